@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -72,11 +73,40 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
         if (e.is_regular_file()) fs::copy_file(e.path(), to / e.path().filename());
 }
 
+// The demo hospital's master rows a template is seeded with, in the order they are read; and a fingerprint
+// of their text (FNV-1a, the same on every run), so that a template seeded from an earlier demo (one
+// without the rows a newer window reads: the older schedule's member types, say) is made again.
+std::vector<fs::path> DemoFiles() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(DemoFolder()))
+        if (e.path().extension() == ".sql") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+std::string DemoText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+std::uint64_t DemoFingerprint() {
+    std::uint64_t h = 1469598103934665603ull;
+    for (const auto& file : DemoFiles())
+        for (unsigned char ch : file.filename().string() + '\n' + DemoText(file)) {
+            h ^= ch;
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+// The admissions a template was made for: 0 when it is missing, of another layout, or seeded from another
+// demo than the one beside the program now.
 long ReadyFor(const fs::path& folder) {
     std::ifstream in(folder / kReadyMarker);
     long made = 0;
     int layout = 0;
-    return in >> made >> layout && layout == kDataLayout ? made : 0;
+    std::uint64_t demo = 0;
+    return in >> made >> layout >> demo && layout == kDataLayout && demo == DemoFingerprint() ? made : 0;
 }
 
 // The run copies of this process, removed at its end.
@@ -217,17 +247,9 @@ fs::path ProgramTemplate(long admissions, bool history) {
     fs::remove(building / "bench-admissions.txt");
     {
         auto conn = db::Connection::OpenFolder(building);
-        std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(DemoFolder()))
-            if (e.path().extension() == ".sql") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
         db::Transaction seed(*conn);
-        for (const auto& file : files) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            conn->engine().Exec(text.str());
-        }
+        for (const auto& file : DemoFiles())
+            conn->engine().Exec(DemoText(file));
         // The generated accounts are all endorsed (invoice number, no adjustment permission); the prepared
         // admissions are not yet, as a claim waiting for its computation is.
         for (const auto& a : Waiting(*conn, kPrepared, true))
@@ -238,7 +260,7 @@ fs::path ProgramTemplate(long admissions, bool history) {
                                 {a.idNum});
         seed.Commit();
     }
-    std::ofstream(building / kReadyMarker) << admissions << ' ' << kDataLayout << '\n';
+    std::ofstream(building / kReadyMarker) << admissions << ' ' << kDataLayout << ' ' << DemoFingerprint() << '\n';
     std::error_code ec;
     fs::rename(building, folder, ec);
     if (ec) {

@@ -11,10 +11,16 @@
 // claim saved, and the main window takes the row off its list.
 //
 // And beside them the New-rules in-patient window: the generated history lies after the all-case-rate date,
-// so half of the admissions left waiting are moved back to the same days of 2013 in this run's copy (the
+// so a third of the admissions left waiting are moved back to the same days of 2013 in this run's copy (the
 // New rates' year); from the Discharge tab Automatic Computation opens the New-rules window, the clerk
 // chooses the pneumonia package in the package list, the charges are tagged in the tagging window (every
 // line compensable) before and, where the package asks for it, after, and the claim is saved.
+//
+// And the older schedule's in-patient window: another third of the waiting admissions are moved back to the
+// same days of 2008 (before the New rules, under the older schedule); from the Discharge tab Automatic
+// Computation opens the older window, the charges are tagged (every line compensable), the clerk chooses
+// the intensive case type, which computes the claim under the member type's older ceilings, and the claim
+// is saved.
 //
 // Each data set is the generator's folder with the demo hospital's master rows added, copied for this run
 // (the saves write to it). Each iteration computes another admission that has a claim but no computation
@@ -47,6 +53,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/newrules/frmMedComputationNew.h"
+#include "compute/older/frmMedComputation.h"
 #include "compute/tagging/frmSlashing.h"
 #include "platform/db/Engine.h"
 #include "platform/runtime/Text.h"
@@ -58,6 +65,7 @@ namespace fs = std::filesystem;
 using bench::Desktop;
 using compute::frmMedComputationACR;
 using compute::frmMedComputationOPACR;
+using compute::frmMedComputation;
 using compute::frmMedComputationNew;
 
 namespace {
@@ -75,6 +83,8 @@ constexpr const char* kOutPatientCaseRateName = "DIARRHOEA AND GASTROENTERITIS O
 constexpr const char* kNewRulesPackageID = "505";
 // The year the New-rules admissions are moved to (the demo's New rates are of 1 January 2013).
 constexpr int kNewRulesYear = 2013;
+// The year the older-schedule admissions are moved to (before 5 April 2009).
+constexpr int kOlderYear = 2008;
 // The goal the computation is held to, reported beside the figures.
 constexpr double kGoalMs = 20;
 // Admissions taken per data set (each iteration uses one; more iterations wrap round to recomputations).
@@ -82,14 +92,18 @@ constexpr long kPrepared = 2000;
 constexpr int kDischargeTab = 2;
 constexpr int kOutPatientTab = 1;
 
-enum class Claim { InPatient, OutPatient, NewRules };
+enum class Claim { InPatient, OutPatient, NewRules, Older };
+constexpr Claim kClaims[] = {Claim::InPatient, Claim::OutPatient, Claim::NewRules, Claim::Older};
 // Whether the computation window keeps its drawing between claims.
 enum class Drawing { Kept, Fresh };
 const char* NameOf(Drawing d) {
     return d == Drawing::Kept ? "kept" : "fresh";
 }
 const char* NameOf(Claim c) {
-    return c == Claim::OutPatient ? "out-patient" : c == Claim::NewRules ? "new rules" : "in-patient";
+    return c == Claim::OutPatient ? "out-patient"
+           : c == Claim::NewRules ? "new rules"
+           : c == Claim::Older    ? "older"
+                                  : "in-patient";
 }
 
 struct Options {
@@ -110,17 +124,17 @@ std::map<std::tuple<long, int, int, int>, Result> results;
 // One data set's copy and the admissions still to compute in it, shared by both desktops.
 struct DataSet {
     fs::path folder;
-    std::vector<bench::Admission> admissions, outPatients, newRules;
-    std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0;
+    std::vector<bench::Admission> admissions, outPatients, newRules, older;
+    std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0, nextOlder = 0;
 };
 
-// The admissions moved back to the same days (and hours) of the New rates' year, stay and claim alike.
-void MoveToNewRulesYear(db::Connection& conn, const std::vector<bench::Admission>& admissions) {
+// The admissions moved back to the same days (and hours) of `year`, stay and claim alike.
+void MoveToYear(db::Connection& conn, const std::vector<bench::Admission>& admissions, int year) {
     db::Transaction t(conn);
     for (const auto& a : admissions) {
         const std::string shift =
             "'-' || (CAST(strftime('%Y', (SELECT AdmDate FROM patient_data.tbPatient WHERE IDNum = ?1)) AS INTEGER) - " +
-            std::to_string(kNewRulesYear) + ") || ' years'";
+            std::to_string(year) + ") || ' years'";
         for (const char* table : {"main.tbMedPatient", "patient_data.tbPatient"})
             conn.engine().Exec(std::string("UPDATE ") + table + " SET AdmDate = datetime(AdmDate, " + shift +
                                    "), DcrDate = datetime(DcrDate, " + shift + ") WHERE IDNum = ?1",
@@ -138,16 +152,18 @@ DataSet& Data(long n) {
         auto conn = db::Connection::OpenFolder(s.folder);
         s.admissions = bench::PreparedAdmissions(*conn, kPrepared);
         s.outPatients = bench::PreparedOutPatients(*conn, kPrepared);
-        // The second half of the waiting admissions go to the New-rules window.
-        const auto half = static_cast<std::ptrdiff_t>(s.admissions.size() / 2);
-        s.newRules.assign(s.admissions.begin() + half, s.admissions.end());
-        s.admissions.resize(static_cast<std::size_t>(half));
-        MoveToNewRulesYear(*conn, s.newRules);
+        // The second third of the waiting admissions go to the New-rules window, the last to the older one.
+        const auto third = static_cast<std::ptrdiff_t>(s.admissions.size() / 3);
+        s.newRules.assign(s.admissions.begin() + third, s.admissions.begin() + 2 * third);
+        s.older.assign(s.admissions.begin() + 2 * third, s.admissions.end());
+        s.admissions.resize(static_cast<std::size_t>(third));
+        MoveToYear(*conn, s.newRules, kNewRulesYear);
+        MoveToYear(*conn, s.older, kOlderYear);
         std::fprintf(stderr,
-                     "data set %ld: %s ready in %.2f s, %zu admissions, %zu out-patients and %zu New-rules "
-                     "admissions to compute\n",
+                     "data set %ld: %s ready in %.2f s, %zu admissions, %zu out-patients, %zu New-rules and %zu "
+                     "older-schedule admissions to compute\n",
                      n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
-                     s.admissions.size(), s.outPatients.size(), s.newRules.size());
+                     s.admissions.size(), s.outPatients.size(), s.newRules.size(), s.older.size());
     }
     return s;
 }
@@ -166,10 +182,10 @@ void ChooseAndSave(W& w, const char* code, const char* name, const char* package
     w.lblPF.Caption(pfCaption);
 }
 
-// The New-rules window: the charges tagged in the tagging window (activated, every line compensable, left),
-// which opens the package list; the package chosen there as the clerk chooses it, and the charges tagged
-// again where the package asks for it; then the save.
-void TagEveryLine(bench::ProgramRun& run, frmMedComputationNew& w) {
+// The New-rules and older windows: the charges tagged in the tagging window (activated, every line
+// compensable, left), which in the New-rules window opens the package list; the package chosen there as the
+// clerk chooses it, and the charges tagged again where the package asks for it; then the save.
+template <class W> void TagEveryLine(bench::ProgramRun& run, W& w) {
     run.OnModal("frmSlashing", [](ui::Form& form) {
         auto& t = dynamic_cast<compute::tagging::frmSlashing&>(form);
         if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
@@ -188,6 +204,27 @@ void ChoosePackage(bench::ProgramRun& run, frmMedComputationNew& w) {
     run.Settle();
     if (!w.cmdSave.Enabled()) TagEveryLine(run, w);
 }
+// The older window: the charges tagged, then the intensive case type chosen, which computes the claim under
+// the member type's older ceilings.
+void ComputeUnderIntensive(bench::ProgramRun& run, frmMedComputation& w) {
+    TagEveryLine(run, w);
+    if (!w.optIntensive.UserClick()) throw std::runtime_error("the case type could not be chosen");
+    run.Settle();
+}
+
+// A window whose computation is a gesture of its own (`compute`: the package, or the case type, with the
+// tagging), then the save; t2 when the computation is done, t3 when the save is. Whether the claim was saved.
+template <class W, class Compute>
+bool ComputeThenSave(bench::ProgramRun& run, W& w, const std::string& idNum, Compute compute,
+                     std::chrono::steady_clock::time_point& t2, std::chrono::steady_clock::time_point& t3) {
+    if (w.IdNum() != idNum) throw std::runtime_error("the window opened on " + w.IdNum());
+    compute(run, w);
+    t2 = std::chrono::steady_clock::now();
+    w.cmdSave_Click();
+    run.Settle();
+    t3 = std::chrono::steady_clock::now();
+    return w.SavedEntry();
+}
 
 void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim claim, Drawing drawing) {
     Result& r = results[{n, static_cast<int>(desktop), static_cast<int>(claim), static_cast<int>(drawing)}];
@@ -198,12 +235,15 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
     };
     const bool outPatient = claim == Claim::OutPatient;
     const bool newRules = claim == Claim::NewRules;
-    const std::string windowName =
-        outPatient ? "frmMedComputationOPACR" : newRules ? "frmMedComputationNew" : "frmMedComputationACR";
+    const bool older = claim == Claim::Older;
+    const std::string windowName = outPatient ? "frmMedComputationOPACR"
+                                   : newRules ? "frmMedComputationNew"
+                                   : older    ? "frmMedComputation"
+                                              : "frmMedComputationACR";
     try {
         DataSet& data = Data(n);
-        auto& waiting = outPatient ? data.outPatients : newRules ? data.newRules : data.admissions;
-        auto& next = outPatient ? data.nextOutPatient : newRules ? data.nextNewRules : data.next;
+        auto& waiting = outPatient ? data.outPatients : newRules ? data.newRules : older ? data.older : data.admissions;
+        auto& next = outPatient ? data.nextOutPatient : newRules ? data.nextNewRules : older ? data.nextOlder : data.next;
         if (waiting.empty())
             throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
         bench::ProgramRun run(data.folder, desktop);
@@ -264,14 +304,10 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                         savedNow = w.SavedEntry();
                     } else if (newRules) {
                         auto& w = dynamic_cast<frmMedComputationNew&>(form);
-                        if (w.IdNum() != a.idNum)
-                            throw std::runtime_error("the window opened on " + w.IdNum());
-                        ChoosePackage(run, w);
-                        t2 = clock::now();
-                        w.cmdSave_Click();
-                        run.Settle();
-                        t3 = clock::now();
-                        savedNow = w.SavedEntry();
+                        savedNow = ComputeThenSave(run, w, a.idNum, ChoosePackage, t2, t3);
+                    } else if (older) {
+                        auto& w = dynamic_cast<frmMedComputation&>(form);
+                        savedNow = ComputeThenSave(run, w, a.idNum, ComputeUnderIntensive, t2, t3);
                     } else {
                         auto& w = dynamic_cast<frmMedComputationACR&>(form);
                         if (w.IdNum() != a.idNum)
@@ -360,7 +396,7 @@ void PrintSummary() {
     std::printf("goal: under %g ms and flat from 1,000 to 300,000 admissions\n", kGoalMs);
     std::printf("%-11s %-8s %-7s %7s %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "window", "N",
                 "total", "open", "1st open", "later", "caserate", "save", "close", "claims", "against the goal");
-    for (Claim k : {Claim::InPatient, Claim::OutPatient, Claim::NewRules})
+    for (Claim k : kClaims)
         for (Desktop d : options.desktops)
             for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
                 double first = -1;
@@ -389,8 +425,8 @@ void PrintSummary() {
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
         "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
         "window: kept hidden between claims or drawn afresh at each opening; caserate: the case rate chosen, "
-        "for New rules the package with the tagging before and after it; close: closing it and the main "
-        "window's list)\n");
+        "for New rules the package with the tagging before and after it, for the older schedule the "
+        "tagging and the case type's computation; close: closing it and the main window's list)\n");
 }
 
 std::vector<long> Numbers(const std::string& text) {
@@ -431,7 +467,7 @@ void ReadOptions(int& argc, char** argv) {
 int main(int argc, char** argv) {
     ReadOptions(argc, argv);
     for (long n : options.sizes)
-        for (Claim k : {Claim::InPatient, Claim::OutPatient, Claim::NewRules})
+        for (Claim k : kClaims)
             for (Desktop d : options.desktops)
                 for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
                     // Headless nothing is drawn: the window's drawing makes no difference there.
@@ -439,6 +475,7 @@ int main(int argc, char** argv) {
                     std::string name =
                         std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/"
                                     : k == Claim::NewRules ? "ComputeAndSaveNewRules/"
+                                    : k == Claim::Older    ? "ComputeAndSaveOlder/"
                                                            : "ComputeAndSave/") +
                         bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
                         std::to_string(n);

@@ -431,5 +431,24 @@ TEST_F(OlderDoctorsRoad, TheClerkPicksTheRvsFromTheSuitesListAndGivesASecondSurg
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// "&Add" under the doctors' grid: a row after the last doctor, the cursor in its code cell; pressed again
+// before a code is typed it does nothing. (Its button once stood off for good: nothing handled it, though the
+// window's controls offer it to the clerk who may change the computation.)
+TEST_F(OlderDoctorsTest, AddPutsAnEmptyRowAfterTheLastDoctor) {
+    frmMedComputation& w = OpenOn("08000301");
+    const int rows = g().Rows();
+    ASSERT_FALSE(rt::Trim(g().TextMatrix(rows - 1, common::colCode)).empty());
+    ASSERT_TRUE(w.cmdAdd.Enabled());
+    ASSERT_TRUE(w.cmdAdd.UserClick());
+    EXPECT_EQ(g().Rows(), rows + 1);
+    EXPECT_EQ(g().TextMatrix(rows, common::colCode), "");
+    EXPECT_EQ(g().Row(), rows);
+    EXPECT_EQ(g().Col(), common::colCode);
+    ExpectDoctorsSound("a row added");
+    ASSERT_TRUE(w.cmdAdd.UserClick());
+    EXPECT_EQ(g().Rows(), rows + 1) << "no second empty row";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 } // namespace older_doctors_test
 } // namespace computetest

@@ -857,7 +857,7 @@ template <class W> bool CeilingShareAfterTagging(W& w, int category) {
 // A computation may have been worked out on the room-and-board bill its ceiling replaced by the compensable
 // amount (a case rate chosen afterwards is spread over that bill). The save stores the bill it was worked
 // out on: a saved computation shown again whose room-and-board shares make that stored bill, below the bill
-// as billing holds it now, had its bill replaced, and it is replaced again by the same rule, so that the
+// as billing holds it now, had its bill replaced, and it is replaced again by the saved bill, so that the
 // bill, the shares and the patient's part are those saved, whoever opens the claim and whatever tagging was
 // redone since (a recompute starts the tagging again; the saved computation stands until the clerk computes
 // again). Shares that make another amount were saved over billing's bill.
@@ -869,10 +869,10 @@ template <class W> void RoomBoardBillAsSaved(W& w) {
         const rt::Money savedOn = *saved->roomBoardBill;
         if (savedOn == m.Bill(kRoomBoard)) return; // saved on the bill as it stands
         if (saved->insurer[kRoomBoard - 1] + saved->patient[kRoomBoard - 1] != savedOn) return;
-        // Showing what was saved tells nothing of missing ceilings: the computation was made before.
-        const std::optional<CaseTypeCeilings> ceilings = ReadCeilings(w, false);
-        if (!ceilings) return;
-        if (m.RoomBoardBillAsCompensable(RoomBoardCeiling(w, *ceilings), savedOn)) {
+        // The bill was replaced under the ceiling in force when it was computed, which a later choice (a
+        // member type without a schedule, or with a lower ceiling) may have changed before the save: the
+        // saved bill, below billing's, stands as saved whatever the ceilings now say.
+        if (m.RoomBoardBillAsCompensable(m.Bill(kRoomBoard), savedOn)) {
             m.Derive();
             SetCell(w.geCompute, kRoomBoard, kActualHB, m.Bill(kRoomBoard), "###,##0.00");
         }

@@ -141,8 +141,10 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     ComputeUnderCaseType(w, false);
     TaggedIntoActualColumn(w);
     RecalculateGrid(w);
-    // A saved computation stored without an RVS shows the claim's.
-    LoadAutomaticRUVWhenNone(w, idNum);
+    // A saved computation stored without an RVS shows the claim's, and the O.R. ceiling is the bracket of
+    // that RUV (data while the saved computation is shown): tagging or another gesture that computes the
+    // claim again never pays the O.R. by the ceiling of no RUV beside the RUV shown.
+    if (LoadAutomaticRUVWhenNone(w, idNum)) ORCeilingFollowsRuv(w);
     bool discountAllowed = W::kGeneration.PatientKind == 1 ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
                                                            : s.isAlloSeniorDiscountPhicOut;
     if constexpr (!W::kGeneration.LaterBillRules) discountAllowed = false;

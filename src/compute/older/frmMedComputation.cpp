@@ -149,6 +149,7 @@ void frmMedComputation::PlaceNotices(bool within90, bool otherHospital) {
 // The window's own small commands, and the shared steps that need no member of their own.
 void frmMedComputation::WireControls() {
     common::WireLateSubmission(*this);
+    cmdAdd.Click = [this] { common::cmdAdd_Click(*this); };
     cmdDx.Click = [this] { common::ShowDiagnoses(IdNum()); };
     cmdOP.Click = [this] { common::ShowProcedures(IdNum()); };
     cmdlist.Click = [this] {

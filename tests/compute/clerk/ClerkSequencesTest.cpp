@@ -38,6 +38,7 @@ std::vector<std::vector<std::string>> GridAfter(const std::string& kind, const s
         if (auto* in = dynamic_cast<compute::frmMedComputationACR*>(&f)) g = &in->geCompute;
         if (auto* out = dynamic_cast<compute::frmMedComputationOPACR*>(&f)) g = &out->geCompute;
         if (auto* nr = dynamic_cast<compute::frmMedComputationNew*>(&f)) g = &nr->geCompute;
+        if (auto* older = dynamic_cast<compute::frmMedComputation*>(&f)) g = &older->geCompute;
         if (!g) return;
         grid.clear();
         for (int r = 1; r < g->Rows(); ++r)
@@ -267,6 +268,47 @@ TEST(ClerkSequences, NewRulesPackageCataractSaveAndAllocation) {
     };
     for (const auto& c : cases)
         ExpectSound(c);
+}
+
+// Found by the random clerk, and mended: the older catastrophic claim 08000303 (O.R. bill 7,000.00, its
+// operation 42820 at 45 units) tagged, its RVS taken away, GSIS chosen and saved: the O.R. is priced by GSIS's
+// flat catastrophic rate, 4,800.00. Opened again, the claim shows its operation's 45 units (a computation
+// saved without an RVS shows the claim's), but the computation kept the flat rate as the O.R. ceiling, and
+// tagging again gave the O.R. 4,800.00 beside the 45 units, whose catastrophic bracket (31 to 80) pays
+// 4,000.00. The O.R. ceiling follows the RUV the opening shows.
+TEST(ClerkSequences, AReopenedOlderClaimSavedWithoutItsRvsPaysTheORByTheBracketOfTheRvsShown) {
+    const std::string saved = "open as CLERK #80448\ntag 3 #78570\nrvs remove #67171\nmember type 1 #57182\n"
+                              "save #44837\n";
+    const auto atSave = GridAfter("old-c", saved);
+    ASSERT_GE(atSave.size(), 5u);
+    EXPECT_EQ(rt::AmountOrZero(atSave[3][1]), 4800.0) << "GSIS's flat O.R. rate of a catastrophic case";
+    const std::string reopened = saved + "open as CLERK #50933\ntag 1 #2257\n";
+    ExpectSound({"tagged again after the reopening", "old-c", reopened.c_str()});
+    const auto grid = GridAfter("old-c", reopened);
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(rt::AmountOrZero(grid[3][1]), 4000.0) << "the bracket of 45 units of a catastrophic case";
+}
+
+// Found by the random clerk, and mended: on 08000303 "Update Charges" allows 1,500.00 of the 3,000.00 room and
+// board, below SSS's catastrophic ceiling, so 1,500.00 becomes the room-and-board bill (insurer 1,500.00,
+// patient 0.00); then the clerk chooses member type 3, which has no schedule (told, the amounts stand), and
+// saves. Opened again, the window showed billing's 3,000.00 with the patient paying 1,500.00: the bill the
+// computation was saved on was replaced again only under a ceiling, and member type 3 has none. Likewise on
+// 08000302 with INDIGENT chosen after the bill was replaced under SSS's intensive ceiling (4 days at 400.00):
+// INDIGENT's 4 days at 350.00 are below the 1,500.00 tagged, and the reopened claim showed 3,000.00 beside
+// the saved 1,400.00 and 100.00. The saved bill is shown as saved, whatever the ceilings say now.
+TEST(ClerkSequences, AReopenedOlderClaimShowsTheRoomBillItWasSavedOnWhateverTheMemberTypesCeilings) {
+    ExpectSound({"INDIGENT after the bill was replaced", "old-distribute",
+                 "open as CLERK #37385\nupdate charges 2 #84322\nmember type 3 #99933\nsave #49496\n"
+                 "open as SUPER #3511\n"});
+    const std::string steps = "open as CLERK #45970\nupdate charges 2 #59988\nmember type 2 #90704\nsave #63109\n"
+                              "open as CLERK #69824\n";
+    ExpectSound({"reopened", "old-charges", steps.c_str()});
+    const auto grid = GridAfter("old-charges", steps + "leave grid #1\n");
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(rt::AmountOrZero(grid[0][0]), 1500.0);
+    EXPECT_EQ(rt::AmountOrZero(grid[0][1]), 1500.0);
+    EXPECT_EQ(rt::AmountOrZero(grid[0][2]), 0.0);
 }
 
 } // namespace

@@ -1,17 +1,18 @@
 #pragma once
-// The random clerk: seeded sequences of a clerk's gestures on the two all-case-rate computation windows and
-// the New-rules in-patient window, played on the scripted desktop from the main window's "Automatic
-// Computation" through the real pickers, package list, tagging and allocation windows, with the claim's
-// money checked after every step against what the window shows and what is stored. A failing sequence is
-// shrunk (steps dropped, each try from a fresh demo database) and printed as text that Replay() plays
-// again. Kinds with two clerks play "B:" steps on a second workstation beside the first: both windows open
+// The random clerk: seeded sequences of a clerk's gestures on the two all-case-rate computation windows, the
+// New-rules in-patient window and the older schedule's in-patient window, played on the scripted desktop from
+// the main window's "Automatic Computation" through the real pickers, package list, tagging and allocation
+// windows, with the claim's money checked after every step against what the window shows and what is
+// stored. A failing sequence is shrunk (steps dropped, each try from a fresh demo database) and printed as
+// text that Replay() plays again. Kinds with two clerks play "B:" steps on a second workstation beside the first: both windows open
 // on one claim (or two), gestures interleaved.
 //
 //   clerktest::Kinds()                           // the claims it plays on, by window and kind
 //   clerktest::Generate(kind, seed)              // a sequence
 //   clerktest::Run(kind, steps)                  // plays it on a fresh database: the first failure, if any
 //   clerktest::Shrink(kind, steps, failure)      // the shortest sequence found that fails the same way
-//   clerktest::Replay("ip-second", text)         // plays a printed sequence ("nr-..." kinds: New rules)
+//   clerktest::Replay("ip-second", text)         // plays a printed sequence ("nr-..." kinds: New rules,
+//                                                //   "old-..." the older schedule)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +41,7 @@
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/newrules/frmMedComputationNew.h"
+#include "compute/older/frmMedComputation.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
@@ -63,7 +65,7 @@ namespace clerktest {
 
 // ---- Claims --------------------------------------------------------------------------------------------
 
-enum class Window { InPatient, OutPatient, NewRules };
+enum class Window { InPatient, OutPatient, NewRules, Older };
 
 struct Kind {
     std::string name;        // short name, used by Replay
@@ -111,8 +113,62 @@ inline Kind TwoClerks(Kind k, std::string otherIdNum) {
     return k;
 }
 
+// An older-schedule claim not computed yet opens with its computation and doctors closed until the clerk
+// tags its charges: most of its kinds start there, so that their sequences reach the rest.
+inline const std::vector<std::string> kOlderTagged = {"open as CLERK #1", "tag 3 #5"};
+
+// The older schedule's in-patient window on the demo's admissions before 5 April 2009 (the RVS from the
+// suite's RVS list before 1 April 2009, from the RVS window after): per claim its kind's name, what it
+// shows, the hospital and its settings, and whether the clerk tags its charges first (kOlderTagged).
+inline std::vector<Kind> OlderScheduleKinds() {
+    const std::string distributes =
+        std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;";
+    const struct {
+        const char *name, *idNum, *what, *client;
+        std::string setup;
+        bool tagsFirst;
+    } claims[] = {
+        {"old-o", "08000301", "ordinary case, not computed", "DEMO", "", false},
+        {"old-i", "08000302", "intensive case", "DEMO", "", true},
+        {"old-c", "08000303", "catastrophic case with an O.R. bill, surgeon and anesthesiologist", "DEMO", "", true},
+        {"old-d", "08000304", "super catastrophic case", "DEMO", "", true},
+        {"old-saved", "08000305", "saved under the intensive case type by CLERK", "DEMO", "", false},
+        {"old-twoclerks", "08000306", "saved by another clerk (SUPER)", "DEMO", "", false},
+        {"old-noschedule", "08000307", "a member type without a schedule of its own", "DEMO", "", true},
+        {"old-noflat", "08000308", "no flat O.R. rates, an O.R. bill and no RVS", "DEMO", "", true},
+        {"old-tagged", "08000309", "tagged by the clerk, not saved", "DEMO", "", false},
+        {"old-unclaimed", "08000310", "saved with Hosp Claim No and Maximize", "DEMO", "", false},
+        {"old-endorsed", "08000311", "the account endorsed", "DEMO", "", false},
+        {"old-late", "08000312", "50 days, billing closed long before: late", "DEMO", "", false},
+        {"old-90days", "08000314", "within 90 days of an earlier discharge", "DEMO", "", false},
+        {"old-april", "09000401", "admitted 2 April 2009, the RVS from the RVS window", "DEMO", "", true},
+        {"old-rvs", "09000402", "saved with the breast biopsy by RVS, surgeon and anesthesiologist", "DEMO", "", false},
+        {"old-charges", "08000303", "catastrophic, where the tagging window updates the charges", "DEMO",
+         kUpdateCharges, true},
+        {"old-qtrv", "08000303", "at QTRV: the doctors' bill lines taken off", "QTRV", kUpdateCharges, true},
+        {"old-distribute", "08000302", "intensive, at a hospital that distributes the insurer's amount", "DEMO",
+         distributes, true},
+    };
+    std::vector<Kind> kinds;
+    for (const auto& c : claims)
+        kinds.push_back(MakeKind(c.name,
+                                 std::string("older schedule: ") + c.what + (c.tagsFirst ? ", tagged at once" : ""),
+                                 Window::Older, c.idNum, c.client, c.setup,
+                                 c.tagsFirst ? kOlderTagged : std::vector<std::string>{}));
+    kinds.push_back(TwoClerks(MakeKind("old-race", "older schedule: two clerks at once on two workstations (or the "
+                                       "second on 08000302)", Window::Older, "08000301", "DEMO", kUpdateCharges),
+                              "08000302"));
+    return kinds;
+}
+
+inline std::vector<Kind> Joined(std::vector<Kind> kinds, std::vector<Kind> more) {
+    for (Kind& k : more)
+        kinds.push_back(std::move(k));
+    return kinds;
+}
+
 inline const std::vector<Kind>& Kinds() {
-    static const std::vector<Kind> kinds = {
+    static const std::vector<Kind> kinds = Joined({
         MakeKind("ip-icd", "in-patient, pneumonia J18.9: a case rate by ICD", Window::InPatient, "24000160"),
         MakeKind("ip-second", "in-patient, cholecystectomy 47562 by RVS and A09 as second case rate", Window::InPatient,
          "24000161"),
@@ -221,7 +277,7 @@ inline const std::vector<Kind>& Kinds() {
         TwoClerks(MakeKind("op-race", "out-patient, two clerks at once on two workstations (or the second on "
                            "P24000571)", Window::OutPatient, "24000570B", "DEMO", kUpdateCharges),
                   "P24000571"),
-    };
+    }, OlderScheduleKinds());
     return kinds;
 }
 
@@ -273,6 +329,7 @@ enum class Op {
                   // in the item grid (Enter stores it), exit
     QtrvAllocate, // the hand allocation's twin of QTRV (in-patient)
     RvsRemove,    // the RVS taken away (a double click on it, the question answered from the step)
+    DoctorShare,  // `b` typed as the share of doctor row `a` (a grid without case shares), the grid left
 };
 
 struct Step {
@@ -312,6 +369,7 @@ inline std::string Format(const Step& s) {
         break;
     case Op::LeaveGrid: o << "leave grid"; break;
     case Op::DoctorFee: o << "doctor fee row " << s.a << " " << s.b; break;
+    case Op::DoctorShare: o << "doctor share row " << s.a << " " << s.b; break;
     case Op::Tag: o << "tag " << s.a; break;
     case Op::Manual: o << "manual " << s.a; break;
     case Op::CaseType: o << "case type " << "OICD"[s.a % 4]; break;
@@ -372,6 +430,7 @@ inline std::string GestureName(const Step& s) {
     case Op::Type: return s.text.empty() || s.text == "0" ? "type (amount within the bill)" : "type " + Quoted(s.text);
     case Op::LeaveGrid: return "leave grid";
     case Op::DoctorFee: return "doctor fee";
+    case Op::DoctorShare: return "doctor share";
     case Op::Tag: return "tag";
     case Op::Manual: return "manual";
     case Op::CaseType: return "case type";
@@ -465,9 +524,9 @@ inline Step Parse(const std::string& line) {
     } else if (w == "doctor") {
         std::string what, row;
         in >> what >> row >> s.a;
-        if (what == "fee") {
+        if (what == "fee" || what == "share") {
             in >> s.b;
-            s.op = Op::DoctorFee;
+            s.op = what == "fee" ? Op::DoctorFee : Op::DoctorShare;
         } else if (what == "look-up" || what == "role") {
             s.op = what == "role" ? Op::DoctorRole : Op::DoctorLookUp;
             std::string choice;
@@ -612,6 +671,46 @@ template <class Pick> void NewRulesGesture(Step& s, Pick& pick) {
     }
 }
 
+// The older schedule's window has no case rates (no Search, package lists or NONE), no credit memo, cataract
+// option, operation types, manual allocation (nor its twins) or Recompute, and its doctors' shares are typed
+// in their own column: a Search becomes an RVS picked from the picker of the admission's date (or the picker
+// closed), a package list a doctor's share typed, the others a case or member type, a change of days, the
+// RVS taken away or the tentative print.
+template <class Pick> void OlderGesture(Step& s, Pick& pick) {
+    switch (s.op) {
+    case Op::Search:
+        s.op = Op::Rvs;
+        s.a = pick(4) == 0 ? 0 : 1 + pick(40);
+        s.b = 0;
+        s.c = 1;
+        break;
+    case Op::List:
+    case Op::HandAllocate:
+        s.op = Op::DoctorShare;
+        s.a = 1 + pick(3);
+        // Now and then more than a doctor's fee (the grid holds it to the fee).
+        s.b = pick(9) * 500 + pick(2) * 125;
+        break;
+    case Op::Manual: s.op = Op::MemberType; s.a = pick(7); break;
+    case Op::CreditMemo:
+    case Op::Cataract:
+    case Op::QtrvAllocate: s.op = Op::RvsRemove; break;
+    case Op::Operation:
+    case Op::NoCaseRate:
+        s.op = Op::CaseType;
+        s.a = pick(4);
+        break;
+    case Op::OverCase:
+    case Op::AllocateActual:
+        s.op = Op::Days;
+        s.b = pick(3);
+        s.a = s.b == 0 ? pick(12) : 0;
+        break;
+    case Op::Recompute: s.op = Op::Tentative; break;
+    default: break;
+    }
+}
+
 // A sequence of `length` gestures (after the kind's prologue) from `seed`. The generator follows whether
 // the window is open only roughly (a save may or may not close it): a gesture that cannot be made when
 // it comes (the window closed, or open already) is passed over by the run.
@@ -657,6 +756,16 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
             }
             open = true;
             steps.push_back(s);
+            // The older schedule's window opens a claim not computed with its grids closed until the clerk
+            // tags (the opening clears the clerk's earlier tagging): often the clerk tags first.
+            if (kind.window == Window::Older && pick(2) == 0) {
+                Step tag;
+                tag.op = Op::Tag;
+                tag.a = 1 + pick(3);
+                tag.u = rng() % 100000;
+                tag.ws = s.ws;
+                steps.push_back(tag);
+            }
             continue;
         }
         int r = pick(total);
@@ -704,6 +813,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         default: break;
         }
         if (kind.window == Window::NewRules) NewRulesGesture(s, pick);
+        if (kind.window == Window::Older) OlderGesture(s, pick);
         steps.push_back(s);
         if (s.op == Op::Close || s.op == Op::Recompute) open = pick(3) == 0; // the clerk may say No
         if (s.op == Op::Esc && s.a == 0) open = pick(3) == 0;
@@ -849,6 +959,9 @@ public:
     // The New-rules window: one package list (the computation's first case rate, priced from the package
     // file), no Search, and a save that stores the package alone.
     static constexpr bool kNewRules = std::is_same_v<W, compute::frmMedComputationNew>;
+    // The older schedule's window: no case rates, its own schedule of ceilings, the RVS from the suite's RVS
+    // list before 1 April 2009, the doctors' shares typed without case shares.
+    static constexpr bool kOlder = std::is_same_v<W, compute::frmMedComputation>;
     static constexpr int kRows = kInPatient ? 4 : 3;     // category rows 1..kRows
     static constexpr int kTotalRow = kRows + 1;
     // The stored computation's columns of each category row.
@@ -998,6 +1111,7 @@ private:
         else if (name == "frmSlashing") Tagging(dynamic_cast<compute::tagging::frmSlashing&>(f), s);
         else if (name == "frmManualComputation") Manual(dynamic_cast<rates::frmManualComputation&>(f), s);
         else if (name == "frmRVS") RvsPicker(dynamic_cast<lookup::frmRVS&>(f), s);
+        else if (name == "frmRVSList") RvsListPicker(dynamic_cast<suite::frmRVSList&>(f), s);
         else if (name == "frmPHICAmountNew") Distribution(dynamic_cast<rates::frmPHICAmountNew&>(f), s);
         else if (name == "frmNewSlashing") LateChargeTagging(dynamic_cast<compute::tagging::frmNewSlashing&>(f), s);
         else if (name == "frmOverMedicationNew")
@@ -1401,13 +1515,15 @@ private:
                 return did(ok) + (pickedCode_.empty() ? "" : " picked " + pickedCode_);
             }
             return "(no Search in this window)";
-        case Op::List: {
-            ui::ComboBox& list = w.cmbPackage(s.a % w.cmbPackage.Count());
-            if (list.ListCount() == 0) return "(the list is empty)";
-            const int entry = s.b % list.ListCount();
-            const bool ok = list.UserSelect(entry);
-            return did(ok) + " chose " + Quoted(list.Text());
-        }
+        case Op::List:
+            if constexpr (requires { w.cmbPackage; }) {
+                ui::ComboBox& list = w.cmbPackage(s.a % w.cmbPackage.Count());
+                if (list.ListCount() == 0) return "(the list is empty)";
+                const int entry = s.b % list.ListCount();
+                const bool ok = list.UserSelect(entry);
+                return did(ok) + " chose " + Quoted(list.Text());
+            }
+            return "(no package list in this window)";
         case Op::Type: {
             std::string text = s.text;
             if (text.empty()) {
@@ -1430,8 +1546,32 @@ private:
             if (ok) w.cmdCancel.SetFocus();
             return did(ok) + " on " + rt::Trim(w.geDoctor.TextMatrix(row, 0));
         }
+        case Op::DoctorShare: {
+            if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
+            const int row = 1 + (s.a - 1) % (w.geDoctor.Rows() - 1);
+            if (rt::Trim(w.geDoctor.TextMatrix(row, 0)).empty()) return "(no doctor on the row)";
+            // Left by Enter (typed key by key) or by the mouse elsewhere, by the step's number.
+            const std::string typed = std::to_string(s.b) + ".00";
+            const bool byEnter = (s.u & 1) != 0;
+            bool ok = false;
+            if (byEnter) {
+                ok = w.geDoctor.UserClickCell(row, compute::common::colPhilHealth);
+                if (ok) w.Type(typed + "\r");
+            } else {
+                ok = w.geDoctor.UserEditCell(row, compute::common::colPhilHealth, typed);
+            }
+            if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
+            return did(ok) + (byEnter ? " with Enter" : "") + " on " + rt::Trim(w.geDoctor.TextMatrix(row, 0)) +
+                   ", the share shows " + Quoted(rt::Trim(w.geDoctor.TextMatrix(row, compute::common::colPhilHealth)));
+        }
         case Op::Tag: return did(w.cmdSlashing.UserClick());
-        case Op::Manual: return did(w.cmdManual.UserClick());
+        case Op::Manual:
+        case Op::HandAllocate:
+            if constexpr (requires { w.cmdManual; }) {
+                const std::string result = did(w.cmdManual.UserClick());
+                return s.op == Op::HandAllocate ? result + handAllocated_ : result;
+            }
+            return "(no Manual Allocation in this window)";
         case Op::CaseType: {
             ui::OptionButton* options[] = {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD};
             return did(options[s.a % 4]->UserClick());
@@ -1440,16 +1580,22 @@ private:
             if (w.cmbType.ListCount() == 0) return "(no member types)";
             return did(w.cmbType.UserSelect(s.a % w.cmbType.ListCount()));
         }
-        case Op::Rvs: return did(w.cmdRUV.UserClick());
+        case Op::Rvs: return RvsGesture(w, s);
         case Op::HospClaim: return did(w.optPTB(s.a % 2).UserClick());
-        case Op::CreditMemo: {
-            const bool ok = w.chkCM.UserClick();
-            if (ok && w.chkCM.Value() == ui::vbChecked && w.txtCM.Usable()) w.txtCM.UserSetText("CM-2024-0" + std::to_string(s.u % 97));
-            return did(ok);
-        }
-        case Op::Cataract: return did(w.optCataract(s.a % 2).UserClick());
+        case Op::CreditMemo:
+            if constexpr (requires { w.chkCM; }) {
+                const bool ok = w.chkCM.UserClick();
+                if (ok && w.chkCM.Value() == ui::vbChecked && w.txtCM.Usable()) w.txtCM.UserSetText("CM-2024-0" + std::to_string(s.u % 97));
+                return did(ok);
+            }
+            return "(no credit memo in this window)";
+        case Op::Cataract:
+            if constexpr (requires { w.optCataract; }) return did(w.optCataract(s.a % 2).UserClick());
+            return "(no cataract option in this window)";
         case Op::Late: return did(w.chkLate.UserClick());
-        case Op::Recompute: return did(w.cmdRecompute.UserClick());
+        case Op::Recompute:
+            if constexpr (requires { w.cmdRecompute; }) return did(w.cmdRecompute.UserClick());
+            return "(no Recompute in this window)";
         case Op::Distribute: return did(w.cmdDistribute.UserClick());
         case Op::Save: return did(w.cmdSave.UserClick());
         case Op::Print34: return did(w.cmdPrint34.UserClick());
@@ -1467,12 +1613,13 @@ private:
             }
             return "(no operation types on an out-patient)";
         case Op::NoCaseRate:
-            for (int list = 0; list < w.cmbPackage.Count(); ++list) {
-                ui::ComboBox& packages = w.cmbPackage(list);
-                for (int i = 0; i < packages.ListCount(); ++i)
-                    if (rt::Trim(packages.List(i)) == "NONE")
-                        return did(packages.UserSelect(i)) + " chose NONE in list " + std::to_string(list + 1);
-            }
+            if constexpr (requires { w.cmbPackage; })
+                for (int list = 0; list < w.cmbPackage.Count(); ++list) {
+                    ui::ComboBox& packages = w.cmbPackage(list);
+                    for (int i = 0; i < packages.ListCount(); ++i)
+                        if (rt::Trim(packages.List(i)) == "NONE")
+                            return did(packages.UserSelect(i)) + " chose NONE in list " + std::to_string(list + 1);
+                }
             return "(no NONE in the lists)";
         case Op::OverCase:
             if constexpr (requires { w.cmdAllocateOverCase; }) return did(w.cmdAllocateOverCase.UserClick());
@@ -1516,7 +1663,7 @@ private:
                 if constexpr (requires { w.cmdLookPackage; }) return did(w.cmdLookPackage(0).UserClick());
                 return "(no Search in this window)";
             case 2: return did(w.cmdSlashing.UserClick());
-            case 3: return did(w.cmdRUV.UserClick());
+            case 3: return RvsGesture(w, s);
             case 4: {
                 if (w.geDoctor.Rows() <= 1) return "(no doctor rows)";
                 if (!w.geDoctor.UserClickCell(1, 0)) return did(false);
@@ -1524,17 +1671,40 @@ private:
                 if (ok && w.IsLoaded()) w.cmdCancel.SetFocus();
                 return did(ok);
             }
-            default: return did(w.cmdManual.UserClick());
+            default:
+                if constexpr (requires { w.cmdManual; }) return did(w.cmdManual.UserClick());
+                return "(no Manual Allocation in this window)";
             }
         case Op::PostCharge: return PostLateCharge(s);
         case Op::PostDiscount: return PostDiscount(s);
-        case Op::HandAllocate: return did(w.cmdManual.UserClick()) + handAllocated_;
         case Op::QtrvAllocate:
             if constexpr (requires { w.cmdQtrvManualAllocate; }) return did(w.cmdQtrvManualAllocate.UserClick());
             return "(no QTRV allocation on an out-patient)";
         case Op::Open: break;
         }
         return "";
+    }
+
+    // "&RVS": the picker the window opens (the suite's RVS list or the RVS window) chooses entry `a`, or is
+    // closed without a choice (Esc in it, too). A choice shows in the window; a picker closed without one
+    // changes neither the RVS nor its units, whatever it still holds of an earlier pick.
+    std::string RvsGesture(W& w, const Step& s) {
+        const std::string rvsBefore = rt::Trim(w.lblRVS.Caption()), ruvBefore = rt::Trim(w.lblRUV.Caption());
+        const bool ok = w.cmdRUV.UserClick();
+        if (!ok) return "(the control is off)";
+        if (!w.IsLoaded()) return "";
+        const std::string rvs = rt::Trim(w.lblRVS.Caption()), ruv = rt::Trim(w.lblRUV.Caption());
+        if (!pickerAccepted_) {
+            if (rvs != rvsBefore || ruv != ruvBefore)
+                Record("an RVS picker closed without a choice changed the RVS",
+                       "RVS " + Quoted(rvsBefore) + " at " + Quoted(ruvBefore) + " became " + Quoted(rvs) + " at " +
+                           Quoted(ruv));
+            return "closed without a choice";
+        }
+        if (rvs != rt::Trim(pickedCode_))
+            Record("the picker's choice did not reach the window",
+                   "picked RVS " + Quoted(pickedCode_) + ", the window shows " + Quoted(rvs));
+        return "picked " + pickedCode_ + " at " + ruv;
     }
 
     // Billing posts a drug line to the claim after it was tagged: a late charge.
@@ -1651,8 +1821,25 @@ private:
             const int i = 1 + (s->a - 1) % f.tvRVS.Count();
             f.tvRVS.UserClickNode(f.tvRVS.Nodes(i).Key());
             if (f.cmdOk.Usable()) f.cmdOk.UserClick();
+            pickerAccepted_ = f.TheresSelection && !(f.IsLoaded() && f.Visible());
+            if (pickerAccepted_) pickedCode_ = f.RVSCode;
         }
         if (f.IsLoaded() && f.cmdExit.Usable()) f.cmdExit.UserClick();
+    }
+    // The suite's RVS list (admissions before 1 April 2009 in the older schedule's window): row `a` of the
+    // list, counted round, chosen with OK; else closed with Cancel.
+    void RvsListPicker(suite::frmRVSList& f, const Step* s) {
+        if (EscIn(f, s, 3)) return;
+        const int fixed = f.grdList.FixedRows(), rows = f.grdList.Rows() - fixed;
+        if (s && s->op == Op::Rvs && s->a > 0 && rows > 0) {
+            const int row = fixed + (s->a - 1) % rows;
+            f.grdList.UserClickCell(row, 0);
+            const std::string code = rt::Trim(f.grdList.TextMatrix(row, 0));
+            if (f.cmdOK.Usable()) f.cmdOK.UserClick();
+            pickerAccepted_ = !(f.IsLoaded() && f.Visible());
+            if (pickerAccepted_) pickedCode_ = code;
+        }
+        if (f.IsLoaded() && f.Visible() && f.cmdCancel.Usable()) f.cmdCancel.UserClick();
     }
     void Distribution(rates::frmPHICAmountNew& d, const Step* s) {
         if (s && (s->u & 1) && d.cmdDistribute.Usable()) {
@@ -1755,14 +1942,15 @@ private:
         if (shownControls != derivedControls)
             Record("the controls are not the function of the state", shownControls + " where " + derivedControls);
         // An issued credit memo: the insurer pays nothing while it stands.
-        if (w.chkCM.Value() == ui::vbChecked && w.CreditMemo.issued && !w.Model.CreditMemoIssued())
-            Record("an issued credit memo the computation does not hold", "chkCM ticked");
+        if constexpr (requires { w.chkCM; })
+            if (w.chkCM.Value() == ui::vbChecked && w.CreditMemo.issued && !w.Model.CreditMemoIssued())
+                Record("an issued credit memo the computation does not hold", "chkCM ticked");
         // The ceilings of the schedule in force, told before the general rules below, which a share above
         // them may break too.
         CheckCeilings(w, rows);
         // "Allocate Actual": the insurer takes each whole (discounted) bill, but for amounts typed since (told
         // before the general rules below, which a short share breaks too).
-        if (w.Model.ActualBillAllocated() && w.chkCM.Value() != ui::vbChecked && !SavedComputationShown(w))
+        if (w.Model.ActualBillAllocated() && !CreditMemoTicked(w) && !SavedComputationShown(w))
             for (int r = 0; r < kRows; ++r) {
                 const int category = kInPatient ? r + 1 : r + 2;
                 if (w.Model.Typed(category)) continue;
@@ -1778,6 +1966,7 @@ private:
             Record("the computation model breaks a rule", broken);
         for (const std::string& broken : compute::common::GridViolations(w))
             Record("the grid breaks a rule of the computation", broken);
+        if (!compute::common::DoctorRulesOf<W>().caseShares) CheckDoctorSharesWithinFees(w);
         // Every share the computation derived is the one shown (the grid's own rules compare the case rates'
         // and an allocation's; here the ceilings', the clerk's, "Allocate Actual"'s and a credit memo's). A
         // share the re-checks keep (room and board and the O.R. after tagging, a typed share not above what
@@ -1800,6 +1989,28 @@ private:
         }
     }
 
+    // A grid without case shares: each doctor's share, typed by the clerk or given by the RUV or a role, is
+    // an amount not below nothing nor above the doctor's actual fee where the fee is known. (The fees take in the clerk's typing as the next
+    // gesture or the save reads the grid, so the grid is what is checked.)
+    void CheckDoctorSharesWithinFees(W& w) {
+        for (int r = 1; r < w.geDoctor.Rows(); ++r) {
+            const std::string code = rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colCode));
+            if (code.empty()) continue;
+            const std::string actualText = w.geDoctor.TextMatrix(r, compute::common::colActual);
+            const std::string shareText = w.geDoctor.TextMatrix(r, compute::common::colPhilHealth);
+            const auto actual = Amount(actualText), share = Amount(shareText);
+            const std::string where = "doctor " + code + " on row " + std::to_string(r) + ": actual fee " +
+                                      Quoted(actualText) + ", share " + Quoted(shareText);
+            if (!actual || !share) {
+                Record("a doctor's fee or share is not an amount", where);
+                continue;
+            }
+            // (A doctor whose fee is not known, none on file, takes the share the clerk gives.)
+            if (*share < -kCent || (*actual > 0 && *share > *actual + kCent))
+                Record("a doctor's share is outside the doctor's fee", where);
+        }
+    }
+
     // ---- the senior-citizen and PWD discount ----
     // The bill as the window read it at its opening, and whether the claim's statement carried the discount
     // then, per window (each workstation's own).
@@ -1814,7 +2025,8 @@ private:
         const auto& set = app::Shared();
         const bool given = kInPatient ? set.isAlloSeniorDiscountPhic || set.isAllowPWDDiscountPhic
                                       : set.isAlloSeniorDiscountPhicOut || set.isAllowPWDDiscountPhicOut;
-        if (!given) return false;
+        // (The older schedule's bills are billing's as the claim object loads them: no discount.)
+        if (!given || !W::kGeneration.LaterBillRules) return false;
         auto rs = conn_->Open("select LineType, sum(Amount) from Medicare..tbMedSOADiscount where IDNum = " +
                               db::Quote(idNum_) + " group by LineType");
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -1888,7 +2100,7 @@ private:
     // nothing, and the allocation stored (no more than the case amount, nor than the bills outside room and
     // board) is spread over the other categories in proportion to their bills.
     void CheckHandAllocation(W& w) {
-        if (!app::profile::AllocatesManually() || TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked ||
+        if (!app::profile::AllocatesManually() || TypedAmountsStand(w) || CreditMemoTicked(w) ||
             w.optPTB(0).Value() || w.Model.ActualBillAllocated() || SavedComputationShown(w))
             return;
         const auto caseAmount = CaseAmountShown(w);
@@ -1946,6 +2158,7 @@ private:
         double roomBoard = 0, drugs = 0, others = 0;
     };
     std::optional<Schedule> ScheduleInForce(W& w) {
+        if constexpr (kOlder) return OlderScheduleInForce(w);
         const char* table = kInPatient ? "Patient_Data..tbPatient" : "Patient_Data..tbOutPatient";
         auto adm = conn_->Open(std::string("select AdmDate from ") + table + " where IDNum = " + db::Quote(idNum_));
         if (adm.IsEOF() || adm.Fields(0).IsNull()) return std::nullopt;
@@ -1967,18 +2180,40 @@ private:
         auto num = [&](const char* f) { return rs.Fields(f).IsNull() ? 0.0 : Amount(rs.Fields(f).Text()).value_or(0); };
         return Schedule{date, num("RoomAndBoard"), num("Drugs"), num("Others")};
     }
+    // The older schedule as its tables hold it, for the member type chosen in the list (the claim's own where
+    // none is chosen): ordinary, intensive and catastrophic cases from the member type's schedule (a member
+    // type without all three has none), super catastrophic from the one 'D' row of the rates, whatever the
+    // member type (which must have a schedule all the same).
+    std::optional<Schedule> OlderScheduleInForce(W& w) {
+        std::string type = std::to_string(w.cmbType.ListIndex() + 1);
+        if (w.cmbType.ListIndex() < 0) {
+            auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
+            type = member.IsEOF() || member.Fields(0).IsNull() ? "1" : rt::Trim(member.Fields(0).Text());
+        }
+        const std::string caseType = w.optIntensive.Value() ? "I" : w.optCatastrophic.Value() ? "C" : w.optD.Value() ? "D" : "O";
+        auto classes = conn_->Open("select count(distinct CaseClass) from Medicare..tbMedTypeSchedule where "
+                                   "CaseClass in ('O', 'I', 'C') and TypeCode = " + db::Quote(type));
+        if (classes.IsEOF() || Amount(classes.Fields(0).Text()).value_or(0) < 3) return std::nullopt;
+        const std::string applied = "the older schedule of member type " + type;
+        auto rs = caseType == "D"
+                      ? conn_->Open("select RoomAndBoard, Drugs, Others from Medicare..tbMedRates where Category = 'D' "
+                                    "and Type = '1'")
+                      : conn_->Open("select RoomRate, DrugsCeiling, OthersCeiling from Medicare..tbMedTypeSchedule "
+                                    "where TypeCode = " + db::Quote(type) + " and CaseClass = " + db::Quote(caseType));
+        if (rs.IsEOF()) return std::nullopt;
+        auto num = [&rs](int i) { return rs.Fields(i).IsNull() ? 0.0 : Amount(rs.Fields(i).Text()).value_or(0); };
+        return Schedule{applied, num(0), num(1), num(2)};
+    }
     // Without a case rate, a typed amount, a credit memo, "Allocate Actual" or a saved computation shown,
     // the insurer's share of room and board, drugs and x-ray/laboratory/others is within the ceiling the
     // schedule gives (room and board: its daily rate times the days), and where the computation took the
     // ceiling it is the schedule's.
     void CheckCeilings(W& w, const std::vector<Row>& rows) {
-        if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
+        if (TypedAmountsStand(w) || CreditMemoTicked(w) || w.optPTB(0).Value() ||
             w.Model.ActualBillAllocated() || SavedComputationShown(w))
             return;
-        for (int i = 0; i < w.cmbPackageID.Count(); ++i) {
-            const std::string id = rt::Trim(w.cmbPackageID(i).Text());
+        for (const std::string& id : PackageIdsShown(w))
             if (!id.empty() && id != "1") return;
-        }
         if (!w.optOrdinary.Value() && !w.optIntensive.Value() && !w.optCatastrophic.Value() && !w.optD.Value())
             return; // no case type: the shares stand as they were
         const auto schedule = ScheduleInForce(w);
@@ -2023,8 +2258,11 @@ private:
         if (!ruv || w.Model.SourceOf(4) != Source::Ceiling || w.Model.Typed(4)) return;
         const int caseIndex = w.optIntensive.Value() ? 2 : w.optCatastrophic.Value() ? 3 : w.optD.Value() ? 4 : 1;
         const std::string type = std::to_string(kInPatient ? caseIndex : 1);
-        auto rs = conn_->Open("select FromRUV, ToRUV, RUVRate, AppliedDate from Medicare..tbMedNewORRates where Type = " +
-                              db::Quote(type) + " and AppliedDate <= " + db::Quote(applied));
+        // (The older schedule's brackets hold for every admission before it.)
+        auto rs = conn_->Open(kOlder ? "select FromRUV, ToRUV, RUVRate, 'older' from Medicare..tbMedORRates where Type = " +
+                                           db::Quote(type)
+                                     : "select FromRUV, ToRUV, RUVRate, AppliedDate from Medicare..tbMedNewORRates where "
+                                       "Type = " + db::Quote(type) + " and AppliedDate <= " + db::Quote(applied));
         std::string latest;
         double ceiling = 0;
         for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -2059,16 +2297,32 @@ private:
     };
     Frames FramesOf(W& w) {
         Frames f;
-        f.code[0] = rt::Trim(w.txtIcdCode1.Text());
-        if constexpr (!kNewRules) f.code[1] = rt::Trim(w.txtIcdCode2.Text());
-        for (int i = 0; i < w.cmbPackageID.Count(); ++i)
-            f.package[i] = rt::Trim(w.cmbPackageID(i).Text());
-        // NONE (code and package "1") is no case rate, as an empty frame.
-        for (int i = 0; i < 2; ++i)
-            if (f.package[i] == "1" || (f.package[i].empty() && f.code[i] == "1")) f.code[i] = f.package[i] = "";
-        f.multiplier[0] = w.FirstProcMultiplier;
-        if constexpr (!kNewRules) f.multiplier[1] = w.SecondProcMultiplier;
+        if constexpr (requires { w.cmbPackageID; }) {
+            f.code[0] = rt::Trim(w.txtIcdCode1.Text());
+            if constexpr (!kNewRules) f.code[1] = rt::Trim(w.txtIcdCode2.Text());
+            const std::vector<std::string> ids = PackageIdsShown(w);
+            for (std::size_t i = 0; i < ids.size() && i < 2; ++i)
+                f.package[i] = ids[i];
+            // NONE (code and package "1") is no case rate, as an empty frame.
+            for (int i = 0; i < 2; ++i)
+                if (f.package[i] == "1" || (f.package[i].empty() && f.code[i] == "1")) f.code[i] = f.package[i] = "";
+            f.multiplier[0] = w.FirstProcMultiplier;
+            if constexpr (!kNewRules) f.multiplier[1] = w.SecondProcMultiplier;
+        }
         return f;
+    }
+    // The package IDs the case-rate frames show, trimmed; none in a window without case rates.
+    static std::vector<std::string> PackageIdsShown(W& w) {
+        std::vector<std::string> ids;
+        if constexpr (requires { w.cmbPackageID; })
+            for (int i = 0; i < w.cmbPackageID.Count(); ++i)
+                ids.push_back(rt::Trim(w.cmbPackageID(i).Text()));
+        return ids;
+    }
+    // The credit memo's box ticked; never in a window without one.
+    static bool CreditMemoTicked(W& w) {
+        if constexpr (requires { w.chkCM; }) return w.chkCM.Value() == ui::vbChecked;
+        return false;
     }
     static std::vector<std::string> ActualColumn(const std::vector<std::vector<std::string>>& g) {
         std::vector<std::string> v;
@@ -2134,6 +2388,8 @@ private:
         }
         // A bit column reads back as its word.
         if (column == "isCataract") return v == "True" || v == "1" ? "1" : v == "False" || v == "0" ? "0" : v;
+        // The RVS's units as a number (none: 0).
+        if (column == "RUV") return Money(Amount(v).value_or(-1));
         if (column == "FPAmount") {
             // Stored whole, as "######" writes it.
             const auto a = Amount(v);
@@ -2144,6 +2400,8 @@ private:
     static std::vector<const char*> SavedColumns() {
         // The New-rules save stores its package alone, with the cataract mark the package gives.
         if (kNewRules) return {"PackageID", "CaseType", "isPTB", "isCataract", "OperationType"};
+        // The older schedule's save stores no case rate, package or operation type; the RVS and its units.
+        if (kOlder) return {"CaseType", "isPTB", "RVS", "RUV"};
         std::vector<const char*> c = {"FirstICDRVS",        "SecondICDRVS",     "PackageID",  "PackageIDSecondary",
                                       "FirstMultiplier",    "SecondMultiplier", "FirstICDRVSAmount",
                                       "SecondICDRVSAmount", "FPAmount",         "CaseType",   "isPTB"};
@@ -2153,22 +2411,26 @@ private:
     SavedFields FieldsOf(W& w) {
         SavedFields f;
         std::map<std::string, std::string> v = {
-            {"FirstICDRVS", w.txtIcdCode1.Text()},
-            {"PackageID", w.cmbPackageID(0).Text()},
-            {"FirstMultiplier", std::to_string(w.FirstProcMultiplier)},
-            {"FirstICDRVSAmount", w.txtTotalPackageAmount(0).Text()},
-            {"FPAmount", w.lblPF.Caption()},
             {"CaseType", w.GetCase()},
             {"isPTB", w.optPTB(1).Value() ? "Y" : "N"},
-            {"isCataract", w.optCataract(0).Value() ? "1" : "0"},
+            {"RVS", w.lblRVS.Caption()},
+            {"RUV", w.lblRUV.Caption()},
         };
-        if constexpr (!kNewRules) {
-            v["SecondICDRVS"] = w.txtIcdCode2.Text();
-            v["PackageIDSecondary"] = w.cmbPackageID(1).Text();
-            v["SecondMultiplier"] = std::to_string(w.SecondProcMultiplier);
-            v["SecondICDRVSAmount"] = w.txtTotalPackageAmount(1).Text();
+        if constexpr (requires { w.cmbPackageID; }) {
+            v["FirstICDRVS"] = w.txtIcdCode1.Text();
+            v["PackageID"] = w.cmbPackageID(0).Text();
+            v["FirstMultiplier"] = std::to_string(w.FirstProcMultiplier);
+            v["FirstICDRVSAmount"] = w.txtTotalPackageAmount(0).Text();
+            v["FPAmount"] = w.lblPF.Caption();
+            v["isCataract"] = w.optCataract(0).Value() ? "1" : "0";
+            if constexpr (!kNewRules) {
+                v["SecondICDRVS"] = w.txtIcdCode2.Text();
+                v["PackageIDSecondary"] = w.cmbPackageID(1).Text();
+                v["SecondMultiplier"] = std::to_string(w.SecondProcMultiplier);
+                v["SecondICDRVSAmount"] = w.txtTotalPackageAmount(1).Text();
+            }
         }
-        if constexpr (kInPatient)
+        if constexpr (requires { w.optMajor; })
             v["OperationType"] = w.optMinor.Value() ? "1" : w.optMedium.Value() ? "2" : w.optMajor.Value() ? "3" : "";
         for (const char* c : SavedColumns()) {
             // A package list that shows no entry (a saved package withdrawn since) leaves the claim's stored.
@@ -2185,16 +2447,21 @@ private:
         f.modelCaseType = rt::Trim(w.Model.CaseType());
         f.modelPF = w.Model.TotalProfessionalFee().ToDouble();
         // The doctors' rows a save writes, as the doctors' fees hold them (a code and role given twice is
-        // one stored row, the last written).
+        // one stored row, the last written). Without case shares a share is the clerk's typing, which the
+        // save takes in from the grid: the rows as the grid shows them.
         std::map<std::string, std::string> doctors;
         const auto& d = w.DoctorFees;
         using Cell = compute::common::DoctorFeeModel::Cell;
-        for (int r = 1; r <= d.Rows(); ++r) {
-            const std::string code = rt::Trim(d.CellAt(r, Cell::Code));
+        const bool typedShares = !compute::common::DoctorRulesOf<W>().caseShares;
+        const int rows = typedShares ? w.geDoctor.Rows() - 1 : d.Rows();
+        auto cell = [&](int r, Cell c) {
+            return rt::Trim(typedShares ? w.geDoctor.TextMatrix(r, static_cast<int>(c)) : d.CellAt(r, c));
+        };
+        for (int r = 1; r <= rows; ++r) {
+            const std::string code = cell(r, Cell::Code);
             if (code.empty()) continue;
-            doctors[code + "/" + rt::Trim(d.CellAt(r, Cell::Role))] =
-                Money(Amount(d.CellAt(r, Cell::Share)).value_or(0)) + " of " +
-                Money(Amount(d.CellAt(r, Cell::Actual)).value_or(0));
+            doctors[code + "/" + cell(r, Cell::Role)] =
+                Money(Amount(cell(r, Cell::Share)).value_or(0)) + " of " + Money(Amount(cell(r, Cell::Actual)).value_or(0));
         }
         f.fields.emplace_back("Doctors", DoctorRowsText(doctors));
         return f;
@@ -2287,7 +2554,7 @@ private:
     // or to a stored manual allocation. Amounts the clerk typed, a credit memo and a claim the hospital does
     // not claim are outside this rule.
     void CheckCaseRates(W& w, const std::vector<Row>& rows) {
-        if (TypedAmountsStand(w) || w.chkCM.Value() == ui::vbChecked || w.optPTB(0).Value() ||
+        if (TypedAmountsStand(w) || CreditMemoTicked(w) || w.optPTB(0).Value() ||
             w.Model.ActualBillAllocated())
             return;
         // A saved computation shown split the bill as it was before a charge posted since.
@@ -2325,30 +2592,34 @@ private:
         std::string priced; // the case rates and their multipliers, in words
     };
     std::optional<ShownCaseAmount> CaseAmountShown(W& w) {
-        const std::string first = rt::Trim(w.cmbPackageID(0).Text());
-        std::string second;
-        if constexpr (!kNewRules) second = rt::Trim(w.cmbPackageID(1).Text());
-        const bool firstChosen = !first.empty() && first != "1";
-        const bool secondChosen = !second.empty() && second != "1";
-        if (!firstChosen && !secondChosen) return std::nullopt;
-        ShownCaseAmount c;
-        if (firstChosen) {
-            auto p = Price(first);
-            if (!p) return std::nullopt;
-            c.amount += (p->amount - p->pf) * w.FirstProcMultiplier;
-            c.priced += p->code + " x" + std::to_string(w.FirstProcMultiplier) + " first";
-        }
-        if constexpr (!kNewRules) {
-            if (secondChosen) {
-                auto p = Price(second);
+        if constexpr (!requires { w.cmbPackageID; }) {
+            return std::nullopt;
+        } else {
+            const std::string first = rt::Trim(w.cmbPackageID(0).Text());
+            std::string second;
+            if constexpr (!kNewRules) second = rt::Trim(w.cmbPackageID(1).Text());
+            const bool firstChosen = !first.empty() && first != "1";
+            const bool secondChosen = !second.empty() && second != "1";
+            if (!firstChosen && !secondChosen) return std::nullopt;
+            ShownCaseAmount c;
+            if (firstChosen) {
+                auto p = Price(first);
                 if (!p) return std::nullopt;
-                const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
-                c.amount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
-                c.priced += std::string(c.priced.empty() ? "" : " + ") + p->code + " x" +
-                            std::to_string(w.SecondProcMultiplier) + " second";
+                c.amount += (p->amount - p->pf) * w.FirstProcMultiplier;
+                c.priced += p->code + " x" + std::to_string(w.FirstProcMultiplier) + " first";
             }
+            if constexpr (!kNewRules) {
+                if (secondChosen) {
+                    auto p = Price(second);
+                    if (!p) return std::nullopt;
+                    const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
+                    c.amount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
+                    c.priced += std::string(c.priced.empty() ? "" : " + ") + p->code + " x" +
+                                std::to_string(w.SecondProcMultiplier) + " second";
+                }
+            }
+            return c;
         }
-        return c;
     }
 
     // The insurer's share of each row, with the computation's source of it ("typed" where the clerk's).
@@ -2518,7 +2789,10 @@ private:
     // Records the run's failure and stops the run.
     void Record(const std::string& key, const std::string& detail, bool stop = true) {
         if (!out_.failure) {
-            const std::string window = kNewRules ? "new rules: " : kInPatient ? "in-patient: " : "out-patient: ";
+            const std::string window = kNewRules ? "new rules: "
+                                       : kOlder  ? "older schedule: "
+                                       : kInPatient ? "in-patient: "
+                                                    : "out-patient: ";
             const std::string after =
                 current_ < static_cast<int>(steps_.size()) ? " (after " + GestureName(steps_[current_]) + ")" : "";
             out_.failure = Failure{window + key + after, detail, current_};
@@ -2578,6 +2852,7 @@ inline Outcome Play(const Kind& kind, const std::vector<Step>& steps,
                     std::function<void(ui::Form&, int)> tamper = {}) {
     if (kind.window == Window::InPatient) return Run<compute::frmMedComputationACR>(kind, steps, tamper).Play();
     if (kind.window == Window::NewRules) return Run<compute::frmMedComputationNew>(kind, steps, tamper).Play();
+    if (kind.window == Window::Older) return Run<compute::frmMedComputation>(kind, steps, tamper).Play();
     return Run<compute::frmMedComputationOPACR>(kind, steps, tamper).Play();
 }
 

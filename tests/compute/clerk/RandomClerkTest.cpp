@@ -1,4 +1,5 @@
-// The random clerk on the two all-case-rate computation windows and the New-rules one (see RandomClerk.h):
+// The random clerk on the two all-case-rate computation windows, the New-rules one and the older schedule's
+// in-patient window (see RandomClerk.h):
 // seeded sequences of a clerk's gestures, from the main window's "Automatic Computation" through the real
 // picker, package list, tagging and allocation windows, with the claim's money and its stored rows checked
 // after every step.
@@ -40,6 +41,11 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
+        {"RandomClerkFound.DISABLED_AReopenedQtrvClaimShowsTheRoomBillItsTaggingReplaced",
+         [](const Failure& f, const std::vector<Step>& steps) {
+             return f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" &&
+                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
+         }},
         {"RandomClerkFound.DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggingAndACancelledPicker",
          [](const Failure& f, const std::vector<Step>& steps) {
              return f.key == "out-patient: the grid breaks a rule of the computation (after type \"99999.00\")" &&
@@ -117,6 +123,11 @@ TEST(RandomClerk, OutPatientWindow) {
 
 TEST(RandomClerk, NewRulesWindow) {
     PlayMany(Window::NewRules, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
+TEST(RandomClerk, OlderScheduleWindow) {
+    PlayMany(Window::Older, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
              EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
@@ -629,6 +640,18 @@ TEST(RandomClerkFound, DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggin
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
+// Fault: at QTRV (room and board billed as charged) "Update Charges" allows 1,800.00 of the 3,600.00 room and
+// board; below its ceiling that becomes the room-and-board bill (insurer 1,800.00, patient 0.00), and the
+// save stores it so. Opened again, the computation under the saved case type reads billing's room charges
+// again (3,600.00) over the bill the saved computation was worked out on, and the window shows the patient
+// paying 1,800.00 that was not saved. Not mended yet: whether the saved computation or billing's room
+// charges stand at QTRV is the all-case-rate window's rule to settle.
+TEST(RandomClerkFound, DISABLED_AReopenedQtrvClaimShowsTheRoomBillItsTaggingReplaced) {
+    const Outcome o = Replay("ip-qtrv", "open as CLERK #81432\nupdate charges 2 #16013\nsave #91209\n"
+                                        "open as CLERK #51817\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
 // Found by the random clerk: after "Part 3 and 4", a change of days, a save and a credit memo, the days
 // changed under the memo (5 to 6); the memo withdrawn, the computation held room and board to the ceiling
 // of the days before (5,000.00) where the days give 6,000.00. A change of days under the memo, which
@@ -742,6 +765,54 @@ std::string TraceOf(const Outcome& o) {
     return trace;
 }
 
+// A sequence a harness test plays on a claim kind, and what its trace must show ("" nothing particular).
+struct ShownSequence {
+    const char* kind;
+    const char* steps;
+    const char* shows;
+};
+// Each sequence keeps every check and its trace shows what it says; `afterPrologue`: played after the
+// kind's prologue.
+void ExpectEachSequencePasses(const std::vector<ShownSequence>& sequences, bool afterPrologue) {
+    for (const auto& c : sequences) {
+        std::string steps;
+        if (afterPrologue)
+            for (const auto& line : KindNamed(c.kind).prologue)
+                steps += line + "\n";
+        const Outcome o = Replay(c.kind, steps + c.steps);
+        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+        if (*c.shows) {
+            EXPECT_NE(TraceOf(o).find(c.shows), std::string::npos) << c.kind << "\n" << TraceOf(o);
+        }
+    }
+}
+
+// A fault planted in the window (or behind it) after one step of a sequence, and the rule that reports it.
+struct PlantedFault {
+    const char* what;
+    const char* kind;
+    const char* steps;
+    int step; // the step after which the fault is planted
+    std::function<void(ui::Form&, int)> plant;
+    const char* key;
+};
+// Each planted fault is reported by its rule; unplanted, each sequence passes.
+void ExpectEachPlantedFaultReported(const std::vector<PlantedFault>& cases) {
+    for (const auto& c : cases) {
+        const auto plant = c.plant;
+        const int at = c.step;
+        const Outcome o = Play(KindNamed(c.kind), ParseAll(c.steps), [plant, at](ui::Form& f, int step) {
+            if (step == at) plant(f, step);
+        });
+        ASSERT_TRUE(o.failure) << c.what << "\n" << TraceOf(o);
+        EXPECT_EQ(o.failure->key, c.key) << c.what << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+    for (const auto& c : cases) {
+        const Outcome o = Replay(c.kind, c.steps);
+        EXPECT_FALSE(o.failure) << c.what << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+}
+
 // Every new gesture prints as a line that reads back as itself, the second workstation's steps too.
 TEST(RandomClerkHarness, TheNewGesturesReadBackAsThemselves) {
     const std::string text = "allocate over case #1\n"
@@ -802,11 +873,7 @@ TEST(RandomClerkHarness, TheDiscountAndAllocationGesturesReadBackAsThemselves) {
 // hospital that allocates the discounted bill, the package box, the tentative print, the doctor look-up and
 // roles, Update Charges, Esc on the window's dialogs, a late charge tagged in the late-charge window.
 TEST(RandomClerkHarness, TheNewGesturesPassEveryCheck) {
-    const struct {
-        const char* kind;
-        const char* steps;
-        const char* shows; // in the trace
-    } cases[] = {
+    ExpectEachSequencePasses({
         {"ip-wez", "open as CLERK #1\ntag 1 #5\nallocate actual #2\nsave #3\n", "(stored)"},
         {"ip-package", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\npackage box #3\nsave #4\n", "(stored)"},
         {"op-tentative", "open as CLERK #1\ntag 1 #5\nlist 1 entry 1 #2\ntentative print #3\n", "frmView"},
@@ -835,21 +902,11 @@ TEST(RandomClerkHarness, TheNewGesturesPassEveryCheck) {
         // QTRV's twin of the hand allocation lies in a frame never shown.
         {"ip-qtrv", "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nqtrv allocation #3\nsave #4\n",
          "qtrv allocation #3   // (the control is off)"},
-    };
-    for (const auto& c : cases) {
-        const Kind& kind = KindNamed(c.kind);
-        std::string steps;
-        for (const auto& line : kind.prologue)
-            steps += line + "\n";
-        const Outcome o = Replay(c.kind, steps + c.steps);
-        EXPECT_FALSE(o.failure) << c.kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
-        EXPECT_NE(TraceOf(o).find(c.shows), std::string::npos) << c.kind << "\n" << TraceOf(o);
-    }
+    }, true);
 }
 
 // The checks of the new gestures catch a planted fault, each by its rule.
 TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
-    using Tamper = std::function<void(ui::Form&, int)>;
     auto moveAPeso = [](int row) {
         return [row](ui::Form& f, int) {
             auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
@@ -859,14 +916,7 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
             }
         };
     };
-    const struct {
-        const char* what;
-        const char* kind;
-        const char* steps;
-        int step;    // the step after which the fault is planted
-        Tamper plant;
-        const char* key;
-    } cases[] = {
+    ExpectEachPlantedFaultReported({
         {"Allocate Actual short of the bill", "ip-wez", "open as CLERK #1\ntag 1 #5\nallocate actual #2\n", 2,
          moveAPeso(2), "in-patient: Allocate Actual left an insurer share other than the bill (after allocate actual)"},
         {"a tentative print that stores", "op-tentative", "open as CLERK #1\ntag 1 #5\ntentative print #3\n", 2,
@@ -926,21 +976,7 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
                                        "where IDNum = '24000160'");
          },
          "in-patient: a save overwrote the other workstation's later save (after save)"},
-    };
-    for (const auto& c : cases) {
-        const auto plant = c.plant;
-        const int at = c.step;
-        const Outcome o = Play(KindNamed(c.kind), ParseAll(c.steps), [plant, at](ui::Form& f, int step) {
-            if (step == at) plant(f, step);
-        });
-        ASSERT_TRUE(o.failure) << c.what << "\n" << TraceOf(o);
-        EXPECT_EQ(o.failure->key, c.key) << c.what << ": " << o.failure->detail << "\n" << TraceOf(o);
-    }
-    // Unplanted, each sequence passes.
-    for (const auto& c : cases) {
-        const Outcome o = Replay(c.kind, c.steps);
-        EXPECT_FALSE(o.failure) << c.what << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
-    }
+    });
 }
 
 // Two clerks at once on two workstations, the claim open on both, their gestures interleaved: the second
@@ -1120,6 +1156,112 @@ TEST(RandomClerkFound, ACreditMemoOverASavedComputationSavesWhatItShows) {
 TEST(RandomClerkFound, DaysAfterAllocateActualKeepTheOtherCategoriesBills) {
     const Outcome o = Replay("ip-wez", "open as CLERK #73084\nallocate actual #26986\ndays 8 #68552\nsave #5\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+}
+
+// ---- The older schedule's window ---------------------------------------------------------------------------
+
+// Its sequences make only the gestures the window has: no Search, package list, NONE, credit memo, cataract
+// option, operation type, allocation or Recompute; a doctor's share typed reads back as itself.
+TEST(RandomClerkHarness, OlderScheduleSequencesMakeTheWindowsOwnGestures) {
+    const Op absent[] = {Op::Search,   Op::List,     Op::NoCaseRate,     Op::CreditMemo,   Op::Cataract,
+                         Op::Operation, Op::Manual,  Op::HandAllocate,   Op::OverCase,     Op::AllocateActual,
+                         Op::QtrvAllocate, Op::Recompute};
+    int rvs = 0, shares = 0;
+    for (const auto& kind : Kinds()) {
+        if (kind.window != Window::Older) continue;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed)
+            for (const Step& s : Generate(kind, seed)) {
+                for (Op op : absent)
+                    EXPECT_NE(s.op, op) << kind.name << " seed " << seed << ": " << Format(s);
+                rvs += s.op == Op::Rvs;
+                shares += s.op == Op::DoctorShare;
+            }
+    }
+    EXPECT_GT(rvs, 0);
+    EXPECT_GT(shares, 0);
+    const std::string text = "doctor share row 2 1625 #4\nB: doctor share row 1 0 #5\n";
+    const std::vector<Step> steps = ParseAll(text);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].op, Op::DoctorShare);
+    EXPECT_EQ(steps[0].a, 2);
+    EXPECT_EQ(steps[0].b, 1625);
+    EXPECT_EQ(steps[1].ws, 1);
+    EXPECT_EQ(Format(steps), text);
+    EXPECT_EQ(GestureName(steps[0]), "doctor share");
+}
+
+// The older schedule's gestures on the demo's older claims keep every rule: case and member type (one
+// without a schedule of its own, one without flat O.R. rates), days, tagging, the RVS picked, closed without
+// a choice and taken away in the suite's RVS list (admitted before 1 April 2009) and in the RVS window (from
+// then on), the doctors' roles and typed shares (one above the doctor's fee), typed insurer shares, Hosp
+// Claim, save, reopen, Part 3 and 4, Distribute, the tentative print, another clerk's saved claim and two
+// workstations at once.
+TEST(RandomClerkHarness, TheOlderScheduleGesturesPassEveryCheck) {
+    ExpectEachSequencePasses({
+        {"old-c", "open as CLERK #1\ntag 3 #2\ncase type I #3\nmember type 1 #4\ndays 7 #5\nsave #6\n", "(stored)"},
+        {"old-c", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs 0 #3\ndoctor share row 1 1500 #4\nsave #5\nopen as CLERK #6\n",
+         "window frmRVSList shown"},
+        {"old-c", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs remove #5\nesc in rvs #3\n", "took it away"},
+        {"old-april", "open as CLERK #1\ntag 1 #9\nrvs 7 #2\nrvs 0 #3\nesc in rvs #4\nsave #5\n", "window frmRVS shown"},
+        {"old-rvs", "open as CLERK #1\ndoctor share row 1 99999 #2\ndoctor role row 1 item 3 #3\nsave #4\n",
+         "the share shows \"6000.00\""},
+        {"old-i", "open as CLERK #1\ntag 2 #2\ntype row 2 \"99999.00\" #3\nleave grid #4\ntype row 1 40% of bill #5\n"
+                  "print part 3 and 4 #6\n",
+         "frmView"},
+        {"old-noschedule", "open as CLERK #1\ntag 1 #9\nmember type 0 #2\ncase type C #3\nmember type 6 #4\nsave #5\n",
+         "(stored)"},
+        {"old-noflat", "open as CLERK #1\ntag 1 #9\ncase type D #2\nrvs 3 #3\nsave #4\n", "(stored)"},
+        {"old-saved", "open as CLERK #1\ncase type O #2\ndays down #3\ndistribute #4\n", ""},
+        {"old-twoclerks", "open as CLERK #1\ntag 1 #2\ncase type I #3\nsave #4\nclose #5\n", ""},
+        {"old-unclaimed", "open as CLERK #1\nhosp claim yes #2\nsave #3\nopen as CLERK #4\nhosp claim no #5\nsave #6\n",
+         ""},
+        {"old-race", "open as CLERK #1\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: rvs 4 #5\nB: save #6\n", ""},
+        {"old-qtrv", "open as CLERK #1\nupdate charges 2 #2\ncase type C #3\ntentative print #4\nsave #5\n", "(stored)"},
+    }, false);
+}
+
+// The checks catch a wrong older-schedule window by their rules: a drugs share above the older schedule's
+// ceiling, a computation on a ceiling other than the schedule's, a doctor's share above the doctor's fee,
+// and a save that stored another RVS, RUV or case type than the window held.
+TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderScheduleWindowAreReported) {
+    ExpectEachPlantedFaultReported({
+        {"drugs above the ceiling of an intensive case", "old-i", "open as CLERK #1\ntag 1 #5\ncase type I #2\n", 2,
+         [](ui::Form& f, int) {
+             // Member type 1's intensive drugs ceiling is 4,000.00: a peso more, taken from the patient.
+             auto& w = dynamic_cast<compute::frmMedComputation&>(f);
+             for (int r : {2, 5}) {
+                 w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) + 1));
+                 w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) - 1));
+             }
+         },
+         "older schedule: an insurer share above the ceiling of the schedule in force (after case type)"},
+        {"the computation on another schedule's ceiling", "old-i", "open as CLERK #1\ntag 1 #5\ncase type I #2\n", 2,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedTypeSchedule set DrugsCeiling = 1000000 where "
+                                       "TypeCode = 1 and CaseClass = 'I'");
+         },
+         "older schedule: the computation took a ceiling other than the schedule's (after case type)"},
+        {"a doctor's share above the fee", "old-c", "open as CLERK #1\ntag 1 #5\ndoctor share row 1 100 #2\n", 2,
+         [](ui::Form& f, int) {
+             auto& w = dynamic_cast<compute::frmMedComputation&>(f);
+             const double fee = Amount(w.geDoctor.TextMatrix(1, compute::common::colActual)).value_or(0);
+             w.geDoctor.TextMatrix(1, compute::common::colPhilHealth, Money(fee + 1));
+         },
+         "older schedule: a doctor's share is outside the doctor's fee (after doctor share)"},
+    });
+    ExpectStoredFieldsReported("old-c", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\ncase type I #3\nsave #4\n", 4, "08000303",
+                               "older schedule: ",
+                               {{"RVS = '99999'", "RVS stored \"99999\""},
+                                {"RUV = 77", "RUV stored \"77.00\""},
+                                {"CaseType = 'D'", "CaseType stored \"D\""}});
+}
+
+// Found by the random clerk, and mended: every opening of the older window broke the rule that the controls
+// are one function of the claim's state: "&Add" was offered to the clerk who may change the computation but
+// nothing handled it, so it stood off. It adds a doctor row now.
+TEST(RandomClerkFound, TheOlderWindowsAddIsOfferedAndHandled) {
+    const Outcome o = Replay("old-o", "open as CLERK #1\ndoctor look-up row 1 pick 2 #2\nsave #3\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
 }
 
 } // namespace
