@@ -139,13 +139,14 @@ public:
     std::string DoctorPHICExpiry, HemodialysisSessionCount;
 
     // What the shared parts read of this generation: an out-patient grid without room and board, the
-    // registration's number in lblPatInfo(2) and its date in (3), no age; the O.R. ceiling of an RUV at
-    // type "1"; the first change of a saved claim's case type asked; no case rates; Save open at the
-    // opening for the clerk's own computation and, at a hospital that does not tag, for a claim nobody
-    // computed; the save stores no case-rate data and drops the statement of account of a claim the
-    // hospital does not claim, takes the doctors' 'MF' lines off the bill, deletes no doctors first, and
-    // the bills are the claim object's. Without a saved case type a registration starts on "Ordinary"
-    // (where the hospital starts there) only when its bill was not found.
+    // registration's number in lblPatInfo(2) and its date in (3), no age; the O.R. not priced by the case
+    // type's RUV bracket (the visit's schedule gives the flat rate of the case); the first change of a
+    // saved claim's case type asked; no case rates; Save open at the opening for the clerk's own
+    // computation and, at a hospital that does not tag, for a claim nobody computed; the save stores no
+    // case-rate data and drops the statement of account of a claim the hospital does not claim, takes the
+    // doctors' 'MF' lines off the bill, deletes no doctors first, and the bills are the claim object's.
+    // Without a saved case type a registration starts on "Ordinary" (where the hospital starts there) only
+    // when its bill was not found.
     static constexpr common::Generation kGeneration{
         .VerificationPart = "OP Computation",
         .TaggingPatientType = "OUTPATIENT",
