@@ -268,9 +268,10 @@ TYPED_TEST(DoctorCodeCommitTest, TheSaveRefusesADoctorTwiceInOneRole) {
         const char* role1;
         const char* role2;
         bool refused;
-    } cases[] = {{"BothWithoutARole", "", "", true},
-                 {"BothSurgeons", "S", "S", true},
-                 {"SurgeonAndPhysician", "S", "P", false}};
+        const char* told;
+    } cases[] = {{"BothWithoutARole", "", "", true, "D001 stands on rows 1 and 3 without a role."},
+                 {"BothSurgeons", "S", "S", true, "D001 stands on rows 1 and 3 as S."},
+                 {"SurgeonAndPhysician", "S", "P", false, ""}};
     const std::string id = DoctorCodeClaim<TypeParam>::kIdNum;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -281,8 +282,8 @@ TYPED_TEST(DoctorCodeCommitTest, TheSaveRefusesADoctorTwiceInOneRole) {
             this->Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '" + id + "'");
         const auto logsBefore = this->Logs().size();
         if (c.refused) {
-            this->desk.ExpectMsgBox(
-                "D001 stands on rows 1 and 3 in the same role. Give one of them another role, or empty it.");
+            this->desk.ExpectMsgBox(std::string(c.told) +
+                                    " Give one of them another role, or empty one of the rows.");
             w.cmdSave_Click();
             EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
             EXPECT_EQ(this->Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '" + id + "'"), doctorsBefore);

@@ -12,6 +12,7 @@
 #include "app/Shared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/NewRulesFixture.h"
+#include "compute/WindowHands.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Text.h"
 
@@ -227,17 +228,7 @@ TEST_F(NewRulesPackageTest, ADaysOrMemberTypeChangeUnderAPackageKeepsItsSplit) {
 
 // The member type changes with the mouse only: typing or arrow keys change nothing.
 TEST_F(NewRulesPackageTest, TheMemberTypeTakesNoKeys) {
-    frmMedComputationNew& w = OpenOn("13000501");
-    const int before = w.cmbType.ListIndex();
-    for (int key : {ui::vbKeyDown, ui::vbKeyUp}) {
-        int code = key;
-        w.cmbType.KeyDown(code, 0);
-        EXPECT_EQ(code, 0);
-    }
-    int ascii = '2';
-    w.cmbType.KeyPress(ascii);
-    EXPECT_EQ(ascii, 0);
-    EXPECT_EQ(w.cmbType.ListIndex(), before);
+    ExpectMemberTypeTakesNoKeys(OpenOn("13000501"));
 }
 
 // ---- Before the benefits date ---------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "app/Components.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/OlderFixture.h"
+#include "compute/WindowHands.h"
 #include "compute/common/DoctorGrid.h"
 #include "lookup/frmRVS.h"
 #include "platform/runtime/Convert.h"
@@ -49,39 +50,20 @@ protected:
         CloseAsked();
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
-    Texts Column(int c) {
-        Texts v;
-        for (int r = 1; r < g().Rows(); ++r)
-            v.push_back(g().TextMatrix(r, c));
-        return v;
-    }
+    Texts Column(int c) { return DoctorColumn(Window(), c); }
     Texts Shares() { return Column(common::colPhilHealth); }
     Texts Roles() { return Column(common::colSpec); }
-    Texts Labels() {
-        const frmMedComputation& w = Window();
-        return {w.lblRVS.Caption(), w.lblRUV.Caption(), w.lblAmt.Caption()};
-    }
+    Texts Labels() { return RvsLabels(Window()); }
 
     // After every gesture: the computation grid and the model, the doctors' fee rules, and every doctor's
     // share within the doctor's actual fee (never below 0).
     void ExpectDoctorsSound(const std::string& after) {
         ExpectSound(after);
-        frmMedComputation& w = Window();
-        EXPECT_EQ(w.DoctorFees.Violations(), Texts{}) << after;
-        for (int r = 1; r < g().Rows(); ++r) {
-            const double actual = rt::AmountOrZero(g().TextMatrix(r, common::colActual));
-            const double share = rt::AmountOrZero(g().TextMatrix(r, common::colPhilHealth));
-            EXPECT_GE(share, 0) << after << ", row " << r;
-            if (actual > 0) EXPECT_LE(share, actual + 0.005) << after << ", row " << r;
-        }
+        ExpectDoctorSharesSound(Window(), after);
     }
 
     // A right click on the row's name and the item chosen in the pop-up ("" dismisses it).
-    void GiveRole(int row, const std::string& item) {
-        desk.ExpectPopup("mnuDoctors", item);
-        ASSERT_TRUE(g().UserClickCell(row, common::colName, ui::vbRightButton));
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-    }
+    void GiveRole(int row, const std::string& item) { GiveRoleByMenu(desk, Window(), row, item); }
     // The clerk types into a cell and leaves it by the key given ("\r" Enter, "\t" Tab).
     void TypeInto(int row, int col, const std::string& text, const char* leave = "\r") {
         ASSERT_TRUE(g().UserClickCell(row, col));
@@ -90,24 +72,13 @@ protected:
     }
     // "&RVS" with the clerk's hand in the picker the admission's date opens.
     void ClickRvsInSuiteList(std::function<void(suite::frmRVSList&)> hand) {
-        desk.OnModal<suite::frmRVSList>("frmRVSList", std::move(hand));
-        ASSERT_TRUE(Window().cmdRUV.UserClick());
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ClickRvsWithHand(desk, Window(), std::move(hand));
     }
     void ClickRvsInRvsWindow(std::function<void(lookup::frmRVS&)> hand) {
-        desk.OnModal<lookup::frmRVS>("frmRVS", std::move(hand));
-        ASSERT_TRUE(Window().cmdRUV.UserClick());
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ClickRvsWithHand(desk, Window(), std::move(hand));
     }
-    static void ChooseInList(suite::frmRVSList& f, const std::string& code) {
-        f.Type(code);
-        ASSERT_EQ(f.SelectedCode(), code);
-        f.Type("\r");
-    }
-    static void ChooseInTree(lookup::frmRVS& f, const std::string& node) {
-        ASSERT_TRUE(f.tvRVS.UserClickNode(node));
-        ASSERT_TRUE(f.cmdOk.UserClick());
-    }
+    static void ChooseInList(suite::frmRVSList& f, const std::string& code) { ChooseInRvsList(f, code); }
+    static void ChooseInTree(lookup::frmRVS& f, const std::string& node) { ChooseInRvsTree(f, node); }
 };
 
 // ---- The grid --------------------------------------------------------------------------------------------
@@ -120,27 +91,8 @@ TEST_F(OlderDoctorsTest, TheGridShowsTheOlderSchedulesColumns) {
         SCOPED_TRACE(mayUpdate ? "fees may be updated" : "fees as billed");
         app::Shared().isAllowUpdateDoctorPF = mayUpdate;
         OpenOn("08000301");
-        const int width = static_cast<int>(rt::Round(g().Width() / 5.0 - 75));
         EXPECT_EQ(g().Cols(), common::kDoctorCols);
-        EXPECT_EQ(g().TextMatrix(0, common::colCode), "Code ");
-        EXPECT_EQ(g().TextMatrix(0, common::colName), "Doctor's Name ");
-        EXPECT_EQ(g().TextMatrix(0, common::colActual), "Actual ");
-        EXPECT_EQ(g().TextMatrix(0, common::colPhilHealth), "Medicare ");
-        EXPECT_EQ(g().TextMatrix(0, common::colSpec), "");
-        EXPECT_EQ(g().ColWidth(common::colActual), width);
-        EXPECT_EQ(g().ColWidth(common::colCode), width - 350);
-        EXPECT_EQ(g().ColWidth(common::colName), 2 * width);
-        EXPECT_EQ(g().ColWidth(common::colPhilHealth), width);
-        EXPECT_EQ(g().ColWidth(common::colSpec), 500);
-        for (int c : {common::colFirstCase, common::colSecondCase, common::colActualCopy}) {
-            EXPECT_EQ(g().ColWidth(c), 0) << c;
-            EXPECT_TRUE(g().ColLocked(c)) << c;
-        }
-        EXPECT_FALSE(g().ColLocked(common::colCode));
-        EXPECT_TRUE(g().ColLocked(common::colName));
-        EXPECT_EQ(g().ColLocked(common::colActual), !mayUpdate);
-        EXPECT_FALSE(g().ColLocked(common::colPhilHealth));
-        EXPECT_TRUE(g().ColLocked(common::colSpec));
+        ExpectDoctorGridWithoutCaseShares(g(), mayUpdate);
         ExpectDoctorsSound("opening");
         Closed();
     }
@@ -342,45 +294,18 @@ TEST_F(OlderDoctorsTest, AnAdmissionOfNoKnownDayPicksFromTheSuitesList) {
 // window). Closed without a choice, each way a clerk closes them, the claim keeps its RVS, its units, their
 // amount and the doctors' shares; nothing is computed again.
 TEST_F(OlderDoctorsTest, BothPickersClosedWithoutAChoiceKeepTheRvsAndTheShares) {
-    desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) { ChooseInList(f, "19101"); });
-    ASSERT_TRUE(app::RVSObject().PickRVS());
-    auto& window = ui::Forms::Get<lookup::frmRVS>();
-    window.RVSCode = "30520";
-    window.RVSPoints = 70;
-
+    LeaveRvsPickersWithAnotherClaimsChoice(desk);
+    auto sound = [this](const std::string& after) { ExpectDoctorsSound(after); };
     // 08000303 (2008): the suite's list, over the opening's 42820.
     OpenOn("08000303");
-    const Texts labels = Labels(), shares = Shares();
-    const std::function<void(suite::frmRVSList&)> listCloses[] = {
-        [](suite::frmRVSList& f) { f.Type("19101\x1b"); }, // found, then Esc
-        [](suite::frmRVSList& f) { f.cmdCancel.UserClick(); },
-        [](suite::frmRVSList& f) { f.UserClose(); },
-    };
-    for (const auto& close : listCloses) {
-        ClickRvsInSuiteList(close);
-        EXPECT_EQ(Labels(), labels);
-        EXPECT_EQ(Shares(), shares);
-        ExpectDoctorsSound("list closed");
-    }
+    ExpectRvsClosingsChangeNothing(desk, Window(), SuiteRvsListClosings(), sound);
     Closed();
 
     // 09000401 (2 April 2009): the RVS window, over a code picked there first.
     OpenOn("09000401");
     ClickRvsInRvsWindow([](lookup::frmRVS& f) { ChooseInTree(f, "|42820_51"); });
-    const Texts picked = Labels();
-    ASSERT_EQ(picked, (Texts{" 42820", " 45", "1,800.00"}));
-    const std::function<void(lookup::frmRVS&)> windowCloses[] = {
-        [](lookup::frmRVS& f) {
-            ASSERT_TRUE(f.tvRVS.UserClickNode("|44950_53")); // browsed, not chosen
-            ASSERT_TRUE(f.cmdExit.UserClick());
-        },
-        [](lookup::frmRVS& f) { f.Type("\x1b"); },
-    };
-    for (const auto& close : windowCloses) {
-        ClickRvsInRvsWindow(close);
-        EXPECT_EQ(Labels(), picked);
-        ExpectDoctorsSound("window closed");
-    }
+    ASSERT_EQ(Labels(), (Texts{" 42820", " 45", "1,800.00"}));
+    ExpectRvsClosingsChangeNothing(desk, Window(), RvsWindowClosings(), sound);
     Closed();
 }
 
@@ -392,12 +317,7 @@ TEST_F(OlderDoctorsTest, BothPickersClosedWithoutAChoiceKeepTheRvsAndTheShares) 
 // nothing.
 TEST_F(OlderDoctorsTest, TheRoleMenuGivesOneRoleARowAndTellsWhyItRefuses) {
     OpenOn("08000303");
-    struct Step {
-        int row;
-        const char* item;
-        const char* refusal; // nullptr: given, or refused without a word
-        Texts roles;         // after the step
-    } steps[] = {
+    const std::vector<RoleStep> steps = {
         {3, "mnuPhysician", nullptr, {"S", "A", "P"}},                            // its own role again
         {1, "mnuPhysician", "This item is already tagged!", {"S", "A", "P"}},
         {1, "mnuAnes", "This item is already tag!", {"S", "A", "P"}},
@@ -409,13 +329,7 @@ TEST_F(OlderDoctorsTest, TheRoleMenuGivesOneRoleARowAndTellsWhyItRefuses) {
         {1, "mnuBlank", nullptr, {"", "A", "S2"}},                                // cleared without a check
         {3, "mnuSurgeon3", "Surgeon/Surgeon2 is still Available!", {"", "A", "S2"}},
     };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(std::string(s.item) + " on row " + std::to_string(s.row));
-        if (s.refusal) desk.ExpectMsgBox(s.refusal, ui::vbOK);
-        GiveRole(s.row, s.item);
-        EXPECT_EQ(Roles(), s.roles);
-        ExpectDoctorsSound(s.item);
-    }
+    PlayRoleSteps(desk, Window(), steps, [this](const std::string& after) { ExpectDoctorsSound(after); });
     Closed();
 }
 

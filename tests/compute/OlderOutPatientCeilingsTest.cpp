@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "ComputeShared.h"
-#include "OlderOutPatientFixture.h"
+#include "OlderOutPatientAmounts.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/TaggingHandOff.h"
 #include "compute/older/OlderSchedule.h"
@@ -104,12 +104,12 @@ TEST_F(OlderOutPatientScheduleTest, WhatTheScheduleLacksIsToldOncePerKey) {
 // 10,000, others 8,000 (laboratory 5,000 and X-ray 3,000), O.R. 9,000. The clerk's tagging says what is
 // compensable of the drugs, the laboratory and the O.R. A billed visit without a saved case type opens with
 // none chosen; the clerk chooses it.
-class OlderOutPatientCeilingsTest : public OlderOutPatientFixture {
+class OlderOutPatientCeilingsTest : public OlderOutPatientAmountsTest {
 protected:
     static constexpr const char* kVisit = "08000351B";
 
     void SetUp() override {
-        OlderOutPatientFixture::SetUp();
+        OlderOutPatientAmountsTest::SetUp();
         if (HasFatalFailure()) return;
         Seed("UPDATE billing.tbBillOPDailyOut SET Amount = 10000 WHERE IDNum = '08000351B' AND RevenueID = 'PH';"
              "UPDATE billing.tbBillOPDailyOut SET Amount = 5000 WHERE IDNum = '08000351B' AND RevenueID = 'LB';"
@@ -119,27 +119,12 @@ protected:
         Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
     }
     // What is compensable of the drugs, the others and the O.R.
-    void Tag(const std::vector<double>& tagged) {
-        Seed("DELETE FROM Medic_DumpCompensable WHERE IDNum = '08000351B';" +
-             TaggingRows(kVisit, "CLERK", {0, tagged[0], tagged[1], tagged[2]}));
-    }
-    // The model's insurer share of the drugs, the others and the O.R.
-    std::vector<rt::Money> Insurer() {
-        std::vector<rt::Money> v;
-        for (int category = compute::common::kDrugs; category <= compute::common::kOR; ++category)
-            v.push_back(Window().Model.Insurer(category));
-        return v;
-    }
+    void Tag(const std::vector<double>& tagged) { OlderOutPatientAmountsTest::Tag(kVisit, tagged); }
     // The grid's "Medicare" and "Patient" columns, rows 1 to 3.
     std::vector<std::string> Shown(int col) {
         std::vector<std::string> v = Column(col);
         v.pop_back();
         return v;
-    }
-    // The computation is sound and every message was the one expected.
-    void ExpectSoundAndTold(const std::string& after) {
-        ExpectSound(after);
-        EXPECT_TRUE(desk.Done()) << after << ": " << desk.Pending();
     }
     ui::OptionButton& CaseOption(const std::string& letter) {
         frmMedComputationOP& w = Window();

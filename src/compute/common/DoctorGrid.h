@@ -794,14 +794,14 @@ template <class W> bool DoctorCodesAreDoctors(W& w) {
     return true;
 }
 
-// A doctor stands once in each role: the save writes one row per doctor and role, so a second row of the
-// same doctor in the same role (or both without one) would overwrite the first, and the claim would keep
-// other fees than the grid shows. The save refuses it by the rows' numbers before anything is written, and
-// the later row's code cell becomes current.
+// A doctor on two rows in one role (or on both without a role) would be stored as one: the claim's doctor
+// rows are kept by doctor and role, so the second row's fees would be filed over the first's and what is
+// saved would not be what the grid shows. Refused before anything is written, both rows named; the second
+// row's code cell becomes the current cell.
 template <class W> bool DoctorsStandOnceInEachRole(W& w) {
     ui::EditGrid& g = w.geDoctor;
     const DoctorFeeModel& m = DoctorsFromGrid(w);
-    auto key = [&m](int r, DoctorFeeModel::Cell c) { return rt::UCase(rt::Trim(m.CellAt(r, c))); };
+    auto key = [&m](int r, DoctorFeeModel::Cell cell) { return rt::UCase(rt::Trim(m.CellAt(r, cell))); };
     for (int r = 2; r <= m.Rows(); ++r) {
         if (!m.IsDoctor(r)) continue;
         for (int earlier = 1; earlier < r; ++earlier) {
@@ -810,10 +810,11 @@ template <class W> bool DoctorsStandOnceInEachRole(W& w) {
                 continue;
             g.Row(r);
             g.Col(colCode);
+            const std::string role = rt::Trim(m.CellAt(r, DoctorFeeModel::Role));
             app::ReadSnapshot::EndBeforeDialog();
             ui::MsgBox(rt::Trim(m.CellAt(r, DoctorFeeModel::Code)) + " stands on rows " + std::to_string(earlier) +
-                           " and " + std::to_string(r) +
-                           " in the same role. Give one of them another role, or empty it.",
+                           " and " + std::to_string(r) + (role.empty() ? " without a role" : " as " + role) +
+                           ". Give one of them another role, or empty one of the rows.",
                        ui::vbInformation);
             return false;
         }
@@ -868,8 +869,8 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
 
 // The doctors' fees as a save stores them: a code that names no doctor, a doctor twice in one role and the
 // amounts refused as above; a case rate's professional fee that the doctors' shares do not make, and a
-// doctor's case shares above the fee of the doctor's role, are told; the clerk says whether the
-// computation is saved so.
+// doctor's case shares above the fee of the doctor's role, are told; the clerk says whether the computation
+// is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
     if (!DoctorCodesAreDoctors(w) || !DoctorsStandOnceInEachRole(w) || !DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;

@@ -152,9 +152,9 @@ public:
     // The ceilings of the case type chosen over what is tagged; the saved computation shown again (its
     // shares, its RVS and units as stored); after tagging, drugs and others held to the ceilings over what
     // is now compensable.
-    void LoadTempAmounts();
-    void LoadTempActualAmount();
-    void LoadTypeFixedAmount();
+    void LoadTempAmounts() { common::LoadTempAmounts(*this, false); }
+    void LoadTempActualAmount() { common::LoadTempActualAmount(*this); }
+    void LoadTypeFixedAmount() { common::LoadTypeFixedAmount(*this); }
     // The doctors' grid: the out-patient roles without the cardiologists, no case shares, the units priced
     // by the older schedule, the specialization hint as the code alone.
     static constexpr common::DoctorGridRules kDoctorGrid = common::OutPatientDoctorGrid("Medic_GetRVUPts", "");

@@ -12,11 +12,12 @@
 namespace compute {
 
 // The grid, the case types, "Hosp Claim", the cataract choice and the calculator; the member-type list;
-// the doctors' grid, "&RVS", the RUV and the role items.
+// the doctors' grid, "&Add", "&RVS", the RUV and the role items.
 void frmMedComputationOP::WireCompute() {
     common::WireComputeGrid(*this);
     common::WireMemberTypeList(*this);
     common::WireDoctorGrid(*this);
+    cmdAdd.Click = [this] { common::cmdAdd_Click(*this); };
 }
 
 std::optional<common::CaseTypeCeilings> frmMedComputationOP::ScheduleCeilings(const std::string& caseLetter,
@@ -32,18 +33,6 @@ rt::Money frmMedComputationOP::ORCeilingOfRuv(const std::string& /*ruv*/, int ca
     if (caseNumber < 1 || caseNumber > 4) return {};
     const auto ceilings = ScheduleCeilings(letters[caseNumber - 1], common::CeilingMemberType(*this), false);
     return ceilings ? ceilings->orRate : rt::Money();
-}
-
-void frmMedComputationOP::LoadTempAmounts() {
-    common::LoadTempAmounts(*this, false);
-}
-
-void frmMedComputationOP::LoadTempActualAmount() {
-    common::LoadTempActualAmount(*this);
-}
-
-void frmMedComputationOP::LoadTypeFixedAmount() {
-    common::LoadTypeFixedAmount(*this);
 }
 
 } // namespace compute
