@@ -50,6 +50,11 @@ bool YearlyConfinementDaysUsedUp(std::int64_t daysCounted) {
     return daysCounted >= kYearlyConfinementDays;
 }
 
+std::string YearlyConfinementCountStart(const std::optional<rt::DateTime>& admitted) {
+    if (!admitted || admitted->IsEmptyDate()) return {};
+    return "01/01/" + std::to_string(admitted->Year());
+}
+
 std::int64_t HemodialysisSessions(std::string_view sessionDates) {
     std::int64_t n = 0;
     std::string piece;

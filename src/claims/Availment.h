@@ -57,6 +57,12 @@ std::int64_t ConfinementDaysLeftThisYear(const std::vector<EarlierClaim>& earlie
 // A count of confinement days in the year has used up the yearly 45.
 bool YearlyConfinementDaysUsedUp(std::int64_t daysCounted);
 
+// The first day ('MM/dd/yyyy') the yearly 45 of an admission (or an out-patient registration) are counted
+// from, as the server's counts take it: 1 January of the admission's own year, so that a claim computed
+// years later is judged by the confinements of its year, not of today's. Empty (the server's current year)
+// where there is no admission date: none, or the empty date.
+std::string YearlyConfinementCountStart(const std::optional<rt::DateTime>& admitted);
+
 // The hemodialysis sessions a claim stands for: one per session date recorded ("," ";" or a line break
 // between them), one when none is recorded.
 std::int64_t HemodialysisSessions(std::string_view sessionDates);

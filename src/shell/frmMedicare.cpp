@@ -917,8 +917,10 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     else
         period = CaseRates;
 
-    // The yearly 45-day limit, at one hospital, before the New-rules and case-rate windows.
+    // The yearly 45-day limit, at one hospital, before the New-rules and case-rate windows: the days of the
+    // admission's own year, as the computation windows count them.
     if (app::profile::LimitsConfinementDays() && period != Older) {
+        const std::string countFrom = claims::YearlyConfinementCountStart(admitted);
         std::string hospNum;
         if (tab == 2)
             hospNum = CurrentCell(flexMSHList(2), 2);
@@ -926,12 +928,12 @@ void frmMedicare::mnuAutomaticComputation_Click() {
             hospNum = CurrentCell(flexMSHList(3), 5);
         else
             hospNum = GetHospNum();
-        if (claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, "", false))) {
+        if (claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, countFrom, false))) {
             ui::MsgBox("Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.",
                        ui::vbOKOnly | ui::vbInformation, "Warning");
             return;
         }
-        if (claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, "", true))) {
+        if (claims::YearlyConfinementDaysUsedUp(app::GetPatientConfinementCount(hospNum, countFrom, true))) {
             ui::MsgBox("Warning:Patient already consumed the maximum of 45 days in a year for OWWA.",
                        ui::vbOKOnly | ui::vbInformation, "Warning");
             return;

@@ -113,6 +113,19 @@ TEST(AvailmentTest, TheYearly45DaysLessThisYearsEarlierConfinements) {
         EXPECT_EQ(claims::YearlyConfinementDaysUsedUp(counted), usedUp) << counted;
 }
 
+// The yearly days are counted from 1 January of the admission's own year, whatever today's year; without
+// an admission date the server counts the current year (the empty start).
+TEST(AvailmentTest, TheYearlyCountStartsOnTheFirstOfTheAdmissionsYear) {
+    const std::pair<std::optional<rt::DateTime>, const char*> cases[] = {
+        {rt::DateTime::FromParts(2008, 8, 30, 8, 0, 0), "01/01/2008"},
+        {rt::DateTime::FromParts(2013, 12, 31), "01/01/2013"},
+        {rt::DateTime::FromParts(2009, 1, 1), "01/01/2009"},
+        {rt::DateTime::EmptyDate(), ""},
+        {std::nullopt, ""}};
+    for (const auto& [admitted, start] : cases)
+        EXPECT_EQ(claims::YearlyConfinementCountStart(admitted), start) << start;
+}
+
 TEST(AvailmentTest, HemodialysisSessionsAgainstTheAllotment) {
     const std::pair<const char*, std::int64_t> sessions[] = {
         {"", 1}, {"02/05/2024", 1}, {"02/05/2024, 02/07/2024, 02/09/2024", 3}, {"02/05/2024;02/07/2024", 2},

@@ -46,6 +46,10 @@ inline const std::vector<YearlyDaysCase> kYearlyDaysCases = {
     {"PhilHealthOnlyYes", 44, 45, {ui::vbYes}, 2, true},
     {"BelowTheLimitNothingAsked", 44, 44, {}, 2, true}};
 
+// A computation window's yearly warning when the PhilHealth days of the claim's year are used up.
+inline const std::string kPhilHealthYearUsedUp =
+    "Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.\r\nDo you wish to continue?";
+
 // The cases' names in the test list.
 inline std::string YearlyDaysName(const ::testing::TestParamInfo<YearlyDaysCase>& info) {
     return info.param.label;

@@ -44,6 +44,7 @@
 // Hosp Claim and Maximize; no package, operation type or case-rate column.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ const OlderDemoClaim kOlderDemoClaims[] = {{"08000301", "000901", " CASTILLO, RE
                                            {"09000401", "000914", " TOLENTINO, MILAGROS ROXAS", "O", ""},
                                            {"09000402", "000901", " CASTILLO, RENATO AQUINO", "O", ""}};
 
+// OCAMPO's 50 days and SALONGA's 46 days of 2008 have used up that year's 45: the window asks at its first
+// activation whether to go on, and the clerk goes on.
+const std::vector<std::string> kOlderDemoYearUsedUp = {"08000312", "08000313", "08000314"};
+
 class OlderDemoTest : public MainWindowRoad, public ::testing::WithParamInterface<OlderDemoClaim> {
 protected:
     void SetUp() override {
@@ -111,6 +116,8 @@ TEST_P(OlderDemoTest, OpensInTheOlderWindowFromTheMainWindow) {
     ASSERT_GT(row, 0) << c.idNum << " is not listed";
     ASSERT_TRUE(list.UserClickCell(row, 0));
     if (*c.told) desk.ExpectMsgBox(c.told);
+    if (std::find(kOlderDemoYearUsedUp.begin(), kOlderDemoYearUsedUp.end(), c.idNum) != kOlderDemoYearUsedUp.end())
+        desk.ExpectMsgBox(kPhilHealthYearUsedUp, ui::vbYes, "Warning");
     Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {
         EXPECT_EQ(w.IdNum(), c.idNum);
         EXPECT_EQ(w.lblPatInfo(0).Caption(), c.name);

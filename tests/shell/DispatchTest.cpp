@@ -379,8 +379,8 @@ TEST_F(DuqCheck, FortyFourDaysLetTheWindowOpen) {
     ExpectWindow("frmMedComputationACR");
     f.mnuAutomaticComputation_Click();
     EXPECT_EQ(Shown(), "frmMedComputationACR");
-    // The hospital number of the admission, counted from the start of the year (empty start date).
-    EXPECT_EQ(asked, (std::vector<std::string>{"PH:H-77:", "OWWA:H-77:"}));
+    // The hospital number of the admission, counted from 1 January of the admission's year.
+    EXPECT_EQ(asked, (std::vector<std::string>{"PH:H-77:01/01/2015", "OWWA:H-77:01/01/2015"}));
 }
 
 TEST_F(DuqCheck, FortyFiveDaysForPhilHealthStopTheCommand) {
@@ -407,7 +407,7 @@ TEST_F(DuqCheck, FortyFiveDaysForOwwaStopTheCommandAfterThePhilHealthCount) {
                       "Warning");
     f.mnuAutomaticComputation_Click();
     EXPECT_TRUE(desk.ModalShown().empty());
-    EXPECT_EQ(asked, (std::vector<std::string>{"PH:H-78:", "OWWA:H-78:"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"PH:H-78:01/01/2015", "OWWA:H-78:01/01/2015"}));
 }
 
 TEST_F(DuqCheck, OlderScheduleOpensWithoutCounting) {
@@ -432,7 +432,8 @@ TEST_F(DuqCheck, HospitalNumberComesFromTheListOnDischargeAndComputedTabs) {
     ExpectWindow("frmMedComputationACR");
     f.mnuAutomaticComputation_Click();
     EXPECT_EQ(asked, (std::vector<std::string>{
-                         "PH:H-DISCHARGE:", "OWWA:H-DISCHARGE:", "PH:H-COMPUTED:", "OWWA:H-COMPUTED:"}));
+                         "PH:H-DISCHARGE:01/01/2015", "OWWA:H-DISCHARGE:01/01/2015", "PH:H-COMPUTED:01/01/2015",
+                         "OWWA:H-COMPUTED:01/01/2015"}));
 }
 
 TEST_F(DispatchTest, NoCountIsMadeAtOtherHospitals) {

@@ -11,6 +11,7 @@
 
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/Availment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
@@ -188,16 +189,24 @@ void PresetLateSubmission(W& w, bool savedComputation,
 // The yearly 45-day warnings of the patient's confinements (OWWA, then PhilHealth), each a Yes/No question;
 // false when the clerk stops at one. A window without the patient's hospital number has nothing to count.
 // The days are counted from `startDate` ('MM/dd/yyyy') to the end of its year; empty counts the current year.
-bool YearlyConfinementMayContinue(const std::string& hospNum, const std::string& startDate = "");
+bool YearlyConfinementMayContinue(const std::string& hospNum, const std::string& startDate);
+
+// The first day the claim's yearly days are counted from: 1 January of the year of the admission (or
+// registration) date the header shows (claims::YearlyConfinementCountStart).
+template <class W> std::string YearlyConfinementStartOf(const W& w) {
+    return claims::YearlyConfinementCountStart(
+        rt::DateTime::ParseText(rt::Trim(w.lblPatInfo(W::kGeneration.DateLabel).Caption())));
+}
 
 // The yearly warnings are asked once, at the first activation after an opening, before the clerk has done
 // any work: a message box, picker, tagging window or preview closing over the window activates it again,
 // and asking then would loop on "Yes" or drop the clerk's work on "No". "No" closes the window without the
-// exit question. The window resets ConfinementDaysChecked at every opening.
-template <class W> void AskYearlyConfinementOnce(W& w, const std::string& startDate = "") {
+// exit question. The window resets ConfinementDaysChecked at every opening. The days are those of the
+// claim's own year (YearlyConfinementStartOf), in- and out-patient alike.
+template <class W> void AskYearlyConfinementOnce(W& w) {
     if (w.ConfinementDaysChecked || !w.IsLoaded()) return;
     w.ConfinementDaysChecked = true;
-    if (!YearlyConfinementMayContinue(w.PatientHospNum, startDate)) w.UnloadWithoutAsking();
+    if (!YearlyConfinementMayContinue(w.PatientHospNum, YearlyConfinementStartOf(w))) w.UnloadWithoutAsking();
 }
 
 // Esc closes (with the closing question), F1 Parts 3 and 4, F2 Save, F3 Close, F4 Slashing: each key runs

@@ -7,10 +7,4 @@ std::string OutPatientHeaderName(const suite::PatientOutPatient& op) {
            rt::Trim(op.Patient.MiddleName);
 }
 
-std::string YearOfRegistrationStart(const std::string& shownDate) {
-    const auto registered = rt::DateTime::ParseText(rt::Trim(shownDate));
-    if (!registered) return {};
-    return "01/01/" + std::to_string(registered->Year());
-}
-
 } // namespace compute::common

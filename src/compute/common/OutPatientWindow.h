@@ -108,17 +108,12 @@ template <class W> bool OtherHospitalNoticeStands(W& w) {
     return !idNum.empty() && app::HasConfinementInOtherHospital(idNum);
 }
 
-// The first day of the year the registration's confinement days are counted in ('MM/dd/yyyy'): 1 January
-// of the registration's year, so that a visit computed years later is judged by the days of its own year,
-// not of today's; empty (today's year) where the header shows no date.
-std::string YearOfRegistrationStart(const std::string& shownDate);
-
 // At activation: the yearly 45-day warnings (OWWA, then PhilHealth) of the registration's year, asked once
 // per opening, at the first activation; "No" closes the window without the exit question. The
 // late-submission mark and the RVS are the opening's: a return to the window from a picker, a tagging
 // window or a preview changes neither.
 template <class W> void ActivateOutPatient(W& w) {
-    AskYearlyConfinementOnce(w, YearOfRegistrationStart(w.lblPatInfo(W::kGeneration.DateLabel).Caption()));
+    AskYearlyConfinementOnce(w);
 }
 
 } // namespace compute::common
