@@ -371,8 +371,7 @@ TEST_F(NewRulesDoctorsTest, UnderAPackageTheDoctorsSharesDivideItsProfessionalFe
         // chosen wants its charges tagged again before it is saved.
         auto tagEverything = [&] {
             desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-                ASSERT_TRUE(t.cmdActivate.UserClick());
-                ASSERT_TRUE(t.cmdExit.UserClick());
+                TagEveryLineBut(t, {});
             });
             ASSERT_TRUE(w.cmdSlashing.UserClick());
             EXPECT_TRUE(desk.Done()) << desk.Pending();

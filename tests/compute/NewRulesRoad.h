@@ -31,8 +31,7 @@ protected:
     // "Slashing": the tagging window activated (every charge line compensable) and left.
     void TagEveryLine(compute::frmMedComputationNew& w, const char* when) {
         desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-            ASSERT_TRUE(t.cmdActivate.UserClick());
-            ASSERT_TRUE(t.cmdExit.UserClick());
+            TagEveryLineBut(t, {});
         });
         ASSERT_TRUE(w.cmdSlashing.UserClick()) << when;
         EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -231,8 +231,7 @@ protected:
     // closed; the tagged charges give it something to save.
     void TagEverything(frmMedComputationNew& w) {
         desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-            ASSERT_TRUE(t.cmdActivate.UserClick());
-            ASSERT_TRUE(t.cmdExit.UserClick());
+            TagEveryLineBut(t, {});
         });
         ASSERT_TRUE(w.cmdSlashing.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -132,8 +132,7 @@ TEST_F(NewRulesTaggingTest, EveryTaggedCategoryIsPricedByItsCeiling) {
             EXPECT_EQ(Amounts(w, kMedicare), (std::vector<double>{0, 0, 0, 0, 0}));
             ExpectSound(w, "opening");
             desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
-                ASSERT_TRUE(t.cmdActivate.UserClick());
-                ASSERT_TRUE(t.cmdExit.UserClick());
+                TagEveryLineBut(t, {});
             });
             ASSERT_TRUE(w.cmdSlashing.UserClick());
             EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -154,8 +153,7 @@ TEST_F(NewRulesTaggingTest, ARoomShareTheClerkTypedStaysThroughTagging) {
     Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
         auto tagEverything = [&] {
             desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
-                ASSERT_TRUE(t.cmdActivate.UserClick());
-                ASSERT_TRUE(t.cmdExit.UserClick());
+                TagEveryLineBut(t, {});
             });
             ASSERT_TRUE(w.cmdSlashing.UserClick());
             EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -184,8 +182,7 @@ TEST_F(NewRulesTaggingTest, UnderAPackageTaggingShowsWhatWasTaggedInEveryRow) {
     Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
         auto tagEverything = [&] {
             desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
-                ASSERT_TRUE(t.cmdActivate.UserClick());
-                ASSERT_TRUE(t.cmdExit.UserClick());
+                TagEveryLineBut(t, {});
             });
             ASSERT_TRUE(w.cmdSlashing.UserClick());
             EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -226,8 +223,7 @@ TEST_F(NewRulesTaggingTest, EscAndTheCloseBoxInTheTaggingWindowChangeNothing) {
     Find(kDischarge, "QUISUMBING");
     Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
         desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& t) {
-            ASSERT_TRUE(t.cmdActivate.UserClick());
-            ASSERT_TRUE(t.cmdExit.UserClick());
+            TagEveryLineBut(t, {});
         });
         ASSERT_TRUE(w.cmdSlashing.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
