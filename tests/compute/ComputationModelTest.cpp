@@ -413,6 +413,36 @@ TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 
+// Nothing tagged in a category: at a hospital that tags it is compensable for nothing until the clerk tags
+// it; at one that does not tag nobody ever will, and its bill is compensable. A tagged amount counts either
+// way, and so does what the clerk types and the check as the grid is left.
+// Bills 6,000 / 3,000 / 1,000 / O.R. 500; tagged drugs 800 only; ceilings 1,500 / 2,000 / 1,500 / 1,200.
+TEST(ComputationModelTest, NothingTaggedWhereNobodyTagsIsTheBill) {
+    struct Row {
+        bool tags;
+        std::vector<std::string> insurer;
+    };
+    for (const Row& r : {Row{true, {"0.00", "800.00", "0.00", "0.00"}},
+                         Row{false, {"1500.00", "800.00", "1000.00", "500.00"}}}) {
+        ComputationModel m(true);
+        m.SetTagsCharges(r.tags);
+        const double bills[] = {6000, 3000, 1000, 500}, ceilings[] = {1500, 2000, 1500, 1200};
+        for (int c = 1; c <= 4; ++c) {
+            m.SetBill(c, M(bills[c - 1]));
+            m.SetCeiling(c, M(ceilings[c - 1]));
+        }
+        m.TaggedAmountsChanged({std::nullopt, M(800), std::nullopt, std::nullopt});
+        EXPECT_EQ(Shares(m, true), r.insurer) << "tags " << r.tags;
+        EXPECT_EQ(m.CompensableForShares(3), r.tags ? Money() : M(1000));
+        // The clerk's 900 in others, checked as the grid is left: within the bill where nobody tags, down to
+        // nothing compensable where the hospital tags.
+        m.TypeInsurer(3, M(900));
+        m.HoldWithinCeiling(3);
+        EXPECT_EQ(m.Insurer(3), r.tags ? Money() : M(900)) << "tags " << r.tags;
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{}) << "tags " << r.tags;
+    }
+}
+
 TEST(ComputationModelTest, TheAllocatableAmount) {
     ComputationModel m = InPatient();
     m.ChooseCaseRate(0, Rate("TSTS", "909", 9000));

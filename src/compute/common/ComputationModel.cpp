@@ -33,6 +33,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     caseAmount_ = rt::Money();
     allocation_.reset();
     allocatesManually_ = false;
+    tagsCharges_ = true;
     caseType_.clear();
     memberType_ = 0;
     saved_.reset();
@@ -119,6 +120,16 @@ void ComputationModel::SetMemberType(int memberType) {
 
 void ComputationModel::SetAllocatesManually(bool manual) {
     allocatesManually_ = manual;
+}
+
+void ComputationModel::SetTagsCharges(bool tags) {
+    tagsCharges_ = tags;
+}
+
+rt::Money ComputationModel::CompensableForShares(int category) const {
+    if (!Shares(category)) return {};
+    if (const auto& tagged = tagged_[Index(category)]) return *tagged;
+    return tagsCharges_ ? rt::Money() : std::max(rt::Money(), Bill(category));
 }
 
 void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
@@ -232,7 +243,7 @@ bool ComputationModel::HoldWithinCeiling(int category) {
     unchecked_[Index(category)] = false;
     // A share not above what is compensable stays, above the ceiling too; one above it comes down to the
     // lower of the ceiling and the compensable amount.
-    const rt::Money compensable = tagged_[Index(category)].value_or(rt::Money());
+    const rt::Money compensable = CompensableForShares(category);
     if (Insurer(category) <= compensable) return false;
     const rt::Money limit = std::clamp(claims::WithinCeiling(*ceiling, compensable), rt::Money(),
                                        std::max(rt::Money(), Bill(category)));
@@ -418,7 +429,7 @@ void ComputationModel::Derive() {
         for (int c = first; c <= kCategories; ++c) {
             const auto& ceiling = ceilings_[Index(c)];
             if (!ceiling) continue;
-            const rt::Money share = claims::WithinCeiling(*ceiling, tagged_[Index(c)].value_or(rt::Money()));
+            const rt::Money share = claims::WithinCeiling(*ceiling, CompensableForShares(c));
             derived_[Index(c)] = {std::clamp(share, rt::Money(), std::max(rt::Money(), Bill(c))), {},
                                   Source::Ceiling};
         }
@@ -462,7 +473,7 @@ std::vector<std::string> ComputationModel::Violations() const {
             ceiling && !caseRates && d.source != Source::ActualBill && d.insurer > *ceiling &&
             (d.source != Source::SetByClerk ||
              (CeilingHoldsTyped(c) && !overCase_[Index(c)] && !unchecked_[Index(c)] &&
-              d.insurer > tagged_[Index(c)].value_or(rt::Money()))))
+              d.insurer > CompensableForShares(c))))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +

@@ -89,6 +89,11 @@ public:
     // The hospital of this claim first allocates a chosen case rate by hand: until it has, the insurer
     // shares nothing.
     void SetAllocatesManually(bool manual);
+    // The hospital tags the charges (true by default): a category nothing was tagged in is compensable for
+    // nothing until the clerk tags it. At a hospital that does not tag nobody ever will, and such a
+    // category is compensable for its whole bill. Set at each opening from the hospital's setting.
+    void SetTagsCharges(bool tags);
+    bool TagsCharges() const { return tagsCharges_; }
 
     // ---- Gestures ---------------------------------------------------------------------------------------
 
@@ -146,6 +151,9 @@ public:
     rt::Money Patient(int category) const;    // derived: bill - insurer
     Source SourceOf(int category) const { return derived_[Index(category)].source; }
     std::optional<rt::Money> Compensable(int category) const { return tagged_[Index(category)]; }
+    // What the rules take as compensable in a category: the tagged amount; with nothing tagged, nothing at
+    // a hospital that tags and the bill at one that does not.
+    rt::Money CompensableForShares(int category) const;
     std::optional<rt::Money> Ceiling(int category) const { return ceilings_[Index(category)]; }
     std::optional<rt::Money> Typed(int category) const { return typed_[Index(category)]; }
     rt::Money TotalBill() const;
@@ -231,6 +239,7 @@ private:
     rt::Money caseAmount_; // derived from caseRates_
     std::optional<rt::Money> allocation_;
     bool allocatesManually_ = false;
+    bool tagsCharges_ = true;
     std::string caseType_;
     int memberType_ = 0;
     std::optional<Stored> saved_;

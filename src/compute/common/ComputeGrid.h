@@ -823,11 +823,11 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     for (int category : categories) {
         const auto& shown = kept[static_cast<std::size_t>(category - 1)];
         if (!shown) continue;
-        // No ceiling: the share as it stood, within what is tagged and the bill.
+        // No ceiling: the share as it stood, within what is compensable and the bill.
         const rt::Money stood = GridMoney(g, Row<W>(category), kMedicare);
         limit[static_cast<std::size_t>(category - 1)] = stood;
         if (category == kOR) m.SetCeiling(kOR, std::nullopt);
-        m.TypeInsurer(category, std::min(stood, m.Compensable(category).value_or(rt::Money())));
+        m.TypeInsurer(category, std::min(stood, m.CompensableForShares(category)));
     }
     const bool roomBillReplaced =
         W::kGeneration.RoomAndBoard && m.RoomBoardBillAsCompensable(limit[kRoomBoard - 1]);
