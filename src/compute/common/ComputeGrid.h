@@ -322,8 +322,9 @@ bool SeniorOrPWDDiscount(const std::string& idNum);
 rt::Money CompensableTotalLessRA(const std::string& idNum);
 // The case-type letter ("A" to "D") stored for the admission; "" when none.
 std::string CaseType(const std::string& idNum);
-// The current user has tagging rows (or statement rows, for a package) for the admission number.
-bool CheckCompensable(const std::string& admissionNumber);
+// The current user has tagging rows for the admission number (statement rows instead, for a claim saved
+// under a package, where the generation answers so: TaggedByStatementUnderPackage).
+bool CheckCompensable(const std::string& admissionNumber, const Generation& generation);
 // The admission's insurer amount was distributed over its non-compensable items.
 bool CheckisDistribute(const std::string& idNum);
 // The ceilings of the case type for the member type chosen in the list (else the admission number's) and
