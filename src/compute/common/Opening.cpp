@@ -42,6 +42,14 @@ void ClearOwnTaggingWork(const std::string& idNum) {
                               " and LocationID <> '20'");
 }
 
+std::optional<std::string> TaggingOfAnotherUser(const std::string& idNum) {
+    auto rs = app::Connection().Open(
+        "Select top 1 UserID from Medicare..Medic_DumpCompensable where IDNum = " +
+        db::Quote(rt::Trim(idNum)) + " and UserID <> " + db::Quote(app::EmployeeCode()) + " order by UserID");
+    if (rs.IsEOF()) return std::nullopt;
+    return rt::Trim(rs.Fields("UserID").Text());
+}
+
 std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum) {
     db::Recordset rs = app::Connection().Open(
         "Select isnull(RoomBoard,0) RoomBoard, isnull(Drugs,0) Drugs, isnull(Others,0) Others, "
