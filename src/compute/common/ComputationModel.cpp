@@ -255,8 +255,9 @@ bool ComputationModel::HoldWithinCeiling(int category) {
     return true;
 }
 
-void ComputationModel::AllocateManually(std::optional<rt::Money> stored) {
+void ComputationModel::AllocateManually(std::optional<Allocation> stored) {
     allocation_ = stored;
+    if (allocation_ && !roomAndBoard_) (*allocation_)[0] = rt::Money();
     typed_ = {};
     unchecked_ = {};
     recomputed_ = true;
@@ -416,12 +417,7 @@ void ComputationModel::Derive() {
                 if (allocatesManually_) derived_[0].insurer = rt::Money();
                 room = derived_[0].insurer;
             }
-            const rt::Money amount =
-                std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room));
-            std::vector<rt::Money> rest;
-            for (int c = 2; c <= kCategories; ++c)
-                rest.push_back(Bill(c));
-            const std::vector<rt::Money> allocated = claims::SpreadOverBills(amount, rest);
+            const std::vector<rt::Money> allocated = AllocatedShares(room);
             for (int c = 2; c <= kCategories; ++c)
                 derived_[Index(c)] = {allocated[static_cast<std::size_t>(c - 2)], {}, Source::Allocation};
         }
@@ -527,9 +523,35 @@ rt::Money ComputationModel::CaseRatesShare() const {
         bills.push_back(Bill(c));
     const rt::Money room = roomAndBoard_ && !allocatesManually_ ? claims::SpreadOverBills(caseAmount_, bills)[0]
                                                                 : rt::Money();
-    const rt::Money rest = bill - (roomAndBoard_ ? Bill(1) : rt::Money());
-    return room + std::min(std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room)),
-                           std::max(rt::Money(), rest));
+    rt::Money allocated;
+    for (rt::Money share : AllocatedShares(room))
+        allocated += share;
+    return room + allocated;
+}
+
+std::vector<rt::Money> ComputationModel::AllocatedShares(rt::Money room) const {
+    std::vector<rt::Money> shares;
+    rt::Money total;
+    for (int c = 2; c <= kCategories; ++c) {
+        shares.push_back(std::clamp(AllocatedTo(c), rt::Money(), std::max(rt::Money(), Bill(c))));
+        total += shares.back();
+    }
+    // More than the case amount leaves after room and board: that amount, in the clerk's proportions.
+    const rt::Money left = std::max(rt::Money(), caseAmount_ - room);
+    if (total > left) shares = claims::SpreadOverBills(left, shares);
+    return shares;
+}
+
+std::optional<rt::Money> ComputationModel::ManualAllocation() const {
+    if (!allocation_) return std::nullopt;
+    rt::Money total;
+    for (rt::Money part : *allocation_)
+        total += part;
+    return total;
+}
+
+rt::Money ComputationModel::AllocatedTo(int category) const {
+    return allocation_ && Shares(category) ? (*allocation_)[Index(category)] : rt::Money();
 }
 
 bool ComputationModel::SavedCaseRatesOutgrownByBill() const {

@@ -122,8 +122,13 @@ public:
     // category comes down to the lower of the ceiling and that amount (and the bill); one not above it
     // stands, above the ceiling too. True when lowered.
     bool HoldWithinCeiling(int category);
-    // The manual allocation as stored (the sum of its items); none: no allocation.
-    void AllocateManually(std::optional<rt::Money> stored);
+    // A manual allocation as stored, per category (index 0 room and board): what the clerk's allocated lines
+    // make in each.
+    using Allocation = std::array<rt::Money, kCategories>;
+    // The manual allocation as stored; none: no allocation. Each category outside room and board takes
+    // what its lines make, held by its bill, and all of them together no more than the case amount left
+    // after room and board (then each in proportion to what was allocated to it).
+    void AllocateManually(std::optional<Allocation> stored);
     // "Allocate Actual": the insurer takes the whole bill of every category (after any discount), whatever
     // the case rates or ceilings give, until a gesture computes the claim again (a case rate, tagging, an
     // allocation, the ceilings). An amount the clerk types afterwards still stands for its category.
@@ -178,7 +183,10 @@ public:
     // The amount the clerk may allocate by hand: the case amount less the insurer's room and board, at
     // most the bill outside room and board.
     rt::Money AllocatableAmount() const;
-    std::optional<rt::Money> ManualAllocation() const { return allocation_; }
+    // The total of the stored allocation; none: no allocation.
+    std::optional<rt::Money> ManualAllocation() const;
+    // What the stored allocation gives a category; nothing without one.
+    rt::Money AllocatedTo(int category) const;
     bool AllocatesManually() const { return allocatesManually_; }
     const std::string& CaseType() const { return caseType_; }
     int MemberType() const { return memberType_; }
@@ -224,6 +232,8 @@ private:
     rt::Money Limit(int category) const;
     static bool CeilingHoldsTyped(int category) { return category == 2 || category == 3; }
     void Checked() const;
+    // The stored allocation's shares of drugs, others and the O.R., beside `room` for room and board.
+    std::vector<rt::Money> AllocatedShares(rt::Money room) const;
 
     bool roomAndBoard_ = true;
     std::array<rt::Money, kCategories> bills_{};
@@ -237,7 +247,7 @@ private:
     std::array<CaseRate, 2> caseRates_{};
     bool feesWithHospitalPart_ = false;
     rt::Money caseAmount_; // derived from caseRates_
-    std::optional<rt::Money> allocation_;
+    std::optional<Allocation> allocation_;
     bool allocatesManually_ = false;
     bool tagsCharges_ = true;
     std::string caseType_;

@@ -40,6 +40,11 @@ void ClearOwnTaggingWork(const std::string& idNum);
 // user's tagging is in progress, or done and not saved yet.
 std::optional<std::string> TaggingOfAnotherUser(const std::string& idNum);
 
+// The claim's statement of account (tbMedSOA) by charge category, as a manual allocation stored it: each
+// line by its revenue centre's category, a line of what no item took by its label; `leavesOutRoom`: the
+// room line 'RA' not counted.
+ComputationModel::Allocation StoredAllocation(const std::string& idNum, bool leavesOutRoom);
+
 // The insurer amounts a saved credit memo holds; none without a memo.
 struct CreditMemoAmounts {
     double roomBoard = 0, drugs = 0, others = 0, operatingRoom = 0;

@@ -125,17 +125,12 @@ template <class W> void TaggedAmountsBack(W& w) {
     RecalculateGrid(w);
 }
 
-// The case rates' shares after a manual allocation: the stored allocation, never more than the case
-// amount, spread over the categories outside room and board by their bills. Where room and board is no
-// part of the generation's allocation, a room line an earlier save stored there is left out, or room and
-// board would be paid twice.
+// The case rates' shares after a manual allocation: each category outside room and board takes what the
+// clerk allocated to its lines (the statement of account by revenue centre), held by its bill, and all of
+// them no more than the case amount. Where room and board is no part of the generation's allocation, a
+// room line an earlier save stored there is left out, or room and board would be paid twice.
 template <class W> void SpreadStoredAllocation(W& w) {
-    auto rs = app::Connection().Open(
-        std::string("Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = ") +
-        db::Quote(rt::Trim(w.IdNum())) +
-        (W::kGeneration.AllocationLeavesOutRoom ? " and RevenueID <> 'RA'" : ""));
-    const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
-    w.Model.AllocateManually(stored);
+    w.Model.AllocateManually(StoredAllocation(w.IdNum(), W::kGeneration.AllocationLeavesOutRoom));
     w.SpreadRunningTotal = rt::Money();
     for (int c = kDrugs; c <= kOR; ++c)
         w.SpreadRunningTotal += w.Model.Insurer(c);
