@@ -61,12 +61,8 @@ ComputationModel::Allocation StoredAllocation(const std::string& idNum, bool lea
         " group by S.RevenueID, R.LGRP");
     ComputationModel::Allocation allocation{};
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const std::string revenue = rt::UCase(rt::Trim(rs.Fields("RevenueID").Text()));
-        std::optional<claims::ChargeCategory> category;
-        for (claims::ChargeCategory c : claims::kChargeCategories)
-            if (revenue == claims::StatementLabel(c)) category = c;
-        if (!category) category = claims::CategoryOfRevenue(revenue, rs.Fields("LGRP").Text());
-        if (category)
+        if (const auto category =
+                claims::CategoryOfStatementLine(rs.Fields("RevenueID").Text(), rs.Fields("LGRP").Text()))
             allocation[static_cast<std::size_t>(claims::Index(*category))] +=
                 rt::CCur(rs.Fields("PHICAmount"));
     }

@@ -2677,12 +2677,8 @@ private:
             db::Quote(idNum_) + " group by S.RevenueID, R.LGRP");
         std::array<double, 4> v{};
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            const std::string revenue = rt::UCase(rt::Trim(rs.Fields("RevenueID").Text()));
-            std::optional<claims::ChargeCategory> category;
-            for (claims::ChargeCategory c : claims::kChargeCategories)
-                if (revenue == claims::StatementLabel(c)) category = c;
-            if (!category) category = claims::CategoryOfRevenue(revenue, rs.Fields("LGRP").Text());
-            if (category)
+            if (const auto category =
+                    claims::CategoryOfStatementLine(rs.Fields("RevenueID").Text(), rs.Fields("LGRP").Text()))
                 v[static_cast<std::size_t>(claims::Index(*category))] +=
                     Amount(rs.Fields("PHICAmount").Text()).value_or(0);
         }
