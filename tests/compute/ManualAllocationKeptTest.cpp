@@ -126,6 +126,13 @@ TEST_F(ManualAllocationKeptTest, TheSaveKeepsTheAllocationAsTheStatement) {
     frmMedComputationNew& again = OpenOn("13000992");
     EXPECT_EQ(Shares(again), (std::vector<std::string>{"300.00", "200.00", "0.00"}));
     ExpectSound("opened again");
+    // "Part 3 and 4" saves it again as it stands: the statement stored with it stays the clerk's allocation.
+    ASSERT_TRUE(again.cmdPrint34.Enabled());
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
+    ASSERT_TRUE(again.cmdPrint34.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(StoredShares("13000992"), (std::vector<std::string>{"0", "300", "200", "0", "0", "700", "800", "0"}));
+    EXPECT_EQ(Statement(), allocated) << "the save again rebuilt the statement";
     again.SaveCompleted = true;
 }
 
