@@ -93,6 +93,13 @@ std::optional<ChargeCategory> CategoryOfRevenue(std::string_view revenueID, std:
     return g.empty() ? Lookup(kFixedCentres, centre) : Lookup(kGroups, g);
 }
 
+std::optional<ChargeCategory> CategoryOfStatementLine(std::string_view revenueID, std::string_view group) {
+    const std::string line = Key(revenueID);
+    for (ChargeCategory c : kChargeCategories)
+        if (line == StatementLabel(c)) return c;
+    return CategoryOfRevenue(revenueID, group);
+}
+
 std::string RevenueGroupSql(const std::string& alias) {
     return "ifnull((SELECT upper(trim(R.LGRP)) FROM build_file.tbcoRevenueCode R WHERE R.RevenueID = " +
            alias + ".RevenueID), '')";

@@ -38,6 +38,9 @@ inline int Index(ChargeCategory c) {
 // when the build files lack the centre); none for a doctor's fee line. Blanks around and case do not
 // matter.
 std::optional<ChargeCategory> CategoryOfRevenue(std::string_view revenueID, std::string_view group);
+// The category of a statement-of-account line (tbMedSOA): a line of what none of the category's items took
+// by its label (StatementLabel), any other by its revenue centre as above.
+std::optional<ChargeCategory> CategoryOfStatementLine(std::string_view revenueID, std::string_view group);
 
 // SQL over a bill line `alias` that has a RevenueID column (the engine's own dialect, as the procedures
 // run it):

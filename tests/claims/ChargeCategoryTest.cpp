@@ -54,6 +54,30 @@ TEST(ChargeCategoryTest, RevenueCentreGoesToItsCategory) {
             << "revenue '" << c.revenue << "' group '" << c.group << "'";
 }
 
+// A statement-of-account line: the line of what no item of a category took goes by its label, the others by
+// their revenue centre.
+TEST(ChargeCategoryTest, StatementLineGoesToItsCategory) {
+    struct Case {
+        const char* revenue;
+        const char* group;
+        std::optional<ChargeCategory> expected;
+    };
+    const Case cases[] = {
+        {"RB", "", ChargeCategory::RoomAndBoard},
+        {"DRUGS", "", ChargeCategory::Drugs},
+        {" drugs ", "", ChargeCategory::Drugs},
+        {"XLO", "", ChargeCategory::Others},
+        {"OR", "", ChargeCategory::OperatingRoom},
+        {"PH", "D", ChargeCategory::Drugs},
+        {"LB", "L", ChargeCategory::Others},
+        {"RA", "R", ChargeCategory::RoomAndBoard},
+        {"MD", "S", kFee},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(claims::CategoryOfStatementLine(c.revenue, c.group), c.expected)
+            << "line '" << c.revenue << "' group '" << c.group << "'";
+}
+
 TEST(ChargeCategoryTest, CodesAndCaptionsOfTheFour) {
     struct Case {
         ChargeCategory category;
