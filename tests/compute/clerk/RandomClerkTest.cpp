@@ -1,5 +1,5 @@
 // The random clerk on the two all-case-rate computation windows, the New-rules one and the older schedule's
-// in-patient window (see RandomClerk.h):
+// in-patient and out-patient windows (see RandomClerk.h):
 // seeded sequences of a clerk's gestures, from the main window's "Automatic Computation" through the real
 // picker, package list, tagging and allocation windows, with the claim's money and its stored rows checked
 // after every step.
@@ -50,6 +50,11 @@ const std::vector<KnownFault>& KnownFaults() {
          [](const Failure& f, const std::vector<Step>& steps) {
              return f.key == "out-patient: the grid breaks a rule of the computation (after type \"99999.00\")" &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Tag; });
+         }},
+        {"RandomClerkFound.DISABLED_AtAHospitalThatDoesNotTagTheSharesAreTheLowestOfCeilingAndBill",
+         [](const Failure& f, const std::vector<Step>&) {
+             return f.key.find("at a hospital that does not tag, a share is not the lowest of ceiling and bill") !=
+                    std::string::npos;
          }},
     };
     return faults;
@@ -128,6 +133,11 @@ TEST(RandomClerk, NewRulesWindow) {
 
 TEST(RandomClerk, OlderScheduleWindow) {
     PlayMany(Window::Older, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
+TEST(RandomClerk, OlderOutPatientWindow) {
+    PlayMany(Window::OlderOutPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
              EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
@@ -1261,6 +1271,119 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderScheduleWindowAreReported) {
 // nothing handled it, so it stood off. It adds a doctor row now.
 TEST(RandomClerkFound, TheOlderWindowsAddIsOfferedAndHandled) {
     const Outcome o = Replay("old-o", "open as CLERK #1\ndoctor look-up row 1 pick 2 #2\nsave #3\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+}
+
+// ---- The older schedule's out-patient window -----------------------------------------------------------------
+
+// Its sequences make only the gestures the window has: no Search, package list, NONE, credit memo, days,
+// operation type, package box, allocation or Recompute; the cataract option, the RVS and the doctors'
+// shares typed in their own column are played.
+TEST(RandomClerkHarness, OlderOutPatientSequencesMakeTheWindowsOwnGestures) {
+    const Op absent[] = {Op::Search,       Op::List,     Op::NoCaseRate, Op::CreditMemo,     Op::Days,
+                         Op::Operation,    Op::Manual,   Op::HandAllocate, Op::OverCase,   Op::AllocateActual,
+                         Op::QtrvAllocate, Op::Recompute, Op::PackageBox};
+    std::map<Op, int> played;
+    for (const auto& kind : Kinds()) {
+        if (kind.window != Window::OlderOutPatient) continue;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed)
+            for (const Step& s : Generate(kind, seed)) {
+                for (Op op : absent)
+                    EXPECT_NE(s.op, op) << kind.name << " seed " << seed << ": " << Format(s);
+                ++played[s.op];
+            }
+    }
+    for (Op op : {Op::Rvs, Op::RvsRemove, Op::DoctorShare, Op::Cataract, Op::CaseType, Op::MemberType, Op::Type,
+                  Op::Tag, Op::Save, Op::Print34, Op::Distribute})
+        EXPECT_GT(played[op], 0) << GestureName(Step{op});
+}
+
+// The older out-patient gestures on the demo's older visits keep every rule: case and member type, tagging
+// and tagging again, the cataract option, the RVS picked, closed without a choice and taken away in the
+// suite's RVS list (before 1 April 2009) and in the RVS window (from that day), the doctors' roles and typed
+// shares (one above the doctor's fee), insurer shares typed within the bill and not, save, reopen, Part 3
+// and 4, Distribute, the tentative print, a visit without bill lines, a late visit, another clerk's saved
+// visit and two workstations at once.
+TEST(RandomClerkHarness, TheOlderOutPatientGesturesPassEveryCheck) {
+    ExpectEachSequencePasses({
+        {"oop-or", "open as CLERK #1\ntag 3 #2\ncase type I #3\nmember type 1 #4\ncase type D #5\nsave #6\n",
+         "(stored)"},
+        {"oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs 0 #3\ndoctor share row 1 1500 #4\nsave #5\n"
+                   "open as CLERK #6\n",
+         "window frmRVSList shown"},
+        {"oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs remove #5\nesc in rvs #3\n", "took it away"},
+        {"oop-april", "open as CLERK #1\ntag 1 #9\nrvs 7 #2\nrvs 0 #3\nesc in rvs #4\nsave #5\n",
+         "window frmRVS shown"},
+        {"oop-saved", "open as CLERK #1\ndoctor share row 1 99999 #2\ndoctor role row 1 item 3 #3\nsave #4\n",
+         "the share shows \"6000.00\""},
+        {"oop-or", "open as CLERK #1\ntag 2 #2\ntype row 1 \"99999.00\" #3\nleave grid #4\ntype row 2 40% of bill #5\n"
+                   "type row 3 \"1O0.00\" #6\nprint part 3 and 4 #7\n",
+         "frmView"},
+        {"oop-or", "open as CLERK #1\ncataract yes #2\nsave #3\nopen as CLERK #4\ncataract no #5\ntag 2 #6\nsave #7\n",
+         "(stored)"},
+        {"oop-o", "open as CLERK #1\ntag 2 #2\ntag 1 #3\ncase type C #4\ntentative print #5\nsave #6\n", "(stored)"},
+        {"oop-saved", "open as CLERK #1\ncase type O #2\ndistribute #3\n", ""},
+        {"oop-distribute", "open as CLERK #1\ntag 1 #5\ncase type O #2\ndistribute #3\n", ""},
+        {"oop-twoclerks", "open as CLERK #1\ntag 1 #2\ncase type I #3\nsave #4\nprint part 3 and 4 #5\nclose #6\n",
+         ""},
+        {"oop-nobill", "open as CLERK #1\ncase type C #2\nsave #3\n", ""},
+        {"oop-late", "open as CLERK #1\nlate submission #2\ntag 1 #3\nsave #4\nopen as CLERK #5\n", ""},
+        {"oop-race", "open as CLERK #1\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: rvs 4 #5\nB: save #6\n", ""},
+    }, false);
+}
+
+// The checks catch a wrong older out-patient window by their rules: an O.R. share above the flat rate of the
+// case, a computation on a ceiling other than the schedule's, a doctor's share above the doctor's fee, and a
+// save that stored another RVS, RUV, case type or cataract mark than the window held.
+TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderOutPatientWindowAreReported) {
+    ExpectEachPlantedFaultReported({
+        {"the O.R. above the flat rate of an ordinary case", "oop-or", "open as CLERK #1\ntag 1 #5\ncase type O #2\n",
+         2,
+         [](ui::Form& f, int) {
+             // Member type 1's flat O.R. rate of an ordinary case is 1,000.00: a peso more, taken from the
+             // patient.
+             auto& w = dynamic_cast<compute::frmMedComputationOP&>(f);
+             for (int r : {3, 4}) {
+                 w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) + 1));
+                 w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) - 1));
+             }
+         },
+         "older out-patient: the O.R. share is above the flat rate of the case (after case type)"},
+        {"the computation on another schedule's ceiling", "oop-or", "open as CLERK #1\ntag 1 #5\ncase type I #2\n", 2,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedTypeSchedule set DrugsCeiling = 1000000 where "
+                                       "TypeCode = 1 and CaseClass = 'I'");
+         },
+         "older out-patient: the computation took a ceiling other than the schedule's (after case type)"},
+        {"the computation on another flat O.R. rate", "oop-or", "open as CLERK #1\ntag 1 #5\ncase type I #2\n", 2,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedTypeORRate set Rate = 100 where TypeCode = 1 and "
+                                       "CaseNumber = 2");
+         },
+         "older out-patient: the computation took an O.R. ceiling other than the flat rate of the case (after case "
+         "type)"},
+        {"a doctor's share above the fee", "oop-or", "open as CLERK #1\ntag 1 #5\ndoctor share row 1 100 #2\n", 2,
+         [](ui::Form& f, int) {
+             auto& w = dynamic_cast<compute::frmMedComputationOP&>(f);
+             const double fee = Amount(w.geDoctor.TextMatrix(1, compute::common::colActual)).value_or(0);
+             w.geDoctor.TextMatrix(1, compute::common::colPhilHealth, Money(fee + 1));
+         },
+         "older out-patient: a doctor's share is outside the doctor's fee (after doctor share)"},
+    });
+    ExpectStoredFieldsReported("oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\ncase type I #3\nsave #4\n", 4,
+                               "08000351B", "older out-patient: ",
+                               {{"RVS = '99999'", "RVS stored \"99999\""},
+                                {"RUV = 77", "RUV stored \"77.00\""},
+                                {"CaseType = 'D'", "CaseType stored \"D\""},
+                                {"isCataract = 1", "isCataract stored \"1\""}});
+}
+
+// Found by the random clerk, not mended here (the shared model's reading of "nothing tagged" is being mended
+// beside this work): at a hospital that does not tag, nobody tags, and a visit of 1,500 / 1,200 / 3,000 under
+// the intensive case type (SSS: drugs 4,000, others 3,000, the O.R. 2,000 by the flat rate) showed the insurer
+// 0.00 in every category and saved the patient the whole bill. Sound: 1,500 / 1,200 / 2,000.
+TEST(RandomClerkFound, DISABLED_AtAHospitalThatDoesNotTagTheSharesAreTheLowestOfCeilingAndBill) {
+    const Outcome o = Replay("oop-notag", "open as CLERK #1\ncase type I #2\nsave #3\nopen as CLERK #4\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
 }
 
