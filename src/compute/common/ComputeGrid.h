@@ -946,6 +946,17 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
                     w.FirstCaseTypeLoad = false;
                     LoadTempActualAmount(w);
                     loadedSaved = true;
+                } else if (!code.empty() && !savedTypeKnown) {
+                    // A computation saved without a case type, already shown: another case type keeps it
+                    // shown with that case type's ceilings beside it (a tagging afterwards prices by the
+                    // case type shown, not by one chosen before); once a computation was made since, the
+                    // claim is computed under the case type chosen, as there is none saved to go back to.
+                    if (w.Model.SavedShown() && !w.Model.RecomputedSinceSaved()) {
+                        loadedSaved = true;
+                    } else {
+                        w.Model.SetCaseType(code);
+                        LoadTempAmounts(w, RoomOnly);
+                    }
                 }
             } else if (w.SavedAmountsLoaded) {
                 LoadTempActualAmount(w);

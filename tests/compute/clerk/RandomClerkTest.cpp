@@ -1274,7 +1274,7 @@ TEST(RandomClerkFound, TheOlderWindowsAddIsOfferedAndHandled) {
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
 }
 
-// ---- The older schedule's out-patient window -----------------------------------------------------------------
+// ---- The older schedule's out-patient window ------------------------------------------------------------
 
 // Its sequences make only the gestures the window has: no Search, package list, NONE, credit memo, days,
 // operation type, package box, allocation or Recompute; the cataract option, the RVS and the doctors'
@@ -1384,6 +1384,36 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderOutPatientWindowAreReported) 
 // 0.00 in every category and saved the patient the whole bill. Sound: 1,500 / 1,200 / 2,000.
 TEST(RandomClerkFound, DISABLED_AtAHospitalThatDoesNotTagTheSharesAreTheLowestOfCeilingAndBill) {
     const Outcome o = Replay("oop-notag", "open as CLERK #1\ncase type I #2\nsave #3\nopen as CLERK #4\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+}
+
+// Found by the random clerk, and mended: a visit saved before a case type was chosen (Part 3 and 4,
+// Distribute or Save; shown in the same window or opened again), then one case type chosen and another: the
+// first showed the saved computation with its ceilings, the second computed nothing, and a tagging
+// afterwards priced the O.R. by the first case type's flat rate: under "Ordinary" (1,000.00) the insurer took
+// the whole O.R. bill of 3,000.00 by the super catastrophic rate of 8,000.00. The second case type asks, as
+// over a saved case type.
+TEST(RandomClerkFound, ASecondCaseTypeOverAComputationSavedWithoutOneAsksAndComputesUnderIt) {
+    for (const auto& [kind, steps] : std::vector<std::pair<const char*, const char*>>{
+             {"oop-distribute", "open as CLERK #1\ndistribute #90176\ncase type D #70851\ncase type O #11398\n"
+                                "update charges 5 #4602\n"},
+             {"oop-notice", "open as CLERK #1\ntag 3 #5\nprint part 3 and 4 #17626\ncase type I #34117\n"
+                            "case type D #27672\ntag 1 #89703\n"},
+             {"oop-april", "open as CLERK #1\ntag 3 #5\nsave #23617\nopen as CLERK #14734\ncase type I #9198\n"
+                           "case type D #34790\nupdate charges 0 #50805\n"},
+         }) {
+        const Outcome o = Replay(kind, steps);
+        EXPECT_FALSE(o.failure) << kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+}
+
+// Found by the random clerk, and mended: the RVS 47610 at 150 units gave the surgeon's row 6,000.00; another
+// doctor looked up on it and made "Physician" on the roles menu kept the share, which the doctors' fees
+// still held as the surgeon's RVU share, now above the limit of a role other than the surgeon's (5,000.00):
+// their rules broke inside the gesture. The share stands as shown, no longer the rule's.
+TEST(RandomClerkFound, ASurgeonsRvuShareMadeAPhysiciansStandsAsShown) {
+    const Outcome o = Replay("oop-distribute", "open as CLERK #1\ntag 3 #5\nrvs 40 #31898\n"
+                                               "doctor look-up row 3 pick 5 #73845\ndoctor role row 1 item 2 #43087\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
 }
 
