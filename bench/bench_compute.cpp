@@ -145,7 +145,8 @@ void MoveToYear(db::Connection& conn, const std::vector<bench::Admission>& admis
     db::Transaction t(conn);
     for (const auto& a : admissions) {
         const std::string shift = "'-' || (CAST(strftime('%Y', (SELECT AdmDate FROM " + stays +
-                                  " WHERE IDNum = ?1)) AS INTEGER) - " + std::to_string(year) + ") || ' years'";
+                                  " WHERE IDNum = ?1)) AS INTEGER) - " + std::to_string(year) +
+                                  ") || ' years'";
         for (const std::string& table : {std::string("main.tbMedPatient"), stays})
             conn.engine().Exec(std::string("UPDATE ") + table + " SET AdmDate = datetime(AdmDate, " + shift +
                                    "), DcrDate = datetime(DcrDate, " + shift + ") WHERE IDNum = ?1",
@@ -462,7 +463,8 @@ void PrintSummary() {
         "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
         "window: kept hidden between claims or drawn afresh at each opening; caserate: the case rate chosen, "
         "for New rules the package with the tagging before and after it, for the older schedule the "
-        "tagging and the case type's computation (ordinary for a visit); close: closing it and the main window's list)\n");
+        "tagging and the case type's computation (ordinary for a visit); close: closing it and the main "
+        "window's list)\n");
 }
 
 std::vector<long> Numbers(const std::string& text) {

@@ -66,12 +66,15 @@ protected:
             });
     }
 
-    // The "Actual" column, rows 1 to 4 (drugs, others, O.R., total), as amounts.
-    static std::vector<double> ActualColumn(frmMedComputationOP& w) {
+    // Column `col` of the grid, rows 1 to 4 (drugs, others, O.R., total), as amounts; the "Actual" column.
+    static std::vector<double> AmountColumn(frmMedComputationOP& w, int col) {
         std::vector<double> column;
         for (int r = 1; r <= 4; ++r)
-            column.push_back(compute::common::GridAmount(w.geCompute, r, compute::common::kActual));
+            column.push_back(compute::common::GridAmount(w.geCompute, r, col));
         return column;
+    }
+    static std::vector<double> ActualColumn(frmMedComputationOP& w) {
+        return AmountColumn(w, compute::common::kActual);
     }
 
     // The bills and shares the window shows, as the save writes amounts (room and board 0).

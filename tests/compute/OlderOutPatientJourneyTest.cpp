@@ -49,13 +49,6 @@ protected:
         EXPECT_TRUE(desk.Done()) << after << ": " << desk.Pending();
     }
 
-    // Column `col` of the grid, rows 1 to 4 (drugs, others, O.R., total), as amounts.
-    static std::vector<double> Column(frmMedComputationOP& w, int col) {
-        std::vector<double> v;
-        for (int r = 1; r <= 4; ++r)
-            v.push_back(common::GridAmount(w.geCompute, r, col));
-        return v;
-    }
     // The RVS, its units and their fee as the labels show them.
     static Texts Rvs(frmMedComputationOP& w) {
         return {rt::Trim(w.lblRVS.Caption()), rt::Trim(w.lblRUV.Caption()), w.lblAmt.Caption()};
@@ -67,21 +60,23 @@ protected:
             const std::string code = rt::Trim(w.geDoctor.TextMatrix(r, common::colCode));
             if (code.empty()) continue;
             v.push_back(code + " " + rt::Trim(w.geDoctor.TextMatrix(r, common::colSpec)) + " " +
-                        rt::Format(common::GridAmount(w.geDoctor, r, common::colPhilHealth), "0.00") + " of " +
-                        rt::Format(common::GridAmount(w.geDoctor, r, common::colActual), "0.00"));
+                        rt::Format(common::GridAmount(w.geDoctor, r, common::colPhilHealth), "0.00") +
+                        " of " + rt::Format(common::GridAmount(w.geDoctor, r, common::colActual), "0.00"));
         }
         return v;
     }
     Texts StoredFeeRows(const std::string& idNum) {
-        return FirstColumnOf(*conn, "SELECT DoctorID || ' ' || DocType || ' ' || printf('%.2f', MedicarePF) || "
-                                    "' of ' || printf('%.2f', ActualPF) FROM main.tbMedActualDoctor WHERE IDNum = '" +
-                                        idNum + "' ORDER BY rowid");
+        return FirstColumnOf(
+            *conn, "SELECT DoctorID || ' ' || DocType || ' ' || printf('%.2f', MedicarePF) || "
+                   "' of ' || printf('%.2f', ActualPF) FROM main.tbMedActualDoctor WHERE IDNum = '" +
+                       idNum + "' ORDER BY rowid");
     }
     // The RVS, its units and the case type as stored.
     Texts StoredRvsAndCase(const std::string& idNum) {
         const auto row = ComputationRow(*conn, idNum, {"RVS", "RUV", "CaseType"});
         if (row.empty()) return {};
-        return {rt::Trim(row.at("RVS")), rt::PlainNumber(rt::Val(row.at("RUV"))), rt::Trim(row.at("CaseType"))};
+        return {rt::Trim(row.at("RVS")), rt::PlainNumber(rt::Val(row.at("RUV"))),
+                rt::Trim(row.at("CaseType"))};
     }
     // The codes the RVS list shows.
     static Texts ListedCodes(const suite::frmRVSList& f) {
@@ -92,12 +87,13 @@ protected:
     }
 };
 
-// 08000351B AQUINO (03/10/2008), SSS (type 1), not computed: bills 1,500 / 1,200 (laboratory 800, X-ray 400) /
-// 3,000; the surgeon D003 with a fee of 2,500. At a hospital that tags, Save waits for the tagging.
-// Tagged (the window hands the registration as an out-patient with member type 1), the X-ray not compensable:
+// 08000351B AQUINO (03/10/2008), SSS (type 1), not computed: bills 1,500 / 1,200 (laboratory 800, X-ray 400)
+// / 3,000; the surgeon D003 with a fee of 2,500. At a hospital that tags, Save waits for the tagging. Tagged
+// (the window hands the registration as an out-patient with member type 1), the X-ray not compensable:
 // "Actual" 1,500 / 800 / 3,000 (5,300).
-// Case type "A" (ordinary), SSS: drugs 2,700, others 1,800, the O.R. the flat rate of the ordinary case, 1,000.
-// Each share the lowest of ceiling, tagged and bill: 1,500 / 800 / 1,000 (3,300); the patient 0 / 400 / 2,000.
+// Case type "A" (ordinary), SSS: drugs 2,700, others 1,800, the O.R. the flat rate of the ordinary case,
+// 1,000. Each share the lowest of ceiling, tagged and bill: 1,500 / 800 / 1,000 (3,300); the patient 0 / 400
+// / 2,000.
 // "&RVS": the clerk types "breast" in the suite's RVS list (19101 and 19120 listed) and presses Esc: nothing
 // changes. "&RVS" again, "19101" and Enter: 12.6 units at 40 = 504.00, which the surgeon takes; the O.R.
 // stays at its flat rate whatever the units.
@@ -111,7 +107,7 @@ TEST_F(OlderOutPatientJourney, TaggedRvsPickedSavedReopenedAndPrinted) {
     ComputeOlderOutPatient("08000351B", [&](frmMedComputationOP& w) {
         ASSERT_EQ(w.IdNum(), "08000351B");
         ExpectSound(w, "the opening");
-        EXPECT_EQ(Column(w, common::kActualHB), (std::vector<double>{1500, 1200, 3000, 5700}));
+        EXPECT_EQ(AmountColumn(w, common::kActualHB), (std::vector<double>{1500, 1200, 3000, 5700}));
         EXPECT_FALSE(w.cmdSave.Enabled()) << "the charges are tagged first";
         ASSERT_TRUE(w.cmdSlashing.Enabled());
 
@@ -130,11 +126,11 @@ TEST_F(OlderOutPatientJourney, TaggedRvsPickedSavedReopenedAndPrinted) {
         ASSERT_TRUE(w.optOrdinary.UserClick());
         ExpectSound(w, "case type A");
         EXPECT_EQ(w.GetCase(), "O");
-        EXPECT_EQ(Column(w, common::kMedicare), (std::vector<double>{1500, 800, 1000, 3300}));
-        EXPECT_EQ(Column(w, common::kPatient), (std::vector<double>{0, 400, 2000, 2400}));
+        EXPECT_EQ(AmountColumn(w, common::kMedicare), (std::vector<double>{1500, 800, 1000, 3300}));
+        EXPECT_EQ(AmountColumn(w, common::kPatient), (std::vector<double>{0, 400, 2000, 2400}));
 
         const Texts rvsBefore = Rvs(w), doctorsBefore = ShownDoctors(w);
-        const std::vector<double> sharesBefore = Column(w, common::kMedicare);
+        const std::vector<double> sharesBefore = AmountColumn(w, common::kMedicare);
         desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) {
             EXPECT_EQ(f.ActiveControl(), &f.txtSearch);
             f.Type("breast");
@@ -146,21 +142,21 @@ TEST_F(OlderOutPatientJourney, TaggedRvsPickedSavedReopenedAndPrinted) {
         ExpectSound(w, "the RVS list closed with Esc");
         EXPECT_EQ(Rvs(w), rvsBefore) << "the list closed without a choice changes nothing";
         EXPECT_EQ(ShownDoctors(w), doctorsBefore);
-        EXPECT_EQ(Column(w, common::kMedicare), sharesBefore);
+        EXPECT_EQ(AmountColumn(w, common::kMedicare), sharesBefore);
 
         desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) { f.Type("19101\r"); });
         ASSERT_TRUE(w.cmdRUV.UserClick());
         ExpectSound(w, "RVS picked");
         EXPECT_EQ(Rvs(w), (Texts{"19101", "12.6", "504.00"}));
         EXPECT_EQ(ShownDoctors(w), (Texts{"D003 S 504.00 of 2500.00"}));
-        EXPECT_EQ(Column(w, common::kMedicare), (std::vector<double>{1500, 800, 1000, 3300}))
+        EXPECT_EQ(AmountColumn(w, common::kMedicare), (std::vector<double>{1500, 800, 1000, 3300}))
             << "the O.R. keeps the flat rate of the case whatever the units";
 
         ASSERT_TRUE(w.geCompute.UserClickCell(2, common::kMedicare));
         w.Type("600\r");
         ExpectSound(w, "the others' share typed");
-        EXPECT_EQ(Column(w, common::kMedicare), (std::vector<double>{1500, 600, 1000, 3100}));
-        EXPECT_EQ(Column(w, common::kPatient), (std::vector<double>{0, 600, 2000, 2600}));
+        EXPECT_EQ(AmountColumn(w, common::kMedicare), (std::vector<double>{1500, 600, 1000, 3100}));
+        EXPECT_EQ(AmountColumn(w, common::kPatient), (std::vector<double>{0, 600, 2000, 2600}));
 
         shown = ShownAmounts(w);
         shownRvs = Rvs(w);

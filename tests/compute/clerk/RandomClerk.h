@@ -120,17 +120,32 @@ inline Kind TwoClerks(Kind k, std::string otherIdNum) {
 // tags its charges: most of its kinds start there, so that their sequences reach the rest.
 inline const std::vector<std::string> kOlderTagged = {"open as CLERK #1", "tag 3 #5"};
 
+// A claim of an older-schedule window as a kind: its name, what it shows, the hospital and its settings, and
+// whether the clerk tags its charges first (kOlderTagged).
+struct OlderClaim {
+    const char *name, *idNum, *what, *client;
+    std::string setup;
+    bool tagsFirst;
+};
+inline std::vector<Kind> OlderKinds(Window window, const std::string& schedule,
+                                    const std::vector<OlderClaim>& claims) {
+    std::vector<Kind> kinds;
+    for (const auto& c : claims)
+        kinds.push_back(MakeKind(c.name, schedule + c.what + (c.tagsFirst ? ", tagged at once" : ""), window,
+                                 c.idNum, c.client, c.setup,
+                                 c.tagsFirst ? kOlderTagged : std::vector<std::string>{}));
+    return kinds;
+}
+
+// The setup of a hospital that distributes the insurer's amount.
+inline std::string DistributingHospital() {
+    return std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;";
+}
+
 // The older schedule's in-patient window on the demo's admissions before 5 April 2009 (the RVS from the
-// suite's RVS list before 1 April 2009, from the RVS window after): per claim its kind's name, what it
-// shows, the hospital and its settings, and whether the clerk tags its charges first (kOlderTagged).
+// suite's RVS list before 1 April 2009, from the RVS window after).
 inline std::vector<Kind> OlderScheduleKinds() {
-    const std::string distributes =
-        std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;";
-    const struct {
-        const char *name, *idNum, *what, *client;
-        std::string setup;
-        bool tagsFirst;
-    } claims[] = {
+    std::vector<Kind> kinds = OlderKinds(Window::Older, "older schedule: ", {
         {"old-o", "08000301", "ordinary case, not computed", "DEMO", "", false},
         {"old-i", "08000302", "intensive case", "DEMO", "", true},
         {"old-c", "08000303", "catastrophic case with an O.R. bill, surgeon and anesthesiologist", "DEMO", "", true},
@@ -150,14 +165,8 @@ inline std::vector<Kind> OlderScheduleKinds() {
          kUpdateCharges, true},
         {"old-qtrv", "08000303", "at QTRV: the doctors' bill lines taken off", "QTRV", kUpdateCharges, true},
         {"old-distribute", "08000302", "intensive, at a hospital that distributes the insurer's amount", "DEMO",
-         distributes, true},
-    };
-    std::vector<Kind> kinds;
-    for (const auto& c : claims)
-        kinds.push_back(MakeKind(c.name,
-                                 std::string("older schedule: ") + c.what + (c.tagsFirst ? ", tagged at once" : ""),
-                                 Window::Older, c.idNum, c.client, c.setup,
-                                 c.tagsFirst ? kOlderTagged : std::vector<std::string>{}));
+         DistributingHospital(), true},
+    });
     kinds.push_back(TwoClerks(MakeKind("old-race", "older schedule: two clerks at once on two workstations (or the "
                                        "second on 08000302)", Window::Older, "08000301", "DEMO", kUpdateCharges),
                               "08000302"));
@@ -166,44 +175,36 @@ inline std::vector<Kind> OlderScheduleKinds() {
 
 // The older schedule's out-patient window on the demo's visits registered before 5 April 2009 (the RVS from
 // the suite's RVS list before 1 April 2009, from the RVS window after; the O.R. at the flat rate of the
-// case whatever the RUV): per visit its kind's name, what it shows, the hospital and its settings, and
-// whether the clerk tags its charges first.
+// case whatever the RUV).
 inline std::vector<Kind> OlderOutPatientKinds() {
-    const std::string distributes =
-        std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;";
-    const struct {
-        const char *name, *idNum, *what, *client;
-        std::string setup;
-        bool tagsFirst;
-    } visits[] = {
+    std::vector<Kind> kinds = OlderKinds(Window::OlderOutPatient, "older out-patient: ", {
         {"oop-o", "08000351B", "not computed, an O.R. bill and a surgeon", "DEMO", "", false},
         {"oop-or", "08000351B", "not computed, an O.R. bill and a surgeon", "DEMO", "", true},
-        {"oop-saved", "08000352B", "saved under the intensive case type by CLERK with RVS 19101, surgeon and "
-                                   "anesthesiologist", "DEMO", "", false},
+        {"oop-saved", "08000352B",
+         "saved under the intensive case type by CLERK with RVS 19101, surgeon and anesthesiologist", "DEMO",
+         "", false},
         {"oop-twoclerks", "08000353B", "saved by another clerk (SUPER)", "DEMO", "", false},
-        {"oop-below", "08000354B", "saved by CLERK below the ceilings, a confinement in another hospital", "DEMO", "",
-         false},
-        {"oop-notice", "08000355B", "not computed, the notice of a confinement in another hospital", "DEMO", "", true},
+        {"oop-below", "08000354B", "saved by CLERK below the ceilings, a confinement in another hospital",
+         "DEMO", "", false},
+        {"oop-notice", "08000355B", "not computed, the notice of a confinement in another hospital", "DEMO",
+         "", true},
         {"oop-nobill", "08000356B", "no bill lines", "DEMO", "", false},
         {"oop-late", "08000357B", "billing closed long before: late", "DEMO", "", false},
         {"oop-tagged", "08000358B", "tagged by the clerk, not saved", "DEMO", "", false},
-        {"oop-april", "09000451B", "registered 1 April 2009, the RVS from the RVS window, a surgeon", "DEMO", "", true},
+        {"oop-april", "09000451B", "registered 1 April 2009, the RVS from the RVS window, a surgeon", "DEMO",
+         "", true},
         {"oop-april-nodoc", "09000452B", "registered 3 April 2009, no doctor", "DEMO", "", true},
-        {"oop-charges", "08000351B", "where the tagging window updates the charges", "DEMO", kUpdateCharges, true},
-        {"oop-distribute", "08000351B", "at a hospital that distributes the insurer's amount", "DEMO", distributes,
+        {"oop-charges", "08000351B", "where the tagging window updates the charges", "DEMO", kUpdateCharges,
          true},
+        {"oop-distribute", "08000351B", "at a hospital that distributes the insurer's amount", "DEMO",
+         DistributingHospital(), true},
         {"oop-notag", "08000351B", "at a hospital that does not tag", "DEMO",
          "UPDATE tbMedHospital SET isAllowSlashing = 0;", false},
-    };
-    std::vector<Kind> kinds;
-    for (const auto& v : visits)
-        kinds.push_back(MakeKind(v.name,
-                                 std::string("older out-patient: ") + v.what + (v.tagsFirst ? ", tagged at once" : ""),
-                                 Window::OlderOutPatient, v.idNum, v.client, v.setup,
-                                 v.tagsFirst ? kOlderTagged : std::vector<std::string>{}));
-    kinds.push_back(TwoClerks(MakeKind("oop-race", "older out-patient: two clerks at once on two workstations (or "
-                                       "the second on 08000355B)", Window::OlderOutPatient, "08000351B", "DEMO",
-                                       kUpdateCharges),
+    });
+    kinds.push_back(TwoClerks(MakeKind("oop-race",
+                                       "older out-patient: two clerks at once on two workstations (or the "
+                                       "second on 08000355B)",
+                                       Window::OlderOutPatient, "08000351B", "DEMO", kUpdateCharges),
                               "08000355B"));
     return kinds;
 }
@@ -2362,11 +2363,12 @@ private:
                        ", insurer " + Money(rows[r].insurer));
     }
 
-    // Where the hospital does not tag, nobody tags: a share the ceiling gives is the lowest of the ceiling and
-    // the bill, not of the ceiling and a tagging that never comes.
+    // Where the hospital does not tag, nobody tags: a share the ceiling gives is the lowest of the ceiling
+    // and the bill, not of the ceiling and a tagging that never comes.
     void CheckUntaggedShare(W& w, int category, const Row& row, double ceiling, const std::string& name) {
         using Source = compute::common::ComputationModel::Source;
-        if (app::Shared().isAllowSlashing || w.Model.Typed(category) || w.Model.SourceOf(category) != Source::Ceiling)
+        if (app::Shared().isAllowSlashing || w.Model.Typed(category) ||
+            w.Model.SourceOf(category) != Source::Ceiling)
             return;
         const double expected = std::max(0.0, std::min(ceiling, row.bill));
         if (std::fabs(row.insurer - expected) > kCent)
@@ -2381,7 +2383,10 @@ private:
     void CheckFlatORRate(W& w, const std::vector<Row>& rows) {
         using Source = compute::common::ComputationModel::Source;
         if (w.Model.SourceOf(4) != Source::Ceiling || w.Model.Typed(4)) return;
-        const int caseNumber = w.optIntensive.Value() ? 2 : w.optCatastrophic.Value() ? 3 : w.optD.Value() ? 4 : 1;
+        const int caseNumber = w.optIntensive.Value()      ? 2
+                               : w.optCatastrophic.Value() ? 3
+                               : w.optD.Value()            ? 4
+                                                           : 1;
         const std::string type = OlderMemberType(w);
         auto rs = conn_->Open("select isnull(Rate, 0) from Medicare..tbMedTypeORRate where TypeCode = " +
                               db::Quote(type) + " and CaseNumber = " + std::to_string(caseNumber));
@@ -2392,10 +2397,11 @@ private:
                                        : rows[2].bill;
         const double expected = std::min(rate, compensable);
         const auto taken = w.Model.Ceiling(4);
-        const std::string where = "member type " + type + ", case " + std::to_string(caseNumber) + ": the flat rate " +
-                                  (rs.IsEOF() ? std::string("none") : Money(rate)) + ", the computation's ceiling " +
-                                  (taken ? Money(taken->ToDouble()) : std::string("none")) + ", insurer " +
-                                  Money(rows[2].insurer) + " (RUV " + Quoted(rt::Trim(w.lblRUV.Caption())) + ")";
+        const std::string where =
+            "member type " + type + ", case " + std::to_string(caseNumber) + ": the flat rate " +
+            (rs.IsEOF() ? std::string("none") : Money(rate)) + ", the computation's ceiling " +
+            (taken ? Money(taken->ToDouble()) : std::string("none")) + ", insurer " + Money(rows[2].insurer) +
+            " (RUV " + Quoted(rt::Trim(w.lblRUV.Caption())) + ")";
         if (taken && std::fabs(taken->ToDouble() - rate) > kCent)
             Record("the computation took an O.R. ceiling other than the flat rate of the case", where);
         if (rows[2].insurer > std::max(0.0, expected) + kCent)
