@@ -51,11 +51,6 @@ const std::vector<KnownFault>& KnownFaults() {
              return f.key == "out-patient: the grid breaks a rule of the computation (after type \"99999.00\")" &&
                     std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Tag; });
          }},
-        {"RandomClerkFound.DISABLED_AtAHospitalThatDoesNotTagTheSharesAreTheLowestOfCeilingAndBill",
-         [](const Failure& f, const std::vector<Step>&) {
-             return f.key.find("at a hospital that does not tag, a share is not the lowest of ceiling and bill") !=
-                    std::string::npos;
-         }},
     };
     return faults;
 }
@@ -1380,11 +1375,11 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderOutPatientWindowAreReported) 
                                 {"isCataract = 1", "isCataract stored \"1\""}});
 }
 
-// Found by the random clerk, not mended here (the shared model's reading of "nothing tagged" is being mended
-// beside this work): at a hospital that does not tag, nobody tags, and a visit of 1,500 / 1,200 / 3,000 under
-// the intensive case type (SSS: drugs 4,000, others 3,000, the O.R. 2,000 by the flat rate) showed the insurer
-// 0.00 in every category and saved the patient the whole bill. Sound: 1,500 / 1,200 / 2,000.
-TEST(RandomClerkFound, DISABLED_AtAHospitalThatDoesNotTagTheSharesAreTheLowestOfCeilingAndBill) {
+// Found by the random clerk, and mended in the computation model: at a hospital that does not tag, nobody
+// tags, and a visit of 1,500 / 1,200 / 3,000 under the intensive case type (SSS: drugs 4,000, others 3,000,
+// the O.R. 2,000 by the flat rate) showed the insurer 0.00 in every category and saved the patient the whole
+// bill. Now 1,500 / 1,200 / 2,000, saved and opened again as shown.
+TEST(RandomClerkFound, AtAHospitalThatDoesNotTagTheSharesAreTheLowestOfCeilingAndBill) {
     const Outcome o = Replay("oop-notag", "open as CLERK #1\ncase type I #2\nsave #3\nopen as CLERK #4\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
 }
