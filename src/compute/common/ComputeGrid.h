@@ -1019,7 +1019,10 @@ template <class W> void ComputeUnderChangedBasis(W& w, bool RoomOnly) {
     const std::string code = GetCase(w);
     if (!w.CeilingsAwaitRuv && !w.Claim.SavedByAnother() && m.SavedShown() && !m.RecomputedSinceSaved() &&
         !m.AnyCaseRateChosen() && !m.CreditMemoIssued() && !code.empty() && code == w.SavedCaseType &&
-        m.CaseType() == code) {
+        m.CaseType() == code &&
+        // Without a schedule for the member type or days chosen the clerk is told, and the saved amounts
+        // stand as shown: there are no ceilings to compute them again by.
+        ReadCeilings(w)) {
         std::array<rt::Money, ComputationModel::kCategories> saved{};
         for (int category = 1; category <= ComputationModel::kCategories; ++category)
             saved[static_cast<std::size_t>(category - 1)] = m.Insurer(category);

@@ -1263,6 +1263,21 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderScheduleWindowAreReported) {
                                 {"CaseType = 'D'", "CaseType stored \"D\""}});
 }
 
+// Found by the random clerk, and mended: a saved claim shown again, then a member type without a schedule of
+// its own (or another number of days under one): the clerk was told the amounts were not changed, and the
+// grid kept the saved shares, but the computation had dropped them (room and board 1,200.00 shown, 0.00
+// computed), so the save would have stored another computation than the one shown. The saved amounts stand.
+TEST(RandomClerkFound, AMemberTypeWithoutAScheduleLeavesASavedClaimsAmountsAsShown) {
+    for (const auto& [kind, steps] : std::vector<std::pair<const char*, const char*>>{
+             {"old-unclaimed", "open as CLERK #20424\nmember type 2 #8157\nsave #3\n"},
+             {"old-d", "open as CLERK #1\ntag 3 #5\nmember type 5 #97132\nsave #959\nopen as CLERK #50791\n"
+                       "days down #54514\n"},
+         }) {
+        const Outcome o = Replay(kind, steps);
+        EXPECT_FALSE(o.failure) << kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+}
+
 // Found by the random clerk, and mended: every opening of the older window broke the rule that the controls
 // are one function of the claim's state: "&Add" was offered to the clerk who may change the computation but
 // nothing handled it, so it stood off. It adds a doctor row now.
