@@ -22,6 +22,12 @@
 // the intensive case type, which computes the claim under the member type's older ceilings, and the claim
 // is saved.
 //
+// And the older schedule's out-patient window: half of the waiting out-patient visits are moved back to the
+// same days of 2008 in the same way; from the Out-Patient tab Automatic Computation opens the older
+// out-patient window on the visit, the charges are tagged (every line compensable), the clerk chooses the
+// ordinary case type, which computes the visit under the member type's older ceilings (the O.R. at the flat
+// rate of the case), and the visit is saved.
+//
 // Each data set is the generator's folder with the demo hospital's master rows added, copied for this run
 // (the saves write to it). Each iteration computes another admission that has a claim but no computation
 // yet, so every save is a first computation. The counters split the time into opening, case-rate choice,
@@ -54,6 +60,7 @@
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/newrules/frmMedComputationNew.h"
 #include "compute/older/frmMedComputation.h"
+#include "compute/older/frmMedComputationOP.h"
 #include "compute/tagging/frmSlashing.h"
 #include "platform/db/Engine.h"
 #include "platform/runtime/Text.h"
@@ -67,6 +74,7 @@ using compute::frmMedComputationACR;
 using compute::frmMedComputationOPACR;
 using compute::frmMedComputation;
 using compute::frmMedComputationNew;
+using compute::frmMedComputationOP;
 
 namespace {
 
@@ -92,18 +100,20 @@ constexpr long kPrepared = 2000;
 constexpr int kDischargeTab = 2;
 constexpr int kOutPatientTab = 1;
 
-enum class Claim { InPatient, OutPatient, NewRules, Older };
-constexpr Claim kClaims[] = {Claim::InPatient, Claim::OutPatient, Claim::NewRules, Claim::Older};
+enum class Claim { InPatient, OutPatient, NewRules, Older, OlderOutPatient };
+constexpr Claim kClaims[] = {Claim::InPatient, Claim::OutPatient, Claim::NewRules, Claim::Older,
+                             Claim::OlderOutPatient};
 // Whether the computation window keeps its drawing between claims.
 enum class Drawing { Kept, Fresh };
 const char* NameOf(Drawing d) {
     return d == Drawing::Kept ? "kept" : "fresh";
 }
 const char* NameOf(Claim c) {
-    return c == Claim::OutPatient ? "out-patient"
-           : c == Claim::NewRules ? "new rules"
-           : c == Claim::Older    ? "older"
-                                  : "in-patient";
+    return c == Claim::OutPatient        ? "out-patient"
+           : c == Claim::NewRules        ? "new rules"
+           : c == Claim::Older           ? "older"
+           : c == Claim::OlderOutPatient ? "older o.p."
+                                         : "in-patient";
 }
 
 struct Options {
@@ -124,18 +134,20 @@ std::map<std::tuple<long, int, int, int>, Result> results;
 // One data set's copy and the admissions still to compute in it, shared by both desktops.
 struct DataSet {
     fs::path folder;
-    std::vector<bench::Admission> admissions, outPatients, newRules, older;
-    std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0, nextOlder = 0;
+    std::vector<bench::Admission> admissions, outPatients, newRules, older, olderOutPatients;
+    std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0, nextOlder = 0, nextOlderOutPatient = 0;
 };
 
-// The admissions moved back to the same days (and hours) of `year`, stay and claim alike.
-void MoveToYear(db::Connection& conn, const std::vector<bench::Admission>& admissions, int year) {
+// The admissions (or out-patient visits, from `stays`) moved back to the same days (and hours) of `year`,
+// stay and claim alike.
+void MoveToYear(db::Connection& conn, const std::vector<bench::Admission>& admissions, int year,
+                const std::string& stays = "patient_data.tbPatient") {
     db::Transaction t(conn);
     for (const auto& a : admissions) {
-        const std::string shift =
-            "'-' || (CAST(strftime('%Y', (SELECT AdmDate FROM patient_data.tbPatient WHERE IDNum = ?1)) AS INTEGER) - " +
-            std::to_string(year) + ") || ' years'";
-        for (const char* table : {"main.tbMedPatient", "patient_data.tbPatient"})
+        const std::string shift = "'-' || (CAST(strftime('%Y', (SELECT AdmDate FROM " + stays +
+                                  " WHERE IDNum = ?1)) AS INTEGER) - " + std::to_string(year) +
+                                  ") || ' years'";
+        for (const std::string& table : {std::string("main.tbMedPatient"), stays})
             conn.engine().Exec(std::string("UPDATE ") + table + " SET AdmDate = datetime(AdmDate, " + shift +
                                    "), DcrDate = datetime(DcrDate, " + shift + ") WHERE IDNum = ?1",
                                {a.idNum});
@@ -159,11 +171,17 @@ DataSet& Data(long n) {
         s.admissions.resize(static_cast<std::size_t>(third));
         MoveToYear(*conn, s.newRules, kNewRulesYear);
         MoveToYear(*conn, s.older, kOlderYear);
+        // The second half of the waiting visits go to the older out-patient window.
+        const auto half = static_cast<std::ptrdiff_t>(s.outPatients.size() / 2);
+        s.olderOutPatients.assign(s.outPatients.begin() + half, s.outPatients.end());
+        s.outPatients.resize(static_cast<std::size_t>(half));
+        MoveToYear(*conn, s.olderOutPatients, kOlderYear, "patient_data.tbOutPatient");
         std::fprintf(stderr,
                      "data set %ld: %s ready in %.2f s, %zu admissions, %zu out-patients, %zu New-rules and %zu "
-                     "older-schedule admissions to compute\n",
+                     "older-schedule admissions, %zu older-schedule out-patients to compute\n",
                      n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
-                     s.admissions.size(), s.outPatients.size(), s.newRules.size(), s.older.size());
+                     s.admissions.size(), s.outPatients.size(), s.newRules.size(), s.older.size(),
+                     s.olderOutPatients.size());
     }
     return s;
 }
@@ -211,6 +229,12 @@ void ComputeUnderIntensive(bench::ProgramRun& run, frmMedComputation& w) {
     if (!w.optIntensive.UserClick()) throw std::runtime_error("the case type could not be chosen");
     run.Settle();
 }
+// The older out-patient window: the charges tagged, then the ordinary case type chosen.
+void ComputeVisitUnderOrdinary(bench::ProgramRun& run, frmMedComputationOP& w) {
+    TagEveryLine(run, w);
+    if (!w.optOrdinary.UserClick()) throw std::runtime_error("the case type could not be chosen");
+    run.Settle();
+}
 
 // A window whose computation is a gesture of its own (`compute`: the package, or the case type, with the
 // tagging), then the save; t2 when the computation is done, t3 when the save is. Whether the claim was saved.
@@ -233,17 +257,27 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         r.note = why;
         state.SkipWithError(why.c_str());
     };
-    const bool outPatient = claim == Claim::OutPatient;
+    const bool olderOutPatient = claim == Claim::OlderOutPatient;
+    const bool outPatient = claim == Claim::OutPatient || olderOutPatient;
     const bool newRules = claim == Claim::NewRules;
     const bool older = claim == Claim::Older;
-    const std::string windowName = outPatient ? "frmMedComputationOPACR"
-                                   : newRules ? "frmMedComputationNew"
-                                   : older    ? "frmMedComputation"
-                                              : "frmMedComputationACR";
+    const std::string windowName = olderOutPatient ? "frmMedComputationOP"
+                                   : outPatient    ? "frmMedComputationOPACR"
+                                   : newRules      ? "frmMedComputationNew"
+                                   : older         ? "frmMedComputation"
+                                                   : "frmMedComputationACR";
     try {
         DataSet& data = Data(n);
-        auto& waiting = outPatient ? data.outPatients : newRules ? data.newRules : older ? data.older : data.admissions;
-        auto& next = outPatient ? data.nextOutPatient : newRules ? data.nextNewRules : older ? data.nextOlder : data.next;
+        auto& waiting = olderOutPatient ? data.olderOutPatients
+                        : outPatient    ? data.outPatients
+                        : newRules      ? data.newRules
+                        : older         ? data.older
+                                        : data.admissions;
+        auto& next = olderOutPatient ? data.nextOlderOutPatient
+                     : outPatient    ? data.nextOutPatient
+                     : newRules      ? data.nextNewRules
+                     : older         ? data.nextOlder
+                                     : data.next;
         if (waiting.empty())
             throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
         bench::ProgramRun run(data.folder, desktop);
@@ -290,7 +324,10 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                 run.Settle();
                 t1 = clock::now();
                 try {
-                    if (outPatient) {
+                    if (olderOutPatient) {
+                        auto& w = dynamic_cast<frmMedComputationOP&>(form);
+                        savedNow = ComputeThenSave(run, w, a.idNum, ComputeVisitUnderOrdinary, t2, t3);
+                    } else if (outPatient) {
                         auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
                         if (w.IdNum() != a.idNum)
                             throw std::runtime_error("the window opened on " + w.IdNum());
@@ -426,7 +463,8 @@ void PrintSummary() {
         "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
         "window: kept hidden between claims or drawn afresh at each opening; caserate: the case rate chosen, "
         "for New rules the package with the tagging before and after it, for the older schedule the "
-        "tagging and the case type's computation; close: closing it and the main window's list)\n");
+        "tagging and the case type's computation (ordinary for a visit); close: closing it and the main "
+        "window's list)\n");
 }
 
 std::vector<long> Numbers(const std::string& text) {
@@ -473,10 +511,11 @@ int main(int argc, char** argv) {
                     // Headless nothing is drawn: the window's drawing makes no difference there.
                     if (d == Desktop::Headless && w == Drawing::Fresh) continue;
                     std::string name =
-                        std::string(k == Claim::OutPatient ? "ComputeAndSaveOutPatient/"
-                                    : k == Claim::NewRules ? "ComputeAndSaveNewRules/"
-                                    : k == Claim::Older    ? "ComputeAndSaveOlder/"
-                                                           : "ComputeAndSave/") +
+                        std::string(k == Claim::OutPatient        ? "ComputeAndSaveOutPatient/"
+                                    : k == Claim::NewRules        ? "ComputeAndSaveNewRules/"
+                                    : k == Claim::Older           ? "ComputeAndSaveOlder/"
+                                    : k == Claim::OlderOutPatient ? "ComputeAndSaveOlderOutPatient/"
+                                                                  : "ComputeAndSave/") +
                         bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
                         std::to_string(n);
                     auto* b = benchmark::RegisterBenchmark(

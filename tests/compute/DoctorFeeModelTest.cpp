@@ -255,6 +255,37 @@ TEST(DoctorFeeModelTest, AnActualFeeTypedBelowAnRvuShareWaitsForTheRuleWithoutBr
     EXPECT_EQ(m.CellAt(1, Cell::Share), "2000");
 }
 
+// A row's RVU share given for one role, then another role given on the menu: the share stands as it was shown
+// (the rule, run again, writes the roles it prices), and no rule of the model breaks on the way, though it is
+// above the new role's limit (a surgeon's 6,000.00 made a physician's or an anesthesiologist's).
+struct RoleChangeCase {
+    const char* name;
+    const char* from;
+    double amount;
+    const char* to;
+    const char* share;
+};
+
+class DoctorRvuShareOfAFormerRole : public ::testing::TestWithParam<RoleChangeCase> {};
+
+TEST_P(DoctorRvuShareOfAFormerRole, StandsAsShownWithoutBreakingARule) {
+    const RoleChangeCase& c = GetParam();
+    DoctorFeeModel m = ModelOf({{"D009", "", "", "", "", c.from}});
+    m.ApplyRvuShares(c.amount, RvuShareRules{});
+    m.GiveRole(1, c.to);
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    EXPECT_EQ(m.CellAt(1, Cell::Share), c.share);
+    EXPECT_EQ(m.CellAt(1, Cell::Role), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rvu, DoctorRvuShareOfAFormerRole,
+    ::testing::Values(RoleChangeCase{"ASurgeonMadeAPhysician", "S", 6000, "P", "6000.00"},
+                      RoleChangeCase{"ASurgeonMadeAnAnesthesiologist", "S", 6000, "A", "6000.00"},
+                      RoleChangeCase{"ASurgeonLeftWithoutARole", "S", 6000, "", "6000.00"},
+                      RoleChangeCase{"AnAnesthesiologistMadeAPhysician", "A", 10000, "P", "3000.00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- What the case rates' professional fees give -------------------------------------------------------------
 
 struct FeeCase {

@@ -69,6 +69,37 @@ TEST_F(OlderOutPatientComputeTest, ASavedComputationIsReplacedOnlyWhenTheClerkSa
     CloseAsked();
 }
 
+// 08000352B's computation saved without a case type (GSIS, 4,500 / 3,000 / 1,200 of 5,000 / 3,000 / 4,000,
+// the clerk's tagging 5,000 / 3,000 / 4,000): it opens with no case type and its saved shares. The first
+// case type chosen shows them still (Catastrophic), and so does another (Ordinary): there is no saved case
+// type to ask about. The ceilings in force are those of the case type shown each time: the O.R.'s flat rate
+// of type 2 is 4,800 for the catastrophic case, 1,200 for the ordinary one, not the one chosen first.
+TEST_F(OlderOutPatientComputeTest, AComputationSavedWithoutACaseTypeKeepsTheCeilingsOfTheCaseTypeShown) {
+    Seed("UPDATE tbMedActual SET CaseType = '' WHERE IDNum = '08000352B'");
+    Tag("08000352B", {5000, 3000, 4000});
+    frmMedComputationOP& w = OpenOn("08000352B");
+    const std::vector<rt::Money> saved = Ms({4500, 3000, 1200});
+    EXPECT_EQ(w.GetCase(), "");
+    EXPECT_EQ(Insurer(), saved);
+    ExpectSoundAndTold("opening");
+
+    const struct {
+        ui::OptionButton* option;
+        const char* letter;
+        double orCeiling, drugsCeiling;
+    } choices[] = {{&w.optCatastrophic, "C", 4800, 9000}, {&w.optOrdinary, "O", 1200, 3000},
+                   {&w.optIntensive, "I", 2400, 4500}};
+    for (const auto& c : choices) {
+        ASSERT_TRUE(c.option->UserClick());
+        ExpectSoundAndTold(c.letter);
+        EXPECT_EQ(w.GetCase(), c.letter);
+        EXPECT_EQ(Insurer(), saved) << c.letter << ": the saved computation stays shown";
+        EXPECT_EQ(w.Model.Ceiling(common::kOR), rt::Money::FromDouble(c.orCeiling)) << c.letter;
+        EXPECT_EQ(w.Model.Ceiling(common::kDrugs), rt::Money::FromDouble(c.drugsCeiling)) << c.letter;
+    }
+    CloseAsked();
+}
+
 // 08000353B is SUPER's computation: its case type and member type are closed to CLERK, and an option set by
 // code goes back to the saved "O" without computing anything.
 TEST_F(OlderOutPatientComputeTest, AnotherClerksComputationKeepsItsCaseType) {

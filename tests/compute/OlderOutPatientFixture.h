@@ -18,6 +18,8 @@
 #include "compute/MainWindowRoad.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/older/frmMedComputationOP.h"
+#include "compute/tagging/frmSlashing.h"
+#include "platform/runtime/Convert.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {
@@ -47,6 +49,57 @@ protected:
 // chosen, "Automatic Computation"; `work` runs in the older out-patient window it opens.
 class OlderOutPatientRoad : public MainWindowRoad {
 protected:
+    // What the window handed the tagging window.
+    struct HandedToTagging {
+        std::string idNum, caseType, medType, patientType;
+        bool operator==(const HandedToTagging&) const = default;
+    };
+
+    // The clerk in the first tagging window: takes every charge line, tags the lines of `notCompensable` (by
+    // item code) not compensable and leaves. What the window was handed is kept.
+    static void TagInFirstWindow(ui::ScriptedDesktop& desk, HandedToTagging& handed,
+                                 std::vector<std::string> notCompensable) {
+        desk.OnModal<compute::tagging::frmSlashing>(
+            "frmSlashing", [&handed, notCompensable](compute::tagging::frmSlashing& t) {
+                handed = {t.IdNum, t.CaseType, rt::Trim(t.MedType), t.PatientType};
+                TagEveryLineBut(t, notCompensable);
+            });
+    }
+
+    // Column `col` of the grid, rows 1 to 4 (drugs, others, O.R., total), as amounts; the "Actual" column.
+    static std::vector<double> AmountColumn(frmMedComputationOP& w, int col) {
+        std::vector<double> column;
+        for (int r = 1; r <= 4; ++r)
+            column.push_back(compute::common::GridAmount(w.geCompute, r, col));
+        return column;
+    }
+    static std::vector<double> ActualColumn(frmMedComputationOP& w) {
+        return AmountColumn(w, compute::common::kActual);
+    }
+
+    // The bills and shares the window shows, as the save writes amounts (room and board 0).
+    static std::vector<std::string> ShownAmounts(frmMedComputationOP& w) {
+        std::vector<std::string> v;
+        for (int col : {compute::common::kActualHB, compute::common::kMedicare, compute::common::kPatient}) {
+            v.push_back("0");
+            for (int r = 1; r <= 3; ++r)
+                v.push_back(rt::PlainNumber(rt::AmountOrZero(w.geCompute.TextMatrix(r, col))));
+        }
+        return v;
+    }
+
+    // The same twelve amounts as stored in the visit's computation row (none without one).
+    static std::vector<std::string> StoredAmounts(db::Connection& c, const std::string& idNum) {
+        const std::vector<std::string> columns{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR",
+                                               "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",
+                                               "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR"};
+        auto row = ComputationRow(c, idNum, columns);
+        std::vector<std::string> v;
+        for (const std::string& column : columns)
+            v.push_back(row[column]);
+        return v;
+    }
+
     void ComputeOlderOutPatient(const std::string& idNum, std::function<void(frmMedComputationOP&)> work) {
         Find(kOutPatient, idNum);
         ui::ListGrid& list = Main().flexMSHList(kOutPatient);

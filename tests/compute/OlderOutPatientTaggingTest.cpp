@@ -1,9 +1,10 @@
 // The older-schedule out-patient window's visit handed to tagging ("Slashing", the hospital's first tagging
-// window, from the main window's Out-Patient list): what the window hands over, the tagged amounts back in
-// "Actual", Save open after it and the save storing what the window shows; viewing another clerk's
-// computation computes nothing; "&Recompute" (the refresh box) starts the clerk's own tagging afresh and
-// leaves another clerk's; the distribution of the insurer's amount, after a completed save only, as owner
-// and as another clerk. Demo visits: demo/README.md; after every gesture the grid and the computation agree.
+// window, from the main window's Out-Patient list): viewing another clerk's computation computes nothing;
+// "&Recompute" (the refresh box) starts the clerk's own tagging afresh and leaves another clerk's; the
+// distribution of the insurer's amount, after a completed save only, as owner and as another clerk. What the
+// window hands over, the tagged amounts back in "Actual", Save open after it and the save storing what the
+// window shows are walked in the clerk's journey (OlderOutPatientJourneyTest.cpp). Demo visits:
+// demo/README.md; after every gesture the grid and the computation agree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,52 +29,6 @@ namespace {
 using compute::common::kMedicare;
 using compute::tagging::frmSlashing;
 
-// What the window handed the tagging window.
-struct HandedToTagging {
-    std::string idNum, caseType, medType, patientType;
-    bool operator==(const HandedToTagging&) const = default;
-};
-
-// The clerk in the first tagging window: takes every charge line, tags the lines of `notCompensable` (by item
-// code) not compensable and leaves. What the window was handed is kept.
-void TagInFirstWindow(ui::ScriptedDesktop& desk, HandedToTagging& handed,
-                      std::vector<std::string> notCompensable) {
-    desk.OnModal<frmSlashing>("frmSlashing", [&handed, notCompensable](frmSlashing& t) {
-        handed = {t.IdNum, t.CaseType, rt::Trim(t.MedType), t.PatientType};
-        TagEveryLineBut(t, notCompensable);
-    });
-}
-
-// The "Actual" column, rows 1 to 4 (drugs, others, O.R., total), as amounts.
-std::vector<double> ActualColumn(frmMedComputationOP& w) {
-    std::vector<double> column;
-    for (int r = 1; r <= 4; ++r)
-        column.push_back(compute::common::GridAmount(w.geCompute, r, compute::common::kActual));
-    return column;
-}
-
-// The bills and shares the window shows, as the save writes amounts (room and board 0).
-std::vector<std::string> ShownAmounts(frmMedComputationOP& w) {
-    std::vector<std::string> v;
-    for (int col : {compute::common::kActualHB, kMedicare, compute::common::kPatient}) {
-        v.push_back("0");
-        for (int r = 1; r <= 3; ++r)
-            v.push_back(rt::PlainNumber(rt::AmountOrZero(w.geCompute.TextMatrix(r, col))));
-    }
-    return v;
-}
-
-std::vector<std::string> StoredAmounts(db::Connection& c, const std::string& idNum) {
-    const std::vector<std::string> columns{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR",
-                                           "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",
-                                           "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR"};
-    auto row = ComputationRow(c, idNum, columns);
-    std::vector<std::string> v;
-    for (const std::string& column : columns)
-        v.push_back(row[column]);
-    return v;
-}
-
 class OlderOutPatientTaggingRoad : public OlderOutPatientRoad {
 protected:
     void SetUp() override {
@@ -82,51 +37,6 @@ protected:
         app::Shared().SlashingForm = "1";
     }
 };
-
-// 08000351B AQUINO, not computed, bills 1,500 / 1,200 (laboratory 800, X-ray 400) / 3,000. At a hospital that
-// tags, Save waits for the tagging. In the tagging window (handed the registration, as an out-patient, with
-// member type 1) the clerk takes every line and tags the X-ray not compensable: "Actual" 1,500 / 800 / 3,000.
-// Save opens, stores what the window shows and closes it; the log says it was computed. Opened again, the
-// visit shows what was stored.
-TEST_F(OlderOutPatientTaggingRoad, TheTaggedAmountsComeBackAndTheVisitIsSavedAsShown) {
-    std::vector<std::string> shown;
-    ComputeOlderOutPatient("08000351B", [&](frmMedComputationOP& w) {
-        ExpectOlderOutPatientSound(w, "the opening");
-        EXPECT_FALSE(w.cmdSave.Enabled());
-        ASSERT_TRUE(w.cmdSlashing.Enabled());
-        const int memberType = w.cmbType.ListIndex();
-        HandedToTagging handed;
-        TagInFirstWindow(desk, handed, {"XR001"});
-        ASSERT_TRUE(w.cmdSlashing.UserClick());
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        EXPECT_EQ(handed, (HandedToTagging{"08000351B", w.GetCase(), "1", "OUTPATIENT"}));
-        EXPECT_EQ(w.cmbType.ListIndex(), memberType);
-        EXPECT_EQ(ActualColumn(w), (std::vector<double>{1500, 800, 3000, 5300}));
-        ExpectOlderOutPatientSound(w, "tagged");
-
-        ASSERT_TRUE(w.cmdSave.Enabled());
-        ASSERT_TRUE(w.cmdPrint34.Enabled());
-        shown = ShownAmounts(w);
-        ASSERT_TRUE(w.cmdSave.UserClick());
-        EXPECT_FALSE(w.IsLoaded());
-    });
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(StoredAmounts(*conn, "08000351B"), shown);
-    EXPECT_EQ(ComputedLogOf(*conn, "08000351B"), std::vector<std::string>{"CLERK: Computed!"});
-
-    // Opened again from the Computed list's out-patients, the visit shows what was saved, and it is the
-    // clerk's to save again.
-    Find(kComputed, "AQUINO", true);
-    ASSERT_TRUE(Listed(kComputed, 1, "08000351B"));
-    Compute<frmMedComputationOP>("frmMedComputationOP", [&](frmMedComputationOP& w) {
-        ExpectOlderOutPatientSound(w, "the reopening");
-        EXPECT_EQ(ShownAmounts(w), shown);
-        EXPECT_TRUE(w.cmdSave.Enabled());
-        w.SaveCompleted = true;
-        w.Unload();
-    });
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-}
 
 // 08000353B CRUZ, SUPER's computation: CLERK may look at its tagged items (the tagging window asks, and shows
 // them for viewing only), but nothing is computed: the grid keeps SUPER's shares, and Save, "Part 3 and 4"

@@ -947,6 +947,17 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
                     w.FirstCaseTypeLoad = false;
                     LoadTempActualAmount(w);
                     loadedSaved = true;
+                } else if (!code.empty() && !savedTypeKnown) {
+                    // A computation saved without a case type, already shown: another case type keeps it
+                    // shown with that case type's ceilings beside it (a tagging afterwards prices by the
+                    // case type shown, not by one chosen before); once a computation was made since, the
+                    // claim is computed under the case type chosen, as there is none saved to go back to.
+                    if (w.Model.SavedShown() && !w.Model.RecomputedSinceSaved()) {
+                        loadedSaved = true;
+                    } else {
+                        w.Model.SetCaseType(code);
+                        LoadTempAmounts(w, RoomOnly);
+                    }
                 }
             } else if (w.SavedAmountsLoaded) {
                 LoadTempActualAmount(w);
@@ -1008,7 +1019,10 @@ template <class W> void ComputeUnderChangedBasis(W& w, bool RoomOnly) {
     const std::string code = GetCase(w);
     if (!w.CeilingsAwaitRuv && !w.Claim.SavedByAnother() && m.SavedShown() && !m.RecomputedSinceSaved() &&
         !m.AnyCaseRateChosen() && !m.CreditMemoIssued() && !code.empty() && code == w.SavedCaseType &&
-        m.CaseType() == code) {
+        m.CaseType() == code &&
+        // Without a schedule for the member type or days chosen the clerk is told, and the saved amounts
+        // stand as shown: there are no ceilings to compute them again by.
+        ReadCeilings(w)) {
         std::array<rt::Money, ComputationModel::kCategories> saved{};
         for (int category = 1; category <= ComputationModel::kCategories; ++category)
             saved[static_cast<std::size_t>(category - 1)] = m.Insurer(category);

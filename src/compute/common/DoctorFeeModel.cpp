@@ -205,6 +205,10 @@ void DoctorFeeModel::SumShares(int row) {
 void DoctorFeeModel::GiveRole(int row, const std::string& code, std::optional<rt::Money> fee) {
     if (row < 1) return;
     Row& r = At(row);
+    // A share the RVU rule gave the row's former role is no longer that rule's: it stands as shown until
+    // the rule, run again for the new role, writes it (a surgeon's share made a physician's is no
+    // surgeon's share above an anesthesiologist's limit).
+    if (r.cells[Role] != code && r.source == ShareSource::Rvu) r.source = ShareSource::Shown;
     r.cells[Role] = code;
     r.roleGiven = !code.empty();
     r.roleFee.reset();

@@ -39,6 +39,7 @@ std::vector<std::vector<std::string>> GridAfter(const std::string& kind, const s
         if (auto* out = dynamic_cast<compute::frmMedComputationOPACR*>(&f)) g = &out->geCompute;
         if (auto* nr = dynamic_cast<compute::frmMedComputationNew*>(&f)) g = &nr->geCompute;
         if (auto* older = dynamic_cast<compute::frmMedComputation*>(&f)) g = &older->geCompute;
+        if (auto* olderVisit = dynamic_cast<compute::frmMedComputationOP*>(&f)) g = &olderVisit->geCompute;
         if (!g) return;
         grid.clear();
         for (int r = 1; r < g->Rows(); ++r)

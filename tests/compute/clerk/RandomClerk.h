@@ -1,6 +1,7 @@
 #pragma once
 // The random clerk: seeded sequences of a clerk's gestures on the two all-case-rate computation windows, the
-// New-rules in-patient window and the older schedule's in-patient window, played on the scripted desktop from
+// New-rules in-patient window and the older schedule's in-patient and out-patient windows, played on the
+// scripted desktop from
 // the main window's "Automatic Computation" through the real pickers, package list, tagging and allocation
 // windows, with the claim's money checked after every step against what the window shows and what is
 // stored. A failing sequence is shrunk (steps dropped, each try from a fresh demo database) and printed as
@@ -12,7 +13,8 @@
 //   clerktest::Run(kind, steps)                  // plays it on a fresh database: the first failure, if any
 //   clerktest::Shrink(kind, steps, failure)      // the shortest sequence found that fails the same way
 //   clerktest::Replay("ip-second", text)         // plays a printed sequence ("nr-..." kinds: New rules,
-//                                                //   "old-..." the older schedule)
+//                                                //   "old-..." the older schedule, "oop-..." its
+//                                                //   out-patient window)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +45,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/newrules/frmMedComputationNew.h"
 #include "compute/older/frmMedComputation.h"
+#include "compute/older/frmMedComputationOP.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
@@ -66,7 +69,7 @@ namespace clerktest {
 
 // ---- Claims --------------------------------------------------------------------------------------------
 
-enum class Window { InPatient, OutPatient, NewRules, Older };
+enum class Window { InPatient, OutPatient, NewRules, Older, OlderOutPatient };
 
 struct Kind {
     std::string name;        // short name, used by Replay
@@ -118,17 +121,32 @@ inline Kind TwoClerks(Kind k, std::string otherIdNum) {
 // tags its charges: most of its kinds start there, so that their sequences reach the rest.
 inline const std::vector<std::string> kOlderTagged = {"open as CLERK #1", "tag 3 #5"};
 
+// A claim of an older-schedule window as a kind: its name, what it shows, the hospital and its settings, and
+// whether the clerk tags its charges first (kOlderTagged).
+struct OlderClaim {
+    const char *name, *idNum, *what, *client;
+    std::string setup;
+    bool tagsFirst;
+};
+inline std::vector<Kind> OlderKinds(Window window, const std::string& schedule,
+                                    const std::vector<OlderClaim>& claims) {
+    std::vector<Kind> kinds;
+    for (const auto& c : claims)
+        kinds.push_back(MakeKind(c.name, schedule + c.what + (c.tagsFirst ? ", tagged at once" : ""), window,
+                                 c.idNum, c.client, c.setup,
+                                 c.tagsFirst ? kOlderTagged : std::vector<std::string>{}));
+    return kinds;
+}
+
+// The setup of a hospital that distributes the insurer's amount.
+inline std::string DistributingHospital() {
+    return std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;";
+}
+
 // The older schedule's in-patient window on the demo's admissions before 5 April 2009 (the RVS from the
-// suite's RVS list before 1 April 2009, from the RVS window after): per claim its kind's name, what it
-// shows, the hospital and its settings, and whether the clerk tags its charges first (kOlderTagged).
+// suite's RVS list before 1 April 2009, from the RVS window after).
 inline std::vector<Kind> OlderScheduleKinds() {
-    const std::string distributes =
-        std::string(kUpdateCharges) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;";
-    const struct {
-        const char *name, *idNum, *what, *client;
-        std::string setup;
-        bool tagsFirst;
-    } claims[] = {
+    std::vector<Kind> kinds = OlderKinds(Window::Older, "older schedule: ", {
         {"old-o", "08000301", "ordinary case, not computed", "DEMO", "", false},
         {"old-i", "08000302", "intensive case", "DEMO", "", true},
         {"old-c", "08000303", "catastrophic case with an O.R. bill, surgeon and anesthesiologist", "DEMO", "", true},
@@ -148,17 +166,47 @@ inline std::vector<Kind> OlderScheduleKinds() {
          kUpdateCharges, true},
         {"old-qtrv", "08000303", "at QTRV: the doctors' bill lines taken off", "QTRV", kUpdateCharges, true},
         {"old-distribute", "08000302", "intensive, at a hospital that distributes the insurer's amount", "DEMO",
-         distributes, true},
-    };
-    std::vector<Kind> kinds;
-    for (const auto& c : claims)
-        kinds.push_back(MakeKind(c.name,
-                                 std::string("older schedule: ") + c.what + (c.tagsFirst ? ", tagged at once" : ""),
-                                 Window::Older, c.idNum, c.client, c.setup,
-                                 c.tagsFirst ? kOlderTagged : std::vector<std::string>{}));
+         DistributingHospital(), true},
+    });
     kinds.push_back(TwoClerks(MakeKind("old-race", "older schedule: two clerks at once on two workstations (or the "
                                        "second on 08000302)", Window::Older, "08000301", "DEMO", kUpdateCharges),
                               "08000302"));
+    return kinds;
+}
+
+// The older schedule's out-patient window on the demo's visits registered before 5 April 2009 (the RVS from
+// the suite's RVS list before 1 April 2009, from the RVS window after; the O.R. at the flat rate of the
+// case whatever the RUV).
+inline std::vector<Kind> OlderOutPatientKinds() {
+    std::vector<Kind> kinds = OlderKinds(Window::OlderOutPatient, "older out-patient: ", {
+        {"oop-o", "08000351B", "not computed, an O.R. bill and a surgeon", "DEMO", "", false},
+        {"oop-or", "08000351B", "not computed, an O.R. bill and a surgeon", "DEMO", "", true},
+        {"oop-saved", "08000352B",
+         "saved under the intensive case type by CLERK with RVS 19101, surgeon and anesthesiologist", "DEMO",
+         "", false},
+        {"oop-twoclerks", "08000353B", "saved by another clerk (SUPER)", "DEMO", "", false},
+        {"oop-below", "08000354B", "saved by CLERK below the ceilings, a confinement in another hospital",
+         "DEMO", "", false},
+        {"oop-notice", "08000355B", "not computed, the notice of a confinement in another hospital", "DEMO",
+         "", true},
+        {"oop-nobill", "08000356B", "no bill lines", "DEMO", "", false},
+        {"oop-late", "08000357B", "billing closed long before: late", "DEMO", "", false},
+        {"oop-tagged", "08000358B", "tagged by the clerk, not saved", "DEMO", "", false},
+        {"oop-april", "09000451B", "registered 1 April 2009, the RVS from the RVS window, a surgeon", "DEMO",
+         "", true},
+        {"oop-april-nodoc", "09000452B", "registered 3 April 2009, no doctor", "DEMO", "", true},
+        {"oop-charges", "08000351B", "where the tagging window updates the charges", "DEMO", kUpdateCharges,
+         true},
+        {"oop-distribute", "08000351B", "at a hospital that distributes the insurer's amount", "DEMO",
+         DistributingHospital(), true},
+        {"oop-notag", "08000351B", "at a hospital that does not tag", "DEMO",
+         "UPDATE tbMedHospital SET isAllowSlashing = 0;", false},
+    });
+    kinds.push_back(TwoClerks(MakeKind("oop-race",
+                                       "older out-patient: two clerks at once on two workstations (or the "
+                                       "second on 08000355B)",
+                                       Window::OlderOutPatient, "08000351B", "DEMO", kUpdateCharges),
+                              "08000355B"));
     return kinds;
 }
 
@@ -278,7 +326,7 @@ inline const std::vector<Kind>& Kinds() {
         TwoClerks(MakeKind("op-race", "out-patient, two clerks at once on two workstations (or the second on "
                            "P24000571)", Window::OutPatient, "24000570B", "DEMO", kUpdateCharges),
                   "P24000571"),
-    }, OlderScheduleKinds());
+    }, Joined(OlderScheduleKinds(), OlderOutPatientKinds()));
     return kinds;
 }
 
@@ -712,6 +760,20 @@ template <class Pick> void OlderGesture(Step& s, Pick& pick) {
     }
 }
 
+// The older schedule's out-patient window has what its in-patient window has, less the days, and with the
+// cataract option: the days become the cataract option now and then, else a case or member type.
+template <class Pick> void OlderOutPatientGesture(Step& s, Pick& pick) {
+    if (s.op == Op::Cataract) return;
+    OlderGesture(s, pick);
+    if (s.op == Op::Days) {
+        const int choice = pick(3);
+        s.op = choice == 0 ? Op::Cataract : choice == 1 ? Op::CaseType : Op::MemberType;
+        s.a = choice == 0 ? pick(2) : choice == 1 ? pick(4) : pick(7);
+        s.b = 0;
+    }
+    if (s.op == Op::PackageBox) s.op = Op::LeaveGrid;
+}
+
 // A sequence of `length` gestures (after the kind's prologue) from `seed`. The generator follows whether
 // the window is open only roughly (a save may or may not close it): a gesture that cannot be made when
 // it comes (the window closed, or open already) is passed over by the run.
@@ -722,7 +784,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     std::vector<Step> steps;
     for (const auto& line : kind.prologue)
         steps.push_back(Parse(line));
-    const int rows = kind.window == Window::OutPatient ? 3 : 4;
+    const int rows = kind.window == Window::OutPatient || kind.window == Window::OlderOutPatient ? 3 : 4;
     bool firstOpen = false;
     static const char* const kTyped[] = {"-500.00", "99999.00", "1O0.00", "0", "", "", ""};
     // MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1: only amounts within the bill are typed (the refusals of the
@@ -759,7 +821,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
             steps.push_back(s);
             // The older schedule's window opens a claim not computed with its grids closed until the clerk
             // tags (the opening clears the clerk's earlier tagging): often the clerk tags first.
-            if (kind.window == Window::Older && pick(2) == 0) {
+            if ((kind.window == Window::Older || kind.window == Window::OlderOutPatient) && pick(2) == 0) {
                 Step tag;
                 tag.op = Op::Tag;
                 tag.a = 1 + pick(3);
@@ -815,6 +877,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         }
         if (kind.window == Window::NewRules) NewRulesGesture(s, pick);
         if (kind.window == Window::Older) OlderGesture(s, pick);
+        if (kind.window == Window::OlderOutPatient) OlderOutPatientGesture(s, pick);
         steps.push_back(s);
         if (s.op == Op::Close || s.op == Op::Recompute) open = pick(3) == 0; // the clerk may say No
         if (s.op == Op::Esc && s.a == 0) open = pick(3) == 0;
@@ -956,13 +1019,16 @@ constexpr double kCent = 0.005;
 
 template <class W> class Run {
 public:
-    static constexpr bool kInPatient = !std::is_same_v<W, compute::frmMedComputationOPACR>;
+    // The older schedule's out-patient window: the older schedule's ceilings of a visit, the O.R. at the flat
+    // rate of the case whatever the RUV, the cataract option.
+    static constexpr bool kOlderOutPatient = std::is_same_v<W, compute::frmMedComputationOP>;
+    static constexpr bool kInPatient = !std::is_same_v<W, compute::frmMedComputationOPACR> && !kOlderOutPatient;
     // The New-rules window: one package list (the computation's first case rate, priced from the package
     // file), no Search, and a save that stores the package alone.
     static constexpr bool kNewRules = std::is_same_v<W, compute::frmMedComputationNew>;
     // The older schedule's window: no case rates, its own schedule of ceilings, the RVS from the suite's RVS
     // list before 1 April 2009, the doctors' shares typed without case shares.
-    static constexpr bool kOlder = std::is_same_v<W, compute::frmMedComputation>;
+    static constexpr bool kOlder = std::is_same_v<W, compute::frmMedComputation> || kOlderOutPatient;
     static constexpr int kRows = kInPatient ? 4 : 3;     // category rows 1..kRows
     static constexpr int kTotalRow = kRows + 1;
     // The stored computation's columns of each category row.
@@ -1628,7 +1694,10 @@ private:
         case Op::RvsRemove:
             if (rt::Trim(w.lblRVS.Caption()).empty()) return "(no RVS to take away)";
             {
-                const bool ok = w.lblRVS.UserDblClick();
+                // A click where the window takes the RVS away on one (the out-patient windows), else a double
+                // click.
+                const bool ok = compute::common::DoctorRulesOf<W>().removesRvsOnClick ? w.lblRVS.UserClick()
+                                                                                      : w.lblRVS.UserDblClick();
                 return did(ok) + (rt::Trim(w.lblRVS.Caption()).empty() ? " took it away" : " kept it");
             }
         case Op::AllocateActual:
@@ -2190,12 +2259,13 @@ private:
     // none is chosen): ordinary, intensive and catastrophic cases from the member type's schedule (a member
     // type without all three has none), super catastrophic from the one 'D' row of the rates, whatever the
     // member type (which must have a schedule all the same).
+    std::string OlderMemberType(W& w) {
+        if (w.cmbType.ListIndex() >= 0) return std::to_string(w.cmbType.ListIndex() + 1);
+        auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
+        return member.IsEOF() || member.Fields(0).IsNull() ? "1" : rt::Trim(member.Fields(0).Text());
+    }
     std::optional<Schedule> OlderScheduleInForce(W& w) {
-        std::string type = std::to_string(w.cmbType.ListIndex() + 1);
-        if (w.cmbType.ListIndex() < 0) {
-            auto member = conn_->Open("select MemberType from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum_));
-            type = member.IsEOF() || member.Fields(0).IsNull() ? "1" : rt::Trim(member.Fields(0).Text());
-        }
+        const std::string type = OlderMemberType(w);
         const std::string caseType = w.optIntensive.Value() ? "I" : w.optCatastrophic.Value() ? "C" : w.optD.Value() ? "D" : "O";
         auto classes = conn_->Open("select count(distinct CaseClass) from Medicare..tbMedTypeSchedule where "
                                    "CaseClass in ('O', 'I', 'C') and TypeCode = " + db::Quote(type));
@@ -2249,6 +2319,7 @@ private:
                 std::fabs(taken->ToDouble() - l.ceiling) > kCent)
                 Record("the computation took a ceiling other than the schedule's",
                        where + ", the computation's ceiling " + Money(taken->ToDouble()));
+            CheckUntaggedShare(w, l.category, rows[r], l.ceiling, l.name);
         }
         CheckORCeiling(w, rows, schedule->applied);
     }
@@ -2258,6 +2329,10 @@ private:
     // ceiling as the O.R.'s share.
     void CheckORCeiling(W& w, const std::vector<Row>& rows, const std::string& applied) {
         using Source = compute::common::ComputationModel::Source;
+        if constexpr (kOlderOutPatient) {
+            CheckFlatORRate(w, rows);
+            return;
+        }
         // No RUV: the O.R. has the case type's amount (in-patient) or nothing, not a bracket.
         if (rt::Trim(w.lblRUV.Caption()).empty()) return;
         const auto ruv = Amount(rt::Trim(w.lblRUV.Caption()));
@@ -2292,6 +2367,52 @@ private:
                        ": the bracket gives " + (latest.empty() ? std::string("none") : Money(ceiling)) +
                        ", the computation's ceiling " + (taken ? Money(taken->ToDouble()) : std::string("none")) +
                        ", insurer " + Money(rows[r].insurer));
+    }
+
+    // Where the hospital does not tag, nobody tags: a share the ceiling gives is the lowest of the ceiling
+    // and the bill, not of the ceiling and a tagging that never comes.
+    void CheckUntaggedShare(W& w, int category, const Row& row, double ceiling, const std::string& name) {
+        using Source = compute::common::ComputationModel::Source;
+        if (app::Shared().isAllowSlashing || w.Model.Typed(category) ||
+            w.Model.SourceOf(category) != Source::Ceiling)
+            return;
+        const double expected = std::max(0.0, std::min(ceiling, row.bill));
+        if (std::fabs(row.insurer - expected) > kCent)
+            Record("at a hospital that does not tag, a share is not the lowest of ceiling and bill",
+                   name + ": ceiling " + Money(ceiling) + ", bill " + Money(row.bill) + ", insurer " +
+                       Money(row.insurer));
+    }
+
+    // An older-schedule visit's O.R.: the flat rate of the case in the member type's schedule
+    // (tbMedTypeORRate), whatever the RUV shown; a schedule without the rate of the case gives it nothing.
+    // Checked where the computation took the ceiling as the O.R.'s share.
+    void CheckFlatORRate(W& w, const std::vector<Row>& rows) {
+        using Source = compute::common::ComputationModel::Source;
+        if (w.Model.SourceOf(4) != Source::Ceiling || w.Model.Typed(4)) return;
+        const int caseNumber = w.optIntensive.Value()      ? 2
+                               : w.optCatastrophic.Value() ? 3
+                               : w.optD.Value()            ? 4
+                                                           : 1;
+        const std::string type = OlderMemberType(w);
+        auto rs = conn_->Open("select isnull(Rate, 0) from Medicare..tbMedTypeORRate where TypeCode = " +
+                              db::Quote(type) + " and CaseNumber = " + std::to_string(caseNumber));
+        const double rate = rs.IsEOF() ? 0.0 : Amount(rs.Fields(0).Text()).value_or(0);
+        // (Where the hospital does not tag, the bill is what is compensable.)
+        const double compensable = app::Shared().isAllowSlashing
+                                       ? w.Model.Compensable(4).value_or(rt::Money()).ToDouble()
+                                       : rows[2].bill;
+        const double expected = std::min(rate, compensable);
+        const auto taken = w.Model.Ceiling(4);
+        const std::string where =
+            "member type " + type + ", case " + std::to_string(caseNumber) + ": the flat rate " +
+            (rs.IsEOF() ? std::string("none") : Money(rate)) + ", the computation's ceiling " +
+            (taken ? Money(taken->ToDouble()) : std::string("none")) + ", insurer " + Money(rows[2].insurer) +
+            " (RUV " + Quoted(rt::Trim(w.lblRUV.Caption())) + ")";
+        if (taken && std::fabs(taken->ToDouble() - rate) > kCent)
+            Record("the computation took an O.R. ceiling other than the flat rate of the case", where);
+        if (rows[2].insurer > std::max(0.0, expected) + kCent)
+            Record("the O.R. share is above the flat rate of the case", where);
+        CheckUntaggedShare(w, 4, rows[2], rate, "the O.R.");
     }
 
     // ---- typed amounts: whether the split of the case amount must hold ----
@@ -2407,6 +2528,7 @@ private:
         // The New-rules save stores its package alone, with the cataract mark the package gives.
         if (kNewRules) return {"PackageID", "CaseType", "isPTB", "isCataract", "OperationType"};
         // The older schedule's save stores no case rate, package or operation type; the RVS and its units.
+        if (kOlderOutPatient) return {"CaseType", "isPTB", "RVS", "RUV", "isCataract"};
         if (kOlder) return {"CaseType", "isPTB", "RVS", "RUV"};
         std::vector<const char*> c = {"FirstICDRVS",        "SecondICDRVS",     "PackageID",  "PackageIDSecondary",
                                       "FirstMultiplier",    "SecondMultiplier", "FirstICDRVSAmount",
@@ -2422,13 +2544,13 @@ private:
             {"RVS", w.lblRVS.Caption()},
             {"RUV", w.lblRUV.Caption()},
         };
+        if constexpr (requires { w.optCataract; }) v["isCataract"] = w.optCataract(0).Value() ? "1" : "0";
         if constexpr (requires { w.cmbPackageID; }) {
             v["FirstICDRVS"] = w.txtIcdCode1.Text();
             v["PackageID"] = w.cmbPackageID(0).Text();
             v["FirstMultiplier"] = std::to_string(w.FirstProcMultiplier);
             v["FirstICDRVSAmount"] = w.txtTotalPackageAmount(0).Text();
             v["FPAmount"] = w.lblPF.Caption();
-            v["isCataract"] = w.optCataract(0).Value() ? "1" : "0";
             if constexpr (!kNewRules) {
                 v["SecondICDRVS"] = w.txtIcdCode2.Text();
                 v["PackageIDSecondary"] = w.cmbPackageID(1).Text();
@@ -2813,6 +2935,7 @@ private:
     void Record(const std::string& key, const std::string& detail, bool stop = true) {
         if (!out_.failure) {
             const std::string window = kNewRules ? "new rules: "
+                                       : kOlderOutPatient ? "older out-patient: "
                                        : kOlder  ? "older schedule: "
                                        : kInPatient ? "in-patient: "
                                                     : "out-patient: ";
@@ -2876,6 +2999,8 @@ inline Outcome Play(const Kind& kind, const std::vector<Step>& steps,
     if (kind.window == Window::InPatient) return Run<compute::frmMedComputationACR>(kind, steps, tamper).Play();
     if (kind.window == Window::NewRules) return Run<compute::frmMedComputationNew>(kind, steps, tamper).Play();
     if (kind.window == Window::Older) return Run<compute::frmMedComputation>(kind, steps, tamper).Play();
+    if (kind.window == Window::OlderOutPatient)
+        return Run<compute::frmMedComputationOP>(kind, steps, tamper).Play();
     return Run<compute::frmMedComputationOPACR>(kind, steps, tamper).Play();
 }
 

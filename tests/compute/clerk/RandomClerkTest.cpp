@@ -1,5 +1,5 @@
 // The random clerk on the two all-case-rate computation windows, the New-rules one and the older schedule's
-// in-patient window (see RandomClerk.h):
+// in-patient and out-patient windows (see RandomClerk.h):
 // seeded sequences of a clerk's gestures, from the main window's "Automatic Computation" through the real
 // picker, package list, tagging and allocation windows, with the claim's money and its stored rows checked
 // after every step.
@@ -128,6 +128,11 @@ TEST(RandomClerk, NewRulesWindow) {
 
 TEST(RandomClerk, OlderScheduleWindow) {
     PlayMany(Window::Older, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
+TEST(RandomClerk, OlderOutPatientWindow) {
+    PlayMany(Window::OlderOutPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
              EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
@@ -1258,11 +1263,169 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderScheduleWindowAreReported) {
                                 {"CaseType = 'D'", "CaseType stored \"D\""}});
 }
 
+// Found by the random clerk, and mended: a saved claim shown again, then a member type without a schedule of
+// its own (or another number of days under one): the clerk was told the amounts were not changed, and the
+// grid kept the saved shares, but the computation had dropped them (room and board 1,200.00 shown, 0.00
+// computed), so the save would have stored another computation than the one shown. The saved amounts stand.
+TEST(RandomClerkFound, AMemberTypeWithoutAScheduleLeavesASavedClaimsAmountsAsShown) {
+    for (const auto& [kind, steps] : std::vector<std::pair<const char*, const char*>>{
+             {"old-unclaimed", "open as CLERK #20424\nmember type 2 #8157\nsave #3\n"},
+             {"old-d", "open as CLERK #1\ntag 3 #5\nmember type 5 #97132\nsave #959\nopen as CLERK #50791\n"
+                       "days down #54514\n"},
+         }) {
+        const Outcome o = Replay(kind, steps);
+        EXPECT_FALSE(o.failure) << kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+}
+
 // Found by the random clerk, and mended: every opening of the older window broke the rule that the controls
 // are one function of the claim's state: "&Add" was offered to the clerk who may change the computation but
 // nothing handled it, so it stood off. It adds a doctor row now.
 TEST(RandomClerkFound, TheOlderWindowsAddIsOfferedAndHandled) {
     const Outcome o = Replay("old-o", "open as CLERK #1\ndoctor look-up row 1 pick 2 #2\nsave #3\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+}
+
+// ---- The older schedule's out-patient window ------------------------------------------------------------
+
+// Its sequences make only the gestures the window has: no Search, package list, NONE, credit memo, days,
+// operation type, package box, allocation or Recompute; the cataract option, the RVS and the doctors'
+// shares typed in their own column are played.
+TEST(RandomClerkHarness, OlderOutPatientSequencesMakeTheWindowsOwnGestures) {
+    const Op absent[] = {Op::Search,       Op::List,     Op::NoCaseRate, Op::CreditMemo,     Op::Days,
+                         Op::Operation,    Op::Manual,   Op::HandAllocate, Op::OverCase,   Op::AllocateActual,
+                         Op::QtrvAllocate, Op::Recompute, Op::PackageBox};
+    std::map<Op, int> played;
+    for (const auto& kind : Kinds()) {
+        if (kind.window != Window::OlderOutPatient) continue;
+        for (std::uint64_t seed = 1; seed <= 60; ++seed)
+            for (const Step& s : Generate(kind, seed)) {
+                for (Op op : absent)
+                    EXPECT_NE(s.op, op) << kind.name << " seed " << seed << ": " << Format(s);
+                ++played[s.op];
+            }
+    }
+    for (Op op : {Op::Rvs, Op::RvsRemove, Op::DoctorShare, Op::Cataract, Op::CaseType, Op::MemberType, Op::Type,
+                  Op::Tag, Op::Save, Op::Print34, Op::Distribute})
+        EXPECT_GT(played[op], 0) << GestureName(Step{op});
+}
+
+// The older out-patient gestures on the demo's older visits keep every rule: case and member type, tagging
+// and tagging again, the cataract option, the RVS picked, closed without a choice and taken away in the
+// suite's RVS list (before 1 April 2009) and in the RVS window (from that day), the doctors' roles and typed
+// shares (one above the doctor's fee), insurer shares typed within the bill and not, save, reopen, Part 3
+// and 4, Distribute, the tentative print, a visit without bill lines, a late visit, another clerk's saved
+// visit and two workstations at once.
+TEST(RandomClerkHarness, TheOlderOutPatientGesturesPassEveryCheck) {
+    ExpectEachSequencePasses({
+        {"oop-or", "open as CLERK #1\ntag 3 #2\ncase type I #3\nmember type 1 #4\ncase type D #5\nsave #6\n",
+         "(stored)"},
+        {"oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs 0 #3\ndoctor share row 1 1500 #4\nsave #5\n"
+                   "open as CLERK #6\n",
+         "window frmRVSList shown"},
+        {"oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs remove #5\nesc in rvs #3\n", "took it away"},
+        {"oop-april", "open as CLERK #1\ntag 1 #9\nrvs 7 #2\nrvs 0 #3\nesc in rvs #4\nsave #5\n",
+         "window frmRVS shown"},
+        {"oop-saved", "open as CLERK #1\ndoctor share row 1 99999 #2\ndoctor role row 1 item 3 #3\nsave #4\n",
+         "the share shows \"6000.00\""},
+        {"oop-or", "open as CLERK #1\ntag 2 #2\ntype row 1 \"99999.00\" #3\nleave grid #4\ntype row 2 40% of bill #5\n"
+                   "type row 3 \"1O0.00\" #6\nprint part 3 and 4 #7\n",
+         "frmView"},
+        {"oop-or", "open as CLERK #1\ncataract yes #2\nsave #3\nopen as CLERK #4\ncataract no #5\ntag 2 #6\nsave #7\n",
+         "(stored)"},
+        {"oop-o", "open as CLERK #1\ntag 2 #2\ntag 1 #3\ncase type C #4\ntentative print #5\nsave #6\n", "(stored)"},
+        {"oop-saved", "open as CLERK #1\ncase type O #2\ndistribute #3\n", ""},
+        {"oop-distribute", "open as CLERK #1\ntag 1 #5\ncase type O #2\ndistribute #3\n", ""},
+        {"oop-twoclerks", "open as CLERK #1\ntag 1 #2\ncase type I #3\nsave #4\nprint part 3 and 4 #5\nclose #6\n",
+         ""},
+        {"oop-nobill", "open as CLERK #1\ncase type C #2\nsave #3\n", ""},
+        {"oop-late", "open as CLERK #1\nlate submission #2\ntag 1 #3\nsave #4\nopen as CLERK #5\n", ""},
+        {"oop-race", "open as CLERK #1\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: rvs 4 #5\nB: save #6\n", ""},
+    }, false);
+}
+
+// The checks catch a wrong older out-patient window by their rules: an O.R. share above the flat rate of the
+// case, a computation on a ceiling other than the schedule's, a doctor's share above the doctor's fee, and a
+// save that stored another RVS, RUV, case type or cataract mark than the window held.
+TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderOutPatientWindowAreReported) {
+    ExpectEachPlantedFaultReported({
+        {"the O.R. above the flat rate of an ordinary case", "oop-or", "open as CLERK #1\ntag 1 #5\ncase type O #2\n",
+         2,
+         [](ui::Form& f, int) {
+             // Member type 1's flat O.R. rate of an ordinary case is 1,000.00: a peso more, taken from the
+             // patient.
+             auto& w = dynamic_cast<compute::frmMedComputationOP&>(f);
+             for (int r : {3, 4}) {
+                 w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) + 1));
+                 w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) - 1));
+             }
+         },
+         "older out-patient: the O.R. share is above the flat rate of the case (after case type)"},
+        {"the computation on another schedule's ceiling", "oop-or", "open as CLERK #1\ntag 1 #5\ncase type I #2\n", 2,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedTypeSchedule set DrugsCeiling = 1000000 where "
+                                       "TypeCode = 1 and CaseClass = 'I'");
+         },
+         "older out-patient: the computation took a ceiling other than the schedule's (after case type)"},
+        {"the computation on another flat O.R. rate", "oop-or", "open as CLERK #1\ntag 1 #5\ncase type I #2\n", 2,
+         [](ui::Form&, int) {
+             app::Connection().Execute("Update Medicare..tbMedTypeORRate set Rate = 100 where TypeCode = 1 and "
+                                       "CaseNumber = 2");
+         },
+         "older out-patient: the computation took an O.R. ceiling other than the flat rate of the case (after case "
+         "type)"},
+        {"a doctor's share above the fee", "oop-or", "open as CLERK #1\ntag 1 #5\ndoctor share row 1 100 #2\n", 2,
+         [](ui::Form& f, int) {
+             auto& w = dynamic_cast<compute::frmMedComputationOP&>(f);
+             const double fee = Amount(w.geDoctor.TextMatrix(1, compute::common::colActual)).value_or(0);
+             w.geDoctor.TextMatrix(1, compute::common::colPhilHealth, Money(fee + 1));
+         },
+         "older out-patient: a doctor's share is outside the doctor's fee (after doctor share)"},
+    });
+    ExpectStoredFieldsReported("oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\ncase type I #3\nsave #4\n", 4,
+                               "08000351B", "older out-patient: ",
+                               {{"RVS = '99999'", "RVS stored \"99999\""},
+                                {"RUV = 77", "RUV stored \"77.00\""},
+                                {"CaseType = 'D'", "CaseType stored \"D\""},
+                                {"isCataract = 1", "isCataract stored \"1\""}});
+}
+
+// Found by the random clerk, and mended in the computation model: at a hospital that does not tag, nobody
+// tags, and a visit of 1,500 / 1,200 / 3,000 under the intensive case type (SSS: drugs 4,000, others 3,000,
+// the O.R. 2,000 by the flat rate) showed the insurer 0.00 in every category and saved the patient the whole
+// bill. Now 1,500 / 1,200 / 2,000, saved and opened again as shown.
+TEST(RandomClerkFound, AtAHospitalThatDoesNotTagTheSharesAreTheLowestOfCeilingAndBill) {
+    const Outcome o = Replay("oop-notag", "open as CLERK #1\ncase type I #2\nsave #3\nopen as CLERK #4\n");
+    EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+}
+
+// Found by the random clerk, and mended: a visit saved before a case type was chosen (Part 3 and 4,
+// Distribute or Save; shown in the same window or opened again), then one case type chosen and another: the
+// first showed the saved computation with its ceilings, the second computed nothing, and a tagging
+// afterwards priced the O.R. by the first case type's flat rate: under "Ordinary" (1,000.00) the insurer took
+// the whole O.R. bill of 3,000.00 by the super catastrophic rate of 8,000.00. The second case type asks, as
+// over a saved case type.
+TEST(RandomClerkFound, ASecondCaseTypeOverAComputationSavedWithoutOneAsksAndComputesUnderIt) {
+    for (const auto& [kind, steps] : std::vector<std::pair<const char*, const char*>>{
+             {"oop-distribute", "open as CLERK #1\ndistribute #90176\ncase type D #70851\ncase type O #11398\n"
+                                "update charges 5 #4602\n"},
+             {"oop-notice", "open as CLERK #1\ntag 3 #5\nprint part 3 and 4 #17626\ncase type I #34117\n"
+                            "case type D #27672\ntag 1 #89703\n"},
+             {"oop-april", "open as CLERK #1\ntag 3 #5\nsave #23617\nopen as CLERK #14734\ncase type I #9198\n"
+                           "case type D #34790\nupdate charges 0 #50805\n"},
+         }) {
+        const Outcome o = Replay(kind, steps);
+        EXPECT_FALSE(o.failure) << kind << ": " << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
+    }
+}
+
+// Found by the random clerk, and mended: the RVS 47610 at 150 units gave the surgeon's row 6,000.00; another
+// doctor looked up on it and made "Physician" on the roles menu kept the share, which the doctors' fees
+// still held as the surgeon's RVU share, now above the limit of a role other than the surgeon's (5,000.00):
+// their rules broke inside the gesture. The share stands as shown, no longer the rule's.
+TEST(RandomClerkFound, ASurgeonsRvuShareMadeAPhysiciansStandsAsShown) {
+    const Outcome o = Replay("oop-distribute", "open as CLERK #1\ntag 3 #5\nrvs 40 #31898\n"
+                                               "doctor look-up row 3 pick 5 #73845\ndoctor role row 1 item 2 #43087\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail << "\n" << TraceOf(o);
 }
 
