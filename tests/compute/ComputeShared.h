@@ -87,8 +87,10 @@ template <class W> void ExpectButtonsFollowTheState(W& w, const std::string& lab
     buttons.Print34 = buttons.Print34 && w.cmdPrint34.Click;
     buttons.Distribute = buttons.Distribute && w.cmdDistribute.Click;
     buttons.Slashing = buttons.Slashing && w.cmdSlashing.Click;
+    if constexpr (requires { w.cmdRecompute; }) buttons.Recompute = buttons.Recompute && w.cmdRecompute.Click;
     compute::common::EnabledControls controls = compute::common::ControlsOf(w.ControlState());
     controls.Add = controls.Add && w.cmdAdd.Click;
+    if constexpr (requires { w.cmdManual; }) controls.Manual = controls.Manual && w.cmdManual.Click;
     EXPECT_EQ(compute::common::ShownButtons(w), buttons) << label << ": " << compute::common::Describe(buttons);
     EXPECT_EQ(compute::common::ShownControls(w), controls) << label << ": " << compute::common::Describe(controls);
     for (const ui::CommandButton* b : {&w.cmdSave, &w.cmdPrint34, &w.cmdDistribute, &w.cmdSlashing, &w.cmdTentative,
