@@ -55,6 +55,15 @@ inline std::string YearlyDaysName(const ::testing::TestParamInfo<YearlyDaysCase>
     return info.param.label;
 }
 
+// What every gesture of a computation window's case ends with: the grid and the computation agree, and
+// the computation and the claim's state break none of their rules.
+template <class W> void ExpectComputationSound(W& w, const std::string& after) {
+    const std::vector<std::string> broken = compute::common::GridViolations(w);
+    EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
+    const std::vector<std::string> model = w.Model.Violations();
+    EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
+}
+
 // The steps of a computation window's tests: loaded and shown as the main window shows it (the notices
 // placed, the first activation run), and closed by the clerk answering "Yes" to the question.
 template <class W> class ComputationWindowFixture : public testsupport::WindowFixture<W> {
