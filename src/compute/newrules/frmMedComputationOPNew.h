@@ -223,6 +223,14 @@ public:
     // the New rules, the specialization hint after its caption.
     static constexpr common::DoctorGridRules kDoctorGrid =
         common::OutPatientDoctorGrid("Medic_GetNewRVUPts", "Specialization Code: ");
+    // The ceilings of the case type chosen over what is tagged; the saved computation shown again; after
+    // tagging, drugs and others held to the ceilings over what is now compensable.
+    void LoadTempAmounts() { common::LoadTempAmounts(*this, false); }
+    void LoadTempActualAmount() { common::LoadTempActualAmount(*this); }
+    void LoadTypeFixedAmount() { common::LoadTypeFixedAmount(*this); }
+    // The claim's RVS and units from the server, and the surgeons' and anesthesiologists' fees from the RUV.
+    bool LoadAutomaticRUV(const std::string& admission) { return common::LoadAutomaticRUV(*this, admission); }
+    void ComputeRVUProfessionalFee() { common::ComputeRVUProfessionalFee(*this); }
     // The grid, the case types, the claim's flags, the member-type list and the doctors to their controls.
     void WireCompute();
 
