@@ -55,6 +55,59 @@ inline std::string YearlyDaysName(const ::testing::TestParamInfo<YearlyDaysCase>
     return info.param.label;
 }
 
+// What every gesture of a computation window's case ends with: the grid and the computation agree, and
+// the computation and the claim's state break none of their rules.
+template <class W> void ExpectComputationSound(W& w, const std::string& after) {
+    const std::vector<std::string> broken = compute::common::GridViolations(w);
+    EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
+    const std::vector<std::string> model = w.Model.Violations();
+    EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
+}
+
+// The late-submission mark an out-patient window opens with: where billing computed the visit the box is
+// closed and unticked (the late mark is then billing's, never the claim's own), whatever the claim stored,
+// and no bill's date is asked; otherwise a saved computation keeps the mark stored with the claim, and a
+// visit not computed is decided by its bill's closing date (on time or not closed: unticked, whatever was
+// stored; closed before today: ticked, with the warning). The activations that follow decide nothing again.
+struct LateSubmissionCase {
+    const char* label;
+    const char* idNum;
+    bool billing;    // billing computed the visit
+    int billingLate; // ... and marked it late
+    int stored;      // the claim's stored mark (-1: none)
+    bool open;       // chkLate enabled
+    int ticked;      // chkLate
+    bool warned;     // the bill's closing date told
+};
+
+template <class Fixture>
+class LateSubmissionTest : public Fixture, public ::testing::WithParamInterface<LateSubmissionCase> {
+protected:
+    // The case's visit shown, as the fixture's window opens it; `closedWarning` is what the clerk is told of
+    // the bill closed before today. Returns the window, still open.
+    auto& ShowWithItsMark(const std::string& closedWarning) {
+        const LateSubmissionCase& c = this->GetParam();
+        const std::string id = c.idNum;
+        if (c.billing)
+            this->Seed("INSERT INTO billing.tbBillPHICComputation (IDNum, LateSubmission) VALUES ('" + id + "', " +
+                       std::to_string(c.billingLate) + ")");
+        if (c.stored >= 0)
+            this->Seed("INSERT INTO tbMedLateSubmission (IDNum, isLateSubmission) VALUES ('" + id + "', " +
+                       std::to_string(c.stored) + ")");
+        if (c.warned) this->desk.ExpectMsgBox(closedWarning);
+        auto& w = this->ShowOn(c.idNum);
+        this->ExpectSound("the opening");
+        EXPECT_EQ(w.chkLate.Enabled(), c.open);
+        EXPECT_EQ(w.chkLate.Value(), c.ticked);
+        EXPECT_EQ(w.Claim.ComputedInBilling(), c.billing);
+        return w;
+    }
+};
+
+inline std::string LateSubmissionName(const ::testing::TestParamInfo<LateSubmissionCase>& info) {
+    return info.param.label;
+}
+
 // The steps of a computation window's tests: loaded and shown as the main window shows it (the notices
 // placed, the first activation run), and closed by the clerk answering "Yes" to the question.
 template <class W> class ComputationWindowFixture : public testsupport::WindowFixture<W> {
@@ -87,8 +140,10 @@ template <class W> void ExpectButtonsFollowTheState(W& w, const std::string& lab
     buttons.Print34 = buttons.Print34 && w.cmdPrint34.Click;
     buttons.Distribute = buttons.Distribute && w.cmdDistribute.Click;
     buttons.Slashing = buttons.Slashing && w.cmdSlashing.Click;
+    if constexpr (requires { w.cmdRecompute; }) buttons.Recompute = buttons.Recompute && w.cmdRecompute.Click;
     compute::common::EnabledControls controls = compute::common::ControlsOf(w.ControlState());
     controls.Add = controls.Add && w.cmdAdd.Click;
+    if constexpr (requires { w.cmdManual; }) controls.Manual = controls.Manual && w.cmdManual.Click;
     EXPECT_EQ(compute::common::ShownButtons(w), buttons) << label << ": " << compute::common::Describe(buttons);
     EXPECT_EQ(compute::common::ShownControls(w), controls) << label << ": " << compute::common::Describe(controls);
     for (const ui::CommandButton* b : {&w.cmdSave, &w.cmdPrint34, &w.cmdDistribute, &w.cmdSlashing, &w.cmdTentative,
