@@ -134,8 +134,6 @@ template <class W> void AllowByFirstCaseRate(W& w) {
 template <class W> void ComputeOpeningAmounts(W& w) {
     const auto& s = app::Shared();
     const std::string& idNum = w.IdNum();
-    if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
-        if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
     // The claim's RVS before its ceilings: the O.R.'s is the bracket of the RUV shown. (A saved computation
     // shows its own RVS, and brings back its amounts rather than computing ceilings.)
     if (!w.SavedComputation) LoadAutomaticRUVWhenNone(w, idNum);
@@ -152,6 +150,10 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     if (discountAllowed && (app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0))
         LoadActual_Less_Senior(w);
     SpreadSavedCaseRatesOverChangedBill(w);
+    // A claim already filed (a 'CF' line on its bill) and never computed opens with the patient paying the
+    // whole bill: last, so that no ceiling or untagged bill computed above gives it shares again.
+    if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
+        if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
 }
 
 // The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading
