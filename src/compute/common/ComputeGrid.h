@@ -1148,13 +1148,21 @@ template <class W> void WireComputeGrid(W& w) {
         w.ApplyButtons();
     });
     w.cmdCalc.Click = [] { OpenCalculator(); };
+    // The processing option "&FP", where the generation has it: the insurer's shares become what is
+    // compensable, unless the claim's figures are settled already (billing computed it, or a saved
+    // computation was found: the generation says which).
+    if constexpr (requires { w.optFP; })
+        w.optFP.Click = [&w] {
+            const bool settled = W::kGeneration.ProcessingUntilBillingComputes ? w.Claim.ComputedInBilling()
+                                                                               : w.SavedComputationFound;
+            if (!settled) TakeInsurerSharesAsCompensable(w);
+        };
     for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
         option->Click = [&w] { CaseTypeChosen(w); };
     if constexpr (W::kGeneration.RoomAndBoard) WireRoomAndOperations(w);
 }
 
-// The room-and-board days, the operation types, the senior allocation and the processing option of the
-// in-patient grid.
+// The room-and-board days, the operation types and the senior allocation of the in-patient grid.
 template <class W> void WireRoomAndOperations(W& w) {
     // "Allocate Actual": the model's gesture; the grid draws what it derives. A generation without the
     // button has no such allocation.
@@ -1163,11 +1171,7 @@ template <class W> void WireRoomAndOperations(W& w) {
             w.Model.AllocateActualBill();
             DrawComputeGrid(w);
         };
-    // The processing option and the operation types, where the generation has them.
-    if constexpr (requires { w.optFP; })
-        w.optFP.Click = [&w] {
-            if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
-        };
+    // The operation types, where the generation has them.
     if constexpr (requires { w.optMajor; }) {
         w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
         w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };
