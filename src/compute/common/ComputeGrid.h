@@ -1106,6 +1106,19 @@ template <class W> void CaseTypeChosen(W& w) {
 
 template <class W> void WireRoomAndOperations(W& w);
 
+// The processing option "&FP", where the generation has it: the insurer's shares become what is
+// compensable, unless the claim's figures are settled already (billing computed it, or a saved computation
+// was found: the generation says which). WireComputeGrid wires it; a window whose processing choice is
+// wired apart from its grid calls it too (the same handler).
+template <class W> void WireProcessingOption(W& w) {
+    if constexpr (requires { w.optFP; })
+        w.optFP.Click = [&w] {
+            const bool settled = W::kGeneration.ProcessingUntilBillingComputes ? w.Claim.ComputedInBilling()
+                                                                               : w.SavedComputationFound;
+            if (!settled) TakeInsurerSharesAsCompensable(w);
+        };
+}
+
 // The grid, the case-type options, the days and the operation types to their handlers; run by the window's
 // constructor.
 template <class W> void WireComputeGrid(W& w) {
@@ -1148,15 +1161,7 @@ template <class W> void WireComputeGrid(W& w) {
         w.ApplyButtons();
     });
     w.cmdCalc.Click = [] { OpenCalculator(); };
-    // The processing option "&FP", where the generation has it: the insurer's shares become what is
-    // compensable, unless the claim's figures are settled already (billing computed it, or a saved
-    // computation was found: the generation says which).
-    if constexpr (requires { w.optFP; })
-        w.optFP.Click = [&w] {
-            const bool settled = W::kGeneration.ProcessingUntilBillingComputes ? w.Claim.ComputedInBilling()
-                                                                               : w.SavedComputationFound;
-            if (!settled) TakeInsurerSharesAsCompensable(w);
-        };
+    WireProcessingOption(w);
     for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
         option->Click = [&w] { CaseTypeChosen(w); };
     if constexpr (W::kGeneration.RoomAndBoard) WireRoomAndOperations(w);

@@ -160,4 +160,11 @@ template <class W> void PackageChosen(W& w) {
     w.ApplyButtons();
 }
 
+// A credit memo holds the shares of the claim as it stood at the tick: the package list stays as it was
+// while the memo is ticked, so the memo stored is the claim's; a list nothing handles stays off.
+template <class W> void PackageListFollowsCreditMemo(W& w) {
+    ui::ComboBox& list = w.cmbPackage(0);
+    list.Enabled(static_cast<bool>(list.Click) && w.chkCM.Value() != 1);
+}
+
 } // namespace compute::common
