@@ -1106,6 +1106,26 @@ template <class W> void CaseTypeChosen(W& w) {
 
 template <class W> void WireRoomAndOperations(W& w);
 
+// The cataract option, where the generation has it: a cataract case needs no charge tagging and is computed
+// so; any other waits for its tagging. WireComputeGrid wires it; a window whose cataract choice is wired
+// apart from its grid (with its packages) calls it too (the same handler).
+template <class W> void WireCataractOption(W& w) {
+    if constexpr (requires { w.optCataract; })
+        for (int i = 0; i < 2; ++i)
+            w.optCataract(i).Click = [&w] {
+                const bool cataract = w.optCataract(0).Value();
+                w.Claim.WithoutTagging(cataract);
+                // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
+                // for it stands): the claim is computed on its charges as they are, and the clerk's correction
+                // is there to save and print, or it would be lost with no tagging to bring Save back.
+                if (cataract || !app::Shared().isAllowSlashing)
+                    w.Claim.Computed();
+                else
+                    w.Claim.WantTagging(true);
+                w.ApplyButtons();
+            };
+}
+
 // The processing option "&FP", where the generation has it: the insurer's shares become what is
 // compensable, unless the claim's figures are settled already (billing computed it, or a saved computation
 // was found: the generation says which). WireComputeGrid wires it; a window whose processing choice is
@@ -1140,21 +1160,7 @@ template <class W> void WireComputeGrid(W& w) {
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
-    if constexpr (requires { w.optCataract; })
-        for (int i = 0; i < 2; ++i)
-            w.optCataract(i).Click = [&w] {
-                // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
-                const bool cataract = w.optCataract(0).Value();
-                w.Claim.WithoutTagging(cataract);
-                // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
-                // for it stands): the claim is computed on its charges as they are, and the clerk's correction
-                // is there to save and print, or it would be lost with no tagging to bring Save back.
-                if (cataract || !app::Shared().isAllowSlashing)
-                    w.Claim.Computed();
-                else
-                    w.Claim.WantTagging(true);
-                w.ApplyButtons();
-            };
+    WireCataractOption(w);
     // "Hosp Claim", chosen by the clerk or by the saved flags.
     w.optPTB.On(&ui::OptionButton::Click, [&w](int Index) {
         w.Claim.HospitalClaim(Index == 1);

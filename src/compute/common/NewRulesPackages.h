@@ -80,6 +80,7 @@ template <class W> void LoadPackageByCode(W& w, const std::string& code) {
 // saved computation still opens with its saved amounts).
 template <class W> void LoadSavedPackage(W& w, const std::string& admission) {
     LoadPackageCombos(w);
+    w.ClaimPackage.reset(); // nothing of the claim opened before
     w.ClaimPackageID = SavedPackageOfClaim(admission);
     LoadPackageByCode(w, w.ClaimPackageID);
     // Shown in the list or not, it is the claim's package; "1" for none.
@@ -138,23 +139,23 @@ template <class W> void PackageChosen(W& w) {
         }
     }
     // Cataract by the package itself. The option's own handler decides whether the charges wait for
-    // tagging and whether Save and "Part 3 and 4" are on; it runs even when the option was chosen already.
+    // tagging and whether Save and "Part 3 and 4" are on; where the cataract option decides (the in-patient
+    // rule) it runs even when the option was chosen already, where the package decides only on a change.
     const bool cataract = claims::IsCataractPackage(chosen);
     ui::OptionButton& option = w.optCataract(cataract ? 0 : 1);
-    if (option.Value()) {
-        if (option.Click) option.Click();
-    } else {
+    if (!option.Value())
         option.Value(true);
-    }
+    else if (!W::kGeneration.PackageDecidesTagging && option.Click)
+        option.Click();
     // Where the package decides (the out-patient window), its tagging flag has the last word on the
-    // buttons, whatever the hospital (but one that leaves them as they are, and one that allocates by
-    // hand, whose allocation decides): a package without tagging is computed at once, one with tagging
-    // waits for it, only where the hospital tags.
+    // buttons, at every hospital but one that leaves them as they are: a package with tagging waits for it
+    // (only where the hospital tags: elsewhere nothing would ever lift the wait); one without is computed at
+    // once, or, where the hospital allocates by hand, waits for its allocation (above).
     if constexpr (W::kGeneration.PackageDecidesTagging) {
-        if (!cataract && !byHand && app::profile::CaseRateDecidesButtons()) {
+        if (!cataract && app::profile::CaseRateDecidesButtons()) {
             w.Claim.WantTagging(chosen.allowsTagging);
             w.Claim.CaseRateTagging(chosen.allowsTagging);
-            w.Claim.Computed(); // held back while the charges wait for tagging
+            if (!byHand) w.Claim.Computed(); // held back while the charges wait for tagging
         }
     }
     w.ApplyButtons();
