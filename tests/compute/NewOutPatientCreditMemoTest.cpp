@@ -8,6 +8,7 @@
 
 #include "app/Shared.h"
 #include "compute/NewOutPatientFixture.h"
+#include "compute/PackageHands.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "platform/runtime/Convert.h"
@@ -26,25 +27,8 @@ using compute::common::kPatient;
 
 constexpr const char* kIssueQuestion = "Are you sure to issue CREDIT MEMO for this patient?";
 
-class NewOutPatientCreditMemoTest : public NewOutPatientFixture {
+class NewOutPatientCreditMemoTest : public WithPackageHands<NewOutPatientFixture> {
 protected:
-    void Choose(const std::string& code) {
-        frmMedComputationOPNew& w = Window();
-        int position = -1;
-        for (std::size_t i = 0; i < w.Packages.size(); ++i)
-            if (w.Packages[i].id == code) position = static_cast<int>(i);
-        ASSERT_GE(position, 0) << code;
-        ASSERT_TRUE(w.cmbPackage(0).UserSelect(position)) << "package " << code;
-        ExpectSound("package " + code);
-    }
-
-    std::vector<double> Amounts(int col) {
-        std::vector<double> v;
-        for (const std::string& cell : Column(col))
-            v.push_back(rt::AmountOrZero(cell));
-        return v;
-    }
-
     std::vector<double> Held() {
         const frmMedComputationOPNew& w = Window();
         return {w.CreditMemoRoomBoard, w.CreditMemoDrugs, w.CreditMemoOthers, w.CreditMemoOR};

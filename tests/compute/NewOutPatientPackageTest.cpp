@@ -10,6 +10,7 @@
 
 #include "app/Shared.h"
 #include "compute/NewOutPatientFixture.h"
+#include "compute/PackageHands.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Save.h"
@@ -27,33 +28,7 @@ using compute::common::kPatient;
 
 constexpr ui::Color kKindApplies = 192; // dark red: the kind of package chosen
 
-class NewOutPatientPackageTest : public NewOutPatientFixture {
-protected:
-    // The list position of package `code`; fails the test when the list does not hold it.
-    int PositionOf(const std::string& code) {
-        const auto& packages = Window().Packages;
-        for (std::size_t i = 0; i < packages.size(); ++i)
-            if (packages[i].id == code) return static_cast<int>(i);
-        ADD_FAILURE() << "package " << code << " is not listed";
-        return -1;
-    }
-
-    // The clerk chooses package `code` in the list with the mouse.
-    void Choose(const std::string& code) {
-        frmMedComputationOPNew& w = Window();
-        ASSERT_TRUE(w.cmbPackage(0).Enabled()) << "the package list is shut";
-        ASSERT_TRUE(w.cmbPackage(0).UserSelect(PositionOf(code))) << "package " << code;
-        ExpectSound("package " + code);
-    }
-
-    // A column as amounts, whatever their writing ("1,170.00" and "1170" alike).
-    std::vector<double> Amounts(int col) {
-        std::vector<double> v;
-        for (const std::string& cell : Column(col))
-            v.push_back(rt::AmountOrZero(cell));
-        return v;
-    }
-};
+using NewOutPatientPackageTest = WithPackageHands<NewOutPatientFixture>;
 
 // ---- The package's split ------------------------------------------------------------------------------
 
