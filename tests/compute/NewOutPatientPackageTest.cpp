@@ -343,3 +343,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, NewOutPatientProcessingTest, ::testing::ValuesIn
 
 } // namespace newoutpatientpackage
 } // namespace computetest
+
+namespace computetest {
+namespace newoutpatientpackage {
+
+// ---- From the main window ---------------------------------------------------------------------------
+
+using NewOutPatientPackageRoad = NewOutPatientRoad;
+
+// 12000651B ABELLA from the Out-Patient list at a hospital that does not tag: "Automatic Computation" opens
+// the New-rules out-patient window; the clerk picks the maternity package (4,500 over 1500 / 1200 / 3000),
+// then the cataract one (its 10,000 above the bill: the bill), issues a credit memo over it and takes it
+// back, and closes without saving.
+TEST_F(NewOutPatientPackageRoad, TheClerkChoosesAPackageAndACreditMemoFromTheList) {
+    app::Shared().isAllowSlashing = false;
+    ComputeNewOutPatient("12000651B", [&](frmMedComputationOPNew& w) {
+        ASSERT_TRUE(ChoosePackageInList(w, "MCP"));
+        ExpectNewOutPatientSound(w, "MCP chosen");
+        EXPECT_EQ(w.cmbPackage(0).Text(), "MATERNITY CARE PACKAGE");
+        EXPECT_EQ(GridAmounts(w.geCompute, kMedicare, 1, 4), (std::vector<double>{1170, 945, 2385, 4500}));
+        EXPECT_FALSE(w.fraCompute(0).Enabled());
+        ASSERT_TRUE(ChoosePackageInList(w, "506"));
+        ExpectNewOutPatientSound(w, "the cataract package chosen");
+        EXPECT_TRUE(w.optCataract(0).Value());
+        EXPECT_EQ(GridAmounts(w.geCompute, kMedicare, 1, 4), (std::vector<double>{1500, 1200, 3000, 5700}));
+        desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.chkCM.UserClick());
+        ExpectNewOutPatientSound(w, "the memo issued");
+        EXPECT_EQ(GridAmounts(w.geCompute, kMedicare, 1, 4), (std::vector<double>{0, 0, 0, 0}));
+        EXPECT_EQ(w.CreditMemoOR, 3000);
+        ASSERT_TRUE(w.chkCM.UserClick());
+        ExpectNewOutPatientSound(w, "the memo withdrawn");
+        EXPECT_EQ(GridAmounts(w.geCompute, kMedicare, 1, 4), (std::vector<double>{1500, 1200, 3000, 5700}));
+        CloseWindow(w);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace newoutpatientpackage
+} // namespace computetest
