@@ -135,7 +135,7 @@ TEST_F(NewOutPatientCreditMemoTest, TheRvuRuleWritesNoShareUnderAMemo) {
     desk.ExpectMsgBox(kIssueQuestion, ui::vbYes, "MESSAGE");
     ASSERT_TRUE(w.chkCM.UserClick());
     ExpectSound("the memo issued");
-    w.ComputeRVUProfessionalFee();
+    compute::common::ComputeRVUProfessionalFee(w);
     ExpectSound("the RVU rule");
     for (const std::string& share : DoctorShares())
         EXPECT_EQ(share, "") << "no doctor's share under a memo";
