@@ -382,3 +382,28 @@ TEST_F(NewOutPatientPackageRoad, TheClerkChoosesAPackageAndACreditMemoFromTheLis
 
 } // namespace newoutpatientpackage
 } // namespace computetest
+
+namespace computetest {
+namespace newoutpatientpackage {
+
+// At the hospital that allocates by hand, a visit whose bill carries an amount already filed (12000659B,
+// 'CF' 1,500) and that nobody computed opens without insurer shares; a package and then none leave it so:
+// its shares wait for the allocation or the tagging.
+TEST_F(NewOutPatientPackageTest, AFiledVisitAtTheAllocatingHospitalKeepsNoSharesAfterNone) {
+    auto& s = app::Shared();
+    s.ClientName = "YQB";
+    s.isAllowSlashing = false;
+    desk.ExpectMsgBox("Patient's bill was closed last 10/7/2013 4:00:00 PM. Please make sure that LATE SUBMISSION "
+                      "option is checked.");
+    frmMedComputationOPNew& w = OpenOn("12000659B");
+    ExpectSound("the opening");
+    ASSERT_EQ(Amounts(kMedicare), (std::vector<double>{0, 0, 0, 0}));
+    Choose("MCP");
+    Choose("1");
+    EXPECT_EQ(Amounts(kMedicare), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(Amounts(kPatient), Amounts(kActualHB));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace newoutpatientpackage
+} // namespace computetest
