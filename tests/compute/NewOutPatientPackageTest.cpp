@@ -198,13 +198,15 @@ TEST_F(NewOutPatientPackageTest, AtGebaThePackageLeavesTheButtons) {
 
 // A package, then none: the case type's computation holds again (the shares as the opening computed them
 // on what is tagged), "Actual" shows what is tagged, and the case type's frame opens; at the hospital that
-// allocates by hand too (a visit without a filed amount keeps its shares).
+// allocates by hand too (a visit without a filed amount keeps its shares). At PWB no case type is preset:
+// none again computes nothing, as the opening did, until the clerk chooses a case type.
 struct OutPatientNoneCase {
     const char* label;
     const char* client;
 };
 
-const OutPatientNoneCase kOutPatientNoneCases[] = {{"UnderTheCaseType", ""}, {"AllocatingHospital", "YQB"}};
+const OutPatientNoneCase kOutPatientNoneCases[] = {
+    {"UnderTheCaseType", ""}, {"AllocatingHospital", "YQB"}, {"WithoutACaseType", "PWB"}};
 
 class NewOutPatientNoneTest : public NewOutPatientPackageTest,
                               public ::testing::WithParamInterface<OutPatientNoneCase> {};

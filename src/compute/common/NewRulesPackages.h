@@ -130,6 +130,14 @@ template <class W> void PackageChosen(W& w) {
         w.Model.SetAllocatesManually(awaitsAllocation);
         ChoosePackageInModel(w, w.ClaimPackage);
         SpreadOrRestoreCaseRate(w, 0);
+        // No package and no case type chosen (a hospital that presets none): nothing computes the claim
+        // until the clerk chooses a case type, as when it was opened; neither the package's split nor a
+        // case type's ceilings stand beside an empty case type.
+        if (!packageChosen && GetCase(w).empty()) {
+            for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
+                w.Model.TypeInsurer(CategoryOfRow(W::kGeneration, r), rt::Money());
+            DrawComputeGrid(w);
+        }
         if (byHand) {
             w.Claim.PickerOffersManual(awaitsAllocation);
             if (awaitsAllocation)
