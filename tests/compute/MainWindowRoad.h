@@ -63,12 +63,13 @@ protected:
         EXPECT_TRUE(opened) << window << " was not opened";
     }
 
-    // The row of `idNum` (column 1) on a list searched for it (the Computed list's out-patients with
-    // `outPatient`), chosen, then "Automatic Computation"; `work` runs in window `window` it opens.
+    // The row of `idNum` (column 1) on a list searched for it, or for `search` (the Computed list is
+    // searched by name; its out-patients with `outPatient`), chosen, then "Automatic Computation"; `work`
+    // runs in window `window` it opens.
     template <class W>
     void ComputeListed(Tab tab, const std::string& idNum, const std::string& window, std::function<void(W&)> work,
-                       bool outPatient = false) {
-        Find(tab, idNum, outPatient);
+                       bool outPatient = false, const std::string& search = "") {
+        Find(tab, search.empty() ? idNum : search, outPatient);
         ui::ListGrid& list = Main().flexMSHList(tab);
         int row = 0;
         for (int r = 1; r < list.Rows(); ++r)

@@ -106,9 +106,14 @@ protected:
         ComputeListed<frmMedComputationOPNew>(kOutPatient, idNum, "frmMedComputationOPNew", std::move(work));
     }
 
-    // The same window reached from the Computed list's out-patients (a saved visit opened again).
-    void ReopenComputed(const std::string& idNum, std::function<void(frmMedComputationOPNew&)> work) {
-        ComputeListed<frmMedComputationOPNew>(kComputed, idNum, "frmMedComputationOPNew", std::move(work), true);
+    // The same window reached from the Computed list's out-patients, searched by the patient's last name
+    // (a saved visit opened again); the clerk lists every computed claim, not only today's.
+    void ReopenComputed(const std::string& idNum, const std::string& lastName,
+                        std::function<void(frmMedComputationOPNew&)> work) {
+        ASSERT_TRUE(Main().ssTabMed.UserSelectTab(kComputed));
+        if (Main().chkRecent.Value() == 1) ASSERT_TRUE(Main().chkRecent.UserClick());
+        ComputeListed<frmMedComputationOPNew>(kComputed, idNum, "frmMedComputationOPNew", std::move(work), true,
+                                              lastName);
     }
 
     // "Slashing" through the hospital's first tagging window: every charge line taken, those of
