@@ -383,3 +383,49 @@ TEST_F(OutPatientTest, TheCaseTypeShowingTheSavedAmountsBringsItsCeilingsBack) {
 
 } // namespace
 } // namespace computetest
+
+namespace computetest {
+
+namespace outpatientprocessingtest {
+
+// "&FP" at the out-patient window: the insurer's shares become the "Actual" (compensable) amounts unless
+// billing has computed the claim; a saved computation found at the opening does not hold it back (that is
+// the in-patient window's rule). 24000570B with the saved ordinary computation 2,100 / 1,302 / 798.
+struct OutPatientProcessingCase {
+    const char* label;
+    bool computedInBilling;
+    std::vector<std::string> actual; // rows 1 to 4 after "&FP"; empty: as before
+};
+
+const OutPatientProcessingCase kOutPatientProcessingCases[] = {
+    {"SavedComputationShownStillTakesTheShares", false, {"2,100.00", "1,302.00", "798.00", "4200.00"}},
+    {"ComputedInBillingChangesNothing", true, {}}};
+
+class OutPatientProcessingTest : public OutPatientTest,
+                                 public ::testing::WithParamInterface<OutPatientProcessingCase> {};
+
+TEST_P(OutPatientProcessingTest, TakesTheInsurersSharesAsCompensableUntilBillingComputes) {
+    const OutPatientProcessingCase& c = GetParam();
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "
+         "PatOthers, PatOR, isPTB, FirstICDRVS, SecondICDRVS, FirstMultiplier, SecondMultiplier, FirstICDRVSAmount, "
+         "SecondICDRVSAmount, CaseType) VALUES ('24000570B', 'CLERK', 0, 2100, 1302, 798, 0, 1900, 1198, 702, 'Y', "
+         "'A09', '1', 1, 1, 4200, 0, 'O')");
+    if (c.computedInBilling)
+        Seed("INSERT INTO billing.tbBillPHICComputation (IDNum, LateSubmission) VALUES ('24000570B', 0)");
+    frmMedComputationOPACR& w = OpenOn("24000570B");
+    ASSERT_TRUE(w.SavedComputationFound);
+    ASSERT_EQ(w.Claim.ComputedInBilling(), c.computedInBilling);
+    const std::vector<std::string> before = Column(4);
+    ASSERT_TRUE(w.optFP.UserClick());
+    EXPECT_EQ(Column(4), c.actual.empty() ? before : c.actual);
+    const std::vector<std::string> broken = compute::common::GridViolations(w);
+    EXPECT_TRUE(broken.empty()) << broken.front();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutPatientProcessingTest, ::testing::ValuesIn(kOutPatientProcessingCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace outpatientprocessingtest
+
+} // namespace computetest

@@ -12,6 +12,7 @@
 #include "app/Shared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/NewRulesFixture.h"
+#include "compute/PackageHands.h"
 #include "compute/WindowHands.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/Text.h"
@@ -29,13 +30,7 @@ constexpr ui::Color kPackageKindApplies = 192; // dark red: the kind of package 
 class NewRulesPackageTest : public NewRulesFixture {
 protected:
     // The list position of package `code`; fails the test when the list does not hold it.
-    int PositionOf(const std::string& code) {
-        const auto& packages = Window().Packages;
-        for (std::size_t i = 0; i < packages.size(); ++i)
-            if (packages[i].id == code) return static_cast<int>(i);
-        ADD_FAILURE() << "package " << code << " is not listed";
-        return -1;
-    }
+    int PositionOf(const std::string& code) { return PackagePositionOf(Window(), code); }
 
     // A column as amounts in one writing: a share within what is tagged shows with thousands separators
     // ("4,000.00"), every other as "4000.00".

@@ -76,6 +76,26 @@ TEST_F(NewRulesSaveTest, ASavedPackageIsKeptAndTheCaseRateColumnsAreLeftAlone) {
     again.SaveCompleted = true; // closing asks nothing of the test
 }
 
+// 13000506 FAJARDO, saved with the pneumonia package 505, which the hospital has withdrawn since: the claim
+// opens with its saved shares, computed as having no package (nothing is priced under a withdrawn
+// package), the box beside the list says so, and a save writes the code back unchanged, neither "1" nor
+// empty.
+TEST_F(NewRulesSaveTest, AWithdrawnSavedPackageIsWrittenBackUnchangedAndPricesNothing) {
+    Seed("UPDATE tbMedPackage SET Status = 0 WHERE PackageID = '505'");
+    frmMedComputationNew& w = OpenOn("13000506");
+    ExpectSound("the opening");
+    EXPECT_EQ(w.cmbPackage(0).ListIndex(), -1) << "a withdrawn package is not offered";
+    EXPECT_EQ(w.lblCaseRate.Caption(), "PNEUMONIA PACKAGE (withdrawn)");
+    EXPECT_FALSE(w.Model.CaseRateChosen(0));
+    EXPECT_TRUE(w.fraCompute(0).Enabled()) << "the case type computes the claim";
+    const std::vector<std::string> shown = ShownShares();
+    EXPECT_EQ(shown, StoredShares("13000506")) << "the saved computation opens as saved";
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(StoredShares("13000506"), shown);
+    EXPECT_EQ(Actual("13000506", {"PackageID"}), (std::map<std::string, std::string>{{"PackageID", "505"}}));
+}
+
 // An admission before the hospital's benefits date: the package changes nothing in the computation, and
 // it is still the claim's package. Saved again, the claim keeps it (it was stored as no package before).
 TEST_F(NewRulesSaveTest, APackageBeforeTheBenefitsDateIsStillTheClaimsPackage) {

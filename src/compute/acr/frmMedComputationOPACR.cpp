@@ -274,7 +274,6 @@ void frmMedComputationOPACR::WireControls() {
     chkRecompute.Click = [this] {
         if (chkRecompute.Value() == 1) RefreshSlashedItems = true;
     };
-    optFP.Click = [this] { optFP_Click(); };
     cmbType.Click = [this] { common::ComputeUnderChangedBasis(*this, false); };
     // The member type changes by mouse only.
     cmbType.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };

@@ -152,7 +152,11 @@ public:
     static constexpr common::Generation kGeneration{
         "OP Computation", "OUTPATIENT", false, "Patient_Data..tbOutPatient", 2, 3, 4,
         "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, false, true, 2,
-        2, true, 5, common::Generation::OpeningTagging::OutPatient, false, true, true};
+        2, true, 5, common::Generation::OpeningTagging::OutPatient, false, true, true,
+        /*AllocationLeavesOutRoom*/ false, /*AllCaseRateSave*/ true, /*DeletesStatementWhenUnclaimed*/ false,
+        /*DoctorsBillRevenue*/ "MD", /*DeletesDoctorsBeforeSaving*/ true, /*LaterBillRules*/ true,
+        /*HospitalPartLessFee*/ false, /*OrdinaryOnlyWithoutBill*/ false, /*PackageDecidesTagging*/ false,
+        /*ProcessingUntilBillingComputes*/ true};
     // IdNum, SavedEntry and the case-rate codes are common::ComputationClaim's.
     void cmdCancel_Click() { Unload(); }
 
@@ -195,7 +199,6 @@ public:
     void chkCM_Click();
     // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
     bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
-    void optFP_Click();
     // The ceilings of the case type (ComputeGrid.h); the case-type step asks before it replaces a saved
     // computation by another case type's.
     void ComputeUnderCaseType() { common::ComputeUnderCaseType(*this, false); }

@@ -35,12 +35,6 @@ void frmMedComputationOPACR::chkCM_Click() {
     common::CreditMemoClicked(*this, Loading);
 }
 
-// "&FP": the actual amount of each category is the insurer's share, unless billing computed the claim.
-void frmMedComputationOPACR::optFP_Click() {
-    if (Claim.ComputedInBilling()) return;
-    common::TakeInsurerSharesAsCompensable(*this);
-}
-
 // ---- Choosing from the lists ----------------------------------------------------------------------------
 
 void frmMedComputationOPACR::LoadSavedCaseRates(const std::string& admission) {

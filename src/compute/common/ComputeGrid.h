@@ -1121,6 +1121,39 @@ template <class W> void CaseTypeChosen(W& w) {
 
 template <class W> void WireRoomAndOperations(W& w);
 
+// The cataract option, where the generation has it: a cataract case needs no charge tagging and is computed
+// so; any other waits for its tagging. WireComputeGrid wires it; a window whose cataract choice is wired
+// apart from its grid (with its packages) calls it too (the same handler).
+template <class W> void WireCataractOption(W& w) {
+    if constexpr (requires { w.optCataract; })
+        for (int i = 0; i < 2; ++i)
+            w.optCataract(i).Click = [&w] {
+                const bool cataract = w.optCataract(0).Value();
+                w.Claim.WithoutTagging(cataract);
+                // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
+                // for it stands): the claim is computed on its charges as they are, and the clerk's correction
+                // is there to save and print, or it would be lost with no tagging to bring Save back.
+                if (cataract || !app::Shared().isAllowSlashing)
+                    w.Claim.Computed();
+                else
+                    w.Claim.WantTagging(true);
+                w.ApplyButtons();
+            };
+}
+
+// The processing option "&FP", where the generation has it: the insurer's shares become what is
+// compensable, unless the claim's figures are settled already (billing computed it, or a saved computation
+// was found: the generation says which). WireComputeGrid wires it; a window whose processing choice is
+// wired apart from its grid calls it too (the same handler).
+template <class W> void WireProcessingOption(W& w) {
+    if constexpr (requires { w.optFP; })
+        w.optFP.Click = [&w] {
+            const bool settled = W::kGeneration.ProcessingUntilBillingComputes ? w.Claim.ComputedInBilling()
+                                                                               : w.SavedComputationFound;
+            if (!settled) TakeInsurerSharesAsCompensable(w);
+        };
+}
+
 // The grid, the case-type options, the days and the operation types to their handlers; run by the window's
 // constructor.
 template <class W> void WireComputeGrid(W& w) {
@@ -1142,34 +1175,20 @@ template <class W> void WireComputeGrid(W& w) {
         RecalculateGrid(w);
     };
     g.Validate = [&w](bool& Cancel) { geCompute_Validate(w, Cancel); };
-    if constexpr (requires { w.optCataract; })
-        for (int i = 0; i < 2; ++i)
-            w.optCataract(i).Click = [&w] {
-                // A cataract case needs no charge tagging, and is computed so; any other waits for its tagging.
-                const bool cataract = w.optCataract(0).Value();
-                w.Claim.WithoutTagging(cataract);
-                // Where the hospital tags no charges there is no tagging to wait for (a listed case rate's wish
-                // for it stands): the claim is computed on its charges as they are, and the clerk's correction
-                // is there to save and print, or it would be lost with no tagging to bring Save back.
-                if (cataract || !app::Shared().isAllowSlashing)
-                    w.Claim.Computed();
-                else
-                    w.Claim.WantTagging(true);
-                w.ApplyButtons();
-            };
+    WireCataractOption(w);
     // "Hosp Claim", chosen by the clerk or by the saved flags.
     w.optPTB.On(&ui::OptionButton::Click, [&w](int Index) {
         w.Claim.HospitalClaim(Index == 1);
         w.ApplyButtons();
     });
     w.cmdCalc.Click = [] { OpenCalculator(); };
+    WireProcessingOption(w);
     for (ui::OptionButton* option : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
         option->Click = [&w] { CaseTypeChosen(w); };
     if constexpr (W::kGeneration.RoomAndBoard) WireRoomAndOperations(w);
 }
 
-// The room-and-board days, the operation types, the senior allocation and the processing option of the
-// in-patient grid.
+// The room-and-board days, the operation types and the senior allocation of the in-patient grid.
 template <class W> void WireRoomAndOperations(W& w) {
     // "Allocate Actual": the model's gesture; the grid draws what it derives. A generation without the
     // button has no such allocation.
@@ -1178,11 +1197,7 @@ template <class W> void WireRoomAndOperations(W& w) {
             w.Model.AllocateActualBill();
             DrawComputeGrid(w);
         };
-    // The processing option and the operation types, where the generation has them.
-    if constexpr (requires { w.optFP; })
-        w.optFP.Click = [&w] {
-            if (!w.SavedComputationFound) TakeInsurerSharesAsCompensable(w);
-        };
+    // The operation types, where the generation has them.
     if constexpr (requires { w.optMajor; }) {
         w.optMajor.Click = [&w] { SetOperationAmount(w, w.optMajor, kMajorOR); };
         w.optMedium.Click = [&w] { SetOperationAmount(w, w.optMedium, kMediumOR); };

@@ -104,6 +104,15 @@ struct Generation {
     // package or not: a later re-tag or recompute leaves the statement in place, so it says nothing of the
     // tagging.
     bool TaggedByStatementUnderPackage = true;
+    // The package chosen from the list (a generation with one package list) has the last word on whether
+    // its charges wait for tagging: one without tagging is saved and printed at once, one with tagging waits
+    // for it where the hospital tags (the out-patient rule); otherwise the cataract option the choice
+    // selects decides, as for any claim (the in-patient rule).
+    bool PackageDecidesTagging = false;
+    // The processing option "&FP" takes the insurer's shares as compensable only while billing has not
+    // computed the claim (the out-patient rule); otherwise only while no saved computation was found (the
+    // in-patient rule).
+    bool ProcessingUntilBillingComputes = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -10,7 +10,9 @@
 // computed yet opens without shares; the manual allocation covers what is outside room and board; the
 // save stores the package alone, keeps the statement of an unclaimed claim, takes the doctors' 'MD'
 // lines off the bill and deletes the doctors before writing them again where the hospital asks; the bills
-// as the claim object loads them (the visit has no senior/PWD step of its own).
+// as the claim object loads them (the visit has no senior/PWD step of its own); the package chosen says
+// whether its charges wait for tagging; "&FP" takes the shares as compensable until billing computes the
+// claim.
 #include "compute/common/Generation.h"
 
 namespace compute::newrules {
@@ -47,6 +49,8 @@ constexpr common::Generation NewOutPatientGeneration() {
     g.HospitalPartLessFee = true;
     g.OrdinaryOnlyWithoutBill = false;
     g.TaggedByStatementUnderPackage = false;
+    g.PackageDecidesTagging = true;
+    g.ProcessingUntilBillingComputes = true;
     return g;
 }
 

@@ -12,6 +12,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
+#include "compute/common/NewRulesPackages.h"
 #include "compute/common/Opening.h"
 #include "compute/common/Print.h"
 #include "compute/common/Save.h"
@@ -100,13 +101,10 @@ void frmMedComputationNew::UnloadWithoutAsking() {
 // state allows (the clerk never meets a button that does nothing).
 void frmMedComputationNew::ApplyButtons() {
     common::ApplyButtons(*this);
-    ui::Control* const commands[] = {&cmdSave, &cmdPrint34, &cmdDistribute, &cmdManual, &cmbPackage(0)};
+    ui::Control* const commands[] = {&cmdSave, &cmdPrint34, &cmdDistribute, &cmdManual};
     for (ui::Control* c : commands)
         if (!c->Click) c->Enabled(false);
-    // A credit memo holds the shares of the claim as it stood at the tick: the package stays as it was
-    // while the memo is ticked, so the memo stored is the claim's.
-    if (chkCM.Value() == 1) cmbPackage(0).Enabled(false);
-    else if (cmbPackage(0).Click) cmbPackage(0).Enabled(true);
+    common::PackageListFollowsCreditMemo(*this);
 }
 
 common::ButtonInputs frmMedComputationNew::ButtonState() {

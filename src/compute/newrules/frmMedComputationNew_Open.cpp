@@ -17,6 +17,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
+#include "compute/common/NewRulesPackages.h"
 #include "compute/common/OpenComputation.h"
 #include "compute/common/Opening.h"
 #include "compute/common/PatientHeader.h"
@@ -27,23 +28,6 @@
 #include "platform/runtime/Text.h"
 
 namespace compute {
-
-namespace {
-
-// The package a claim was saved with: tbMedActual.PackageID when it names one, else the first package code
-// of the claim (FirstICDRVS, where older saves kept it), else none ("1").
-std::string SavedPackageOfClaim(const std::string& admission) {
-    auto rs = app::Connection().Open("Select PackageID From Medicare..tbMedActual Where IDNum = " +
-                                     db::Quote(admission));
-    if (!rs.IsEOF() && !rs.Fields("PackageID").IsNull()) {
-        const std::string saved = rt::Trim(rs.Fields("PackageID").Text());
-        if (!claims::IsNoPackage(saved) && saved != "0") return saved;
-    }
-    const std::string first = rt::Trim(app::GetFirstICDRVS(admission));
-    return claims::IsNoPackage(first) ? std::string(claims::kNoPackageID) : first;
-}
-
-} // namespace
 
 // ---- The opening's steps ---------------------------------------------------------------------------------
 
@@ -95,56 +79,19 @@ std::string frmMedComputationNew::GetPTB() {
     return common::LoadSavedPTB(*this, number);
 }
 
-// The package list, then the claim's package: the one its computation was saved with, shown in the list
-// without the choice's handler. After the benefits date it is the computation's first case rate, priced
-// at its hospital part and its doctors' part (which is no share of the bill: the doctors' shares divide
-// it), so that a change of case type, member type or days keeps its split; before that date a package
-// changes nothing in the grid.
+// The package list, then the claim's package as it was saved (common::LoadSavedPackage): after the
+// benefits date an active one is the computation's first case rate; one withdrawn since is written back
+// unchanged and named beside the list as withdrawn, the claim computed as having none.
 void frmMedComputationNew::LoadSavedCaseRates(const std::string& admission) {
-    LoadPackageCombos();
-    ClaimPackageID = SavedPackageOfClaim(admission);
-    LoadPackageByCode(ClaimPackageID);
-    // Shown in the list or not (a package withdrawn since), it is the claim's package; "1" for none.
-    cmbPackageID(0).Text(ClaimPackageID);
-    if (claims::IsNoPackage(ClaimPackageID)) return;
-    ClaimPackage = app::PackageById(ClaimPackageID);
-    if (cmbPackage(0).ListIndex() < 0)
-        lblCaseRate.Caption(ClaimPackage ? ClaimPackage->name : ClaimPackageID);
-    if (common::AfterBenefitsDate(idNum_)) common::ChoosePackageInModel(*this, ClaimPackage);
+    common::LoadSavedPackage(*this, admission);
 }
 
-// The active packages in the list and its companions, in the order of their codes, so that a position
-// always names the same package.
 void frmMedComputationNew::LoadPackageCombos() {
-    Packages = app::ActivePackages();
-    CaseRateLists.loading = true;
-    ui::ComboBox* const lists[] = {&cmbPackage(0), &cmbPackageID(0), &cmbPackageSlashing(0), &cmbzbenefit};
-    for (ui::ComboBox* list : lists)
-        list->Clear();
-    for (const claims::Package& p : Packages) {
-        cmbPackage(0).AddItem(p.name);
-        cmbPackageID(0).AddItem(p.id);
-        cmbPackageSlashing(0).AddItem(p.allowsTagging ? "True" : "False");
-        cmbzbenefit.AddItem(p.zBenefit ? "True" : "False");
-    }
-    CaseRateLists.loading = false;
+    common::LoadPackageCombos(*this);
 }
 
-// The package of `code` shown in the list and its companions, without the choice's handler; a code the
-// list does not hold (not found, or not active) changes nothing.
 void frmMedComputationNew::LoadPackageByCode(const std::string& code) {
-    const std::string wanted = rt::Trim(code);
-    const auto found = std::find_if(Packages.begin(), Packages.end(),
-                                    [&wanted](const claims::Package& p) { return p.id == wanted; });
-    if (found == Packages.end()) return;
-    const int position = static_cast<int>(std::distance(Packages.begin(), found));
-    CaseRateLists.loading = true;
-    cmbPackage(0).ListIndex(position);
-    cmbPackageID(0).ListIndex(position);
-    cmbPackageSlashing(0).ListIndex(position);
-    cmbzbenefit.ListIndex(position);
-    txtTotalPackageAmount(0).Text(rt::PlainNumber(claims::PackageHospitalPart(*found)));
-    CaseRateLists.loading = false;
+    common::LoadPackageByCode(*this, code);
 }
 
 // The saved case type (or the admission's derived one), the saved credit memo with the amounts it holds,

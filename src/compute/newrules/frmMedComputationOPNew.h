@@ -215,6 +215,22 @@ public:
     bool SkipCreditMemoQuestion = true;
     double CreditMemoRoomBoard = 0, CreditMemoDrugs = 0, CreditMemoOthers = 0, CreditMemoOR = 0;
     common::CreditMemoState CreditMemo;
+    // The packages the clerk chooses from, in the list's order: position i of cmbPackage and of each
+    // companion is Packages[i]. The claim's package: at the opening the one it was saved with
+    // (tbMedActual.PackageID, else FirstICDRVS, else none), the clerk's choice since; "1" for none. A saved
+    // package withdrawn since is still the claim's (the save writes it back) but prices nothing.
+    // ClaimPackage is its row of the package file (none for "1", or for a code the file no longer has).
+    std::vector<claims::Package> Packages;
+    std::string ClaimPackageID = "1";
+    std::optional<claims::Package> ClaimPackage;
+    // The opening's package (the list, the claim's saved package); the clerk's choice from the list.
+    void LoadSavedPackage(const std::string& admission);
+    void cmbPackage_Click(int Index);
+    // Where the hospital allocates by hand, the insurer's shares of a claim with a filed amount cleared
+    // before "no package" computes it again.
+    void ClearInsurerShares() { common::ClearInsurerShares(*this); }
+    // The credit memo's box, ticked or unticked by the clerk or by the opening.
+    void chkCM_Click();
     // The package list, the claim's package, the processing choice and the credit memo to their controls.
     void WirePackages();
 

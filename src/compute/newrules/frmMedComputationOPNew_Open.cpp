@@ -55,10 +55,9 @@ std::string frmMedComputationOPNew::LoadPatientHeader() {
     return common::LoadOutPatientHeader(*this);
 }
 
-// The package list and the claim's package: the packages' part of the window loads them (its loader is
-// called here once it is wired, WirePackages). Until then the claim opens without a package and the
-// package list stays off.
-void frmMedComputationOPNew::LoadSavedCaseRates(const std::string& /*admission*/) {
+// The package list and the claim's package as it was saved (the packages' part of the window).
+void frmMedComputationOPNew::LoadSavedCaseRates(const std::string& admission) {
+    LoadSavedPackage(admission);
 }
 
 // The case type saved with the computation, and its credit memo: a saved memo is ticked without the
