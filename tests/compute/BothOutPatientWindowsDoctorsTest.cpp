@@ -196,7 +196,7 @@ TYPED_TEST(BothOutPatientWindowsDoctorsTest, TheRvuFeeOfEachRole) {
         this->Doctors({c.doctor});
         TypeParam& w = this->Open();
         w.lblRUV.Caption(c.ruv);
-        w.ComputeRVUProfessionalFee();
+        compute::common::ComputeRVUProfessionalFee(w);
         EXPECT_EQ(rt::AmountOrZero(this->Shares()[0]), rt::AmountOrZero(c.share)) << this->Shares()[0];
         this->ExpectDoctorsSound("the fee rule");
         this->Closed();

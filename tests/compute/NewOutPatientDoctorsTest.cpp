@@ -62,7 +62,7 @@ TEST_F(NewOutPatientDoctorsTest, TheSurgeonsAndAnesthesiologistsShareTheClaimsLi
     DoctorsOf651({{"D003", "S", 12000, 0}, {"D002", "A", 4000, 0}, {"D001", "S", 0, 0}, {"D004", "A", 0, 0}});
     frmMedComputationOPNew& w = OpenOn(kVisit);
     w.lblRUV.Caption("250");
-    w.ComputeRVUProfessionalFee();
+    compute::common::ComputeRVUProfessionalFee(w);
     EXPECT_EQ(Shares(), (Texts{"10000.00", "3000.00", "6000.00", "2000.00"}));
     ExpectDoctorsSound("two of each");
     Closed();
@@ -75,7 +75,7 @@ TEST_F(NewOutPatientDoctorsTest, TheUnitsArePricedByTheNewRules) {
     testsupport::ProcSpy newer("Medic_GetNewRVUPts");
     frmMedComputationOPNew& w = OpenOn(kVisit);
     w.lblRUV.Caption(" 45");
-    w.ComputeRVUProfessionalFee();
+    compute::common::ComputeRVUProfessionalFee(w);
     EXPECT_EQ(Shares(), Texts{"1800.00"}) << "45 x 40 = 1800, below the fee of 2500";
     ASSERT_FALSE(newer.calls.empty());
     EXPECT_EQ(newer.FirstArguments().back(), "45");

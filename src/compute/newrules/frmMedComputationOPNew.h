@@ -223,6 +223,9 @@ public:
     // the New rules, the specialization hint after its caption.
     static constexpr common::DoctorGridRules kDoctorGrid =
         common::OutPatientDoctorGrid("Medic_GetNewRVUPts", "Specialization Code: ");
+    // After tagging, drugs and others held to the ceilings over what is now compensable (the tagging
+    // hand-off asks the window for it).
+    void LoadTypeFixedAmount() { common::LoadTypeFixedAmount(*this); }
     // The grid, the case types, the claim's flags, the member-type list and the doctors to their controls.
     void WireCompute();
 
