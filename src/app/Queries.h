@@ -192,7 +192,8 @@ void DeletePreviousComputation(const std::string& idNum, const std::string& mode
 
 // The latest benefit-schedule date on or before the date ("MM/DD/YYYY" in and out); "" when none.
 std::string GetNewRatesAppliedDate(const std::string& date);
-// The operating-room ceiling of the range of Medicare..tbMedNewORRates of that type holding the RUV, as
+// The operating-room ceiling of the range of Medicare..tbMedNewORRates of that type holding the RUV (units
+// with a fraction between two ranges of whole units in the upper one), as
 // the table's text, in the schedule in force on `appliedDate` ("MM/DD/YYYY": the latest applied on or
 // before it; any schedule when empty); "" when no range holds it.
 std::string GetNewORRUVRate(const std::string& ruv, const std::string& type, const std::string& appliedDate);

@@ -186,9 +186,16 @@ std::string GetNewORRUVRate(const std::string& ruv, const std::string& type, con
         rt::Trim(appliedDate).empty()
             ? std::string()
             : " and AppliedDate <= " + db::Quote(rt::Trim(appliedDate)) + " Order By AppliedDate Desc";
-    auto rs = Connection().Open(
-        "Select top 1 RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = " + db::Quote(type) +
-        " and " + db::Quote(ruv) + " between FromRUV and ToRUV" + dated);
+    // The ranges are of whole units (0-30, 31-80, ...): units with a fraction between two ranges (30.5) are
+    // past the lower range, so in the next one, not in none.
+    const std::string trimmed = rt::Trim(ruv);
+    const std::string held =
+        rt::IsNumeric(trimmed) && trimmed.find(',') == std::string::npos
+            ? "FromRUV - 1 < " + rt::PlainNumber(rt::CDbl(trimmed)) + " and " + rt::PlainNumber(rt::CDbl(trimmed)) +
+                  " <= ToRUV"
+            : db::Quote(ruv) + " between FromRUV and ToRUV";
+    auto rs = Connection().Open("Select top 1 RUVRate [RUVRate] From Medicare..tbMedNewORRates Where Type = " +
+                                db::Quote(type) + " and " + held + dated);
     if (rs.IsEOF()) return {};
     return rs.Fields("RUVRate").Text();
 }

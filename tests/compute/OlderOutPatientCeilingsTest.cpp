@@ -213,6 +213,30 @@ TEST_F(OlderOutPatientCeilingsTest, TheMemberTypeChosenDecidesNotTheOneStored) {
     CloseAsked();
 }
 
+// A saved computation shown under its own case type is computed again for a member type the clerk chooses:
+// the save stores the type chosen, so the amounts are that type's, not those saved for another. 08000354B
+// DIZON, saved by CLERK under "O" for SSS at 1,200 / 900 / 0, billed since 5,000 / 3,000 (all tagged): GSIS
+// chosen computes type 2's "O" (3,000 / 2,000; no O.R. bill), SSS chosen again type 1's (2,700 / 1,800).
+TEST_F(OlderOutPatientCeilingsTest, AMemberTypeChosenOverASavedComputationComputesItAgain) {
+    Seed("UPDATE billing.tbBillOPDailyOut SET Amount = 5000 WHERE IDNum = '08000354B' AND RevenueID = 'PH';"
+         "UPDATE billing.tbBillOPDailyOut SET Amount = 3000 WHERE IDNum = '08000354B' AND RevenueID = 'LB';");
+    OlderOutPatientAmountsTest::Tag("08000354B", {5000, 3000, 0});
+    frmMedComputationOP& w = OpenOn("08000354B");
+    ASSERT_EQ(w.GetCase(), "O");
+    ASSERT_EQ(w.cmbType.ListIndex(), 0);
+    ExpectSoundAndTold("the saved computation");
+    EXPECT_EQ(Insurer(), Ms({1200, 900, 0}));
+    ASSERT_TRUE(w.cmbType.UserSelect(1));
+    ExpectSoundAndTold("GSIS chosen");
+    EXPECT_EQ(Insurer(), Ms({3000, 2000, 0}));
+    EXPECT_EQ(Shown(compute::common::kMedicare), (std::vector<std::string>{"3000.00", "2000.00", "0.00"}));
+    EXPECT_EQ(Shown(compute::common::kPatient), (std::vector<std::string>{"2000.00", "1000.00", "0.00"}));
+    ASSERT_TRUE(w.cmbType.UserSelect(0));
+    ExpectSoundAndTold("SSS chosen again");
+    EXPECT_EQ(Insurer(), Ms({2700, 1800, 0}));
+    CloseAsked();
+}
+
 // A member type without a schedule (7) is told once, and the shares computed before stand under every case
 // type chosen with it; the next member type with a schedule computes again.
 TEST_F(OlderOutPatientCeilingsTest, AMemberTypeWithoutScheduleIsToldOnceAndTheSharesStand) {

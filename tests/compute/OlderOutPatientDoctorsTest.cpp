@@ -1,5 +1,7 @@
-// The doctors' frame of the older out-patient window on its demo visits: the grid as the out-patient
-// windows lay it out (no case shares, the "Medicare" share typed), the specialization hint showing the code
+// The doctors' frame of the older out-patient window on its demo visits (what both out-patient windows do
+// alike, the grid and its specialization hint, "&Add", the RVU fee of each role, the menu's check marks, FENRAX's fees of the roles, the
+// RVS taken away, is BothOutPatientWindowsDoctorsTest.cpp's):
+// the specialization hint showing the code
 // alone, the roles P, S, A and their second doctors with their messages, the surgeons' and
 // anesthesiologists' fees from the RUV priced by the older schedule (Medic_GetRVUPts: units x PCF 40) under
 // the out-patient rule, FENRAX's fees of the roles, and "&RVS" from the suite's RVS list before 1 April 2009
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "OlderOutPatientFixture.h"
+#include "OutPatientDoctorHands.h"
 #include "WindowHands.h"
 #include "app/Components.h"
 #include "compute/common/DoctorGrid.h"
@@ -31,173 +34,16 @@ namespace olderopdoctors {
 namespace common = compute::common;
 using Texts = std::vector<std::string>;
 
-// The clerk's doctors of a case: code, role, actual fee and share on file.
-struct VisitDoctor {
-    const char* code;
-    const char* role;
-    double actual;
-    double share;
-};
-
-class OlderOutPatientDoctorsTest : public OlderOutPatientFixture {
+// 08000351B AQUINO with the case's doctors (OutPatientDoctorHands.h: the visit's doctors, the grid's
+// columns, the role menu, the check after every gesture).
+class OlderOutPatientDoctorsTest : public OutPatientDoctorHands<OlderOutPatientFixture> {
 protected:
-    void SetUp() override {
-        OlderOutPatientFixture::SetUp();
-        if (HasFatalFailure()) return;
-        // Every demo doctor's accreditation runs well beyond today: no reminder unless a case asks.
-        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
-    }
-
-    // 08000351B's doctors replaced by the case's.
-    void DoctorsOf351(const std::vector<VisitDoctor>& doctors) {
-        std::string sql = "DELETE FROM tbMedDoctors WHERE IDNum = '08000351B';";
-        for (const VisitDoctor& d : doctors)
-            sql += "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('08000351B', '" +
-                   std::string(d.code) + "', '" + d.role + "', " + rt::PlainNumber(d.actual) + ", " +
-                   rt::PlainNumber(d.share) + ");";
-        Seed(sql);
-    }
-
-    ui::EditGrid& g() { return Window().geDoctor; }
-    Texts Column(int c) { return DoctorColumn(Window(), c); }
-    Texts Shares() { return Column(common::colPhilHealth); }
-    Texts Roles() { return Column(common::colSpec); }
-    Texts Labels() { return RvsLabels(Window()); }
-
-    // After every gesture: the computation grid and the model, the doctors' fee rules and every doctor's
-    // share within the doctor's actual fee, and every message the one expected.
-    void ExpectDoctorsSound(const std::string& after) {
-        ExpectSound(after);
-        ExpectDoctorSharesSound(Window(), after);
-        EXPECT_TRUE(desk.Done()) << after << ": " << desk.Pending();
-    }
-    // The clerk closes the window, asked first.
-    void Closed() {
-        CloseAsked();
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-    }
-    void GiveRole(int row, const std::string& item) { GiveRoleByMenu(desk, Window(), row, item); }
+    void DoctorsOf351(const std::vector<VisitDoctor>& doctors) { DoctorsOf("08000351B", doctors); }
 };
 
 // ---- The grid ----------------------------------------------------------------------------------------------
 
-// Five columns a clerk sees: code, name, actual fee, the "Medicare" share, the role without heading; the
-// case columns hidden. The share is typed; the actual fee only where the hospital lets its doctors' fees be
-// updated. The visit opens with its surgeon as filed.
-TEST_F(OlderOutPatientDoctorsTest, TheGridShowsTheOutPatientColumns) {
-    for (const bool mayUpdate : {false, true}) {
-        SCOPED_TRACE(mayUpdate ? "fees may be updated" : "fees as billed");
-        app::Shared().isAllowUpdateDoctorPF = mayUpdate;
-        OpenOn("08000351B");
-        ExpectDoctorGridWithoutCaseShares(g(), mayUpdate);
-        EXPECT_EQ(Column(common::colCode), Texts{"D003"});
-        EXPECT_EQ(Roles(), Texts{"S"});
-        EXPECT_EQ(Labels(), (Texts{"", "", ""}));
-        ExpectDoctorsSound("opening");
-        Closed();
-    }
-}
-
-// The hint beside the grid shows a doctor's specialization code alone (12 points), or tells that the doctor
-// has none (9 points); it shows only in the code column.
-TEST_F(OlderOutPatientDoctorsTest, TheSpecializationHintShowsTheCodeAlone) {
-    DoctorsOf351({{"D003", "S", 2500, 0}, {"D001", "P", 800, 0}});
-    Seed("UPDATE tbcoDoctor SET PMCC = '' WHERE DoctorID = 'D001'");
-    frmMedComputationOP& w = OpenOn("08000351B");
-    ASSERT_TRUE(g().UserClickCell(1, common::colCode));
-    EXPECT_TRUE(w.fraDocSpec.Visible());
-    EXPECT_EQ(w.lblDocSpec.Caption(), "1100-0345678-9");
-    EXPECT_EQ(w.lblDocSpec.FontSize(), 12);
-    ASSERT_TRUE(g().UserClickCell(2, common::colCode));
-    EXPECT_EQ(w.lblDocSpec.Caption(), "No Doctor's Specialization! Contact EDP for more assistance!");
-    EXPECT_EQ(w.lblDocSpec.FontSize(), 9);
-    ASSERT_TRUE(g().UserClickCell(2, common::colActual));
-    EXPECT_FALSE(w.fraDocSpec.Visible());
-    ExpectDoctorsSound("hint");
-    Closed();
-}
-
-// "&Add" on a grid whose only row is empty asks for a doctor first; after a doctor it adds one row with the
-// cursor in its code cell, and none while that row is still empty.
-TEST_F(OlderOutPatientDoctorsTest, AddAppendsARowAfterTheLastDoctor) {
-    DoctorsOf351({});
-    frmMedComputationOP& w = OpenOn("08000351B");
-    ASSERT_EQ(g().Rows(), 2);
-    desk.ExpectMsgBox("Please enter at least one doctor.", ui::vbOK, "TITLE", ui::vbInformation);
-    ASSERT_TRUE(w.cmdAdd.UserClick());
-    EXPECT_EQ(g().Rows(), 2);
-    ExpectDoctorsSound("no doctor yet");
-    ASSERT_TRUE(g().UserClickCell(1, common::colCode));
-    w.Type("D003\r");
-    EXPECT_EQ(Column(common::colCode), Texts{"D003"});
-    ASSERT_TRUE(w.cmdAdd.UserClick());
-    EXPECT_EQ(g().Rows(), 3);
-    EXPECT_EQ(g().Row(), 2);
-    EXPECT_EQ(g().Col(), common::colCode);
-    ASSERT_TRUE(w.cmdAdd.UserClick());
-    EXPECT_EQ(g().Rows(), 3) << "an empty row is never followed by another";
-    ExpectDoctorsSound("rows added");
-    Closed();
-}
-
-// A code the doctor file does not have, typed over the surgeon and Enter: the doctor list opens on it; closed
-// without a choice, the row keeps its doctor, fees and role, and the clerk is told.
-TEST_F(OlderOutPatientDoctorsTest, AnUnknownCodeKeepsTheRowsDoctor) {
-    frmMedComputationOP& w = OpenOn("08000351B");
-    const Texts before{g().TextMatrix(1, 0), g().TextMatrix(1, 1), g().TextMatrix(1, 2), g().TextMatrix(1, 3),
-                       g().TextMatrix(1, 4)};
-    ASSERT_TRUE(g().UserClickCell(1, common::colCode));
-    desk.OnModal<suite::frmDoctorList>("frmDoctorList", [](suite::frmDoctorList& f) {
-        EXPECT_EQ(f.txtSearch.Text(), "ZZ9");
-        f.cmdCancel.Click();
-    });
-    desk.ExpectMsgBox("No doctor has the code \"ZZ9\". The row keeps D003 (" + rt::Trim(before[1]) + ").");
-    w.Type("ZZ9\r");
-    EXPECT_EQ((Texts{g().TextMatrix(1, 0), g().TextMatrix(1, 1), g().TextMatrix(1, 2), g().TextMatrix(1, 3),
-                     g().TextMatrix(1, 4)}),
-              before);
-    ExpectDoctorsSound("unknown code");
-    Closed();
-}
-
 // ---- The RVU fee ---------------------------------------------------------------------------------------------
-
-// The fee rule with PCF 40, one doctor at a time: the RUV amount A is the units x 40, the anesthesiologist's
-// 30% of it; a surgeon with a fee takes A (or the fee when it is below A), one without takes A within the
-// claim's 16,000; an anesthesiologist the same with 0.3 x A and 5,000; second surgeons and anesthesiologists
-// and physicians are left as they stand. Worked by hand from the out-patient rule.
-TEST_F(OlderOutPatientDoctorsTest, TheRvuFeeOfEachRole) {
-    struct Case {
-        VisitDoctor doctor;
-        const char* ruv;
-        const char* share; // after the rule
-        const char* why;
-    } cases[] = {
-        {{"D003", "S", 500, 0}, "10", "400.00", "fee 500 reaches A = 400: A"},
-        {{"D003", "S", 300, 0}, "10", "300.00", "fee 300 below A = 400: the fee"},
-        {{"D003", "S", 0, 0}, "10", "400.00", "no fee: A within 16000"},
-        {{"D002", "A", 500, 0}, "10", "120.00", "fee 500 reaches 0.3 x 400 = 120"},
-        {{"D002", "A", 100, 0}, "10", "100.00", "fee 100 below 120: the fee"},
-        {{"D002", "A", 0, 0}, "10", "120.00", "no fee: 120 within 5000"},
-        {{"D003", "S2", 500, 0}, "10", "0.00", "a second surgeon: untouched"},
-        {{"D002", "A2", 500, 0}, "10", "0.00", "a second anesthesiologist: untouched"},
-        {{"D001", "P", 800, 0}, "10", "0.00", "a physician: untouched"},
-        {{"D003", "S", 0, 0}, "500", "16000.00", "no fee, A = 20000: the claim's 16000"},
-        {{"D003", "S", 25000, 0}, "500", "20000.00", "fee 25000 reaches A = 20000: A, past the 16000"},
-        {{"D002", "A", 0, 0}, "500", "5000.00", "no fee, 0.3 x 20000 = 6000: the claim's 5000"},
-        {{"D003", "S", 2500, 0}, "", "0.00", "no RUV: A = 0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.doctor.role) + " at " + c.ruv + " units: " + c.why);
-        DoctorsOf351({c.doctor});
-        frmMedComputationOP& w = OpenOn("08000351B");
-        w.lblRUV.Caption(c.ruv);
-        w.ComputeRVUProfessionalFee();
-        EXPECT_EQ(rt::AmountOrZero(Shares()[0]), rt::AmountOrZero(c.share)) << Shares()[0];
-        ExpectDoctorsSound("the fee rule");
-        Closed();
-    }
-}
 
 // The surgeons' and anesthesiologists' fees are priced by the older schedule's procedure, never the New
 // rules'.
@@ -240,71 +86,6 @@ TEST_F(OlderOutPatientDoctorsTest, TheRoleMenuGivesOneRoleARowAndTellsWhyItRefus
     Closed();
 }
 
-// The menu shows the row's role checked and no other: a second surgeon's row "Surgeon 2" alone, a row
-// without a role none.
-TEST_F(OlderOutPatientDoctorsTest, TheMenuChecksTheRowsRole) {
-    DoctorsOf351({{"D003", "S", 2500, 0}, {"D002", "S2", 1500, 0}, {"D001", "", 800, 0}});
-    frmMedComputationOP& w = OpenOn("08000351B");
-    ui::Menu* const items[] = {&w.mnuPhysician, &w.mnuSurgeon, &w.mnuAnes, &w.mnuPhysician2, &w.mnuSurgeon2,
-                               &w.mnuAnes2};
-    auto checked = [&] {
-        Texts v;
-        for (ui::Menu* m : items)
-            if (m->Checked()) v.push_back(m->Name());
-        return v;
-    };
-    GiveRole(2, "");
-    EXPECT_EQ(checked(), Texts{"mnuSurgeon2"});
-    GiveRole(3, "");
-    EXPECT_EQ(checked(), Texts{});
-    GiveRole(1, "");
-    EXPECT_EQ(checked(), Texts{"mnuSurgeon"});
-    ExpectDoctorsSound("menus dismissed");
-    Closed();
-}
-
-// A first role given computes the fees again: with 10 units (A = 400) the anesthesiologist without a fee
-// takes 120.00, which then becomes the fee too (a doctor without a fee takes the share as the fee once the
-// menu closes).
-TEST_F(OlderOutPatientDoctorsTest, AFirstRoleGivenComputesTheFeesAgain) {
-    DoctorsOf351({{"D003", "S", 2500, 0}, {"D002", "", 0, 0}});
-    frmMedComputationOP& w = OpenOn("08000351B");
-    w.lblRUV.Caption(" 10");
-    GiveRole(2, "mnuAnes");
-    EXPECT_EQ(Roles(), (Texts{"S", "A"}));
-    EXPECT_EQ(rt::AmountOrZero(Shares()[0]), 400);
-    EXPECT_EQ(rt::AmountOrZero(Shares()[1]), 120);
-    EXPECT_EQ(rt::AmountOrZero(Column(common::colActual)[1]), 120);
-    ExpectDoctorsSound("anesthesiologist given");
-    Closed();
-}
-
-// At FENRAX the first physician, surgeon and anesthesiologist are paid by the schedule when the menu gives
-// the role: the physician 250.00 for the visit, the surgeon 40 a unit, the anesthesiologist 30% of it; with
-// 10 units 400.00 and 120.00, with no RUV shown both 0.00.
-TEST_F(OlderOutPatientDoctorsTest, FenraxPaysTheFirstDoctorsByTheScheduleWhenTheMenuGivesTheRole) {
-    app::Shared().ClientName = "FENRAX";
-    struct Case {
-        const char* ruv;
-        Texts shares; // surgeon, anesthesiologist, physician
-    } cases[] = {{" 10", {"400.00", "120.00", "250.00"}}, {"", {"0.00", "0.00", "250.00"}}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("RUV '") + c.ruv + "'");
-        DoctorsOf351({{"D003", "", 2500, 0}, {"D002", "", 1500, 0}, {"D001", "", 800, 0}});
-        frmMedComputationOP& w = OpenOn("08000351B");
-        w.lblRUV.Caption(c.ruv);
-        GiveRole(1, "mnuSurgeon");
-        GiveRole(2, "mnuAnes");
-        GiveRole(3, "mnuPhysician");
-        Texts shares;
-        for (const std::string& s : Shares())
-            shares.push_back(rt::Format(rt::AmountOrZero(s), "0.00"));
-        EXPECT_EQ(shares, c.shares);
-        ExpectDoctorsSound("FENRAX roles");
-        Closed();
-    }
-}
-
 // ---- "&RVS" ----------------------------------------------------------------------------------------------
 
 // The visit's day decides the picker: 03/10/2008 the suite's RVS list (19101 at 12.6 units, 504.00, the
@@ -342,23 +123,6 @@ TEST_F(OlderOutPatientDoctorsTest, APickerClosedWithoutAChoiceChangesNothing) {
     ClickRvsWithHand<lookup::frmRVS>(desk, Window(), [](lookup::frmRVS& f) { ChooseInRvsTree(f, "|42820_51"); });
     ASSERT_EQ(Labels(), (Texts{" 42820", " 45", "1,800.00"}));
     ExpectRvsClosingsChangeNothing(desk, Window(), RvsWindowClosings(), sound);
-    Closed();
-}
-
-// A click on the RVS asks; "No" changes nothing; "Yes" empties the code, the units and the amount and
-// leaves the shares the RUV gave until the rule runs again.
-TEST_F(OlderOutPatientDoctorsTest, AClickOnTheRvsRemovesItOnlyWhenTheClerkSaysYes) {
-    frmMedComputationOP& w = OpenOn("08000351B");
-    ClickRvsWithHand<suite::frmRVSList>(desk, Window(), [](suite::frmRVSList& f) { ChooseInRvsList(f, "19101"); });
-    const Texts labels = Labels(), shares = Shares();
-    desk.ExpectMsgBox("Are you sure to delete RUV?", ui::vbNo);
-    ASSERT_TRUE(w.lblRVS.UserClick());
-    EXPECT_EQ(Labels(), labels);
-    desk.ExpectMsgBox("Are you sure to delete RUV?", ui::vbYes);
-    ASSERT_TRUE(w.lblRVS.UserClick());
-    EXPECT_EQ(Labels(), (Texts{"", "", ""}));
-    EXPECT_EQ(Shares(), shares);
-    ExpectDoctorsSound("RVS removed");
     Closed();
 }
 

@@ -34,11 +34,23 @@ template <class W> void LayoutOutPatientDoctors(W& w) {
 }
 
 // The member-type list: chosen with the mouse only (its keys do nothing), and the whole computation follows
-// the type chosen, under the case type chosen.
+// the type chosen, under the case type chosen: a saved computation shown under its own case type is
+// computed again for the type chosen, so the save never stores a member type beside another type's amounts.
 template <class W> void WireMemberTypeList(W& w) {
-    w.cmbType.Click = [&w] { ComputeUnderCaseType(w, false); };
+    w.cmbType.Click = [&w] { ComputeUnderChangedBasis(w, false); };
     w.cmbType.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
     w.cmbType.KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+}
+
+// What an out-patient window's case type, member type and doctors answer to, in one place for both
+// windows: the grid (the case types, the claim's flags, the shares typed and the ceilings checked as the
+// clerk leaves it, the patient's shares by the hospital's setting), the member-type list, the doctors'
+// grid with its roles, "&RVS" and the RUV, and "&Add".
+template <class W> void WireOutPatientComputation(W& w) {
+    WireComputeGrid(w);
+    WireMemberTypeList(w);
+    WireDoctorGrid(w);
+    w.cmdAdd.Click = [&w] { cmdAdd_Click(w); };
 }
 
 } // namespace compute::common

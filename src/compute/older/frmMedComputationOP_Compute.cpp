@@ -14,10 +14,7 @@ namespace compute {
 // The grid, the case types, "Hosp Claim", the cataract choice and the calculator; the member-type list;
 // the doctors' grid, "&Add", "&RVS", the RUV and the role items.
 void frmMedComputationOP::WireCompute() {
-    common::WireComputeGrid(*this);
-    common::WireMemberTypeList(*this);
-    common::WireDoctorGrid(*this);
-    cmdAdd.Click = [this] { common::cmdAdd_Click(*this); };
+    common::WireOutPatientComputation(*this);
 }
 
 std::optional<common::CaseTypeCeilings> frmMedComputationOP::ScheduleCeilings(const std::string& caseLetter,
