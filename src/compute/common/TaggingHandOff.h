@@ -321,6 +321,27 @@ void OpenManualAllocation(W& w, const std::optional<std::string>& packageName = 
     w.ApplyButtons();
 }
 
+// "Manual &Allocation" of a New-rules window, whose one package list names its case rate by the package's
+// kind: the allocation window names the package the list shows, else the claim's own that the list cannot
+// show (withdrawn since). A package whose charges are not tagged waited for this allocation, not for
+// tagging: once it is made, Save and "Part 3 and 4" follow it.
+template <class W> void AllocatePackageByHand(W& w) {
+    std::string name;
+    if (w.cmbPackage(0).ListIndex() >= 0) name = w.cmbPackage(0).Text();
+    if constexpr (requires { w.ClaimPackage; })
+        if (name.empty() && w.ClaimPackage) name = w.ClaimPackage->name;
+    if constexpr (requires { w.lblCaseRate; })
+        if (name.empty()) name = rt::Trim(w.lblCaseRate.Caption());
+    const bool awaited = w.Claim.AwaitingAllocation();
+    OpenManualAllocation(w, name);
+    if constexpr (requires { w.ClaimPackage; }) {
+        if (awaited && !w.Claim.AwaitingAllocation() && w.ClaimPackage && !w.ClaimPackage->allowsTagging) {
+            w.Claim.WantTagging(false);
+            w.ApplyButtons();
+        }
+    }
+}
+
 // "Slashing" and "&Refresh" to the hand-off; run by the window's constructor.
 template <class W> void WireTagging(W& w) {
     w.cmdSlashing.Click = [&w] { OpenTagging(w); };
