@@ -2164,3 +2164,271 @@ INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, Locat
      'COMPLETE BLOOD COUNT', 3, '3', '', 'O', '0'),
     ('08000358B', 'CLERK', 'OR1', 'OR', 'OR-000358', '50', 1500, 0, 1, 1500, 0, '2008-10-20 16:00:00.000',
      'MINOR O.R.', 1, '4', '', 'O', '0');
+
+-- The New-rules out-patients (frmMedComputationOPNew), registered from 5 April 2009 up to the all-case-rate
+-- date (all in 2013 but one); bills as drugs / others (laboratory, X-ray and 12000659B's 'CF' line) / O.R. in
+-- Billing..tbBillOPDailyOut; the claim entry's case letter on tbMedPatient, the computation's case type only
+-- where one was saved (tbMedActual.CaseType, which the window reads). The 2013 ceilings are member type
+-- 1's ("O" 4,200 / 3,200, "I" 14,000 / 10,000; the O.R. by the RUV's bracket, 1,200 up to 30 units); member
+-- type 2 has no New rates of its own and is computed under type 1's.
+--   12000651B ABELLA     SSS, not computed, nothing tagged; excision of a lipoma, surgeon D003  1500/1200/3000
+--   12000652B BALUYOT    SSS, not computed, tagged by CLERK (not saved): drugs 8 of 10 units    3000/1600/4000
+--                        (2,400), the X-ray not compensable, the O.R. 1 of its 2 units (2,000):
+--                        "Actual" 2400/1000/2000
+--   12000653B CASTILLO   GSIS (type 2), saved under "I" by CLERK: 6000/3000/1200, the patient   6000/3000/5000
+--                        0/0/3800; D001 P 500 of 1,500, D003 S 0 of 4,000; tagged in full
+--   12000654B DAVID      SSS, saved with the MATERNITY CARE PACKAGE (PackageID 'MCP', no first  1000/2000/1500
+--                        case-rate code): its hospital part 4,500 over the bill, 1000/2000/1500;
+--                        D001 P 2,000 of 2,500 (the package's PF)
+--   12000655B ENRIQUEZ   SSS, saved as a cataract case under the CATARACT PACKAGE (506):        2000/1500/8000
+--                        10,000 over the bill, 1739.13/1304.35/6956.52; D003 S 6,000 of 8,000
+--   12000656B FLORES     SSS, saved under "O" with credit memo CM-0656 holding 3000/2000/1000   3000/2000/1000
+--   12000657B GONZAGA    SSS, not computed; appendectomy 44950 (90 units: the O.R. bracket      1200/800/6000
+--                        81-200), surgeon D003, anesthesiologist D002; tagged in full by CLERK
+--   12000658B HERNANDEZ  SSS, saved under "O" by SUPER (another clerk's): 4200/1200/0, the       5000/1200/0
+--                        patient 800/0/0; D001 P 300 of 1,000
+--   12000659B ILAGAN     SSS, not computed, a 'CF' line of 1,500 on the bill; billing closed   1800/2400/2000
+--                        10/07/2013 (a late submission)
+--   12000660B JIMENEZ    SSS, 06/20/2011: before the benefits date and before any New rates     900/400/0
+--   12000661B LACSON     SSS, saved under "O" by CLERK: 1600/700/0, her first visit of 2013      1600/700/0
+--   12000662B LACSON     SSS, not computed, 49 days after 12000661B (the 90-day notice, its     2200/1200/0
+--                        benefits list); her membership has a confinement in another hospital
+
+INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                         EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000900941-1', '1', 'ABELLA', 'CARMELO', 'REYES', '12 MABINI ST.', 'ERMITA', '1000', 'METRO MANILA', '',
+     '1966-02-11 00:00:00.000', 'M', '000941', 'CLERK'),
+    ('19-000900942-2', '1', 'BALUYOT', 'TERESITA', 'GOMEZ', '40 HIDALGO ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
+     '1975-08-19 00:00:00.000', 'F', '000942', 'CLERK'),
+    ('19-000900943-3', '2', 'CASTILLO', 'RENATO', 'UY', '7 LACSON AVE.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1961-11-03 00:00:00.000', 'M', '000943', 'CLERK'),
+    ('19-000900944-4', '1', 'DAVID', 'MARICEL', 'TAN', '21 ONGPIN ST.', 'BINONDO', '1006', 'METRO MANILA', '',
+     '1990-04-22 00:00:00.000', 'F', '000944', 'CLERK'),
+    ('19-000900945-5', '1', 'ENRIQUEZ', 'LEONORA', 'CRUZ', '3 LEVERIZA ST.', 'MALATE', '1004', 'METRO MANILA', '',
+     '1947-12-05 00:00:00.000', 'F', '000945', 'CLERK'),
+    ('19-000900946-6', '1', 'FLORES', 'EDGARDO', 'SY', '58 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA', '',
+     '1979-06-30 00:00:00.000', 'M', '000946', 'CLERK'),
+    ('19-000900947-7', '1', 'GONZAGA', 'ROWENA', 'LIM', '16 PEDRO GIL ST.', 'PACO', '1007', 'METRO MANILA', '',
+     '1988-01-15 00:00:00.000', 'F', '000947', 'CLERK'),
+    ('19-000900948-8', '1', 'HERNANDEZ', 'ALFREDO', 'DY', '9 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA', '',
+     '1955-09-09 00:00:00.000', 'M', '000948', 'CLERK'),
+    ('19-000900949-9', '1', 'ILAGAN', 'MARISSA', 'ONG', '33 R. PAPA ST.', 'STA. CRUZ', '1003', 'METRO MANILA', '',
+     '1983-03-27 00:00:00.000', 'F', '000949', 'CLERK'),
+    ('19-000900950-0', '1', 'JIMENEZ', 'ROLANDO', 'GO', '2 SAN MARCELINO ST.', 'ERMITA', '1000', 'METRO MANILA', '',
+     '1969-10-12 00:00:00.000', 'M', '000950', 'CLERK'),
+    ('19-000900951-1', '1', 'LACSON', 'CORAZON', 'VERA', '71 DEL PILAR ST.', 'MALATE', '1004', 'METRO MANILA', '',
+     '1972-05-18 00:00:00.000', 'F', '000951', 'CLERK');
+
+INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('12000651B', '19-000900941-1', ''),
+    ('12000652B', '19-000900942-2', ''),
+    ('12000653B', '19-000900943-3', ''),
+    ('12000654B', '19-000900944-4', ''),
+    ('12000655B', '19-000900945-5', ''),
+    ('12000656B', '19-000900946-6', ''),
+    ('12000657B', '19-000900947-7', ''),
+    ('12000658B', '19-000900948-8', ''),
+    ('12000659B', '19-000900949-9', ''),
+    ('12000660B', '19-000900950-0', ''),
+    ('12000661B', '19-000900951-1', ''),
+    ('12000662B', '19-000900951-1', '');
+
+INSERT INTO tbMedAdmMedicareType (IDNum, MemberType) VALUES
+    ('12000651B', 'SSS'),
+    ('12000652B', 'SSS'),
+    ('12000653B', 'GSIS'),
+    ('12000654B', 'SSS'),
+    ('12000655B', 'SSS'),
+    ('12000656B', 'SSS'),
+    ('12000657B', 'SSS'),
+    ('12000658B', 'SSS'),
+    ('12000659B', 'SSS'),
+    ('12000660B', 'SSS'),
+    ('12000661B', 'SSS'),
+    ('12000662B', 'SSS');
+
+INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                          TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                          SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                          Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('12000651B', '000941', '2013-02-04 09:00:00.000', '2013-02-04 15:00:00.000', 0, 'CLERK', '19-000900941-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'ABELLA', 'CARMELO', 'REYES', '12 MABINI ST.', 'ERMITA', '1000', 'METRO MANILA', '46',
+     'M', '', 'D', 'O', 0, 'LIPOMA, BACK', '2013-02-04 16:00:00.000', 'CLERK'),
+    ('12000652B', '000942', '2013-03-05 09:00:00.000', '2013-03-05 14:00:00.000', 0, 'CLERK', '19-000900942-2', '1',
+     'E', '', 0, 0, '', '', '', '', 'BALUYOT', 'TERESITA', 'GOMEZ', '40 HIDALGO ST.', 'QUIAPO', '1001', 'METRO MANILA', '37',
+     'F', '', 'D', 'O', 0, 'SEBACEOUS CYST, SCALP', '2013-03-05 15:00:00.000', 'CLERK'),
+    ('12000653B', '000943', '2013-04-08 08:30:00.000', '2013-04-08 15:30:00.000', 0, 'CLERK', '19-000900943-3', '2',
+     'E', '', 0, 0, '', '', '', '', 'CASTILLO', 'RENATO', 'UY', '7 LACSON AVE.', 'SAMPALOC', '1008', 'METRO MANILA', '51',
+     'M', '', 'D', 'I', 0, 'INGUINAL HERNIA, RIGHT', '2013-04-08 16:30:00.000', 'CLERK'),
+    ('12000654B', '000944', '2013-05-06 08:00:00.000', '2013-05-06 16:00:00.000', 0, 'CLERK', '19-000900944-4', '1',
+     'E', '', 0, 0, '', '', '', '', 'DAVID', 'MARICEL', 'TAN', '21 ONGPIN ST.', 'BINONDO', '1006', 'METRO MANILA', '23',
+     'F', '', 'D', 'O', 0, 'PRENATAL CARE, NORMAL PREGNANCY', '2013-05-06 17:00:00.000', 'CLERK'),
+    ('12000655B', '000945', '2013-06-03 07:30:00.000', '2013-06-03 13:00:00.000', 0, 'CLERK', '19-000900945-5', '1',
+     'E', '', 0, 0, '', '', '', '', 'ENRIQUEZ', 'LEONORA', 'CRUZ', '3 LEVERIZA ST.', 'MALATE', '1004', 'METRO MANILA', '65',
+     'F', '', 'D', 'O', 0, 'SENILE CATARACT, LEFT EYE', '2013-06-03 14:00:00.000', 'CLERK'),
+    ('12000656B', '000946', '2013-07-08 09:00:00.000', '2013-07-08 13:00:00.000', 0, 'CLERK', '19-000900946-6', '1',
+     'E', '', 0, 0, '', '', '', '', 'FLORES', 'EDGARDO', 'SY', '58 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA', '34',
+     'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS', '2013-07-08 14:00:00.000', 'CLERK'),
+    ('12000657B', '000947', '2013-08-05 07:00:00.000', '2013-08-05 18:00:00.000', 0, 'CLERK', '19-000900947-7', '1',
+     'E', '', 0, 0, '', '44950', '', '', 'GONZAGA', 'ROWENA', 'LIM', '16 PEDRO GIL ST.', 'PACO', '1007', 'METRO MANILA', '25',
+     'F', '', 'D', 'O', 0, 'ACUTE APPENDICITIS', '2013-08-05 19:00:00.000', 'CLERK'),
+    ('12000658B', '000948', '2013-09-09 10:00:00.000', '2013-09-09 12:00:00.000', 0, 'SUPER', '19-000900948-8', '1',
+     'E', '', 0, 0, '', '', '', '', 'HERNANDEZ', 'ALFREDO', 'DY', '9 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA', '58',
+     'M', '', 'D', 'O', 0, 'ACUTE BRONCHITIS', '2013-09-09 13:00:00.000', 'SUPER'),
+    ('12000659B', '000949', '2013-10-07 09:00:00.000', '2013-10-07 14:00:00.000', 0, 'CLERK', '19-000900949-9', '1',
+     'E', '', 0, 0, '', '', '', '', 'ILAGAN', 'MARISSA', 'ONG', '33 R. PAPA ST.', 'STA. CRUZ', '1003', 'METRO MANILA', '30',
+     'F', '', 'D', 'O', 0, 'LACERATED WOUND, LEFT HAND', '2013-10-07 15:00:00.000', 'CLERK'),
+    ('12000660B', '000950', '2011-06-20 09:00:00.000', '2011-06-20 12:00:00.000', 0, 'CLERK', '19-000900950-0', '1',
+     'E', '', 0, 0, '', '', '', '', 'JIMENEZ', 'ROLANDO', 'GO', '2 SAN MARCELINO ST.', 'ERMITA', '1000', 'METRO MANILA', '41',
+     'M', '', 'D', 'O', 0, 'URINARY TRACT INFECTION', '2011-06-20 13:00:00.000', 'CLERK'),
+    ('12000661B', '000951', '2013-05-02 09:00:00.000', '2013-05-02 12:00:00.000', 0, 'CLERK', '19-000900951-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'LACSON', 'CORAZON', 'VERA', '71 DEL PILAR ST.', 'MALATE', '1004', 'METRO MANILA', '40',
+     'F', '', 'D', 'O', 0, 'ESSENTIAL HYPERTENSION', '2013-05-02 13:00:00.000', 'CLERK'),
+    ('12000662B', '000951', '2013-06-20 09:00:00.000', '2013-06-20 12:00:00.000', 0, 'CLERK', '19-000900951-1', '1',
+     'E', '', 0, 0, '', '', '', '', 'LACSON', 'CORAZON', 'VERA', '71 DEL PILAR ST.', 'MALATE', '1004', 'METRO MANILA', '41',
+     'F', '', 'D', 'O', 0, 'ESSENTIAL HYPERTENSION, FOLLOW-UP', '2013-06-20 13:00:00.000', 'CLERK');
+
+INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('12000651B', '1', '', 'EXCISION OF LIPOMA, BACK', '02/04/2013', 'N', 'BENIGN LIPOMATOUS NEOPLASM OF TRUNK', 'D17.1'),
+    ('12000652B', '1', '', '', '', '', 'TRICHODERMAL CYST', 'L72.1'),
+    ('12000653B', '1', '', 'HERNIORRHAPHY, RIGHT', '04/08/2013', 'R', 'UNILATERAL INGUINAL HERNIA', 'K40.9'),
+    ('12000654B', '1', '', '', '', '', 'SUPERVISION OF NORMAL PREGNANCY', 'Z34.9'),
+    ('12000655B', '1', '', 'CATARACT EXTRACTION WITH LENS IMPLANT, LEFT', '06/03/2013', 'L', 'SENILE CATARACT', 'H25.9'),
+    ('12000656B', '1', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09'),
+    ('12000657B', '1', '44950', 'APPENDECTOMY', '08/05/2013', 'N', 'ACUTE APPENDICITIS', 'K35.8'),
+    ('12000658B', '1', '', '', '', '', 'ACUTE BRONCHITIS, UNSPECIFIED', 'J20.9'),
+    ('12000659B', '1', '', 'REPAIR OF LACERATION, LEFT HAND', '10/07/2013', 'L', 'OPEN WOUND OF WRIST AND HAND', 'S61.9'),
+    ('12000660B', '1', '', '', '', '', 'URINARY TRACT INFECTION, SITE NOT SPECIFIED', 'N39.0'),
+    ('12000661B', '1', '', '', '', '', 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10'),
+    ('12000662B', '1', '', '', '', '', 'ESSENTIAL (PRIMARY) HYPERTENSION', 'I10');
+
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                          DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('12000651B', 'D003', 'S', 2500, 0, 2500, 'EXCISION OF LIPOMA, BACK', '2013-02-04 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('12000652B', 'D001', 'P', 1000, 0, 1000, 'CONSULTATION', '2013-03-05 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('12000653B', 'D001', 'P', 1500, 500, 1000, 'CONSULTATION', '2013-04-08 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('12000653B', 'D003', 'S', 4000, 0, 4000, 'HERNIORRHAPHY, RIGHT', '2013-04-08 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('12000654B', 'D001', 'P', 2500, 2000, 500, 'PRENATAL CARE', '2013-05-06 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('12000655B', 'D003', 'S', 8000, 6000, 2000, 'CATARACT EXTRACTION WITH LENS IMPLANT, LEFT', '2013-06-03 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('12000656B', 'D001', 'P', 800, 0, 800, 'CONSULTATION', '2013-07-08 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('12000657B', 'D003', 'S', 9000, 0, 9000, 'APPENDECTOMY', '2013-08-05 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('12000657B', 'D002', 'A', 3000, 0, 3000, 'GENERAL ANESTHESIA', '2013-08-05 00:00:00.000',
+     'SANTOS, ANA L.', '234-567-890-000', '1100-0234567-8'),
+    ('12000658B', 'D001', 'P', 1000, 300, 700, 'CONSULTATION', '2013-09-09 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('12000661B', 'D001', 'P', 600, 0, 600, 'CONSULTATION', '2013-05-02 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7');
+
+INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUES
+    ('12000653B', 'D001', 1500, 'CLERK', 'P'),
+    ('12000653B', 'D003', 4000, 'CLERK', 'S'),
+    ('12000654B', 'D001', 2500, 'CLERK', 'P'),
+    ('12000655B', 'D003', 8000, 'CLERK', 'S'),
+    ('12000656B', 'D001', 800, 'CLERK', 'P'),
+    ('12000658B', 'D001', 1000, 'SUPER', 'P'),
+    ('12000661B', 'D001', 600, 'CLERK', 'P');
+
+-- The saved New-rules out-patient computations (patient kind 2, no room and board), as the New save writes them:
+-- the package by its code (PackageID), no case-rate code.
+INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, isMaximize, isCataract,
+                         PackageID, FirstICDRVS, CaseType, RVS, RUV, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR,
+                         PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, LateSubmission) VALUES
+    ('12000653B', 'CLERK', '000943', 0, 6000, 3000, 1200, 'Y', 0, 0, '1', '', 'I', '', 0, 0, 6000, 3000, 5000,
+     2, 0, 0, 0, 3800, 0),
+    ('12000654B', 'CLERK', '000944', 0, 1000, 2000, 1500, 'Y', 0, 0, 'MCP', '', 'O', '', 0, 0, 1000, 2000, 1500,
+     2, 0, 0, 0, 0, 0),
+    ('12000655B', 'CLERK', '000945', 0, 1739.13, 1304.35, 6956.52, 'Y', 0, 1, '506', '', 'O', '', 0, 0, 2000, 1500, 8000,
+     2, 0, 260.87, 195.65, 1043.48, 0),
+    ('12000656B', 'CLERK', '000946', 0, 3000, 2000, 1000, 'Y', 0, 0, '1', '', 'O', '', 0, 0, 3000, 2000, 1000,
+     2, 0, 0, 0, 0, 0),
+    ('12000658B', 'SUPER', '000948', 0, 4200, 1200, 0, 'Y', 0, 0, '1', '', 'O', '', 0, 0, 5000, 1200, 0,
+     2, 0, 800, 0, 0, 0),
+    ('12000661B', 'CLERK', '000951', 0, 1600, 700, 0, 'Y', 0, 0, '1', '', 'O', '', 0, 0, 1600, 700, 0,
+     2, 0, 0, 0, 0, 0);
+
+INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('12000653B', 'CLERK', 'Computed!', '2013-04-08 16:30:00.000'),
+    ('12000654B', 'CLERK', 'Computed!', '2013-05-06 16:30:00.000'),
+    ('12000655B', 'CLERK', 'Computed!', '2013-06-03 16:30:00.000'),
+    ('12000656B', 'CLERK', 'Computed!', '2013-07-08 16:30:00.000'),
+    ('12000658B', 'SUPER', 'Computed!', '2013-09-09 16:30:00.000'),
+    ('12000661B', 'CLERK', 'Computed!', '2013-05-02 16:30:00.000');
+
+INSERT INTO tbMedCM (IDNum, RoomBoard, Drugs, Others, ORFee, CMNumber, UserID) VALUES
+    ('12000656B', 0, 3000, 2000, 1000, 'CM-0656', 'CLERK');
+
+INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,
+                        HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, PatientClaimRoomBoard,
+                        PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside) VALUES
+    ('12000651B', 0, 1500, 1200, 3000, 0, 0, 1500, 1200, 3000, 0, 0, 0, 0, 0, 0),
+    ('12000652B', 0, 3000, 1600, 4000, 0, 0, 3000, 1600, 4000, 0, 0, 0, 0, 0, 0),
+    ('12000653B', 0, 6000, 3000, 5000, 0, 0, 6000, 3000, 1200, 0, 0, 0, 0, 3800, 0),
+    ('12000654B', 0, 1000, 2000, 1500, 0, 0, 1000, 2000, 1500, 0, 0, 0, 0, 0, 0),
+    ('12000655B', 0, 2000, 1500, 8000, 0, 0, 1739.13, 1304.35, 6956.52, 0, 0, 260.87, 195.65, 1043.48, 0),
+    ('12000656B', 0, 3000, 2000, 1000, 0, 0, 3000, 2000, 1000, 0, 0, 0, 0, 0, 0),
+    ('12000657B', 0, 1200, 800, 6000, 0, 0, 1200, 800, 6000, 0, 0, 0, 0, 0, 0),
+    ('12000658B', 0, 5000, 1200, 0, 0, 0, 4200, 1200, 0, 0, 0, 800, 0, 0, 0),
+    ('12000659B', 0, 1800, 2400, 2000, 0, 0, 1800, 2400, 2000, 0, 0, 0, 0, 0, 0),
+    ('12000660B', 0, 900, 400, 0, 0, 0, 900, 400, 0, 0, 0, 0, 0, 0, 0),
+    ('12000661B', 0, 1600, 700, 0, 0, 0, 1600, 700, 0, 0, 0, 0, 0, 0, 0),
+    ('12000662B', 0, 2200, 1200, 0, 0, 0, 2200, 1200, 0, 0, 0, 0, 0, 0, 0);
+
+-- LACSON's membership: a confinement in another hospital (the notice and its "List").
+INSERT INTO tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others,
+                                 ORFee) VALUES
+    ('19-000900951-1', 1, '01/14/2013 - 01/16/2013', 'MANILA DOCTORS HOSPITAL', '2,400.00', '1,850.00', '600.00', '0.00');
+
+-- CLERK's tagging of the New-rules out-patients: of 12000652B (not saved yet), of 12000657B (not computed), and
+-- the tagging each of CLERK's saved computations stands on. 12000655B, a cataract case, has none; SUPER's
+-- 12000658B keeps none either (another clerk's tagging lines are no part of CLERK's work tables).
+INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, isCompensable, QtyAllowed,
+                                   AmountAllowed, isHMO, SlashedDate, Description, Quantity, Position, ItemType,
+                                   CaseType, MedType) VALUES
+    ('12000652B', 'CLERK', 'MED652', 'PH', 'PH-000652', '20', 3000, 0, 8, 2400, 0, '2013-03-05 16:00:00.000', 'MED652',
+     10, '2', '', 'O', '0'),
+    ('12000652B', 'CLERK', 'LB001', 'LB', 'LB-000652', '30', 1000, 0, 2, 1000, 0, '2013-03-05 16:00:00.000', 'COMPLETE BLOOD COUNT',
+     2, '3', '', 'O', '0'),
+    ('12000652B', 'CLERK', 'XR001', 'XR', 'XR-000652', '40', 600, 0, 0, 0, 0, '2013-03-05 16:00:00.000', 'CHEST X-RAY',
+     1, '3', '', 'O', '0'),
+    ('12000652B', 'CLERK', 'OR1', 'OR', 'OR-000652', '50', 4000, 0, 1, 2000, 0, '2013-03-05 16:00:00.000', 'MINOR O.R.',
+     2, '4', '', 'O', '0'),
+    ('12000653B', 'CLERK', 'MED653', 'PH', 'PH-000653', '20', 6000, 0, 12, 6000, 0, '2013-04-08 16:00:00.000', 'MED653',
+     12, '2', '', 'I', '0'),
+    ('12000653B', 'CLERK', 'LB001', 'LB', 'LB-000653', '30', 2500, 0, 5, 2500, 0, '2013-04-08 16:00:00.000', 'COMPLETE BLOOD COUNT',
+     5, '3', '', 'I', '0'),
+    ('12000653B', 'CLERK', 'XR001', 'XR', 'XR-000653', '40', 500, 0, 1, 500, 0, '2013-04-08 16:00:00.000', 'CHEST X-RAY',
+     1, '3', '', 'I', '0'),
+    ('12000653B', 'CLERK', 'OR1', 'OR', 'OR-000653', '50', 5000, 0, 1, 5000, 0, '2013-04-08 16:00:00.000', 'MINOR O.R.',
+     1, '4', '', 'I', '0'),
+    ('12000654B', 'CLERK', 'MED654', 'PH', 'PH-000654', '20', 1000, 0, 4, 1000, 0, '2013-05-06 16:00:00.000', 'MED654',
+     4, '2', '', 'O', '0'),
+    ('12000654B', 'CLERK', 'LB001', 'LB', 'LB-000654', '30', 2000, 0, 4, 2000, 0, '2013-05-06 16:00:00.000', 'COMPLETE BLOOD COUNT',
+     4, '3', '', 'O', '0'),
+    ('12000654B', 'CLERK', 'OR1', 'OR', 'OR-000654', '50', 1500, 0, 1, 1500, 0, '2013-05-06 16:00:00.000', 'MINOR O.R.',
+     1, '4', '', 'O', '0'),
+    ('12000656B', 'CLERK', 'MED656', 'PH', 'PH-000656', '20', 3000, 0, 10, 3000, 0, '2013-07-08 16:00:00.000', 'MED656',
+     10, '2', '', 'O', '0'),
+    ('12000656B', 'CLERK', 'LB001', 'LB', 'LB-000656', '30', 1500, 0, 3, 1500, 0, '2013-07-08 16:00:00.000', 'COMPLETE BLOOD COUNT',
+     3, '3', '', 'O', '0'),
+    ('12000656B', 'CLERK', 'XR001', 'XR', 'XR-000656', '40', 500, 0, 1, 500, 0, '2013-07-08 16:00:00.000', 'CHEST X-RAY',
+     1, '3', '', 'O', '0'),
+    ('12000656B', 'CLERK', 'OR1', 'OR', 'OR-000656', '50', 1000, 0, 1, 1000, 0, '2013-07-08 16:00:00.000', 'MINOR O.R.',
+     1, '4', '', 'O', '0'),
+    ('12000657B', 'CLERK', 'MED657', 'PH', 'PH-000657', '20', 1200, 0, 4, 1200, 0, '2013-08-05 16:00:00.000', 'MED657',
+     4, '2', '', 'O', '0'),
+    ('12000657B', 'CLERK', 'LB001', 'LB', 'LB-000657', '30', 800, 0, 2, 800, 0, '2013-08-05 16:00:00.000', 'COMPLETE BLOOD COUNT',
+     2, '3', '', 'O', '0'),
+    ('12000657B', 'CLERK', 'OR1', 'OR', 'OR-000657', '50', 6000, 0, 1, 6000, 0, '2013-08-05 16:00:00.000', 'MAJOR O.R.',
+     1, '4', '', 'O', '0'),
+    ('12000661B', 'CLERK', 'MED661', 'PH', 'PH-000661', '20', 1600, 0, 4, 1600, 0, '2013-05-02 16:00:00.000', 'MED661',
+     4, '2', '', 'O', '0'),
+    ('12000661B', 'CLERK', 'LB001', 'LB', 'LB-000661', '30', 700, 0, 2, 700, 0, '2013-05-02 16:00:00.000', 'COMPLETE BLOOD COUNT',
+     2, '3', '', 'O', '0');

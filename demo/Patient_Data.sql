@@ -900,3 +900,75 @@ INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
     ('08000358B', 'DENGUE FEVER', 'A90'),
     ('09000451B', 'SEBACEOUS CYST, NAPE', 'L72.1'),
     ('09000452B', 'LIPOMA, ARM', 'D17.2');
+
+-- The New-rules out-patient computation's patients (see Medicare.sql): 000941 to 000952, their visits
+-- registered in 2013 (one in June 2011, before the benefits date and before any New rates): the window
+-- frmMedComputationOPNew. LACSON (000951) comes twice in 2013, 49 days apart; 12000659B's bill was closed in
+-- billing on the day of the visit (a late submission). MACARAEG (000952) has no visit: a spare patient.
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('000941', 'ABELLA', 'CARMELO', 'REYES', '1966-02-11 00:00:00.000', '19-000900941-1', 'M', 'M',
+     '12 MABINI ST.', 'ERMITA', '1000', '0917-555-0941', 0),
+    ('000942', 'BALUYOT', 'TERESITA', 'GOMEZ', '1975-08-19 00:00:00.000', '19-000900942-2', 'F', 'M',
+     '40 HIDALGO ST.', 'QUIAPO', '1001', '0917-555-0942', 0),
+    ('000943', 'CASTILLO', 'RENATO', 'UY', '1961-11-03 00:00:00.000', '19-000900943-3', 'M', 'M',
+     '7 LACSON AVE.', 'SAMPALOC', '1008', '0917-555-0943', 0),
+    ('000944', 'DAVID', 'MARICEL', 'TAN', '1990-04-22 00:00:00.000', '19-000900944-4', 'F', 'M',
+     '21 ONGPIN ST.', 'BINONDO', '1006', '0917-555-0944', 0),
+    ('000945', 'ENRIQUEZ', 'LEONORA', 'CRUZ', '1947-12-05 00:00:00.000', '19-000900945-5', 'F', 'W',
+     '3 LEVERIZA ST.', 'MALATE', '1004', '0917-555-0945', 0),
+    ('000946', 'FLORES', 'EDGARDO', 'SY', '1979-06-30 00:00:00.000', '19-000900946-6', 'M', 'M',
+     '58 ESPAÑA BLVD.', 'SAMPALOC', '1008', '0917-555-0946', 0),
+    ('000947', 'GONZAGA', 'ROWENA', 'LIM', '1988-01-15 00:00:00.000', '19-000900947-7', 'F', 'S',
+     '16 PEDRO GIL ST.', 'PACO', '1007', '0917-555-0947', 0),
+    ('000948', 'HERNANDEZ', 'ALFREDO', 'DY', '1955-09-09 00:00:00.000', '19-000900948-8', 'M', 'M',
+     '9 TAYUMAN ST.', 'TONDO', '1012', '0917-555-0948', 0),
+    ('000949', 'ILAGAN', 'MARISSA', 'ONG', '1983-03-27 00:00:00.000', '19-000900949-9', 'F', 'S',
+     '33 R. PAPA ST.', 'STA. CRUZ', '1003', '0917-555-0949', 0),
+    ('000950', 'JIMENEZ', 'ROLANDO', 'GO', '1969-10-12 00:00:00.000', '19-000900950-0', 'M', 'M',
+     '2 SAN MARCELINO ST.', 'ERMITA', '1000', '0917-555-0950', 0),
+    ('000951', 'LACSON', 'CORAZON', 'VERA', '1972-05-18 00:00:00.000', '19-000900951-1', 'F', 'M',
+     '71 DEL PILAR ST.', 'MALATE', '1004', '0917-555-0951', 0),
+    ('000952', 'MACARAEG', 'DANILO', 'PEREZ', '1980-07-07 00:00:00.000', '19-000900952-2', 'M', 'M',
+     '5 ARANETA AVE.', 'STA. MESA', '1016', '0917-555-0952', 0);
+
+INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, IsChemo, IsRadiotherapy, InvoiceNumber,
+                          isAdjust, PackageID, Used_PHICMemberNumber, DoctorID, BillingDate) VALUES
+    ('12000651B', '000941', '2013-02-04 09:00:00.000', '2013-02-04 15:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900941-1', 'D003', NULL),
+    ('12000652B', '000942', '2013-03-05 09:00:00.000', '2013-03-05 14:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900942-2', 'D001', NULL),
+    ('12000653B', '000943', '2013-04-08 08:30:00.000', '2013-04-08 15:30:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900943-3', 'D003', NULL),
+    ('12000654B', '000944', '2013-05-06 08:00:00.000', '2013-05-06 16:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900944-4', 'D001', NULL),
+    ('12000655B', '000945', '2013-06-03 07:30:00.000', '2013-06-03 13:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900945-5', 'D003', NULL),
+    ('12000656B', '000946', '2013-07-08 09:00:00.000', '2013-07-08 13:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900946-6', 'D001', NULL),
+    ('12000657B', '000947', '2013-08-05 07:00:00.000', '2013-08-05 18:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900947-7', 'D003', NULL),
+    ('12000658B', '000948', '2013-09-09 10:00:00.000', '2013-09-09 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900948-8', 'D001', NULL),
+    ('12000659B', '000949', '2013-10-07 09:00:00.000', '2013-10-07 14:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900949-9', 'D003', '2013-10-07 16:00:00.000'),
+    ('12000660B', '000950', '2011-06-20 09:00:00.000', '2011-06-20 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900950-0', 'D001', NULL),
+    ('12000661B', '000951', '2013-05-02 09:00:00.000', '2013-05-02 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900951-1', 'D001', NULL),
+    ('12000662B', '000951', '2013-06-20 09:00:00.000', '2013-06-20 12:00:00.000', NULL, 0, 0, 0, '', 0, NULL,
+     '19-000900951-1', 'D001', NULL);
+
+INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
+    ('12000651B', 'LIPOMA, BACK', 'D17.1'),
+    ('12000652B', 'SEBACEOUS CYST, SCALP', 'L72.1'),
+    ('12000653B', 'INGUINAL HERNIA, RIGHT', 'K40.9'),
+    ('12000654B', 'PRENATAL CARE, NORMAL PREGNANCY', 'Z34.9'),
+    ('12000655B', 'SENILE CATARACT, LEFT EYE', 'H25.9'),
+    ('12000656B', 'ACUTE GASTROENTERITIS', 'A09'),
+    ('12000657B', 'ACUTE APPENDICITIS', 'K35.8'),
+    ('12000658B', 'ACUTE BRONCHITIS', 'J20.9'),
+    ('12000659B', 'LACERATED WOUND, LEFT HAND', 'S61.9'),
+    ('12000660B', 'URINARY TRACT INFECTION', 'N39.0'),
+    ('12000661B', 'ESSENTIAL HYPERTENSION', 'I10'),
+    ('12000662B', 'ESSENTIAL HYPERTENSION, FOLLOW-UP', 'I10');

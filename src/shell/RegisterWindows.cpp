@@ -19,6 +19,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/newrules/frmMedComputationNew.h"
+#include "compute/newrules/frmMedComputationOPNew.h"
 #include "compute/older/frmMedComputation.h"
 #include "compute/older/frmMedComputationOP.h"
 #include "compute/tagging/frmRecompute.h"
@@ -54,6 +55,19 @@
 
 namespace shell {
 
+namespace {
+
+// A computation window: the main window sets the claim's IdNum, shows it and reads SavedEntry after it
+// closed.
+template <class W> void RegisterComputationWindow(const char* name) {
+    WindowCatalogue::Register(WindowOf<W>(name)
+                                  .Let("IdNum", [](W& f, const rt::Value& v) { f.IdNum(v.Text()); })
+                                  .Get("IdNum", [](W& f) { return rt::Value(f.IdNum()); })
+                                  .Get("SavedEntry", [](W& f) { return rt::Value(f.SavedEntry()); }));
+}
+
+} // namespace
+
 void RegisterWindows() {
     using entry::frmEntryACR;
     // IdNum lives in the shared CurrentIDNum: a property with code of its own.
@@ -71,36 +85,12 @@ void RegisterWindows() {
             .Get("IdNum", [](entry::frmOldEntry& f) { return rt::Value(f.IdNum()); }));
     // Claim Form 1 takes its admission from the shared Form1IdNum / Form1Key.
     WindowCatalogue::Register(WindowOf<entry::frmForm1Entry>("frmForm1Entry"));
-    using compute::frmMedComputationACR;
-    WindowCatalogue::Register(
-        WindowOf<frmMedComputationACR>("frmMedComputationACR")
-            .Let("IdNum", [](frmMedComputationACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
-            .Get("IdNum", [](frmMedComputationACR& f) { return rt::Value(f.IdNum()); })
-            .Get("SavedEntry", [](frmMedComputationACR& f) { return rt::Value(f.SavedEntry()); }));
-    using compute::frmMedComputation;
-    WindowCatalogue::Register(
-        WindowOf<frmMedComputation>("frmMedComputation")
-            .Let("IdNum", [](frmMedComputation& f, const rt::Value& v) { f.IdNum(v.Text()); })
-            .Get("IdNum", [](frmMedComputation& f) { return rt::Value(f.IdNum()); })
-            .Get("SavedEntry", [](frmMedComputation& f) { return rt::Value(f.SavedEntry()); }));
-    using compute::frmMedComputationOP;
-    WindowCatalogue::Register(
-        WindowOf<frmMedComputationOP>("frmMedComputationOP")
-            .Let("IdNum", [](frmMedComputationOP& f, const rt::Value& v) { f.IdNum(v.Text()); })
-            .Get("IdNum", [](frmMedComputationOP& f) { return rt::Value(f.IdNum()); })
-            .Get("SavedEntry", [](frmMedComputationOP& f) { return rt::Value(f.SavedEntry()); }));
-    using compute::frmMedComputationNew;
-    WindowCatalogue::Register(
-        WindowOf<frmMedComputationNew>("frmMedComputationNew")
-            .Let("IdNum", [](frmMedComputationNew& f, const rt::Value& v) { f.IdNum(v.Text()); })
-            .Get("IdNum", [](frmMedComputationNew& f) { return rt::Value(f.IdNum()); })
-            .Get("SavedEntry", [](frmMedComputationNew& f) { return rt::Value(f.SavedEntry()); }));
-    using compute::frmMedComputationOPACR;
-    WindowCatalogue::Register(
-        WindowOf<frmMedComputationOPACR>("frmMedComputationOPACR")
-            .Let("IdNum", [](frmMedComputationOPACR& f, const rt::Value& v) { f.IdNum(v.Text()); })
-            .Get("IdNum", [](frmMedComputationOPACR& f) { return rt::Value(f.IdNum()); })
-            .Get("SavedEntry", [](frmMedComputationOPACR& f) { return rt::Value(f.SavedEntry()); }));
+    RegisterComputationWindow<compute::frmMedComputationACR>("frmMedComputationACR");
+    RegisterComputationWindow<compute::frmMedComputation>("frmMedComputation");
+    RegisterComputationWindow<compute::frmMedComputationOP>("frmMedComputationOP");
+    RegisterComputationWindow<compute::frmMedComputationOPNew>("frmMedComputationOPNew");
+    RegisterComputationWindow<compute::frmMedComputationNew>("frmMedComputationNew");
+    RegisterComputationWindow<compute::frmMedComputationOPACR>("frmMedComputationOPACR");
     // The Claim Form 2 preview: the Claim Form 2 commands print through it.
     using print::frmViewForm2;
     WindowCatalogue::Register(WindowOf<frmViewForm2>("frmViewForm2")

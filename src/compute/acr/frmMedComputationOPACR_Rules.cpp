@@ -67,16 +67,11 @@ void frmMedComputationOPACR::cmdlist_Click() {
     list.Show(ui::vbModal);
 }
 
-// The notices of earlier confinements, each time the window is laid out.
+// The notices of earlier confinements, each time the window is laid out (common::
+// DecideEarlierConfinementNotices); a registration with neither shows the designed layout.
 void frmMedComputationOPACR::Form_Resize() {
-    const bool here = CheckOtherConfinement();
-    const bool elsewhere = app::HasConfinementInOtherHospital(idNum_);
-    if (!here && !elsewhere) return; // the designed layout stays
-    // Earlier visits here within 90 days bring their notice with the benefits list it leads to ("Details"),
-    // also when the patient has none elsewhere.
-    const bool within90 = here && GetDaysDiffer() <= 90;
-    if (within90) LoadBenefitsList();
-    DesignNotices(within90, elsewhere);
+    const common::EarlierConfinementNotices notices = common::DecideEarlierConfinementNotices(*this);
+    DesignNotices(notices.within90Days, notices.otherHospital);
 }
 
 // ---- Wiring ----------------------------------------------------------------------------------------------

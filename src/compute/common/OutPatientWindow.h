@@ -108,6 +108,24 @@ template <class W> bool OtherHospitalNoticeStands(W& w) {
     return !idNum.empty() && app::HasConfinementInOtherHospital(idNum);
 }
 
+// The notices of earlier confinements of a window that has both (the New-rules and all-case-rate
+// out-patient windows): the notice of visits here within 90 days stands when the patient has more than one
+// computed visit in this visit's year or within 90 days of it and the last one is at most 90 days away (its
+// benefits list is loaded then, so "Details" always has one behind it); the notice of confinements in
+// other hospitals stands when there are any. A window laid out for a registration with neither shows
+// neither: the notices of the registration opened before in the same window do not stay.
+struct EarlierConfinementNotices {
+    bool within90Days = false;
+    bool otherHospital = false;
+};
+template <class W> EarlierConfinementNotices DecideEarlierConfinementNotices(W& w) {
+    EarlierConfinementNotices notices;
+    notices.otherHospital = OtherHospitalNoticeStands(w);
+    notices.within90Days = w.CheckOtherConfinement() && w.GetDaysDiffer() <= 90;
+    if (notices.within90Days) w.LoadBenefitsList();
+    return notices;
+}
+
 // At activation: the yearly 45-day warnings (OWWA, then PhilHealth) of the registration's year, asked once
 // per opening, at the first activation; "No" closes the window without the exit question. The
 // late-submission mark and the RVS are the opening's: a return to the window from a picker, a tagging

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/DesignedControls.h"
 #include "compute/common/Opening.h"
 #include "compute/common/OutPatientWindow.h"
 #include "compute/common/WindowCommands.h"
@@ -25,85 +26,71 @@ struct OpPlaces {
 constexpr OpPlaces kOpWithNotice{9100, 2880, 3360, 5400, 7380, 7500, 8070, 8100, 8280, 7350, 7650, 7980};
 constexpr OpPlaces kOpWithoutNotice{8520, 8670, 2820, 4860, 6840, 6960, 7530, 7530, 7740, 6810, 7110, 7440};
 
-// One control by design: its caption (none where `caption` is null), then its place inside its container.
-struct OpDesigned {
-    ui::Control* control;
-    std::function<void(const std::string&)> caption;
-    const char* text;
-    int left, top, width, height;
-};
-template <class C> OpDesigned Designed(C& c, const char* text, int left, int top, int width, int height) {
-    std::function<void(const std::string&)> caption;
-    if constexpr (requires { c.Caption(std::string()); })
-        caption = [&c](const std::string& t) { c.Caption(t); };
-    return {&c, caption, text, left, top, width, height};
-}
-
 // Every control of the window where it stands without the notice, top to bottom: the registration (two
 // lines of caption and sunken value), the choices with the side windows at their right, the computation,
 // the doctors with "&RVS", the RVS and RUV boxes, the fee and "&Add", the check boxes at the lower left
 // beside the commands; the notice and the specialization pop-up out of view.
-std::vector<OpDesigned> OpDesign(frmMedComputationOP& w) {
+std::vector<common::DesignedControl> OpDesign(frmMedComputationOP& w) {
     const OpPlaces& p = kOpWithoutNotice;
     constexpr int choicesTop = 1140, line = 330, box = 255, button = 480;
     return {
-        Designed(w.Frame1, "&Patient Information", 120, 60, 9960, 1005),
-        Designed(w.Label1(0), "Name", 240, 285, 1020, box),
-        Designed(w.lblPatInfo(0), nullptr, 1320, 240, 5040, line),
-        Designed(w.Label1(3), "Adm. #", 6600, 285, 1020, box),
-        Designed(w.lblPatInfo(2), nullptr, 7680, 240, 2160, line),
-        Designed(w.Label1(4), "Account #", 240, 645, 1020, box),
-        Designed(w.lblPatInfo(1), nullptr, 1320, 600, 5040, line),
-        Designed(w.Label1(1), "Registered", 6600, 645, 1020, box),
-        Designed(w.lblPatInfo(3), nullptr, 7680, 600, 2160, line),
+        common::Designed(w.Frame1, "&Patient Information", 120, 60, 9960, 1005),
+        common::Designed(w.Label1(0), "Name", 240, 285, 1020, box),
+        common::Designed(w.lblPatInfo(0), nullptr, 1320, 240, 5040, line),
+        common::Designed(w.Label1(3), "Adm. #", 6600, 285, 1020, box),
+        common::Designed(w.lblPatInfo(2), nullptr, 7680, 240, 2160, line),
+        common::Designed(w.Label1(4), "Account #", 240, 645, 1020, box),
+        common::Designed(w.lblPatInfo(1), nullptr, 1320, 600, 5040, line),
+        common::Designed(w.Label1(1), "Registered", 6600, 645, 1020, box),
+        common::Designed(w.lblPatInfo(3), nullptr, 7680, 600, 2160, line),
 
-        Designed(w.Frame4, "Hosp Claim", 120, choicesTop, 1215, 1215),
-        Designed(w.optPTB(1), "Yes", 150, 360, 900, box),
-        Designed(w.optPTB(0), "No", 150, 720, 900, box),
-        Designed(w.fraCompute(0), "Case &Type", 1440, choicesTop, 2325, 1215),
-        Designed(w.optOrdinary, "A", 120, 540, 510, box),
-        Designed(w.optIntensive, "B", 660, 540, 510, box),
-        Designed(w.optCatastrophic, "C", 1200, 540, 510, box),
-        Designed(w.optD, "D", 1740, 540, 510, box),
-        Designed(w.fraCompute(2), "Ty&pe", 3870, choicesTop, 2325, 1215),
-        Designed(w.cmbType, nullptr, 120, 480, 2085, line),
-        Designed(w.Frame5, "Cataract ", 6300, choicesTop, 1515, 735),
-        Designed(w.optCataract(0), "Yes", 120, 330, 600, box),
-        Designed(w.optCataract(1), "No", 780, 330, 600, box),
-        Designed(w.chkMaximize, "Maximize", 6300, choicesTop + 900, 1515, box),
-        Designed(w.cmdMedItems, "&Medicare Items", 7920, choicesTop + 45, 2160, 360),
-        Designed(w.cmdDx, "IC&D", 7920, choicesTop + 435, 2160, 360),
-        Designed(w.cmdOP, "IC&P", 7920, choicesTop + 825, 2160, 360),
+        common::Designed(w.Frame4, "Hosp Claim", 120, choicesTop, 1215, 1215),
+        common::Designed(w.optPTB(1), "Yes", 150, 360, 900, box),
+        common::Designed(w.optPTB(0), "No", 150, 720, 900, box),
+        common::Designed(w.fraCompute(0), "Case &Type", 1440, choicesTop, 2325, 1215),
+        common::Designed(w.optOrdinary, "A", 120, 540, 510, box),
+        common::Designed(w.optIntensive, "B", 660, 540, 510, box),
+        common::Designed(w.optCatastrophic, "C", 1200, 540, 510, box),
+        common::Designed(w.optD, "D", 1740, 540, 510, box),
+        common::Designed(w.fraCompute(2), "Ty&pe", 3870, choicesTop, 2325, 1215),
+        common::Designed(w.cmbType, nullptr, 120, 480, 2085, line),
+        common::Designed(w.Frame5, "Cataract ", 6300, choicesTop, 1515, 735),
+        common::Designed(w.optCataract(0), "Yes", 120, 330, 600, box),
+        common::Designed(w.optCataract(1), "No", 780, 330, 600, box),
+        common::Designed(w.chkMaximize, "Maximize", 6300, choicesTop + 900, 1515, box),
+        common::Designed(w.cmdMedItems, "&Medicare Items", 7920, choicesTop + 45, 2160, 360),
+        common::Designed(w.cmdDx, "IC&D", 7920, choicesTop + 435, 2160, 360),
+        common::Designed(w.cmdOP, "IC&P", 7920, choicesTop + 825, 2160, 360),
 
-        Designed(w.Picture2, nullptr, 120, p.noticeTop, 7200, 435),
-        Designed(w.Label6, "This patient has previous confinement in other hospital", 90, 90, 5880, box),
-        Designed(w.cmdlist, "List", 6060, 45, 1095, 345),
+        common::Designed(w.Picture2, nullptr, 120, p.noticeTop, 7200, 435),
+        common::Designed(w.Label6, "This patient has previous confinement in other hospital", 90, 90, 5880, box),
+        common::Designed(w.cmdlist, "List", 6060, 45, 1095, 345),
 
-        Designed(w.Frame2, "&Computation", 120, p.computeTop, 9960, 1950),
-        Designed(w.geCompute, nullptr, 120, 240, 9720, 1590),
-        Designed(w.Frame3, "&Doctor's Professional Fee", 120, p.doctorsTop, 9960, 1890),
-        Designed(w.geDoctor, nullptr, 120, 240, 9720, 1125),
-        Designed(w.fraDocSpec, nullptr, 3000, 480, 3600, 600),
-        Designed(w.lblDocSpec, nullptr, 120, 240, 3360, box),
-        Designed(w.cmdRUV, "&RVS", 120, 1425, 795, 360),
-        Designed(w.Label3, "RVS:", 1020, 1470, 450, box),
-        Designed(w.lblRVS, nullptr, 1500, 1425, 1500, line),
-        Designed(w.Label4, "RUV:", 3120, 1470, 450, box),
-        Designed(w.lblRUV, nullptr, 3600, 1425, 900, line),
-        Designed(w.lblAmt, nullptr, 4620, 1470, 1500, box),
-        Designed(w.cmdAdd, "&Add", 6240, 1425, 975, 360),
+        common::Designed(w.Frame2, "&Computation", 120, p.computeTop, 9960, 1950),
+        common::Designed(w.geCompute, nullptr, 120, 240, 9720, 1590),
+        common::Designed(w.Frame3, "&Doctor's Professional Fee", 120, p.doctorsTop, 9960, 1890),
+        common::Designed(w.geDoctor, nullptr, 120, 240, 9720, 1125),
+        common::Designed(w.fraDocSpec, nullptr, 3000, 480, 3600, 600),
+        common::Designed(w.lblDocSpec, nullptr, 120, 240, 3360, box),
+        common::Designed(w.cmdRUV, "&RVS", 120, 1425, 795, 360),
+        common::Designed(w.Label3, "RVS:", 1020, 1470, 450, box),
+        common::Designed(w.lblRVS, nullptr, 1500, 1425, 1500, line),
+        common::Designed(w.Label4, "RUV:", 3120, 1470, 450, box),
+        common::Designed(w.lblRUV, nullptr, 3600, 1425, 900, line),
+        common::Designed(w.lblAmt, nullptr, 4620, 1470, 1500, box),
+        common::Designed(w.cmdAdd, "&Add", 6240, 1425, 975, 360),
 
-        Designed(w.chkLate, "&Late Submission", 120, p.lateTop, 2040, box),
-        Designed(w.chkRecompute, "&Recompute", 120, p.recomputeTop, 2040, box),
-        Designed(w.chkPTB, "&PTB", 120, p.ptbTop, 2040, box),
-        Designed(w.cmdSlashing, "Slashing", 2220, p.slashingTop, 1920, 600),
-        Designed(w.cmdPrint34, "&Part 3 and 4", 4200, p.closeTop, 1920, button),
-        Designed(w.cmdCancel, "&Close", 6180, p.closeTop, 1920, button),
-        Designed(w.cmdTentative, "&Tentative Part 3 and 4", 2220, p.saveTop, 1920, button),
-        Designed(w.cmdDistribute, "&Distribute", 2220, p.saveTop, 1920, button),
-        Designed(w.cmdSave, "&Save", 4200, p.saveTop, 1920, button),
-        Designed(w.cmdCharges, "Print &Charges", 6180, p.chargesTop, 1920, button),
-        Designed(w.cmdCalc, "Calculator", 8160, p.calcTop, 1920, 330),
+        common::Designed(w.chkLate, "&Late Submission", 120, p.lateTop, 2040, box),
+        common::Designed(w.chkRecompute, "&Recompute", 120, p.recomputeTop, 2040, box),
+        common::Designed(w.chkPTB, "&PTB", 120, p.ptbTop, 2040, box),
+        common::Designed(w.cmdSlashing, "Slashing", 2220, p.slashingTop, 1920, 600),
+        common::Designed(w.cmdPrint34, "&Part 3 and 4", 4200, p.closeTop, 1920, button),
+        common::Designed(w.cmdCancel, "&Close", 6180, p.closeTop, 1920, button),
+        common::Designed(w.cmdTentative, "&Tentative Part 3 and 4", 2220, p.saveTop, 1920, button),
+        common::Designed(w.cmdDistribute, "&Distribute", 2220, p.saveTop, 1920, button),
+        common::Designed(w.cmdSave, "&Save", 4200, p.saveTop, 1920, button),
+        common::Designed(w.cmdCharges, "Print &Charges", 6180, p.chargesTop, 1920, button),
+        common::Designed(w.cmdCalc, "Calculator", 8160, p.calcTop, 1920, 330),
     };
 }
 
@@ -208,10 +195,7 @@ void frmMedComputationOP::DesignLayout() {
     Width(10320);
     StartUpPosition(2);
     KeyPreview(true);
-    for (const OpDesigned& d : OpDesign(*this)) {
-        if (d.text && d.caption) d.caption(d.text);
-        d.control->Move(d.left, d.top, d.width, d.height);
-    }
+    common::PlaceDesigned(OpDesign(*this));
     for (ui::Label* value : {&lblPatInfo(0), &lblPatInfo(1), &lblPatInfo(2), &lblPatInfo(3), &lblRVS, &lblRUV}) {
         value->BorderStyle(1);
         value->BackColor(ui::vbWindowBackground);
