@@ -254,7 +254,7 @@ template <class W> void RecomputeTagging(W& w) {
         transaction.Commit();
     }
     ui::MsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOKOnly | ui::vbInformation, "Message");
-    w.ClearCaseRateCodes();
+    if constexpr (requires { w.ClearCaseRateCodes(); }) w.ClearCaseRateCodes();
     w.UnloadWithoutAsking();
 }
 
