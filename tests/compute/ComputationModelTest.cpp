@@ -128,21 +128,33 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"0.00", "1500.00", "0.00", "0.00"},
                     {"6000.00", "1500.00", "1000.00", "0.00"}},
-        // The stored allocation outside room and board, spread by the bills (3,000 : 1,000).
-        GestureCase{"TheStoredAllocationIsShared",
+        // The stored allocation outside room and board: each category what the clerk allocated to its
+        // lines (drugs 1,200, others 800), not the total spread by the bills.
+        GestureCase{"TheStoredAllocationIsTheClerks",
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
                         m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
-                        m.AllocateManually(M(2000));
+                        m.AllocateManually(ComputationModel::Allocation{M(0), M(1200), M(800), M(0)});
                     },
-                    {"0.00", "1500.00", "500.00", "0.00"},
-                    {"6000.00", "1500.00", "500.00", "0.00"}},
-        // An allocation above the case amount counts as the case amount.
+                    {"0.00", "1200.00", "800.00", "0.00"},
+                    {"6000.00", "1800.00", "200.00", "0.00"}},
+        // A category allocated above its bill is held by it (others 1,500 over a bill of 1,000); a room line
+        // is no part of the allocation (room and board is the case rate's, nothing here).
+        GestureCase{"AnAllocationAboveItsBillIsHeldByIt",
+                    [](ComputationModel& m) {
+                        m.SetAllocatesManually(true);
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 4200));
+                        m.AllocateManually(ComputationModel::Allocation{M(500), M(1000), M(1500), M(0)});
+                    },
+                    {"0.00", "1000.00", "1000.00", "0.00"},
+                    {"6000.00", "2000.00", "0.00", "0.00"}},
+        // An allocation above the case amount counts as the case amount, in the clerk's proportions
+        // (2,925 : 975 of 3,000).
         GestureCase{"AnAllocationAboveTheCaseAmountIsCapped",
                     [](ComputationModel& m) {
                         m.SetAllocatesManually(true);
                         m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
-                        m.AllocateManually(M(3900));
+                        m.AllocateManually(ComputationModel::Allocation{M(0), M(2925), M(975), M(0)});
                     },
                     {"0.00", "2250.00", "750.00", "0.00"},
                     {"6000.00", "750.00", "250.00", "0.00"}},
@@ -413,6 +425,36 @@ TEST(ComputationModelTest, AnOutPatientHasNoRoomAndBoard) {
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 
+// Nothing tagged in a category: at a hospital that tags it is compensable for nothing until the clerk tags
+// it; at one that does not tag nobody ever will, and its bill is compensable. A tagged amount counts either
+// way, and so does what the clerk types and the check as the grid is left.
+// Bills 6,000 / 3,000 / 1,000 / O.R. 500; tagged drugs 800 only; ceilings 1,500 / 2,000 / 1,500 / 1,200.
+TEST(ComputationModelTest, NothingTaggedWhereNobodyTagsIsTheBill) {
+    struct Row {
+        bool tags;
+        std::vector<std::string> insurer;
+    };
+    for (const Row& r : {Row{true, {"0.00", "800.00", "0.00", "0.00"}},
+                         Row{false, {"1500.00", "800.00", "1000.00", "500.00"}}}) {
+        ComputationModel m(true);
+        m.SetTagsCharges(r.tags);
+        const double bills[] = {6000, 3000, 1000, 500}, ceilings[] = {1500, 2000, 1500, 1200};
+        for (int c = 1; c <= 4; ++c) {
+            m.SetBill(c, M(bills[c - 1]));
+            m.SetCeiling(c, M(ceilings[c - 1]));
+        }
+        m.TaggedAmountsChanged({std::nullopt, M(800), std::nullopt, std::nullopt});
+        EXPECT_EQ(Shares(m, true), r.insurer) << "tags " << r.tags;
+        EXPECT_EQ(m.CompensableForShares(3), r.tags ? Money() : M(1000));
+        // The clerk's 900 in others, checked as the grid is left: within the bill where nobody tags, down to
+        // nothing compensable where the hospital tags.
+        m.TypeInsurer(3, M(900));
+        m.HoldWithinCeiling(3);
+        EXPECT_EQ(m.Insurer(3), r.tags ? Money() : M(900)) << "tags " << r.tags;
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{}) << "tags " << r.tags;
+    }
+}
+
 TEST(ComputationModelTest, TheAllocatableAmount) {
     ComputationModel m = InPatient();
     m.ChooseCaseRate(0, Rate("TSTS", "909", 9000));
@@ -595,7 +637,12 @@ TEST(ComputationModelTest, RandomGesturesKeepTheRules) {
                     break;
                 }
                 case 6: m.SetCeiling(category, amount(4000)); m.Derive(); break;
-                case 7: m.AllocateManually(gen() % 4 ? std::optional<Money>(amount(8000)) : std::nullopt); break;
+                case 7:
+                    m.AllocateManually(
+                        gen() % 4 ? std::optional<ComputationModel::Allocation>(ComputationModel::Allocation{
+                                        amount(2000), amount(5000), amount(5000), amount(3000)})
+                                  : std::nullopt);
+                    break;
                 case 8: m.SetDiscount(gen() % 2); break;
                 case 9: m.SetAllocatesManually(gen() % 2); m.Derive(); break;
                 default: m.SetMultiplier(gen() % 2, static_cast<int>(gen() % 4)); break;

@@ -285,7 +285,10 @@ TEST_P(SpreadTest, SpreadsTheFirstCaseRateOverTheCategories) {
     EXPECT_FALSE(w.fraCompute(0).Enabled()) << "no case-type ceilings while a case rate is chosen";
 }
 
-TEST_F(CaseRateTest, NoCaseRateClearsTheInsurerCellsAndFreesTheCaseType) {
+// NONE: no case rate is spread; the Ordinary ceilings hold again, within the bills since at this hospital
+// nobody tags: room and board 3 days x 1,000 = 3,000 of 6,000, drugs 3,000 and others 1,000 (ceilings 5,000
+// and 4,000).
+TEST_F(CaseRateTest, NoCaseRateGivesTheCeilingsBackAndFreesTheCaseType) {
     auto& w = Open();
     Bills(w, {"6000.00", "3000.00", "1000.00", "0.00"});
     w.fraCompute(0).Enabled(false);
@@ -294,7 +297,7 @@ TEST_F(CaseRateTest, NoCaseRateClearsTheInsurerCellsAndFreesTheCaseType) {
     // "NONE" is package 1: the picker passes 0.
     w.ComputePackage(0, "0");
     EXPECT_EQ(w.cmbPackageID(0).Text(), "1");
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"3000.00", "3000.00", "1000.00", "0.00"}));
     EXPECT_EQ(w.lblPackageAmount.Caption(), "0.00");
     EXPECT_TRUE(w.fraCompute(0).Enabled());
 }

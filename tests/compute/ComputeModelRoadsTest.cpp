@@ -234,8 +234,10 @@ TEST_F(ModelRoadsTest, RemovingTheSecondCaseRateSpreadsWhatRemains) {
     ExpectSoundGrid("both removed");
 }
 
-// After a manual allocation the insurer's shares outside room and board are the stored allocation, at
-// most what the case amount (7,000) leaves after room and board, and never the clerk's whole tagged total.
+// After a manual allocation the insurer's shares outside room and board are the stored allocation, each
+// category what its lines were allocated (here one drugs line, PH001) held by its bill (4,000), all of them
+// at most what the case amount (7,000) leaves after room and board, and never the clerk's whole tagged
+// total.
 struct AllocationCase {
     const char* name;
     double stored; // what the allocation window stored
@@ -262,8 +264,9 @@ TEST_P(ManualAllocationRoad, TheSharesComeFromTheStoredAllocation) {
     w.cmdManual.Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Grid(2)[0], room) << "room and board keeps its share";
-    const double rest = std::min(c.stored, 7000 - Amount(1, 2));
-    EXPECT_NEAR(Amount(2, 2) + Amount(3, 2) + Amount(4, 2), rest, 0.005);
+    const double drugs = std::min({c.stored, 4000.0, 7000 - Amount(1, 2)});
+    EXPECT_NEAR(Amount(2, 2), drugs, 0.005);
+    EXPECT_NEAR(Amount(3, 2) + Amount(4, 2), 0, 0.005) << "nothing was allocated to their lines";
     ExpectSoundGrid(c.name);
     EXPECT_EQ(w.Model.Violations(), std::vector<std::string>{});
 }

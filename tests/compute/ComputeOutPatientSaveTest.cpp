@@ -316,9 +316,9 @@ TEST_F(OutPatientSaveTest, DistributionOpensOnlyAfterTheSave) {
 }
 
 // Manual allocation: the amount allocatable is the lesser of the bill (8,000.00, the three categories) and
-// the case rates (4,200.00). Afterwards the allocation the window stored, 1,600.00 (not the clerk's tagged
-// total, 800.00), is spread by the bills' ratios rounded to two places (4,000 / 2,500 / 1,500 of 8,000:
-// 0.50, 0.3125 -> 0.31, 0.1875 -> 0.19): 800.00, 496.00, 304.00, which add up to 1,600.00.
+// the case rates (4,200.00). Afterwards the allocation the window stored, 1,600.00 on a drugs line (not the
+// clerk's tagged total, 800.00), is the drugs' share (within its bill of 4,000.00); nothing was allocated to
+// the others' and the O.R.'s lines.
 TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheStoredAllocation) {
     frmMedComputationOPACR& w = Computed();
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
@@ -341,8 +341,8 @@ TEST_F(OutPatientSaveTest, ManualAllocationOffersTheLesserAmountThenSpreadsTheSt
     EXPECT_EQ(shown->PackageIDSecondary, "");
     EXPECT_DOUBLE_EQ(shown->PackageAmount, 4200);
     EXPECT_EQ(shown->Package, w.lblCaseRates(0).Caption());
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"800.00", "496.00", "304.00", "1600.00"}));
-    EXPECT_EQ(Column(4)[0], "800.00");
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"1600.00", "0.00", "0.00", "1600.00"}));
+    EXPECT_EQ(Column(4)[0], "1600.00");
     EXPECT_TRUE(w.cmdSave.Enabled());
 }
 

@@ -118,7 +118,7 @@ public:
     // ==== What the shared parts call =====================================================================
     bool IsERCase() const { return false; }
     std::string GetCase() { return common::GetCase(self()); }
-    bool CheckCompensable() { return common::CheckCompensable(lblPatInfo(3).Caption()); }
+    bool CheckCompensable() { return common::CheckCompensable(lblPatInfo(3).Caption(), W::kGeneration); }
     bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
     void ClearInsurerShares() { common::ClearInsurerShares(self()); }
     bool CaseRatesMayBeClaimed() { return common::CaseRatesMayBeClaimed(self()); }

@@ -418,10 +418,9 @@ TEST_F(OneFrameGenerationTest, TheDaysComputeRoomAndBoardWithoutAllocateActual) 
 }
 
 // "Manual Allocation" on a generation with one case-rate frame: the allocation window gets the one case
-// rate (no second, whose caption the generation has no frame for), and afterwards the stored allocation
-// is spread over the categories outside room and board. The statement of account an earlier save stored
-// holds a room line: where room and board is part of the allocation it counts, where it is not (the
-// package generation) it is left out.
+// rate (no second, whose caption the generation has no frame for), and afterwards each category outside
+// room and board takes what the stored allocation gives its lines. The statement of account an earlier
+// save stored holds a room line: it is room and board's, never the other categories' share.
 template <class W> class OneFrameManualAllocationTest : public ListGenerationTest<W> {};
 using OneFrameGenerations = ::testing::Types<frmOneFrameComputation, frmOnePackageComputation>;
 TYPED_TEST_SUITE(OneFrameManualAllocationTest, OneFrameGenerations);
@@ -442,9 +441,10 @@ TYPED_TEST(OneFrameManualAllocationTest, HandsTheOneCaseRateAndSpreadsTheStoredA
     EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
     EXPECT_EQ(seen, (std::map<std::string, std::string>{
                         {"PackageID", "904"}, {"Secondary", ""}, {"Package", "TEST PNEUMONIA"}}));
-    // The allocation outside room and board: 1800 + 900, with the room line 3900.
-    const rt::Money allocated = TypeParam::kGeneration.AllocationLeavesOutRoom ? M(2700) : M(3900);
-    EXPECT_EQ(w.Model.Insurer(2) + w.Model.Insurer(3) + w.Model.Insurer(4), allocated);
+    // The allocation outside room and board: drugs 1800, others 900, nothing on the O.R.'s lines.
+    EXPECT_EQ(w.Model.Insurer(2), M(1800));
+    EXPECT_EQ(w.Model.Insurer(3), M(900));
+    EXPECT_EQ(w.Model.Insurer(4), M(0));
     this->ExpectSound("the manual allocation");
 }
 

@@ -79,7 +79,7 @@ void frmMedComputationACR::ClearInsurerShares() {
 }
 
 bool frmMedComputationACR::CheckCompensable() {
-    return common::CheckCompensable(lblPatInfo(3).Caption());
+    return common::CheckCompensable(lblPatInfo(3).Caption(), kGeneration);
 }
 
 bool frmMedComputationACR::CheckisDistribute() {

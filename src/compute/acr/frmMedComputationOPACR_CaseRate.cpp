@@ -20,7 +20,7 @@
 namespace compute {
 
 bool frmMedComputationOPACR::CheckCompensable() {
-    return common::CheckCompensable(lblPatInfo(2).Caption());
+    return common::CheckCompensable(lblPatInfo(2).Caption(), kGeneration);
 }
 
 bool frmMedComputationOPACR::HasSavedComputation(const std::string& admission) {

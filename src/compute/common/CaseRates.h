@@ -363,11 +363,16 @@ template <class W> void HideCaseRateDescription(W& w) {
 template <class W> void cmdLookPackage_Click(W& w, int Index) {
     auto& s = app::Shared();
     HeldORCeilingNotice orNotice;
+    ui::OptionButton* caseTypeBefore = nullptr;
     if (Index == 0) {
         s.CaseRateLookupActive = true;
         // An admission's first case rate is filed under case type D; an out-patient's case type stays as
         // the window set it (its ceilings and the saved type follow it).
-        if constexpr (W::kGeneration.PatientKind == 1) w.optD.Value(true);
+        if constexpr (W::kGeneration.PatientKind == 1) {
+            for (ui::OptionButton* o : {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD})
+                if (o->Value()) caseTypeBefore = o;
+            w.optD.Value(true);
+        }
     } else {
         s.CaseRateLookupActive = false;
     }
@@ -378,6 +383,10 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     picker.strPatType = W::kGeneration.TaggingPatientType;
     picker.IdNum(w.IdNum());
     picker.Show(ui::vbModal);
+    // Closed without a first case rate, the claim goes back to the case type the clerk had: D was only the
+    // case rate's filing, and its ceilings are no choice of the clerk's.
+    if (Index == 0 && caseTypeBefore && caseTypeBefore != &w.optD && !w.Model.CaseRateChosen(0))
+        caseTypeBefore->Value(true);
     // The ceiling counts only if the picker left no case rate chosen.
     if (!w.Model.AnyCaseRateChosen()) orNotice.Show();
     w.ApplyButtons(); // the picker's choice is in the model and the claim's state

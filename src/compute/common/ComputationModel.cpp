@@ -33,6 +33,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     caseAmount_ = rt::Money();
     allocation_.reset();
     allocatesManually_ = false;
+    tagsCharges_ = true;
     caseType_.clear();
     memberType_ = 0;
     saved_.reset();
@@ -119,6 +120,16 @@ void ComputationModel::SetMemberType(int memberType) {
 
 void ComputationModel::SetAllocatesManually(bool manual) {
     allocatesManually_ = manual;
+}
+
+void ComputationModel::SetTagsCharges(bool tags) {
+    tagsCharges_ = tags;
+}
+
+rt::Money ComputationModel::CompensableForShares(int category) const {
+    if (!Shares(category)) return {};
+    if (const auto& tagged = tagged_[Index(category)]) return *tagged;
+    return tagsCharges_ ? rt::Money() : std::max(rt::Money(), Bill(category));
 }
 
 void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
@@ -232,7 +243,7 @@ bool ComputationModel::HoldWithinCeiling(int category) {
     unchecked_[Index(category)] = false;
     // A share not above what is compensable stays, above the ceiling too; one above it comes down to the
     // lower of the ceiling and the compensable amount.
-    const rt::Money compensable = tagged_[Index(category)].value_or(rt::Money());
+    const rt::Money compensable = CompensableForShares(category);
     if (Insurer(category) <= compensable) return false;
     const rt::Money limit = std::clamp(claims::WithinCeiling(*ceiling, compensable), rt::Money(),
                                        std::max(rt::Money(), Bill(category)));
@@ -244,8 +255,9 @@ bool ComputationModel::HoldWithinCeiling(int category) {
     return true;
 }
 
-void ComputationModel::AllocateManually(std::optional<rt::Money> stored) {
+void ComputationModel::AllocateManually(std::optional<Allocation> stored) {
     allocation_ = stored;
+    if (allocation_ && !roomAndBoard_) (*allocation_)[0] = rt::Money();
     typed_ = {};
     unchecked_ = {};
     recomputed_ = true;
@@ -405,12 +417,7 @@ void ComputationModel::Derive() {
                 if (allocatesManually_) derived_[0].insurer = rt::Money();
                 room = derived_[0].insurer;
             }
-            const rt::Money amount =
-                std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room));
-            std::vector<rt::Money> rest;
-            for (int c = 2; c <= kCategories; ++c)
-                rest.push_back(Bill(c));
-            const std::vector<rt::Money> allocated = claims::SpreadOverBills(amount, rest);
+            const std::vector<rt::Money> allocated = AllocatedShares(room);
             for (int c = 2; c <= kCategories; ++c)
                 derived_[Index(c)] = {allocated[static_cast<std::size_t>(c - 2)], {}, Source::Allocation};
         }
@@ -418,7 +425,7 @@ void ComputationModel::Derive() {
         for (int c = first; c <= kCategories; ++c) {
             const auto& ceiling = ceilings_[Index(c)];
             if (!ceiling) continue;
-            const rt::Money share = claims::WithinCeiling(*ceiling, tagged_[Index(c)].value_or(rt::Money()));
+            const rt::Money share = claims::WithinCeiling(*ceiling, CompensableForShares(c));
             derived_[Index(c)] = {std::clamp(share, rt::Money(), std::max(rt::Money(), Bill(c))), {},
                                   Source::Ceiling};
         }
@@ -462,7 +469,7 @@ std::vector<std::string> ComputationModel::Violations() const {
             ceiling && !caseRates && d.source != Source::ActualBill && d.insurer > *ceiling &&
             (d.source != Source::SetByClerk ||
              (CeilingHoldsTyped(c) && !overCase_[Index(c)] && !unchecked_[Index(c)] &&
-              d.insurer > tagged_[Index(c)].value_or(rt::Money()))))
+              d.insurer > CompensableForShares(c))))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +
@@ -516,9 +523,35 @@ rt::Money ComputationModel::CaseRatesShare() const {
         bills.push_back(Bill(c));
     const rt::Money room = roomAndBoard_ && !allocatesManually_ ? claims::SpreadOverBills(caseAmount_, bills)[0]
                                                                 : rt::Money();
-    const rt::Money rest = bill - (roomAndBoard_ ? Bill(1) : rt::Money());
-    return room + std::min(std::clamp(*allocation_, rt::Money(), std::max(rt::Money(), caseAmount_ - room)),
-                           std::max(rt::Money(), rest));
+    rt::Money allocated;
+    for (rt::Money share : AllocatedShares(room))
+        allocated += share;
+    return room + allocated;
+}
+
+std::vector<rt::Money> ComputationModel::AllocatedShares(rt::Money room) const {
+    std::vector<rt::Money> shares;
+    rt::Money total;
+    for (int c = 2; c <= kCategories; ++c) {
+        shares.push_back(std::clamp(AllocatedTo(c), rt::Money(), std::max(rt::Money(), Bill(c))));
+        total += shares.back();
+    }
+    // More than the case amount leaves after room and board: that amount, in the clerk's proportions.
+    const rt::Money left = std::max(rt::Money(), caseAmount_ - room);
+    if (total > left) shares = claims::SpreadOverBills(left, shares);
+    return shares;
+}
+
+std::optional<rt::Money> ComputationModel::ManualAllocation() const {
+    if (!allocation_) return std::nullopt;
+    rt::Money total;
+    for (rt::Money part : *allocation_)
+        total += part;
+    return total;
+}
+
+rt::Money ComputationModel::AllocatedTo(int category) const {
+    return allocation_ && Shares(category) ? (*allocation_)[Index(category)] : rt::Money();
 }
 
 bool ComputationModel::SavedCaseRatesOutgrownByBill() const {

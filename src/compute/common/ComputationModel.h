@@ -89,6 +89,11 @@ public:
     // The hospital of this claim first allocates a chosen case rate by hand: until it has, the insurer
     // shares nothing.
     void SetAllocatesManually(bool manual);
+    // The hospital tags the charges (true by default): a category nothing was tagged in is compensable for
+    // nothing until the clerk tags it. At a hospital that does not tag nobody ever will, and such a
+    // category is compensable for its whole bill. Set at each opening from the hospital's setting.
+    void SetTagsCharges(bool tags);
+    bool TagsCharges() const { return tagsCharges_; }
 
     // ---- Gestures ---------------------------------------------------------------------------------------
 
@@ -117,8 +122,13 @@ public:
     // category comes down to the lower of the ceiling and that amount (and the bill); one not above it
     // stands, above the ceiling too. True when lowered.
     bool HoldWithinCeiling(int category);
-    // The manual allocation as stored (the sum of its items); none: no allocation.
-    void AllocateManually(std::optional<rt::Money> stored);
+    // A manual allocation as stored, per category (index 0 room and board): what the clerk's allocated lines
+    // make in each.
+    using Allocation = std::array<rt::Money, kCategories>;
+    // The manual allocation as stored; none: no allocation. Each category outside room and board takes
+    // what its lines make, held by its bill, and all of them together no more than the case amount left
+    // after room and board (then each in proportion to what was allocated to it).
+    void AllocateManually(std::optional<Allocation> stored);
     // "Allocate Actual": the insurer takes the whole bill of every category (after any discount), whatever
     // the case rates or ceilings give, until a gesture computes the claim again (a case rate, tagging, an
     // allocation, the ceilings). An amount the clerk types afterwards still stands for its category.
@@ -146,6 +156,9 @@ public:
     rt::Money Patient(int category) const;    // derived: bill - insurer
     Source SourceOf(int category) const { return derived_[Index(category)].source; }
     std::optional<rt::Money> Compensable(int category) const { return tagged_[Index(category)]; }
+    // What the rules take as compensable in a category: the tagged amount; with nothing tagged, nothing at
+    // a hospital that tags and the bill at one that does not.
+    rt::Money CompensableForShares(int category) const;
     std::optional<rt::Money> Ceiling(int category) const { return ceilings_[Index(category)]; }
     std::optional<rt::Money> Typed(int category) const { return typed_[Index(category)]; }
     rt::Money TotalBill() const;
@@ -170,7 +183,10 @@ public:
     // The amount the clerk may allocate by hand: the case amount less the insurer's room and board, at
     // most the bill outside room and board.
     rt::Money AllocatableAmount() const;
-    std::optional<rt::Money> ManualAllocation() const { return allocation_; }
+    // The total of the stored allocation; none: no allocation.
+    std::optional<rt::Money> ManualAllocation() const;
+    // What the stored allocation gives a category; nothing without one.
+    rt::Money AllocatedTo(int category) const;
     bool AllocatesManually() const { return allocatesManually_; }
     const std::string& CaseType() const { return caseType_; }
     int MemberType() const { return memberType_; }
@@ -216,6 +232,8 @@ private:
     rt::Money Limit(int category) const;
     static bool CeilingHoldsTyped(int category) { return category == 2 || category == 3; }
     void Checked() const;
+    // The stored allocation's shares of drugs, others and the O.R., beside `room` for room and board.
+    std::vector<rt::Money> AllocatedShares(rt::Money room) const;
 
     bool roomAndBoard_ = true;
     std::array<rt::Money, kCategories> bills_{};
@@ -229,8 +247,9 @@ private:
     std::array<CaseRate, 2> caseRates_{};
     bool feesWithHospitalPart_ = false;
     rt::Money caseAmount_; // derived from caseRates_
-    std::optional<rt::Money> allocation_;
+    std::optional<Allocation> allocation_;
     bool allocatesManually_ = false;
+    bool tagsCharges_ = true;
     std::string caseType_;
     int memberType_ = 0;
     std::optional<Stored> saved_;

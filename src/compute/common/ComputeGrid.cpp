@@ -107,11 +107,11 @@ std::string CaseType(const std::string& idNum) {
     return rs.Fields("CaseType").Text(); // a null case type reads as none
 }
 
-bool CheckCompensable(const std::string& admissionNumber) {
+bool CheckCompensable(const std::string& admissionNumber, const Generation& generation) {
     const std::string number = db::Quote(rt::Trim(admissionNumber));
     const std::string user = db::Quote(app::EmployeeCode());
     const std::string sql =
-        app::HasPackage(rt::Trim(admissionNumber))
+        generation.TaggedByStatementUnderPackage && app::HasPackage(rt::Trim(admissionNumber))
             ? "Select * from Medicare..tbmedsoa where IDNum = " + number + " and UserID = " + user
             : "Select * from Medicare..Medic_DumpCompensable where IDNum = " + number +
                   " and UserID = " + user;

@@ -322,8 +322,9 @@ bool SeniorOrPWDDiscount(const std::string& idNum);
 rt::Money CompensableTotalLessRA(const std::string& idNum);
 // The case-type letter ("A" to "D") stored for the admission; "" when none.
 std::string CaseType(const std::string& idNum);
-// The current user has tagging rows (or statement rows, for a package) for the admission number.
-bool CheckCompensable(const std::string& admissionNumber);
+// The current user has tagging rows for the admission number (statement rows instead, for a claim saved
+// under a package, where the generation answers so: TaggedByStatementUnderPackage).
+bool CheckCompensable(const std::string& admissionNumber, const Generation& generation);
 // The admission's insurer amount was distributed over its non-compensable items.
 bool CheckisDistribute(const std::string& idNum);
 // The ceilings of the case type for the member type chosen in the list (else the admission number's) and
@@ -823,11 +824,11 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     for (int category : categories) {
         const auto& shown = kept[static_cast<std::size_t>(category - 1)];
         if (!shown) continue;
-        // No ceiling: the share as it stood, within what is tagged and the bill.
+        // No ceiling: the share as it stood, within what is compensable and the bill.
         const rt::Money stood = GridMoney(g, Row<W>(category), kMedicare);
         limit[static_cast<std::size_t>(category - 1)] = stood;
         if (category == kOR) m.SetCeiling(kOR, std::nullopt);
-        m.TypeInsurer(category, std::min(stood, m.Compensable(category).value_or(rt::Money())));
+        m.TypeInsurer(category, std::min(stood, m.CompensableForShares(category)));
     }
     const bool roomBillReplaced =
         W::kGeneration.RoomAndBoard && m.RoomBoardBillAsCompensable(limit[kRoomBoard - 1]);

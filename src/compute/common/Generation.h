@@ -98,6 +98,12 @@ struct Generation {
     // Where the hospital starts a claim on "Ordinary", it does so only for a claim whose bill was not found
     // (the older out-patient window: a billed registration waits for the clerk's case type).
     bool OrdinaryOnlyWithoutBill = false;
+    // Whether the clerk "has tagged" a claim saved under a package is answered by the clerk's lines of its
+    // statement of account (tbMedSOA), as the in-patient and all-case-rate windows do; without it (the
+    // out-patient windows of the older schedule and the New rules) always by the clerk's tagging lines,
+    // package or not: a later re-tag or recompute leaves the statement in place, so it says nothing of the
+    // tagging.
+    bool TaggedByStatementUnderPackage = true;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -49,6 +49,8 @@ template <class W> void ResetComputationState(W& w) {
     w.RefreshSlashedItems = false;
     w.SavedCaseType.clear();
     w.Model.Reset(W::kGeneration.RoomAndBoard); // the computation of this claim only
+    // Where the hospital does not tag, nothing tagged is no reason to pay nothing.
+    w.Model.SetTagsCharges(app::Shared().isAllowSlashing);
     w.Claim.Reset();                            // its owner, its filing, what was done to it
     w.IsMaximize = w.IsCataract = false;
     w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;

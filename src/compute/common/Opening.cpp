@@ -4,6 +4,7 @@
 
 #include "app/Components.h"
 #include "claims/Availment.h"
+#include "claims/ChargeCategory.h"
 #include "platform/suite/Components.h"
 #include "rates/frmLookUp.h"
 
@@ -40,6 +41,36 @@ void ClearOwnTaggingWork(const std::string& idNum) {
     app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
                               db::Quote(rt::Trim(idNum)) + " and UserID = " + db::Quote(app::EmployeeCode()) +
                               " and LocationID <> '20'");
+}
+
+std::optional<std::string> TaggingOfAnotherUser(const std::string& idNum) {
+    auto rs = app::Connection().Open(
+        "Select top 1 UserID from Medicare..Medic_DumpCompensable where IDNum = " +
+        db::Quote(rt::Trim(idNum)) + " and UserID <> " + db::Quote(app::EmployeeCode()) + " order by UserID");
+    if (rs.IsEOF()) return std::nullopt;
+    return rt::Trim(rs.Fields("UserID").Text());
+}
+
+ComputationModel::Allocation StoredAllocation(const std::string& idNum, bool leavesOutRoom) {
+    auto rs = app::Connection().Open(
+        std::string(
+            "Select S.RevenueID, isnull(R.LGRP, '') as LGRP, isnull(sum(S.PHICAmount),0) as PHICAmount "
+            "From medicare..tbMedSOA S left outer join Build_File..tbcoRevenueCode R on R.RevenueID = "
+            "S.RevenueID Where S.IDNUM = ") +
+        db::Quote(rt::Trim(idNum)) + (leavesOutRoom ? " and S.RevenueID <> 'RA'" : "") +
+        " group by S.RevenueID, R.LGRP");
+    ComputationModel::Allocation allocation{};
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const std::string revenue = rt::UCase(rt::Trim(rs.Fields("RevenueID").Text()));
+        std::optional<claims::ChargeCategory> category;
+        for (claims::ChargeCategory c : claims::kChargeCategories)
+            if (revenue == claims::StatementLabel(c)) category = c;
+        if (!category) category = claims::CategoryOfRevenue(revenue, rs.Fields("LGRP").Text());
+        if (category)
+            allocation[static_cast<std::size_t>(claims::Index(*category))] +=
+                rt::CCur(rs.Fields("PHICAmount"));
+    }
+    return allocation;
 }
 
 std::optional<CreditMemoAmounts> SavedCreditMemo(const std::string& idNum) {

@@ -36,6 +36,14 @@ void ClearUnsavedTaggingWork(const std::string& idNum);
 // The signed-in clerk's tagging work of a claim, the pharmacy's own (location '20') kept: another clerk's
 // tagging in progress and the pharmacy's are theirs.
 void ClearOwnTaggingWork(const std::string& idNum);
+// The first other user with tagging lines on the claim (by the number tagging keys them by), if any: that
+// user's tagging is in progress, or done and not saved yet.
+std::optional<std::string> TaggingOfAnotherUser(const std::string& idNum);
+
+// The claim's statement of account (tbMedSOA) by charge category, as a manual allocation stored it: each
+// line by its revenue centre's category, a line of what no item took by its label; `leavesOutRoom`: the
+// room line 'RA' not counted.
+ComputationModel::Allocation StoredAllocation(const std::string& idNum, bool leavesOutRoom);
 
 // The insurer amounts a saved credit memo holds; none without a memo.
 struct CreditMemoAmounts {

@@ -125,17 +125,12 @@ template <class W> void TaggedAmountsBack(W& w) {
     RecalculateGrid(w);
 }
 
-// The case rates' shares after a manual allocation: the stored allocation, never more than the case
-// amount, spread over the categories outside room and board by their bills. Where room and board is no
-// part of the generation's allocation, a room line an earlier save stored there is left out, or room and
-// board would be paid twice.
+// The case rates' shares after a manual allocation: each category outside room and board takes what the
+// clerk allocated to its lines (the statement of account by revenue centre), held by its bill, and all of
+// them no more than the case amount. Where room and board is no part of the generation's allocation, a
+// room line an earlier save stored there is left out, or room and board would be paid twice.
 template <class W> void SpreadStoredAllocation(W& w) {
-    auto rs = app::Connection().Open(
-        std::string("Select isnull(sum(PHICAmount),0) PHICAmount From medicare..tbMedSOA Where IDNUM = ") +
-        db::Quote(rt::Trim(w.IdNum())) +
-        (W::kGeneration.AllocationLeavesOutRoom ? " and RevenueID <> 'RA'" : ""));
-    const rt::Money stored = rs.IsEOF() ? rt::Money() : rt::CCur(rs.Fields("PHICAmount"));
-    w.Model.AllocateManually(stored);
+    w.Model.AllocateManually(StoredAllocation(w.IdNum(), W::kGeneration.AllocationLeavesOutRoom));
     w.SpreadRunningTotal = rt::Money();
     for (int c = kDrugs; c <= kOR; ++c)
         w.SpreadRunningTotal += w.Model.Insurer(c);
@@ -229,29 +224,52 @@ template <class W> void OpenTagging(W& w) {
 
 // "&Recompute": the server tags the claim's charges afresh in the clerk's name, and the window closes on
 // it (nothing is saved): the next computation starts from the new tagging. The clerk is asked first, since
-// what the window shows is lost; another clerk's computation is refused (its items are that clerk's).
+// what the window shows is lost; another clerk's computation is refused (its items are that clerk's), and so
+// is a claim another user has tagging lines on: the server drops every user's lines, and that user's
+// tagging would be lost unseen.
 template <class W> void RecomputeTagging(W& w) {
+    auto nameOf = [](const std::string& user) {
+        const std::string name = rt::Trim(app::GetUserName(user));
+        return name.empty() ? user : name;
+    };
+    auto refuseOthersTagging = [&nameOf](const std::string& user) {
+        ui::MsgBox(nameOf(user) + " has tagged charges of this claim that are not saved. Its charges can be "
+                                  "tagged again only when no other user's tagging is in progress.",
+                   ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+    };
     if (SavedByAnother(w.IdNum())) {
-        std::string name = rt::Trim(app::GetUserName(SavedBy(w.IdNum())));
-        if (name.empty()) name = SavedBy(w.IdNum());
-        ui::MsgBox("This computation was saved by " + name +
+        ui::MsgBox("This computation was saved by " + nameOf(SavedBy(w.IdNum())) +
                        ". Only the clerk who saved it can recompute its tagging.",
                    ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        return;
+    }
+    const std::string shown = rt::Trim(ShownNumber(w));
+    const std::string number = shown.empty() ? rt::Trim(w.IdNum()) : shown;
+    if (const auto other = TaggingOfAnotherUser(number)) {
+        refuseOthersTagging(*other);
         return;
     }
     if (ui::MsgBox(RecomputeQuestion(), ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes) return;
     Generation recompute = W::kGeneration;
     recompute.VerificationPart = "Computation";
     if (!Verified(recompute, "Recompute")) return;
-    const std::string shown = rt::Trim(ShownNumber(w));
+    std::optional<std::string> other;
     {
-        // The audit row goes with the re-tagging it records.
+        // The audit row goes with the re-tagging it records; another user who began tagging meanwhile
+        // keeps the lines.
         db::Transaction transaction(app::Connection());
-        app::Connection().Execute("Medicare..Medic_ReSlashing " +
-                                  db::Quote(shown.empty() ? rt::Trim(w.IdNum()) : shown) + "," +
-                                  db::Quote(app::EmployeeCode()));
-        app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute", rt::Trim(w.IdNum()));
-        transaction.Commit();
+        other = TaggingOfAnotherUser(number);
+        if (!other) {
+            app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(number) + "," +
+                                      db::Quote(app::EmployeeCode()));
+            app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute",
+                           rt::Trim(w.IdNum()));
+            transaction.Commit();
+        }
+    }
+    if (other) {
+        refuseOthersTagging(*other);
+        return;
     }
     ui::MsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOKOnly | ui::vbInformation, "Message");
     if constexpr (requires { w.ClearCaseRateCodes(); }) w.ClearCaseRateCodes();

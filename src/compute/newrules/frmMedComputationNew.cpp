@@ -61,7 +61,7 @@ std::string frmMedComputationNew::GetCase() {
 
 // The signed-in clerk's rows of the claim the header shows.
 bool frmMedComputationNew::CheckCompensable() {
-    return common::CheckCompensable(lblPatInfo(3).Caption());
+    return common::CheckCompensable(lblPatInfo(3).Caption(), kGeneration);
 }
 
 bool frmMedComputationNew::CheckisDistribute() {

@@ -45,6 +45,7 @@ constexpr common::Generation OlderScheduleGeneration(bool outPatient) {
         outPatient ? common::Generation::OpeningTagging::OutPatient : common::Generation::OpeningTagging::InPatient;
     g.TaggingSaveByProfile = !outPatient;
     g.OrdinaryOnlyWithoutBill = outPatient;
+    g.TaggedByStatementUnderPackage = !outPatient;
     return g;
 }
 

@@ -171,7 +171,7 @@ public:
     std::string GetCase() { return common::GetCase(*this); }
     std::string CaseType(const std::string& IDNum) { return common::CaseType(IDNum); }
     bool CheckCompensable() {
-        return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption());
+        return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption(), kGeneration);
     }
     bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
     // The saved "Hosp Claim" flag ("Y", "N", "" without a computation); sets IsMaximize.

@@ -71,7 +71,7 @@ std::string frmMedComputationOP::GetPTB() {
 }
 
 bool frmMedComputationOP::CheckCompensable() {
-    return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption());
+    return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption(), kGeneration);
 }
 
 // ---- Activation ------------------------------------------------------------------------------------------

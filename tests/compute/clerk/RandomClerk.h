@@ -34,6 +34,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
+#include "claims/ChargeCategory.h"
 #include "claims/Discount.h"
 #include "claims/Packages.h"
 #include "compute/acr/frmMedComputationACR.h"
@@ -2097,8 +2098,9 @@ private:
 
     // ---- the allocation by hand ----
     // Where the hospital allocates the case amount by hand, after the allocation window: room and board gets
-    // nothing, and the allocation stored (no more than the case amount, nor than the bills outside room and
-    // board) is spread over the other categories in proportion to their bills.
+    // nothing, and each other category takes what the clerk allocated to its lines (the statement of
+    // account by revenue centre), held by its bill; together no more than the case amount, else that amount
+    // in the proportions allocated.
     void CheckHandAllocation(W& w) {
         if (!app::profile::AllocatesManually() || TypedAmountsStand(w) || CreditMemoTicked(w) ||
             w.optPTB(0).Value() || w.Model.ActualBillAllocated() || SavedComputationShown(w))
@@ -2117,29 +2119,33 @@ private:
         if (kInPatient && !kNewRules && std::fabs(shares[0]) > kCent)
             Record("the allocation by hand gave room and board a share",
                    "room and board: insurer " + Money(shares[0]) + " after the allocation");
-        double billsOutside = 0, given = 0;
+        const std::array<double, 4> byCategory = StoredAllocationByCategory();
+        // What each row's lines were given, held by its bill (a grid without room and board starts at drugs).
+        std::vector<double> parts(kRows, 0.0);
+        double given = 0, allocated = 0;
         for (int r = first; r < kRows; ++r) {
-            billsOutside += std::max(0.0, bills[r]);
+            const int category = kInPatient ? r : r + 1; // 0-based: 0 room and board, 1 drugs, ...
+            parts[r] = std::clamp(byCategory[category], 0.0, std::max(0.0, bills[r]));
+            allocated += parts[r];
             given += shares[r];
         }
-        const double allocation = kNewRules ? StoredAllocation(" and RevenueID <> 'RA'") : StoredAllocation();
-        const double expected = std::min({std::max(0.0, allocation), std::max(0.0, caseAmount->amount), billsOutside});
-        const std::string where = "allocation " + Money(allocation) + ", case amount " + Money(caseAmount->amount) +
-                                  ", bills outside room and board " + Money(billsOutside) + ", shares " +
-                                  ShownShares(w, RowsOf(g));
+        const double room = kInPatient ? shares[0] : 0;
+        const double expected = std::min(allocated, std::max(0.0, caseAmount->amount - room));
+        const std::string where = "allocation " + Money(allocated) + ", case amount " +
+                                  Money(caseAmount->amount) + ", shares " + ShownShares(w, RowsOf(g));
         if (std::fabs(given - expected) > 0.01)
             Record("the shares after the allocation by hand do not make the allocation",
                    where + " come to " + Money(given) + ", expected " + Money(expected));
-        if (billsOutside <= 0) return;
-        // Each category's part of the bills is taken to the hundredth (more digits only where the parts
-        // would not make the amount), so a share may be off its exact part by half a per cent of the amount.
+        if (allocated <= 0) return;
+        // Within the case amount each category is its lines' allocation; above it, its part of the amount in
+        // the proportions allocated (to the hundredth of the ratio).
         const double slack = expected * 0.005 + 0.01;
         for (int r = first; r < kRows; ++r)
-            if (bills[r] >= 0 && std::fabs(shares[r] - expected * bills[r] / billsOutside) > slack)
-                Record("the allocation by hand is not spread by the bills",
-                       "row " + std::to_string(r + 1) + ": bill " + Money(bills[r]) + ", insurer " + Money(shares[r]) +
-                           ", its part of " + Money(expected) + " is " + Money(expected * bills[r] / billsOutside) +
-                           " (" + where + ")");
+            if (std::fabs(shares[r] - expected * parts[r] / allocated) > slack)
+                Record("the allocation by hand is not what the category's lines were given",
+                       "row " + std::to_string(r + 1) + ": bill " + Money(bills[r]) + ", insurer " +
+                           Money(shares[r]) + ", its lines' part of " + Money(expected) + " is " +
+                           Money(expected * parts[r] / allocated) + " (" + where + ")");
     }
     std::vector<Row> RowsOf(const std::vector<std::vector<std::string>>& g) {
         std::vector<Row> rows;
@@ -2660,6 +2666,27 @@ private:
                               db::Quote(idNum_) + only);
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
         return Amount(rs.Fields(0).Text()).value_or(0);
+    }
+    // The claim's statement of account by charge category (0 room and board ... 3 O.R.): each line by its
+    // revenue centre's group, a line of what no item took by its label.
+    std::array<double, 4> StoredAllocationByCategory() {
+        auto rs = conn_->Open(
+            "select S.RevenueID, isnull(R.LGRP, '') as LGRP, sum(S.PHICAmount) as PHICAmount from "
+            "Medicare..tbMedSOA S left outer join Build_File..tbcoRevenueCode R on R.RevenueID = "
+            "S.RevenueID where S.IDNum = " +
+            db::Quote(idNum_) + " group by S.RevenueID, R.LGRP");
+        std::array<double, 4> v{};
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const std::string revenue = rt::UCase(rt::Trim(rs.Fields("RevenueID").Text()));
+            std::optional<claims::ChargeCategory> category;
+            for (claims::ChargeCategory c : claims::kChargeCategories)
+                if (revenue == claims::StatementLabel(c)) category = c;
+            if (!category) category = claims::CategoryOfRevenue(revenue, rs.Fields("LGRP").Text());
+            if (category)
+                v[static_cast<std::size_t>(claims::Index(*category))] +=
+                    Amount(rs.Fields("PHICAmount").Text()).value_or(0);
+        }
+        return v;
     }
 
     // The stored insurer and patient amounts of the claim by category ("" without a computation).

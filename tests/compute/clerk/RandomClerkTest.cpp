@@ -957,17 +957,19 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheNewGesturesAreReported) {
                      w.geCompute.TextMatrix(r, c, Money(Amount(w.geCompute.TextMatrix(r, c)).value_or(0) + more));
          },
          "in-patient: a bill shown is not the bill less the senior/PWD discount (after leave grid)"},
-        {"an allocation by hand spread against the bills", "ip-manual",
+        {"an allocation by hand given to other lines", "ip-manual",
          "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nallocate by hand 100% #3\n", 3,
          [](ui::Form& f, int) {
-             // Five pesos of the drugs' share moved to the others': the shares still make the allocation.
+             // Five pesos of the others' share (all the allocation went to an X-ray line) moved to the drugs':
+             // the shares still make the allocation.
              auto& w = dynamic_cast<compute::frmMedComputationACR&>(f);
-             for (auto [r, by] : {std::pair{2, -5.0}, std::pair{3, 5.0}}) {
+             for (auto [r, by] : {std::pair{2, 5.0}, std::pair{3, -5.0}}) {
                  w.geCompute.TextMatrix(r, 2, Money(Amount(w.geCompute.TextMatrix(r, 2)).value_or(0) + by));
                  w.geCompute.TextMatrix(r, 3, Money(Amount(w.geCompute.TextMatrix(r, 3)).value_or(0) - by));
              }
          },
-         "in-patient: the allocation by hand is not spread by the bills (after allocate by hand)"},
+         "in-patient: the allocation by hand is not what the category's lines were given (after allocate by "
+         "hand)"},
         {"a save over the other workstation's later save", "ip-race",
          "open as CLERK #1\nB: open as CLERK #2\ntag 1 #3\nsave #4\nB: tag 1 #5\nB: save #6\n", 4,
          // The first workstation's save leaves no trace in the claim's stamp: the second's is not refused.
