@@ -55,6 +55,15 @@ inline std::string YearlyDaysName(const ::testing::TestParamInfo<YearlyDaysCase>
     return info.param.label;
 }
 
+// What every gesture of a computation window's case ends with: the grid and the computation agree, and
+// the computation and the claim's state break none of their rules.
+template <class W> void ExpectComputationSound(W& w, const std::string& after) {
+    const std::vector<std::string> broken = compute::common::GridViolations(w);
+    EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
+    const std::vector<std::string> model = w.Model.Violations();
+    EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
+}
+
 // The steps of a computation window's tests: loaded and shown as the main window shows it (the notices
 // placed, the first activation run), and closed by the clerk answering "Yes" to the question.
 template <class W> class ComputationWindowFixture : public testsupport::WindowFixture<W> {
@@ -87,8 +96,10 @@ template <class W> void ExpectButtonsFollowTheState(W& w, const std::string& lab
     buttons.Print34 = buttons.Print34 && w.cmdPrint34.Click;
     buttons.Distribute = buttons.Distribute && w.cmdDistribute.Click;
     buttons.Slashing = buttons.Slashing && w.cmdSlashing.Click;
+    if constexpr (requires { w.cmdRecompute; }) buttons.Recompute = buttons.Recompute && w.cmdRecompute.Click;
     compute::common::EnabledControls controls = compute::common::ControlsOf(w.ControlState());
     controls.Add = controls.Add && w.cmdAdd.Click;
+    if constexpr (requires { w.cmdManual; }) controls.Manual = controls.Manual && w.cmdManual.Click;
     EXPECT_EQ(compute::common::ShownButtons(w), buttons) << label << ": " << compute::common::Describe(buttons);
     EXPECT_EQ(compute::common::ShownControls(w), controls) << label << ": " << compute::common::Describe(controls);
     for (const ui::CommandButton* b : {&w.cmdSave, &w.cmdPrint34, &w.cmdDistribute, &w.cmdSlashing, &w.cmdTentative,

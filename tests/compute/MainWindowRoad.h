@@ -63,6 +63,21 @@ protected:
         EXPECT_TRUE(opened) << window << " was not opened";
     }
 
+    // The row of `idNum` (column 1) on a list searched for it (the Computed list's out-patients with
+    // `outPatient`), chosen, then "Automatic Computation"; `work` runs in window `window` it opens.
+    template <class W>
+    void ComputeListed(Tab tab, const std::string& idNum, const std::string& window, std::function<void(W&)> work,
+                       bool outPatient = false) {
+        Find(tab, idNum, outPatient);
+        ui::ListGrid& list = Main().flexMSHList(tab);
+        int row = 0;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (rt::Trim(list.TextMatrix(r, 1)) == idNum) row = r;
+        ASSERT_GT(row, 0) << idNum << " is not listed";
+        ASSERT_TRUE(list.UserClickCell(row, 0));
+        Compute<W>(window, std::move(work));
+    }
+
     // "Search" of case rate `index` in window `w`; in the picker the clerk searches by ICD-10 code (or by
     // RVS code, `kind` 2), clicks the row of the code and presses "&Select" (or, with an empty code, presses
     // "&Close").

@@ -6,14 +6,15 @@
 //
 //   frmMedComputationOPNew& w = OpenOn("12000651B");   // IdNum set, the window loaded
 //   frmMedComputationOPNew& w = ShowOn("12000652B");   // ... and shown: the notices placed, the warnings asked
-//   ChooseCaseType(w, "I");                            // the clerk's click on a case type
-//   SignInAs("SUPER", "super");                        // another clerk at the same workstation
+//   ChooseNewOutPatientCaseType(w, "I");               // the clerk's click on a case type
+//   SignInAnotherClerk(conn, "SUPER", "super");        // another clerk at the same workstation
 //
 // NewOutPatientRoad opens the same window as the clerk does, from the main window's Out-Patient list, and
 // has the clerk's hands on the tagging window and the commands the other parts of the window wire.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,7 @@ using compute::frmMedComputationOPNew;
 
 // What every gesture of a case ends with: the grid and the computation agree, and neither breaks its rules.
 inline void ExpectNewOutPatientSound(frmMedComputationOPNew& w, const std::string& after) {
-    const std::vector<std::string> broken = compute::common::GridViolations(w);
-    EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
-    const std::vector<std::string> model = w.Model.Violations();
-    EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
+    ExpectComputationSound(w, after);
 }
 
 // The case-type option of "O", "I", "C" or "D".
@@ -45,6 +43,17 @@ inline ui::OptionButton& CaseTypeOption(frmMedComputationOPNew& w, const std::st
     if (letter == "C") return w.optCatastrophic;
     if (letter == "D") return w.optD;
     return w.optOrdinary;
+}
+
+// The clerk clicks the case type of `letter`; the grid and the computation agree after it.
+inline void ChooseNewOutPatientCaseType(frmMedComputationOPNew& w, const std::string& letter) {
+    ASSERT_TRUE(CaseTypeOption(w, letter).UserClick()) << letter;
+    ExpectNewOutPatientSound(w, "case type " + letter);
+}
+
+// Another clerk signs in at the same workstation (the window's next opening is theirs).
+inline void SignInAnotherClerk(std::shared_ptr<db::Connection> conn, const std::string& user, const std::string& password) {
+    app::Shared().CurrentUser = testsupport::SignedInUser(std::move(conn), user, password);
 }
 
 // A column of geCompute, rows 1 to 4 (drugs, X-ray/laboratory/others, O.R., total), as the grid shows it.
@@ -71,17 +80,6 @@ protected:
     std::vector<std::string> Column(int col) { return NewOutPatientColumn(Window(), col); }
     void ExpectSound(const std::string& after) { ExpectNewOutPatientSound(Window(), after); }
 
-    // The clerk clicks the case type of `letter`; the grid and the computation agree after it.
-    void ChooseCaseType(frmMedComputationOPNew& w, const std::string& letter) {
-        ASSERT_TRUE(CaseTypeOption(w, letter).UserClick()) << letter;
-        ExpectSound("case type " + letter);
-    }
-
-    // Another clerk signs in at the same workstation (the next opening is theirs).
-    void SignInAs(const std::string& user, const std::string& password) {
-        app::Shared().CurrentUser = testsupport::SignedInUser(conn, user, password);
-    }
-
     // The window opened again on `idNum` after it was closed (as the main window opens it again).
     frmMedComputationOPNew& Reopen(const std::string& idNum) {
         if (Window().IsLoaded()) CloseAsked();
@@ -105,32 +103,12 @@ protected:
     }
 
     void ComputeNewOutPatient(const std::string& idNum, std::function<void(frmMedComputationOPNew&)> work) {
-        Find(kOutPatient, idNum);
-        ui::ListGrid& list = Main().flexMSHList(kOutPatient);
-        int row = 0;
-        for (int r = 1; r < list.Rows(); ++r)
-            if (rt::Trim(list.TextMatrix(r, 1)) == idNum) row = r;
-        ASSERT_GT(row, 0) << idNum << " is not listed";
-        ASSERT_TRUE(list.UserClickCell(row, 0));
-        Compute<frmMedComputationOPNew>("frmMedComputationOPNew", std::move(work));
+        ComputeListed<frmMedComputationOPNew>(kOutPatient, idNum, "frmMedComputationOPNew", std::move(work));
     }
 
     // The same window reached from the Computed list's out-patients (a saved visit opened again).
     void ReopenComputed(const std::string& idNum, std::function<void(frmMedComputationOPNew&)> work) {
-        Find(kComputed, idNum, true);
-        ui::ListGrid& list = Main().flexMSHList(kComputed);
-        int row = 0;
-        for (int r = 1; r < list.Rows(); ++r)
-            if (rt::Trim(list.TextMatrix(r, 1)) == idNum) row = r;
-        ASSERT_GT(row, 0) << idNum << " is not on the Computed list";
-        ASSERT_TRUE(list.UserClickCell(row, 0));
-        Compute<frmMedComputationOPNew>("frmMedComputationOPNew", std::move(work));
-    }
-
-    // The clerk's click on a case type, in the window.
-    static void ChooseCaseType(frmMedComputationOPNew& w, const std::string& letter) {
-        ASSERT_TRUE(CaseTypeOption(w, letter).UserClick()) << letter;
-        ExpectNewOutPatientSound(w, "case type " + letter);
+        ComputeListed<frmMedComputationOPNew>(kComputed, idNum, "frmMedComputationOPNew", std::move(work), true);
     }
 
     // "Slashing" through the hospital's first tagging window: every charge line taken, those of
@@ -157,11 +135,6 @@ protected:
         desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
         ASSERT_TRUE(w.cmdCancel.UserClick());
         EXPECT_FALSE(w.IsLoaded());
-    }
-
-    // Another clerk signs in at the same workstation (the next opening is theirs).
-    void SignInAs(const std::string& user, const std::string& password) {
-        app::Shared().CurrentUser = testsupport::SignedInUser(conn, user, password);
     }
 };
 

@@ -26,10 +26,7 @@ using compute::frmMedComputationOP;
 
 // What every gesture of a case ends with: the grid and the computation agree.
 inline void ExpectOlderOutPatientSound(frmMedComputationOP& w, const std::string& after) {
-    const std::vector<std::string> broken = compute::common::GridViolations(w);
-    EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
-    const std::vector<std::string> model = w.Model.Violations();
-    EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
+    ExpectComputationSound(w, after);
 }
 
 class OlderOutPatientFixture : public ComputationWindowFixture<frmMedComputationOP> {
@@ -48,14 +45,7 @@ protected:
 class OlderOutPatientRoad : public MainWindowRoad {
 protected:
     void ComputeOlderOutPatient(const std::string& idNum, std::function<void(frmMedComputationOP&)> work) {
-        Find(kOutPatient, idNum);
-        ui::ListGrid& list = Main().flexMSHList(kOutPatient);
-        int row = 0;
-        for (int r = 1; r < list.Rows(); ++r)
-            if (rt::Trim(list.TextMatrix(r, 1)) == idNum) row = r;
-        ASSERT_GT(row, 0) << idNum << " is not listed";
-        ASSERT_TRUE(list.UserClickCell(row, 0));
-        Compute<frmMedComputationOP>("frmMedComputationOP", std::move(work));
+        ComputeListed<frmMedComputationOP>(kOutPatient, idNum, "frmMedComputationOP", std::move(work));
     }
 };
 

@@ -294,11 +294,11 @@ void frmMedComputationOPNew::DesignLayout() {
     for (ui::Control* c : unseen)
         c->Visible(false);
     chkPTB.Enabled(false);
-    // "Edit" names the window's keys; "Doctors", the doctors' grid's pop-up: no role, then each role and
-    // its second doctor.
+    // "Edit" names the window's keys (F2, F4, F1, F3) without taking them: the window's key handler runs
+    // them; "Doctors", the doctors' grid's pop-up: no role, then each role and its second doctor.
     const std::pair<ui::Menu*, const char*> menus[] = {
-        {&mnuEdit, "Edit"},          {&mnuSave, "Save\tF2"},        {&mnuSlashing, "Slashing\tF4"},
-        {&mnuPart34, "Part 3 and 4\tF1"}, {&mnuExit, "Exit\tF3"},   {&mnuDoctors, "Doctors"},
+        {&mnuEdit, "Edit"},          {&mnuSave, "Save"},            {&mnuSlashing, "Slashing"},
+        {&mnuPart34, "Part 3 and 4"}, {&mnuExit, "Exit"},           {&mnuDoctors, "Doctors"},
         {&mnuBlank, ""},             {&mnuPhysician, "Physician"},  {&mnuSurgeon, "Surgeon"},
         {&mnuCardio, "Cardiologist"}, {&mnuAnes, "Anesthesiologist"}, {&mnuPhysician2, "Physician 2"},
         {&mnuSurgeon2, "Surgeon 2"}, {&mnuCardio2, "Cardiologist 2"}, {&mnuAnes2, "Anesthesiologist 2"}};

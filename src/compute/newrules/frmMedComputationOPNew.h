@@ -49,9 +49,9 @@ public:
     // "&Patient Information": Label1(i) captions lblPatInfo(i), i = 0 name, 1 account, 2 registration
     // number (read back as the claim's), 3 registration date; Label5 "Age" captions lblPatInfo(4).
     ui::Frame Frame1{*this, "Frame1"};
-    ui::ControlArray<ui::Label> Label1{*this, "Label1", {{&Frame1, 0}, {&Frame1, 1}, {&Frame1, 3}, {&Frame1, 4}}};
-    ui::ControlArray<ui::Label> lblPatInfo{Frame1, "lblPatInfo", 5};
     ui::Label Label5{Frame1, "Label5"};
+    ui::ControlArray<ui::Label> lblPatInfo{Frame1, "lblPatInfo", 5};
+    ui::ControlArray<ui::Label> Label1{*this, "Label1", {{&Frame1, 0}, {&Frame1, 1}, {&Frame1, 3}, {&Frame1, 4}}};
 
     // The row of choices: "Hosp Claim" (optPTB(1) "Yes", optPTB(0) "No"), fraCompute(0) "Case &Type" A to
     // D, fraCompute(2) "Ty&pe" the member type, "Cataract " (optCataract(0) "Yes", (1) "No") with
@@ -101,35 +101,33 @@ public:
     ui::TextBox txtCM{fraCM, "txtCM"};
 
     // The notices of earlier confinements, one under the other above the computation when shown, below the
-    // window's edge when not: within 90 days here ("Details" opens the benefits list), in another hospital
-    // ("List"). The "Benefits List" panel opens in the computation's place.
+    // window's edge when not: in another hospital ("List"), within 90 days here ("Details" opens the
+    // benefits list). The "Benefits List" panel opens in the computation's place.
+    ui::PictureBox Picture2{*this, "Picture2"};
+    ui::CommandButton cmdlist{Picture2, "cmdlist"};
+    ui::Label Label6{Picture2, "Label6"};
     ui::PictureBox Picture1{*this, "Picture1"};
     ui::Label Label2{Picture1, "Label2"};
     ui::CommandButton cmdDetails{Picture1, "cmdDetails"};
-    ui::PictureBox Picture2{*this, "Picture2"};
-    ui::Label Label6{Picture2, "Label6"};
-    ui::CommandButton cmdlist{Picture2, "cmdlist"};
     ui::Frame fraBenefitsLeft{*this, "fraBenefitsLeft"};
     ui::ListGrid grdBenefits{fraBenefitsLeft, "grdBenefits"};
     ui::CommandButton cmdBenefitsExit{fraBenefitsLeft, "cmdBenefitsExit"};
 
-    // "&Computation".
+    // "&Computation"; "&Doctor's Professional Fee": the doctors' grid, "&RVS" with the RUV ("RUV:" lblRUV),
+    // the RVS code ("RVS:" lblRVS) and the fee lblAmt, "&Add", and the specialization pop-up over the grid.
     ui::Frame Frame2{*this, "Frame2"};
     ui::EditGrid geCompute{Frame2, "geCompute"};
-
-    // "&Doctor's Professional Fee" with the specialization pop-up, "&Add", and "&RVS" with "RVS:" lblRVS,
-    // "RUV:" lblRUV and the fee lblAmt.
     ui::Frame Frame3{*this, "Frame3"};
     ui::EditGrid geDoctor{Frame3, "geDoctor"};
-    ui::Frame fraDocSpec{Frame3, "fraDocSpec"};
-    ui::Label lblDocSpec{fraDocSpec, "lblDocSpec"};
-    ui::CommandButton cmdAdd{Frame3, "cmdAdd"};
     ui::CommandButton cmdRUV{Frame3, "cmdRUV"};
-    ui::Label Label3{Frame3, "Label3"};
-    ui::Label lblRVS{Frame3, "lblRVS"};
     ui::Label Label4{Frame3, "Label4"};
     ui::Label lblRUV{Frame3, "lblRUV"};
+    ui::Label Label3{Frame3, "Label3"};
+    ui::Label lblRVS{Frame3, "lblRVS"};
     ui::Label lblAmt{Frame3, "lblAmt"};
+    ui::CommandButton cmdAdd{Frame3, "cmdAdd"};
+    ui::Frame fraDocSpec{Frame3, "fraDocSpec"};
+    ui::Label lblDocSpec{fraDocSpec, "lblDocSpec"};
 
     // The claim's marks at the lower left: late submission, refresh of the tagged items, the PTB box
     // (never shown).
@@ -225,14 +223,6 @@ public:
     // the New rules, the specialization hint after its caption.
     static constexpr common::DoctorGridRules kDoctorGrid =
         common::OutPatientDoctorGrid("Medic_GetNewRVUPts", "Specialization Code: ");
-    // The ceilings of the case type chosen over what is tagged; the saved computation shown again; after
-    // tagging, drugs and others held to the ceilings over what is now compensable.
-    void LoadTempAmounts() { common::LoadTempAmounts(*this, false); }
-    void LoadTempActualAmount() { common::LoadTempActualAmount(*this); }
-    void LoadTypeFixedAmount() { common::LoadTypeFixedAmount(*this); }
-    // The claim's RVS and units from the server, and the surgeons' and anesthesiologists' fees from the RUV.
-    bool LoadAutomaticRUV(const std::string& admission) { return common::LoadAutomaticRUV(*this, admission); }
-    void ComputeRVUProfessionalFee() { common::ComputeRVUProfessionalFee(*this); }
     // The grid, the case types, the claim's flags, the member-type list and the doctors to their controls.
     void WireCompute();
 
@@ -262,11 +252,6 @@ public:
     void WireSaveAndPrints();
 
 private:
-    void Form_Load() override; // common::OpenComputation; a failure is told and unloads the window
-    void Form_Activate() override;
-    void Form_Resize() override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
-    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     // The window's steps of the opening, in the order common::OpenComputation calls them.
     template <class W> friend void common::OpenComputation(W&);
     void ResetWindowState();
@@ -277,6 +262,13 @@ private:
     void ArrangeBySettings(const std::string& admission);
     void AfterOpeningAmounts(); // the hospital that allocates by hand: the package decides
     void PresetLateSubmission(); // once: the late-submission rule and a saved credit memo
+    // The window's events: the opening (common::OpenComputation; a failure is told and unloads the
+    // window), the first activation's questions, the notices at each layout, the keys, the closing question.
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Resize() override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     // Layout and wiring (frmMedComputationOPNew.cpp).
     void DesignLayout();

@@ -39,6 +39,9 @@ void frmMedComputationOPNew::ResetWindowState() {
     SkipCreditMemoQuestion = true;
     chkCM.Value(0);
     txtCM.Text("");
+    // A memo held by the claim before locked the grids; this claim's own memo locks them again.
+    geCompute.AllowEdit(true);
+    geDoctor.AllowEdit(true);
     lblCaseRate.Caption("");
     fraBenefitsLeft.Visible(false);
     FirstCaseTypeLoad = true;
@@ -71,6 +74,9 @@ void frmMedComputationOPNew::LoadSavedClassification() {
     chkCM.Value(1); // from the opening: no question
     txtCM.Text(memo);
     common::HoldSavedCreditMemo(*this);
+    // The memo holds the shares: the grid takes no typing while it stands (the opening locks the doctors'
+    // grid, laid out later, too).
+    geCompute.AllowEdit(false);
     ApplyButtons(); // the credit memo's number frame follows its box
 }
 
