@@ -134,8 +134,6 @@ template <class W> void AllowByFirstCaseRate(W& w) {
 template <class W> void ComputeOpeningAmounts(W& w) {
     const auto& s = app::Shared();
     const std::string& idNum = w.IdNum();
-    if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
-        if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
     // The claim's RVS before its ceilings: the O.R.'s is the bracket of the RUV shown. (A saved computation
     // shows its own RVS, and brings back its amounts rather than computing ceilings.)
     if (!w.SavedComputation) LoadAutomaticRUVWhenNone(w, idNum);
@@ -146,6 +144,11 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     // A saved computation stored without an RVS shows the claim's (its O.R. bracket follows, as data while
     // the saved computation is shown).
     LoadAutomaticRUVWhenNone(w, idNum);
+    // A claim not computed yet whose bill carries an amount already filed opens without shares, last: the
+    // computation under the case type and the tagged amounts (untagged charges count whole where the
+    // hospital does not tag) must not give them back.
+    if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
+        if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
     bool discountAllowed = W::kGeneration.PatientKind == 1 ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
                                                            : s.isAlloSeniorDiscountPhicOut;
     if constexpr (!W::kGeneration.LaterBillRules) discountAllowed = false;

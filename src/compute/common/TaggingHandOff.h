@@ -100,7 +100,8 @@ template <class W> void TaggedAmountsBack(W& w) {
         SpreadCaseRateOverCategories(w);
         reload(); // the column shows what was tagged, as after a Search
     } else {
-        w.LoadTypeFixedAmount();
+        if constexpr (requires { w.LoadTypeFixedAmount(); }) w.LoadTypeFixedAmount();
+        else LoadTypeFixedAmount(w);
         SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
         // The other categories are priced by their ceilings as drugs and others are; where they are not
         // (set by hand, no ceiling, nothing tagged) they keep the shares the clerk sees, and the model holds

@@ -140,7 +140,7 @@ std::string frmMedComputationOPNew::GetPTB() {
 }
 
 bool frmMedComputationOPNew::CheckCompensable() {
-    return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption());
+    return common::CheckCompensable(lblPatInfo(kGeneration.NumberLabel).Caption(), kGeneration);
 }
 
 // ---- Earlier confinements --------------------------------------------------------------------------------
