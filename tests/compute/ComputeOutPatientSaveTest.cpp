@@ -554,9 +554,7 @@ INSTANTIATE_TEST_SUITE_P(
         TentativeCellCase{"BlankInsurerDrugs", 1, 2, "", "", "", "0|1198|798||0"},
         TentativeCellCase{"BlankPatientOthers", 2, 3, "  ", "", "", "2100|0|798||0"},
         TentativeCellCase{"GroupedInsurerOR", 3, 2, "1,250.50", "10060", "3.5", "2100|1198|1250.5|10060|3.5"},
-        TentativeCellCase{"QuoteInRvs", 3, 2, "798.00", "O'NEIL", "12", "2100|1198|798|O'NEIL|12"},
-        // The RVS as its label shows the server's code, set off by a blank: the code alone.
-        TentativeCellCase{"BlankBeforeRvs", 3, 2, "798.00", " 10060", " 12", "2100|1198|798|10060|12"}),
+        TentativeCellCase{"QuoteInRvs", 3, 2, "798.00", "O'NEIL", "12", "2100|1198|798|O'NEIL|12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the report shows the member type and the maximize flag, they are written into the clerk's row

@@ -230,9 +230,9 @@ TEST_F(NewOutPatientPrintTest, TheSupervisorIsAskedOnceForThePrintAndItsSave) {
 // report's procedure takes (room and board 0 in each group, plain decimals, the case letter, the RVS code and
 // its units; a blank RUV as 0), opens report 44 and saves nothing. 12000653B shows its saved computation
 // under "I" without an RVS; the next save leaves the window open. 12000657B GONZAGA, not computed, tagged in
-// full, opens under "O" with the appendectomy's 90 units (the RVS as the computation row would store it,
-// without the blank its label sets before it): drugs 1,200 and others 800 within their ceilings, the O.R.
-// 5,000 of its 6,000 (the bracket of 81 to 200 units).
+// full, opens under "O" with the appendectomy's 90 units (the RVS caption as shown, with the blank its label
+// sets before the server's code): drugs 1,200 and others 800 within their ceilings, the O.R. 5,000 of its
+// 6,000 (the bracket of 81 to 200 units).
 TEST_F(NewOutPatientPrintTest, TheTentativePrintDumpsTheScreenAndSavesNothing) {
     app::Shared().isAllowSlashing = true;
     struct Case {
@@ -247,7 +247,7 @@ TEST_F(NewOutPatientPrintTest, TheTentativePrintDumpsTheScreenAndSavesNothing) {
          true},
         {"12000657B",
          "Medicare..Medic_InsertDumpActual '12000657B','000947', "
-         "0,1200,800,6000,0,1200,800,5000,0,0,0,1000,'CLERK','O','44950',90",
+         "0,1200,800,6000,0,1200,800,5000,0,0,0,1000,'CLERK','O',' 44950',90",
          false},
     };
     for (const Case& c : cases) {

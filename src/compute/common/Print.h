@@ -83,7 +83,7 @@ struct TentativeAmounts {
 bool DumpActual(const TentativeAmounts& amounts);
 
 // The window's amounts as they stand into the work row. A blank cell counts 0, and so does a blank RUV
-// (a claim without an RVS code); the RVS is the code without the blank its label shows beside it.
+// (a claim without an RVS code).
 template <class W> bool DumpActualCharges(W& w) {
     TentativeAmounts t;
     t.Admission = rt::Trim(ShownNumber(w));
@@ -95,8 +95,7 @@ template <class W> bool DumpActualCharges(W& w) {
             if (category != kRoomBoard || W::kGeneration.RoomAndBoard)
                 t.Amounts[c * 4 + category - 1] = GridMoney(w.geCompute, Row<W>(category), columns[c]);
     t.CaseType = GetCase(w);
-    // The code as the computation row stores it: the label sets it off with a blank.
-    t.RVS = rt::Trim(w.lblRVS.Caption());
+    t.RVS = w.lblRVS.Caption();
     t.RUV = w.lblRUV.Caption();
     t.MemberType = w.cmbType.ListIndex() + 1;
     t.Maximize = w.chkMaximize.Value() == ui::vbChecked;
