@@ -15,6 +15,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeShared.h"
 #include "compute/NewOutPatientFixture.h"
+#include "compute/OutPatientRows.h"
 #include "compute/common/Save.h"
 #include "print/frmView.h"
 #include "rates/frmPHICAmountNew.h"
@@ -27,33 +28,10 @@ class NewOutPatientPrintTest : public NewOutPatientFixture {
 protected:
     ReportsOfTheSourceTree reports_;
 
-    // What the viewer was given, each time it was shown.
-    struct Shown {
-        int report = 0, reportType = 0;
-        std::map<std::string, std::string> properties;
-    };
-    std::vector<Shown> viewed;
-    std::vector<std::string> chargesAtPreview;
-
-    void CatchViewer(int times = 1) {
-        for (int i = 0; i < times; ++i)
-            desk.OnModal<print::frmView>("frmView", [this](print::frmView& v) {
-                viewed.push_back({v.WhatReport,
-                                  v.ReportType,
-                                  {{"IdNum", v.IdNum},
-                                   {"UserID", v.UserID},
-                                   {"PatientName", v.PatientName},
-                                   {"TotalDeduction", v.TotalDeduction},
-                                   {"TotalPF", v.TotalPF},
-                                   {"HospNum", v.HospNum},
-                                   {"RoomID", v.RoomID}}});
-                chargesAtPreview = FirstColumnOf(
-                    *conn, "SELECT RevenueID || ' ' || ItemID || ' ' || (Amount + 0) FROM main.tbMedRepCharges "
-                           "WHERE IDNum = '" +
-                               v.IdNum + "' AND UserID = 'CLERK' ORDER BY LineNum");
-                v.Unload();
-            });
-    }
+    ViewedReports reports;
+    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
+    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
+    void CatchViewer(int times = 1) { reports.Catch(desk, *conn, times); }
     std::string MedDrug(const std::string& idNum) {
         return Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
     }

@@ -18,6 +18,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/ComputeShared.h"
 #include "compute/NewOutPatientFixture.h"
+#include "compute/OutPatientRows.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Save.h"
 #include "platform/runtime/Convert.h"
@@ -28,15 +29,6 @@
 namespace computetest {
 namespace {
 
-using compute::common::kActualHB;
-using compute::common::kMedicare;
-using compute::common::kPatient;
-
-// The twelve amounts of the computation row, room and board first in each group.
-const std::vector<std::string> kNewOpAmountColumns{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR",
-                                                   "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",
-                                                   "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR"};
-
 // 12000653B CASTILLO as CLERK saved it under "I": bills 6,000 / 3,000 / 5,000, the insurer 6,000 / 3,000 /
 // 1,200, the patient the O.R.'s 3,800.
 const std::vector<std::string> kCastilloSaved{"0", "6000", "3000", "5000", "0", "6000",
@@ -44,25 +36,8 @@ const std::vector<std::string> kCastilloSaved{"0", "6000", "3000", "5000", "0", 
 
 class NewOutPatientSaveTest : public NewOutPatientFixture {
 protected:
-    std::vector<std::string> Stored(const std::string& idNum) {
-        const auto row = ComputationRow(*conn, idNum, kNewOpAmountColumns);
-        std::vector<std::string> v;
-        for (const std::string& c : kNewOpAmountColumns) {
-            const auto it = row.find(c);
-            v.push_back(it == row.end() ? "" : it->second);
-        }
-        return v;
-    }
-    // The amounts as the window shows them, as the save writes amounts (room and board 0).
-    std::vector<std::string> Shown() {
-        std::vector<std::string> v;
-        for (int col : {kActualHB, kMedicare, kPatient}) {
-            v.push_back("0");
-            for (int r = 1; r <= 3; ++r)
-                v.push_back(rt::PlainNumber(rt::AmountOrZero(Window().geCompute.TextMatrix(r, col))));
-        }
-        return v;
-    }
+    std::vector<std::string> Stored(const std::string& idNum) { return StoredOutPatientAmounts(*conn, idNum); }
+    std::vector<std::string> Shown() { return ShownOutPatientAmounts(Window().geCompute); }
     std::map<std::string, std::string> Actual(const std::string& idNum, const std::vector<std::string>& columns) {
         return ComputationRow(*conn, idNum, columns);
     }
@@ -194,18 +169,8 @@ TEST_F(NewOutPatientSaveTest, ASavedCreditMemoIsSavedAgainWithItsAmounts) {
 
 // ---- The statement of account, the compensable items and the bill -----------------------------------------
 
-struct NewOpStatementCase {
-    const char* label;
-    bool tags;             // isAllowSlashing
-    const char* form;      // SlashingForm
-    const char* client;    // ClientName
-    bool distributed;      // the insurer's amount was distributed over the items
-    const char* statement; // the statement procedure called ("" none)
-    const char* items;     // the compensable items' procedure called ("" none)
-};
-
 class NewOutPatientStatement : public NewOutPatientSaveTest,
-                               public ::testing::WithParamInterface<NewOpStatementCase> {};
+                               public ::testing::WithParamInterface<OutPatientStatementCase> {};
 
 // 12000653B saved again: where the hospital tags, the statement of account is written again (the
 // distributed one once the amount was distributed; the plain one for the third tagging form) and the
@@ -213,7 +178,7 @@ class NewOutPatientStatement : public NewOutPatientSaveTest,
 // where it does not tag, neither. At QTRV the doctors' 'MD' lines leave the out-patient bill (nothing else
 // of it); at DUQ the claim's doctors are deleted before they are written again.
 TEST_P(NewOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
-    const NewOpStatementCase& c = GetParam();
+    const OutPatientStatementCase& c = GetParam();
     auto& s = app::Shared();
     s.isAllowSlashing = c.tags;
     s.SlashingForm = c.form;
@@ -225,32 +190,11 @@ TEST_P(NewOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
          "('12000653B', 'MD', 'D003', 800), ('12000653B', 'MF', 'D003', 700)");
     frmMedComputationOPNew& w = OpenOn("12000653B");
     ExpectSound("the opening");
-    testsupport::ProcSpy plain("Medic_SavePHICSOA"), distributed("Medic_SavePHICSOANew"),
-        items("Medic_AutoComputeNonCompensable"), everyone("Medic_AutoComputeNonCompensableNew"),
-        doctorsDeleted("Medic_DeleteDoctor");
+    StatementCalls calls;
+    testsupport::ProcSpy doctorsDeleted("Medic_DeleteDoctor");
     Save(w);
     ASSERT_TRUE(w.SavedEntry());
-
-    std::map<std::string, std::vector<std::string>> called;
-    const std::pair<const char*, testsupport::ProcSpy*> spies[] = {
-        {"Medic_SavePHICSOA", &plain},
-        {"Medic_SavePHICSOANew", &distributed},
-        {"Medic_AutoComputeNonCompensable", &items},
-        {"Medic_AutoComputeNonCompensableNew", &everyone}};
-    for (const auto& [name, spy] : spies)
-        for (const auto& args : spy->calls) {
-            std::vector<std::string> texts;
-            for (const auto& a : args)
-                texts.push_back(a.Text());
-            called[name] = texts;
-        }
-    std::map<std::string, std::vector<std::string>> expected;
-    if (*c.statement) expected[c.statement] = {"12000653B", "CLERK"};
-    if (*c.items)
-        expected[c.items] = std::string(c.items) == "Medic_AutoComputeNonCompensableNew"
-                                ? std::vector<std::string>{"12000653B"}
-                                : std::vector<std::string>{"12000653B", "CLERK"};
-    EXPECT_EQ(called, expected);
+    EXPECT_EQ(calls.Called(), StatementCalls::Expected("12000653B", c.statement, c.items));
     EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_Compensable WHERE IDNum = '12000653B' AND Code = 'OLD'"),
               *c.items ? "0" : "1");
     const bool qtrv = std::string(c.client) == "QTRV";
@@ -263,15 +207,15 @@ TEST_P(NewOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NewOutPatientStatement,
-    ::testing::Values(NewOpStatementCase{"NoTagging", false, "1", "DEMO", false, "", ""},
-                      NewOpStatementCase{"Plain", true, "1", "DEMO", false, "Medic_SavePHICSOA",
+    ::testing::Values(OutPatientStatementCase{"NoTagging", false, "1", "DEMO", false, "", ""},
+                      OutPatientStatementCase{"Plain", true, "1", "DEMO", false, "Medic_SavePHICSOA",
                                          "Medic_AutoComputeNonCompensable"},
-                      NewOpStatementCase{"Distributed", true, "1", "DEMO", true, "Medic_SavePHICSOANew",
+                      OutPatientStatementCase{"Distributed", true, "1", "DEMO", true, "Medic_SavePHICSOANew",
                                          "Medic_AutoComputeNonCompensable"},
-                      NewOpStatementCase{"ThirdForm", true, "3", "DEMO", true, "Medic_SavePHICSOA", ""},
-                      NewOpStatementCase{"Qtrv", true, "2", "QTRV", false, "Medic_SavePHICSOA",
+                      OutPatientStatementCase{"ThirdForm", true, "3", "DEMO", true, "Medic_SavePHICSOA", ""},
+                      OutPatientStatementCase{"Qtrv", true, "2", "QTRV", false, "Medic_SavePHICSOA",
                                          "Medic_AutoComputeNonCompensableNew"},
-                      NewOpStatementCase{"Duq", false, "1", "DUQ", false, "", ""}),
+                      OutPatientStatementCase{"Duq", false, "1", "DUQ", false, "", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // ---- Refusals and failures --------------------------------------------------------------------------------

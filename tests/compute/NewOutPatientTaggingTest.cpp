@@ -15,6 +15,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeShared.h"
 #include "compute/NewOutPatientFixture.h"
+#include "compute/OutPatientRows.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Save.h"
 #include "compute/common/TaggingHandOff.h"
@@ -50,28 +51,6 @@ std::vector<double> NewOpColumn(frmMedComputationOPNew& w, int col) {
     return column;
 }
 
-// The bills and shares the window shows, as the save writes amounts (room and board 0).
-std::vector<std::string> NewOpShown(frmMedComputationOPNew& w) {
-    std::vector<std::string> v;
-    for (int col : {kActualHB, kMedicare, kPatient}) {
-        v.push_back("0");
-        for (int r = 1; r <= 3; ++r)
-            v.push_back(rt::PlainNumber(rt::AmountOrZero(w.geCompute.TextMatrix(r, col))));
-    }
-    return v;
-}
-
-std::vector<std::string> NewOpStored(db::Connection& c, const std::string& idNum) {
-    const std::vector<std::string> columns{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR",
-                                           "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",
-                                           "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR"};
-    auto row = ComputationRow(c, idNum, columns);
-    std::vector<std::string> v;
-    for (const std::string& column : columns)
-        v.push_back(row[column]);
-    return v;
-}
-
 class NewOutPatientTaggingRoad : public NewOutPatientRoad {};
 
 // 12000651B ABELLA, not computed, nothing tagged: bills 1,500 / 1,200 (laboratory 800, X-ray 400) / 3,000,
@@ -101,17 +80,17 @@ TEST_F(NewOutPatientTaggingRoad, TheTaggedAmountsComeBackAndTheVisitIsSavedAsSho
 
         ASSERT_TRUE(w.cmdSave.Enabled());
         ASSERT_TRUE(w.cmdPrint34.Enabled());
-        shown = NewOpShown(w);
+        shown = ShownOutPatientAmounts(w.geCompute);
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_FALSE(w.IsLoaded());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(NewOpStored(*conn, "12000651B"), shown);
+    EXPECT_EQ(StoredOutPatientAmounts(*conn, "12000651B"), shown);
     EXPECT_EQ(ComputedLogOf(*conn, "12000651B"), std::vector<std::string>{"CLERK: Computed!"});
 
     ReopenComputed("12000651B", [&](frmMedComputationOPNew& w) {
         ExpectNewOutPatientSound(w, "the reopening");
-        EXPECT_EQ(NewOpShown(w), shown);
+        EXPECT_EQ(ShownOutPatientAmounts(w.geCompute), shown);
         EXPECT_TRUE(w.cmdSave.Enabled());
         w.SaveCompleted = true;
         w.Unload();
@@ -178,7 +157,7 @@ TEST_F(NewOutPatientTaggingRoad, ViewingAnotherClerksItemsComputesNothing) {
          "('12000658B', 'SUPER', 'MED658', 'PH', 'PH-000658', '20', 5000, 0, 10, 5000, 10, '2')");
     ComputeNewOutPatient("12000658B", [&](frmMedComputationOPNew& w) {
         ExpectNewOutPatientSound(w, "the opening");
-        const std::vector<std::string> before = NewOpShown(w);
+        const std::vector<std::string> before = ShownOutPatientAmounts(w.geCompute);
         ASSERT_TRUE(w.cmdSlashing.Enabled());
         desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
                           ui::vbYes, "Notice");
@@ -188,7 +167,7 @@ TEST_F(NewOutPatientTaggingRoad, ViewingAnotherClerksItemsComputesNothing) {
         });
         ASSERT_TRUE(w.cmdSlashing.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
-        EXPECT_EQ(NewOpShown(w), before);
+        EXPECT_EQ(ShownOutPatientAmounts(w.geCompute), before);
         EXPECT_FALSE(w.cmdSave.Enabled());
         EXPECT_FALSE(w.cmdPrint34.Enabled());
         EXPECT_FALSE(w.cmdDistribute.Enabled());
@@ -281,13 +260,13 @@ TEST_F(NewOutPatientHandOn, TheManualAllocationAsOwnerAndAsAnotherClerk) {
     desk.ExpectMsgBox(endorsed, ui::vbOK, "MESSAGE");
     frmMedComputationOPNew& again = OpenOn("12000653B");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    const std::vector<std::string> before = NewOpShown(again);
+    const std::vector<std::string> before = ShownOutPatientAmounts(again.geCompute);
     const std::size_t shownBefore = desk.ModalShown().size();
     desk.ExpectMsgBox(endorsed, ui::vbOK, "MESSAGE");
     again.cmdManual_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(desk.ModalShown().size(), shownBefore) << "no allocation window opens";
-    EXPECT_EQ(NewOpShown(again), before);
+    EXPECT_EQ(ShownOutPatientAmounts(again.geCompute), before);
     again.SaveCompleted = true;
 }
 
