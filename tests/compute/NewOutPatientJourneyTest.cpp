@@ -12,6 +12,7 @@
 #include "compute/NewOutPatientFixture.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/tagging/frmSlashing.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -25,12 +26,9 @@ protected:
     // (code, role, actual fee, share).
     static std::vector<std::string> Shown(frmMedComputationOPNew& w) {
         std::vector<std::string> v;
-        for (int r = 1; r < w.geCompute.Rows(); ++r) {
-            std::string row = rt::Trim(w.geCompute.TextMatrix(r, 0)) + ":";
-            for (int c = 1; c <= 4; ++c)
-                row += " " + rt::Format(compute::common::GridAmount(w.geCompute, r, c), "0.00");
-            v.push_back(row);
-        }
+        for (int col = compute::common::kActualHB; col <= compute::common::kActual; ++col)
+            for (const std::string& cell : NewOutPatientColumn(w, col))
+                v.push_back(std::to_string(col) + ": " + rt::Format(rt::AmountOrZero(cell), "0.00"));
         for (int r = 1; r < w.geDoctor.Rows(); ++r) {
             if (rt::Trim(w.geDoctor.TextMatrix(r, 0)).empty()) continue;
             v.push_back("doctor " + rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colCode)) + " " +

@@ -3,7 +3,8 @@
 // report 2 in its variant 1 for the package "4" the claim is stored with), the supervisor asked once for the
 // print and its save; the tentative sections 3 and 4 of the screen's amounts (the dump's exact call, report
 // 44, nothing saved); the statement of charges from the out-patient bill (report 1); the Medicare items
-// (report 66). Demo visits: demo/README.md; after every gesture the grid and the computation agree.
+// (report 66: OutPatientChargesTest). Demo visits: demo/README.md; after every gesture the grid and the
+// computation agree.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -273,29 +274,6 @@ TEST_F(NewOutPatientPrintTest, AtYqbTheTentativeRowCarriesTheMemberType) {
     EXPECT_EQ(FirstColumnOf(*conn, "SELECT MemberType || '|' || (isMaximize + 0) FROM main.Medic_DumpActual "
                                    "WHERE IDNum = '12000653B' AND UserID = 'CLERK'"),
               std::vector<std::string>{"2|1"});
-    w.SaveCompleted = true;
-}
-
-// "Print &Charges": the statement of the out-patient bill (its four lines, whatever the computation), report
-// 1, nothing saved; "&Medicare Items": report 66 with the patient's name.
-TEST_F(NewOutPatientPrintTest, TheStatementOfChargesAndTheMedicareItems) {
-    frmMedComputationOPNew& w = OpenOn("12000651B");
-    testsupport::ProcSpy clear("Medic_ChargesClearTable"), fill("Medic_ChargesPatientOP");
-    CatchViewer(2);
-    ASSERT_TRUE(w.cmdCharges.UserClick());
-    EXPECT_EQ(chargesAtPreview,
-              (std::vector<std::string>{"LB LB001 800", "OR OR1 3000", "PH MED651 1500", "XR XR001 400"}));
-    ASSERT_TRUE(w.cmdMedItems.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    ASSERT_EQ(viewed.size(), 2u);
-    EXPECT_EQ(viewed[0].report, 1);
-    EXPECT_EQ(viewed[0].properties["IdNum"], "12000651B");
-    EXPECT_EQ(viewed[1].report, 66);
-    EXPECT_EQ(viewed[1].properties["PatientName"], w.lblPatInfo(0).Caption());
-    ASSERT_EQ(fill.calls.size(), 1u);
-    EXPECT_EQ(fill.calls[0][0].Text(), "12000651B");
-    EXPECT_EQ(fill.calls[0][1].Text(), "CLERK");
-    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '12000651B'"), "0");
     w.SaveCompleted = true;
 }
 

@@ -33,9 +33,7 @@ namespace computetest {
 namespace {
 
 using compute::common::kActual;
-using compute::common::kActualHB;
 using compute::common::kMedicare;
-using compute::common::kPatient;
 
 // What the window handed the tagging window.
 struct HandedOver {
@@ -280,14 +278,13 @@ TEST_F(NewOutPatientHandOn, RecomputeIsAskedAndRefusedOnAnotherClerksComputation
     other.SaveCompleted = true;
     other.Unload();
 
+    // Asked, and answered No: the window stays as it was, nothing is sent.
     frmMedComputationOPNew& w = OpenOn("12000652B");
     ExpectSound("the opening");
     ASSERT_TRUE(w.cmdRecompute.Enabled());
     desk.ExpectMsgBox(compute::common::RecomputeQuestion(), ui::vbNo, "Message");
-    ASSERT_TRUE(w.cmdRecompute.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(reslashing.calls.empty());
-    EXPECT_TRUE(w.IsLoaded());
+    ASSERT_TRUE(w.cmdRecompute.UserClick() && w.IsLoaded());
+    EXPECT_TRUE(desk.Done() && reslashing.calls.empty()) << desk.Pending();
 
     Seed("INSERT INTO tbMedActual (IDNum, UserID, HospNum, PatientKind) VALUES ('12000652B', 'SUPER', '000942', 2)");
     desk.ExpectMsgBox("This computation was saved by " + rt::Trim(app::GetUserName("SUPER")) +

@@ -256,29 +256,5 @@ TEST_F(OlderOutPatientPrintTest, AtYqbTheTentativeRowCarriesTheMemberType) {
     w.SaveCompleted = true;
 }
 
-// "Print &Charges": the statement of the out-patient bill (its four lines, whatever the computation), report
-// 1, nothing saved; "&Medicare Items": report 66 with the patient's name.
-TEST_F(OlderOutPatientPrintTest, TheStatementOfChargesAndTheMedicareItems) {
-    frmMedComputationOP& w = OpenOn("08000351B");
-    testsupport::ProcSpy clear("Medic_ChargesClearTable"), fill("Medic_ChargesPatientOP");
-    CatchViewer(2);
-    ASSERT_TRUE(w.cmdCharges.UserClick());
-    EXPECT_EQ(chargesAtPreview,
-              (std::vector<std::string>{"LB LB001 800", "OR OR1 3000", "PH MED351 1500", "XR XR001 400"}));
-    ASSERT_TRUE(w.cmdMedItems.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    ASSERT_EQ(viewed.size(), 2u);
-    EXPECT_EQ(viewed[0].report, 1);
-    EXPECT_EQ(viewed[0].properties["IdNum"], "08000351B");
-    EXPECT_EQ(viewed[1].report, 66);
-    EXPECT_EQ(viewed[1].properties["PatientName"], w.lblPatInfo(0).Caption());
-    ASSERT_EQ(clear.calls.size(), 1u);
-    ASSERT_EQ(fill.calls.size(), 1u);
-    EXPECT_EQ(fill.calls[0][0].Text(), "08000351B");
-    EXPECT_EQ(fill.calls[0][1].Text(), "CLERK");
-    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '08000351B'"), "0");
-    w.SaveCompleted = true;
-}
-
 } // namespace
 } // namespace computetest
