@@ -13,6 +13,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeShared.h"
 #include "compute/OlderOutPatientFixture.h"
+#include "compute/OutPatientRows.h"
 #include "compute/common/Print.h"
 #include "compute/common/Save.h"
 #include "print/frmView.h"
@@ -80,35 +81,10 @@ class OlderOutPatientPrintTest : public OlderOutPatientFixture {
 protected:
     ReportsOfTheSourceTree reports_;
 
-    // What the viewer was given, each time it was shown.
-    struct Shown {
-        int report = 0, reportType = 0;
-        std::map<std::string, std::string> properties;
-    };
-    std::vector<Shown> viewed;
-    // The charges work table as the statement's viewer found it.
-    std::vector<std::string> chargesAtPreview;
-
-    void CatchViewer(int times = 1) {
-        for (int i = 0; i < times; ++i)
-            desk.OnModal<print::frmView>("frmView", [this](print::frmView& v) {
-                viewed.push_back({v.WhatReport,
-                                  v.ReportType,
-                                  {{"IdNum", v.IdNum},
-                                   {"UserID", v.UserID},
-                                   {"PatientName", v.PatientName},
-                                   {"TotalDeduction", v.TotalDeduction},
-                                   {"TotalPF", v.TotalPF},
-                                   {"HospNum", v.HospNum},
-                                   {"RoomID", v.RoomID}}});
-                chargesAtPreview = FirstColumnOf(
-                    *conn,
-                    "SELECT RevenueID || ' ' || ItemID || ' ' || (Amount + 0) FROM main.tbMedRepCharges "
-                    "WHERE IDNum = '" +
-                        v.IdNum + "' AND UserID = 'CLERK' ORDER BY LineNum");
-                v.Unload();
-            });
-    }
+    ViewedReports reports;
+    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
+    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
+    void CatchViewer(int times = 1) { reports.Catch(desk, *conn, times); }
     std::string MedDrug(const std::string& idNum) {
         return Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
     }
@@ -277,30 +253,6 @@ TEST_F(OlderOutPatientPrintTest, AtYqbTheTentativeRowCarriesTheMemberType) {
     EXPECT_EQ(FirstColumnOf(*conn, "SELECT MemberType || '|' || (isMaximize + 0) FROM main.Medic_DumpActual "
                                    "WHERE IDNum = '08000352B' AND UserID = 'CLERK'"),
               std::vector<std::string>{"2|0"});
-    w.SaveCompleted = true;
-}
-
-// "Print &Charges": the statement of the out-patient bill (its four lines, whatever the computation), report
-// 1, nothing saved; "&Medicare Items": report 66 with the patient's name.
-TEST_F(OlderOutPatientPrintTest, TheStatementOfChargesAndTheMedicareItems) {
-    frmMedComputationOP& w = OpenOn("08000351B");
-    testsupport::ProcSpy clear("Medic_ChargesClearTable"), fill("Medic_ChargesPatientOP");
-    CatchViewer(2);
-    ASSERT_TRUE(w.cmdCharges.UserClick());
-    EXPECT_EQ(chargesAtPreview,
-              (std::vector<std::string>{"LB LB001 800", "OR OR1 3000", "PH MED351 1500", "XR XR001 400"}));
-    ASSERT_TRUE(w.cmdMedItems.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    ASSERT_EQ(viewed.size(), 2u);
-    EXPECT_EQ(viewed[0].report, 1);
-    EXPECT_EQ(viewed[0].properties["IdNum"], "08000351B");
-    EXPECT_EQ(viewed[1].report, 66);
-    EXPECT_EQ(viewed[1].properties["PatientName"], w.lblPatInfo(0).Caption());
-    ASSERT_EQ(clear.calls.size(), 1u);
-    ASSERT_EQ(fill.calls.size(), 1u);
-    EXPECT_EQ(fill.calls[0][0].Text(), "08000351B");
-    EXPECT_EQ(fill.calls[0][1].Text(), "CLERK");
-    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '08000351B'"), "0");
     w.SaveCompleted = true;
 }
 

@@ -16,6 +16,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeShared.h"
 #include "compute/OlderOutPatientFixture.h"
+#include "compute/OutPatientRows.h"
 #include "compute/common/Save.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -231,25 +232,15 @@ TEST_F(OlderOutPatientSaveTest, AnUnknownRegistrationIsSavedUnderTheClaimsNumber
 
 // ---- The statement of account and the bill ----------------------------------------------------------------
 
-struct StatementCase {
-    const char* label;
-    bool tags;             // isAllowSlashing
-    const char* form;      // SlashingForm
-    const char* client;    // ClientName
-    bool distributed;      // the insurer's amount was distributed over the items
-    const char* statement; // the statement procedure called ("" none)
-    const char* items;     // the compensable items' procedure called ("" none)
-};
-
 class OlderOutPatientStatement : public OlderOutPatientSaveTest,
-                                 public ::testing::WithParamInterface<StatementCase> {};
+                                 public ::testing::WithParamInterface<OutPatientStatementCase> {};
 
 // 08000352B saved again: where the hospital tags, the statement of account is written again (the
 // distributed one once the amount was distributed; the plain one for the third tagging form) and the
 // compensable items are made again from the saver's tagging (from everyone's at QTRV; not for the third
 // form); where it does not tag, neither. At QTRV the doctors' 'MF' lines leave the out-patient bill.
 TEST_P(OlderOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
-    const StatementCase& c = GetParam();
+    const OutPatientStatementCase& c = GetParam();
     auto& s = app::Shared();
     s.isAllowSlashing = c.tags;
     s.SlashingForm = c.form;
@@ -262,30 +253,11 @@ TEST_P(OlderOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
          "('08000352B', 'MF', 'D003', 800)");
     frmMedComputationOP& w = OpenOn("08000352B");
     ExpectSound("the opening");
-    testsupport::ProcSpy plain("Medic_SavePHICSOA"), distributed("Medic_SavePHICSOANew"),
-        items("Medic_AutoComputeNonCompensable"), everyone("Medic_AutoComputeNonCompensableNew");
+    StatementCalls calls;
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     ASSERT_TRUE(w.SavedEntry());
-
-    std::map<std::string, std::vector<std::string>> called;
-    for (const auto* spy : {&plain, &distributed, &items, &everyone})
-        for (const auto& args : spy->calls) {
-            std::vector<std::string> texts;
-            for (const auto& a : args)
-                texts.push_back(a.Text());
-            called[spy == &plain         ? "Medic_SavePHICSOA"
-                   : spy == &distributed ? "Medic_SavePHICSOANew"
-                   : spy == &items       ? "Medic_AutoComputeNonCompensable"
-                                         : "Medic_AutoComputeNonCompensableNew"] = texts;
-        }
-    std::map<std::string, std::vector<std::string>> expected;
-    if (*c.statement) expected[c.statement] = {"08000352B", "CLERK"};
-    if (*c.items)
-        expected[c.items] = std::string(c.items) == "Medic_AutoComputeNonCompensableNew"
-                                ? std::vector<std::string>{"08000352B"}
-                                : std::vector<std::string>{"08000352B", "CLERK"};
-    EXPECT_EQ(called, expected);
+    EXPECT_EQ(calls.Called(), StatementCalls::Expected("08000352B", c.statement, c.items));
     // The compensable rows are made again only where the items' procedure ran.
     EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_Compensable WHERE IDNum = '08000352B' AND Code = 'OLD'"),
               *c.items ? "0" : "1");
@@ -301,13 +273,13 @@ TEST_P(OlderOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OlderOutPatientStatement,
-    ::testing::Values(StatementCase{"NoTagging", false, "1", "DEMO", false, "", ""},
-                      StatementCase{"Plain", true, "1", "DEMO", false, "Medic_SavePHICSOA",
+    ::testing::Values(OutPatientStatementCase{"NoTagging", false, "1", "DEMO", false, "", ""},
+                      OutPatientStatementCase{"Plain", true, "1", "DEMO", false, "Medic_SavePHICSOA",
                                     "Medic_AutoComputeNonCompensable"},
-                      StatementCase{"Distributed", true, "1", "DEMO", true, "Medic_SavePHICSOANew",
+                      OutPatientStatementCase{"Distributed", true, "1", "DEMO", true, "Medic_SavePHICSOANew",
                                     "Medic_AutoComputeNonCompensable"},
-                      StatementCase{"ThirdForm", true, "3", "DEMO", true, "Medic_SavePHICSOA", ""},
-                      StatementCase{"Qtrv", true, "2", "QTRV", false, "Medic_SavePHICSOA",
+                      OutPatientStatementCase{"ThirdForm", true, "3", "DEMO", true, "Medic_SavePHICSOA", ""},
+                      OutPatientStatementCase{"Qtrv", true, "2", "QTRV", false, "Medic_SavePHICSOA",
                                     "Medic_AutoComputeNonCompensableNew"}),
     [](const auto& info) { return std::string(info.param.label); });
 

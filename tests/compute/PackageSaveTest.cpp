@@ -24,6 +24,8 @@
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
+#include "compute/common/OutPatientSave.h"
+#include "print/frmView.h"
 #include "platform/runtime/Text.h"
 #include "support/ProcSpy.h"
 #include "support/WindowFixture.h"
@@ -233,6 +235,56 @@ TEST_F(PackageSaveTest, ThePackageStoredIsTheChoiceOrTheOneStoredBefore) {
         Save(w);
         EXPECT_EQ(Stored("PackageID"), c.stored);
         EXPECT_EQ(Stored("FirstICDRVS"), "TSTD") << "the case-rate code is never written";
+    }
+}
+
+// Sections 3 and 4 of an out-patient claim under the package save, at QTRV where the hospital distributes:
+// a distributed claim prints on 61, or on report 2 in its variant 1 for the delivery package "4", by the
+// package the save stored. A claim saved under "4" that has been withdrawn since (its list shows nothing,
+// the model holds no package) still has "4" stored, and prints so; the clerk's choice replaces it.
+TEST_F(PackageSaveTest, SectionsThreeAndFourFollowThePackageTheSaveStored) {
+    ReportsOfTheSourceTree reports;
+    app::SharedState& s = app::Shared();
+    s.ClientName = "QTRV";
+    s.isAllowDistributeSlashing = true;
+    Seed("INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, "
+         "MedRoomBoard, isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage, "
+         "isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES "
+         "('4', 'NSD', 'DELIVERY PACKAGE', 3000, 8000, 0, 'M', 0, 2000, 1, 1, 0, 50, 100, 50, 1, 1, 0, 0, 0);"
+         "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
+         "isDistribute, PHICAmount) VALUES ('24990101', 'LB001', 'LB', '10', '3', 0, 1, 1500);");
+    struct Case {
+        const char* storedBefore;
+        const char* chosen; // "" nothing chosen in the list
+        const char* stored;
+        int report, reportType;
+    };
+    const Case cases[] = {
+        {"4", "", "4", 2, 1},                  // withdrawn since: kept, and printed as the delivery package
+        {"4", "TEST PNEUMONIA", "904", 61, 0}, // the clerk's choice replaces it
+        {"904", "", "904", 61, 0},             // the saved package, shown and saved again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("stored '") + c.storedBefore + "', chosen '" + c.chosen + "'");
+        Seed(std::string("UPDATE tbMedActual SET PackageID = '") + c.storedBefore + "' WHERE IDNum = '24990101'");
+        frmPackageSaveComputation& w = Open<frmPackageSaveComputation>();
+        if (*c.chosen) Choose(w, c.chosen);
+        ASSERT_TRUE(w.optPTB(1).UserClick());
+        int report = 0, reportType = -1;
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            report = v.WhatReport;
+            reportType = v.ReportType;
+            v.Unload();
+        });
+        EXPECT_TRUE(compute::common::SaveThenPrintOutPatientPart34(
+            w, compute::common::OutPatientReports::NewRules));
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Stored("PackageID"), c.stored);
+        EXPECT_EQ(report, c.report);
+        EXPECT_EQ(reportType, c.reportType);
+        EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+        w.SaveCompleted = true;
+        w.Unload();
     }
 }
 

@@ -144,16 +144,17 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     // A saved computation stored without an RVS shows the claim's (its O.R. bracket follows, as data while
     // the saved computation is shown).
     LoadAutomaticRUVWhenNone(w, idNum);
+    // A claim not computed yet whose bill carries an amount already filed opens without shares, last: the
+    // computation under the case type and the tagged amounts (untagged charges count whole where the
+    // hospital does not tag) must not give them back.
+    if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
+        if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
     bool discountAllowed = W::kGeneration.PatientKind == 1 ? s.isAlloSeniorDiscountPhic || s.isAllowPWDDiscountPhic
                                                            : s.isAlloSeniorDiscountPhicOut;
     if constexpr (!W::kGeneration.LaterBillRules) discountAllowed = false;
     if (discountAllowed && (app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0))
         LoadActual_Less_Senior(w);
     SpreadSavedCaseRatesOverChangedBill(w);
-    // A claim already filed (a 'CF' line on its bill) and never computed opens with the patient paying the
-    // whole bill: last, so that no ceiling or untagged bill computed above gives it shares again.
-    if constexpr (W::kGeneration.FiledClaimOpensWithoutShares)
-        if (!app::HasActualRecord(idNum) && app::GetCFAmount(idNum) > 0) ClearInsurerShares(w);
 }
 
 // The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading

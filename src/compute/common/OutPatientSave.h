@@ -12,6 +12,7 @@
 // The templates use the window's GetCase, SavedCaseType, CheckisDistribute, Model, IdNum, lblPatInfo and
 // the buttons by the system's names (cmdSave, cmdPrint34, cmdDistribute, cmdTentative, cmdCharges,
 // cmdMedItems, cmdSlashing, chkRecompute; cmdRecompute and cmdManual where the window has them).
+#include <optional>
 #include <string>
 
 #include "compute/common/Generation.h"
@@ -28,6 +29,21 @@ template <class W> void OpenOutPatientTagging(W& w) {
     OpenTagging(w);
 }
 
+// The package whose layout sections 3 and 4 print in, read once the save has run to its end. Where the
+// save stores the claim's package alone (the New rules), it is the package the save stored: the clerk's
+// choice, or the claim's own where the list cannot show it (a package withdrawn since, which the claim is
+// no longer computed under but keeps); otherwise the first case rate's.
+template <class W> std::string PackageOfStoredClaim(const W& w) {
+    if constexpr (W::kGeneration.CaseRateFrames == 0) {
+        return {};
+    } else if constexpr (!W::kGeneration.AllCaseRateSave) {
+        if (const std::optional<std::string> stored = PackageIdToStore(w)) return *stored;
+        return StoredPackageID(w.IdNum());
+    } else {
+        return w.Model.CaseRateAt(0).packageId;
+    }
+}
+
 // "Part 3 and 4" of an out-patient window: the save, then the sections of what it stored on the report
 // `reports` chooses (a distributed claim's layout by the visit's rules). The verification names the
 // out-patient form's sections 2 and 3 and covers the save it runs. True when it printed.
@@ -35,9 +51,7 @@ template <class W> bool SaveThenPrintOutPatientPart34(W& w, OutPatientReports re
     return SaveThenPrintPart34(
         w,
         [&w, reports] {
-            std::string firstPackage;
-            if constexpr (W::kGeneration.CaseRateFrames > 0) firstPackage = w.Model.CaseRateAt(0).packageId;
-            return OutPatientPart34(Part34OfWindow(w), w.CheckisDistribute(), firstPackage, reports);
+            return OutPatientPart34(Part34OfWindow(w), w.CheckisDistribute(), PackageOfStoredClaim(w), reports);
         },
         "Print Part 2 and 3");
 }

@@ -134,6 +134,13 @@ Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& first
     return claim;
 }
 
+std::string StoredPackageID(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open("Select isnull(PackageID,'') PackageID From Medicare..tbMedActual "
+                                              "Where IDNum = " +
+                                              db::Quote(rt::Trim(idNum)));
+    return rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("PackageID").Text());
+}
+
 void PrintCharges(const std::string& idNum) {
     StatusReset reset;
     ui::SetMousePointer(ui::vbHourglass);

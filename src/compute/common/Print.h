@@ -47,6 +47,8 @@ enum class OutPatientReports {
 // or 2 for a visit before the all-case-rate date.
 Part34 OutPatientPart34(Part34 claim, bool distributed, const std::string& firstPackageID,
                         OutPatientReports reports = OutPatientReports::AllCaseRate);
+// The package the claim's computation row holds ("" without a row or a package).
+std::string StoredPackageID(const std::string& idNum);
 // The insurer's totals and the patient's hospital number and room (read from the generation's patient
 // table; "OPD" for a generation without room and board) into the viewer, which is shown.
 void PrintPart34(const Part34& claim, const Generation& generation);

@@ -100,7 +100,8 @@ template <class W> void TaggedAmountsBack(W& w) {
         SpreadCaseRateOverCategories(w);
         reload(); // the column shows what was tagged, as after a Search
     } else {
-        w.LoadTypeFixedAmount();
+        if constexpr (requires { w.LoadTypeFixedAmount(); }) w.LoadTypeFixedAmount();
+        else LoadTypeFixedAmount(w);
         SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
         // The other categories are priced by their ceilings as drugs and others are; where they are not
         // (set by hand, no ceiling, nothing tagged) they keep the shares the clerk sees, and the model holds
@@ -272,7 +273,7 @@ template <class W> void RecomputeTagging(W& w) {
         return;
     }
     ui::MsgBox("Patient Recompute Slashing Successfully Done..!", ui::vbOKOnly | ui::vbInformation, "Message");
-    w.ClearCaseRateCodes();
+    if constexpr (requires { w.ClearCaseRateCodes(); }) w.ClearCaseRateCodes();
     w.UnloadWithoutAsking();
 }
 
@@ -337,6 +338,27 @@ void OpenManualAllocation(W& w, const std::optional<std::string>& packageName = 
     SpreadStoredAllocation(w);
     w.Claim.Allocated();
     w.ApplyButtons();
+}
+
+// "Manual &Allocation" of a New-rules window, whose one package list names its case rate by the package's
+// kind: the allocation window names the package the list shows, else the claim's own that the list cannot
+// show (withdrawn since). A package whose charges are not tagged waited for this allocation, not for
+// tagging: once it is made, Save and "Part 3 and 4" follow it.
+template <class W> void AllocatePackageByHand(W& w) {
+    std::string name;
+    if (w.cmbPackage(0).ListIndex() >= 0) name = w.cmbPackage(0).Text();
+    if constexpr (requires { w.ClaimPackage; })
+        if (name.empty() && w.ClaimPackage) name = w.ClaimPackage->name;
+    if constexpr (requires { w.lblCaseRate; })
+        if (name.empty()) name = rt::Trim(w.lblCaseRate.Caption());
+    const bool awaited = w.Claim.AwaitingAllocation();
+    OpenManualAllocation(w, name);
+    if constexpr (requires { w.ClaimPackage; }) {
+        if (awaited && !w.Claim.AwaitingAllocation() && w.ClaimPackage && !w.ClaimPackage->allowsTagging) {
+            w.Claim.WantTagging(false);
+            w.ApplyButtons();
+        }
+    }
 }
 
 // "Slashing" and "&Refresh" to the hand-off; run by the window's constructor.

@@ -1,28 +1,14 @@
 // Saving the New-rules computation: the shared save over this window (the claim's package is all it
 // stores of the package), the distribution and the manual allocation that follow a save, and the stored
 // allocation spread again over the categories outside room and board.
-#include <optional>
 #include <string>
 
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Save.h"
 #include "compute/common/TaggingHandOff.h"
 #include "compute/newrules/frmMedComputationNew.h"
-#include "platform/runtime/Text.h"
 
 namespace compute {
-
-namespace {
-
-// The name the allocation window shows: the package the list shows, else the claim's package the list
-// cannot show (withdrawn since), by its name where the package file still has it.
-std::string NewRulesAllocatedPackageName(const frmMedComputationNew& w) {
-    if (w.cmbPackage(0).ListIndex() >= 0) return w.cmbPackage(0).Text();
-    if (w.ClaimPackage) return w.ClaimPackage->name;
-    return rt::Trim(w.lblCaseRate.Caption());
-}
-
-} // namespace
 
 // The checks, the log, the computation row with the claim's package, the statement, the compensable
 // items and the doctors' fees, in one transaction; the window closes afterwards unless a print or the
@@ -39,16 +25,9 @@ void frmMedComputationNew::cmdDistribute_Click() {
 
 // The package's hospital part, less the insurer's room and board and never above the rest of the bill,
 // to allocate by hand; the package list's amount is left as it is (read again, it would lose room and
-// board twice). The allocation stored is then spread over the categories outside room and board. A
-// package whose charges are not tagged waited for this allocation, not for tagging: once it is made,
-// Save and "Part 3 and 4" follow it.
+// board twice). The allocation stored is then spread over the categories outside room and board.
 void frmMedComputationNew::cmdManual_Click() {
-    const bool awaited = Claim.AwaitingAllocation();
-    common::OpenManualAllocation(*this, NewRulesAllocatedPackageName(*this));
-    if (awaited && !Claim.AwaitingAllocation() && ClaimPackage && !ClaimPackage->allowsTagging) {
-        Claim.WantTagging(false);
-        ApplyButtons();
-    }
+    common::AllocatePackageByHand(*this);
 }
 
 // The statement's total without its room line ('RA'), over drugs, others and the O.R.

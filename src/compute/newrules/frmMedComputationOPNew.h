@@ -251,6 +251,26 @@ public:
     void WireCompute();
 
     // -- tagging, save, prints --
+    // "Slashing" (F4): the hospital's tagging window on the registration, the tagged amounts back under the
+    // ceilings or the package's spread (the case type chosen then is the one a later choice is compared
+    // with). Whether the insurer's amount was distributed over the items (the statement of account and the
+    // report of sections 3 and 4 follow it).
+    void cmdSlashing_Click();
+    bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
+    // The save (F2: the checks and the supervisor, the log, the computation row with its flags and the
+    // claim's package, the case and member type, the credit memo, the statement, the compensable items and
+    // the doctors' fees, in one transaction); "Part 3 and 4" (F1): the save, then the print of what it
+    // stored, only when the save ran to its end; the distribution, after a save; the tentative print of the
+    // amounts on the screen.
+    void cmdSave_Click();
+    void cmdPrint34_Click();
+    void cmdDistribute_Click();
+    void cmdTentative_Click();
+    // "Manual &Allocation": the package's hospital part allocated by hand to the items, then spread over
+    // the categories by their bills. "&Recompute": the server tags the registration afresh in the clerk's
+    // name, and the window closes.
+    void cmdManual_Click();
+    void cmdRecompute_Click();
     // The save, its prints, the distribution, the manual allocation, the recompute and the hand-off to
     // tagging to their controls.
     void WireSaveAndPrints();

@@ -44,6 +44,7 @@
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/newrules/frmMedComputationNew.h"
+#include "compute/newrules/frmMedComputationOPNew.h"
 #include "compute/older/frmMedComputation.h"
 #include "compute/older/frmMedComputationOP.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -69,7 +70,7 @@ namespace clerktest {
 
 // ---- Claims --------------------------------------------------------------------------------------------
 
-enum class Window { InPatient, OutPatient, NewRules, Older, OlderOutPatient };
+enum class Window { InPatient, OutPatient, NewRules, Older, OlderOutPatient, NewRulesOutPatient };
 
 struct Kind {
     std::string name;        // short name, used by Replay
@@ -210,6 +211,29 @@ inline std::vector<Kind> OlderOutPatientKinds() {
     return kinds;
 }
 
+// The New-rules out-patient window's claims (demo/README.md, 12000651B to 12000658B), each kind at the
+// demo hospital but where it says otherwise.
+inline std::vector<Kind> NewOutPatientKinds() {
+    constexpr Window w = Window::NewRulesOutPatient;
+    return {
+        MakeKind("nop-o", "New-rules out-patient: ordinary visit, not computed, nothing tagged", w, "12000651B"),
+        MakeKind("nop-package", "New-rules out-patient: saved with the maternity care package", w, "12000654B"),
+        MakeKind("nop-cataract", "New-rules out-patient: saved as a cataract case under the cataract package", w,
+                 "12000655B"),
+        MakeKind("nop-cm", "New-rules out-patient: saved with a credit memo", w, "12000656B"),
+        MakeKind("nop-rvu", "New-rules out-patient: appendectomy by RVU, surgeon and anesthesiologist, tagged", w,
+                 "12000657B"),
+        MakeKind("nop-manual", "New-rules out-patient at a hospital that allocates a package by hand", w,
+                 "12000653B", "YQB", ItemsUnderAPackage("12000653B", "tbBillOPDailyOut")),
+        TwoClerks(MakeKind("nop-twoclerks",
+                           "New-rules out-patient: another clerk's computation, two workstations (or the second "
+                           "on 12000652B)", w, "12000658B"),
+                  "12000652B"),
+        MakeKind("nop-notag", "New-rules out-patient at a hospital that does not tag charges", w, "12000652B",
+                 "DEMO", "UPDATE tbMedHospital SET isAllowSlashing = 0;"),
+    };
+}
+
 inline std::vector<Kind> Joined(std::vector<Kind> kinds, std::vector<Kind> more) {
     for (Kind& k : more)
         kinds.push_back(std::move(k));
@@ -326,7 +350,7 @@ inline const std::vector<Kind>& Kinds() {
         TwoClerks(MakeKind("op-race", "out-patient, two clerks at once on two workstations (or the second on "
                            "P24000571)", Window::OutPatient, "24000570B", "DEMO", kUpdateCharges),
                   "P24000571"),
-    }, Joined(OlderScheduleKinds(), OlderOutPatientKinds()));
+    }, Joined(Joined(OlderScheduleKinds(), OlderOutPatientKinds()), NewOutPatientKinds()));
     return kinds;
 }
 
@@ -774,6 +798,22 @@ template <class Pick> void OlderOutPatientGesture(Step& s, Pick& pick) {
     if (s.op == Op::PackageBox) s.op = Op::LeaveGrid;
 }
 
+// The New-rules out-patient window: one package list as the New rules' in-patient window, no days, operation
+// types or package box: those become a case or member type, or the tentative print.
+template <class Pick> void NewOutPatientGesture(Step& s, Pick& pick) {
+    NewRulesGesture(s, pick);
+    switch (s.op) {
+    case Op::Days:
+    case Op::Operation:
+        s.op = Op::CaseType;
+        s.a = pick(4);
+        break;
+    case Op::PackageBox: s.op = Op::Tentative; break;
+    case Op::UpdateCharges: s.op = Op::MemberType; s.a = pick(7); break;
+    default: break;
+    }
+}
+
 // A sequence of `length` gestures (after the kind's prologue) from `seed`. The generator follows whether
 // the window is open only roughly (a save may or may not close it): a gesture that cannot be made when
 // it comes (the window closed, or open already) is passed over by the run.
@@ -784,7 +824,10 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     std::vector<Step> steps;
     for (const auto& line : kind.prologue)
         steps.push_back(Parse(line));
-    const int rows = kind.window == Window::OutPatient || kind.window == Window::OlderOutPatient ? 3 : 4;
+    const int rows = kind.window == Window::OutPatient || kind.window == Window::OlderOutPatient ||
+                             kind.window == Window::NewRulesOutPatient
+                         ? 3
+                         : 4;
     bool firstOpen = false;
     static const char* const kTyped[] = {"-500.00", "99999.00", "1O0.00", "0", "", "", ""};
     // MEDICARE_RANDOM_CLERK_VALID_AMOUNTS=1: only amounts within the bill are typed (the refusals of the
@@ -878,6 +921,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
         if (kind.window == Window::NewRules) NewRulesGesture(s, pick);
         if (kind.window == Window::Older) OlderGesture(s, pick);
         if (kind.window == Window::OlderOutPatient) OlderOutPatientGesture(s, pick);
+        if (kind.window == Window::NewRulesOutPatient) NewOutPatientGesture(s, pick);
         steps.push_back(s);
         if (s.op == Op::Close || s.op == Op::Recompute) open = pick(3) == 0; // the clerk may say No
         if (s.op == Op::Esc && s.a == 0) open = pick(3) == 0;
@@ -1022,10 +1066,13 @@ public:
     // The older schedule's out-patient window: the older schedule's ceilings of a visit, the O.R. at the flat
     // rate of the case whatever the RUV, the cataract option.
     static constexpr bool kOlderOutPatient = std::is_same_v<W, compute::frmMedComputationOP>;
-    static constexpr bool kInPatient = !std::is_same_v<W, compute::frmMedComputationOPACR> && !kOlderOutPatient;
-    // The New-rules window: one package list (the computation's first case rate, priced from the package
+    // The New-rules out-patient window: the New rules' package list and save over an out-patient's grid.
+    static constexpr bool kNewOutPatient = std::is_same_v<W, compute::frmMedComputationOPNew>;
+    static constexpr bool kInPatient =
+        !std::is_same_v<W, compute::frmMedComputationOPACR> && !kOlderOutPatient && !kNewOutPatient;
+    // The New-rules windows: one package list (the computation's first case rate, priced from the package
     // file), no Search, and a save that stores the package alone.
-    static constexpr bool kNewRules = std::is_same_v<W, compute::frmMedComputationNew>;
+    static constexpr bool kNewRules = std::is_same_v<W, compute::frmMedComputationNew> || kNewOutPatient;
     // The older schedule's window: no case rates, its own schedule of ceilings, the RVS from the suite's RVS
     // list before 1 April 2009, the doctors' shares typed without case shares.
     static constexpr bool kOlder = std::is_same_v<W, compute::frmMedComputation> || kOlderOutPatient;
@@ -1390,6 +1437,8 @@ private:
     // A package chosen in the New-rules list decides the cataract option by itself, whatever its place in
     // the list.
     void CheckCataractFollowsThePackage(W& w) {
+        if constexpr (!requires { w.Packages; }) return;
+        else {
         const int chosen = w.cmbPackage(0).ListIndex();
         if (chosen < 0 || chosen >= static_cast<int>(w.Packages.size())) return;
         const claims::Package& package = w.Packages[static_cast<std::size_t>(chosen)];
@@ -1398,6 +1447,7 @@ private:
             Record("the cataract option does not follow the package chosen",
                    package.id + " " + Quoted(package.name) + " at place " + std::to_string(chosen) + ": cataract " +
                        (w.optCataract(0).Value() ? "Yes" : "No"));
+        }
     }
 
     // ---- two workstations ----
@@ -1562,11 +1612,44 @@ private:
     }
 
     // Makes the gesture; answers what it did in a few words.
+    // A control the window has but whose part is not in this build yet has no handler: a gesture on it would
+    // change what nothing computes, so it is passed over (the window keeps such commands off; the grid cells,
+    // options and lists it leaves as they are drawn).
+    bool HandledHere(W& w, const Step& s) {
+        if constexpr (!kNewOutPatient) {
+            return true;
+        } else {
+            switch (s.op) {
+            case Op::Type:
+            case Op::LeaveGrid: return static_cast<bool>(w.geCompute.AfterEdit);
+            case Op::DoctorFee:
+            case Op::DoctorShare:
+            case Op::DoctorLookUp:
+            case Op::DoctorRole: return static_cast<bool>(w.geDoctor.ValidateCell);
+            case Op::CaseType: return static_cast<bool>(w.optOrdinary.Click);
+            case Op::MemberType: return static_cast<bool>(w.cmbType.Click);
+            case Op::HospClaim: return static_cast<bool>(w.optPTB(1).Click);
+            case Op::Cataract: return static_cast<bool>(w.optCataract(0).Click);
+            case Op::List:
+            case Op::NoCaseRate: return static_cast<bool>(w.cmbPackage(0).Click);
+            case Op::CreditMemo: return static_cast<bool>(w.chkCM.Click);
+            case Op::Rvs: return static_cast<bool>(w.cmdRUV.Click);
+            case Op::RvsRemove: return static_cast<bool>(w.lblRVS.DblClick);
+            case Op::Esc:
+                if (s.a % 6 == 3) return static_cast<bool>(w.cmdRUV.Click);
+                if (s.a % 6 == 4) return static_cast<bool>(w.geDoctor.ValidateCell);
+                return true;
+            default: return true;
+            }
+        }
+    }
+
     std::string Gesture(W& w, const Step& s) {
         auto did = [](bool ok) { return std::string(ok ? "" : "(the control is off)"); };
         pickerAccepted_ = false;
         pickedCode_.clear();
         handAllocated_.clear();
+        if (!HandledHere(w, s)) return "(nothing handles it in this build)";
         switch (s.op) {
         case Op::Close: return did(w.cmdCancel.UserClick());
         case Op::Search:
@@ -2007,8 +2090,10 @@ private:
         // So are the other controls a step once switched (Search, the hand allocations, the credit-memo number,
         // Late Submission, the package box, Hosp Claim).
         const std::string shownControls = compute::common::Describe(compute::common::ShownControls(w));
-        const std::string derivedControls =
-            compute::common::Describe(compute::common::ControlsOf(w.ControlState()));
+        compute::common::EnabledControls controlsOfState = compute::common::ControlsOf(w.ControlState());
+        // A command nothing handles in this build stays off, whatever the state says (ApplyButtons).
+        if (!w.cmdAdd.Click) controlsOfState.Add = false;
+        const std::string derivedControls = compute::common::Describe(controlsOfState);
         if (shownControls != derivedControls)
             Record("the controls are not the function of the state", shownControls + " where " + derivedControls);
         // An issued credit memo: the insurer pays nothing while it stands.
@@ -2934,7 +3019,8 @@ private:
     // Records the run's failure and stops the run.
     void Record(const std::string& key, const std::string& detail, bool stop = true) {
         if (!out_.failure) {
-            const std::string window = kNewRules ? "new rules: "
+            const std::string window = kNewOutPatient     ? "new rules out-patient: "
+                                       : kNewRules        ? "new rules: "
                                        : kOlderOutPatient ? "older out-patient: "
                                        : kOlder  ? "older schedule: "
                                        : kInPatient ? "in-patient: "
@@ -3001,6 +3087,8 @@ inline Outcome Play(const Kind& kind, const std::vector<Step>& steps,
     if (kind.window == Window::Older) return Run<compute::frmMedComputation>(kind, steps, tamper).Play();
     if (kind.window == Window::OlderOutPatient)
         return Run<compute::frmMedComputationOP>(kind, steps, tamper).Play();
+    if (kind.window == Window::NewRulesOutPatient)
+        return Run<compute::frmMedComputationOPNew>(kind, steps, tamper).Play();
     return Run<compute::frmMedComputationOPACR>(kind, steps, tamper).Play();
 }
 

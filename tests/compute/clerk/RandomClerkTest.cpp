@@ -136,6 +136,11 @@ TEST(RandomClerk, OlderOutPatientWindow) {
              EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
 }
 
+TEST(RandomClerk, NewRulesOutPatientWindow) {
+    PlayMany(Window::NewRulesOutPatient, static_cast<std::uint64_t>(EnvNumber("MEDICARE_RANDOM_CLERK_SEED", 1)),
+             EnvNumber("MEDICARE_RANDOM_CLERK_SEQUENCES", 40));
+}
+
 // Plays the sequence of the file named by MEDICARE_RANDOM_CLERK_REPLAY on the claim kind named by
 // MEDICARE_RANDOM_CLERK_KIND and prints its trace; skipped without them.
 TEST(RandomClerk, ReplayFromFile) {

@@ -1,0 +1,137 @@
+#pragma once
+// What the tests of the out-patient computation windows (the older schedule's and the New rules') read of a
+// visit alike: the twelve amounts of the computation row as stored and as the grid shows them (room and
+// board 0: an out-patient has none), the viewer's properties each time a print showed it with the charges
+// work table it found, and the stored procedures a save called with their arguments.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "compute/ComputeShared.h"
+#include "compute/common/ComputeGrid.h"
+#include "platform/db/Connection.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/ScriptedDesktop.h"
+#include "print/frmView.h"
+#include "support/ProcSpy.h"
+
+namespace computetest {
+
+// The twelve amounts of the computation row, room and board first in each group (bill, insurer, patient).
+inline const std::vector<std::string>& OutPatientAmountColumns() {
+    static const std::vector<std::string> columns{"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR",
+                                                  "MedRoomBoard",    "MedDrug",    "MedOthers",    "MedOR",
+                                                  "PatRoomBoard",    "PatDrug",    "PatOthers",    "PatOR"};
+    return columns;
+}
+
+// The amounts as stored ("" without a row or a column).
+inline std::vector<std::string> StoredOutPatientAmounts(db::Connection& c, const std::string& idNum) {
+    const auto row = ComputationRow(c, idNum, OutPatientAmountColumns());
+    std::vector<std::string> v;
+    for (const std::string& column : OutPatientAmountColumns()) {
+        const auto it = row.find(column);
+        v.push_back(it == row.end() ? "" : it->second);
+    }
+    return v;
+}
+
+// The amounts as the grid shows them, as the save writes amounts (room and board 0).
+inline std::vector<std::string> ShownOutPatientAmounts(const ui::EditGrid& g) {
+    std::vector<std::string> v;
+    for (int col : {compute::common::kActualHB, compute::common::kMedicare, compute::common::kPatient}) {
+        v.push_back("0");
+        for (int r = 1; r <= 3; ++r)
+            v.push_back(rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, col))));
+    }
+    return v;
+}
+
+// What the viewer was given each time it was shown, and the clerk's charges work table as its preview found
+// it.
+struct ViewedReports {
+    struct Shown {
+        int report = 0, reportType = 0;
+        std::map<std::string, std::string> properties;
+    };
+    std::vector<Shown> viewed;
+    std::vector<std::string> chargesAtPreview;
+
+    void Catch(ui::ScriptedDesktop& desk, db::Connection& conn, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            desk.OnModal<print::frmView>("frmView", [this, &conn](print::frmView& v) {
+                viewed.push_back({v.WhatReport,
+                                  v.ReportType,
+                                  {{"IdNum", v.IdNum},
+                                   {"UserID", v.UserID},
+                                   {"PatientName", v.PatientName},
+                                   {"TotalDeduction", v.TotalDeduction},
+                                   {"TotalPF", v.TotalPF},
+                                   {"HospNum", v.HospNum},
+                                   {"RoomID", v.RoomID}}});
+                chargesAtPreview = FirstColumnOf(
+                    conn, "SELECT RevenueID || ' ' || ItemID || ' ' || (Amount + 0) FROM main.tbMedRepCharges "
+                          "WHERE IDNum = '" +
+                              v.IdNum + "' AND UserID = 'CLERK' ORDER BY LineNum");
+                v.Unload();
+            });
+    }
+};
+
+// The statement of account's and the compensable items' procedures a save may call.
+inline const std::vector<std::string>& StatementProcedures() {
+    static const std::vector<std::string> names{"Medic_SavePHICSOA", "Medic_SavePHICSOANew",
+                                                "Medic_AutoComputeNonCompensable",
+                                                "Medic_AutoComputeNonCompensableNew"};
+    return names;
+}
+
+// Spies on those procedures while it lives; Called() gives each one called with its arguments as texts.
+class StatementCalls {
+public:
+    StatementCalls() {
+        for (const std::string& name : StatementProcedures())
+            spies_.emplace_back(std::make_unique<testsupport::ProcSpy>(name));
+    }
+    std::map<std::string, std::vector<std::string>> Called() const {
+        std::map<std::string, std::vector<std::string>> called;
+        for (std::size_t i = 0; i < spies_.size(); ++i)
+            for (const auto& args : spies_[i]->calls) {
+                std::vector<std::string> texts;
+                for (const auto& a : args)
+                    texts.push_back(a.Text());
+                called[StatementProcedures()[i]] = texts;
+            }
+        return called;
+    }
+    // What a save of `idNum` by CLERK calls: the statement procedure and the items' procedure named ("" for
+    // none); the items of QTRV are everyone's, so that procedure takes the claim alone.
+    static std::map<std::string, std::vector<std::string>> Expected(const std::string& idNum, const char* statement,
+                                                                    const char* items) {
+        std::map<std::string, std::vector<std::string>> expected;
+        if (*statement) expected[statement] = {idNum, "CLERK"};
+        if (*items)
+            expected[items] = std::string(items) == "Medic_AutoComputeNonCompensableNew"
+                                  ? std::vector<std::string>{idNum}
+                                  : std::vector<std::string>{idNum, "CLERK"};
+        return expected;
+    }
+
+private:
+    std::vector<std::unique_ptr<testsupport::ProcSpy>> spies_;
+};
+
+// A case of the statement of account and the compensable items by the hospital's tagging.
+struct OutPatientStatementCase {
+    const char* label;
+    bool tags;             // isAllowSlashing
+    const char* form;      // SlashingForm
+    const char* client;    // ClientName
+    bool distributed;      // the insurer's amount was distributed over the items
+    const char* statement; // the statement procedure called ("" none)
+    const char* items;     // the compensable items' procedure called ("" none)
+};
+
+} // namespace computetest
