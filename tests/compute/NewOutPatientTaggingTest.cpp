@@ -218,9 +218,10 @@ TEST_F(NewOutPatientHandOn, TheOwnerDistributesWhatTheSaveStored) {
     w.SaveCompleted = true;
 }
 
-// At YQB "Manual &Allocation" is shown. The owner's claim (12000653B, no package) hands the allocation
-// window the registration as an out-patient's and nothing to allocate; once it closes Save and "Part 3 and 4"
-// follow. Another clerk's computation (12000658B) keeps it off; an endorsed account is refused before the
+// At YQB "Manual &Allocation" is shown, and offered for a package that is not tagged. The owner's claim
+// (12000653B, saved under the malaria package 503: 7,000 less a PF of 2,000) hands the allocation window the
+// registration as an out-patient's and the package's hospital part to allocate; once it closes Save and
+// "Part 3 and 4" follow. Another clerk's computation (12000658B) keeps it off; an endorsed account is refused before the
 // allocation window opens.
 TEST_F(NewOutPatientHandOn, TheManualAllocationAsOwnerAndAsAnotherClerk) {
     app::Shared().ClientName = "YQB";
@@ -230,13 +231,13 @@ TEST_F(NewOutPatientHandOn, TheManualAllocationAsOwnerAndAsAnotherClerk) {
     other.SaveCompleted = true;
     other.Unload();
 
+    Seed("UPDATE tbMedActual SET PackageID = '503' WHERE IDNum = '12000653B'");
     frmMedComputationOPNew& w = OpenOn("12000653B");
     ExpectSound("the opening");
     ASSERT_TRUE(w.cmdManual.Visible());
     ASSERT_TRUE(w.cmdManual.Enabled());
     std::string handed;
     double amount = -1;
-    desk.ExpectMsgBox("The type of package has been changed. Do you want to delete previous allocations?", ui::vbNo);
     desk.OnModal<rates::frmManualComputation>("frmManualComputation", [&](rates::frmManualComputation& m) {
         handed = m.IdNum + " " + m.PatientType;
         amount = m.PackageAmount;
@@ -245,7 +246,7 @@ TEST_F(NewOutPatientHandOn, TheManualAllocationAsOwnerAndAsAnotherClerk) {
     ASSERT_TRUE(w.cmdManual.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(handed, "12000653B OUTPATIENT");
-    EXPECT_EQ(amount, 0);
+    EXPECT_EQ(amount, 5000);
     EXPECT_TRUE(w.cmdSave.Enabled());
     EXPECT_TRUE(w.cmdPrint34.Enabled());
     ExpectSound("the allocation");

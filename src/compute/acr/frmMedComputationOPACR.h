@@ -155,7 +155,8 @@ public:
         2, true, 5, common::Generation::OpeningTagging::OutPatient, false, true, true,
         /*AllocationLeavesOutRoom*/ false, /*AllCaseRateSave*/ true, /*DeletesStatementWhenUnclaimed*/ false,
         /*DoctorsBillRevenue*/ "MD", /*DeletesDoctorsBeforeSaving*/ true, /*LaterBillRules*/ true,
-        /*HospitalPartLessFee*/ false, /*OrdinaryOnlyWithoutBill*/ false, /*PackageDecidesTagging*/ false,
+        /*HospitalPartLessFee*/ false, /*OrdinaryOnlyWithoutBill*/ false, /*TaggedByStatementUnderPackage*/ true,
+        /*PackageDecidesTagging*/ false,
         /*ProcessingUntilBillingComputes*/ true};
     // IdNum, SavedEntry and the case-rate codes are common::ComputationClaim's.
     void cmdCancel_Click() { Unload(); }

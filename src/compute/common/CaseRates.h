@@ -226,8 +226,10 @@ template <class W> void ComputePackage(W& w, std::int16_t Index, const std::stri
             if (app::profile::AllocatesManually()) w.ClearInsurerShares();
             SpreadCaseRateOverCategories(w);
         } else {
-            if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
             CaseRateRemoved(w);
+            // Last: the ceilings computed again (untagged charges count whole where nobody tags) must not
+            // give a claim already filed its shares back.
+            if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
         }
         RecalculateGrid(w);
     }
@@ -317,14 +319,14 @@ template <class W> void TakeListedCaseRate(W& w, int Index) {
 
 // A listed choice of case rate Index after the benefits date: the case rates still chosen are spread over
 // the grid (the case type no longer counts); with none left the ceilings of the case type hold again (at
-// the manually allocating client the insurer's share of a claim with a CF line is cleared first).
+// the manually allocating client the insurer's share of a claim with a CF line is cleared after them).
 template <class W> void SpreadOrRestoreCaseRate(W& w, int /*Index*/) {
     if (w.Model.AnyCaseRateChosen()) {
         w.ApplyButtons(); // the case rates replace the case type
         SpreadCaseRateOverCategories(w);
     } else {
-        if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
         CaseRateRemoved(w);
+        if (app::profile::AllocatesManually() && app::GetCFAmount(w.IdNum()) > 0) w.ClearInsurerShares();
     }
     RecalculateGrid(w);
 }

@@ -2458,7 +2458,8 @@ private:
     // and the bill, not of the ceiling and a tagging that never comes.
     void CheckUntaggedShare(W& w, int category, const Row& row, double ceiling, const std::string& name) {
         using Source = compute::common::ComputationModel::Source;
-        if (app::Shared().isAllowSlashing || w.Model.Typed(category) ||
+        // (What was tagged before the hospital stopped tagging still caps the share, as anywhere.)
+        if (app::Shared().isAllowSlashing || w.Model.Typed(category) || w.Model.Compensable(category) ||
             w.Model.SourceOf(category) != Source::Ceiling)
             return;
         const double expected = std::max(0.0, std::min(ceiling, row.bill));
