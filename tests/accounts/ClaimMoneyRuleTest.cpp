@@ -29,7 +29,9 @@ protected:
         SCOPED_TRACE(idNum);
         const claims::ClaimMoney m = app::ReadClaimMoney(idNum);
         EXPECT_EQ(w.lblDetails(0).Caption(), Shown(claims::Claimed(m)));
-        if (claims::Paid(m) != rt::Money()) EXPECT_EQ(w.lblDetails(1).Caption(), Shown(claims::Paid(m)));
+        if (claims::Paid(m) != rt::Money()) {
+            EXPECT_EQ(w.lblDetails(1).Caption(), Shown(claims::Paid(m)));
+        }
         EXPECT_STREQ(Selected(w), claims::StatusCaption(claims::StatusOf(m)));
         for (const auto& fault : app::ClaimMoneyFaults(
                  idNum, {w.BillingMedicareAmount(), w.MedicarePaymentAmount(),
@@ -105,7 +107,7 @@ TEST_F(PaymentListRule, TheInvariantsNameABrokenRow) {
     Seed("UPDATE tbMedPayment SET RefundAmount = 0 WHERE IdNum = '24000703'");
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
          "('24000703', 2, 'OR-900303', '2024-03-15 00:00:00', -100, 200)");
-    const auto faults = app::ClaimMoneyFaults("24000703", {std::nullopt, rt::CCur(std::string("9000"))});
+    const auto faults = app::ClaimMoneyFaults("24000703", {std::nullopt, rt::CCur(std::string("9000")), std::nullopt});
     ASSERT_EQ(faults.size(), 4u);
     EXPECT_NE(faults[0].find("amount paid shown 9000.00, the rule gives 9100.00"), std::string::npos) << faults[0];
     EXPECT_NE(faults[1].find("payment 1 is stamped refunded 0.00"), std::string::npos) << faults[1];
