@@ -406,6 +406,8 @@ template <class Window> void LoadSavedCharges(Window& w) {
         column(1, {ChargeAmount(charges.ActualRoomBoard), ChargeAmount(charges.ActualDrug),
                    ChargeAmount(charges.ActualOthers), ChargeAmount(charges.ActualOR),
                    ChargeAmount(charges.ActualOutside)});
+        // Charges saved before the claim was computed (or computed again): the claim is the computation's.
+        if (computation.LoadComputation(w.IdNum())) charges.TakeComputedShares(computation);
         claimed();
     } else if (!direct) {
         // No charges saved from this window: the computation's amounts stand in (row 5 has none).

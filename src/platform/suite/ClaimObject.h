@@ -122,6 +122,12 @@ public:
     // them all to 0.
     bool LoadCharges(const std::string& idNum);
 
+    // A claim computed (or computed again) after its charges were saved is claimed as computed: when the
+    // computation's shares differ from the hospital's and the patient's claims held here, those take the
+    // computation's (the four categories; what the hospital claimed outside them becomes the patient's).
+    // The actual charges stay; a computation without shares changes nothing. True when the claims changed.
+    bool TakeComputedShares(const class ClaimComputation& computation);
+
 private:
     friend class ClaimObject;
     ClaimObject* claim_ = nullptr;
