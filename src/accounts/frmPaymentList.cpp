@@ -219,6 +219,9 @@ void frmPaymentList::LoadList() {
         lblDetails(i).Caption("");
     auto& claim = *app::Shared().ClassMedicareObject;
     if (!claim.OpenClaim(IdNum)) return;
+    // The totals are read with the list: the payment window reloads the list while it is still open, and
+    // the totals shown must be those of the payments listed.
+    ReadAmounts();
     const auto& list = claim.Payments.PaymentList;
     for (int i = 1; i <= list.Count(); ++i) {
         const auto& p = list.Item(i);
@@ -232,6 +235,7 @@ void frmPaymentList::LoadList() {
     SetStatus();
     cmdEdit.Enabled(lvPayment.Count() > 0);
     UpdateNew();
+    app::CheckShownClaimMoney(IdNum, {billing_, paid_, billing_ - paid_});
 }
 
 void frmPaymentList::SetStatus() {

@@ -140,6 +140,7 @@ void frmReason::LoadList() {
     const claims::ClaimMoney m = app::ReadClaimMoney(rt::Trim(IdNum));
     lblDetails1.Caption(" " + rt::Format(claims::Paid(m), kAmount));
     lblDetails0.Caption(" " + rt::Format(claims::Claimed(m), kAmount));
+    app::CheckShownClaimMoney(IdNum, {Shown(lblDetails0.Caption()), Shown(lblDetails1.Caption()), std::nullopt});
     const rt::Money d = Shown(lblDetails0.Caption()) - Shown(lblDetails1.Caption());
     switch (claims::StatusOf(Shown(lblDetails0.Caption()), Shown(lblDetails1.Caption()))) {
     case claims::PaymentStatus::UnderPaid:

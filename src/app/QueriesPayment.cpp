@@ -167,6 +167,29 @@ std::vector<std::string> ClaimMoneyFaults(const std::string& idNum, const claims
     return faults;
 }
 
+namespace {
+
+MoneyFaultReporter& ShownMoneyReporter() {
+    static MoneyFaultReporter reporter;
+    return reporter;
+}
+
+} // namespace
+
+MoneyFaultReporter SetMoneyFaultReporter(MoneyFaultReporter reporter) {
+    MoneyFaultReporter before = std::move(ShownMoneyReporter());
+    ShownMoneyReporter() = std::move(reporter);
+    return before;
+}
+
+void CheckShownClaimMoney(const std::string& idNum, const claims::ShownMoney& shown) {
+    auto& reporter = ShownMoneyReporter();
+    if (!reporter) return;
+    // Only the figures shown are held to here: the stored rows' own invariants are ClaimMoneyFaults'.
+    const auto faults = claims::ShownMoneyFaults(rt::Trim(idNum), ReadClaimMoney(idNum), shown);
+    if (!faults.empty()) reporter(faults);
+}
+
 std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber) {
     std::string number = rt::Trim(orNumber);
     std::string looked = number;

@@ -6,6 +6,7 @@
 // A receipt's balance has one rule, whichever window asks: the receipt's amount less the payments posted
 // under it (their net Amount) and less the doctors' payments recorded under it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include <vector>
@@ -43,6 +44,13 @@ claims::ClaimRecord ReadClaimRecord(const std::string& idNum);
 // shown), and the engine's figures checked against its rows; empty when all hold. Windows and tests call it
 // after each change of money.
 std::vector<std::string> ClaimMoneyFaults(const std::string& idNum, const claims::ShownMoney& shown = {});
+// Where a window shows a claim's amount, paid or balance it hands them here after each change: figures
+// that are not the rule's go to the reporter the running program installed (the tests fail the case);
+// without one nothing is said.
+void CheckShownClaimMoney(const std::string& idNum, const claims::ShownMoney& shown);
+using MoneyFaultReporter = std::function<void(const std::vector<std::string>&)>;
+// Installs the reporter and answers the one it replaces.
+MoneyFaultReporter SetMoneyFaultReporter(MoneyFaultReporter reporter);
 // The receipt's allocations against its amount as the cashier recorded it (claims::ReceiptFaults); empty
 // when the receipt is not in the cashier's records.
 std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber);

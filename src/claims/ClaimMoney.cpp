@@ -82,18 +82,24 @@ ClaimMoney Totals(const ClaimRecord& r) {
     return m;
 }
 
-std::vector<std::string> MoneyFaults(const ClaimRecord& r, const ShownMoney& shown) {
+std::vector<std::string> ShownMoneyFaults(const std::string& idNum, const ClaimMoney& m, const ShownMoney& shown) {
     std::vector<std::string> faults;
-    const ClaimMoney m = Totals(r);
-    const std::string claim = "claim " + r.IdNum + ": ";
+    // As shown: to the centavo.
     auto compare = [&](const std::optional<rt::Money>& seen, rt::Money rule, const char* what) {
-        if (seen && *seen != rule)
-            faults.push_back(claim + what + " shown " + ClaimMoneyText(*seen) + ", the rule gives " +
-                             ClaimMoneyText(rule));
+        if (seen && ShownCentavos(*seen) != ShownCentavos(rule))
+            faults.push_back("claim " + idNum + ": " + what + " shown " + ClaimMoneyText(*seen) +
+                             ", the rule gives " + ClaimMoneyText(rule));
     };
     compare(shown.Claim, Claimed(m), "amount claimed");
     compare(shown.Paid, Paid(m), "amount paid");
     compare(shown.Balance, Balance(m), "balance");
+    return faults;
+}
+
+std::vector<std::string> MoneyFaults(const ClaimRecord& r, const ShownMoney& shown) {
+    const ClaimMoney m = Totals(r);
+    std::vector<std::string> faults = ShownMoneyFaults(r.IdNum, m, shown);
+    const std::string claim = "claim " + r.IdNum + ": ";
     int order = 0;
     for (const auto& p : r.Payments) {
         ++order;

@@ -68,6 +68,10 @@ struct ShownMoney {
     std::optional<rt::Money> Claim, Paid, Balance;
 };
 
+// The shown figures that are not the rule's over the claim's totals (compared to the centavo, as shown),
+// each in a sentence that names the claim.
+std::vector<std::string> ShownMoneyFaults(const std::string& idNum, const ClaimMoney& m, const ShownMoney& shown);
+
 // The money invariants of one claim, each broken one described in a sentence that names the claim; empty
 // when all hold:
 // - the shown claim, paid and balance are the rule's (claim = hospital share + doctors' shares, paid =

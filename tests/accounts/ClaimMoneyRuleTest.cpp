@@ -101,6 +101,20 @@ TEST_F(PaymentListRule, DoctorsSharesAndPaymentsCount) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A window that shows a claim's figures otherwise than the rule is told on (the tests' reporter fails the
+// case): the claim as the bill's deduction line, without the doctor's share, is named.
+TEST_F(PaymentListRule, AWindowShowingAnotherFigureIsReported) {
+    std::vector<std::string> seen;
+    auto before = app::SetMoneyFaultReporter([&seen](const std::vector<std::string>& f) { seen = f; });
+    const rt::Money deduction = rt::CCur(std::string("6200")), paid = rt::CCur(std::string("7700"));
+    app::CheckShownClaimMoney("24000701", {deduction, paid, deduction - paid});
+    app::CheckShownClaimMoney("24000702", {deduction, deduction, rt::Money()});
+    app::SetMoneyFaultReporter(std::move(before));
+    ASSERT_EQ(seen.size(), 2u) << ::testing::PrintToString(seen);
+    EXPECT_EQ(seen[0], "claim 24000701: amount claimed shown 6200.00, the rule gives 7700.00");
+    EXPECT_EQ(seen[1], "claim 24000701: balance shown -1500.00, the rule gives 0.00");
+}
+
 // The invariants catch a figure computed another way and stored rows that break them.
 TEST_F(PaymentListRule, TheInvariantsNameABrokenRow) {
     EXPECT_TRUE(app::ClaimMoneyFaults("24000703").empty());
