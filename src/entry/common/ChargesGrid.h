@@ -403,11 +403,11 @@ template <class Window> void LoadSavedCharges(Window& w) {
         }
     }
     if (!direct && charges.LoadCharges(w.IdNum())) {
+        // Charges saved before the claim was computed (or computed again): the claim is the computation's.
+        if (computation.LoadComputation(w.IdNum())) charges.TakeComputedShares(computation);
         column(1, {ChargeAmount(charges.ActualRoomBoard), ChargeAmount(charges.ActualDrug),
                    ChargeAmount(charges.ActualOthers), ChargeAmount(charges.ActualOR),
                    ChargeAmount(charges.ActualOutside)});
-        // Charges saved before the claim was computed (or computed again): the claim is the computation's.
-        if (computation.LoadComputation(w.IdNum())) charges.TakeComputedShares(computation);
         claimed();
     } else if (!direct) {
         // No charges saved from this window: the computation's amounts stand in (row 5 has none).

@@ -123,9 +123,10 @@ public:
     bool LoadCharges(const std::string& idNum);
 
     // A claim computed (or computed again) after its charges were saved is claimed as computed: when the
-    // computation's shares differ from the hospital's and the patient's claims held here, those take the
-    // computation's (the four categories; what the hospital claimed outside them becomes the patient's).
-    // The actual charges stay; a computation without shares changes nothing. True when the claims changed.
+    // computation differs from the charges held here, the four categories take the computation's actual
+    // charges and its hospital's and patient's shares (so that each category still adds up), and what the
+    // hospital claimed outside them becomes the patient's; a computation without shares changes nothing.
+    // True when the charges changed.
     bool TakeComputedShares(const class ClaimComputation& computation);
 
 private:

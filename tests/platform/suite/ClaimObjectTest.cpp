@@ -567,13 +567,16 @@ TEST_F(ClaimObjectTest, RecordClaimUserStampsTheClaimHeader) {
 
 namespace {
 
-// Charges saved before the claim was computed (or computed again) are claimed as computed: the
-// hospital's and the patient's claims take the computation's shares, what the hospital claimed outside
-// the four categories becomes the patient's, the actual charges stay; a computation without shares and
-// charges that already agree change nothing.
+// Charges saved before the claim was computed (or computed again) are claimed as computed: the four
+// categories take the computation's actual charges and shares (each still adds up), what the hospital
+// claimed outside them becomes the patient's; a computation without shares and charges that already
+// agree change nothing.
 TEST(ClaimChargesTakeComputedShares, TheClaimIsTheComputations) {
     auto M = [](const char* t) { return rt::CCur(std::string(t)); };
     suite::ClaimComputation computed;
+    computed.ActualRoomBoard = 4800;
+    computed.ActualDrug = 7490;
+    computed.ActualOthers = 3250;
     computed.InsurerRoomBoard = 3255;
     computed.InsurerDrug = 5040;
     computed.InsurerOthers = 2205;
@@ -605,6 +608,7 @@ TEST(ClaimChargesTakeComputedShares, TheClaimIsTheComputations) {
         EXPECT_EQ(ch.HospitalClaimRoomBoard, M(c.hospitalRoomAfter));
         EXPECT_EQ(ch.PatientClaimOutside, M(c.patientOutsideAfter));
         EXPECT_EQ(ch.ActualRoomBoard, M("4800"));
+        EXPECT_EQ(ch.ActualDrug, c.changed ? M("7490") : rt::Money());
         if (c.changed) {
             EXPECT_EQ(ch.HospitalClaimDrug, M("5040"));
             EXPECT_EQ(ch.PatientClaimDrug, M("2450"));
