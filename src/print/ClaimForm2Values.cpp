@@ -658,7 +658,11 @@ std::string ActualTotalText(const ClaimRun& run, rt::Money actualSum) {
 }
 
 void PutCharges(ClaimRun& run) {
-    const auto& ch = run.claim.Amounts.Charges;
+    // The form claims what was computed, never the charges as entered before the computation.
+    suite::ClaimCharges ch = run.claim.Amounts.Charges;
+    suite::ClaimCharges saved = ch;
+    if (saved.LoadCharges(run.id()) && run.claim.Amounts.Computation.LoadComputation(run.id()))
+        ch.TakeComputedShares(run.claim.Amounts.Computation);
     const rt::Money actual[] = {ch.ActualRoomBoard, ch.ActualDrug, ch.ActualOthers, ch.ActualOR,
                                 ch.ActualOutside};
     const rt::Money hospitalClaim[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrug,

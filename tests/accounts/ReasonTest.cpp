@@ -8,6 +8,9 @@
 #include "accounts/FollowUpFixture.h"
 #include "accounts/frmReason.h"
 #include "accounts/frmStatusofClaims.h"
+#include "app/QueriesPayment.h"
+#include "claims/ClaimMoney.h"
+#include "platform/runtime/Convert.h"
 #include "print/frmView.h"
 #include "support/ProcSpy.h"
 
@@ -68,6 +71,24 @@ TEST_F(ReasonTest, TheStatusFollowsTheShownAmounts) {
         EXPECT_EQ(w.cmdNew.Enabled(), c.save);
         w.Unload();
     }
+}
+
+// The window's claim and paid are the claims rule's, as the payment list and the reports show them: the
+// doctors' shares count in the claim and what the doctors were paid counts as paid.
+TEST_F(ReasonTest, TheDoctorsSharesAndPaymentsCount) {
+    Seed("DELETE FROM tbMedPayment WHERE IdNum = '23004502'; DELETE FROM tbMedDoctors WHERE IDNum = '23004502'; "
+         "UPDATE tbMedActual SET MedRoomBoard = 100, MedDrug = 0, MedOthers = 0, MedOR = 0 WHERE IDNum = '23004502'; "
+         "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment) VALUES ('23004502', 'D001', 'P', "
+         "1000, 400)");
+    Pay("23004502", "98", "2");
+    frmReason& w = Open("23004502");
+    EXPECT_EQ(w.lblDetails0.Caption(), " 1100.00");
+    EXPECT_EQ(w.lblDetails1.Caption(), " 500.00");
+    EXPECT_TRUE(w.optUnder.Value());
+    EXPECT_EQ(w.lblDetails2.Caption(), " 600.00");
+    const claims::ClaimMoney m = app::ReadClaimMoney("23004502");
+    EXPECT_EQ(claims::Claimed(m), rt::CCur(std::string("1100")));
+    EXPECT_EQ(claims::Paid(m), rt::CCur(std::string("500")));
 }
 
 // The clerk's road: "&Reason for Underpayment" on the Posted claim; a format picked fills the letter,

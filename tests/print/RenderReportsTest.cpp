@@ -137,12 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
     Types, PaymentReportsRender,
     ::testing::Values(
         PaymentCase{
-            2, "Under.rpt", {"Overpaid claims", "23004410 .* 6,200.00 +12,500.00 +-6,300.00", "12000789"}},
+            // The claim counts the doctors' shares (2,400.00 of 23004410's), paid what the doctor was paid.
+            2, "Under.rpt", {"Overpaid claims", "23004410 .* 8,600.00 +13,500.00 +-4,900.00", "12000789"}},
         PaymentCase{3, "Under.rpt", {"Fully paid claims", "09000123 .* 6,200.00 +6,200.00 +0.00"}},
         PaymentCase{4,
                     "Under.rpt",
                     {"Unpaid claims", "23004502", "23004598", "24000066",
-                     "TOTAL \\(5 claim\\(s\\)\\) +24,800.00 +0.00 +24,800.00"}},
+                     // The direct filer's claim is its charges as claimed.
+                     "23000045D .* 5,035.25 +0.00 +5,035.25",
+                     "TOTAL \\(5 claim\\(s\\)\\) +29,835.25 +0.00 +29,835.25"}},
         PaymentCase{5, "AgingReportByRange.rpt", {"23004502", "OVER 90"}},
         PaymentCase{6, "PaymentDenied.rpt", {"23004502 .* NO MDR +6,200.00"}},
         PaymentCase{7, "PaymentRefund.rpt", {"23004410 .* OR-884512 .* 500.00"}},

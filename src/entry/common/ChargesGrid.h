@@ -403,6 +403,8 @@ template <class Window> void LoadSavedCharges(Window& w) {
         }
     }
     if (!direct && charges.LoadCharges(w.IdNum())) {
+        // Charges saved before the claim was computed (or computed again): the claim is the computation's.
+        if (computation.LoadComputation(w.IdNum())) charges.TakeComputedShares(computation);
         column(1, {ChargeAmount(charges.ActualRoomBoard), ChargeAmount(charges.ActualDrug),
                    ChargeAmount(charges.ActualOthers), ChargeAmount(charges.ActualOR),
                    ChargeAmount(charges.ActualOutside)});

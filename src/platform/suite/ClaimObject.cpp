@@ -223,6 +223,38 @@ bool ClaimCharges::LoadCharges(const std::string& idNum) {
     return true;
 }
 
+bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
+    auto money = [](double v) { return rt::Money::FromDouble(v); };
+    const rt::Money actual[] = {money(c.ActualRoomBoard), money(c.ActualDrug), money(c.ActualOthers),
+                                money(c.ActualOR)};
+    const rt::Money insurer[] = {money(c.InsurerRoomBoard), money(c.InsurerDrug), money(c.InsurerOthers),
+                                 money(c.InsurerOR)};
+    const rt::Money patient[] = {money(c.PatientRoomBoard), money(c.PatientDrug), money(c.PatientOthers),
+                                 money(c.PatientOR)};
+    rt::Money* actualCharges[] = {&ActualRoomBoard, &ActualDrug, &ActualOthers, &ActualOR};
+    rt::Money* hospitalClaim[] = {&HospitalClaimRoomBoard, &HospitalClaimDrug, &HospitalClaimOthers,
+                                  &HospitalClaimOR};
+    rt::Money* patientClaim[] = {&PatientClaimRoomBoard, &PatientClaimDrug, &PatientClaimOthers,
+                                 &PatientClaimOR};
+    // A computation row without shares (one that only marks a package) computed nothing to claim.
+    if (insurer[0] + insurer[1] + insurer[2] + insurer[3] == rt::Money()) return false;
+    // One that keeps no actual charges leaves the saved ones.
+    const bool withActual = actual[0] + actual[1] + actual[2] + actual[3] != rt::Money();
+    bool same = HospitalClaimOutside == rt::Money();
+    for (int i = 0; i < 4; ++i)
+        same = same && (!withActual || *actualCharges[i] == actual[i]) && *hospitalClaim[i] == insurer[i] &&
+               *patientClaim[i] == patient[i];
+    if (same) return false;
+    for (int i = 0; i < 4; ++i) {
+        if (withActual) *actualCharges[i] = actual[i];
+        *hospitalClaim[i] = insurer[i];
+        *patientClaim[i] = patient[i];
+    }
+    PatientClaimOutside += HospitalClaimOutside;
+    HospitalClaimOutside = rt::Money();
+    return true;
+}
+
 bool ClaimComputation::LoadComputation(const std::string& idNum) {
     *this = [this] {
         ClaimComputation empty;

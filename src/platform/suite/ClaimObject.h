@@ -122,6 +122,13 @@ public:
     // them all to 0.
     bool LoadCharges(const std::string& idNum);
 
+    // A claim computed (or computed again) after its charges were saved is claimed as computed: when the
+    // computation differs from the charges held here, the four categories take the computation's actual
+    // charges and its hospital's and patient's shares (so that each category still adds up), and what the
+    // hospital claimed outside them becomes the patient's; a computation without shares changes nothing.
+    // True when the charges changed.
+    bool TakeComputedShares(const class ClaimComputation& computation);
+
 private:
     friend class ClaimObject;
     ClaimObject* claim_ = nullptr;

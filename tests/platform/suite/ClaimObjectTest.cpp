@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/db/Connection.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/suite/ClaimObject.h"
 #include "support/DemoDatabase.h"
@@ -560,6 +561,62 @@ TEST_F(ClaimObjectTest, RecordClaimUserStampsTheClaimHeader) {
     EXPECT_EQ(One("Select ClaimUserID from Medicare..tbMedPatient where IDNum = '24000123'"), "O'HARA");
     claim.RecordClaimUser("NO-CLAIM", "CLERK"); // no header: nothing to stamp
     EXPECT_EQ(Count("Select * from Medicare..tbMedPatient where IDNum = 'NO-CLAIM'"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Charges saved before the claim was computed (or computed again) are claimed as computed: the four
+// categories take the computation's actual charges and shares (each still adds up), what the hospital
+// claimed outside them becomes the patient's; a computation without shares and charges that already
+// agree change nothing.
+TEST(ClaimChargesTakeComputedShares, TheClaimIsTheComputations) {
+    auto M = [](const char* t) { return rt::CCur(std::string(t)); };
+    suite::ClaimComputation computed;
+    computed.ActualRoomBoard = 4800;
+    computed.ActualDrug = 7490;
+    computed.ActualOthers = 3250;
+    computed.InsurerRoomBoard = 3255;
+    computed.InsurerDrug = 5040;
+    computed.InsurerOthers = 2205;
+    computed.PatientRoomBoard = 1545;
+    computed.PatientDrug = 2450;
+    computed.PatientOthers = 1045;
+    struct Case {
+        const char* name;
+        const char* hospitalRoom;
+        const char* hospitalOutside;
+        bool zeroComputation;
+        bool changed;
+        const char* hospitalRoomAfter, *patientOutsideAfter;
+    } cases[] = {
+        {"entered before the computation", "4800", "0", false, true, "3255", "0"},
+        {"a hospital claim outside the categories", "3255", "200", false, true, "3255", "200"},
+        {"a computation without shares", "4800", "0", true, false, "4800", "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        suite::ClaimCharges ch;
+        ch.ActualRoomBoard = M("4800");
+        ch.HospitalClaimRoomBoard = M(c.hospitalRoom);
+        ch.HospitalClaimDrug = M("7490");
+        ch.HospitalClaimOthers = M("3250");
+        ch.HospitalClaimOutside = M(c.hospitalOutside);
+        suite::ClaimComputation use = c.zeroComputation ? suite::ClaimComputation() : computed;
+        EXPECT_EQ(ch.TakeComputedShares(use), c.changed);
+        EXPECT_EQ(ch.HospitalClaimRoomBoard, M(c.hospitalRoomAfter));
+        EXPECT_EQ(ch.PatientClaimOutside, M(c.patientOutsideAfter));
+        EXPECT_EQ(ch.ActualRoomBoard, M("4800"));
+        EXPECT_EQ(ch.ActualDrug, c.changed ? M("7490") : rt::Money());
+        if (c.changed) {
+            EXPECT_EQ(ch.HospitalClaimDrug, M("5040"));
+            EXPECT_EQ(ch.PatientClaimDrug, M("2450"));
+            EXPECT_EQ(ch.HospitalClaimOutside, rt::Money());
+            // Taken once, the claims agree with the computation: nothing more to take.
+            EXPECT_FALSE(ch.TakeComputedShares(computed));
+        }
+    }
 }
 
 } // namespace

@@ -22,12 +22,10 @@ using procsupport::Nothing;
 using procsupport::TextArg;
 using procsupport::Trimmed;
 
-// The insurer's computed share of a claim (the hospital claim) and what the insurer paid on it, as SQL
-// over the claim row C.
-const char* kHospitalClaimSql = "(SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-                                "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = C.IDNum)";
-const char* kPaidSql = "(SELECT ifnull(sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)), 0) FROM main.tbMedPayment P "
-                       "WHERE P.IDNum = C.IDNum)";
+// What the claim is worth and what the insurer paid on it (the claims rule: the doctors' shares and
+// payments and the tax count), as SQL over the claim row C.
+const char* kHospitalClaimSql = "fn_ClaimAmount(C.IDNum)";
+const char* kPaidSql = "fn_ClaimPaid(C.IDNum)";
 const char* kBreakdownSql = "EXISTS (SELECT 1 FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum AND "
                             "ifnull(P.RoomBoardAmt, 0) + ifnull(P.DrugAmt, 0) + ifnull(P.OthersAmt, 0) + "
                             "ifnull(P.ORAmt, 0) <> 0)";

@@ -39,10 +39,6 @@ std::string UserArg(const ProcArgs& a, std::size_t i, const char* name) {
     return user;
 }
 
-// The insurer's share of a claim's hospital charges, over the claim row C.
-const char* kClaimSql = "ifnull((SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-                        "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = C.IDNum), 0)";
-
 // The patient as the claim names them.
 const char* kPatientNameSql = "trim(ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
                               "ifnull(C.MiddleName, ''))";
@@ -78,9 +74,14 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, Status status, Form fo
     const std::string user = UserArg(a, 3, name.c_str());
     const int memberType = static_cast<int>(rt::Val(Trimmed(a, 2)));
 
-    const std::string paid = std::string("(SELECT ifnull(sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)), 0) FROM "
-                                         "main.tbMedPayment P WHERE P.IdNum = C.IDNum") +
-                             (form == Form::Updated ? ")" : " AND P.DatePaid < ?2)");
+    // Paid by the claims rule (each payment's amount and tax, and the doctors' payments); up to the end of
+    // the period but for the Updated form (a doctor's payment kept without its date counts).
+    const std::string paid =
+        form == Form::Updated
+            ? std::string("fn_ClaimPaid(C.IDNum)")
+            : std::string("((SELECT ifnull(sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)), 0) FROM main.tbMedPayment P "
+                          "WHERE P.IdNum = C.IDNum AND P.DatePaid < ?2) + (SELECT ifnull(sum(ifnull(D.Payment, 0)), "
+                          "0) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum AND (D.DatePaid IS NULL OR D.DatePaid < ?2)))");
     std::string where = "C.TransDate IS NOT NULL AND C.TransDate >= '1901-01-01' AND C.TransDate >= ?1 AND "
                         "C.TransDate < ?2";
     if (form != Form::AllTypes && memberType >= 1) where += std::string(" AND ") + kMemberTypeAtSql;
@@ -99,7 +100,7 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, Status status, Form fo
                    std::string(kPatientNameSql) +
                    " AS PatientName, ifnull(strftime('%m/%d/%Y', C.AdmDate), '') || ' - ' || "
                    "ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS Confinement, round(" +
-                   kClaimSql + ", 2) AS HospitalClaim, round(" + paid +
+                   "fn_ClaimAmount(C.IDNum), 2) AS HospitalClaim, round(" + paid +
                    ", 2) AS Payments, C.TransDate FROM main.tbMedPatient C WHERE " + where + ") S WHERE " +
                    statusSql + " ORDER BY S.PatientName, S.IDNum",
                {p.from, p.until, rt::Value(user), memberType, rt::Value(StatusWord(status))});
@@ -166,7 +167,7 @@ Recordset GetMedicareCompany(Engine& e, const ProcArgs&) {
 }
 
 // Medic_GetMedicareCompanyWithPHICUnderPaid(start, end): the employers with a claim discharged in the
-// period that the insurer has not paid in full (claim and doctors' fees above the payments). Two empty dates
+// period that the insurer has not paid in full (a balance by the claims rule). Two empty dates
 // (the window's first list) give every period.
 Recordset GetMedicareCompanyWithUnderPaid(Engine& e, const ProcArgs& a) {
     const char* name = "Medic_GetMedicareCompanyWithPHICUnderPaid";
@@ -181,10 +182,7 @@ Recordset GetMedicareCompanyWithUnderPaid(Engine& e, const ProcArgs& a) {
                        "main.tbMedPatient C JOIN main.tbMedMember M ON M.MemberNumber = C.MemberNumber WHERE "
                        "M.EmployerNum = E.EmployerNum AND C.DcrDate IS NOT NULL AND (?1 IS NULL OR C.DcrDate >= ?1) "
                        "AND (?2 IS NULL OR C.DcrDate < ?2) AND " +
-                       kClaimSql +
-                       " + ifnull((SELECT sum(ifnull(F.MedicarePF, 0)) FROM main.tbMedDoctors F WHERE F.IDNum = "
-                       "C.IDNum), 0) - ifnull((SELECT sum(ifnull(P.Amount, 0)) FROM main.tbMedPayment P WHERE "
-                       "P.IdNum = C.IDNum), 0) > 0.005) ORDER BY E.EmployerName, E.EmployerNum",
+                       "fn_ClaimBalance(C.IDNum) > 0.005) ORDER BY E.EmployerName, E.EmployerNum",
                    {from, until});
 }
 

@@ -1,0 +1,143 @@
+// "A clerk's first claim" as the README tells it, on its own example 24000180 GALVEZ (pneumonia, entered
+// before it was computed): found on the Discharge list by the first letters of her name, computed in the
+// all-case-rate window after tagging her charges ("Slashing"), J18.9 typed into the real case-rate picker,
+// saved; found on the Computed list and opened in "Medicare Data Entry", which shows the computation's
+// shares and not the charges entered before it; Claim Form 2 prints what was computed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/QueriesPayment.h"
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "claims/ClaimMoney.h"
+#include "compute/MainWindowRoad.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/tagging/frmSlashing.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "print/ClaimForm2.h"
+#include "print/frmForm2.h"
+#include "print/frmView.h"
+#include "print/frmViewForm2.h"
+#include "rates/frmLookUp.h"
+#include "support/ReportText.h"
+
+namespace clerksfirstclaim {
+
+class ClerksFirstClaim : public computetest::MainWindowRoad {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        // The demo hospital's settings as start-up reads them (it tags its charges in its first tagging
+        // window).
+        for (void (*step)() : {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings, app::GetServerDate,
+                               app::LoadHospitalInfo, app::LoadBuildFileSetting, app::LoadPhaseSettings})
+            step();
+        print::InstallClaimForm2Windows();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        MainWindowRoad::TearDown();
+    }
+    // The computation's shares as stored: room and board, drugs, others, O.R.
+    std::vector<rt::Money> ComputedShares() {
+        auto rs = conn->Open("Select MedRoomBoard, MedDrug, MedOthers, MedOR from Medicare..tbMedActual where IDNum = "
+                             "'24000180'");
+        std::vector<rt::Money> v;
+        if (rs.IsEOF()) return v;
+        for (int i = 0; i < 4; ++i) v.push_back(rs.Fields(i).IsNull() ? rt::Money() : rs.Fields(i).ToMoney());
+        return v;
+    }
+    static std::string Cell(rt::Money m) { return rt::Format(m, "0.00"); }
+};
+
+TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
+    // 1. Find the admission: the first letters of her name on the Discharge list.
+    Find(computetest::kDischarge, "GALV");
+    ASSERT_TRUE(Listed(computetest::kDischarge, 3, "24000180"));
+    EXPECT_EQ(rt::Trim(Main().flexMSHSubList.TextMatrix(1, 3)), "24000180");
+    ASSERT_TRUE(Main().flexMSHSubList.UserClickCell(1, 3));
+
+    // 2. Compute it: tag the charges first, then the case rate typed into the picker, then Save.
+    Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
+        EXPECT_EQ(w.IdNum(), "24000180");
+        desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+            // The lipid profile, the admission kit and the telephone are not the insurer's.
+            computetest::TagEveryLineBut(t, {"LB010", "MI001", "MI002"});
+        });
+        ASSERT_TRUE(w.cmdSlashing.UserClick());
+        desk.OnModal<rates::frmLookUp>("frmLookUp", [](rates::frmLookUp& p) {
+            ASSERT_TRUE(p.optSearchType(1).UserClick());
+            ASSERT_TRUE(p.txtSearch.SetFocus());
+            p.Type("J18.9");
+            int row = -1;
+            for (int r = 1; r < p.flxPackage.Rows() && row < 0; ++r)
+                if (p.flxPackage.TextMatrix(r, 1) == "J18.9") row = r;
+            ASSERT_GT(row, 0) << "J18.9 is not found by typing it";
+            ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
+            ASSERT_TRUE(p.cmdOptions(1).UserClick());
+        });
+        ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+        EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9");
+        EXPECT_EQ(w.lblPackageAmount.Caption(), "10,500.00");
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+    });
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    const std::vector<rt::Money> shares = ComputedShares();
+    ASSERT_EQ(shares.size(), 4u) << "the computation was not saved";
+    rt::Money hospital;
+    for (const auto& s : shares) hospital += s;
+    EXPECT_EQ(hospital, rt::CCur(std::string("10500")));
+    const claims::ClaimMoney money = app::ReadClaimMoney("24000180");
+    EXPECT_EQ(money.HospitalShare, hospital);
+
+    // 3. Enter the claim: on the Computed list, "Medicare Data Entry" opens it with the computation's amounts.
+    Find(computetest::kComputed, "GALV");
+    ASSERT_TRUE(Listed(computetest::kComputed, 1, "24000180"));
+    std::string form2;
+    bool opened = false;
+    desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+        opened = true;
+        EXPECT_EQ(w.IdNum(), "24000180");
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(w.geCharges.TextMatrix(r, 2), Cell(shares[r - 1])) << "hospital claim, row " << r;
+        EXPECT_EQ(w.geCharges.TextMatrix(6, 2), Cell(hospital)) << "the hospital claim is what was computed";
+        EXPECT_NE(w.geCharges.TextMatrix(6, 3), "0.00") << "the patient pays the rest of the charges";
+
+        // 4. Print Form 2: the benefit printed is what was computed, never the charges.
+        desk.OnModal<print::frmViewForm2>("frmViewForm2", [&](print::frmViewForm2& v) {
+            ASSERT_NE(print::Form2State().Form2Report, nullptr);
+            form2 = testsupport::PageText(print::Form2State().Form2Report->Render());
+            v.Unload();
+        });
+        ASSERT_TRUE(w.cmdPrintClaim.UserClick());
+        if (w.fraPrint.Visible()) {
+            ASSERT_TRUE(w.cmdPrint.UserClick());
+        }
+        w.CloseWithoutAsking = true;
+        w.Unload();
+    });
+    ASSERT_TRUE(Main().mnuMedicareDataEntry.Enabled());
+    ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+    ASSERT_TRUE(opened);
+    ASSERT_FALSE(form2.empty()) << "Claim Form 2 was not printed";
+    // The charges as entered (15,540.00) are the institution's fees; the benefit beside them is what was
+    // computed, not the charges.
+    EXPECT_NE(form2.find("Total Health Care Institution Fees\n15,540.00\n" +
+                         rt::Format(hospital, "###,###,##0.00") + "\n"),
+              std::string::npos)
+        << form2;
+    // The claim as stored after the print is the computation's.
+    EXPECT_EQ(Scalar("select HospitalClaimRoomBoard + HospitalClaimDrug + HospitalClaimOthers + HospitalClaimOR + "
+                     "HospitalClaimOutside from Medicare..tbMedClaim where IDNum = '24000180'"),
+              "10500");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace clerksfirstclaim
