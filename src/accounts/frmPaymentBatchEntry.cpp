@@ -507,14 +507,9 @@ bool frmPaymentBatchEntry::LoadPatientPayment(const std::string& idNum) {
         ch.HospitalClaimRoomBoard + ch.HospitalClaimDrug + ch.HospitalClaimOR + ch.HospitalClaimOthers;
     lblPayment(0).Caption(" " + rt::Format(hospital, "#########0.00"));
     lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total() + doctorsPaymentTotal_, "#########0.00"));
-    // The claim's over-payment: what the vouchers have refunded of it so far.
-    auto rs = app::Connection().Open("Select RefundAmount from MEDICARE..tbMedPayment  where idnum = " +
-                                     db::Quote(idNum));
-    txtOverPayment.Text(rs.IsEOF() ? "0"
-                                   : rt::Format(rs.Fields("RefundAmount").IsNull()
-                                                    ? rt::Money()
-                                                    : rs.Fields("RefundAmount").ToMoney(),
-                                                "#########0.00"));
+    // "&Over Payment" is what this payment pays beyond the allocation, as the cashier types it: what the
+    // vouchers already refunded of an earlier over-payment is never offered, and so never posted, again.
+    txtOverPayment.Text(rt::Format(rt::Money(), "#########0.00"));
     Load_Allocated_PHIC(idNum);
     if (!Updating()) EntryPaymentOrder = 0;
     return true;
@@ -733,6 +728,12 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     }
     const rt::Money room = v[0], drugs = v[1], others = v[2], orAmt = v[3], tax = v[4], over = v[5],
                     entry = v[6];
+    if (entry <= rt::Money()) {
+        ui::MsgBox("The HB Payment must be more than 0.00. Please correct the allocation.",
+                   ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+        txtRoomBoard.SetFocus();
+        return;
+    }
     const rt::Money parts = room + drugs + others + orAmt + over - tax;
     const bool split =
         room != rt::Money() || drugs != rt::Money() || others != rt::Money() || orAmt != rt::Money();
@@ -804,9 +805,9 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         s.EmployeeCode = user;
         s.PaymentOrder = order;
         s.APVNum = txtAPVNum.Text();
-        app::UpdatePaymentBatch(s, over, entry);
-        c.Execute("Update MEDICARE..tbMedPayment set RefundAmount = " + db::Quote(rt::PlainNumber(over)) +
-                  " where idnum = " + db::Quote(IdNum));
+        // The refund stamp of the claim's rows is what its vouchers refunded, whatever this payment holds.
+        app::UpdatePaymentBatch(s, app::GetRefundedTotal(IdNum), entry);
+        app::StampRefund(IdNum, order);
         app::InsertLog(user,
                        (updating ? "Update Payment - Batch OR # " : "Save Payment - Batch OR # ") +
                            rt::Trim(receipt),

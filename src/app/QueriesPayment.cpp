@@ -107,6 +107,21 @@ rt::Money GetDoctorsPaymentTotal(const std::string& idNum) {
                       db::Quote(rt::Trim(idNum)));
 }
 
+rt::Money GetRefundedTotal(const std::string& idNum) {
+    return FirstMoney("Select isnull(Cast(Sum(IsNull(RefundAmount,0)) as money), 0) [Amount] from "
+                      "Medicare..tbMedPettyCash where idnum = " +
+                      db::Quote(rt::Trim(idNum)));
+}
+
+void StampRefund(const std::string& idNum, std::int32_t paymentOrder) {
+    const rt::Money refunded = GetRefundedTotal(idNum);
+    if (refunded == rt::Money()) return;
+    const std::string id = db::Quote(rt::Trim(idNum));
+    Connection().Execute("Update Medicare..tbMedPayment set RefundAmount = " + db::Quote(rt::PlainNumber(refunded)) +
+                         ", RefundDate = (Select Max(RefundDate) from Medicare..tbMedPayment where IdNum = " + id +
+                         ") where IdNum = " + id + " and PaymentOrder = " + rt::PlainNumber(paymentOrder));
+}
+
 namespace {
 
 std::string SplitArguments(const PaymentSplit& p) {

@@ -35,6 +35,12 @@ rt::Money ReceiptBalance(rt::Money receiptAmount, const std::string& orNumber, c
 rt::Money GetTotalPayments(const std::string& idNum);
 // The doctors' payments recorded on the claim; 0 when none.
 rt::Money GetDoctorsPaymentTotal(const std::string& idNum);
+// What the claim's petty-cash vouchers refunded of its over-payments, every voucher together; 0 when none.
+// The refund stamp (RefundAmount) of the claim's payment rows is this total.
+rt::Money GetRefundedTotal(const std::string& idNum);
+// Stamps the claim's payment of that order as its other rows are: the vouchers' total and the date of the
+// latest refund. Nothing is written while the claim has no voucher.
+void StampRefund(const std::string& idNum, std::int32_t paymentOrder);
 
 // One payment's split: the claim, receipt and order name the row.
 struct PaymentSplit {
@@ -50,7 +56,7 @@ struct PaymentSplit {
 // Throws db::Error when the row is not there or the database refuses: the caller shows it once its
 // transaction is undone.
 void UpdatePayment(const PaymentSplit& split);
-// The batch window's twin, with the claim's refund and the payment amount as the window has them.
+// The batch window's twin, with the claim's refund stamp (GetRefundedTotal) and the payment amount.
 void UpdatePaymentBatch(const PaymentSplit& split, rt::Money refundAmount, rt::Money paymentAmount);
 
 } // namespace app

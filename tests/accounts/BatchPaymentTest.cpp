@@ -37,6 +37,14 @@ protected:
         EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(w.txtTotalAmount.Text())), listed);
         EXPECT_EQ(rt::AmountOrZero(w.txtORAmount.Text()), ReceiptLeft(receipt));
     }
+    // The allocation typed box by box, each closed with Enter as the cashier does; "" empties a box.
+    void Allocate(frmPaymentBatchEntry& w, const char* room, const char* drugs, const char* others,
+                  const char* orAmt) {
+        ui::TextBox* boxes[] = {&w.txtRoomBoard, &w.txtDrugs, &w.txtOthers, &w.txtORAmt};
+        const char* texts[] = {room, drugs, others, orAmt};
+        for (int i = 0; i < 4; ++i)
+            TypeInto(w, *boxes[i], texts[i], true);
+    }
     int ListRow(frmPaymentBatchEntry& w, const std::string& idNum) {
         for (int r = 1; r < w.flexMSHList.Rows(); ++r)
             if (w.flexMSHList.TextMatrix(r, 1) == idNum) return r;
@@ -307,6 +315,99 @@ TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
         EXPECT_EQ(w.txtDrugs.Text(), "-50.00");
         EXPECT_EQ(w.txtOthers.Text(), ".00");
     });
+}
+
+} // namespace
+
+namespace {
+
+// 24000703 was over-paid (9000.00 on a 6200.00 claim) and 800.00 of it went back on a voucher. Loading it
+// offers nothing of what was refunded: the cashier's 500.00 of room and board is what is posted, whatever
+// the cashier does with "&Over Payment", and the refund stamp of every payment row of the claim stays the
+// vouchers' total.
+TEST_F(BatchEntry, WhatWasRefundedIsNeverOfferedAgainAndTheRefundStampStaysTheVouchersTotal) {
+    struct Case {
+        const char* name;
+        const char* over; // typed in "&Over Payment"; nullptr leaves it as loaded
+        const char* posted;
+    };
+    const Case cases[] = {{"as loaded", nullptr, "500"}, {"emptied", "", "500"}, {"typed", "100", "600"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900303");
+            FindClaim(w, "24000703");
+            EXPECT_EQ(rt::AmountOrZero(w.txtOverPayment.Text()), 0.0) << w.txtOverPayment.Text();
+            Allocate(w, "500", "", "", "");
+            if (c.over) {
+                TypeInto(w, w.txtOverPayment, c.over, true);
+            }
+            EXPECT_EQ(rt::AmountOrZero(w.txtEntry.Text()), std::stod(c.posted));
+            desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Payment("24000703", 2, "Amount"), c.posted);
+        EXPECT_EQ(Payment("24000703", 2, "RoomBoardAmt"), "500");
+        EXPECT_EQ(PaymentCount("24000703"), 2);
+        EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "800");
+        EXPECT_EQ(Payment("24000703", 2, "RefundAmount"), "800");
+        Seed("DELETE FROM tbMedPayment WHERE IdNum = '24000703' AND PaymentOrder > 1");
+    }
+}
+
+// Changing the over-paid claim's payment from the list, with an over-payment typed, keeps its refund stamp.
+TEST_F(BatchEntry, AnUpdateOfARefundedClaimKeepsItsRefundStamp) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r = ListRow(w, "24000703");
+        ASSERT_GT(r, 0);
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        EXPECT_EQ(rt::AmountOrZero(w.txtOverPayment.Text()), 0.0);
+        EXPECT_EQ(w.txtEntry.Text(), "9000.00");
+        // The payment split afresh: the claim's shares and 2,800.00 paid beyond them.
+        Allocate(w, "3200", "2100", "900", "");
+        TypeInto(w, w.txtOverPayment, "2800", true);
+        EXPECT_EQ(w.txtEntry.Text(), "9000.00");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000703", 1, "Amount"), "9000");
+    EXPECT_EQ(Payment("24000703", 1, "RoomBoardAmt"), "3200");
+    EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "800");
+}
+
+// A payment of 0.00 or less is refused by the name of its box, and nothing is posted.
+TEST_F(BatchEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
+    struct Case {
+        const char* name;
+        const char* room;
+        const char* tax;
+    };
+    for (const Case& c : {Case{"tax above the allocation", "100", "200"}, Case{"nothing allocated", "", ""}}) {
+        SCOPED_TRACE(c.name);
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900303");
+            FindClaim(w, "24000704");
+            Allocate(w, c.room, "", "", "");
+            TypeInto(w, w.txtTax, c.tax, true);
+            desk.ExpectMsgBox("The HB Payment must be more than 0.00. Please correct the allocation.", ui::vbOK,
+                              "MESSAGE");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_TRUE(w.cmdSave.Enabled());
+            // Enter in the box refuses it alike.
+            desk.ExpectMsgBox("The HB Payment must be more than 0.00. Please correct the allocation.", ui::vbOK,
+                              "MESSAGE");
+            w.txtEntry.SetFocus();
+            w.Type("\r");
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(PaymentCount("24000704"), 0);
+    }
 }
 
 } // namespace
