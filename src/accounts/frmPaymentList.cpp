@@ -9,7 +9,7 @@
 #include "app/WindowRequests.h"
 #include "app/frmDeletePassword.h"
 #include "app/frmTransaction_UserValidation.h"
-#include "claims/AdmissionNumber.h"
+#include "claims/ClaimMoney.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -163,33 +163,12 @@ void frmPaymentList::SetBox(ui::CheckBox& box, int value) {
     fromCode_ = false;
 }
 
-rt::Money frmPaymentList::GetHospitalClaimAmount(const std::string& idNum) {
-    const std::string id = db::Quote(idNum);
-    std::string sql;
-    if (claims::IsAllDigitsNumber(rt::Trim(idNum)))
-        sql = "Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money)From Billing..tbBillDailyBill "
-              "Where IdNum = " +
-              id + " and RevenueID = 'SS'),0) [Amount]";
-    else if (rt::Right(rt::Trim(idNum), 1) == "D")
-        sql =
-            "Select IsNull( (Select Cast(IsNull(ActualRoomBoard,0) + IsNull(ActualDrug,0) "
-            "+IsNull(ActualOthers,0) + "
-            "IsNull(ActualOR,0) + isnull(ActualOutside,0) as money)From Medicare..tbMedClaim Where IdNum = " +
-            id + "),0) [Amount]";
-    else
-        sql = "Select IsNull( (Select Cast(Sum(IsNull(Amount,0)) as money)From Billing..tbBillOPDailyOut "
-              "Where IdNum = " +
-              id + " and RevenueID = 'SS'),0) [Amount]";
-    auto rs = app::Connection().Open(sql);
-    if (rs.IsEOF() || rs.Fields("Amount").IsNull()) return {};
-    return rs.Fields("Amount").ToMoney();
-}
-
 void frmPaymentList::ReadAmounts() {
-    // The bill's "SS" line is the deduction posted for the insurer; its sign there is billing's.
-    billing_ = GetHospitalClaimAmount(IdNum);
-    if (billing_ < rt::Money()) billing_ = -billing_;
-    paid_ = app::GetTotalPayments(IdNum);
+    // The claim's amount and what was paid on it are the claims rule's, as every other window and report
+    // shows them: the bill's deduction line is billing's figure and a bill may not have one.
+    const claims::ClaimMoney m = app::ReadClaimMoney(IdNum);
+    billing_ = claims::Claimed(m);
+    paid_ = claims::Paid(m);
 }
 
 void frmPaymentList::Form_Load() {
@@ -248,7 +227,7 @@ void frmPaymentList::LoadList() {
         item.SubItems(2, rt::Format(p.Amount, kShown));
         item.Tag = rt::PlainNumber(p.PaymentOrder);
     }
-    if (list.Count() > 0) lblDetails(1).Caption(" " + rt::Format(paid_, kShown));
+    if (list.Count() > 0 || paid_ != rt::Money()) lblDetails(1).Caption(" " + rt::Format(paid_, kShown));
     lblDetails(0).Caption(" " + rt::Format(billing_, kShown));
     SetStatus();
     cmdEdit.Enabled(lvPayment.Count() > 0);
@@ -258,19 +237,22 @@ void frmPaymentList::LoadList() {
 void frmPaymentList::SetStatus() {
     const rt::Money c = Shown(lblDetails(0).Caption());
     const rt::Money p = Shown(lblDetails(1).Caption());
-    const rt::Money balance = c - p;
-    if (balance > rt::Money()) {
+    switch (claims::StatusOf(c, p)) {
+    case claims::PaymentStatus::UnderPaid:
         optUnder.Value(true);
         lblDetailsCaption(2).Caption("Balance");
         lblDetails(2).Caption(" " + rt::Format(billing_ - paid_, kShown));
-    } else if (balance == rt::Money()) {
+        break;
+    case claims::PaymentStatus::FullyPaid:
         optFull.Value(true);
         lblDetailsCaption(2).Caption("Balance");
         lblDetails(2).Caption(" 0.00 ");
-    } else {
+        break;
+    case claims::PaymentStatus::OverPaid:
         optOver.Value(true);
         lblDetailsCaption(2).Caption("Refund");
         lblDetails(2).Caption(" " + rt::Format(billing_ - paid_ + refunded_, kShown));
+        break;
     }
     const bool over = optOver.Value();
     chkRefund.Enabled(over);

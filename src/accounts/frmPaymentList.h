@@ -74,7 +74,6 @@ protected:
     void Form_Load() override;
 
 private:
-    rt::Money GetHospitalClaimAmount(const std::string& idNum);
     void ReadAmounts();
     void SetStatus();
     void UpdateNew();

@@ -4,6 +4,8 @@
 #include "app/AuditLog.h"
 #include "app/Components.h"
 #include "app/QueriesFollowUp.h"
+#include "app/QueriesPayment.h"
+#include "claims/ClaimMoney.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -134,24 +136,27 @@ void frmReason::LoadList() {
         UpdateSaveButton();
         return;
     }
-    claim.Amounts.Computation.LoadComputation(rt::Trim(IdNum));
-    const double claimed = claim.Amounts.Computation.TotalHospitalClaim();
-    const double paid = app::ClaimTotalPaid(rt::Trim(IdNum));
-    lblDetails1.Caption(" " + rt::Format(paid, kAmount));
-    lblDetails0.Caption(" " + rt::Format(claimed, kAmount));
+    // The claim's amount and what was paid, by the claims rule the payment windows and reports share.
+    const claims::ClaimMoney m = app::ReadClaimMoney(rt::Trim(IdNum));
+    lblDetails1.Caption(" " + rt::Format(claims::Paid(m), kAmount));
+    lblDetails0.Caption(" " + rt::Format(claims::Claimed(m), kAmount));
     const rt::Money d = Shown(lblDetails0.Caption()) - Shown(lblDetails1.Caption());
-    if (d > rt::Money()) {
+    switch (claims::StatusOf(Shown(lblDetails0.Caption()), Shown(lblDetails1.Caption()))) {
+    case claims::PaymentStatus::UnderPaid:
         optUnder.Value(true);
         Label1_6.Caption("Balance");
         lblDetails2.Caption(" " + rt::Format(d, kAmount));
-    } else if (d == rt::Money()) {
+        break;
+    case claims::PaymentStatus::FullyPaid:
         optFull.Value(true);
         Label1_6.Caption("Balance");
         lblDetails2.Caption(" 0.00 ");
-    } else {
+        break;
+    case claims::PaymentStatus::OverPaid:
         optOver.Value(true);
         Label1_6.Caption("Refund");
         lblDetails2.Caption(" " + rt::Format(rt::Money() - d, kAmount));
+        break;
     }
     UpdateSaveButton();
 }

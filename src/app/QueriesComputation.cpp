@@ -6,6 +6,7 @@
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/Distribution.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -161,13 +162,17 @@ std::string GetSecondICDRVS(const std::string& idNum) {
 }
 
 bool IsCompensableDistributed(const std::string& idNum) {
-    // Any distributed row counts: "top 1" without an order would answer by whichever row came first. The
-    // distribution covers the drugs, the others and the O.R. (room and board is never distributed).
+    // Every row that takes part is read, not "top 1" of an unordered set nor the highest flag: a claim
+    // distributed over some of its items only is not distributed. The distribution covers the drugs, the
+    // others and the O.R. (room and board is never distributed).
     auto rs = Connection().Open(
-        "Select isnull(max(isnull(isDistribute,0)),0) isDistribute from Medicare..Medic_Compensable where "
-        "isCompensable = 0 and Position in ('2','3','4') and IDNum = " +
+        "Select count(*) Items, isnull(sum(case when isnull(isDistribute,0) = 0 then 1 else 0 end),0) "
+        "Undistributed from Medicare..Medic_Compensable where isCompensable = 0 and Position in ('2','3','4') "
+        "and IDNum = " +
         db::Quote(rt::Trim(idNum)));
-    return !rs.IsEOF() && rs.Fields("isDistribute").ToBool();
+    if (rs.IsEOF()) return false;
+    return claims::IsDistributed(static_cast<int>(rs.Fields("Items").ToDouble()),
+                                 static_cast<int>(rs.Fields("Undistributed").ToDouble()));
 }
 
 // Benefit ceilings and discounts of the computation grid.

@@ -14,14 +14,3 @@ bool IsTransmitted(const std::string& idNum) {
 }
 
 } // namespace app
-
-namespace app {
-
-double ClaimTotalPaid(const std::string& idNum) {
-    auto rs = Connection().Open("Select isnull(sum(Amount), 0) + isnull(sum(Tax), 0) as Paid from "
-                                "Medicare..tbMedPayment where IDNum = " +
-                                db::Quote(idNum));
-    return rs.IsEOF() || rs.Fields("Paid").IsNull() ? 0 : rs.Fields("Paid").ToDouble();
-}
-
-} // namespace app

@@ -8,10 +8,3 @@ namespace app {
 bool IsTransmitted(const std::string& idNum);
 
 } // namespace app
-
-namespace app {
-
-// What the insurer paid on the claim: the payments posted on it with their withheld tax (0 when none).
-double ClaimTotalPaid(const std::string& idNum);
-
-} // namespace app

@@ -122,6 +122,77 @@ void StampRefund(const std::string& idNum, std::int32_t paymentOrder) {
                          ") where IdNum = " + id + " and PaymentOrder = " + rt::PlainNumber(paymentOrder));
 }
 
+claims::ClaimMoney ReadClaimMoney(const std::string& idNum) {
+    auto rs = Connection().Open("Medicare..Medic_GetClaimMoney " + db::Quote(rt::Trim(idNum)));
+    claims::ClaimMoney m;
+    if (rs.IsEOF()) return m;
+    m.HospitalShare = rs.Fields("HospitalShare").ToMoney();
+    m.DoctorsShares = rs.Fields("DoctorsShares").ToMoney();
+    m.PaymentsAmount = rs.Fields("PaymentsAmount").ToMoney();
+    m.PaymentsTax = rs.Fields("PaymentsTax").ToMoney();
+    m.DoctorsPaid = rs.Fields("DoctorsPaid").ToMoney();
+    m.Refunded = rs.Fields("Refunded").ToMoney();
+    return m;
+}
+
+namespace {
+
+rt::Money StoredPaymentMoney(const rt::Value& v) {
+    return v.IsNull() ? rt::Money() : v.ToMoney();
+}
+
+} // namespace
+
+claims::ClaimRecord ReadClaimRecord(const std::string& idNum) {
+    const std::string id = db::Quote(rt::Trim(idNum));
+    claims::ClaimRecord r;
+    r.IdNum = rt::Trim(idNum);
+    // The hospital share is the figure the rows cannot tell apart (computation or charges as claimed): the
+    // engine's, which the checks below compare with the rest.
+    r.HospitalShare = ReadClaimMoney(idNum).HospitalShare;
+    for (auto rs = Connection().Open("Select MedicarePF, Payment from Medicare..tbMedDoctors where IDNum = " + id);
+         !rs.IsEOF(); rs.MoveNext())
+        r.Doctors.push_back({StoredPaymentMoney(rs.Fields("MedicarePF")), StoredPaymentMoney(rs.Fields("Payment"))});
+    for (auto rs = Connection().Open("Select Amount, Tax, RefundAmount from Medicare..tbMedPayment where IdNum = " +
+                                     id + " order by PaymentOrder");
+         !rs.IsEOF(); rs.MoveNext()) {
+        claims::PaymentMoney p{StoredPaymentMoney(rs.Fields("Amount")), StoredPaymentMoney(rs.Fields("Tax")), std::nullopt};
+        if (!rs.Fields("RefundAmount").IsNull()) p.RefundStamp = rs.Fields("RefundAmount").ToMoney();
+        r.Payments.push_back(p);
+    }
+    for (auto rs = Connection().Open("Select RefundAmount from Medicare..tbMedPettyCash where idnum = " + id);
+         !rs.IsEOF(); rs.MoveNext())
+        r.Vouchers.push_back(StoredPaymentMoney(rs.Fields("RefundAmount")));
+    return r;
+}
+
+std::vector<std::string> ClaimMoneyFaults(const std::string& idNum, const claims::ShownMoney& shown) {
+    const claims::ClaimRecord r = ReadClaimRecord(idNum);
+    auto faults = claims::MoneyFaults(r, shown);
+    // The engine's figures, which every routine and report reads, are the rule over the same rows.
+    const claims::ClaimMoney engine = ReadClaimMoney(idNum);
+    const claims::ClaimMoney rows = claims::Totals(r);
+    if (claims::Claimed(engine) != claims::Claimed(rows) || claims::Paid(engine) != claims::Paid(rows) ||
+        engine.Refunded != rows.Refunded)
+        faults.push_back("claim " + r.IdNum + ": the engine's figures (claim " +
+                         rt::Format(claims::Claimed(engine), "#########0.00") + ", paid " +
+                         rt::Format(claims::Paid(engine), "#########0.00") + ") differ from its rows (claim " +
+                         rt::Format(claims::Claimed(rows), "#########0.00") + ", paid " +
+                         rt::Format(claims::Paid(rows), "#########0.00") + ")");
+    return faults;
+}
+
+std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber) {
+    std::string number = rt::Trim(orNumber);
+    std::string looked = number;
+    const std::string kept = Shared().ORAmount;
+    const bool found = ValidateORNumber(looked);
+    const rt::Money amount = ReceiptAmount();
+    Shared().ORAmount = kept;
+    if (!found) return {};
+    return claims::ReceiptFaults(number, amount, {GetORPaymentTotal(number)});
+}
+
 namespace {
 
 std::string SplitArguments(const PaymentSplit& p) {

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include <vector>
+
+#include "claims/ClaimMoney.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 
@@ -30,6 +33,19 @@ rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excl
 // The receipt's amount less what is posted under it (GetORPaymentTotal with the same arguments).
 rt::Money ReceiptBalance(rt::Money receiptAmount, const std::string& orNumber, const std::string& excludeIdNum = {},
                          std::int32_t excludeOrder = 0);
+
+// The claim's figures by the claims rule (claims/ClaimMoney.h), as the engine's routines and the report
+// definitions read them: what it is worth, what was paid, the balance and the status come from these.
+claims::ClaimMoney ReadClaimMoney(const std::string& idNum);
+// The claim's stored rows as the rule's checks take them.
+claims::ClaimRecord ReadClaimRecord(const std::string& idNum);
+// Every broken money invariant of the claim (claims::MoneyFaults over its stored rows, with the figures
+// shown), and the engine's figures checked against its rows; empty when all hold. Windows and tests call it
+// after each change of money.
+std::vector<std::string> ClaimMoneyFaults(const std::string& idNum, const claims::ShownMoney& shown = {});
+// The receipt's allocations against its amount as the cashier recorded it (claims::ReceiptFaults); empty
+// when the receipt is not in the cashier's records.
+std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber);
 
 // What the insurer paid on the claim: each payment's Amount and Tax; 0 when none.
 rt::Money GetTotalPayments(const std::string& idNum);

@@ -32,4 +32,8 @@ void DistributeOverItems(std::vector<DistributionItem>& items, CategoryBudgets& 
     }
 }
 
+bool IsDistributed(int itemsTakingPart, int undistributed) {
+    return itemsTakingPart > 0 && undistributed == 0;
+}
+
 } // namespace claims

@@ -32,6 +32,10 @@ struct DistributionItem {
     bool whole = false;             // the item took its own amount (the budget did not run out at it)
 };
 
+// Whether a claim's insurer amounts were distributed over its items: only when there are items that take
+// part and none of them is left undistributed (a claim distributed over some items only is not).
+bool IsDistributed(int itemsTakingPart, int undistributed);
+
 // One pass over the items in order. Budgets are not reset: a second pass goes on from what the first left.
 void DistributeOverItems(std::vector<DistributionItem>& items, CategoryBudgets& budgets);
 

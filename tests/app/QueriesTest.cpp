@@ -252,19 +252,20 @@ namespace {
 
 class CompensableQueries : public apptest::QueriesFixture {};
 
-// A claim whose doctors' rows disagree is distributed when any of them is: the answer must not depend on
-// which row the engine happens to return first.
-TEST_F(CompensableQueries, DistributedWhenAnyDoctorRowIsDistributed) {
+// A claim is distributed only when none of its items that take part is left undistributed: a partly
+// distributed claim is not, whichever row the engine happens to return first.
+TEST_F(CompensableQueries, DistributedOnlyWhenNoItemIsLeftUndistributed) {
     Seed("INSERT INTO Medic_Compensable (IDNum, Position, isCompensable, isDistribute) VALUES "
-         "('24000001', '2', 0, 0), ('24000001', '3', 0, 1), "   // mixed: distributed
+         "('24000001', '2', 0, 0), ('24000001', '3', 0, 1), "   // mixed: not distributed
          "('24000002', '2', 0, 0), ('24000002', '3', 0, NULL), " // none distributed
          "('24000003', '1', 0, 1), ('24000003', '2', 1, 1), "   // rows that do not count
-         "('24000004', '3', 0, 1)");
+         "('24000004', '3', 0, 1), ('24000004', '1', 0, 0), "   // the room's row does not count
+         "('24000005', '2', 0, 1), ('24000005', '4', 0, NULL)"); // an unread flag is undistributed
     struct Case {
         const char* id;
         bool distributed;
-    } cases[] = {{"24000001", true}, {"24000002", false}, {"24000003", false},
-                 {" 24000004 ", true}, {"99999999", false}, {"", false}};
+    } cases[] = {{"24000001", false}, {"24000002", false}, {"24000003", false}, {" 24000004 ", true},
+                 {"24000005", false},  {"99999999", false}, {"", false}};
     for (const auto& c : cases)
         EXPECT_EQ(app::IsCompensableDistributed(c.id), c.distributed) << c.id;
 }

@@ -100,3 +100,18 @@ TEST(DistributionPassAgain, ASecondPassGoesOnFromWhatTheFirstLeft) {
 }
 
 } // namespace
+
+namespace {
+
+// A claim is distributed only when it has items that take part and none of them is left undistributed.
+TEST(ClaimDistributed, OnlyWhenNoItemIsLeftUndistributed) {
+    struct Case {
+        int items, undistributed;
+        bool distributed;
+    };
+    const Case cases[] = {{0, 0, false}, {3, 0, true}, {3, 1, false}, {3, 3, false}, {1, 0, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(claims::IsDistributed(c.items, c.undistributed), c.distributed) << c.items << "/" << c.undistributed;
+}
+
+} // namespace

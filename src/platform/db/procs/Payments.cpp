@@ -35,19 +35,13 @@ long long OrderArg(const ProcArgs& a, std::size_t i) {
     return static_cast<long long>(rt::AmountOrZero(Trimmed(a, i)));
 }
 
-// What the insurer owes on a claim: its computed share of the hospital charges and of the doctors' fees.
+// What the insurer owes on a claim and what it paid, by the claims rule.
 std::string ClaimAmountSql(const std::string& idNum) {
-    return "(ifnull((SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-           "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = " +
-           idNum + " LIMIT 1), 0) + ifnull((SELECT sum(ifnull(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE "
-                   "D.IDNum = " +
-           idNum + "), 0))";
+    return "fn_ClaimAmount(" + idNum + ")";
 }
 
-// What the insurer paid on a claim: each payment's net and its tax.
 std::string ClaimPaidSql(const std::string& idNum) {
-    return "ifnull((SELECT sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = " +
-           idNum + "), 0)";
+    return "fn_ClaimPaid(" + idNum + ")";
 }
 
 rt::Value RowCount(Engine& e, long n) {
@@ -193,11 +187,7 @@ std::string ReceiptListSql(const std::string& filter) {
            "printf('%.2f', " +
            ClaimAmountSql("P.IdNum") +
            ") AS Claim, "
-           "CASE WHEN " +
-           ClaimPaidSql("P.IdNum") + " > " + ClaimAmountSql("P.IdNum") +
-           " THEN 'Over paid' WHEN " +
-           ClaimPaidSql("P.IdNum") + " = " + ClaimAmountSql("P.IdNum") +
-           " THEN 'Fully paid' ELSE 'Under paid' END AS Status, "
+           "fn_ClaimListStatus(P.IdNum) AS Status, "
            "P.PaymentOrder AS PaymentOrder "
            "FROM main.tbMedPayment P LEFT JOIN main.tbMedPatient C ON C.IDNum = P.IdNum "
            "WHERE trim(P.ORNumber) = ?1" +

@@ -38,6 +38,7 @@ void RegisterAllProcedures() {
     RegisterReceivableReportProcedures();
     RegisterReportFillerProcedures();
     RegisterPaymentProcedures();
+    RegisterClaimMoneyProcedures();
     RegisterStatementFillerProcedures();
     RegisterForm1Procedures();
     RegisterDirectFilingProcedures();

@@ -39,6 +39,7 @@ void RegisterClassificationProcedures(); // the charge master's classification f
 void RegisterStatementFillerProcedures();  // day's discharges, statement-of-account patient row, discount and HMO lines
 void RegisterReportFillerProcedures();      // report work tables the viewers' catalogue reads: the logbook
 void RegisterPaymentProcedures();        // payments, receipts, refunds and vouchers, doctors' fee payments
+void RegisterClaimMoneyProcedures();     // a claim's amount, paid and balance by the claims rule
 void RegisterForm1Procedures(); // Claim Form 1, its member and employer, confinements in other hospitals
 void RegisterDirectFilingProcedures();   // the direct filer's waiver data, the maternity care package record
 void RegisterReceivableReportProcedures(); // payment status and daily deductions work tables, company and user lists

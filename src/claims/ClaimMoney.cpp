@@ -1,0 +1,133 @@
+#include "claims/ClaimMoney.h"
+
+#include "platform/runtime/Format.h"
+
+namespace claims {
+
+namespace {
+
+std::string ClaimMoneyText(rt::Money m) {
+    return rt::Format(m, "#########0.00");
+}
+
+rt::Money ShownCentavos(rt::Money m) {
+    return m.Rounded(2, rt::Money::Halves::AwayFromZero);
+}
+
+} // namespace
+
+rt::Money Claimed(const ClaimMoney& m) {
+    return m.HospitalShare + m.DoctorsShares;
+}
+
+rt::Money Paid(const ClaimMoney& m) {
+    return m.PaymentsAmount + m.PaymentsTax + m.DoctorsPaid;
+}
+
+rt::Money Balance(const ClaimMoney& m) {
+    return Claimed(m) - Paid(m);
+}
+
+rt::Money OverPayment(const ClaimMoney& m) {
+    const rt::Money b = Balance(m);
+    return b < rt::Money() ? -b : rt::Money();
+}
+
+rt::Money Refundable(const ClaimMoney& m) {
+    const rt::Money left = OverPayment(m) - m.Refunded;
+    return left < rt::Money() ? rt::Money() : left;
+}
+
+PaymentStatus StatusOf(rt::Money claim, rt::Money paid) {
+    const rt::Money d = ShownCentavos(claim) - ShownCentavos(paid);
+    if (d > rt::Money()) return PaymentStatus::UnderPaid;
+    if (d < rt::Money()) return PaymentStatus::OverPaid;
+    return PaymentStatus::FullyPaid;
+}
+
+PaymentStatus StatusOf(const ClaimMoney& m) {
+    return StatusOf(Claimed(m), Paid(m));
+}
+
+const char* StatusCaption(PaymentStatus s) {
+    switch (s) {
+    case PaymentStatus::UnderPaid: return "Under Paid";
+    case PaymentStatus::FullyPaid: return "Fully Paid";
+    case PaymentStatus::OverPaid: return "Over Paid";
+    }
+    return "";
+}
+
+const char* ListStatusCaption(PaymentStatus s) {
+    switch (s) {
+    case PaymentStatus::UnderPaid: return "Under paid";
+    case PaymentStatus::FullyPaid: return "Fully paid";
+    case PaymentStatus::OverPaid: return "Over paid";
+    }
+    return "";
+}
+
+ClaimMoney Totals(const ClaimRecord& r) {
+    ClaimMoney m;
+    m.HospitalShare = r.HospitalShare;
+    for (const auto& d : r.Doctors) {
+        m.DoctorsShares += d.Share;
+        m.DoctorsPaid += d.Paid;
+    }
+    for (const auto& p : r.Payments) {
+        m.PaymentsAmount += p.Amount;
+        m.PaymentsTax += p.Tax;
+    }
+    for (const auto& v : r.Vouchers) m.Refunded += v;
+    return m;
+}
+
+std::vector<std::string> MoneyFaults(const ClaimRecord& r, const ShownMoney& shown) {
+    std::vector<std::string> faults;
+    const ClaimMoney m = Totals(r);
+    const std::string claim = "claim " + r.IdNum + ": ";
+    auto compare = [&](const std::optional<rt::Money>& seen, rt::Money rule, const char* what) {
+        if (seen && *seen != rule)
+            faults.push_back(claim + what + " shown " + ClaimMoneyText(*seen) + ", the rule gives " +
+                             ClaimMoneyText(rule));
+    };
+    compare(shown.Claim, Claimed(m), "amount claimed");
+    compare(shown.Paid, Paid(m), "amount paid");
+    compare(shown.Balance, Balance(m), "balance");
+    int order = 0;
+    for (const auto& p : r.Payments) {
+        ++order;
+        if (p.Amount <= rt::Money())
+            faults.push_back(claim + "payment " + std::to_string(order) + " is " + ClaimMoneyText(p.Amount));
+        if (p.Tax < rt::Money())
+            faults.push_back(claim + "payment " + std::to_string(order) + " has tax " + ClaimMoneyText(p.Tax));
+        if (p.RefundStamp && *p.RefundStamp != m.Refunded && !(*p.RefundStamp == rt::Money() && r.Vouchers.empty()))
+            faults.push_back(claim + "payment " + std::to_string(order) + " is stamped refunded " +
+                             ClaimMoneyText(*p.RefundStamp) + ", the vouchers refunded " +
+                             ClaimMoneyText(m.Refunded));
+    }
+    if (m.Refunded != rt::Money()) {
+        bool stamped = false;
+        for (const auto& p : r.Payments) stamped = stamped || (p.RefundStamp && *p.RefundStamp == m.Refunded);
+        if (!stamped)
+            faults.push_back(claim + "the vouchers refunded " + ClaimMoneyText(m.Refunded) +
+                             " but no payment carries that refund");
+    }
+    return faults;
+}
+
+std::vector<std::string> ReceiptFaults(const std::string& orNumber, rt::Money receiptAmount,
+                                       const std::vector<rt::Money>& allocations) {
+    rt::Money posted;
+    for (const auto& a : allocations) posted += a;
+    if (posted <= receiptAmount) return {};
+    return {"receipt " + orNumber + ": " + ClaimMoneyText(posted) + " is posted under a receipt of " +
+            ClaimMoneyText(receiptAmount)};
+}
+
+std::optional<std::string> PaymentAmountFault(rt::Money amount, const std::string& box) {
+    if (ShownCentavos(amount) > rt::Money()) return std::nullopt;
+    return "The payment in \"" + box + "\" must be more than 0.00.";
+}
+
+} // namespace claims

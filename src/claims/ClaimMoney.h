@@ -1,0 +1,86 @@
+#pragma once
+// What a claim is worth, what the insurer paid on it and the balance: one rule for every window, stored
+// routine and report that shows one of them, and the checks that what is stored and shown keeps to it.
+//
+//   claim   = the computation's hospital share + the doctors' shares
+//   paid    = each payment's net amount and its tax + what the doctors were paid
+//   balance = claim - paid (below zero: the claim is over-paid)
+//
+// A claim without a computation (a direct filer's) is worth its actual charges as claimed; the reader of
+// the figures decides which hospital share applies, the arithmetic stays here.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Money.h"
+
+namespace claims {
+
+// The stored figures the rule adds up, one total each.
+struct ClaimMoney {
+    rt::Money HospitalShare;  // the computation's share of the hospital charges (four categories)
+    rt::Money DoctorsShares;  // the insurer's shares of the doctors' fees
+    rt::Money PaymentsAmount; // the payments' net amounts
+    rt::Money PaymentsTax;    // the tax withheld on them
+    rt::Money DoctorsPaid;    // what the doctors were paid under the insurer's receipts
+    rt::Money Refunded;       // what the petty-cash vouchers refunded of an over-payment
+};
+
+rt::Money Claimed(const ClaimMoney& m);
+rt::Money Paid(const ClaimMoney& m);
+rt::Money Balance(const ClaimMoney& m);
+// What the insurer paid above the claim (0 when it did not), and what of it no voucher has refunded yet
+// (never below 0).
+rt::Money OverPayment(const ClaimMoney& m);
+rt::Money Refundable(const ClaimMoney& m);
+
+// The payment status, by the sign of claim - paid, both as shown with two decimals (amounts that differ
+// only beyond the centavo are equal).
+enum class PaymentStatus { UnderPaid, FullyPaid, OverPaid };
+PaymentStatus StatusOf(rt::Money claim, rt::Money paid);
+PaymentStatus StatusOf(const ClaimMoney& m);
+// The captions: the status options of the payment windows ("Under Paid", "Fully Paid", "Over Paid"), and
+// the status column of the receipt's list of claims ("Under paid", "Fully paid", "Over paid").
+const char* StatusCaption(PaymentStatus s);
+const char* ListStatusCaption(PaymentStatus s);
+
+// The stored rows of one claim, for the checks.
+struct DoctorMoney {
+    rt::Money Share; // the insurer's share of the fee
+    rt::Money Paid;  // what was paid of it
+};
+struct PaymentMoney {
+    rt::Money Amount;                     // net
+    rt::Money Tax;                        // withheld
+    std::optional<rt::Money> RefundStamp; // the claim's refunded total as stamped on the row; none: unstamped
+};
+struct ClaimRecord {
+    std::string IdNum;
+    rt::Money HospitalShare;
+    std::vector<DoctorMoney> Doctors;
+    std::vector<PaymentMoney> Payments;
+    std::vector<rt::Money> Vouchers; // the refund of each petty-cash voucher
+};
+ClaimMoney Totals(const ClaimRecord& r);
+
+// Figures a window, routine or report shows for the claim; those not set are not checked.
+struct ShownMoney {
+    std::optional<rt::Money> Claim, Paid, Balance;
+};
+
+// The money invariants of one claim, each broken one described in a sentence that names the claim; empty
+// when all hold:
+// - the shown claim, paid and balance are the rule's (claim = hospital share + doctors' shares, paid =
+//   amounts and taxes + doctors' payments, balance = claim - paid);
+// - no payment is 0.00 or less, no tax below 0;
+// - the refund stamp of every stamped payment row is the vouchers' total, and a claim with vouchers has
+//   its stamp.
+std::vector<std::string> MoneyFaults(const ClaimRecord& r, const ShownMoney& shown = {});
+// A receipt's allocations (payments and doctors' payments posted under it) never exceed its amount.
+std::vector<std::string> ReceiptFaults(const std::string& orNumber, rt::Money receiptAmount,
+                                       const std::vector<rt::Money>& allocations);
+// The sentence for a payment of `amount` that may not be posted (0.00 or less), naming `box`; none when it
+// may.
+std::optional<std::string> PaymentAmountFault(rt::Money amount, const std::string& box);
+
+} // namespace claims

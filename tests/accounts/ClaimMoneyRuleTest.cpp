@@ -1,0 +1,121 @@
+// The payment list shows a claim's amount, what was paid and the status by the one rule of the claims
+// library: the same figures the engine's routines and the reports read, whether or not the bill has its
+// deduction line, with the tax and the doctors' payments counted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PaymentRoad.h"
+#include "app/QueriesPayment.h"
+#include "claims/ClaimMoney.h"
+#include "platform/runtime/Format.h"
+
+namespace {
+
+using accounts::frmPaymentList;
+
+class PaymentListRule : public accountstest::PaymentRoad {
+protected:
+    static std::string Shown(rt::Money m) { return " " + rt::Format(m, "#########0.00"); }
+    static const char* Selected(frmPaymentList& w) {
+        if (w.optUnder.Value()) return "Under Paid";
+        if (w.optFull.Value()) return "Fully Paid";
+        if (w.optOver.Value()) return "Over Paid";
+        return "";
+    }
+    // The list's figures and status against the rule, and every invariant of the claim.
+    void ExpectTheRule(frmPaymentList& w, const std::string& idNum) {
+        SCOPED_TRACE(idNum);
+        const claims::ClaimMoney m = app::ReadClaimMoney(idNum);
+        EXPECT_EQ(w.lblDetails(0).Caption(), Shown(claims::Claimed(m)));
+        if (claims::Paid(m) != rt::Money()) EXPECT_EQ(w.lblDetails(1).Caption(), Shown(claims::Paid(m)));
+        EXPECT_STREQ(Selected(w), claims::StatusCaption(claims::StatusOf(m)));
+        for (const auto& fault : app::ClaimMoneyFaults(
+                 idNum, {w.BillingMedicareAmount(), w.MedicarePaymentAmount(),
+                         w.BillingMedicareAmount() - w.MedicarePaymentAmount()}))
+            ADD_FAILURE() << fault;
+    }
+};
+
+// Every paid and unpaid claim of the demo: the doctor's payment of 24000701 and the tax of both counted.
+TEST_F(PaymentListRule, EveryDemoClaimShowsTheRulesFiguresAndStatus) {
+    struct Case {
+        const char* idNum;
+        const char* claim;
+        const char* paid;
+        const char* status;
+    };
+    const Case cases[] = {{"24000701", " 7700.00", " 7700.00", "Fully Paid"},
+                          {"24000702", " 6200.00", " 6200.00", "Fully Paid"},
+                          {"24000703", " 6200.00", " 9000.00", "Over Paid"},
+                          {"24000704", " 6200.00", "", "Under Paid"}};
+    for (const auto& c : cases)
+        PaymentList(c.idNum, [&](frmPaymentList& w) {
+            EXPECT_EQ(w.lblDetails(0).Caption(), c.claim) << c.idNum;
+            EXPECT_EQ(w.lblDetails(1).Caption(), c.paid) << c.idNum;
+            EXPECT_STREQ(Selected(w), c.status) << c.idNum;
+            ExpectTheRule(w, c.idNum);
+        });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A bill without the insurer's deduction line: the claim is still worth its computation, not 0.00 and
+// "Fully Paid"; a payment of the whole claim with its tax is "Fully Paid", not "Over Paid".
+TEST_F(PaymentListRule, ABillWithoutItsDeductionLineStillShowsTheClaim) {
+    Seed("DELETE FROM billing.tbBillDailyBill WHERE IDNum = '24000704' AND RevenueID = 'SS'");
+    PaymentList("24000704", [&](frmPaymentList& w) {
+        EXPECT_EQ(w.lblDetails(0).Caption(), " 6200.00");
+        EXPECT_TRUE(w.optUnder.Value());
+        EXPECT_EQ(w.lblDetails(2).Caption(), " 6200.00");
+        EXPECT_TRUE(w.cmdNew.Enabled());
+        ExpectTheRule(w, "24000704");
+    });
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+         "('24000704', 1, 'OR-900303', '2024-03-15 00:00:00', 6076, 124)");
+    PaymentList("24000704", [&](frmPaymentList& w) {
+        EXPECT_EQ(w.lblDetails(1).Caption(), " 6200.00");
+        EXPECT_TRUE(w.optFull.Value());
+        EXPECT_EQ(w.lblDetailsCaption(2).Caption(), "Balance");
+        EXPECT_EQ(w.lblDetails(2).Caption(), " 0.00 ");
+        EXPECT_FALSE(w.chkRefund.Enabled());
+        EXPECT_FALSE(w.cmdNew.Enabled());
+        ExpectTheRule(w, "24000704");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The claim counts its doctors' shares, and what the doctors were paid counts as paid.
+TEST_F(PaymentListRule, DoctorsSharesAndPaymentsCount) {
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, OrNumber, Payment) VALUES "
+         "('24000704', 'D001', 'P', 1000, 'OR-900303', 400)");
+    PaymentList("24000704", [&](frmPaymentList& w) {
+        EXPECT_EQ(w.lblDetails(0).Caption(), " 7200.00");
+        EXPECT_EQ(w.lblDetails(1).Caption(), " 400.00");
+        EXPECT_EQ(w.lblDetails(2).Caption(), " 6800.00");
+        EXPECT_TRUE(w.optUnder.Value());
+        ExpectTheRule(w, "24000704");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The invariants catch a figure computed another way and stored rows that break them.
+TEST_F(PaymentListRule, TheInvariantsNameABrokenRow) {
+    EXPECT_TRUE(app::ClaimMoneyFaults("24000703").empty());
+    Seed("UPDATE tbMedPayment SET RefundAmount = 0 WHERE IdNum = '24000703'");
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+         "('24000703', 2, 'OR-900303', '2024-03-15 00:00:00', -100, 200)");
+    const auto faults = app::ClaimMoneyFaults("24000703", {std::nullopt, rt::CCur(std::string("9000"))});
+    ASSERT_EQ(faults.size(), 4u);
+    EXPECT_NE(faults[0].find("amount paid shown 9000.00, the rule gives 9100.00"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[1].find("payment 1 is stamped refunded 0.00"), std::string::npos) << faults[1];
+    EXPECT_NE(faults[2].find("payment 2 is -100.00"), std::string::npos) << faults[2];
+    EXPECT_TRUE(app::ReceiptMoneyFaults("OR-900202").empty());
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+         "('24000704', 1, 'OR-900202', '2024-03-15 00:00:00', 3000, 0)");
+    const auto receipt = app::ReceiptMoneyFaults("OR-900202");
+    ASSERT_EQ(receipt.size(), 1u);
+    EXPECT_EQ(receipt[0], "receipt OR-900202: 18076.00 is posted under a receipt of 18000.00");
+}
+
+} // namespace
