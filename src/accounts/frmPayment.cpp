@@ -13,6 +13,7 @@
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "claims/ClaimMoney.h"
 #include "claims/PaymentAllocation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -407,9 +408,8 @@ void frmPayment::cmdSave_Click() {
     if (!tax) return;
     const auto payment = ReadBoxAmount(txtEntry, "Payment");
     if (!payment) return;
-    if (*payment <= rt::Money()) {
-        ui::MsgBox("The Payment must be more than 0.00. Please type the amounts paid.",
-                   ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+    if (const auto refused = claims::PaymentAmountFault(*payment, "Payment")) {
+        ui::MsgBox(*refused, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
         if (!txtRoomBoard.Locked()) txtRoomBoard.SetFocus();
         return;
     }

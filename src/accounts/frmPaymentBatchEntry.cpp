@@ -12,6 +12,7 @@
 #include "app/frmDeletePassword.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/ClaimMoney.h"
 #include "lookup/ListPatients.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -728,9 +729,8 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     }
     const rt::Money room = v[0], drugs = v[1], others = v[2], orAmt = v[3], tax = v[4], over = v[5],
                     entry = v[6];
-    if (entry <= rt::Money()) {
-        ui::MsgBox("The HB Payment must be more than 0.00. Please correct the allocation.",
-                   ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+    if (const auto refused = claims::PaymentAmountFault(entry, "HB Payment")) {
+        ui::MsgBox(*refused, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
         txtRoomBoard.SetFocus();
         return;
     }

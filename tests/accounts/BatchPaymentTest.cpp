@@ -394,13 +394,13 @@ TEST_F(BatchEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
             FindClaim(w, "24000704");
             Allocate(w, c.room, "", "", "");
             TypeInto(w, w.txtTax, c.tax, true);
-            desk.ExpectMsgBox("The HB Payment must be more than 0.00. Please correct the allocation.", ui::vbOK,
+            desk.ExpectMsgBox("The payment in \"HB Payment\" must be more than 0.00.", ui::vbOK,
                               "MESSAGE");
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_TRUE(desk.Done()) << desk.Pending();
             EXPECT_TRUE(w.cmdSave.Enabled());
             // Enter in the box refuses it alike.
-            desk.ExpectMsgBox("The HB Payment must be more than 0.00. Please correct the allocation.", ui::vbOK,
+            desk.ExpectMsgBox("The payment in \"HB Payment\" must be more than 0.00.", ui::vbOK,
                               "MESSAGE");
             w.txtEntry.SetFocus();
             w.Type("\r");
@@ -408,6 +408,54 @@ TEST_F(BatchEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(PaymentCount("24000704"), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each listed claim's status is that claim's own by the claims rule: 24000702 (6,200.00 paid on a 6,200.00
+// claim) is fully paid and offers no refund, 24000703 (9,000.00 paid) is over-paid and does; after a
+// further 100.00 on 24000702 it is over-paid too, and 24000703 is still what it was.
+TEST_F(BatchEntry, EachListedClaimsStatusIsItsOwnByTheRule) {
+    auto status = [](frmPaymentBatchEntry& w, int r) { return w.flexMSHList.TextMatrix(r, 7); };
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r702 = ListRow(w, "24000702"), r703 = ListRow(w, "24000703");
+        ASSERT_GT(r702, 0);
+        ASSERT_GT(r703, 0);
+        EXPECT_EQ(status(w, r702), "Fully paid");
+        EXPECT_EQ(status(w, r703), "Over paid");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r702, 1));
+        EXPECT_FALSE(w.cmdOverPayment.Enabled());
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r703, 1));
+        EXPECT_TRUE(w.cmdOverPayment.Enabled());
+    });
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000702");
+        Allocate(w, "100", "", "", "");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        ASSERT_EQ(w.flexMSHList.Rows(), 2);
+        EXPECT_EQ(status(w, 1), "Over paid");
+    });
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        EXPECT_EQ(status(w, ListRow(w, "24000702")), "Over paid");
+        EXPECT_EQ(status(w, ListRow(w, "24000703")), "Over paid");
+    });
+    // 24000704, unpaid until now, under-paid by a part payment.
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000704");
+        Allocate(w, "100", "", "", "");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_EQ(status(w, ListRow(w, "24000704")), "Under paid");
+        EXPECT_EQ(status(w, ListRow(w, "24000702")), "Over paid");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace

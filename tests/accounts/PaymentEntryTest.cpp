@@ -272,7 +272,7 @@ TEST_F(PaymentEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
                 TypeInto(p, p.txtPayment, "OR-900303", true);
                 ASSERT_TRUE(p.cmdSave.Enabled());
                 if (*typed) TypeInto(p, p.txtEntry, typed);
-                desk.ExpectMsgBox("The Payment must be more than 0.00. Please type the amounts paid.", ui::vbOK,
+                desk.ExpectMsgBox("The payment in \"Payment\" must be more than 0.00.", ui::vbOK,
                                   "MESSAGE");
                 ASSERT_TRUE(p.cmdSave.UserClick());
                 EXPECT_TRUE(p.IsLoaded());
