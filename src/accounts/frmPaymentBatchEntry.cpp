@@ -857,6 +857,12 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
     if (ui::MsgBox("Delete the payments of " + deleteText_ + " on O.R. " + receipt + "?",
                    ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes)
         return;
+    // What a voucher refunded of an over-payment stays paid.
+    if (const auto refusal =
+            app::RefundedPaymentDeleteRefusal(claim, app::GetReceiptPaymentsOfClaim(claim, receipt))) {
+        ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
+        return;
+    }
     auto& password = ui::Forms::Get<app::frmDeletePassword>();
     password.Show(ui::vbModal);
     if (password.OKCharge) {

@@ -113,6 +113,22 @@ rt::Money GetRefundedTotal(const std::string& idNum) {
                       db::Quote(rt::Trim(idNum)));
 }
 
+rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber, std::int32_t order) {
+    return FirstMoney("Select isnull(Sum(isnull(Amount,0) + isnull(Tax,0)), 0) [Amount] from Medicare..tbMedPayment "
+                      "where IdNum = " +
+                      db::Quote(rt::Trim(idNum)) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(orNumber)) +
+                      (order > 0 ? " and PaymentOrder = " + rt::PlainNumber(order) : std::string()));
+}
+
+std::optional<std::string> RefundedPaymentDeleteRefusal(const std::string& idNum, rt::Money removed) {
+    claims::ClaimMoney m = ReadClaimMoney(idNum);
+    if (m.Refunded <= rt::Money()) return std::nullopt;
+    m.PaymentsAmount -= removed;
+    if (claims::OverPayment(m) >= m.Refunded) return std::nullopt;
+    return "The vouchers of claim " + rt::Trim(idNum) + " refunded " + rt::Format(m.Refunded, "###,###,##0.00") +
+           " of its over-payment; without this payment less than that is over-paid. Delete the vouchers first.";
+}
+
 void StampRefund(const std::string& idNum, std::int32_t paymentOrder) {
     const rt::Money refunded = GetRefundedTotal(idNum);
     if (refunded == rt::Money()) return;

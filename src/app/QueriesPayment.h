@@ -6,6 +6,7 @@
 // A receipt's balance has one rule, whichever window asks: the receipt's amount less the payments posted
 // under it (their net Amount) and less the doctors' payments recorded under it.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -46,6 +47,13 @@ std::vector<std::string> ClaimMoneyFaults(const std::string& idNum, const claims
 // The receipt's allocations against its amount as the cashier recorded it (claims::ReceiptFaults); empty
 // when the receipt is not in the cashier's records.
 std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber);
+
+// What the claim's payments under the receipt come to, amounts and taxes together (the one of that order
+// alone when an order is given).
+rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber, std::int32_t order = 0);
+// Why the claim's payments of `removed` (their amounts and taxes together) may not be deleted: the claim's
+// vouchers refunded more of its over-payment than would stay over-paid without them. Nothing when they may.
+std::optional<std::string> RefundedPaymentDeleteRefusal(const std::string& idNum, rt::Money removed);
 
 // What the insurer paid on the claim: each payment's Amount and Tax; 0 when none.
 rt::Money GetTotalPayments(const std::string& idNum);

@@ -248,10 +248,10 @@ TEST_F(BatchEntry, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         EXPECT_FALSE(w.cmdDelete.Enabled());
-        const int r = ListRow(w, "24000703");
+        const int r = ListRow(w, "24000702");
         ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
-        EXPECT_TRUE(w.cmdOverPayment.Enabled());
-        desk.ExpectMsgBox("Delete the payments of 24000703 CATACUTAN, REMEDIOS LIM (9000.00) on O.R. OR-900202?",
+        EXPECT_FALSE(w.cmdOverPayment.Enabled());
+        desk.ExpectMsgBox("Delete the payments of 24000702 BERNARDO, TOMAS AQUINO (6076.00) on O.R. OR-900202?",
                           ui::vbYes, "Message");
         DeletePassword(true);
         ASSERT_TRUE(w.cmdDelete.UserClick());
@@ -260,10 +260,38 @@ TEST_F(BatchEntry, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
         CheckReceipt(w, "OR-900202");
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(PaymentCount("24000703"), 0);
-    EXPECT_EQ(PaymentCount("24000702"), 1);
+    EXPECT_EQ(PaymentCount("24000702"), 0);
+    EXPECT_EQ(PaymentCount("24000703"), 1);
     EXPECT_EQ(Logs().back()[1], "Delete Payment By Batch OR-900202");
-    EXPECT_EQ(Logs().back()[2], "24000703");
+    EXPECT_EQ(Logs().back()[2], "24000702");
+}
+
+// The over-payment its vouchers refunded stays paid: deleting 24000703's payment, whose 800.00 went back
+// on a voucher, is refused until the voucher is deleted (the random cashier found the claim left with a
+// refund and no payment to carry it). Without the voucher the payment goes.
+TEST_F(BatchEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
+    const char* refused = "The vouchers of claim 24000703 refunded 800.00 of its over-payment; without this "
+                          "payment less than that is over-paid. Delete the vouchers first.";
+    for (bool voucher : {true, false}) {
+        SCOPED_TRACE(voucher ? "voucher standing" : "voucher deleted");
+        if (!voucher)
+            Seed("DELETE FROM tbMedPettyCash WHERE idnum = '24000703'; UPDATE tbMedPayment SET RefundAmount = NULL, "
+                 "RefundDate = NULL WHERE IdNum = '24000703'");
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900202");
+            ASSERT_TRUE(w.flexMSHList.UserClickCell(ListRow(w, "24000703"), 1));
+            desk.ExpectMsgBox("Delete the payments of 24000703 CATACUTAN, REMEDIOS LIM (9000.00) on O.R. OR-900202?",
+                              ui::vbYes, "Message");
+            if (voucher)
+                desk.ExpectMsgBox(refused, ui::vbOK, "Message");
+            else
+                DeletePassword(true);
+            ASSERT_TRUE(w.cmdDelete.UserClick());
+            CheckReceipt(w, "OR-900202");
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(PaymentCount("24000703"), voucher ? 1 : 0);
+    }
 }
 
 TEST_F(BatchEntry, AReceiptNumberChangedAfterItsConfirmationTakesNoPayment) {

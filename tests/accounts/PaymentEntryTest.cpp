@@ -356,6 +356,20 @@ TEST_F(PaymentEntry, AFurtherPaymentOnARefundedClaimCarriesTheVouchersTotal) {
     EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "800");
 }
 
+// The payment list refuses alike to delete the payment whose over-payment a voucher refunded.
+TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
+    PaymentList("24000703", [&](frmPaymentList& list) {
+        ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+        desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; without this payment "
+                          "less than that is over-paid. Delete the vouchers first.",
+                          ui::vbOK, "Message");
+        ASSERT_TRUE(list.cmdDelete.UserClick());
+        EXPECT_EQ(list.lvPayment.Count(), 1);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000703"), 1);
+}
+
 // ---- Denied and refunded -------------------------------------------------------------------------------
 
 TEST_F(PaymentEntry, ARefusedValidationPutsTheDeniedBoxBackAsStored) {

@@ -37,8 +37,10 @@
 #include "accounts/frmPettyCash.h"
 #include "accounts/frmSearchOR.h"
 #include "app/AppFixture.h"
+#include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "app/frmDeletePassword.h"
+#include "claims/ClaimMoney.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
@@ -333,7 +335,36 @@ private:
             const double left = ReceiptLeft(r);
             if (left < -0.005 && !overdrawn_.count(r))
                 Record("a receipt pays more than it holds without the cashier agreeing", r + " left " + rt::PlainNumber(left));
+            if (!overdrawn_.count(r))
+                for (const auto& f : app::ReceiptMoneyFaults(r))
+                    Record("the claims rule's receipt check fails", f);
         }
+        // The claims rule's own invariants over each claim's stored rows, and the engine's figures.
+        for (const std::string& c : Claims())
+            for (const auto& f : app::ClaimMoneyFaults(c))
+                Record("the claims rule's invariants fail", f);
+    }
+
+    static std::optional<rt::Money> ShownAmount(const std::string& caption) {
+        if (rt::Trim(caption).empty()) return std::nullopt;
+        const auto v = rt::ReadAmount(rt::Trim(caption));
+        if (!v) return std::nullopt;
+        return rt::Money::FromDouble(*v);
+    }
+
+    // What the payment list shows of the claim is the rule's: its amount, what was paid and the balance.
+    void CheckListShown(accounts::frmPaymentList& list, const std::string& claim) {
+        claims::ShownMoney shown;
+        shown.Claim = ShownAmount(list.lblDetails(0).Caption());
+        shown.Paid = ShownAmount(list.lblDetails(1).Caption());
+        if (rt::Trim(list.lblDetailsCaption(2).Caption()) == "Balance") shown.Balance = ShownAmount(list.lblDetails(2).Caption());
+        for (const auto& f : app::ClaimMoneyFaults(claim, shown))
+            Record("the payment list shows other figures than the rule", f);
+        const auto status = claims::StatusOf(app::ReadClaimMoney(claim));
+        const bool ok = (status == claims::PaymentStatus::UnderPaid && list.optUnder.Value()) ||
+                        (status == claims::PaymentStatus::FullyPaid && list.optFull.Value()) ||
+                        (status == claims::PaymentStatus::OverPaid && list.optOver.Value());
+        if (!ok) Record("the payment list shows another status than the rule", claim + " should be " + claims::StatusCaption(status));
     }
     double ReceiptLeft(const std::string& r) {
         return SqlNumber("SELECT (SELECT Amount FROM billing.tbCashORMaster WHERE RefNum = '" + r +
@@ -355,6 +386,26 @@ private:
             Record("the receipt's total is not its list", w.txtTotalAmount.Text() + " for " + rt::PlainNumber(listed));
         if (!w.Updating() && std::abs(rt::AmountOrZero(w.txtORAmount.Text()) - ReceiptLeft(r)) > 0.005)
             Record("the receipt's balance shown is not what is left of it", w.txtORAmount.Text() + " for " + rt::PlainNumber(ReceiptLeft(r)));
+        // Each listed claim's status is its own by the rule.
+        for (int i = 1; i < w.flexMSHList.Rows(); ++i) {
+            const std::string c = rt::Trim(w.flexMSHList.TextMatrix(i, 1));
+            if (c.empty()) continue;
+            const std::string rule = claims::ListStatusCaption(claims::StatusOf(app::ReadClaimMoney(c)));
+            if (w.flexMSHList.TextMatrix(i, 7) != rule)
+                Record("a listed claim's status is not its own by the rule", c + " shows " + w.flexMSHList.TextMatrix(i, 7) + ", the rule gives " + rule);
+        }
+    }
+
+    // The claim loaded in the batch window shows what was paid on it and what it is worth by the rule.
+    void CheckBatchClaimShown(accounts::frmPaymentBatchEntry& w, const std::string& claim) {
+        if (rt::Trim(w.lblPatInfo(0).Caption()).empty() || w.chkRefunded.Value()) return;
+        const claims::ClaimMoney m = app::ReadClaimMoney(claim);
+        const auto paid = ShownAmount(w.lblPayment(1).Caption());
+        if (paid && *paid != claims::Paid(m))
+            Record("the batch window shows another paid than the rule", claim + " shows " + w.lblPayment(1).Caption() + ", the rule gives " + rt::PlainNumber(claims::Paid(m)));
+        const auto total = ShownAmount(w.lblPayment(3).Caption());
+        if (total && *total != claims::Claimed(m))
+            Record("the batch window shows another claim than the rule", claim + " shows " + w.lblPayment(3).Caption() + ", the rule gives " + rt::PlainNumber(claims::Claimed(m)));
     }
 
     // ---- the windows ----
@@ -407,8 +458,12 @@ private:
         }
         On("frmPaymentList", [&](ui::Form& f) {
             auto& w = static_cast<accounts::frmPaymentList&>(f);
+            CheckListShown(w, s.claim);
             work(w);
-            if (w.IsLoaded()) w.cmdClose.UserClick();
+            if (w.IsLoaded()) {
+                CheckListShown(w, s.claim);
+                w.cmdClose.UserClick();
+            }
         });
         if (!main_->mnuPaymentEntry.UserClick()) Note("payment entry is off");
         Off("frmPaymentList");
@@ -575,6 +630,7 @@ private:
                 On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
                 TypeInto(w, w.txtSearch, s.claim, true);
                 Off("frmListPatients");
+                CheckBatchClaimShown(w, s.claim);
             } else {
                 const int r = ListRow(w, s.claim);
                 if (r < 0) {
@@ -589,6 +645,7 @@ private:
                     return;
                 }
                 w.flexMSHList.UserDblClickCell(r, 1);
+                CheckBatchClaimShown(w, s.claim);
             }
             if (s.amounts == "split") {
                 TypeInto(w, w.txtRoomBoard, s.text, true);
