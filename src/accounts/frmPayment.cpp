@@ -414,6 +414,15 @@ void frmPayment::cmdSave_Click() {
         return;
     }
     const bool isNew = EntryMode == 1;
+    // A change leaves the claim over-paid by at least what its vouchers refunded.
+    if (!isNew) {
+        const rt::Money before = app::GetReceiptPaymentsOfClaim(IdNum, ORNumber, PaymentOrder);
+        if (const auto refusal =
+                app::RefundedPaymentRefusal(IdNum, before - (*payment + *tax), app::PaymentChange::Change)) {
+            ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+            return;
+        }
+    }
 
     const bool relabel = ui::MsgBox("Do you want to update all payments with date " +
                                         rt::Format(dtPayment.Value(), "mm/dd/yyyy") + " to OR # " + orText,

@@ -749,6 +749,14 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     const bool updating = Updating();
     const std::string receipt = confirmedReceipt_;
     if (receipt.empty()) return;
+    // A change leaves the claim over-paid by at least what its vouchers refunded.
+    if (updating) {
+        const rt::Money before = app::GetReceiptPaymentsOfClaim(IdNum, receipt, EntryPaymentOrder);
+        if (const auto refusal = app::RefundedPaymentRefusal(IdNum, before - (entry + tax), app::PaymentChange::Change)) {
+            ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+            return;
+        }
+    }
     const rt::Money balance = app::ReceiptBalance(receiptAmount_, receipt, updating ? IdNum : std::string(),
                                                   updating ? EntryPaymentOrder : 0);
     if (balance - entry < rt::Money() &&
@@ -859,7 +867,8 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
         return;
     // What a voucher refunded of an over-payment stays paid.
     if (const auto refusal =
-            app::RefundedPaymentDeleteRefusal(claim, app::GetReceiptPaymentsOfClaim(claim, receipt))) {
+            app::RefundedPaymentRefusal(claim, app::GetReceiptPaymentsOfClaim(claim, receipt),
+                                         app::PaymentChange::Delete)) {
         ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
         return;
     }

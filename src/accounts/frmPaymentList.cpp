@@ -445,9 +445,10 @@ void frmPaymentList::cmdDelete_Click() {
     const std::string orNumber = item->Text();
     const std::string order = item->Tag;
     // What a voucher refunded of an over-payment stays paid.
-    if (const auto refusal = app::RefundedPaymentDeleteRefusal(
-            IdNum, app::GetReceiptPaymentsOfClaim(IdNum, orNumber,
-                                                  static_cast<std::int32_t>(rt::AmountOrZero(order))))) {
+    if (const auto refusal = app::RefundedPaymentRefusal(
+            IdNum,
+            app::GetReceiptPaymentsOfClaim(IdNum, orNumber, static_cast<std::int32_t>(rt::AmountOrZero(order))),
+            app::PaymentChange::Delete)) {
         ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
         return;
     }

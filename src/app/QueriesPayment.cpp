@@ -120,13 +120,14 @@ rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string&
                       (order > 0 ? " and PaymentOrder = " + rt::PlainNumber(order) : std::string()));
 }
 
-std::optional<std::string> RefundedPaymentDeleteRefusal(const std::string& idNum, rt::Money removed) {
+std::optional<std::string> RefundedPaymentRefusal(const std::string& idNum, rt::Money lessPaid, PaymentChange change) {
     claims::ClaimMoney m = ReadClaimMoney(idNum);
-    if (m.Refunded <= rt::Money()) return std::nullopt;
-    m.PaymentsAmount -= removed;
+    if (m.Refunded <= rt::Money() || lessPaid <= rt::Money()) return std::nullopt;
+    m.PaymentsAmount -= lessPaid;
     if (claims::OverPayment(m) >= m.Refunded) return std::nullopt;
     return "The vouchers of claim " + rt::Trim(idNum) + " refunded " + rt::Format(m.Refunded, "###,###,##0.00") +
-           " of its over-payment; without this payment less than that is over-paid. Delete the vouchers first.";
+           " of its over-payment; " + (change == PaymentChange::Delete ? "without this payment" : "with this change") +
+           " less than that is over-paid. Delete the vouchers first.";
 }
 
 void StampRefund(const std::string& idNum, std::int32_t paymentOrder) {

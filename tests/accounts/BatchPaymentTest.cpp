@@ -487,3 +487,27 @@ TEST_F(BatchEntry, EachListedClaimsStatusIsItsOwnByTheRule) {
 }
 
 } // namespace
+
+namespace {
+
+// The batch window's update refuses alike to leave less over-paid than the vouchers refunded.
+TEST_F(BatchEntry, AnUpdateLeavingLessOverPaidThanWasRefundedIsRefused) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r = ListRow(w, "24000703");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        Allocate(w, "1,000.00", "", "", "");
+        desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; with this change less "
+                          "than that is over-paid. Delete the vouchers first.",
+                          ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_EQ(w.cmdSave.Caption(), "Update");
+        EXPECT_TRUE(w.cmdSave.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000703", 1, "Amount"), "9000");
+}
+
+} // namespace

@@ -370,6 +370,27 @@ TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouc
     EXPECT_EQ(PaymentCount("24000703"), 1);
 }
 
+// Nor is it changed to less than the vouchers refunded of it: the change is refused and the payment stays.
+TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotChangedToLessThanWasRefunded) {
+    PaymentList("24000703", [&](frmPaymentList& list) {
+        EditPayment(list, 1, [&](frmPayment& p) {
+            TypeInto(p, p.txtRoomBoard, "2500");
+            desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; with this change "
+                              "less than that is over-paid. Delete the vouchers first.",
+                              ui::vbOK, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_TRUE(p.IsLoaded());
+            // 7,000.00 still leaves 800.00 over-paid.
+            TypeInto(p, p.txtRoomBoard, "7000");
+            desk.ExpectMsgBox("Do you want to update all payments with date 03/12/2024 to OR # OR-900202", ui::vbNo,
+                              "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000703", 1, "Amount"), "7000");
+}
+
 // ---- Denied and refunded -------------------------------------------------------------------------------
 
 TEST_F(PaymentEntry, ARefusedValidationPutsTheDeniedBoxBackAsStored) {

@@ -319,16 +319,18 @@ private:
                        rs.Fields(0).Text() + " #" + rs.Fields(1).Text() + " stamp " + rs.Fields(2).Text() +
                            ", vouchers " + rs.Fields(3).Text());
         }
-        // What the vouchers refunded never passes what the insurer paid beyond the claim.
+        // What the vouchers refunded never comes to pass what the insurer paid beyond the claim: no voucher
+        // refunds more, and no payment changed or deleted leaves less over-paid than was refunded.
         for (const std::string& c : Claims()) {
             const double refunded = SqlNumber("SELECT isnull(sum(RefundAmount), 0) FROM tbMedPettyCash WHERE idnum = '" + c + "'");
             const double paid = SqlNumber("SELECT isnull(sum(isnull(Amount, 0) + isnull(Tax, 0)), 0) FROM tbMedPayment WHERE IdNum = '" + c + "'");
             const double claim = SqlNumber("SELECT isnull((SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM tbMedActual WHERE IDNum = '" + c +
                                            "'), 0) + isnull((SELECT sum(isnull(MedicarePF, 0)) FROM tbMedDoctors WHERE IDNum = '" + c + "'), 0)");
-            if (refunded > 0.005 && refunded > paid - claim + 0.005 && refundedBefore_[c] + 0.005 < refunded)
-                Record("a voucher refunds more than was over-paid",
-                       c + " refunded " + rt::PlainNumber(refunded) + " of " + rt::PlainNumber(paid - claim));
-            refundedBefore_[c] = refunded;
+            const bool beyond = refunded > 0.005 && refunded > paid - claim + 0.005;
+            if (beyond && !beyondBefore_[c])
+                Record("more is refunded than the claim is over-paid",
+                       c + " refunded " + rt::PlainNumber(refunded) + ", over-paid " + rt::PlainNumber(paid - claim));
+            beyondBefore_[c] = beyond;
         }
         // A receipt's payments never pass its amount unless the cashier agreed to it when warned.
         for (const std::string& r : Receipts()) {
@@ -685,7 +687,7 @@ private:
     std::vector<std::string> notes_;
     std::string result_;
     std::set<std::string> overdrawn_;
-    std::map<std::string, double> refundedBefore_;
+    std::map<std::string, bool> beyondBefore_;
     std::optional<Failure> pendingFault_;
     int current_ = -1;
 };
