@@ -39,6 +39,35 @@ TEST(RandomCashier, SequencesOfPaymentGesturesKeepTheMoneyRules) {
               << " distinct failures\n";
 }
 
+// The shortest sequences that once broke a money rule, each played again on a fresh demo database: every
+// rule holds after every gesture.
+TEST(RandomCashier, TheSequencesThatOnceBrokeARuleKeepEveryRule) {
+    struct Found {
+        const char* what;
+        const char* sequence;
+    };
+    const Found found[] = {
+        {"the batch save wrote the over-payment box into the refund stamp",
+         "batch 24000701 OR-900202 cancelled payment 0.01 u=1602903530"},
+        {"a further payment on a refunded claim was left without the refund stamp",
+         "post 24000703 OR-900303 picked over 500 u=1811210459"},
+        {"the batch window stored a payment of 0.00", "batch 24000702 OR-900101 typed zero 9000 u=2261403410"},
+        {"the payment list deleted the payment whose over-payment a voucher refunded",
+         "delete 24000703 OR-900303 cancelled split 2500 u=430025063"},
+        {"the batch window deleted the payment whose over-payment a voucher refunded",
+         "batch-delete 24000703 OR-900202 typed auto 2500 u=2469131158"},
+        {"the single-claim window changed a refunded payment to less than was refunded",
+         "edit 24000703 OR-900303 typed split 2500 u=1619632568"},
+        {"the batch window changed a refunded payment to less than was refunded",
+         "batch-update 24000703 OR-900202 typed split 1,000.00 u=222787218"},
+    };
+    for (const Found& f : found) {
+        SCOPED_TRACE(f.what);
+        const Outcome o = Replay(f.sequence);
+        EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
+    }
+}
+
 TEST(RandomCashier, ReplayFromFile) {
     const char* file = std::getenv("MEDICARE_RANDOM_CASHIER_REPLAY");
     if (!file) GTEST_SKIP() << "MEDICARE_RANDOM_CASHIER_REPLAY names no sequence";
