@@ -322,14 +322,12 @@ private:
         // What the vouchers refunded never comes to pass what the insurer paid beyond the claim: no voucher
         // refunds more, and no payment changed or deleted leaves less over-paid than was refunded.
         for (const std::string& c : Claims()) {
-            const double refunded = SqlNumber("SELECT isnull(sum(RefundAmount), 0) FROM tbMedPettyCash WHERE idnum = '" + c + "'");
-            const double paid = SqlNumber("SELECT isnull(sum(isnull(Amount, 0) + isnull(Tax, 0)), 0) FROM tbMedPayment WHERE IdNum = '" + c + "'");
-            const double claim = SqlNumber("SELECT isnull((SELECT MedRoomBoard + MedDrug + MedOthers + MedOR FROM tbMedActual WHERE IDNum = '" + c +
-                                           "'), 0) + isnull((SELECT sum(isnull(MedicarePF, 0)) FROM tbMedDoctors WHERE IDNum = '" + c + "'), 0)");
-            const bool beyond = refunded > 0.005 && refunded > paid - claim + 0.005;
+            const claims::ClaimMoney m = app::ReadClaimMoney(c);
+            const bool beyond = m.Refunded > claims::OverPayment(m);
             if (beyond && !beyondBefore_[c])
                 Record("more is refunded than the claim is over-paid",
-                       c + " refunded " + rt::PlainNumber(refunded) + ", over-paid " + rt::PlainNumber(paid - claim));
+                       c + " refunded " + rt::PlainNumber(m.Refunded) + ", over-paid " +
+                           rt::PlainNumber(claims::OverPayment(m)));
             beyondBefore_[c] = beyond;
         }
         // A receipt's payments never pass its amount unless the cashier agreed to it when warned.
