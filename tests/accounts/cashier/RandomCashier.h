@@ -58,11 +58,11 @@ namespace cashiertest {
 // ---- Steps -------------------------------------------------------------------------------------------
 
 inline const std::vector<std::string>& Claims() {
-    static const std::vector<std::string> c = {"24000701", "24000702", "24000703", "24000704"};
+    static const std::vector<std::string> c = {"24000701", "24000702", "24000703", "24000704", "24000061"};
     return c;
 }
 inline const std::vector<std::string>& Receipts() {
-    static const std::vector<std::string> r = {"OR-900101", "OR-900202", "OR-900303"};
+    static const std::vector<std::string> r = {"OR-900101", "OR-900202", "OR-900303", "OR-900505"};
     return r;
 }
 inline const std::vector<std::string>& Ops() {
@@ -112,6 +112,8 @@ inline std::vector<Step> Generate(std::uint64_t seed, int length = 0) {
     if (length == 0) length = 3 + static_cast<int>(r() % 8);
     static const std::vector<std::string> amounts = {"100", "500", "1,000.00", "2500", "3200", "6076", "9000", "0.01"};
     std::vector<Step> steps;
+    // One hospital in five withholds no tax on the insurer's payments.
+    if (r() % 5 == 0) steps.push_back(Step{"client", "GRUX", "-", "-", "-", "", 0});
     for (int i = 0; i < length; ++i) {
         Step s;
         // Posting is the common gesture; the others follow it.
@@ -120,7 +122,7 @@ inline std::vector<Step> Generate(std::uint64_t seed, int length = 0) {
         s.claim = pick(Claims());
         s.receipt = pick(Receipts());
         const unsigned w = static_cast<unsigned>(r() % 10);
-        s.way = w < 6 ? "typed" : w < 9 ? "picked" : "cancelled";
+        s.way = w < 5 ? "typed" : w < 8 ? "picked" : w < 9 ? "cancelled" : "nodeduct";
         const unsigned a = static_cast<unsigned>(r() % 20);
         s.amounts = a < 6 ? "auto" : a < 11 ? "split" : a < 13 ? "payment" : a < 15 ? "over" : a < 17 ? "zero"
                     : a < 19 ? "negative" : "text";
@@ -247,6 +249,9 @@ private:
             if (!pendingFault_) pendingFault_ = Failure{key, detail, current_};
         };
         desk_->onOverdrawn = [this](const std::string& receipt) { overdrawn_.insert(receipt); };
+        // A receipt with room for several claims.
+        testsupport::Seed(*conn_, "INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, "
+                                  "TransDate) VALUES ('OR-900505', 'CP', 'PHIC', 30000, 30000, '2024-03-15 00:00:00.000')");
         main_ = &ui::Forms::Get<shell::frmMedicare>();
         main_->Load();
     }
@@ -313,7 +318,7 @@ private:
                 "SELECT P.IdNum, P.PaymentOrder, isnull(P.RefundAmount, 0), (SELECT isnull(sum(V.RefundAmount), 0) "
                 "FROM tbMedPettyCash V WHERE V.idnum = P.IdNum) FROM tbMedPayment P WHERE round(isnull(P.RefundAmount, "
                 "0), 2) <> round((SELECT isnull(sum(V.RefundAmount), 0) FROM tbMedPettyCash V WHERE V.idnum = "
-                "P.IdNum), 2) AND P.IdNum IN ('24000701', '24000702', '24000703', '24000704')");
+                "P.IdNum), 2) AND P.IdNum IN ('24000701', '24000702', '24000703', '24000704', '24000061')");
             if (!rs.IsEOF())
                 Record("a refund stamp is not the vouchers' total",
                        rs.Fields(0).Text() + " #" + rs.Fields(1).Text() + " stamp " + rs.Fields(2).Text() +
@@ -472,7 +477,7 @@ private:
     // The receipt as the step gives it: typed and entered, picked in the picker, or the picker closed
     // without a choice and then the receipt typed.
     void GiveReceipt(accounts::frmPayment& p, const Step& s) {
-        if (s.way == "typed") {
+        if (s.way == "typed" || s.way == "nodeduct") {
             TypeInto(p, p.txtPayment, s.receipt, true);
             return;
         }
@@ -520,6 +525,10 @@ private:
     }
 
     void PlayStep(const Step& s) {
+        if (s.op == "client") {
+            app::Shared().ClientName = s.claim;
+            return;
+        }
         if (s.op == "post") return Post(s);
         if (s.op == "edit") return Edit(s);
         if (s.op == "delete") return Delete(s);
@@ -626,6 +635,17 @@ private:
                 return;
             }
             CheckBatchShown(w);
+            if (s.op == "batch" && s.way == "nodeduct") {
+                // The patient's data only; Enter in "&HB Payment" saves the amount typed there.
+                if (!w.chkRefunded.Value()) w.chkRefunded.UserClick();
+                On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
+                TypeInto(w, w.txtSearch, s.claim, true);
+                Off("frmListPatients");
+                const std::string amount = s.amounts == "zero" ? "0" : s.amounts == "text" ? "" : s.text;
+                TypeInto(w, w.txtEntry, amount, true);
+                CheckBatchShown(w);
+                return;
+            }
             if (s.op == "batch") {
                 On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
                 TypeInto(w, w.txtSearch, s.claim, true);
