@@ -242,8 +242,8 @@ void frmDenied::cmdSave_Click() {
 void frmDenied::Command1_Click() {
     // Which letter goes out is the clerk's to say: a claim with no status gets none until one is chosen.
     if (!optLetter0.Value() && !optLetter1.Value()) {
-        ui::MsgBox("Please choose RTH or Denied before printing the letter.", ui::vbOKOnly | ui::vbExclamation,
-                   "MESSAGE");
+        ui::MsgBox("Please choose RTH or Denied before printing the letter.",
+                   ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
         optLetter0.SetFocus();
         return;
     }

@@ -291,8 +291,8 @@ void frmPayment::cmdsearch_Click() {
 bool frmPayment::ConfirmSameOR(const std::string& number) {
     if (EntryMode != 1 || !ORExists(IdNum, number)) return true;
     if (rt::Trim(number) == sameORConfirmed_) return true;
-    if (ui::MsgBox("OR # already exists. Do you want to insert the new payment with the same OR #", ui::vbYesNo,
-                   "MESSAGE") != ui::vbYes)
+    if (ui::MsgBox("OR # already exists. Do you want to insert the new payment with the same OR #",
+                   ui::vbYesNo, "MESSAGE") != ui::vbYes)
         return false;
     sameORConfirmed_ = rt::Trim(number);
     return true;

@@ -752,7 +752,8 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     // A change leaves the claim over-paid by at least what its vouchers refunded.
     if (updating) {
         const rt::Money before = app::GetReceiptPaymentsOfClaim(IdNum, receipt, EntryPaymentOrder);
-        if (const auto refusal = app::RefundedPaymentRefusal(IdNum, before - (entry + tax), app::PaymentChange::Change)) {
+        if (const auto refusal =
+                app::RefundedPaymentRefusal(IdNum, before - (entry + tax), app::PaymentChange::Change)) {
             ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
             return;
         }
@@ -866,9 +867,8 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
                    ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes)
         return;
     // What a voucher refunded of an over-payment stays paid.
-    if (const auto refusal =
-            app::RefundedPaymentRefusal(claim, app::GetReceiptPaymentsOfClaim(claim, receipt),
-                                         app::PaymentChange::Delete)) {
+    if (const auto refusal = app::RefundedPaymentRefusal(
+            claim, app::GetReceiptPaymentsOfClaim(claim, receipt), app::PaymentChange::Delete)) {
         ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
         return;
     }

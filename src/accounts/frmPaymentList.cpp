@@ -447,7 +447,8 @@ void frmPaymentList::cmdDelete_Click() {
     // What a voucher refunded of an over-payment stays paid.
     if (const auto refusal = app::RefundedPaymentRefusal(
             IdNum,
-            app::GetReceiptPaymentsOfClaim(IdNum, orNumber, static_cast<std::int32_t>(rt::AmountOrZero(order))),
+            app::GetReceiptPaymentsOfClaim(IdNum, orNumber,
+                                           static_cast<std::int32_t>(rt::AmountOrZero(order))),
             app::PaymentChange::Delete)) {
         ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
         return;

@@ -50,12 +50,14 @@ std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber);
 
 // What the claim's payments under the receipt come to, amounts and taxes together (the one of that order
 // alone when an order is given).
-rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber, std::int32_t order = 0);
+rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber,
+                                    std::int32_t order = 0);
 // Why a claim's payments may not be deleted or changed so that the claim is paid `lessPaid` less (amounts
 // and taxes together): its vouchers refunded more of its over-payment than would stay over-paid. Nothing
 // when they may.
 enum class PaymentChange { Delete, Change };
-std::optional<std::string> RefundedPaymentRefusal(const std::string& idNum, rt::Money lessPaid, PaymentChange change);
+std::optional<std::string> RefundedPaymentRefusal(const std::string& idNum, rt::Money lessPaid,
+                                                  PaymentChange change);
 
 // What the insurer paid on the claim: each payment's Amount and Tax; 0 when none.
 rt::Money GetTotalPayments(const std::string& idNum);

@@ -13,7 +13,7 @@ namespace claims {
 struct PaymentAllocation {
     std::array<rt::Money, 4> parts; // room and board, drugs, others, O.R.
     rt::Money tax;
-    rt::Money payment;               // the parts less the tax
+    rt::Money payment; // the parts less the tax
 };
 
 // The withholding tax on a payment's gross: 2 %, to the centavo, halves to even; none where the hospital

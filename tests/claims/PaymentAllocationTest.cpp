@@ -29,7 +29,8 @@ TEST_P(Allocation, PaysTheSharesWithinTheReceipt) {
     std::array<rt::Money, 4> shares;
     for (int i = 0; i < 4; ++i)
         shares[i] = M(c.shares[i]);
-    const auto a = claims::AllocatePayment(shares, c.withholds, c.left ? std::optional(M(c.left)) : std::nullopt);
+    const auto a =
+        claims::AllocatePayment(shares, c.withholds, c.left ? std::optional(M(c.left)) : std::nullopt);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(a.parts[i], M(c.parts[i])) << i;
     EXPECT_EQ(a.tax, M(c.tax));
@@ -44,26 +45,53 @@ TEST_P(Allocation, PaysTheSharesWithinTheReceipt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Allocation,
     ::testing::Values(
-        AllocationCase{"NoReceipt", {"3200", "2100", "900", "0"}, true, nullptr, {"3200", "2100", "900", "0"},
-                       "124", "6076"},
-        AllocationCase{"ReceiptHoldsTheWholeClaim", {"100", "50", "25", "25"}, true, "500",
-                       {"100", "50", "25", "25"}, "4", "196"},
-        AllocationCase{"ReceiptHoldsExactlyTheNet", {"3200", "2100", "900", "0"}, true, "6076",
-                       {"3200", "2100", "900", "0"}, "124", "6076"},
-        AllocationCase{"ReceiptHoldsLess", {"3200", "2100", "900", "0"}, true, "2924",
-                       {"1539.87", "1010.57", "433.23", "0"}, "59.67", "2924"},
-        AllocationCase{"NoTaxWithheld", {"3200", "2100", "900", "0"}, false, "2924",
-                       {"1508.78", "991.24", "423.98", "0"}, "0", "2924"},
-        AllocationCase{"ACentavoLeft", {"3200", "2100", "900", "0"}, true, "0.01", {"0.01", "0", "0", "0"}, "0",
-                       "0.01"},
-        AllocationCase{"NothingLeft", {"3200", "2100", "900", "0"}, true, "0", {"0", "0", "0", "0"}, "0", "0"},
-        AllocationCase{"OverSpent", {"3200", "2100", "900", "0"}, true, "-50", {"0", "0", "0", "0"}, "0", "0"},
+        AllocationCase{"NoReceipt",
+                       {"3200", "2100", "900", "0"},
+                       true,
+                       nullptr,
+                       {"3200", "2100", "900", "0"},
+                       "124",
+                       "6076"},
+        AllocationCase{"ReceiptHoldsTheWholeClaim",
+                       {"100", "50", "25", "25"},
+                       true,
+                       "500",
+                       {"100", "50", "25", "25"},
+                       "4",
+                       "196"},
+        AllocationCase{"ReceiptHoldsExactlyTheNet",
+                       {"3200", "2100", "900", "0"},
+                       true,
+                       "6076",
+                       {"3200", "2100", "900", "0"},
+                       "124",
+                       "6076"},
+        AllocationCase{"ReceiptHoldsLess",
+                       {"3200", "2100", "900", "0"},
+                       true,
+                       "2924",
+                       {"1539.87", "1010.57", "433.23", "0"},
+                       "59.67",
+                       "2924"},
+        AllocationCase{"NoTaxWithheld",
+                       {"3200", "2100", "900", "0"},
+                       false,
+                       "2924",
+                       {"1508.78", "991.24", "423.98", "0"},
+                       "0",
+                       "2924"},
+        AllocationCase{
+            "ACentavoLeft", {"3200", "2100", "900", "0"}, true, "0.01", {"0.01", "0", "0", "0"}, "0", "0.01"},
+        AllocationCase{
+            "NothingLeft", {"3200", "2100", "900", "0"}, true, "0", {"0", "0", "0", "0"}, "0", "0"},
+        AllocationCase{
+            "OverSpent", {"3200", "2100", "900", "0"}, true, "-50", {"0", "0", "0", "0"}, "0", "0"},
         AllocationCase{"NoShares", {"0", "0", "0", "0"}, true, "100", {"0", "0", "0", "0"}, "0", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PaymentTax, TwoPerCentToTheCentavoHalvesToEvenOrNone) {
     EXPECT_EQ(claims::PaymentTax(M("200"), true), M("4"));
-    EXPECT_EQ(claims::PaymentTax(M("0.25"), true), M("0")); // 0.005 to even
+    EXPECT_EQ(claims::PaymentTax(M("0.25"), true), M("0"));    // 0.005 to even
     EXPECT_EQ(claims::PaymentTax(M("0.75"), true), M("0.02")); // 0.015 to even
     EXPECT_EQ(claims::PaymentTax(M("6200"), false), M("0"));
 }

@@ -110,7 +110,8 @@ inline std::vector<Step> Generate(std::uint64_t seed, int length = 0) {
     std::mt19937_64 r(seed * 7919 + 17);
     auto pick = [&r](const std::vector<std::string>& v) { return v[r() % v.size()]; };
     if (length == 0) length = 3 + static_cast<int>(r() % 8);
-    static const std::vector<std::string> amounts = {"100", "500", "1,000.00", "2500", "3200", "6076", "9000", "0.01"};
+    static const std::vector<std::string> amounts = {"100",  "500",  "1,000.00", "2500",
+                                                     "3200", "6076", "9000",     "0.01"};
     std::vector<Step> steps;
     // One hospital in five withholds no tax on the insurer's payments.
     if (r() % 5 == 0) steps.push_back(Step{"client", "GRUX", "-", "-", "-", "", 0});
@@ -124,8 +125,13 @@ inline std::vector<Step> Generate(std::uint64_t seed, int length = 0) {
         const unsigned w = static_cast<unsigned>(r() % 10);
         s.way = w < 5 ? "typed" : w < 8 ? "picked" : w < 9 ? "cancelled" : "nodeduct";
         const unsigned a = static_cast<unsigned>(r() % 20);
-        s.amounts = a < 6 ? "auto" : a < 11 ? "split" : a < 13 ? "payment" : a < 15 ? "over" : a < 17 ? "zero"
-                    : a < 19 ? "negative" : "text";
+        s.amounts = a < 6    ? "auto"
+                    : a < 11 ? "split"
+                    : a < 13 ? "payment"
+                    : a < 15 ? "over"
+                    : a < 17 ? "zero"
+                    : a < 19 ? "negative"
+                             : "text";
         s.text = pick(amounts);
         s.u = static_cast<std::uint32_t>(r());
         steps.push_back(s);
@@ -170,17 +176,23 @@ protected:
         const bool yes = answers() % 4 != 0;
         if ((style & 7) == ui::vbYesNo || (style & 7) == ui::vbYesNoCancel) {
             // Re-labelling every payment of a day moves other claims' payments between receipts: never.
-            if (text.rfind("Do you want to update all payments with date", 0) == 0) answer = ui::vbNo;
+            if (text.rfind("Do you want to update all payments with date", 0) == 0)
+                answer = ui::vbNo;
             else if (text.rfind("Pls make sure that the ORNumber", 0) == 0 ||
                      text.rfind("Do you want to update this patient?", 0) == 0)
                 answer = ui::vbYes;
-            else answer = yes ? ui::vbYes : ui::vbNo;
+            else
+                answer = yes ? ui::vbYes : ui::vbNo;
             if (answer == ui::vbYes && text.find("takes it below zero") != std::string::npos && onOverdrawn) {
                 const auto at = text.find("OR # ") + 5;
                 onOverdrawn(text.substr(at, text.find(' ', at) - at));
             }
         }
-        if (notes) notes->push_back("box \"" + text + "\" (" + title + ") -> " + (answer == ui::vbYes ? "Yes" : answer == ui::vbNo ? "No" : "OK"));
+        if (notes)
+            notes->push_back("box \"" + text + "\" (" + title + ") -> " +
+                             (answer == ui::vbYes  ? "Yes"
+                              : answer == ui::vbNo ? "No"
+                                                   : "OK"));
         if (onFault && (title == "Error" || text.rfind("ERROR", 0) == 0))
             onFault("error box", "the cashier was shown \"" + text + "\"");
         return answer;
@@ -250,8 +262,9 @@ private:
         };
         desk_->onOverdrawn = [this](const std::string& receipt) { overdrawn_.insert(receipt); };
         // A receipt with room for several claims.
-        testsupport::Seed(*conn_, "INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, "
-                                  "TransDate) VALUES ('OR-900505', 'CP', 'PHIC', 30000, 30000, '2024-03-15 00:00:00.000')");
+        testsupport::Seed(
+            *conn_, "INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, "
+                    "TransDate) VALUES ('OR-900505', 'CP', 'PHIC', 30000, 30000, '2024-03-15 00:00:00.000')");
         main_ = &ui::Forms::Get<shell::frmMedicare>();
         main_->Load();
     }
@@ -267,8 +280,9 @@ private:
     // ---- recording ----
     void Record(const std::string& key, const std::string& detail) {
         if (!out_.failure) {
-            const std::string after =
-                current_ >= 0 && current_ < static_cast<int>(steps_.size()) ? " (after " + steps_[current_].op + ")" : "";
+            const std::string after = current_ >= 0 && current_ < static_cast<int>(steps_.size())
+                                          ? " (after " + steps_[current_].op + ")"
+                                          : "";
             out_.failure = Failure{key + after, detail, current_};
             result_ += (result_.empty() ? "" : "; ") + std::string("FAILED: ") + key + ": " + detail;
             EndStep();
@@ -283,9 +297,10 @@ private:
         }
     }
     void EndStep() {
-        std::string line = (current_ >= 0 && current_ < static_cast<int>(steps_.size()) ? Format(steps_[current_])
-                                                                                       : std::string("(start)")) +
-                           (result_.empty() ? "" : "   // " + result_);
+        std::string line =
+            (current_ >= 0 && current_ < static_cast<int>(steps_.size()) ? Format(steps_[current_])
+                                                                         : std::string("(start)")) +
+            (result_.empty() ? "" : "   // " + result_);
         for (const auto& n : notes_)
             line += "\n      // " + n;
         notes_.clear();
@@ -305,19 +320,23 @@ private:
         (void)after;
         // No payment of 0.00 or less is stored.
         {
-            auto rs = conn_->Open("SELECT IdNum, PaymentOrder, isnull(Amount, 0), isnull(Tax, 0) FROM tbMedPayment "
-                                  "WHERE isnull(Amount, 0) <= 0 OR isnull(Amount, 0) + isnull(Tax, 0) <= 0");
+            auto rs =
+                conn_->Open("SELECT IdNum, PaymentOrder, isnull(Amount, 0), isnull(Tax, 0) FROM tbMedPayment "
+                            "WHERE isnull(Amount, 0) <= 0 OR isnull(Amount, 0) + isnull(Tax, 0) <= 0");
             if (!rs.IsEOF())
                 Record("a payment of 0.00 or less is stored",
-                       rs.Fields(0).Text() + " #" + rs.Fields(1).Text() + " amount " + rs.Fields(2).Text() + " tax " +
-                           rs.Fields(3).Text());
+                       rs.Fields(0).Text() + " #" + rs.Fields(1).Text() + " amount " + rs.Fields(2).Text() +
+                           " tax " + rs.Fields(3).Text());
         }
         // Every payment row of a claim the cashier works on carries the vouchers' total as its refund stamp.
         {
             auto rs = conn_->Open(
-                "SELECT P.IdNum, P.PaymentOrder, isnull(P.RefundAmount, 0), (SELECT isnull(sum(V.RefundAmount), 0) "
-                "FROM tbMedPettyCash V WHERE V.idnum = P.IdNum) FROM tbMedPayment P WHERE round(isnull(P.RefundAmount, "
-                "0), 2) <> round((SELECT isnull(sum(V.RefundAmount), 0) FROM tbMedPettyCash V WHERE V.idnum = "
+                "SELECT P.IdNum, P.PaymentOrder, isnull(P.RefundAmount, 0), (SELECT "
+                "isnull(sum(V.RefundAmount), 0) "
+                "FROM tbMedPettyCash V WHERE V.idnum = P.IdNum) FROM tbMedPayment P WHERE "
+                "round(isnull(P.RefundAmount, "
+                "0), 2) <> round((SELECT isnull(sum(V.RefundAmount), 0) FROM tbMedPettyCash V WHERE V.idnum "
+                "= "
                 "P.IdNum), 2) AND P.IdNum IN ('24000701', '24000702', '24000703', '24000704', '24000061')");
             if (!rs.IsEOF())
                 Record("a refund stamp is not the vouchers' total",
@@ -339,7 +358,8 @@ private:
         for (const std::string& r : Receipts()) {
             const double left = ReceiptLeft(r);
             if (left < -0.005 && !overdrawn_.count(r))
-                Record("a receipt pays more than it holds without the cashier agreeing", r + " left " + rt::PlainNumber(left));
+                Record("a receipt pays more than it holds without the cashier agreeing",
+                       r + " left " + rt::PlainNumber(left));
             if (!overdrawn_.count(r))
                 for (const auto& f : app::ReceiptMoneyFaults(r))
                     Record("the claims rule's receipt check fails", f);
@@ -362,19 +382,24 @@ private:
         claims::ShownMoney shown;
         shown.Claim = ShownAmount(list.lblDetails(0).Caption());
         shown.Paid = ShownAmount(list.lblDetails(1).Caption());
-        if (rt::Trim(list.lblDetailsCaption(2).Caption()) == "Balance") shown.Balance = ShownAmount(list.lblDetails(2).Caption());
+        if (rt::Trim(list.lblDetailsCaption(2).Caption()) == "Balance")
+            shown.Balance = ShownAmount(list.lblDetails(2).Caption());
         for (const auto& f : app::ClaimMoneyFaults(claim, shown))
             Record("the payment list shows other figures than the rule", f);
         const auto status = claims::StatusOf(app::ReadClaimMoney(claim));
         const bool ok = (status == claims::PaymentStatus::UnderPaid && list.optUnder.Value()) ||
                         (status == claims::PaymentStatus::FullyPaid && list.optFull.Value()) ||
                         (status == claims::PaymentStatus::OverPaid && list.optOver.Value());
-        if (!ok) Record("the payment list shows another status than the rule", claim + " should be " + claims::StatusCaption(status));
+        if (!ok)
+            Record("the payment list shows another status than the rule",
+                   claim + " should be " + claims::StatusCaption(status));
     }
     double ReceiptLeft(const std::string& r) {
-        return SqlNumber("SELECT (SELECT Amount FROM billing.tbCashORMaster WHERE RefNum = '" + r +
-                         "') - isnull((SELECT sum(Amount) FROM tbMedPayment WHERE ltrim(rtrim(ORNumber)) = '" + r +
-                         "'), 0) - isnull((SELECT sum(Payment) FROM tbMedDoctors WHERE ltrim(rtrim(OrNumber)) = '" + r + "'), 0)");
+        return SqlNumber(
+            "SELECT (SELECT Amount FROM billing.tbCashORMaster WHERE RefNum = '" + r +
+            "') - isnull((SELECT sum(Amount) FROM tbMedPayment WHERE ltrim(rtrim(ORNumber)) = '" + r +
+            "'), 0) - isnull((SELECT sum(Payment) FROM tbMedDoctors WHERE ltrim(rtrim(OrNumber)) = '" + r +
+            "'), 0)");
     }
 
     // What the batch window shows of its receipt is what is stored.
@@ -383,21 +408,27 @@ private:
         if (r.empty()) return;
         double listed = 0;
         for (int i = 1; i < w.flexMSHList.Rows(); ++i)
-            if (!rt::Trim(w.flexMSHList.TextMatrix(i, 1)).empty()) listed += rt::AmountOrZero(w.flexMSHList.TextMatrix(i, 5));
-        const double stored = SqlNumber("SELECT isnull(sum(Amount), 0) FROM tbMedPayment WHERE ltrim(rtrim(ORNumber)) = '" + r + "'");
+            if (!rt::Trim(w.flexMSHList.TextMatrix(i, 1)).empty())
+                listed += rt::AmountOrZero(w.flexMSHList.TextMatrix(i, 5));
+        const double stored = SqlNumber(
+            "SELECT isnull(sum(Amount), 0) FROM tbMedPayment WHERE ltrim(rtrim(ORNumber)) = '" + r + "'");
         if (std::abs(listed - stored) > 0.005 && !w.Updating())
-            Record("the receipt's list is not what is stored", r + " lists " + rt::PlainNumber(listed) + ", stored " + rt::PlainNumber(stored));
+            Record("the receipt's list is not what is stored",
+                   r + " lists " + rt::PlainNumber(listed) + ", stored " + rt::PlainNumber(stored));
         if (std::abs(rt::AmountOrZero(w.txtTotalAmount.Text()) - listed) > 0.005 && !w.Updating())
-            Record("the receipt's total is not its list", w.txtTotalAmount.Text() + " for " + rt::PlainNumber(listed));
+            Record("the receipt's total is not its list",
+                   w.txtTotalAmount.Text() + " for " + rt::PlainNumber(listed));
         if (!w.Updating() && std::abs(rt::AmountOrZero(w.txtORAmount.Text()) - ReceiptLeft(r)) > 0.005)
-            Record("the receipt's balance shown is not what is left of it", w.txtORAmount.Text() + " for " + rt::PlainNumber(ReceiptLeft(r)));
+            Record("the receipt's balance shown is not what is left of it",
+                   w.txtORAmount.Text() + " for " + rt::PlainNumber(ReceiptLeft(r)));
         // Each listed claim's status is its own by the rule.
         for (int i = 1; i < w.flexMSHList.Rows(); ++i) {
             const std::string c = rt::Trim(w.flexMSHList.TextMatrix(i, 1));
             if (c.empty()) continue;
             const std::string rule = claims::ListStatusCaption(claims::StatusOf(app::ReadClaimMoney(c)));
             if (w.flexMSHList.TextMatrix(i, 7) != rule)
-                Record("a listed claim's status is not its own by the rule", c + " shows " + w.flexMSHList.TextMatrix(i, 7) + ", the rule gives " + rule);
+                Record("a listed claim's status is not its own by the rule",
+                       c + " shows " + w.flexMSHList.TextMatrix(i, 7) + ", the rule gives " + rule);
         }
     }
 
@@ -407,10 +438,14 @@ private:
         const claims::ClaimMoney m = app::ReadClaimMoney(claim);
         const auto paid = ShownAmount(w.lblPayment(1).Caption());
         if (paid && *paid != claims::Paid(m))
-            Record("the batch window shows another paid than the rule", claim + " shows " + w.lblPayment(1).Caption() + ", the rule gives " + rt::PlainNumber(claims::Paid(m)));
+            Record("the batch window shows another paid than the rule",
+                   claim + " shows " + w.lblPayment(1).Caption() + ", the rule gives " +
+                       rt::PlainNumber(claims::Paid(m)));
         const auto total = ShownAmount(w.lblPayment(3).Caption());
         if (total && *total != claims::Claimed(m))
-            Record("the batch window shows another claim than the rule", claim + " shows " + w.lblPayment(3).Caption() + ", the rule gives " + rt::PlainNumber(claims::Claimed(m)));
+            Record("the batch window shows another claim than the rule",
+                   claim + " shows " + w.lblPayment(3).Caption() + ", the rule gives " +
+                       rt::PlainNumber(claims::Claimed(m)));
     }
 
     // ---- the windows ----
@@ -505,8 +540,10 @@ private:
     // The amounts as the step gives them, in the single-claim window.
     void GiveAmounts(accounts::frmPayment& p, const Step& s) {
         if (s.amounts == "auto") {
-            if (p.cmdAutoAllocate.EffectiveEnabled()) p.cmdAutoAllocate.UserClick();
-            else Note("AutoAllocate is off");
+            if (p.cmdAutoAllocate.EffectiveEnabled())
+                p.cmdAutoAllocate.UserClick();
+            else
+                Note("AutoAllocate is off");
         } else if (s.amounts == "split" || s.amounts == "over") {
             TypeInto(p, p.txtRoomBoard, s.text);
             TypeInto(p, p.txtDrugs, "100");
@@ -547,8 +584,10 @@ private:
                 auto& p = static_cast<accounts::frmPayment&>(f);
                 GiveReceipt(p, s);
                 GiveAmounts(p, s);
-                if (p.cmdSave.EffectiveEnabled()) p.cmdSave.UserClick();
-                else Note("Save is off");
+                if (p.cmdSave.EffectiveEnabled())
+                    p.cmdSave.UserClick();
+                else
+                    Note("Save is off");
                 if (p.IsLoaded()) p.cmdCancel.UserClick();
             });
             list.cmdNew.UserClick();
@@ -571,8 +610,10 @@ private:
             On("frmPayment", [&](ui::Form& f) {
                 auto& p = static_cast<accounts::frmPayment&>(f);
                 GiveAmounts(p, s);
-                if (p.cmdSave.EffectiveEnabled()) p.cmdSave.UserClick();
-                else Note("Save is off");
+                if (p.cmdSave.EffectiveEnabled())
+                    p.cmdSave.UserClick();
+                else
+                    Note("Save is off");
                 if (p.IsLoaded()) p.cmdCancel.UserClick();
             });
             list.cmdEdit.UserClick();
@@ -588,15 +629,19 @@ private:
                 return;
             }
             list.lvPayment.UserClickItem(1 + static_cast<int>(s.u % static_cast<unsigned>(n)));
-            if (list.cmdDelete.EffectiveEnabled()) list.cmdDelete.UserClick();
-            else Note("Delete is off");
+            if (list.cmdDelete.EffectiveEnabled())
+                list.cmdDelete.UserClick();
+            else
+                Note("Delete is off");
         });
     }
 
     void Deny(const Step& s) {
         PaymentList(s, [&](accounts::frmPaymentList& list) {
-            if (list.chkDenied.EffectiveEnabled()) list.chkDenied.UserClick();
-            else Note("Denied is off");
+            if (list.chkDenied.EffectiveEnabled())
+                list.chkDenied.UserClick();
+            else
+                Note("Denied is off");
         });
     }
 
@@ -659,8 +704,10 @@ private:
                 }
                 w.flexMSHList.UserClickCell(r, 1);
                 if (s.op == "batch-delete") {
-                    if (w.cmdDelete.EffectiveEnabled()) w.cmdDelete.UserClick();
-                    else Note("Delete is off");
+                    if (w.cmdDelete.EffectiveEnabled())
+                        w.cmdDelete.UserClick();
+                    else
+                        Note("Delete is off");
                     CheckBatchShown(w);
                     return;
                 }
@@ -686,8 +733,10 @@ private:
                 w.cmdTaxCompute.UserClick();
                 TypeInto(w, w.txtTax, w.txtTax.Text(), true);
             }
-            if (w.cmdSave.EffectiveEnabled()) w.cmdSave.UserClick();
-            else Note("Save is off");
+            if (w.cmdSave.EffectiveEnabled())
+                w.cmdSave.UserClick();
+            else
+                Note("Save is off");
             if (w.Updating() || w.cmdClear.EffectiveEnabled()) w.cmdClear.UserClick();
             CheckBatchShown(w);
         });
