@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/frmDenied.h"
 #include "accounts/frmPayment.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "accounts/frmPaymentList.h"
@@ -48,6 +49,7 @@
 #include "platform/runtime/Transactions.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
+#include "print/frmView.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -265,10 +267,15 @@ private:
         testsupport::Seed(
             *conn_, "INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, "
                     "TransDate) VALUES ('OR-900505', 'CP', 'PHIC', 30000, 30000, '2024-03-15 00:00:00.000')");
+        previousProgramFolder_ = print::frmView::ProgramFolder();
+#ifdef MEDICARE_SOURCE_DIR
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR); // Reports/ of the source tree
+#endif
         main_ = &ui::Forms::Get<shell::frmMedicare>();
         main_->Load();
     }
     void TearDownWorld() {
+        print::frmView::SetProgramFolder(previousProgramFolder_);
         ui::Forms::Reset();
         shell::WindowCatalogue::Reset();
         app::ResetShared();
@@ -306,14 +313,18 @@ private:
         notes_.clear();
         out_.trace.push_back(line);
     }
-    void Note(const std::string& s) { notes_.push_back(s); }
+    void Note(const std::string& s) {
+        notes_.push_back(s);
+    }
 
     std::string Sql(const std::string& sql) {
         auto rs = conn_->Open(sql);
         if (rs.IsEOF() || rs.Fields(0).IsNull()) return "";
         return rs.Fields(0).Text();
     }
-    double SqlNumber(const std::string& sql) { return rt::AmountOrZero(Sql(sql)); }
+    double SqlNumber(const std::string& sql) {
+        return rt::AmountOrZero(Sql(sql));
+    }
 
     // ---- the money rules, after every gesture ----
     void Check(const std::string& after) {
@@ -471,8 +482,12 @@ private:
         Note("window " + f.Name() + " closed unused");
         f.Unload();
     }
-    void On(const std::string& name, std::function<void(ui::Form&)> h) { handlers_[name] = std::move(h); }
-    void Off(const std::string& name) { handlers_.erase(name); }
+    void On(const std::string& name, std::function<void(ui::Form&)> h) {
+        handlers_[name] = std::move(h);
+    }
+    void Off(const std::string& name) {
+        handlers_.erase(name);
+    }
 
     static void TypeInto(ui::Form& f, ui::TextBox& box, const std::string& text, bool enter = false) {
         box.SetFocus();
@@ -636,12 +651,25 @@ private:
         });
     }
 
+    // The denial tag, and on a denied claim the denial record: saved, its letter printed, or closed.
     void Deny(const Step& s) {
         PaymentList(s, [&](accounts::frmPaymentList& list) {
             if (list.chkDenied.EffectiveEnabled())
                 list.chkDenied.UserClick();
             else
                 Note("Denied is off");
+            if (!list.Command1.EffectiveEnabled()) return;
+            On("frmDenied", [this, &s](ui::Form& f) {
+                auto& d = static_cast<accounts::frmDenied&>(f);
+                const unsigned pick = s.u % 3;
+                if (pick == 0)
+                    d.cmdSave.UserClick();
+                else if (pick == 1)
+                    d.Command1.UserClick();
+                if (d.IsLoaded()) d.cmdCancel.UserClick();
+            });
+            list.Command1.UserClick();
+            Off("frmDenied");
         });
     }
 
@@ -752,7 +780,7 @@ private:
     shell::frmMedicare* main_ = nullptr;
     std::map<std::string, std::function<void(ui::Form&)>> handlers_;
     std::vector<std::string> notes_;
-    std::string result_;
+    std::string result_, previousProgramFolder_;
     std::set<std::string> overdrawn_;
     std::map<std::string, bool> beyondBefore_;
     std::optional<Failure> pendingFault_;
