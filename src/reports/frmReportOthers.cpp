@@ -190,6 +190,12 @@ bool frmReportOthers::ShortPeriod(int reportType) {
     return (reportType >= 13 && reportType <= 17) || reportType == 28 || reportType == 60;
 }
 
+bool frmReportOthers::ReadsPatientScope(int reportType) {
+    // Only the transmittal list and the untransmitted claims read IN/OUT/ALL; elsewhere the options would
+    // offer a choice the report does not apply (the daily deductions list every patient whatever is chosen).
+    return reportType == 44 || reportType == 50;
+}
+
 bool frmReportOthers::AsksMemberType(int reportType) {
     // The transmittal list and the three membership-category reports.
     return reportType == 44 || (reportType >= 38 && reportType <= 40);
@@ -210,6 +216,14 @@ void frmReportOthers::LayOutFor(int reportType) {
     if (const char* caption = CaptionOf(reportType); *caption) Caption(caption);
     Period.Height(ShortPeriod(reportType) ? kShortPeriod : kFullPeriod);
     if (AsksMemberType(reportType)) frmMedType.Visible(true);
+    ShowPatientScope(reportType);
+}
+
+void frmReportOthers::ShowPatientScope(int reportType) {
+    const bool reads = ReadsPatientScope(reportType);
+    for (ui::OptionButton* o : {&optOptIn, &optOut, &optAll}) o->Visible(reads);
+    // No variant reads the type box.
+    fraType.Visible(false);
 }
 
 void frmReportOthers::Form_Activate() {
@@ -221,6 +235,7 @@ void frmReportOthers::Form_Activate() {
     const bool openerCaption = Caption() != captionOfLoad_;
     Period.Height(ShortPeriod(ReportType) ? kShortPeriod : kFullPeriod);
     if (AsksMemberType(ReportType)) frmMedType.Visible(true);
+    ShowPatientScope(ReportType);
     if (!openerCaption) {
         const char* caption = CaptionOf(ReportType);
         Caption(*caption ? caption : kDesignCaption);

@@ -56,6 +56,8 @@ public:
     static bool ShortPeriod(int reportType);
     // Whether the variant asks for a member type.
     static bool AsksMemberType(int reportType);
+    // Whether the variant's report applies the IN/OUT/ALL choice; the options are shown only then.
+    static bool ReadsPatientScope(int reportType);
 
     static constexpr const char* kDesignCaption = "Medicare Logbook";
     static constexpr int kFullPeriod = 2295;
@@ -69,6 +71,7 @@ protected:
 
 private:
     void LayOutFor(int reportType);
+    void ShowPatientScope(int reportType);
     void SetScopeLetter();
 
     int16_t loadedFor_ = 0;

@@ -147,29 +147,34 @@ TEST_F(OlderOutPatientPrintTest, SectionsThreeAndFourPrintWhatTheSaveStored) {
     EXPECT_FALSE(w.IsLoaded());
 }
 
-// Where the hospital distributes the insurer's amount over the items, a claim whose items carry the
-// distribution prints on 61 (its charges prepared for it), also when only some of its items carry it, and
-// one without on 2.
+// Where the hospital distributes the insurer's amount over the items, a claim whose items all carry the
+// distribution prints on 61 (its charges prepared for it); one without, or distributed over some items
+// only, on 2.
 TEST_F(OlderOutPatientPrintTest, ADistributedClaimPrintsOnItsOwnReport) {
     app::Shared().isAllowDistributeSlashing = true;
-    for (bool distributed : {false, true}) {
-        SCOPED_TRACE(distributed ? "distributed" : "not distributed");
-        // The clerk distributed the others only: the drugs' row, stored first, carries no distribution.
-        if (distributed)
-            Seed(
-                "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
-                "isDistribute, PHICAmount) VALUES ('08000352B', 'MED352', 'PH', '20', '2', 0, 0, 0), "
-                "('08000352B', 'LB001', 'LB', '30', '3', 0, 1, 3000)");
+    struct Case {
+        const char* name;
+        const char* drugsFlag; // the drugs' row, stored first; none: no rows
+        bool distributed;
+    } cases[] = {{"not distributed", nullptr, false}, {"the others only", "0", false}, {"every item", "1", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed("DELETE FROM Medic_Compensable WHERE IDNum = '08000352B'");
+        if (c.drugsFlag)
+            Seed(std::string("INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, "
+                             "isCompensable, isDistribute, PHICAmount) VALUES ('08000352B', 'MED352', 'PH', '20', "
+                             "'2', 0, ") +
+                 c.drugsFlag + ", 0), ('08000352B', 'LB001', 'LB', '30', '3', 0, 1, 3000)");
         viewed.clear();
         frmMedComputationOP& w = OpenOn("08000352B");
         CatchViewer();
         ASSERT_TRUE(w.cmdPrint34.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         ASSERT_EQ(viewed.size(), 1u);
-        EXPECT_EQ(viewed[0].report, distributed ? 61 : 2);
+        EXPECT_EQ(viewed[0].report, c.distributed ? 61 : 2);
         // The distributed layout reads the visit's charges by category from the print's work rows, which
         // the print prepares for this clerk (laboratory and X-ray together under the others).
-        if (distributed)
+        if (c.distributed)
             EXPECT_EQ(FirstColumnOf(*conn, "SELECT Category || ' ' || CAST(Amount AS INTEGER) FROM "
                                            "main.tbMedRepPart34Charges WHERE IDNum = '08000352B' AND "
                                            "UserID = 'CLERK' ORDER BY Category"),

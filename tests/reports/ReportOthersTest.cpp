@@ -423,5 +423,23 @@ TEST_F(ReportOthersTest, OpeningLaysTheWindowOutForItsVariant) {
     }
 }
 
+// IN/OUT/ALL are offered only where the report applies the choice: the daily deductions list every
+// patient, so choosing OUT there would print in-patients under it. The type box is read by no variant.
+TEST_F(ReportOthersTest, ThePatientOptionsShowOnlyWhereTheReportAppliesThem) {
+    struct Case {
+        int Type;
+        bool Options;
+    } cases[] = {{4, false}, {1, false}, {3, false}, {13, false}, {44, true}, {50, true}, {4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Type);
+        auto& w = OpenFor(c.Type);
+        EXPECT_EQ(w.optOptIn.Visible(), c.Options);
+        EXPECT_EQ(w.optOut.Visible(), c.Options);
+        EXPECT_EQ(w.optAll.Visible(), c.Options);
+        EXPECT_FALSE(w.fraType.Visible());
+        w.Unload();
+    }
+}
+
 } // namespace
 } // namespace reportstest

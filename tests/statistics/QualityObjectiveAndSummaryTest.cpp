@@ -3,7 +3,10 @@
 // clerk's corrections with the total and the remaining count kept right, the typed boxes' checks, a failure.
 #include <gtest/gtest.h>
 
+#include "app/Settings.h"
+#include "app/Shared.h"
 #include "app/SummaryObject.h"
+#include "support/ReportText.h"
 #include "platform/runtime/Format.h"
 #include "print/frmView.h"
 #include "reports/frmReportList.h"
@@ -88,6 +91,7 @@ TEST_F(LogbooksMenuTest, AFailedGenerateLeavesTheLastRunsTableWhole) {
 }
 
 TEST_F(LogbooksMenuTest, TheSummaryOfOctober2021CorrectedAndPrinted) {
+    app::LoadHospitalInfo(); // as start-up reads it: the heading of every report
     FromReportsWindow<frmMonthlySummary>("mnuSummary", "frmMonthlySummary", [&](frmMonthlySummary& w) {
         EXPECT_FALSE(w.cmdPrint.Enabled());
         ASSERT_TRUE(w.dtdate.UserSetValue(DateTime::FromParts(2021, 10, 15)));
@@ -116,6 +120,21 @@ TEST_F(LogbooksMenuTest, TheSummaryOfOctober2021CorrectedAndPrinted) {
         ExpectViewer<print::frmView>("frmView", [](print::frmView& v) {
             EXPECT_EQ(v.WhatReport, 35);
             ASSERT_TRUE(v.Report) << v.LastFailure;
+            // The hospital's name and address head the page, and each count is printed under the
+            // window's own caption: the non-NHIP discharges are not "discharged this month", and the
+            // carried-over count is every patient's, not the insurer's patients'.
+            const std::string text = testsupport::PageText(v.Report->Render());
+            const auto& shared = app::Shared();
+            ASSERT_FALSE(shared.HospitalName.empty());
+            EXPECT_EQ(text.find(shared.HospitalName + "\n" + shared.HospitalAddress + "\n"), 0u) << text;
+            for (const char* line : {"Number of Patients Remaining Forwarded From Previous month\n40\n",
+                                     "Number of Patients Admitted For The Month\n13\n",
+                                     "A. NHIP\n8\n", "B. NON - NHIP\n7\n", "TOTAL\n15\n",
+                                     "Number of Patients Remaining To Be Forwarded To The Succeeding Month\n38\n",
+                                     "DR. MARIA CLARA\n"})
+                EXPECT_NE(text.find(line), std::string::npos) << line << "\n---\n" << text;
+            for (const char* wrong : {"Discharged this month", "PhilHealth patients remaining"})
+                EXPECT_EQ(text.find(wrong), std::string::npos) << wrong;
         });
         ASSERT_TRUE(w.cmdPrint.UserClick());
     });
