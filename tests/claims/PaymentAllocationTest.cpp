@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 
 #include "MoneyText.h"
 #include "claims/PaymentAllocation.h"
@@ -21,6 +22,10 @@ struct AllocationCase {
     const char* tax;
     const char* payment;
 };
+
+void PrintTo(const AllocationCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Allocation : public ::testing::TestWithParam<AllocationCase> {};
 
