@@ -74,7 +74,16 @@ void AvailmentWindow::Search(bool clearAccount) {
     const std::string code = k == 0 ? "1" : k == 1 ? "2" : "3";
     db::Recordset rs = app::Connection().Open(std::string(kind_.searchProc) + " " +
                                               db::Quote(rt::Trim(txtSearch.Text())) + "," + db::Quote(code));
-    if (rs.RecordCount() == 0) return;
+    if (rs.RecordCount() == 0) {
+        // Nobody found: no one's confinements or days stay on the screen under the name typed.
+        grdSearch.Visible(false);
+        key_.clear();
+        accountList_.Clear();
+        accountList_.Rows(2);
+        InitAccountGrid();
+        lblTotal.Caption("");
+        return;
+    }
     ui::Table table = app::ListTable(rs);
     grdSearch.Rows(static_cast<int>(rs.RecordCount()));
     grdSearch.Cols(2);

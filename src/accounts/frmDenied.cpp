@@ -240,6 +240,13 @@ void frmDenied::cmdSave_Click() {
 // The letter follows a saved record only: a refused validation, a refused date or a failed save prints
 // nothing and marks nothing.
 void frmDenied::Command1_Click() {
+    // Which letter goes out is the clerk's to say: a claim with no status gets none until one is chosen.
+    if (!optLetter0.Value() && !optLetter1.Value()) {
+        ui::MsgBox("Please choose RTH or Denied before printing the letter.",
+                   ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+        optLetter0.SetFocus();
+        return;
+    }
     ui::SetMousePointer(ui::vbHourglass);
     const bool rth = optLetter0.Value();
     const bool saved = Save("Print Letter - " + StatusWord());

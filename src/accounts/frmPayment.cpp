@@ -1,5 +1,8 @@
 #include "accounts/frmPayment.h"
 
+#include <array>
+#include <optional>
+
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmDoctorListPatient.h"
 #include "accounts/frmPaymentList.h"
@@ -10,6 +13,8 @@
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "claims/ClaimMoney.h"
+#include "claims/PaymentAllocation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -152,7 +157,7 @@ void frmPayment::Form_Load() {
     dtPayment.MaxDate(s.ServerDate);
     ApplyLayout();
     cmdsearch.Enabled(EntryMode == 1);
-    sameORConfirmed_ = false;
+    sameORConfirmed_.clear();
     orBalance_ = rt::Money();
     EntryChanged = false;
 
@@ -247,7 +252,7 @@ void frmPayment::txtPayment_KeyPress(int& KeyAscii) {
             return;
         FocusNext();
         LoadORAmount();
-        sameORConfirmed_ = true;
+        sameORConfirmed_ = number;
         cmdSave.Enabled(true);
         return;
     }
@@ -268,12 +273,29 @@ void frmPayment::cmdsearch_Click() {
     auto& picker = ui::Forms::Get<frmSearchOR>();
     picker.Show(ui::vbModal);
     if (picker.OK) {
-        txtPayment.Text(rt::Trim(picker.ORNumber));
+        const std::string number = rt::Trim(picker.ORNumber);
+        // A receipt the claim already has a payment under is asked about as a typed one is; No leaves the
+        // box as it was.
+        if (!ConfirmSameOR(number)) {
+            cmdAutoAllocate.Enabled(!HasPayment(IdNum, txtPayment.Text()));
+            return;
+        }
+        txtPayment.Text(number);
         // What is already posted under the picked receipt is taken off it, as for a typed one.
         orBalance_ = app::ReceiptBalance(picker.ORAmount, txtPayment.Text());
         txtORAmount.Text(rt::Format(orBalance_ - BoxAmount(txtEntry.Text()), kAmountPattern));
     }
     cmdAutoAllocate.Enabled(!HasPayment(IdNum, txtPayment.Text()));
+}
+
+bool frmPayment::ConfirmSameOR(const std::string& number) {
+    if (EntryMode != 1 || !ORExists(IdNum, number)) return true;
+    if (rt::Trim(number) == sameORConfirmed_) return true;
+    if (ui::MsgBox("OR # already exists. Do you want to insert the new payment with the same OR #",
+                   ui::vbYesNo, "MESSAGE") != ui::vbYes)
+        return false;
+    sameORConfirmed_ = rt::Trim(number);
+    return true;
 }
 
 void frmPayment::cmdsearch_GotFocus() {
@@ -311,20 +333,26 @@ void frmPayment::GetPaymentAllocation() {
                                      "where IDnum = " +
                                      db::Quote(IdNum));
     if (rs.IsEOF()) return;
-    const rt::Money room = rs.Fields("MedRoomBoard").ToMoney(), drugs = rs.Fields("MedDrug").ToMoney(),
-                    others = rs.Fields("MedOthers").ToMoney(), orAmt = rs.Fields("MedOR").ToMoney();
+    const std::array<rt::Money, 4> shares{rs.Fields("MedRoomBoard").ToMoney(), rs.Fields("MedDrug").ToMoney(),
+                                          rs.Fields("MedOthers").ToMoney(), rs.Fields("MedOR").ToMoney()};
+    // The receipt in the box pays no more than is left on it (this payment, when changed, not counted).
+    std::optional<rt::Money> left;
+    std::string copy = txtPayment.Text();
+    if (!rt::Trim(copy).empty() && app::ValidateORNumber(copy)) {
+        const bool changing = EntryMode != 1;
+        left = app::ReceiptBalance(app::ReceiptAmount(), txtPayment.Text(), changing ? IdNum : std::string(),
+                                   changing ? PaymentOrder : 0);
+    }
+    const claims::PaymentAllocation a =
+        claims::AllocatePayment(shares, !app::profile::WithholdsNoPaymentTax(), left);
     loading_ = true;
-    txtRoomBoard.Text(rt::PlainNumber(room));
-    txtDrugs.Text(rt::PlainNumber(drugs));
-    txtOthers.Text(rt::PlainNumber(others));
-    txtORAmt.Text(rt::PlainNumber(orAmt));
-    const rt::Money sum = room + drugs + others + orAmt;
-    const rt::Money tax = app::profile::WithholdsNoPaymentTax()
-                              ? rt::Money()
-                              : sum.MulDiv(2, 100, 2, rt::Money::Halves::ToEven);
-    txtTax.Text(rt::Format(tax, kAmountPattern));
+    txtRoomBoard.Text(rt::PlainNumber(a.parts[0]));
+    txtDrugs.Text(rt::PlainNumber(a.parts[1]));
+    txtOthers.Text(rt::PlainNumber(a.parts[2]));
+    txtORAmt.Text(rt::PlainNumber(a.parts[3]));
+    txtTax.Text(rt::Format(a.tax, kAmountPattern));
     loading_ = false;
-    txtEntry.Text(rt::Format((sum - tax).Rounded(2, rt::Money::Halves::ToEven), kAmountPattern));
+    txtEntry.Text(rt::Format(a.payment, kAmountPattern));
     SumORAmount();
 }
 
@@ -380,12 +408,27 @@ void frmPayment::cmdSave_Click() {
     if (!tax) return;
     const auto payment = ReadBoxAmount(txtEntry, "Payment");
     if (!payment) return;
+    if (const auto refused = claims::PaymentAmountFault(*payment, "Payment")) {
+        ui::MsgBox(*refused, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+        if (!txtRoomBoard.Locked()) txtRoomBoard.SetFocus();
+        return;
+    }
     const bool isNew = EntryMode == 1;
+    // A change leaves the claim over-paid by at least what its vouchers refunded.
+    if (!isNew) {
+        const rt::Money before = app::GetReceiptPaymentsOfClaim(IdNum, ORNumber, PaymentOrder);
+        if (const auto refusal =
+                app::RefundedPaymentRefusal(IdNum, before - (*payment + *tax), app::PaymentChange::Change)) {
+            ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+            return;
+        }
+    }
 
     const bool relabel = ui::MsgBox("Do you want to update all payments with date " +
                                         rt::Format(dtPayment.Value(), "mm/dd/yyyy") + " to OR # " + orText,
                                     ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes;
-    if (isNew && ORExists(IdNum, orText) && !sameORConfirmed_) {
+    // A receipt already on the claim that was not confirmed is asked about now, never passed over.
+    if (isNew && !ConfirmSameOR(orText)) {
         txtPayment.SetFocus();
         return;
     }
@@ -446,6 +489,8 @@ void frmPayment::cmdSave_Click() {
         split.PaymentOrder = order;
         split.APVNum = txtAPVNum.Text();
         app::UpdatePayment(split);
+        // A new row of a refunded claim carries the refund stamp its other rows carry.
+        if (isNew) app::StampRefund(IdNum, order);
         app::InsertLog(user,
                        (isNew ? "Save Payment - Individual OR # " : "Edit Payment - Individual OR # ") + rt::Trim(orText),
                        rt::Trim(IdNum));
@@ -465,7 +510,7 @@ void frmPayment::cmdSave_Click() {
     if (app::profile::KeepsPaymentWindowOpen()) {
         // The next payment is a new one; its receipt is confirmed again.
         EntryMode = 1;
-        sameORConfirmed_ = false;
+        sameORConfirmed_.clear();
         cmdSave.Enabled(false);
         return;
     }

@@ -77,6 +77,9 @@ private:
     void txtPayment_KeyPress(int& KeyAscii);
     void cmdsearch_Click();
     void cmdsearch_GotFocus();
+    // For a new payment under a receipt the claim already has a payment under: asks once whether to post
+    // under it again; false when the clerk says No.
+    bool ConfirmSameOR(const std::string& number);
     void cmdAutoAllocate_Click();
     void txtORAmt_KeyPress(int& KeyAscii);
     void SumORAmount();
@@ -87,7 +90,7 @@ private:
     void ApplyLayout();
 
     rt::Money orBalance_;
-    bool sameORConfirmed_ = false;
+    std::string sameORConfirmed_; // the receipt already on the claim the clerk agreed to pay under again
     bool loading_ = false;
     bool claimOpen_ = false;
 };

@@ -12,6 +12,7 @@
 #include "app/frmDeletePassword.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/ClaimMoney.h"
 #include "lookup/ListPatients.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -507,14 +508,9 @@ bool frmPaymentBatchEntry::LoadPatientPayment(const std::string& idNum) {
         ch.HospitalClaimRoomBoard + ch.HospitalClaimDrug + ch.HospitalClaimOR + ch.HospitalClaimOthers;
     lblPayment(0).Caption(" " + rt::Format(hospital, "#########0.00"));
     lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total() + doctorsPaymentTotal_, "#########0.00"));
-    // The claim's over-payment: what the vouchers have refunded of it so far.
-    auto rs = app::Connection().Open("Select RefundAmount from MEDICARE..tbMedPayment  where idnum = " +
-                                     db::Quote(idNum));
-    txtOverPayment.Text(rs.IsEOF() ? "0"
-                                   : rt::Format(rs.Fields("RefundAmount").IsNull()
-                                                    ? rt::Money()
-                                                    : rs.Fields("RefundAmount").ToMoney(),
-                                                "#########0.00"));
+    // "&Over Payment" is what this payment pays beyond the allocation, as the cashier types it: what the
+    // vouchers already refunded of an earlier over-payment is never offered, and so never posted, again.
+    txtOverPayment.Text(rt::Format(rt::Money(), "#########0.00"));
     Load_Allocated_PHIC(idNum);
     if (!Updating()) EntryPaymentOrder = 0;
     return true;
@@ -733,6 +729,11 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     }
     const rt::Money room = v[0], drugs = v[1], others = v[2], orAmt = v[3], tax = v[4], over = v[5],
                     entry = v[6];
+    if (const auto refused = claims::PaymentAmountFault(entry, "HB Payment")) {
+        ui::MsgBox(*refused, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+        txtRoomBoard.SetFocus();
+        return;
+    }
     const rt::Money parts = room + drugs + others + orAmt + over - tax;
     const bool split =
         room != rt::Money() || drugs != rt::Money() || others != rt::Money() || orAmt != rt::Money();
@@ -748,6 +749,15 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     const bool updating = Updating();
     const std::string receipt = confirmedReceipt_;
     if (receipt.empty()) return;
+    // A change leaves the claim over-paid by at least what its vouchers refunded.
+    if (updating) {
+        const rt::Money before = app::GetReceiptPaymentsOfClaim(IdNum, receipt, EntryPaymentOrder);
+        if (const auto refusal =
+                app::RefundedPaymentRefusal(IdNum, before - (entry + tax), app::PaymentChange::Change)) {
+            ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "MESSAGE");
+            return;
+        }
+    }
     const rt::Money balance = app::ReceiptBalance(receiptAmount_, receipt, updating ? IdNum : std::string(),
                                                   updating ? EntryPaymentOrder : 0);
     if (balance - entry < rt::Money() &&
@@ -804,9 +814,9 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         s.EmployeeCode = user;
         s.PaymentOrder = order;
         s.APVNum = txtAPVNum.Text();
-        app::UpdatePaymentBatch(s, over, entry);
-        c.Execute("Update MEDICARE..tbMedPayment set RefundAmount = " + db::Quote(rt::PlainNumber(over)) +
-                  " where idnum = " + db::Quote(IdNum));
+        // The refund stamp of the claim's rows is what its vouchers refunded, whatever this payment holds.
+        app::UpdatePaymentBatch(s, app::GetRefundedTotal(IdNum), entry);
+        app::StampRefund(IdNum, order);
         app::InsertLog(user,
                        (updating ? "Update Payment - Batch OR # " : "Save Payment - Batch OR # ") +
                            rt::Trim(receipt),
@@ -856,6 +866,12 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
     if (ui::MsgBox("Delete the payments of " + deleteText_ + " on O.R. " + receipt + "?",
                    ui::vbYesNo | ui::vbQuestion, "Message") != ui::vbYes)
         return;
+    // What a voucher refunded of an over-payment stays paid.
+    if (const auto refusal = app::RefundedPaymentRefusal(
+            claim, app::GetReceiptPaymentsOfClaim(claim, receipt), app::PaymentChange::Delete)) {
+        ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
+        return;
+    }
     auto& password = ui::Forms::Get<app::frmDeletePassword>();
     password.Show(ui::vbModal);
     if (password.OKCharge) {

@@ -448,6 +448,15 @@ void frmPaymentList::cmdDelete_Click() {
     if (!app::ValidatedWhenAsked("Delete Payment")) return;
     const std::string orNumber = item->Text();
     const std::string order = item->Tag;
+    // What a voucher refunded of an over-payment stays paid.
+    if (const auto refusal = app::RefundedPaymentRefusal(
+            IdNum,
+            app::GetReceiptPaymentsOfClaim(IdNum, orNumber,
+                                           static_cast<std::int32_t>(rt::AmountOrZero(order))),
+            app::PaymentChange::Delete)) {
+        ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
+        return;
+    }
     auto& password = ui::Forms::Get<app::frmDeletePassword>();
     password.Show(ui::vbModal);
     if (!password.OKCharge) {

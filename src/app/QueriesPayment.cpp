@@ -107,6 +107,44 @@ rt::Money GetDoctorsPaymentTotal(const std::string& idNum) {
                       db::Quote(rt::Trim(idNum)));
 }
 
+rt::Money GetRefundedTotal(const std::string& idNum) {
+    return FirstMoney("Select isnull(Cast(Sum(IsNull(RefundAmount,0)) as money), 0) [Amount] from "
+                      "Medicare..tbMedPettyCash where idnum = " +
+                      db::Quote(rt::Trim(idNum)));
+}
+
+rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber,
+                                    std::int32_t order) {
+    return FirstMoney(
+        "Select isnull(Sum(isnull(Amount,0) + isnull(Tax,0)), 0) [Amount] from Medicare..tbMedPayment "
+        "where IdNum = " +
+        db::Quote(rt::Trim(idNum)) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(orNumber)) +
+        (order > 0 ? " and PaymentOrder = " + rt::PlainNumber(order) : std::string()));
+}
+
+std::optional<std::string> RefundedPaymentRefusal(const std::string& idNum, rt::Money lessPaid,
+                                                  PaymentChange change) {
+    claims::ClaimMoney m = ReadClaimMoney(idNum);
+    if (m.Refunded <= rt::Money() || lessPaid <= rt::Money()) return std::nullopt;
+    m.PaymentsAmount -= lessPaid;
+    if (claims::OverPayment(m) >= m.Refunded) return std::nullopt;
+    return "The vouchers of claim " + rt::Trim(idNum) + " refunded " +
+           rt::Format(m.Refunded, "###,###,##0.00") + " of its over-payment; " +
+           (change == PaymentChange::Delete ? "without this payment" : "with this change") +
+           " less than that is over-paid. Delete the vouchers first.";
+}
+
+void StampRefund(const std::string& idNum, std::int32_t paymentOrder) {
+    const rt::Money refunded = GetRefundedTotal(idNum);
+    if (refunded == rt::Money()) return;
+    const std::string id = db::Quote(rt::Trim(idNum));
+    Connection().Execute("Update Medicare..tbMedPayment set RefundAmount = " +
+                         db::Quote(rt::PlainNumber(refunded)) +
+                         ", RefundDate = (Select Max(RefundDate) from Medicare..tbMedPayment where IdNum = " +
+                         id + ") where IdNum = " + id +
+                         " and PaymentOrder = " + rt::PlainNumber(paymentOrder));
+}
+
 claims::ClaimMoney ReadClaimMoney(const std::string& idNum) {
     auto rs = Connection().Open("Medicare..Medic_GetClaimMoney " + db::Quote(rt::Trim(idNum)));
     claims::ClaimMoney m;

@@ -7,6 +7,7 @@
 // under it (their net Amount) and less the doctors' payments recorded under it.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <vector>
@@ -55,10 +56,27 @@ MoneyFaultReporter SetMoneyFaultReporter(MoneyFaultReporter reporter);
 // when the receipt is not in the cashier's records.
 std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber);
 
+// What the claim's payments under the receipt come to, amounts and taxes together (the one of that order
+// alone when an order is given).
+rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber,
+                                    std::int32_t order = 0);
+// Why a claim's payments may not be deleted or changed so that the claim is paid `lessPaid` less (amounts
+// and taxes together): its vouchers refunded more of its over-payment than would stay over-paid. Nothing
+// when they may.
+enum class PaymentChange { Delete, Change };
+std::optional<std::string> RefundedPaymentRefusal(const std::string& idNum, rt::Money lessPaid,
+                                                  PaymentChange change);
+
 // What the insurer paid on the claim: each payment's Amount and Tax; 0 when none.
 rt::Money GetTotalPayments(const std::string& idNum);
 // The doctors' payments recorded on the claim; 0 when none.
 rt::Money GetDoctorsPaymentTotal(const std::string& idNum);
+// What the claim's petty-cash vouchers refunded of its over-payments, every voucher together; 0 when none.
+// The refund stamp (RefundAmount) of the claim's payment rows is this total.
+rt::Money GetRefundedTotal(const std::string& idNum);
+// Stamps the claim's payment of that order as its other rows are: the vouchers' total and the date of the
+// latest refund. Nothing is written while the claim has no voucher.
+void StampRefund(const std::string& idNum, std::int32_t paymentOrder);
 
 // One payment's split: the claim, receipt and order name the row.
 struct PaymentSplit {
@@ -74,7 +92,7 @@ struct PaymentSplit {
 // Throws db::Error when the row is not there or the database refuses: the caller shows it once its
 // transaction is undone.
 void UpdatePayment(const PaymentSplit& split);
-// The batch window's twin, with the claim's refund and the payment amount as the window has them.
+// The batch window's twin, with the claim's refund stamp (GetRefundedTotal) and the payment amount.
 void UpdatePaymentBatch(const PaymentSplit& split, rt::Money refundAmount, rt::Money paymentAmount);
 
 } // namespace app

@@ -135,4 +135,41 @@ TEST_F(MemberAccountTest, SeveralFoundAreOfferedForAPick) {
     EXPECT_EQ(Column(w.grdMemberAccountList(), 0), std::vector<std::string>{"24000098"});
 }
 
+// A search that finds nobody leaves no one's confinements on the screen: both windows empty the list and
+// the day count, so the clerk never reads the last person's days under a name that was not found.
+TEST_F(MemberAccountTest, ASearchThatFindsNobodyEmptiesTheListAndTheTotal) {
+    auto& main = Main();
+    desk.OnModal<frmMemberAccount>("frmMemberAccount", [&](frmMemberAccount& w) {
+        ASSERT_TRUE(w.dtpStartDate.UserSetValue(rt::DateTime::FromParts(2024, 1, 1)));
+        w.cmbSearch.ListIndex(2);
+        ASSERT_TRUE(w.txtSearch.UserSetText("19-000765432-1"));
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+        ASSERT_EQ(Column(w.grdMemberAccountList(), 0), std::vector<std::string>{"24000098"});
+        ASSERT_EQ(w.lblTotal.Caption(), "4");
+        ASSERT_TRUE(w.txtSearch.UserSetText("NO-SUCH-MEMBER"));
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+        EXPECT_TRUE(Column(w.grdMemberAccountList(), 0).empty());
+        EXPECT_EQ(w.lblTotal.Caption(), "");
+        EXPECT_EQ(w.CurrentKey(), "");
+        EXPECT_FALSE(w.grdSearch.Visible());
+        w.Unload();
+    });
+    ASSERT_TRUE(main.mnuPreviousMemberAvailment.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(PatientAccountTest, ASearchThatFindsNobodyEmptiesTheListAndTheTotal) {
+    auto& w = Window();
+    w.HospNum = "000102";
+    w.Load();
+    w.dtpStartDate.Value(rt::DateTime::FromParts(2024, 1, 1));
+    w.SearchPatientAccount("000102");
+    ASSERT_EQ(w.lblTotal.Caption(), "4");
+    w.txtSearch.Text("999999");
+    w.cmdSearch.Click();
+    EXPECT_TRUE(Column(w.grdPatientAccountList(), 0).empty());
+    EXPECT_EQ(w.lblTotal.Caption(), "");
+    EXPECT_EQ(w.CurrentKey(), "");
+}
+
 } // namespace

@@ -37,6 +37,14 @@ protected:
         EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(w.txtTotalAmount.Text())), listed);
         EXPECT_EQ(rt::AmountOrZero(w.txtORAmount.Text()), ReceiptLeft(receipt));
     }
+    // The allocation typed box by box, each closed with Enter as the cashier does; "" empties a box.
+    void Allocate(frmPaymentBatchEntry& w, const char* room, const char* drugs, const char* others,
+                  const char* orAmt) {
+        ui::TextBox* boxes[] = {&w.txtRoomBoard, &w.txtDrugs, &w.txtOthers, &w.txtORAmt};
+        const char* texts[] = {room, drugs, others, orAmt};
+        for (int i = 0; i < 4; ++i)
+            TypeInto(w, *boxes[i], texts[i], true);
+    }
     int ListRow(frmPaymentBatchEntry& w, const std::string& idNum) {
         for (int r = 1; r < w.flexMSHList.Rows(); ++r)
             if (w.flexMSHList.TextMatrix(r, 1) == idNum) return r;
@@ -240,10 +248,10 @@ TEST_F(BatchEntry, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         EXPECT_FALSE(w.cmdDelete.Enabled());
-        const int r = ListRow(w, "24000703");
+        const int r = ListRow(w, "24000702");
         ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
-        EXPECT_TRUE(w.cmdOverPayment.Enabled());
-        desk.ExpectMsgBox("Delete the payments of 24000703 CATACUTAN, REMEDIOS LIM (9000.00) on O.R. OR-900202?",
+        EXPECT_FALSE(w.cmdOverPayment.Enabled());
+        desk.ExpectMsgBox("Delete the payments of 24000702 BERNARDO, TOMAS AQUINO (6076.00) on O.R. OR-900202?",
                           ui::vbYes, "Message");
         DeletePassword(true);
         ASSERT_TRUE(w.cmdDelete.UserClick());
@@ -252,10 +260,38 @@ TEST_F(BatchEntry, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
         CheckReceipt(w, "OR-900202");
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(PaymentCount("24000703"), 0);
-    EXPECT_EQ(PaymentCount("24000702"), 1);
+    EXPECT_EQ(PaymentCount("24000702"), 0);
+    EXPECT_EQ(PaymentCount("24000703"), 1);
     EXPECT_EQ(Logs().back()[1], "Delete Payment By Batch OR-900202");
-    EXPECT_EQ(Logs().back()[2], "24000703");
+    EXPECT_EQ(Logs().back()[2], "24000702");
+}
+
+// The over-payment its vouchers refunded stays paid: deleting 24000703's payment, whose 800.00 went back
+// on a voucher, is refused until the voucher is deleted (the random cashier found the claim left with a
+// refund and no payment to carry it). Without the voucher the payment goes.
+TEST_F(BatchEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
+    const char* refused = "The vouchers of claim 24000703 refunded 800.00 of its over-payment; without this "
+                          "payment less than that is over-paid. Delete the vouchers first.";
+    for (bool voucher : {true, false}) {
+        SCOPED_TRACE(voucher ? "voucher standing" : "voucher deleted");
+        if (!voucher)
+            Seed("DELETE FROM tbMedPettyCash WHERE idnum = '24000703'; UPDATE tbMedPayment SET RefundAmount = NULL, "
+                 "RefundDate = NULL WHERE IdNum = '24000703'");
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900202");
+            ASSERT_TRUE(w.flexMSHList.UserClickCell(ListRow(w, "24000703"), 1));
+            desk.ExpectMsgBox("Delete the payments of 24000703 CATACUTAN, REMEDIOS LIM (9000.00) on O.R. OR-900202?",
+                              ui::vbYes, "Message");
+            if (voucher)
+                desk.ExpectMsgBox(refused, ui::vbOK, "Message");
+            else
+                DeletePassword(true);
+            ASSERT_TRUE(w.cmdDelete.UserClick());
+            CheckReceipt(w, "OR-900202");
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(PaymentCount("24000703"), voucher ? 1 : 0);
+    }
 }
 
 TEST_F(BatchEntry, AReceiptNumberChangedAfterItsConfirmationTakesNoPayment) {
@@ -307,6 +343,171 @@ TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
         EXPECT_EQ(w.txtDrugs.Text(), "-50.00");
         EXPECT_EQ(w.txtOthers.Text(), ".00");
     });
+}
+
+} // namespace
+
+namespace {
+
+// 24000703 was over-paid (9000.00 on a 6200.00 claim) and 800.00 of it went back on a voucher. Loading it
+// offers nothing of what was refunded: the cashier's 500.00 of room and board is what is posted, whatever
+// the cashier does with "&Over Payment", and the refund stamp of every payment row of the claim stays the
+// vouchers' total.
+TEST_F(BatchEntry, WhatWasRefundedIsNeverOfferedAgainAndTheRefundStampStaysTheVouchersTotal) {
+    struct Case {
+        const char* name;
+        const char* over; // typed in "&Over Payment"; nullptr leaves it as loaded
+        const char* posted;
+    };
+    const Case cases[] = {{"as loaded", nullptr, "500"}, {"emptied", "", "500"}, {"typed", "100", "600"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900303");
+            FindClaim(w, "24000703");
+            EXPECT_EQ(rt::AmountOrZero(w.txtOverPayment.Text()), 0.0) << w.txtOverPayment.Text();
+            Allocate(w, "500", "", "", "");
+            if (c.over) {
+                TypeInto(w, w.txtOverPayment, c.over, true);
+            }
+            EXPECT_EQ(rt::AmountOrZero(w.txtEntry.Text()), std::stod(c.posted));
+            desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Payment("24000703", 2, "Amount"), c.posted);
+        EXPECT_EQ(Payment("24000703", 2, "RoomBoardAmt"), "500");
+        EXPECT_EQ(PaymentCount("24000703"), 2);
+        EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "800");
+        EXPECT_EQ(Payment("24000703", 2, "RefundAmount"), "800");
+        Seed("DELETE FROM tbMedPayment WHERE IdNum = '24000703' AND PaymentOrder > 1");
+    }
+}
+
+// Changing the over-paid claim's payment from the list, with an over-payment typed, keeps its refund stamp.
+TEST_F(BatchEntry, AnUpdateOfARefundedClaimKeepsItsRefundStamp) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r = ListRow(w, "24000703");
+        ASSERT_GT(r, 0);
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        EXPECT_EQ(rt::AmountOrZero(w.txtOverPayment.Text()), 0.0);
+        EXPECT_EQ(w.txtEntry.Text(), "9000.00");
+        // The payment split afresh: the claim's shares and 2,800.00 paid beyond them.
+        Allocate(w, "3200", "2100", "900", "");
+        TypeInto(w, w.txtOverPayment, "2800", true);
+        EXPECT_EQ(w.txtEntry.Text(), "9000.00");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000703", 1, "Amount"), "9000");
+    EXPECT_EQ(Payment("24000703", 1, "RoomBoardAmt"), "3200");
+    EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "800");
+}
+
+// A payment of 0.00 or less is refused by the name of its box, and nothing is posted.
+TEST_F(BatchEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
+    struct Case {
+        const char* name;
+        const char* room;
+        const char* tax;
+    };
+    for (const Case& c : {Case{"tax above the allocation", "100", "200"}, Case{"nothing allocated", "", ""}}) {
+        SCOPED_TRACE(c.name);
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900303");
+            FindClaim(w, "24000704");
+            Allocate(w, c.room, "", "", "");
+            TypeInto(w, w.txtTax, c.tax, true);
+            desk.ExpectMsgBox("The payment in \"HB Payment\" must be more than 0.00.", ui::vbOK,
+                              "MESSAGE");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_TRUE(w.cmdSave.Enabled());
+            // Enter in the box refuses it alike.
+            desk.ExpectMsgBox("The payment in \"HB Payment\" must be more than 0.00.", ui::vbOK,
+                              "MESSAGE");
+            w.txtEntry.SetFocus();
+            w.Type("\r");
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(PaymentCount("24000704"), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each listed claim's status is that claim's own by the claims rule: 24000702 (6,200.00 paid on a 6,200.00
+// claim) is fully paid and offers no refund, 24000703 (9,000.00 paid) is over-paid and does; after a
+// further 100.00 on 24000702 it is over-paid too, and 24000703 is still what it was.
+TEST_F(BatchEntry, EachListedClaimsStatusIsItsOwnByTheRule) {
+    auto status = [](frmPaymentBatchEntry& w, int r) { return w.flexMSHList.TextMatrix(r, 7); };
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r702 = ListRow(w, "24000702"), r703 = ListRow(w, "24000703");
+        ASSERT_GT(r702, 0);
+        ASSERT_GT(r703, 0);
+        EXPECT_EQ(status(w, r702), "Fully paid");
+        EXPECT_EQ(status(w, r703), "Over paid");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r702, 1));
+        EXPECT_FALSE(w.cmdOverPayment.Enabled());
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r703, 1));
+        EXPECT_TRUE(w.cmdOverPayment.Enabled());
+    });
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000702");
+        Allocate(w, "100", "", "", "");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        ASSERT_EQ(w.flexMSHList.Rows(), 2);
+        EXPECT_EQ(status(w, 1), "Over paid");
+    });
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        EXPECT_EQ(status(w, ListRow(w, "24000702")), "Over paid");
+        EXPECT_EQ(status(w, ListRow(w, "24000703")), "Over paid");
+    });
+    // 24000704, unpaid until now, under-paid by a part payment.
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000704");
+        Allocate(w, "100", "", "", "");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_EQ(status(w, ListRow(w, "24000704")), "Under paid");
+        EXPECT_EQ(status(w, ListRow(w, "24000702")), "Over paid");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace
+
+namespace {
+
+// The batch window's update refuses alike to leave less over-paid than the vouchers refunded.
+TEST_F(BatchEntry, AnUpdateLeavingLessOverPaidThanWasRefundedIsRefused) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        const int r = ListRow(w, "24000703");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        Allocate(w, "1,000.00", "", "", "");
+        desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; with this change less "
+                          "than that is over-paid. Delete the vouchers first.",
+                          ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_EQ(w.cmdSave.Caption(), "Update");
+        EXPECT_TRUE(w.cmdSave.Enabled());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000703", 1, "Amount"), "9000");
 }
 
 } // namespace

@@ -232,6 +232,35 @@ TEST_F(DeniedTest, PrintSavesThenMarksAndShowsTheLetter) {
                                                         "CLERK: Adm#: 23004502 - Print Letter - Denied [23004502]"}));
 }
 
+// A claim neither denied nor returned has no letter until the clerk says which: Print asks for the status,
+// marks nothing and shows nothing; once "Denied" is chosen the letter goes out as for any denied claim.
+TEST_F(DeniedTest, PrintOnAClaimWithNoStatusAsksForItFirstAndMarksNothing) {
+    const char* ask = "Please choose RTH or Denied before printing the letter.";
+    frmDenied& w = Open("24000150");
+    ASSERT_FALSE(w.optLetter0.Value());
+    ASSERT_FALSE(w.optLetter1.Value());
+    desk.ExpectMsgBox(ask, ui::vbOK, "MESSAGE");
+    ASSERT_TRUE(w.Command1.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(w.ActiveControl(), &w.optLetter0);
+    EXPECT_FALSE(ui::Forms::IsLoaded<print::frmView2>());
+    EXPECT_EQ(Sql("SELECT ifnull(isLetterPrinted, 0) || ',' || ifnull(isLetterPrintedRTH, 0) FROM tbMedPatient "
+                  "WHERE IDNum = '24000150'"),
+              "0,0");
+    EXPECT_TRUE(Logged("Adm#").empty());
+
+    std::string seen;
+    ExpectLetter(seen);
+    ASSERT_TRUE(w.optLetter1.UserClick());
+    ASSERT_TRUE(w.Command1.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(HandedOver(), "29|2|24000150");
+    EXPECT_EQ(Sql("SELECT ifnull(isLetterPrinted, 0) || ',' || ifnull(PaymentDenied, 0) FROM tbMedPatient WHERE "
+                  "IDNum = '24000150'"),
+              "1,1");
+}
+
 // A save the database refuses is told, leaves the window open and prints nothing.
 TEST_F(DeniedTest, AFailedSaveIsToldAndPrintsNothing) {
     testsupport::ProcSpy fail("Medic_UpdateINFODenied", "disk full");

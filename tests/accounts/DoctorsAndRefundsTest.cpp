@@ -180,13 +180,14 @@ TEST_F(DoctorsAndRefunds, AFailedSearchLeavesNothingToSaveOrDeleteAndADeletionIs
     EXPECT_EQ(Logs().back()[2], "24000703");
 }
 
-TEST_F(DoctorsAndRefunds, TheBatchWindowShowsTheClaimsCumulativeRefundAsItsOverPayment) {
+// What the vouchers refunded is theirs: the batch window offers none of it as a new over-payment.
+TEST_F(DoctorsAndRefunds, TheBatchWindowNeverOffersTheClaimsRefundAsANewOverPayment) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
                           ui::vbYes, "Message");
         TypeInto(w, w.txtPayment, "OR-900303", true);
         TypeInto(w, w.txtSearch, "24000703", true);
-        EXPECT_EQ(w.txtOverPayment.Text(), "800.00");
+        EXPECT_EQ(w.txtOverPayment.Text(), "0.00");
     });
 }
 

@@ -39,6 +39,15 @@ protected:
         ASSERT_TRUE(list.cmdEdit.UserClick());
         EXPECT_TRUE(opened);
     }
+    // The receipt on the given row of the picker's 12 March 2024 list, chosen by double-click.
+    void PickReceipt(frmPayment& p, int row) {
+        desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [row](accounts::frmSearchOR& s) {
+            ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 12)));
+            ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 12)));
+            ASSERT_TRUE(s.grdOR.UserDblClickCell(row, 1));
+        });
+        ASSERT_TRUE(p.cmdsearch.UserClick());
+    }
     // Two payments of 3000.00 under OR-900303 on 24000704, told apart by their APV numbers.
     void TwoEqualPayments() {
         Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
@@ -194,7 +203,9 @@ TEST_F(PaymentEntry, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) 
             ASSERT_TRUE(p.cmdsearch.UserClick());
             EXPECT_EQ(p.txtPayment.Text(), "OR-900202");
             EXPECT_EQ(p.ORBalance(), rt::Money::FromDouble(2924));
-            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            TypeInto(p, p.txtRoomBoard, "3200");
+            TypeInto(p, p.txtDrugs, "2100");
+            TypeInto(p, p.txtOthers, "776");
             EXPECT_EQ(p.txtORAmount.Text(), "-3152.00");
             desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
             desk.ExpectMsgBox(warning, ui::vbNo, "MESSAGE");
@@ -223,6 +234,161 @@ TEST_F(PaymentEntry, AnAmountThatIsNotAnAmountIsRefusedByName) {
         });
     });
     EXPECT_EQ(PaymentCount("24000704"), 0);
+}
+
+// "AutoAllocate" allocates no more than is left on the receipt: 2,924.00 of OR-900202 pays a gross of
+// 2,983.67 (tax 59.67) spread over the claim's shares by the proportional spread, so the receipt ends at 0.00 and the
+// save asks nothing about the balance. A receipt with more left than the claim gets the whole claim.
+TEST_F(PaymentEntry, AutoAllocateAllocatesAtMostWhatIsLeftOnTheReceipt) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            PickReceipt(p, 1);
+            ASSERT_EQ(p.txtPayment.Text(), "OR-900202");
+            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            EXPECT_EQ(p.txtEntry.Text(), "2924.00");
+            EXPECT_EQ(p.txtTax.Text(), "59.67");
+            EXPECT_EQ(p.txtRoomBoard.Text(), "1539.87");
+            EXPECT_EQ(p.txtDrugs.Text(), "1010.57");
+            EXPECT_EQ(p.txtOthers.Text(), "433.23");
+            EXPECT_EQ(p.txtORAmt.Text(), "0");
+            EXPECT_EQ(p.txtORAmount.Text(), "0.00");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "2924");
+    EXPECT_EQ(Payment("24000704", 1, "Tax"), "59.67");
+    EXPECT_EQ(ReceiptLeft("OR-900202"), 0);
+}
+
+// A payment of 0.00 or less is refused by the name of its box: every amount left empty on an accepted
+// receipt, or a payment box typed over with 0.
+TEST_F(PaymentEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
+    for (const char* typed : {"", "0"}) {
+        SCOPED_TRACE(std::string("payment \"") + typed + "\"");
+        PaymentList("24000704", [&](frmPaymentList& list) {
+            NewPayment(list, [&](frmPayment& p) {
+                TypeInto(p, p.txtPayment, "OR-900303", true);
+                ASSERT_TRUE(p.cmdSave.Enabled());
+                if (*typed) TypeInto(p, p.txtEntry, typed);
+                desk.ExpectMsgBox("The payment in \"Payment\" must be more than 0.00.", ui::vbOK,
+                                  "MESSAGE");
+                ASSERT_TRUE(p.cmdSave.UserClick());
+                EXPECT_TRUE(p.IsLoaded());
+            });
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(PaymentCount("24000704"), 0);
+    }
+}
+
+// A receipt picked with "..." that the claim already has a payment under asks the question the typed
+// receipt asks; Yes posts the further payment under it, No takes the receipt back out of the box.
+TEST_F(PaymentEntry, APickedReceiptAlreadyOnTheClaimAsksTheSameQuestionAndSaveFollowsTheAnswer) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+         "('24000704', 1, 'OR-900202', '2024-03-12 00:00:00', 1000, 0)");
+    const char* question = "OR # already exists. Do you want to insert the new payment with the same OR #";
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            desk.ExpectMsgBox(question, ui::vbNo, "MESSAGE");
+            PickReceipt(p, 1);
+            EXPECT_EQ(p.txtPayment.Text(), "");
+            EXPECT_FALSE(p.cmdSave.Enabled());
+
+            desk.ExpectMsgBox(question, ui::vbYes, "MESSAGE");
+            PickReceipt(p, 1);
+            EXPECT_EQ(p.txtPayment.Text(), "OR-900202");
+            TypeInto(p, p.txtDrugs, "500");
+            ASSERT_TRUE(p.cmdSave.Enabled());
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_FALSE(p.IsLoaded());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 2);
+    EXPECT_EQ(Payment("24000704", 2, "ORNumber"), "OR-900202");
+    EXPECT_EQ(Payment("24000704", 2, "Amount"), "500");
+}
+
+// A receipt already on the claim that reached the box without its question (typed, not entered) is asked
+// about by Save, never passed over in silence.
+TEST_F(PaymentEntry, SaveAsksAboutAReceiptAlreadyOnTheClaimThatWasNotConfirmed) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+         "('24000704', 1, 'OR-900303', '2024-03-12 00:00:00', 1000, 0)");
+    const char* question = "OR # already exists. Do you want to insert the new payment with the same OR #";
+    for (int answer : {ui::vbNo, ui::vbYes}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "Yes" : "No");
+        PaymentList("24000704", [&](frmPaymentList& list) {
+            NewPayment(list, [&](frmPayment& p) {
+                desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [](accounts::frmSearchOR& s) { s.Unload(); });
+                ASSERT_TRUE(p.cmdsearch.UserClick());
+                TypeInto(p, p.txtPayment, "OR-900303");
+                ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+                ASSERT_TRUE(p.cmdSave.Enabled());
+                desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
+                desk.ExpectMsgBox(question, answer, "MESSAGE");
+                ASSERT_TRUE(p.cmdSave.UserClick());
+                EXPECT_EQ(p.IsLoaded(), answer != ui::vbYes);
+            });
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(PaymentCount("24000704"), answer == ui::vbYes ? 2 : 1);
+    }
+}
+
+// A further payment on a claim its vouchers refunded carries their total as its refund stamp, as the
+// claim's other payment rows do (the random cashier found the new row stamped with nothing).
+TEST_F(PaymentEntry, AFurtherPaymentOnARefundedClaimCarriesTheVouchersTotal) {
+    PaymentList("24000703", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            TypeInto(p, p.txtDrugs, "500");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000703", 2, "Amount"), "500");
+    EXPECT_EQ(Payment("24000703", 2, "RefundAmount"), "800");
+    EXPECT_EQ(Payment("24000703", 2, "RefundDate"), Payment("24000703", 1, "RefundDate"));
+    EXPECT_EQ(Payment("24000703", 1, "RefundAmount"), "800");
+}
+
+// The payment list refuses alike to delete the payment whose over-payment a voucher refunded.
+TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
+    PaymentList("24000703", [&](frmPaymentList& list) {
+        ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+        desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; without this payment "
+                          "less than that is over-paid. Delete the vouchers first.",
+                          ui::vbOK, "Message");
+        ASSERT_TRUE(list.cmdDelete.UserClick());
+        EXPECT_EQ(list.lvPayment.Count(), 1);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000703"), 1);
+}
+
+// Nor is it changed to less than the vouchers refunded of it: the change is refused and the payment stays.
+TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotChangedToLessThanWasRefunded) {
+    PaymentList("24000703", [&](frmPaymentList& list) {
+        EditPayment(list, 1, [&](frmPayment& p) {
+            TypeInto(p, p.txtRoomBoard, "2500");
+            desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; with this change "
+                              "less than that is over-paid. Delete the vouchers first.",
+                              ui::vbOK, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_TRUE(p.IsLoaded());
+            // 7,000.00 still leaves 800.00 over-paid.
+            TypeInto(p, p.txtRoomBoard, "7000");
+            desk.ExpectMsgBox("Do you want to update all payments with date 03/12/2024 to OR # OR-900202", ui::vbNo,
+                              "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000703", 1, "Amount"), "7000");
 }
 
 // ---- Denied and refunded -------------------------------------------------------------------------------

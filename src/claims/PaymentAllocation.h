@@ -1,0 +1,28 @@
+#pragma once
+// A payment's split proposed from the claim's computed shares: room and board, drugs, others and the O.R.,
+// the withholding tax on their sum and the net payment. A receipt pays no more than is left on it: when a
+// limit is given, the gross is the largest whose net (gross less its tax) stays within it, spread over the
+// shares in proportion (the parts add up to the gross, to the centavo).
+#include <array>
+#include <optional>
+
+#include "platform/runtime/Money.h"
+
+namespace claims {
+
+struct PaymentAllocation {
+    std::array<rt::Money, 4> parts; // room and board, drugs, others, O.R.
+    rt::Money tax;
+    rt::Money payment; // the parts less the tax
+};
+
+// The withholding tax on a payment's gross: 2 %, to the centavo, halves to even; none where the hospital
+// withholds no tax.
+rt::Money PaymentTax(rt::Money gross, bool withholdsTax);
+
+// The shares as the payment, within `left` (the receipt's balance) when one is given; a limit of 0.00 or
+// less allocates nothing.
+PaymentAllocation AllocatePayment(const std::array<rt::Money, 4>& shares, bool withholdsTax,
+                                  std::optional<rt::Money> left);
+
+} // namespace claims
