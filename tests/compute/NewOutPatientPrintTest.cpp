@@ -73,7 +73,7 @@ struct NewOpReportCase {
     const char* label;
     bool distributeSetting; // isAllowDistributeSlashing
     const char* client;
-    bool distributed; // an item of the claim carries the distribution
+    bool distributed; // every item of the claim taking part carries the distribution
     const char* package; // the package the claim is stored with
     int report, reportType;
 };
@@ -93,7 +93,7 @@ TEST_P(NewOutPatientReportChoice, SectionsThreeAndFourTakeTheirLayout) {
          "UPDATE tbMedActual SET PackageID = '" + std::string(c.package) + "' WHERE IDNum = '12000653B'");
     if (c.distributed)
         Seed("INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
-             "isDistribute, PHICAmount) VALUES ('12000653B', 'MED653', 'PH', '20', '2', 0, 0, 0), "
+             "isDistribute, PHICAmount) VALUES ('12000653B', 'MED653', 'PH', '20', '2', 0, 1, 0), "
              "('12000653B', 'LB001', 'LB', '30', '3', 0, 1, 2500)");
     frmMedComputationOPNew& w = OpenOn("12000653B");
     ExpectSound("the opening");
