@@ -47,10 +47,11 @@ std::string With(const std::string& buttons, const std::string& frames = kFrames
 
 const ButtonCase kCases[] = {
     {"AllAllowed", [](ButtonInputs&) {}, With("Save, Part 3 and 4, Distribute, Recompute, Slashing")},
-    // Nothing computed: nothing to save or print; Distribute (which saves first) follows the owner alone.
+    // Nothing computed: nothing to save, print or distribute (Distribute saves first: it would store a
+    // computation of nothing).
     // Tagging is offered while nothing withholds it.
     {"NothingComputed", [](ButtonInputs& in) { in = ButtonInputs(); },
-     With("Distribute, Slashing", "case type, member type")},
+     With("Slashing", "case type, member type")},
     // Another clerk's computation: nothing that writes it, and no frame of its stored inputs. The
     // in-patient print reads the stored computation and stays; tagging (viewing the other clerk's items)
     // stays.
@@ -228,10 +229,10 @@ TEST(Buttons, TheClaimsStateIsTheFunctionsInput) {
     EXPECT_EQ(compute::common::AllowedInputs(claim, true).caseRateTagging, std::nullopt);
 
     EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(ClaimState(), true))),
-              "Distribute, Slashing, case type, member type");
+              "Slashing, case type, member type");
     // A hospital that does not tag opens the frames of a claim nobody has computed.
     EXPECT_EQ(Describe(Buttons(compute::common::AllowedInputs(ClaimState(), false))),
-              "Distribute, case rates, computation, doctors, case type, member type");
+              "case rates, computation, doctors, case type, member type");
 }
 
 // Whether tagging is offered, from the facts that decide it: charges waiting for tagging, a cataract case,
@@ -325,7 +326,7 @@ struct StateCase {
 };
 
 const StateCase kStates[] = {
-    {"Opened", [](ClaimState&) {}, "Distribute, Slashing"},
+    {"Opened", [](ClaimState&) {}, "Slashing"},
     {"OpenedWithACaseRate", [](ClaimState& c) { c.Opened(true, false); }, "Part 3 and 4, Distribute, Slashing"},
     {"OpenedOnTheClerksOwn",
      [](ClaimState& c) {

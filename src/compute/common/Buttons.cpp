@@ -41,7 +41,10 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     b.Print34 = in.computationToPrint && !refused && (!in.printSaves || mayWrite) && !in.viewedOnly;
     // Distribute saves before it distributes what is stored: what refuses the save refuses it (a claim with
     // nothing computed in this window is saved again as it stands, and its stored computation distributed).
-    b.Distribute = !in.caseRateRefused && mayWrite && !SaveWaits(in);
+    // With neither a computation to save nor one to print there is nothing to distribute: it would store
+    // a computation of nothing.
+    b.Distribute = (in.computationToSave || in.computationToPrint) && !in.caseRateRefused && mayWrite &&
+                   !SaveWaits(in);
     // The server's re-tagging drops the claim's compensable items, which the saved computation stands on.
     b.Recompute = in.recomputeRight && !in.savedByAnother;
     // Tagging another clerk's computation only shows its items, so the button stays for viewing them.
