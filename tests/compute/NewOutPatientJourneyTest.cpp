@@ -1,6 +1,7 @@
 // The New-rules out-patient window's main road as a clerk walks it on the demo hospital: 12000651B ABELLA
 // found on the Out-Patient list, "Automatic Computation", the charges tagged in the real tagging window
-// (F4), the computation saved (F2), the window closed by the save, and the visit found again on the Computed
+// (F4), the appendectomy chosen in the real RVS window (closed once without a choice), the computation
+// saved (F2), the window closed by the save, and the visit found again on the Computed
 // list opening as it was saved, every stored row as the window showed it, and the clerk's to save again.
 #include <gtest/gtest.h>
 
@@ -11,7 +12,9 @@
 #include "compute/ComputeShared.h"
 #include "compute/NewOutPatientFixture.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/WindowHands.h"
 #include "compute/tagging/frmSlashing.h"
+#include "lookup/frmRVS.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -77,6 +80,25 @@ TEST_F(NewOutPatientJourneyTest, TaggedSavedAndOpenedAgainAsSaved) {
         EXPECT_EQ(compute::common::GridAmount(w.geCompute, 3, compute::common::kActual), 3000);
         EXPECT_EQ(compute::common::GridAmount(w.geCompute, 1, compute::common::kMedicare), 1500);
         EXPECT_EQ(compute::common::GridAmount(w.geCompute, 2, compute::common::kMedicare), 800);
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 3, compute::common::kMedicare), 0) << "no RVS yet";
+
+        // "&RVS": the RVS window closed without a choice changes nothing; then the appendectomy 44950 (90
+        // units) chosen in its tree: the O.R. takes the bracket of 90 units (5,000) within its 3,000 bill,
+        // and the surgeon's 90 x 40 = 3,600 is held to his actual fee of 2,500.
+        desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) { f.Type("\x1b"); });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(rt::Trim(w.lblRVS.Caption()), "");
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 3, compute::common::kMedicare), 0);
+        ExpectNewOutPatientSound(w, "the RVS window closed");
+        desk.OnModal<lookup::frmRVS>("frmRVS", [](lookup::frmRVS& f) { ChooseInRvsTree(f, "|44950_53"); });
+        ASSERT_TRUE(w.cmdRUV.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(rt::Trim(w.lblRVS.Caption()), "44950");
+        EXPECT_EQ(compute::common::GridAmount(w.geCompute, 3, compute::common::kMedicare), 3000);
+        EXPECT_EQ(rt::AmountOrZero(w.geDoctor.TextMatrix(1, compute::common::colPhilHealth)), 2500);
+        ExpectNewOutPatientSound(w, "the RVS chosen");
+
         ASSERT_TRUE(w.cmdSave.Enabled());
         shownAtSave = Shown(w);
         sharesAtSave = ShownShares(w);
