@@ -266,8 +266,8 @@ public:
     void cmdPrint34_Click();
     void cmdDistribute_Click();
     void cmdTentative_Click();
-    // "Manual &Allocation": the package's hospital part allocated by hand to the items, then spread over
-    // the categories by their bills. "&Recompute": the server tags the registration afresh in the clerk's
+    // "Manual &Allocation": the package's hospital part allocated by hand to the items; each category takes
+    // what its items were allocated. "&Recompute": the server tags the registration afresh in the clerk's
     // name, and the window closes.
     void cmdManual_Click();
     void cmdRecompute_Click();
