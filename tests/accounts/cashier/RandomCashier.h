@@ -589,6 +589,15 @@ private:
         return Batch(s);
     }
 
+    // Save when the window offers it, then leave the window as the cashier does.
+    void SaveAndLeave(accounts::frmPayment& p) {
+        if (p.cmdSave.EffectiveEnabled())
+            p.cmdSave.UserClick();
+        else
+            Note("Save is off");
+        if (p.IsLoaded()) p.cmdCancel.UserClick();
+    }
+
     void Post(const Step& s) {
         PaymentList(s, [&](accounts::frmPaymentList& list) {
             if (!list.cmdNew.EffectiveEnabled()) {
@@ -599,11 +608,7 @@ private:
                 auto& p = static_cast<accounts::frmPayment&>(f);
                 GiveReceipt(p, s);
                 GiveAmounts(p, s);
-                if (p.cmdSave.EffectiveEnabled())
-                    p.cmdSave.UserClick();
-                else
-                    Note("Save is off");
-                if (p.IsLoaded()) p.cmdCancel.UserClick();
+                SaveAndLeave(p);
             });
             list.cmdNew.UserClick();
             Off("frmPayment");
@@ -625,11 +630,7 @@ private:
             On("frmPayment", [&](ui::Form& f) {
                 auto& p = static_cast<accounts::frmPayment&>(f);
                 GiveAmounts(p, s);
-                if (p.cmdSave.EffectiveEnabled())
-                    p.cmdSave.UserClick();
-                else
-                    Note("Save is off");
-                if (p.IsLoaded()) p.cmdCancel.UserClick();
+                SaveAndLeave(p);
             });
             list.cmdEdit.UserClick();
             Off("frmPayment");
