@@ -136,10 +136,7 @@ TEST_P(NewOutPatientRefusedSave, NothingIsPrintedOrDistributed) {
     const NewOpRefusedCase& c = GetParam();
     app::Shared().isAllowSlashing = true;
     app::Shared().isAllowDistributeSlashing = true;
-    const std::string message = c.endorsed ? "You cannot make any adjustments in this account because its "
-                                             "already been endorsed. Kindly asked permission from VORA to Adjust "
-                                             "the Account."
-                                           : compute::common::NotOwnComputationMessage(c.idNum);
+    const std::string message = RefusedSaveMessage(c.idNum, c.endorsed);
     if (c.endorsed) {
         Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '" +
              std::string(c.idNum) + "'");
@@ -148,16 +145,7 @@ TEST_P(NewOutPatientRefusedSave, NothingIsPrintedOrDistributed) {
     frmMedComputationOPNew& w = OpenOn(c.idNum);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     ExpectSound("the opening");
-    const std::string stored = MedDrug(c.idNum);
-    EXPECT_FALSE((c.distribute ? w.cmdDistribute : w.cmdPrint34).Enabled());
-    desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
-    if (c.distribute)
-        w.cmdDistribute_Click();
-    else
-        w.cmdPrint34_Click();
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(desk.ModalShown().empty());
-    EXPECT_EQ(MedDrug(c.idNum), stored);
+    ExpectRefusedSaveChangesNothing(desk, *conn, w, c.idNum, message, c.distribute);
     ExpectSound("the refusal");
     w.SaveCompleted = true;
 }

@@ -3,6 +3,8 @@
 // visit alike: the twelve amounts of the computation row as stored and as the grid shows them (room and
 // board 0: an out-patient has none), the viewer's properties each time a print showed it with the charges
 // work table it found, and the stored procedures a save called with their arguments.
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "compute/ComputeShared.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/Save.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -36,6 +39,31 @@ inline std::vector<std::string> StoredOutPatientAmounts(db::Connection& c, const
         v.push_back(it == row.end() ? "" : it->second);
     }
     return v;
+}
+
+// What refuses the save of "Part 3 and 4" and of Distribute, as the clerk is told: the endorsed account, or
+// another clerk's computation.
+inline std::string RefusedSaveMessage(const std::string& idNum, bool endorsed) {
+    return endorsed ? "You cannot make any adjustments in this account because its already been endorsed. "
+                      "Kindly asked permission from VORA to Adjust the Account."
+                    : compute::common::NotOwnComputationMessage(idNum);
+}
+
+// A save that is refused prints and distributes nothing: the command is off, and reached all the same its save
+// tells the clerk why, no viewer or distribution window opens, and the stored computation stays as it was.
+template <class W>
+void ExpectRefusedSaveChangesNothing(ui::ScriptedDesktop& desk, db::Connection& c, W& w, const std::string& idNum,
+                                     const std::string& message, bool distribute) {
+    const std::vector<std::string> stored = StoredOutPatientAmounts(c, idNum);
+    EXPECT_FALSE((distribute ? w.cmdDistribute : w.cmdPrint34).Enabled());
+    desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
+    if (distribute)
+        w.cmdDistribute_Click();
+    else
+        w.cmdPrint34_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_EQ(StoredOutPatientAmounts(c, idNum), stored);
 }
 
 // The amounts as the grid shows them, as the save writes amounts (room and board 0).
