@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "EClaimsValidation.h"
 #include "entry/acr/frmEntryACR.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
@@ -31,6 +32,10 @@ void PrintTo(const TypedCase& c, std::ostream* os) {
 
 class EClaimsEntry : public testsupport::WindowFixture<frmEntryACR>, public ::testing::WithParamInterface<TypedCase> {
 protected:
+    void SetUp() override {
+        testsupport::WindowFixture<frmEntryACR>::SetUp();
+        Seed(eclaimstest::kDemoClaimsUnderTheirCaseRates);
+    }
     frmEntryACR& OpenClaim() {
         frmEntryACR& w = Window();
         w.IdNum(kClaim);
