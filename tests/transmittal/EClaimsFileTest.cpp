@@ -475,6 +475,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "('24100001', 'D004', 'C', 1500, 0, 1500, '2024-03-03 00:00:00'), "
                 "('24100001', 'D005', 'P', 1000, 0, 800, '2024-03-04 00:00:00')",
                 {}},
+        // The patient's share recorded above what the fee leaves: no discount, never a negative one.
+        Variant{"PatientsShareAboveWhatTheFeeLeaves",
+                "UPDATE tbMedDoctors SET PatientPF = 6000 WHERE IDNum = '24100001' AND DocCode = 'D003'", {}},
         Variant{"AZBenefitOutsideTheList", "UPDATE tbMedConfinementInfo SET ZBPCode = 'Z0100' WHERE idnum = '24100004'",
                 {"24100004|ZBENEFIT pZBenefitCode"}},
         Variant{"AZBenefitWithoutItsDate",

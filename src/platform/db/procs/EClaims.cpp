@@ -176,8 +176,9 @@ std::string TransmittalNumber(const rt::Value& transDate, const Series& series, 
 // where the patient's share was never recorded. `alias` names the tbMedDoctors row.
 std::string DoctorDiscountSql(const std::string& alias) {
     const std::string d = alias + ".";
-    return "CASE WHEN " + d + "PatientPF IS NULL THEN 0 ELSE max(0, ifnull(" + d + "ActualPF, 0) - ifnull(" + d +
-           "MedicarePF, 0) - " + d + "PatientPF) END";
+    const std::string rest =
+        "ifnull(" + d + "ActualPF, 0) - ifnull(" + d + "MedicarePF, 0) - " + d + "PatientPF";
+    return "CASE WHEN " + d + "PatientPF IS NULL OR " + rest + " < 0 THEN 0 ELSE " + rest + " END";
 }
 
 const char* const kClaimColumns[] = {
