@@ -842,30 +842,36 @@ TEST_F(EntrySave, AnEmployerWithoutANumberIsRefusedWithAMessage) {
 }
 
 TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
+    // disposition: the option clicked (4 Expired, 0 Improved), -1 the one the claim opens with.
     struct Case {
         const char* name;
-        bool expired, certificate;
+        const char* client;
+        int disposition;
+        bool certificate;
         bool stored;
-    } cases[] = {{"living, no certificate", false, false, false},
-                 {"expired, no certificate yet", true, false, true},
-                 {"certificate on file", false, true, true}};
+    } cases[] = {{"living, no certificate", "VUQ", -1, false, false},
+                 {"expired, no certificate yet", "VUQ", 4, false, true},
+                 {"certificate on file", "VUQ", -1, true, true},
+                 // Elsewhere the frame is the expired patient's only.
+                 {"expired at another hospital", "DEMO", 4, false, true},
+                 {"living at another hospital, certificate on file", "DEMO", 0, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Seed("DELETE FROM tbMasterDeathCertificate");
         if (c.certificate)
             Seed("INSERT INTO tbMasterDeathCertificate (Hospnum, DeathTime) VALUES ('000102', '2024-02-14 "
                  "21:45:00')");
-        app::Shared().ClientName = "VUQ";
+        app::Shared().ClientName = c.client;
         testsupport::ProcSpy death("Medic_Save_DeathInfo");
         frmEntryACR& w = OpenOn(kSavedClaim);
         Fill(w);
-        if (c.expired) w.optDisposition(4).Value(true);
+        if (c.disposition >= 0) w.optDisposition(c.disposition).Value(true);
         EXPECT_EQ(w.frmDeathInfo.Visible(), c.stored);
         Save(w);
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(death.calls.size(), c.stored ? 1u : 0u);
         EXPECT_EQ(Scalar("select count(*) from Patient_Data..tbMasterDeathCertificate"),
-                  c.stored ? "1" : "0");
+                  c.stored || c.certificate ? "1" : "0");
     }
 }
 

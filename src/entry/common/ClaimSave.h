@@ -421,9 +421,9 @@ template <class Window> void WriteCodesTagsAndDeath(Window& w) {
               db::QuoteDate(denied ? w.dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
     if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
 
-    // A date of death only for a patient who died: the frame shows for the disposition Expired or a
-    // death certificate on file, as on the printed form; for a living patient it holds only a default.
-    if (app::profile::RecordsDeathInfo() && w.frmDeathInfo.Visible())
+    // A date of death only for a patient who died: the frame shows for the disposition Expired (or, where
+    // every claim shows it, a death certificate on file); for a living patient it holds only a default.
+    if (w.frmDeathInfo.Visible())
         c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
 }
 
