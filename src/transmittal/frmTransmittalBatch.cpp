@@ -8,6 +8,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -460,10 +461,19 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         s.MedicareTypeList->LoadType(rt::PlainNumber(MemberTypeNumber()));
     app::ClaimObject().PrepareTransmittal(user, date);
     const int view = ViewCode();
+    // A batch filed directly is reprinted on the direct-filing letter, as it was first printed: its claims
+    // were stored with the direct-filing batch letter.
+    bool direct = DirectFile;
     try {
         db::Transaction t(app::Connection());
         std::size_t done = 0;
+        bool everyDirect = true;
         for (const std::string& id : ids) {
+            auto rs = app::Connection().Open("Select isnull(BatchType,'O') BatchType from Medicare..tbMedPatient "
+                                             "where IDNum = " + db::Quote(id));
+            everyDirect = everyDirect && !rs.IsEOF() &&
+                          rt::UCase(rt::Trim(rs.Fields("BatchType").Text())) ==
+                              claims::BatchLetter(true, -1);
             InsertTransmittal(id, user, date, Refiled != 0, view);
             if (++done % 25 == 0) {
                 Status("Reprinting transmittal: " + std::to_string(done) + " of " + std::to_string(ids.size()));
@@ -471,6 +481,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
             }
         }
         t.Commit();
+        direct = direct || everyDirect;
     } catch (const std::exception& e) {
         Status("");
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -519,7 +530,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
     // Every value the letter reads is given: the viewer keeps what its last opener left.
     v.TransDate = date;
     v.PrintAllMedtype = false;
-    v.Direct = DirectFile;
+    v.Direct = direct;
     v.Refiled = Refiled == 1;
     v.PatientType = rt::PlainNumber(view);
     v.TransmittalNum = batch;
