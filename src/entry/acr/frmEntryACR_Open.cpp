@@ -260,6 +260,7 @@ void frmEntryACR::OpenClaimStatus() {
             frmDenied.Visible(false);
         }
     }
+    common::LockRefiledMarkOnTransmittal(*this, id);
     // 28. The recorded death.
     if (deathHospital) {
         db::Recordset rs = app::Connection().Open(
