@@ -96,13 +96,14 @@ frmTransmittalByBatch::frmTransmittalByBatch() : ui::Form("frmTransmittalByBatch
     Label2.Move(2160, 120, 1500, 255);
     cmbType.Move(2160, 380, 3000, 375);
     Frame2.Caption("Patient Type");
-    Frame2.Move(5280, 60, 3000, 735);
+    // Room for the four captions, "Package" the longest.
+    Frame2.Move(5280, 60, 3300, 735);
     const char* kinds[] = {"&All", "&I.P.", "&O.P.", "&Package"};
     for (int i = 0; i < 4; ++i) {
         optAll(i).Caption(kinds[i]);
-        optAll(i).Move(120 + i * 720, 300, 700, 255);
+        optAll(i).Move(120 + i * 700, 300, i == 3 ? 1000 : 680, 255);
     }
-    Frame1.Move(8400, 60, 1215, 735);
+    Frame1.Move(8700, 60, 1215, 735);
     chkRefile.Caption("Refiled");
     chkRefile.Move(120, 300, 1000, 255);
     Frame3.Move(120, 840, 5055, 615);
@@ -117,7 +118,7 @@ frmTransmittalByBatch::frmTransmittalByBatch() : ui::Form("frmTransmittalByBatch
     chkVoluntary.Caption("Voluntary");
     chkVoluntary.Move(1560, 300, 1300, 255);
     chkEClaims.Caption("E-Claims");
-    chkEClaims.Move(8400, 1080, 1215, 255);
+    chkEClaims.Move(8700, 1080, 1215, 255);
     tabTransmittal.Move(120, 1560, 11055, 5535);
     fraBatch.Caption("Batch Number");
     fraBatch.Move(120, 420, 2295, 4935);
