@@ -1,6 +1,7 @@
 // Saving a claim from the entry window: the refused saves and their messages, the supervisor validation,
 // the writes of a full save and what a fresh opening shows of them, the audit rows, the one transaction
-// around every write, and the savers of the confinement record, the consent and the footer remark.
+// around every write, the savers of the confinement record, the consent and the footer remark, and the
+// "Tag Refiled" mark of a claim on a transmittal.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "RefiledMarkCases.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/frmDoctorServices.h"
 #include "lookup/frmDoctorType.h"
@@ -1020,5 +1022,31 @@ TEST_F(EntrySave, TheMembersEmployerSurvivesTheSave) {
     EXPECT_EQ(again.txtMember(5).Text(), "D'ORO TRADING CORPORATION");
     EXPECT_EQ(again.txtMember(6).Text(), "88 ONGPIN ST., BINONDO, MANILA");
 }
+
+// ---- "Tag Refiled": the clerk's mark, or the transmittal's ------------------------------------------------
+
+class RefiledMark : public EntrySave, public ::testing::WithParamInterface<entrytest::RefiledMarkCase> {};
+
+TEST_P(RefiledMark, TheClerkMarksOnlyAClaimOnNoTransmittal) {
+    const entrytest::RefiledMarkCase& c = GetParam();
+    if (*c.seed) Seed(entrytest::ForClaim(c.seed, kSavedClaim));
+    frmEntryACR& w = OpenOn(kSavedClaim);
+    EXPECT_EQ(w.chkrefile.Value(), c.shown);
+    EXPECT_EQ(w.chkrefile.Enabled(), !c.locked);
+    Fill(w);
+    w.chkrefile.Value(c.shown); // the rest of the claim typed; the box as the opening showed it
+    if (*c.meanwhile) Seed(entrytest::ForClaim(c.meanwhile, kSavedClaim));
+    const std::string transmittals = Scalar(entrytest::TransmittalsOf(kSavedClaim));
+    w.Show();
+    EXPECT_EQ(w.chkrefile.UserClick(), !c.locked);
+    Save(w);
+    EXPECT_FALSE(w.IsLoaded()) << "saved";
+    EXPECT_EQ(Claim("case when isnull(TagRefiled, 0) = 1 then '1' else '0' end"), c.saved);
+    EXPECT_EQ(Scalar(entrytest::TransmittalsOf(kSavedClaim)), transmittals);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefiledMark, ::testing::ValuesIn(entrytest::RefiledMarkCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -258,6 +258,7 @@ void frmEntryACR::OpenClaimStatus() {
             frmDenied.Visible(false);
         }
     }
+    common::LockRefiledMarkOnTransmittal(*this, id);
     // 28. The recorded death. Where the frame shows for every claim, a certificate keeps it shown; elsewhere it
     // shows for a patient whose disposition is Expired.
     {

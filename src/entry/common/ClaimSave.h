@@ -17,6 +17,7 @@
 #include "app/Shared.h"
 #include "app/Version.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/TransmittalCodes.h"
 #include "entry/common/MemberPanel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -391,6 +392,14 @@ template <class Window> void ReportWriteFailure(Window& w, const std::exception&
     ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
 }
 
+// The "Tag Refiled" mark, for a claim on no transmittal: a claim on one keeps the transmittal's mark, also
+// when it was put on one after the window read it.
+template <class Window> void WriteRefiledMark(Window& w) {
+    app::Connection().Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(w.chkrefile) +
+                              " where IDNum = " + db::Quote(rt::Trim(w.IdNum())) + " and not " +
+                              claims::OnTransmittalCondition());
+}
+
 // The statements the save and the print both send, back to back and in this order: the case-rate add-on
 // codes, the Form 1 member number, the refile, return-to-hospital and denial tags, and the date of death.
 template <class Window> void WriteCodesTagsAndDeath(Window& w) {
@@ -408,8 +417,7 @@ template <class Window> void WriteCodesTagsAndDeath(Window& w) {
     c.Execute("Update Medicare..tbMedPatient set " + addOns + where);
     c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
 
-    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(w.chkrefile) +
-              " where IDNum = " + id);
+    WriteRefiledMark(w);
     c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(w.chkRTH) + " where IDNum = " + id);
     c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " +
               db::Quote(rt::Trim(w.txtRTHRemarks.Text())) + where);
