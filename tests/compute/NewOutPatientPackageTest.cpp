@@ -404,6 +404,7 @@ TEST_F(NewOutPatientPackageTest, AFiledVisitAtTheAllocatingHospitalKeepsNoShares
     Choose("1");
     EXPECT_EQ(Amounts(kMedicare), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_EQ(Amounts(kPatient), Amounts(kActualHB));
+    EXPECT_TRUE(w.fraCompute(0).Enabled()) << "without a package the case type counts again";
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
