@@ -25,18 +25,7 @@
 namespace computetest {
 namespace {
 
-class NewOutPatientPrintTest : public NewOutPatientFixture {
-protected:
-    ReportsOfTheSourceTree reports_;
-
-    ViewedReports reports;
-    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
-    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
-    void CatchViewer(int times = 1) { reports.Catch(desk, *conn, times); }
-    std::string MedDrug(const std::string& idNum) {
-        return Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
-    }
-};
+class NewOutPatientPrintTest : public WithViewedReports<NewOutPatientFixture> {};
 
 // 12000653B CASTILLO, CLERK's computation under "I": "Part 3 and 4" saves first (the window stays open), then
 // report 2 shows the stored claim: the insurer's total 6,000 + 3,000 + 1,200 = 10,200.00 and the doctors'

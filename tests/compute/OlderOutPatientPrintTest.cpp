@@ -77,18 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The window's prints ----------------------------------------------------------------------------------
 
-class OlderOutPatientPrintTest : public OlderOutPatientFixture {
-protected:
-    ReportsOfTheSourceTree reports_;
-
-    ViewedReports reports;
-    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
-    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
-    void CatchViewer(int times = 1) { reports.Catch(desk, *conn, times); }
-    std::string MedDrug(const std::string& idNum) {
-        return Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
-    }
-};
+class OlderOutPatientPrintTest : public WithViewedReports<OlderOutPatientFixture> {};
 
 // 08000352B BAUTISTA, CLERK's computation: the clerk lowers the insurer's drugs to 4,000.00 and prints.
 // The save runs first (the window stays open), then report 2 shows the stored claim: the insurer's total

@@ -5,6 +5,7 @@
 // 12000653B).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "compute/NewOutPatientFixture.h"
 #include "compute/OlderOutPatientFixture.h"
 #include "compute/tagging/frmSlashing.h"
+#include "support/DemoDatabase.h"
 
 namespace computetest {
 // Named, not unnamed: the unity build puts this file beside others in one translation unit.
@@ -29,10 +31,19 @@ inline std::string TaggingLinesOf(const std::string& idNum) {
            "', 'SUPER', 'SUPERMED', 'PH', '20', 100, 0, '2')";
 }
 
-// "&Refresh" ticked, "Slashing" clicked: the seeded lines left when the tagging window opens.
+// Where the hospital tags in its first window, the window opened on `idNum` with the seeded lines, then
+// "&Refresh" ticked and "Slashing" clicked: only another clerk's line is left when the tagging window opens.
 template <class W>
-std::vector<std::string> LinesLeftAtRefresh(ui::ScriptedDesktop& desk, db::Connection& c, W& w,
-                                            const std::string& idNum) {
+void ExpectRefreshLeavesOnlyAnotherClerksLines(ui::ScriptedDesktop& desk, db::Connection& c,
+                                               const std::string& idNum,
+                                               const std::function<W&(const std::string&)>& open,
+                                               const std::function<void(const std::string&)>& sound) {
+    auto& s = app::Shared();
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    testsupport::Seed(c, TaggingLinesOf(idNum));
+    W& w = open(idNum);
+    sound("the opening");
     std::vector<std::string> left{"the tagging window did not open"};
     desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [&](compute::tagging::frmSlashing& t) {
         left =
@@ -44,35 +55,26 @@ std::vector<std::string> LinesLeftAtRefresh(ui::ScriptedDesktop& desk, db::Conne
     EXPECT_TRUE(w.chkRecompute.UserClick());
     EXPECT_TRUE(w.cmdSlashing.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    return left;
+    EXPECT_EQ(left, std::vector<std::string>{"SUPER SUPERMED"});
+    w.SaveCompleted = true;
 }
-
-const std::vector<std::string> kOnlyAnotherClerksLines{"SUPER SUPERMED"};
 
 class OlderOutPatientRefreshTest : public OlderOutPatientFixture {};
 
 TEST_F(OlderOutPatientRefreshTest, TheClerksOwnLinesGoThePharmacysIncluded) {
-    auto& s = app::Shared();
-    s.isAllowSlashing = true;
-    s.SlashingForm = "1";
-    Seed(TaggingLinesOf("08000354B"));
-    frmMedComputationOP& w = OpenOn("08000354B");
-    ExpectSound("the opening");
-    EXPECT_EQ(LinesLeftAtRefresh(desk, *conn, w, "08000354B"), kOnlyAnotherClerksLines);
-    w.SaveCompleted = true;
+    ExpectRefreshLeavesOnlyAnotherClerksLines<frmMedComputationOP>(
+        desk, *conn, "08000354B",
+        [this](const std::string& id) -> frmMedComputationOP& { return OpenOn(id); },
+        [this](const std::string& after) { ExpectSound(after); });
 }
 
 class NewOutPatientRefreshTest : public NewOutPatientFixture {};
 
 TEST_F(NewOutPatientRefreshTest, TheClerksOwnLinesGoThePharmacysIncluded) {
-    auto& s = app::Shared();
-    s.isAllowSlashing = true;
-    s.SlashingForm = "1";
-    Seed(TaggingLinesOf("12000653B"));
-    frmMedComputationOPNew& w = OpenOn("12000653B");
-    ExpectSound("the opening");
-    EXPECT_EQ(LinesLeftAtRefresh(desk, *conn, w, "12000653B"), kOnlyAnotherClerksLines);
-    w.SaveCompleted = true;
+    ExpectRefreshLeavesOnlyAnotherClerksLines<frmMedComputationOPNew>(
+        desk, *conn, "12000653B",
+        [this](const std::string& id) -> frmMedComputationOPNew& { return OpenOn(id); },
+        [this](const std::string& after) { ExpectSound(after); });
 }
 
 } // namespace outpatientrefresh

@@ -160,6 +160,21 @@ struct ViewedReports {
     }
 };
 
+// A window fixture whose prints are caught: what the viewer was shown each time, and the stored insurer
+// drugs share of a visit.
+template <class Fixture> class WithViewedReports : public Fixture {
+protected:
+    ReportsOfTheSourceTree reports_;
+
+    ViewedReports reports;
+    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
+    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
+    void CatchViewer(int times = 1) { reports.Catch(this->desk, *this->conn, times); }
+    std::string MedDrug(const std::string& idNum) {
+        return this->Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
+    }
+};
+
 // The statement of account's and the compensable items' procedures a save may call.
 inline const std::vector<std::string>& StatementProcedures() {
     static const std::vector<std::string> names{"Medic_SavePHICSOA", "Medic_SavePHICSOANew",
