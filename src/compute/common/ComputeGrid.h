@@ -124,7 +124,7 @@ template <class W> void DrawBills(W& w, bool withTotal = true) {
     ui::EditGrid& g = w.geCompute;
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
         SetCell(g, r, kActualHB, m.Bill(CategoryOfRow(W::kGeneration, r)), "########0.00");
-    if (withTotal) g.TextMatrix(Rows<W>().total, kActualHB, rt::PlainNumber(m.TotalBill()));
+    if (withTotal) SetCell(g, Rows<W>().total, kActualHB, m.TotalBill(), "######0.00");
 }
 
 // The hospital bill of each category into the model at the opening, to the cent as the grid shows it,

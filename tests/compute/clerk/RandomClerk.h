@@ -2443,7 +2443,11 @@ private:
         if (latest.empty()) return;
         const auto taken = w.Model.Ceiling(4);
         const int r = kInPatient ? 3 : 2;
-        const double expected = std::min(ceiling, w.Model.Compensable(4).value_or(rt::Money()).ToDouble());
+        // What is compensable: the tagged amount, or where the hospital does not tag (nobody ever will) the
+        // whole bill.
+        const rt::Money untagged =
+            w.Model.TagsCharges() ? rt::Money() : std::max(rt::Money(), w.Model.Bill(4));
+        const double expected = std::min(ceiling, w.Model.Compensable(4).value_or(untagged).ToDouble());
         // Only a share above the bracket is reported: the opening loads the claim's RUV after the case
         // type's ceilings, so the computation may still hold the case type's O.R. amount below it.
         if (rows[r].insurer > std::max(0.0, expected) + kCent)
