@@ -54,6 +54,7 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
+#include "support/RandomPlayer.h"
 
 namespace cashiertest {
 
@@ -141,23 +142,12 @@ inline std::vector<Step> Generate(std::uint64_t seed, int length = 0) {
     return steps;
 }
 
-inline long EnvNumber(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    return std::strtol(v, nullptr, 10);
-}
+using testsupport::EnvNumber;
 
 // ---- What a run found ----------------------------------------------------------------------------------
 
-struct Failure {
-    std::string key;    // the broken rule, without the numbers (what shrinking keeps)
-    std::string detail; // with the numbers
-    int step = -1;
-};
-struct Outcome {
-    std::optional<Failure> failure;
-    std::vector<std::string> trace;
-};
+using Failure = testsupport::PlayFailure;
+using Outcome = testsupport::PlayOutcome;
 struct StopRun {};
 
 // Answers every message box by the step's seed (the questions a cashier may answer either way) and runs
@@ -598,20 +588,27 @@ private:
         if (p.IsLoaded()) p.cmdCancel.UserClick();
     }
 
+    // The single-claim window the list's `button` opens: the cashier's entry, then Save and leave.
+    void InPaymentEntry(ui::CommandButton& button, const std::function<void(accounts::frmPayment&)>& enter) {
+        On("frmPayment", [&](ui::Form& f) {
+            auto& p = static_cast<accounts::frmPayment&>(f);
+            enter(p);
+            SaveAndLeave(p);
+        });
+        button.UserClick();
+        Off("frmPayment");
+    }
+
     void Post(const Step& s) {
         PaymentList(s, [&](accounts::frmPaymentList& list) {
             if (!list.cmdNew.EffectiveEnabled()) {
                 Note("New is off");
                 return;
             }
-            On("frmPayment", [&](ui::Form& f) {
-                auto& p = static_cast<accounts::frmPayment&>(f);
+            InPaymentEntry(list.cmdNew, [&](accounts::frmPayment& p) {
                 GiveReceipt(p, s);
                 GiveAmounts(p, s);
-                SaveAndLeave(p);
             });
-            list.cmdNew.UserClick();
-            Off("frmPayment");
         });
     }
 
@@ -627,13 +624,7 @@ private:
                 Note("Edit is off");
                 return;
             }
-            On("frmPayment", [&](ui::Form& f) {
-                auto& p = static_cast<accounts::frmPayment&>(f);
-                GiveAmounts(p, s);
-                SaveAndLeave(p);
-            });
-            list.cmdEdit.UserClick();
-            Off("frmPayment");
+            InPaymentEntry(list.cmdEdit, [&](accounts::frmPayment& p) { GiveAmounts(p, s); });
         });
     }
 
@@ -792,46 +783,16 @@ inline Outcome Play(const std::vector<Step>& steps) {
     return Run(steps).Play();
 }
 
-// The shortest sequence found that still fails with the same broken rule: single steps dropped, each try
-// on a fresh database; at most `budget` tries.
+// The shortest sequence found that still fails with the same broken rule (each try on a fresh database).
 inline std::vector<Step> Shrink(std::vector<Step> steps, const std::string& key, int budget = 200) {
-    Outcome o = Play(steps);
-    if (o.failure && o.failure->step >= 0 && o.failure->step + 1 < static_cast<int>(steps.size()))
-        steps.resize(static_cast<std::size_t>(o.failure->step + 1));
-    bool progress = true;
-    while (progress && budget > 0) {
-        progress = false;
-        for (int i = static_cast<int>(steps.size()) - 1; i >= 0 && budget > 0; --i) {
-            std::vector<Step> shorter = steps;
-            shorter.erase(shorter.begin() + i);
-            --budget;
-            Outcome t = Play(shorter);
-            if (t.failure && t.failure->key == key) {
-                if (t.failure->step + 1 < static_cast<int>(shorter.size()))
-                    shorter.resize(static_cast<std::size_t>(t.failure->step + 1));
-                steps = shorter;
-                progress = true;
-                i = std::min(i, static_cast<int>(steps.size()));
-            }
-        }
-    }
-    return steps;
+    return testsupport::ShrinkSteps<Step>(std::move(steps), key, budget,
+                                          [](const std::vector<Step>& s) { return Play(s); });
 }
 
 inline std::string Report(std::uint64_t seed, std::size_t originalLength, const std::vector<Step>& shortest) {
-    Outcome o = Play(shortest);
-    std::ostringstream r;
-    r << "Random cashier, seed " << seed << "\n";
-    if (o.failure)
-        r << "Failure: " << o.failure->key << "\n  " << o.failure->detail << "\n";
-    else
-        r << "The shortest sequence no longer fails when played alone.\n";
-    r << "Shortest sequence (" << originalLength << " steps shrunk to " << shortest.size()
-      << "); replay with cashiertest::Replay(R\"(...)\"):\n"
-      << Format(shortest) << "Trace:\n";
-    for (const auto& line : o.trace)
-        r << "  " << line << "\n";
-    return r.str();
+    return testsupport::FailureReport("Random cashier, seed " + std::to_string(seed), Play(shortest),
+                                      originalLength, shortest.size(), "cashiertest::Replay(R\"(...)\")",
+                                      Format(shortest));
 }
 
 inline Outcome Replay(const std::string& text) {
