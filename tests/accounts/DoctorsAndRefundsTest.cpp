@@ -6,6 +6,8 @@
 #include <string>
 
 #include "PaymentRoad.h"
+#include "app/QueriesPayment.h"
+#include "claims/ClaimMoney.h"
 #include "lookup/ListPatients.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
@@ -100,6 +102,50 @@ TEST_F(DoctorsAndRefunds, ADoctorPaidUnderAnotherReceiptIsNeverMovedAndNothingIs
     EXPECT_EQ(Doctor("24000701", "D001", "OrNumber"), "OR-900101");
     EXPECT_EQ(Doctor("24000701", "D001", "Payment"), "1500");
     EXPECT_EQ(ReceiptLeft("OR-900101"), 0);
+}
+
+// 24000703 (a 6,200.00 claim) was paid 9,000.00 and its doctor D002 2,500.00 under OR-900303: over-paid by
+// 5,300.00, of which two vouchers refunded 3,300.00. Lowering the doctor's payment may leave no less
+// over-paid than that: to 500.00 it may (3,300.00 stays over-paid), to nothing it may not, and nothing is
+// written.
+TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsNotLoweredToLeaveLessOverPaidThanTheVouchersRefunded) {
+    struct Case {
+        const char* name;
+        const char* payment;
+        bool saved;
+    };
+    for (const Case& c : {Case{"to nothing", "0", false}, Case{"to what stays refunded", "500", true}}) {
+        SCOPED_TRACE(c.name);
+        Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000703'");
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName, OrNumber, Payment, "
+             "DatePaid, WTax, Net) VALUES ('24000703', 'D002', 'A', 3000, 0, 'SANTOS, ANA L.', 'OR-900303', 2500, "
+             "'2024-03-14 00:00:00', 10, 2250)");
+        Seed("DELETE FROM tbMedPettyCash WHERE idnum = '24000703' AND RefundAmount = 2500");
+        Seed("INSERT INTO tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, "
+             "PatientName, UserID) VALUES ('24000703', 'OR-900303', '2024-03-15 00:00:00', 'REFUND', 'SECOND', 2500, "
+             "11500, 'CATACUTAN, REMEDIOS LIM', 'CLERK')");
+        Seed("UPDATE tbMedPayment SET RefundAmount = 3300 WHERE IdNum = '24000703'");
+        ASSERT_TRUE(app::ClaimMoneyFaults("24000703").empty());
+        Doctors("OR-900303", "24000703", [&](frmDoctorListPatient& d) {
+            ASSERT_EQ(d.gridDoctors.Rows(), 2);
+            ASSERT_TRUE(d.cmdAddPayment.UserClick());
+            EnterAmount(d, c.payment);
+            if (c.saved) {
+                desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+            } else {
+                desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 3,300.00 of its over-payment; with this "
+                                  "change less than that is over-paid. Delete the vouchers first.",
+                                  ui::vbOK, "Message");
+            }
+            ASSERT_TRUE(d.cmdSave.UserClick());
+            EXPECT_EQ(d.IsLoaded(), !c.saved);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Doctor("24000703", "D002", "Payment"), c.saved ? c.payment : "2500");
+        const claims::ClaimMoney m = app::ReadClaimMoney("24000703");
+        EXPECT_GE(claims::OverPayment(m), m.Refunded);
+        EXPECT_TRUE(app::ClaimMoneyFaults("24000703").empty());
+    }
 }
 
 // ---- Petty-cash vouchers -------------------------------------------------------------------------------
