@@ -557,10 +557,11 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
         orAmt -= paid.Fields("OR").ToMoney();
     }
     // A category paid in full (or beyond) has nothing left to propose; the receipt pays no more than is left
-    // on it, by the one allocation rule. The tax stays the cashier's ("Compute"), so the proposal is gross.
+    // on it, by the one allocation rule: the shares whose net, less the tax the hospital withholds, stays
+    // within the receipt. The tax itself stays the cashier's to enter ("Compute").
     auto unpaid = [](rt::Money m) { return m < rt::Money() ? rt::Money() : m; };
     const claims::PaymentAllocation a = claims::AllocatePayment(
-        {unpaid(room), unpaid(drugs), unpaid(others), unpaid(orAmt)}, false,
+        {unpaid(room), unpaid(drugs), unpaid(others), unpaid(orAmt)}, !app::profile::WithholdsNoPaymentTax(),
         confirmedReceipt_.empty() ? std::nullopt : std::optional<rt::Money>(ReceiptLeft()));
     txtRoomBoard.Text(rt::Format(a.parts[0], kBox));
     txtDrugs.Text(rt::Format(a.parts[1], kBox));

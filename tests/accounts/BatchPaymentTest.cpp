@@ -96,8 +96,9 @@ TEST_F(BatchEntry, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
 
         FindClaim(w, "24000704");
         EXPECT_EQ(w.lblPatInfo(0).Caption(), " DIMAANO, ARTURO REYES");
-        // The proposal is held to what is left on the receipt; the cashier types the claim's whole shares.
-        EXPECT_EQ(w.txtEntry.Text(), "2924.00");
+        // The proposal is held to what is left on the receipt (2,983.67 less its 2 % is 2,924.00); the cashier
+        // types the claim's whole shares.
+        EXPECT_EQ(w.txtEntry.Text(), "2983.67");
         Allocate(w, "3200", "2100", "900", "");
         EXPECT_EQ(w.txtRoomBoard.Text(), "3200");
         EXPECT_EQ(w.lblPayment(3).Caption(), "6200.00");
@@ -370,9 +371,10 @@ TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
     }
 }
 
-// A receipt pays no more than is left on it: the proposal is the claim's shares (6,200.00) spread over what
-// is left on OR-900202 (2,924.00), so that posting it leaves the receipt at 0.00 and never asks to take it
-// below zero; a receipt with nothing left proposes nothing, which Save refuses.
+// A receipt pays no more than is left on it: the proposal is the claim's shares (6,200.00) spread over the
+// largest amount whose net, less the 2 % withheld, is what is left on OR-900202 (2,924.00): 2,983.67, with
+// 59.67 of tax. Posted so, it leaves the receipt at 0.00 without asking to take it below zero; a receipt
+// with nothing left proposes nothing, which Save refuses.
 TEST_F(BatchEntry, TheProposalIsHeldToWhatIsLeftOnTheReceipt) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
@@ -380,16 +382,18 @@ TEST_F(BatchEntry, TheProposalIsHeldToWhatIsLeftOnTheReceipt) {
         const rt::Money room = rt::Money::FromDouble(rt::AmountOrZero(w.txtRoomBoard.Text()));
         const rt::Money drugs = rt::Money::FromDouble(rt::AmountOrZero(w.txtDrugs.Text()));
         const rt::Money others = rt::Money::FromDouble(rt::AmountOrZero(w.txtOthers.Text()));
-        EXPECT_EQ(room + drugs + others, rt::Money::FromDouble(2924));
+        EXPECT_EQ(room + drugs + others, rt::Money::FromDouble(2983.67));
         EXPECT_GT(room, drugs);
         EXPECT_GT(drugs, others);
         EXPECT_LE(room, rt::Money::FromDouble(3200));
         EXPECT_EQ(w.txtORAmt.Text(), ".00");
+        EXPECT_EQ(w.txtEntry.Text(), "2983.67");
+        TypeInto(w, w.txtTax, "59.67", true);
         EXPECT_EQ(w.txtEntry.Text(), "2924.00");
-        EXPECT_EQ(w.txtORAmount.Text(), "00.00");
         desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
         ASSERT_TRUE(w.cmdSave.UserClick());
         CheckReceipt(w, "OR-900202");
+        EXPECT_EQ(w.txtORAmount.Text(), "00.00");
 
         // Nothing is left: nothing is proposed, and nothing posted.
         FindClaim(w, "24000061");
@@ -400,6 +404,7 @@ TEST_F(BatchEntry, TheProposalIsHeldToWhatIsLeftOnTheReceipt) {
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Payment("24000704", 1, "Amount"), "2924");
+    EXPECT_EQ(Payment("24000704", 1, "Tax"), "59.67");
     EXPECT_EQ(ReceiptLeft("OR-900202"), 0);
     EXPECT_EQ(PaymentCount("24000061"), 0);
 }
