@@ -13,9 +13,9 @@
 //
 // A step is one line: "<op> <claim> <receipt> <way> <amounts> <text> u=<answers seed>", e.g.
 //   post 24000704 OR-900303 typed split 3200 u=17
-// op: post, edit, delete, refund, batch, batch-update, batch-delete, deny; way: how the receipt is given
-// (typed, picked, cancelled = the picker closed without a choice and the receipt typed); amounts: auto,
-// split, payment, over (an over-payment typed in the batch window), zero, negative, text.
+// op: post, edit, delete, refund, batch, batch-update, batch-delete, deny, doctor; way: how the receipt is
+// given (typed, picked, cancelled = the picker closed without a choice and the receipt typed); amounts:
+// auto, split, payment, over (an over-payment typed in the batch window), zero, negative, text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "accounts/frmDenied.h"
+#include "accounts/frmDoctorListPatient.h"
 #include "accounts/frmPayment.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "accounts/frmPaymentList.h"
@@ -69,8 +70,8 @@ inline const std::vector<std::string>& Receipts() {
     return r;
 }
 inline const std::vector<std::string>& Ops() {
-    static const std::vector<std::string> o = {"post",  "edit",         "delete",       "refund",
-                                               "batch", "batch-update", "batch-delete", "deny"};
+    static const std::vector<std::string> o = {"post",         "edit",         "delete", "refund", "batch",
+                                               "batch-update", "batch-delete", "deny",   "doctor"};
     return o;
 }
 
@@ -253,6 +254,11 @@ private:
             if (!pendingFault_) pendingFault_ = Failure{key, detail, current_};
         };
         desk_->onOverdrawn = [this](const std::string& receipt) { overdrawn_.insert(receipt); };
+        // A doctor on the over-paid claim, not paid yet and with no share claimed: the doctors' window can
+        // pay, and then lower, what was paid beyond the claim after a voucher refunded some of it.
+        testsupport::Seed(*conn_, "INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, "
+                                  "PatientPF, DoctorName) VALUES ('24000703', 'D002', 'A', 3000, 0, 3000, "
+                                  "'SANTOS, ANA L.')");
         // A receipt with room for several claims.
         testsupport::Seed(
             *conn_, "INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, "
@@ -576,6 +582,7 @@ private:
         if (s.op == "delete") return Delete(s);
         if (s.op == "refund") return Refund(s);
         if (s.op == "deny") return Deny(s);
+        if (s.op == "doctor") return Doctor(s);
         return Batch(s);
     }
 
@@ -683,6 +690,52 @@ private:
         main_->mnuPettyCashVoucher.UserClick();
         Off("frmPettyCash");
         Off("frmListPatients");
+    }
+
+    // "View Doctor" of the batch window on the claim found: the first doctor's payment under the receipt
+    // typed (raised, lowered, or not an amount) and saved.
+    void Doctor(const Step& s) {
+        On("frmPaymentBatchEntry", [&](ui::Form& f) {
+            auto& w = static_cast<accounts::frmPaymentBatchEntry&>(f);
+            TypeInto(w, w.txtPayment, s.receipt, true);
+            if (!w.Frame1.EffectiveEnabled()) {
+                Note("the receipt was not confirmed");
+                return;
+            }
+            On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
+            TypeInto(w, w.txtSearch, s.claim, true);
+            Off("frmListPatients");
+            if (!w.cmdDoc.EffectiveEnabled()) {
+                Note("View Doctor is off");
+                return;
+            }
+            On("frmDoctorListPatient", [&](ui::Form& df) {
+                auto& d = static_cast<accounts::frmDoctorListPatient&>(df);
+                if (d.gridDoctors.Rows() < 2 || !d.cmdAddPayment.EffectiveEnabled()) {
+                    Note("no doctor to pay");
+                } else {
+                    d.cmdAddPayment.UserClick();
+                    const std::string amount = s.amounts == "zero"       ? "0"
+                                               : s.amounts == "text"     ? "1.2.3"
+                                               : s.amounts == "negative" ? "-100"
+                                                                         : s.text;
+                    d.txtDocAmount.SelStart(0);
+                    d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+                    d.Type(amount);
+                    d.Type("\r");
+                    if (d.cmdSave.EffectiveEnabled())
+                        d.cmdSave.UserClick();
+                    else
+                        Note("Save is off");
+                }
+                if (d.IsLoaded()) d.cmdCancel.UserClick();
+            });
+            w.cmdDoc.UserClick();
+            Off("frmDoctorListPatient");
+            CheckBatchShown(w);
+        });
+        main_->mnuBatchPayment.UserClick();
+        Off("frmPaymentBatchEntry");
     }
 
     int ListRow(accounts::frmPaymentBatchEntry& w, const std::string& claim) {
