@@ -276,17 +276,20 @@ void frmDoctorListPatient::cmdSave_Click() {
     // the claim over-paid by less than that.
     rt::Money lessPaid;
     for (int r = 1; r < gridDoctors.Rows(); ++r) {
-        if (static_cast<std::size_t>(r - 1) < loaded_.size() && RowKey(gridDoctors, r) == loaded_[r - 1]) continue;
+        if (static_cast<std::size_t>(r - 1) < loaded_.size() && RowKey(gridDoctors, r) == loaded_[r - 1])
+            continue;
         const std::string docType =
             gridDoctors.Cols() > kDocType ? rt::Trim(gridDoctors.TextMatrix(r, kDocType)) : std::string();
-        auto rs = app::Connection().Open("Select isnull(sum(isnull(Payment,0)),0) Payment from Medicare..tbMedDoctors "
-                                         "where IDNum = " +
-                                         db::Quote(rt::Trim(IDNumber)) + " and DocCode = " +
-                                         db::Quote(rt::Trim(gridDoctors.TextMatrix(r, 0))) +
-                                         (docType.empty() ? std::string() : " and DocType = " + db::Quote(docType)) +
-                                         " and (isnull(OrNumber,'') = '' or ltrim(rtrim(OrNumber)) = " +
-                                         db::Quote(rt::Trim(orNumber)) + ")");
-        if (!rs.IsEOF()) lessPaid += rs.Fields("Payment").ToMoney() - *CellAmount(gridDoctors.TextMatrix(r, kPayment));
+        auto rs = app::Connection().Open(
+            "Select isnull(sum(isnull(Payment,0)),0) Payment from Medicare..tbMedDoctors "
+            "where IDNum = " +
+            db::Quote(rt::Trim(IDNumber)) +
+            " and DocCode = " + db::Quote(rt::Trim(gridDoctors.TextMatrix(r, 0))) +
+            (docType.empty() ? std::string() : " and DocType = " + db::Quote(docType)) +
+            " and (isnull(OrNumber,'') = '' or ltrim(rtrim(OrNumber)) = " + db::Quote(rt::Trim(orNumber)) +
+            ")");
+        if (!rs.IsEOF())
+            lessPaid += rs.Fields("Payment").ToMoney() - *CellAmount(gridDoctors.TextMatrix(r, kPayment));
     }
     if (const auto refusal = app::RefundedPaymentRefusal(IDNumber, lessPaid, app::PaymentChange::Change)) {
         ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");

@@ -260,7 +260,8 @@ void frmPaymentList::SetStatus() {
         lblDetailsCaption(2).Caption("Refund");
         // What is still to refund: the vouchers' refunds count whether or not the claim's refund record
         // names them (it may record the same refund, so the larger of the two is what went back).
-        lblDetails(2).Caption(" " + rt::Format(billing_ - paid_ + std::max(refunded_, vouchersRefunded_), kShown));
+        lblDetails(2).Caption(" " +
+                              rt::Format(billing_ - paid_ + std::max(refunded_, vouchersRefunded_), kShown));
         break;
     }
     const bool over = optOver.Value();

@@ -54,7 +54,8 @@ protected:
     ::testing::AssertionResult TakeForUpdate(frmPaymentBatchEntry& w, const std::string& idNum) {
         const int r = ListRow(w, idNum);
         if (r < 1) return ::testing::AssertionFailure() << idNum << " is not on the receipt's list";
-        if (!w.flexMSHList.UserClickCell(r, 1)) return ::testing::AssertionFailure() << "the row took no click";
+        if (!w.flexMSHList.UserClickCell(r, 1))
+            return ::testing::AssertionFailure() << "the row took no click";
         desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
         if (!w.flexMSHList.UserDblClickCell(r, 1))
             return ::testing::AssertionFailure() << "the row took no double-click";
@@ -96,8 +97,8 @@ TEST_F(BatchEntry, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
 
         FindClaim(w, "24000704");
         EXPECT_EQ(w.lblPatInfo(0).Caption(), " DIMAANO, ARTURO REYES");
-        // The proposal is held to what is left on the receipt (2,983.67 less its 2 % is 2,924.00); the cashier
-        // types the claim's whole shares.
+        // The proposal is held to what is left on the receipt (2,983.67 less its 2 % is 2,924.00); the
+        // cashier types the claim's whole shares.
         EXPECT_EQ(w.txtEntry.Text(), "2983.67");
         Allocate(w, "3200", "2100", "900", "");
         EXPECT_EQ(w.txtRoomBoard.Text(), "3200");
@@ -356,7 +357,8 @@ TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Seed(std::string("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, "
+        Seed(std::string("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, "
+                         "RoomBoardAmt, "
                          "DrugAmt, OthersAmt, ORAmt) VALUES ('") +
              c.claim + "', 9, 'OR-900101', '2024-03-08 00:00:00', 150, 0, " + c.earlier + ", 0)");
         BatchPayment([&](frmPaymentBatchEntry& w) {

@@ -117,12 +117,16 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsNotLoweredToLeaveLessOverPaidThanTheV
     for (const Case& c : {Case{"to nothing", "0", false}, Case{"to what stays refunded", "500", true}}) {
         SCOPED_TRACE(c.name);
         Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000703'");
-        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName, OrNumber, Payment, "
-             "DatePaid, WTax, Net) VALUES ('24000703', 'D002', 'A', 3000, 0, 'SANTOS, ANA L.', 'OR-900303', 2500, "
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName, OrNumber, "
+             "Payment, "
+             "DatePaid, WTax, Net) VALUES ('24000703', 'D002', 'A', 3000, 0, 'SANTOS, ANA L.', 'OR-900303', "
+             "2500, "
              "'2024-03-14 00:00:00', 10, 2250)");
         Seed("DELETE FROM tbMedPettyCash WHERE idnum = '24000703' AND RefundAmount = 2500");
-        Seed("INSERT INTO tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, "
-             "PatientName, UserID) VALUES ('24000703', 'OR-900303', '2024-03-15 00:00:00', 'REFUND', 'SECOND', 2500, "
+        Seed("INSERT INTO tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, "
+             "Payment, "
+             "PatientName, UserID) VALUES ('24000703', 'OR-900303', '2024-03-15 00:00:00', 'REFUND', "
+             "'SECOND', 2500, "
              "11500, 'CATACUTAN, REMEDIOS LIM', 'CLERK')");
         Seed("UPDATE tbMedPayment SET RefundAmount = 3300 WHERE IdNum = '24000703'");
         ASSERT_TRUE(app::ClaimMoneyFaults("24000703").empty());
@@ -133,9 +137,10 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsNotLoweredToLeaveLessOverPaidThanTheV
             if (c.saved) {
                 desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
             } else {
-                desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 3,300.00 of its over-payment; with this "
-                                  "change less than that is over-paid. Delete the vouchers first.",
-                                  ui::vbOK, "Message");
+                desk.ExpectMsgBox(
+                    "The vouchers of claim 24000703 refunded 3,300.00 of its over-payment; with this "
+                    "change less than that is over-paid. Delete the vouchers first.",
+                    ui::vbOK, "Message");
             }
             ASSERT_TRUE(d.cmdSave.UserClick());
             EXPECT_EQ(d.IsLoaded(), !c.saved);

@@ -453,11 +453,12 @@ TEST_F(PaymentEntry, TheRefundStillOwedCountsWhatTheVouchersRefunded) {
                           {"no record", nullptr, " -2000.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Seed(c.recorded ? std::string("UPDATE tbMedPatient SET isRefunded = 1, RefundDate = '2024-03-15 00:00:00', "
-                                      "TotalRefunded = ") +
-                              c.recorded + " WHERE IDNum = '24000703'"
-                        : std::string("UPDATE tbMedPatient SET isRefunded = 0, TotalRefunded = NULL WHERE IDNum = "
-                                      "'24000703'"));
+        Seed(c.recorded
+                 ? std::string("UPDATE tbMedPatient SET isRefunded = 1, RefundDate = '2024-03-15 00:00:00', "
+                               "TotalRefunded = ") +
+                       c.recorded + " WHERE IDNum = '24000703'"
+                 : std::string("UPDATE tbMedPatient SET isRefunded = 0, TotalRefunded = NULL WHERE IDNum = "
+                               "'24000703'"));
         PaymentList("24000703", [&](frmPaymentList& list) {
             EXPECT_TRUE(list.optOver.Value());
             EXPECT_EQ(list.lblDetailsCaption(2).Caption(), "Refund");

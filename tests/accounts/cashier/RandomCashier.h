@@ -256,9 +256,10 @@ private:
         desk_->onOverdrawn = [this](const std::string& receipt) { overdrawn_.insert(receipt); };
         // A doctor on the over-paid claim, not paid yet and with no share claimed: the doctors' window can
         // pay, and then lower, what was paid beyond the claim after a voucher refunded some of it.
-        testsupport::Seed(*conn_, "INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, "
-                                  "PatientPF, DoctorName) VALUES ('24000703', 'D002', 'A', 3000, 0, 3000, "
-                                  "'SANTOS, ANA L.')");
+        testsupport::Seed(*conn_,
+                          "INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, "
+                          "PatientPF, DoctorName) VALUES ('24000703', 'D002', 'A', 3000, 0, 3000, "
+                          "'SANTOS, ANA L.')");
         // A receipt with room for several claims.
         testsupport::Seed(
             *conn_, "INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, "

@@ -3095,7 +3095,8 @@ inline std::string Report(const Kind& kind, std::uint64_t seed, std::size_t orig
     return testsupport::FailureReport("Random clerk on claim " + kind.idNum + " (" + kind.name + ": " +
                                           kind.description + "), seed " + std::to_string(seed),
                                       Play(kind, shortest), originalLength, shortest.size(),
-                                      "clerktest::Replay(\"" + kind.name + "\", R\"(...)\")", Format(shortest));
+                                      "clerktest::Replay(\"" + kind.name + "\", R\"(...)\")",
+                                      Format(shortest));
 }
 
 // Plays a printed sequence (lines as Format writes them; "//" lines are skipped) on the named kind.
