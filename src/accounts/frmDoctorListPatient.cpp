@@ -295,6 +295,20 @@ void frmDoctorListPatient::cmdSave_Click() {
         ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
         return;
     }
+    // A receipt cannot pay more than it holds without the cashier knowing it, as in the payment windows.
+    if (lessPaid < rt::Money()) {
+        const std::string kept = app::Shared().ORAmount;
+        std::string copy = rt::Trim(orNumber);
+        const bool found = app::ValidateORNumber(copy);
+        const rt::Money balance = app::ReceiptBalance(app::ReceiptAmount(), orNumber);
+        app::Shared().ORAmount = kept;
+        if (found && balance + lessPaid < rt::Money() &&
+            ui::MsgBox("The balance of OR # " + rt::Trim(orNumber) + " is " + rt::Format(balance, "###,###,##0.00") +
+                           ". A payment of " + rt::Format(-lessPaid, "###,###,##0.00") +
+                           " takes it below zero. Do you want to post it?",
+                       ui::vbYesNo | ui::vbExclamation, "Message") != ui::vbYes)
+            return;
+    }
 
     int saved = 0;
     std::vector<int> savedRows;

@@ -930,6 +930,14 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     d.ORNumber = confirmedReceipt_;
     d.Show(ui::vbModal);
     cmdSave.Enabled(!confirmedReceipt_.empty());
+    // What the doctors were paid under the receipt comes off its balance, and counts as paid on the claim
+    // and on the listed claims' statuses (a listed claim taken for update stays off the list until saved).
+    if (!Updating() && LoadORListPayments(confirmedReceipt_)) ComputeTotal();
+    LoadORAmount();
+    if (!IdNum.empty() && IdNum == d.IDNumber && !rt::Trim(lblPayment(1).Caption()).empty()) {
+        ShowAmountLabels();
+        lblPayment(1).Caption(" " + rt::Format(app::GetTotalPayments(IdNum) + doctorsPaymentTotal_, "#########0.00"));
+    }
 }
 
 void frmPaymentBatchEntry::cmdOverPayment_Click() {
