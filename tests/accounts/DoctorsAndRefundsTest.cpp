@@ -142,7 +142,8 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheBatch
                 desk.ExpectMsgBox("The balance of OR # OR-900303 is 6,076.00. A payment of 7,000.00 takes it "
                                   "below zero. Do you want to post it?",
                                   c.answer, "Message");
-                if (c.answer == ui::vbYes) desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+                if (c.answer == ui::vbYes)
+                    desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
             });
             ASSERT_TRUE(w.cmdDoc.UserClick());
             EXPECT_EQ(w.txtORAmount.Text(), c.left);
@@ -154,8 +155,9 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheBatch
     }
     // 24000702, listed on OR-900202 as fully paid, is over-paid once its doctor is paid 100.00 under it.
     BatchPayment([&](frmPaymentBatchEntry& w) {
-        desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
-                          ui::vbYes, "Message");
+        desk.ExpectMsgBox(
+            "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+            ui::vbYes, "Message");
         TypeInto(w, w.txtPayment, "OR-900202", true);
         int row = -1;
         for (int r = 1; r < w.flexMSHList.Rows(); ++r)
@@ -167,7 +169,8 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheBatch
         payDoctor("100", [&] { desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message"); });
         ASSERT_TRUE(w.cmdDoc.UserClick());
         for (int r = 1; r < w.flexMSHList.Rows(); ++r)
-            if (w.flexMSHList.TextMatrix(r, 1) == "24000702") EXPECT_EQ(w.flexMSHList.TextMatrix(r, 7), "Over paid");
+            if (w.flexMSHList.TextMatrix(r, 1) == "24000702")
+                EXPECT_EQ(w.flexMSHList.TextMatrix(r, 7), "Over paid");
         EXPECT_EQ(w.txtORAmount.Text(), "2,824.00");
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -698,14 +698,8 @@ private:
     void Doctor(const Step& s) {
         On("frmPaymentBatchEntry", [&](ui::Form& f) {
             auto& w = static_cast<accounts::frmPaymentBatchEntry&>(f);
-            TypeInto(w, w.txtPayment, s.receipt, true);
-            if (!w.Frame1.EffectiveEnabled()) {
-                Note("the receipt was not confirmed");
-                return;
-            }
-            On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
-            TypeInto(w, w.txtSearch, s.claim, true);
-            Off("frmListPatients");
+            if (!ConfirmReceipt(w, s)) return;
+            FindInBatch(w, s.claim);
             if (!w.cmdDoc.EffectiveEnabled()) {
                 Note("View Doctor is off");
                 return;
@@ -739,6 +733,20 @@ private:
         Off("frmPaymentBatchEntry");
     }
 
+    // The step's receipt typed in the batch window and confirmed; false when the window took it not.
+    bool ConfirmReceipt(accounts::frmPaymentBatchEntry& w, const Step& s) {
+        TypeInto(w, w.txtPayment, s.receipt, true);
+        if (w.Frame1.EffectiveEnabled()) return true;
+        Note("the receipt was not confirmed");
+        return false;
+    }
+    // The claim typed in "Adm. #"; a search that finds none offers the patient list, closed without a choice.
+    void FindInBatch(accounts::frmPaymentBatchEntry& w, const std::string& claim) {
+        On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
+        TypeInto(w, w.txtSearch, claim, true);
+        Off("frmListPatients");
+    }
+
     int ListRow(accounts::frmPaymentBatchEntry& w, const std::string& claim) {
         for (int r = 1; r < w.flexMSHList.Rows(); ++r)
             if (rt::Trim(w.flexMSHList.TextMatrix(r, 1)) == claim) return r;
@@ -748,27 +756,19 @@ private:
     void Batch(const Step& s) {
         On("frmPaymentBatchEntry", [&](ui::Form& f) {
             auto& w = static_cast<accounts::frmPaymentBatchEntry&>(f);
-            TypeInto(w, w.txtPayment, s.receipt, true);
-            if (!w.Frame1.EffectiveEnabled()) {
-                Note("the receipt was not confirmed");
-                return;
-            }
+            if (!ConfirmReceipt(w, s)) return;
             CheckBatchShown(w);
             if (s.op == "batch" && s.way == "nodeduct") {
                 // The patient's data only; Enter in "&HB Payment" saves the amount typed there.
                 if (!w.chkRefunded.Value()) w.chkRefunded.UserClick();
-                On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
-                TypeInto(w, w.txtSearch, s.claim, true);
-                Off("frmListPatients");
+                FindInBatch(w, s.claim);
                 const std::string amount = s.amounts == "zero" ? "0" : s.amounts == "text" ? "" : s.text;
                 TypeInto(w, w.txtEntry, amount, true);
                 CheckBatchShown(w);
                 return;
             }
             if (s.op == "batch") {
-                On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
-                TypeInto(w, w.txtSearch, s.claim, true);
-                Off("frmListPatients");
+                FindInBatch(w, s.claim);
                 CheckBatchClaimShown(w, s.claim);
             } else {
                 const int r = ListRow(w, s.claim);
