@@ -394,7 +394,18 @@ private:
             shown.Balance = ShownAmount(list.lblDetails(2).Caption());
         for (const auto& f : app::ClaimMoneyFaults(claim, shown))
             Record("the payment list shows other figures than the rule", f);
-        const auto status = claims::StatusOf(app::ReadClaimMoney(claim));
+        // What is still to refund (the claim has no refund record of its own here): what the vouchers have
+        // not refunded of the over-payment, as the voucher window offers it.
+        const claims::ClaimMoney m = app::ReadClaimMoney(claim);
+        if (rt::Trim(list.lblDetailsCaption(2).Caption()) == "Refund" &&
+            SqlNumber("SELECT isnull(TotalRefunded, 0) FROM tbMedPatient WHERE IDNum = '" + claim + "'") == 0) {
+            const auto refund = ShownAmount(list.lblDetails(2).Caption());
+            if (!refund || *refund != -claims::Refundable(m))
+                Record("the payment list shows another refund than is still refundable",
+                       claim + " shows" + list.lblDetails(2).Caption() + ", refundable " +
+                           rt::PlainNumber(claims::Refundable(m)));
+        }
+        const auto status = claims::StatusOf(m);
         const bool ok = (status == claims::PaymentStatus::UnderPaid && list.optUnder.Value()) ||
                         (status == claims::PaymentStatus::FullyPaid && list.optFull.Value()) ||
                         (status == claims::PaymentStatus::OverPaid && list.optOver.Value());
