@@ -397,8 +397,9 @@ private:
         // What is still to refund (the claim has no refund record of its own here): what the vouchers have
         // not refunded of the over-payment, as the voucher window offers it.
         const claims::ClaimMoney m = app::ReadClaimMoney(claim);
-        if (rt::Trim(list.lblDetailsCaption(2).Caption()) == "Refund" &&
-            SqlNumber("SELECT isnull(TotalRefunded, 0) FROM tbMedPatient WHERE IDNum = '" + claim + "'") == 0) {
+        const bool recorded =
+            SqlNumber("SELECT isnull(TotalRefunded, 0) FROM tbMedPatient WHERE IDNum = '" + claim + "'") != 0;
+        if (rt::Trim(list.lblDetailsCaption(2).Caption()) == "Refund" && !recorded) {
             const auto refund = ShownAmount(list.lblDetails(2).Caption());
             if (!refund || *refund != -claims::Refundable(m))
                 Record("the payment list shows another refund than is still refundable",
