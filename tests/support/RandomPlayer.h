@@ -19,6 +19,20 @@ inline long EnvNumber(const char* name, long fallback) {
     return std::strtol(v, nullptr, 10);
 }
 
+// The lines of a printed sequence that hold a step, without their leading blanks: empty lines and lines
+// that start with "//" are left out.
+inline std::vector<std::string> StepLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
+        lines.push_back(line.substr(first));
+    }
+    return lines;
+}
+
 struct PlayFailure {
     std::string key;    // the broken rule, without the numbers (what shrinking keeps)
     std::string detail; // with the numbers

@@ -92,11 +92,7 @@ inline std::string Format(const std::vector<Step>& steps) {
 }
 inline std::vector<Step> ParseAll(const std::string& text) {
     std::vector<Step> steps;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        line = rt::Trim(line);
-        if (line.empty() || line.rfind("//", 0) == 0) continue;
+    for (std::string line : testsupport::StepLines(text)) {
         const auto comment = line.find("//");
         if (comment != std::string::npos) line = rt::Trim(line.substr(0, comment));
         std::istringstream w(line);

@@ -717,13 +717,8 @@ inline Step Parse(const std::string& line) {
 
 inline std::vector<Step> ParseAll(const std::string& text) {
     std::vector<Step> steps;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
-        steps.push_back(Parse(line.substr(first)));
-    }
+    for (const std::string& line : testsupport::StepLines(text))
+        steps.push_back(Parse(line));
     return steps;
 }
 
