@@ -52,21 +52,29 @@ protected:
         testsupport::WindowFixture<W>::TearDown();
     }
 
+    // The window just shown modally, drawn and made the active one, as the person sees it; nullptr (a
+    // failure, the window unloaded) when it is not drawn.
+    qtui::FormWindow* Drawn(ui::Form& shown) {
+        QCoreApplication::processEvents();
+        qtui::FormWindow* w = qt->WindowOf(shown);
+        if (!w) {
+            ADD_FAILURE() << shown.Name() << " is not drawn";
+            shown.Unload();
+            return nullptr;
+        }
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QCoreApplication::processEvents();
+        return w;
+    }
+
     // Shows the window modally; `act` runs on the drawn window. The window is closed if `act` leaves it
     // open, so that no modal loop is left running; answers whether `act` closed it.
     bool ShowModal(ui::Form& form, const std::function<void(qtui::FormWindow&)>& act) {
         bool closedByAct = false;
         qt->ModalHook = [&](ui::Form& shown) {
-            QCoreApplication::processEvents();
-            qtui::FormWindow* w = qt->WindowOf(shown);
-            if (!w) {
-                ADD_FAILURE() << shown.Name() << " is not drawn";
-                shown.Unload();
-                return;
-            }
-            w->activateWindow();
-            QApplication::setActiveWindow(w);
-            QCoreApplication::processEvents();
+            qtui::FormWindow* w = Drawn(shown);
+            if (!w) return;
             act(*w);
             QCoreApplication::processEvents();
             closedByAct = !shown.IsLoaded() || !shown.Visible();

@@ -159,16 +159,8 @@ protected:
     // has the focus, never to one the test chose.
     std::string Play(const PickerCase& c) {
         qt->ModalHook = [&](ui::Form& shown) {
-            QCoreApplication::processEvents();
-            qtui::FormWindow* w = qt->WindowOf(shown);
-            if (!w) {
-                ADD_FAILURE() << shown.Name() << " is not drawn";
-                shown.Unload();
-                return;
-            }
-            w->activateWindow();
-            QApplication::setActiveWindow(w);
-            QCoreApplication::processEvents();
+            qtui::FormWindow* w = Drawn(shown);
+            if (!w) return;
             SCOPED_TRACE(shown.Name());
             if (auto box = c.focusedBox.find(shown.Name()); box != c.focusedBox.end()) {
                 ui::Control* active = shown.ActiveControl();
