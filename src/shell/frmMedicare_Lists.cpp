@@ -401,8 +401,8 @@ void frmMedicare::ShowTab(int tab) {
     std::array<ui::StyledButton*, 5> buttons{&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4, &vkCommand5};
     for (int i = 0; i < 5; ++i)
         buttons[i]->ForeColor(i == tab ? kTabShown : kTabOther);
-    // The list's key leaves the clerk in its search box (also for the list already shown, and for the
-    // first tab change, which the start-up keeps from the search box): what is typed next searches it.
+    // The list's key leaves the clerk in its search box, also for the list already shown (no tab change
+    // follows to put the focus there): what is typed next searches it.
     if (ssTabMed.Tab() == tab && txtSearch(tab).Usable()) txtSearch(tab).SetFocus();
 }
 
