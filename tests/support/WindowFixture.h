@@ -32,6 +32,8 @@ namespace testsupport {
 class WindowDesktop : public ui::ScriptedDesktop {
 public:
     explicit WindowDesktop(std::shared_ptr<db::Connection> c) : conn_(std::move(c)) {}
+    // The case goes on over another connection.
+    void Watch(std::shared_ptr<db::Connection> c) { conn_ = std::move(c); }
 
 protected:
     int ShowMessage(const std::string& text, int style, const std::string& title) override {
@@ -69,6 +71,16 @@ protected:
         ui::Forms::Reset();
         shell::WindowCatalogue::Reset();
         app::ResetShared();
+    }
+
+    // The rest of the case runs over another connection (a data folder on disk that a second workstation
+    // opens too): the case is set up again on it, signed in as before.
+    void Reconnect(std::shared_ptr<db::Connection> c) {
+        TearDown();
+        source.reset();
+        conn = std::move(c);
+        desk.Watch(conn);
+        SetUp();
     }
 
     // The window's single instance.

@@ -1,0 +1,474 @@
+// Every save of the program and the changed-since-read rule. The list of save routines is read from the
+// source; each one is listed below as covered (the rule refuses a stale window: a case of two workstations
+// below, or the claim's own two-clerk tests), as part of a covered save, as writing only its own work rows,
+// or as not covered yet. A save added without the rule, or a listed one that changed, fails the list's test.
+//
+// The two-workstation cases run the real windows from the main window on two processes over one data
+// folder: this process opens the window and types; the other workstation then opens it, types its own change
+// and saves; this one saves last, is refused with the message naming the record, keeps what was typed, and
+// the other's save is what the folder holds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PaymentRoad.h"
+#include "SaveRoutines.h"
+#include "entry/direct/frmForm1Entry.h"
+#include "platform/runtime/Text.h"
+#include "shell/frmUserSetting.h"
+#include "support/TwoWorkstations.h"
+
+namespace savestest {
+namespace {
+
+// ---- The list --------------------------------------------------------------------------------------------
+
+enum class Rule {
+    Covered,    // the routine checks and counts the stamps of what it writes
+    Delegates,  // it saves through the covered routine named in `via`
+    PartOf,     // it runs inside the transaction of the covered routine named in `via`
+    WorkRows,   // it writes only this workstation's work or report rows, or generated ones: nothing a window edits
+    NotCovered, // not under the rule yet
+};
+
+struct Listed {
+    Rule rule;
+    std::string via;  // Delegates, PartOf: the routine; Covered: the test that proves it
+    std::string call; // Delegates: what its text calls on the way (the routine's own name when empty)
+};
+
+const std::map<std::string, Listed>& SaveList() {
+    static const std::map<std::string, Listed> list = {
+        // Payments and what follows a claim.
+        {"accounts/frmPayment.cpp:frmPayment::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Payment*"}},
+        {"accounts/frmBatchUpdateDeniedClaims.cpp:frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmCancellation.cpp:frmCancellation::Write", {Rule::NotCovered, ""}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH", {Rule::NotCovered, ""}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmDenied.cpp:frmDenied::Save", {Rule::NotCovered, ""}},
+        {"accounts/frmDenied.cpp:frmDenied::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::NotCovered, ""}},
+        {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
+        // Settings, signatories, master files.
+        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save", {Rule::NotCovered, ""}},
+        {"admin/frmDeleteMember.cpp:frmDeleteMember::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::NotCovered, ""}},
+        {"admin/frmPurging.cpp:frmPurging::cmdDeleteAll_Click", {Rule::NotCovered, ""}},
+        {"admin/frmSignatory.cpp:frmEntrySignatory::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"shell/frmUserSetting.cpp:frmUserSetting::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/UserRights"}},
+        {"shell/frmMedicare_Lists.cpp:frmMedicare::DeleteDirectFiling", {Rule::NotCovered, ""}},
+        // The computation windows: one save family, under the claim's stamp.
+        {"compute/common/Save.h:SaveComputation", {Rule::Covered, "ComputeTwoClerks.*"}},
+        {"compute/acr/frmMedComputationACR.cpp:frmMedComputationACR::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/acr/frmMedComputationOPACR_Save.cpp:frmMedComputationOPACR::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/newrules/frmMedComputationNew_Save.cpp:frmMedComputationNew::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/newrules/frmMedComputationOPNew_Save.cpp:frmMedComputationOPNew::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/older/frmMedComputation_Save.cpp:frmMedComputation::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/older/frmMedComputationOP_Save.cpp:frmMedComputationOP::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/common/Opening.cpp:ClearUnsavedTaggingWork", {Rule::WorkRows, ""}},
+        {"compute/common/Print.cpp:DumpActual", {Rule::WorkRows, ""}},
+        {"compute/common/TaggingHandOff.h:RecomputeTagging", {Rule::NotCovered, ""}},
+        // Charge tagging.
+        {"compute/tagging/OverMedicationGrid.cpp:WriteLines", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::RunSave", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdActivate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmOverMedication.cpp:frmOverMedication::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmRecompute.cpp:frmRecompute::cmdProcess_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdActivate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::ToggleTag", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingInfo.cpp:frmSlashingInfo::cmdSlashing_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdActivate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::RebuildDumpCharges", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::ToggleTag", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        // The entry windows: one save family, under the claim's stamp.
+        {"entry/common/ClaimSave.h:WriteClaim", {Rule::Covered, "TwoClerks.*"}},
+        {"entry/common/ClaimSave.h:WriteEntryClaim", {Rule::Covered, "TwoClerks.*"}},
+        {"entry/common/ClaimSave.h:SaveConfinementInfo", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"entry/acr/frmEntryACR_Save.cpp:frmEntryACR::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"entry/middle/frmEntry_Save.cpp:frmEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
+        {"entry/first/frmOldEntry_Save.cpp:frmOldEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
+        // The claim object's and the computation's writes, inside the entry's and the computation's saves.
+        {"platform/suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"platform/suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
+        // Claim Form 4.
+        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::NotCovered, ""}},
+        {"entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim", {Rule::Covered, "DirectLoadSave.*"}},
+        {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
+        {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},
+        {"entry/common/MemberPanel.h:cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
+        {"entry/direct/frmMaternity.cpp:frmMaternity::cmdSave_Click", {Rule::NotCovered, ""}},
+        // Claim Form 1.
+        {"entry/direct/frmForm1Entry_Save.cpp:frmForm1Entry::SaveForm1", {Rule::Covered, "AllSaves.TwoWorkstations/Form1*"}},
+        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
+        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::btnRefresh_Click", {Rule::NotCovered, ""}},
+        // The other-hospital rows have a check of their own (the member's stored list as read).
+        {"entry/direct/frmForm1Entry_OtherHospital.cpp:frmForm1Entry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        // Pickers' master files, printing marks, rates.
+        {"lookup/frmDoctorServices.cpp:frmDoctorServices::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"lookup/frmDoctorType.cpp:frmDoctorType::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"print/frmView.cpp:frmView::CRViewer1_PrintButtonClicked", {Rule::NotCovered, ""}},
+        {"print/frmViewForm2.cpp:frmViewForm2::CRViewer1_PrintButtonClicked", {Rule::NotCovered, ""}},
+        {"rates/PHICDistribution.cpp:SaveItems", {Rule::NotCovered, ""}},
+        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveNew", {Rule::NotCovered, ""}},
+        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveEdit", {Rule::NotCovered, ""}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::StoreRows", {Rule::NotCovered, ""}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::SaveManualAllocation", {Rule::NotCovered, ""}},
+        // Reports and statistics: rows generated for this workstation's report.
+        {"reports/ReportParameterFrame.cpp:ReportParameterFrame::Fill", {Rule::WorkRows, ""}},
+        {"statistics/frmGenerateQO.cpp:frmGenerateQO::cmdGenerate_Click", {Rule::WorkRows, ""}},
+        {"statistics/frmMandatory.cpp:frmMandatory::Gather", {Rule::WorkRows, ""}},
+        {"statistics/frmMandatory.cpp:frmMandatory::SaveStatisticsReport", {Rule::NotCovered, ""}},
+        {"statistics/frmMonthlySummary.cpp:frmMonthlySummary::GenerateData", {Rule::WorkRows, ""}},
+        {"statistics/frmStatistics.cpp:frmStatistics::SaveStatisticsReport", {Rule::NotCovered, ""}},
+        // Transmittals.
+        {"transmittal/Numbering.cpp:TakeTransmittalNumber", {Rule::NotCovered, ""}},
+        {"transmittal/TakeOff.cpp:TakeOffTransmittal", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdGenerate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Claims.cpp:frmTransmittalReport::AddPatientToGrid", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::AfterLetter", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerateNew_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalTBDots.cpp:frmTransmittalTBDots::cmdGenerate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmViewTransmittal.cpp:frmViewTransmittal::cmdSave_Click", {Rule::NotCovered, ""}},
+    };
+    return list;
+}
+
+// What the rule looks like in a routine's text.
+bool UsesTheRule(const std::string& body) {
+    for (const char* call : {"stamps_.Saved(", "app::ClaimSaved(", "RecordStamps::CountUp("})
+        if (body.find(call) != std::string::npos) return true;
+    return false;
+}
+
+std::string ShortName(const std::string& where) {
+    const std::string fn = where.substr(where.find(':') + 1);
+    const auto colons = fn.rfind("::");
+    return colons == std::string::npos ? fn : fn.substr(colons + 2);
+}
+
+TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
+    const std::vector<SaveRoutine> found = ReadSaveRoutines(std::filesystem::path(MEDICARE_SOURCE_DIR) / "src");
+    ASSERT_GT(found.size(), 50u) << "the source was not read";
+    const auto& list = SaveList();
+    std::map<std::string, const SaveRoutine*> byWhere;
+    for (const SaveRoutine& r : found)
+        byWhere[r.where] = &r;
+    for (const SaveRoutine& r : found) {
+        SCOPED_TRACE(r.where);
+        const auto it = list.find(r.where);
+        if (it == list.end()) {
+            ADD_FAILURE() << "a save routine that is not listed: check it against the changed-since-read rule "
+                             "(db::RecordStamps) and list it";
+            continue;
+        }
+        const Listed& l = it->second;
+        switch (l.rule) {
+        case Rule::Covered:
+            EXPECT_TRUE(UsesTheRule(r.body)) << "listed as covered, but it checks no stamp";
+            EXPECT_FALSE(l.via.empty()) << "a covered save names the test of two workstations that proves it";
+            break;
+        case Rule::Delegates:
+        case Rule::PartOf: {
+            const auto via = list.find(l.via);
+            ASSERT_NE(via, list.end()) << l.via;
+            EXPECT_EQ(via->second.rule, Rule::Covered) << l.via;
+            if (l.rule == Rule::Delegates)
+                EXPECT_NE(r.body.find((l.call.empty() ? ShortName(l.via) : l.call) + "("), std::string::npos)
+                    << "it no longer saves through " << l.via;
+            break;
+        }
+        case Rule::WorkRows:
+        case Rule::NotCovered:
+            // Once it checks stamps, the list says so (and names its test).
+            EXPECT_FALSE(UsesTheRule(r.body)) << "it now follows the rule: list it as covered";
+            break;
+        }
+    }
+    for (const auto& [where, l] : list)
+        EXPECT_TRUE(byWhere.count(where)) << where << " is listed but is no save routine of the source (any more)";
+    int notCovered = 0;
+    for (const auto& [where, l] : list)
+        notCovered += l.rule == Rule::NotCovered;
+    // The saves still to be brought under the rule; the figure only goes down.
+    EXPECT_LE(notCovered, 73);
+}
+
+// ---- Two workstations ------------------------------------------------------------------------------------
+
+enum class Role { First, Second }; // First saves first (the other workstation); Second saves last and is refused
+
+class AllSaves : public accountstest::PaymentRoad {
+public:
+    // The cases' gestures are free functions of the case table: they reach the fixture through these.
+    using PaymentRoad::Payment;
+    using PaymentRoad::TypeInto;
+    using WindowFixture::desk;
+    using WindowFixture::Scalar;
+
+protected:
+    AllSaves() {
+        user_ = "SUPER";
+        password_ = "super";
+    }
+
+public:
+
+    // The clerk finds the patient on the In-Patient list, selects the row and chooses Claim Form 1; `work`
+    // runs in the window, which is closed after without a question.
+    void Form1(const std::string& name, const std::function<void(entry::frmForm1Entry&)>& work) {
+        auto& m = Main();
+        ASSERT_TRUE(m.ssTabMed.UserSelectTab(0));
+        ASSERT_TRUE(m.txtSearch(0).UserSetText(name));
+        if (m.cmdSearch(0).Enabled()) {
+            ASSERT_TRUE(m.cmdSearch(0).UserClick());
+        }
+        ASSERT_GE(m.flexMSHList(0).Rows(), 2);
+        ASSERT_TRUE(m.flexMSHList(0).UserClickCell(1, 1));
+        ASSERT_TRUE(m.mnuForm1.UserClick());
+        auto& w = ui::Forms::Get<entry::frmForm1Entry>();
+        ASSERT_TRUE(w.IsLoaded()) << "Claim Form 1 was not opened";
+        work(w);
+        if (w.IsLoaded()) {
+            desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
+            w.cmdClose.UserClick();
+        }
+    }
+
+    // "&User Setting" of the Options menu, the employee found by typing; `work` runs in the editor.
+    void UserRights(const std::function<void(shell::frmUserSetting&)>& work) {
+        bool opened = false;
+        desk.OnModal<shell::frmUserSetting>("frmUserSetting", [&](shell::frmUserSetting& w) {
+            opened = true;
+            w.txtSearch.SetFocus();
+            w.Type("o'b");
+            w.PressKey(ui::vbKeyDown);
+            w.PressKey(ui::vbKeyReturn);
+            ASSERT_EQ(w.SelectedEmployeeID, "CLERK");
+            work(w);
+            if (w.IsLoaded()) w.cmdClose.UserClick();
+        });
+        ASSERT_TRUE(Main().mnuUserSetting.UserClick());
+        EXPECT_TRUE(opened) << "the rights editor was not opened";
+    }
+    static void Toggle(shell::frmUserSetting& w, int group, const std::string& code) {
+        ASSERT_TRUE(w.tabMenu.UserSelectTab(group));
+        auto& g = w.RightsGrid(group);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 1) == code) {
+                ASSERT_TRUE(g.UserClickCell(r, 0));
+                return;
+            }
+        FAIL() << code << " is not on tab " << group;
+    }
+
+    // The payment of the claim's first row, changed in "Medicare Payment Entry".
+    void EditPayment(const std::string& idNum, const std::function<void(accounts::frmPayment&)>& work) {
+        PaymentList(idNum, [&](accounts::frmPaymentList& list) {
+            ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+            bool opened = false;
+            desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
+                opened = true;
+                work(p);
+                if (p.IsLoaded()) p.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(list.cmdEdit.UserClick());
+            EXPECT_TRUE(opened);
+        });
+    }
+};
+
+// One save routine on two workstations.
+struct TwoWorkstationCase {
+    const char* name;
+    // Seeds the shared folder (SQLite statements, unqualified names) before either workstation opens it.
+    const char* seed;
+    // The whole gesture of a workstation: opens the window from the main window, types the role's change,
+    // calls `beforeSave` (the second workstation lets the first one save meanwhile), saves and checks what
+    // its clerk was told and what the window kept.
+    std::function<void(AllSaves&, Role, const std::function<void()>& beforeSave)> gesture;
+    // What the folder holds after both: the first one's change, and none of the second one's.
+    std::function<void(AllSaves&)> kept;
+};
+
+const char* const kPaymentChanged =
+    "This payment under OR # OR-900101 of claim 24000701 was saved on another workstation after you opened it, "
+    "and nothing of your save was kept. Close the window, open the payment again to see that save, and enter "
+    "your changes again.";
+const char* const kRelabel900101 = "Do you want to update all payments with date 03/08/2024 to OR # OR-900101";
+const char* const kOverReceipt =
+    "The balance of OR # OR-900101 is 6,076.00. A payment of 6,176.00 takes it below zero. Do you want to post it?";
+
+// Room and board raised to 3,300.00 on one workstation, the APV number changed on the other; `raiseFirst`
+// says which saves first.
+TwoWorkstationCase PaymentCase(const char* name, bool raiseFirst) {
+    return {name, "",
+            [raiseFirst](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool raises = (role == Role::First) == raiseFirst;
+                t.EditPayment("24000701", [&](accounts::frmPayment& p) {
+                    if (raises)
+                        AllSaves::TypeInto(p, p.txtRoomBoard, "3,300.00");
+                    else
+                        AllSaves::TypeInto(p, p.txtAPVNum, "apv-" + std::string(role == Role::First ? "a" : "b"));
+                    beforeSave();
+                    t.desk.ExpectMsgBox(kRelabel900101, ui::vbNo, "MESSAGE");
+                    if (raises) t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
+                    if (role == Role::Second) t.desk.ExpectMsgBox(kPaymentChanged, ui::vbOK, "Error");
+                    ASSERT_TRUE(p.cmdSave.UserClick());
+                    if (role == Role::First) {
+                        EXPECT_FALSE(p.IsLoaded());
+                        return;
+                    }
+                    EXPECT_TRUE(p.IsLoaded()) << "the refused window closed";
+                    if (raises)
+                        EXPECT_EQ(p.txtRoomBoard.Text(), "3,300.00");
+                    else
+                        EXPECT_EQ(p.txtAPVNum.Text(), "APV-B");
+                });
+            },
+            [raiseFirst](AllSaves& t) {
+                // The first save stands whole; nothing of the second one is stored.
+                EXPECT_EQ(t.Payment("24000701", 1, "RoomBoardAmt"), raiseFirst ? "3300" : "3200");
+                EXPECT_EQ(t.Payment("24000701", 1, "Amount"), raiseFirst ? "6176" : "6076");
+                EXPECT_EQ(t.Payment("24000701", 1, "APVNum"), raiseFirst ? "APV-2024-0311" : "APV-A");
+            }};
+}
+
+const char* const kRightsChanged =
+    "The rights of user CLERK were saved on another workstation after you opened it, and nothing of your save "
+    "was kept. Close the window, open the user's rights again to see that save, and enter your changes again.";
+
+// One supervisor withdraws right 2 of the clerk, the other right 12.
+TwoWorkstationCase UserRightsCase() {
+    return {"UserRights", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.UserRights([&](shell::frmUserSetting& w) {
+                    AllSaves::Toggle(w, 1, role == Role::First ? "2" : "12");
+                    beforeSave();
+                    if (role == Role::Second) t.desk.ExpectMsgBox(kRightsChanged, ui::vbOK, "User Rights");
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    if (role == Role::First) {
+                        EXPECT_FALSE(w.IsLoaded());
+                        return;
+                    }
+                    EXPECT_TRUE(w.IsLoaded()) << "the refused editor closed";
+                    auto& g = w.RightsGrid(1);
+                    for (int r = 1; r < g.Rows(); ++r)
+                        if (g.TextMatrix(r, 1) == "12") EXPECT_EQ(g.TextMatrix(r, 3), "0") << "the tick typed";
+                });
+            },
+            [](AllSaves& t) {
+                auto status = [&](const char* menu) {
+                    return t.Scalar(std::string("SELECT Status FROM tbMedUserSetting WHERE EmployeeID = 'CLERK' "
+                                                "AND MenuID = ") +
+                                    menu);
+                };
+                EXPECT_EQ(status("2"), "False") << "the first supervisor's save was undone";
+                EXPECT_EQ(status("12"), "True") << "the refused save was kept";
+            }};
+}
+
+const char* const kMemberChanged =
+    "The record of member 19-000861002-7 was saved on another workstation after you opened it, and nothing of "
+    "your save was kept. Close the window, open the claim again to see that save, and enter your changes again.";
+const char* const kForm1Changed =
+    "This Claim Form 1 was saved or deleted on another workstation after you opened it, and nothing of your save "
+    "was kept. Close the window, open the form again to see that save, and enter your changes again.";
+
+// The member's street typed on one workstation's Claim Form 1, his barangay on the other's. `otherClaim`: the
+// first workstation's form is that of another claim of the same member (MAÑALAC's, naming D'SOUZA-PEÑA's
+// husband), so only the member record is shared.
+TwoWorkstationCase Form1Case(const char* name, bool otherClaim) {
+    return {name,
+            otherClaim ? "INSERT INTO tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, SavedStamp) VALUES "
+                         "('26000862', '19-000861002-7', '1', 'CLERK', 1);"
+                         "INSERT INTO tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES "
+                         "('26000862', '19-000861002-7', 'S')"
+                       : "",
+            [otherClaim](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool first = role == Role::First;
+                t.Form1(first && otherClaim ? "MAÑALAC" : "D'SOUZA", [&](entry::frmForm1Entry& w) {
+                    ASSERT_EQ(rt::Trim(w.txtMemNumber.Text()), "19-000861002-7");
+                    if (first)
+                        ASSERT_TRUE(w.txtMember(11).UserSetText("99 NEW STREET"));
+                    else
+                        ASSERT_TRUE(w.txtMember(10).UserSetText("BALUT"));
+                    beforeSave();
+                    if (first)
+                        t.desk.ExpectMsgBox("Form 1 entry has been successfully saved..", ui::vbOK);
+                    else
+                        t.desk.ExpectMsgBox(otherClaim ? kMemberChanged : kForm1Changed, ui::vbOK, "Medicare");
+                    ASSERT_TRUE(w.cmdCheckMDR.UserClick());
+                    if (first) {
+                        EXPECT_FALSE(w.IsLoaded());
+                        return;
+                    }
+                    EXPECT_TRUE(w.IsLoaded()) << "the refused window closed";
+                    EXPECT_EQ(w.txtMember(10).Text(), "BALUT");
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT Street FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"),
+                          "99 NEW STREET")
+                    << "the street saved on the other workstation was put back";
+                EXPECT_EQ(t.Scalar("SELECT Barangay FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"), "TONDO");
+            }};
+}
+
+void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TwoWorkstations : public AllSaves, public ::testing::WithParamInterface<TwoWorkstationCase> {};
+
+TEST_P(TwoWorkstations, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
+    const TwoWorkstationCase& c = GetParam();
+    testsupport::SharedFolder folder;
+    if (*c.seed) testsupport::Seed(*folder.Open(), c.seed);
+    // The other workstation: saves first, once this one has its window open with its change typed.
+    testsupport::OtherWorkstation other(folder, [&] {
+        Reconnect(folder.Open());
+        c.gesture(*this, Role::First, [] {});
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    });
+    Reconnect(folder.Open());
+    bool otherSaved = false;
+    c.gesture(*this, Role::Second, [&] { otherSaved = other.RunNow(); });
+    EXPECT_TRUE(otherSaved) << "the other workstation's save failed (its output is above)";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    c.kept(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
+                         ::testing::Values(PaymentCase("PaymentRoomAndBoardThenAPV", true),
+                                           PaymentCase("PaymentAPVThenRoomAndBoard", false), UserRightsCase(),
+                                           Form1Case("Form1SameClaim", false),
+                                           Form1Case("Form1MemberOfAnotherClaim", true)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace savestest
