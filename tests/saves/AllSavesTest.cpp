@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,14 +53,15 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmDenied.cpp:frmDenied::Save", {Rule::NotCovered, ""}},
         {"accounts/frmDenied.cpp:frmDenied::cmdSave_Click", {Rule::NotCovered, ""}},
         {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorsPayments"}},
         {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
         {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Batch*"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Refund"}},
+        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PaymentChangedThenDeleted"}},
+        // A voucher is added, never written over; the save reads what is still refundable again under its lock.
         {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::NotCovered, ""}},
         {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::NotCovered, ""}},
         {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::NotCovered, ""}},
@@ -160,9 +162,8 @@ const std::map<std::string, Listed>& SaveList() {
 
 // What the rule looks like in a routine's text.
 bool UsesTheRule(const std::string& body) {
-    for (const char* call : {"stamps_.Saved(", "app::ClaimSaved(", "RecordStamps::CountUp("})
-        if (body.find(call) != std::string::npos) return true;
-    return false;
+    static const std::regex call(R"((\w*[sS]tamps?_\.Saved\(|app::ClaimSaved\(|RecordStamps::CountUp\())");
+    return std::regex_search(body, call);
 }
 
 std::string ShortName(const std::string& where) {
@@ -215,7 +216,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 73);
+    EXPECT_LE(notCovered, 69);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------
@@ -225,7 +226,11 @@ enum class Role { First, Second }; // First saves first (the other workstation);
 class AllSaves : public accountstest::PaymentRoad {
 public:
     // The cases' gestures are free functions of the case table: they reach the fixture through these.
+    using PaymentRoad::BatchPayment;
+    using PaymentRoad::DeletePassword;
     using PaymentRoad::Payment;
+    using PaymentRoad::PaymentCount;
+    using PaymentRoad::PaymentList;
     using PaymentRoad::TypeInto;
     using WindowFixture::desk;
     using WindowFixture::Scalar;
@@ -323,38 +328,191 @@ const char* const kRelabel900101 = "Do you want to update all payments with date
 const char* const kOverReceipt =
     "The balance of OR # OR-900101 is 6,076.00. A payment of 6,176.00 takes it below zero. Do you want to post it?";
 
+// "Medicare Payment Entry" on the first payment of 24000701 (OR-900101): room and board raised to 3,300.00,
+// or the APV number changed. The later save is refused.
+void EditPaymentGesture(AllSaves& t, Role role, bool raises, const std::function<void()>& beforeSave) {
+    t.EditPayment("24000701", [&](accounts::frmPayment& p) {
+        if (raises)
+            AllSaves::TypeInto(p, p.txtRoomBoard, "3,300.00");
+        else
+            AllSaves::TypeInto(p, p.txtAPVNum, "apv-" + std::string(role == Role::First ? "a" : "b"));
+        beforeSave();
+        t.desk.ExpectMsgBox(kRelabel900101, ui::vbNo, "MESSAGE");
+        if (raises) t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
+        if (role == Role::Second) t.desk.ExpectMsgBox(kPaymentChanged, ui::vbOK, "Error");
+        ASSERT_TRUE(p.cmdSave.UserClick());
+        if (role == Role::First) {
+            EXPECT_FALSE(p.IsLoaded());
+            return;
+        }
+        EXPECT_TRUE(p.IsLoaded()) << "the refused window closed";
+        if (raises)
+            EXPECT_EQ(p.txtRoomBoard.Text(), "3,300.00");
+        else
+            EXPECT_EQ(p.txtAPVNum.Text(), "APV-B");
+    });
+}
+
 // Room and board raised to 3,300.00 on one workstation, the APV number changed on the other; `raiseFirst`
 // says which saves first.
 TwoWorkstationCase PaymentCase(const char* name, bool raiseFirst) {
     return {name, "",
             [raiseFirst](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
-                const bool raises = (role == Role::First) == raiseFirst;
-                t.EditPayment("24000701", [&](accounts::frmPayment& p) {
-                    if (raises)
-                        AllSaves::TypeInto(p, p.txtRoomBoard, "3,300.00");
-                    else
-                        AllSaves::TypeInto(p, p.txtAPVNum, "apv-" + std::string(role == Role::First ? "a" : "b"));
-                    beforeSave();
-                    t.desk.ExpectMsgBox(kRelabel900101, ui::vbNo, "MESSAGE");
-                    if (raises) t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
-                    if (role == Role::Second) t.desk.ExpectMsgBox(kPaymentChanged, ui::vbOK, "Error");
-                    ASSERT_TRUE(p.cmdSave.UserClick());
-                    if (role == Role::First) {
-                        EXPECT_FALSE(p.IsLoaded());
-                        return;
-                    }
-                    EXPECT_TRUE(p.IsLoaded()) << "the refused window closed";
-                    if (raises)
-                        EXPECT_EQ(p.txtRoomBoard.Text(), "3,300.00");
-                    else
-                        EXPECT_EQ(p.txtAPVNum.Text(), "APV-B");
-                });
+                EditPaymentGesture(t, role, (role == Role::First) == raiseFirst, beforeSave);
             },
             [raiseFirst](AllSaves& t) {
                 // The first save stands whole; nothing of the second one is stored.
                 EXPECT_EQ(t.Payment("24000701", 1, "RoomBoardAmt"), raiseFirst ? "3300" : "3200");
                 EXPECT_EQ(t.Payment("24000701", 1, "Amount"), raiseFirst ? "6176" : "6076");
                 EXPECT_EQ(t.Payment("24000701", 1, "APVNum"), raiseFirst ? "APV-2024-0311" : "APV-A");
+            }};
+}
+
+// The payment raised in "Medicare Payment Entry" on one workstation; deleted from the payment list on the
+// other, which had listed it before.
+TwoWorkstationCase PaymentDeleteCase() {
+    return {"PaymentChangedThenDeleted", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                if (role == Role::First) {
+                    EditPaymentGesture(t, role, true, beforeSave);
+                    return;
+                }
+                t.PaymentList("24000701", [&](accounts::frmPaymentList& list) {
+                    ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+                    beforeSave();
+                    t.DeletePassword(true);
+                    t.desk.ExpectMsgBox(kPaymentChanged, ui::vbOK, "Error");
+                    ASSERT_TRUE(list.cmdDelete.UserClick());
+                    EXPECT_EQ(list.lvPayment.Count(), 1) << "the list shows the payment that stays";
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.PaymentCount("24000701"), 1) << "a payment changed elsewhere was deleted unseen";
+                EXPECT_EQ(t.Payment("24000701", 1, "RoomBoardAmt"), "3300");
+            }};
+}
+
+const char* const kConfirmReceipt =
+    "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
+const char* const kPayment702Changed =
+    "This payment under OR # OR-900202 of claim 24000702 was saved on another workstation after you opened it, "
+    "and nothing of your save was kept. Close the window, open the payment again to see that save, and enter "
+    "your changes again.";
+
+// The batch window takes 24000702's payment under OR-900202 for update and lowers room and board to 3,100.00;
+// "Medicare Payment Entry" on the same payment changes its APV number. `batchFirst` says which saves first.
+TwoWorkstationCase BatchCase(const char* name, bool batchFirst) {
+    return {name, "",
+            [batchFirst](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                if ((role == Role::First) != batchFirst) {
+                    t.EditPayment("24000702", [&](accounts::frmPayment& p) {
+                        AllSaves::TypeInto(p, p.txtAPVNum, "apv-e");
+                        beforeSave();
+                        t.desk.ExpectMsgBox("Do you want to update all payments with date 03/12/2024 to OR # OR-900202",
+                                            ui::vbNo, "MESSAGE");
+                        if (second) t.desk.ExpectMsgBox(kPayment702Changed, ui::vbOK, "Error");
+                        ASSERT_TRUE(p.cmdSave.UserClick());
+                        EXPECT_EQ(p.IsLoaded(), second);
+                    });
+                    return;
+                }
+                t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                    t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                    AllSaves::TypeInto(w, w.txtPayment, "OR-900202", true);
+                    int row = -1;
+                    for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+                        if (w.flexMSHList.TextMatrix(r, 1) == "24000702") row = r;
+                    ASSERT_GT(row, 0);
+                    ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+                    t.desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+                    ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
+                    AllSaves::TypeInto(w, w.txtRoomBoard, "3,100.00");
+                    w.txtRoomBoard.SetFocus();
+                    w.Type("\r");
+                    ASSERT_EQ(w.txtEntry.Text(), "5976.00");
+                    beforeSave();
+                    t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+                    if (second) t.desk.ExpectMsgBox(kPayment702Changed, ui::vbOK, "Error");
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    // Refused, the entry stays as typed, to be saved again after a fresh look.
+                    EXPECT_EQ(w.cmdSave.Caption(), second ? "Update" : "&Save");
+                    if (second) EXPECT_EQ(w.txtEntry.Text(), "5976.00");
+                });
+            },
+            [batchFirst](AllSaves& t) {
+                EXPECT_EQ(t.Payment("24000702", 1, "RoomBoardAmt"), batchFirst ? "3100" : "3200");
+                EXPECT_EQ(t.Payment("24000702", 1, "Amount"), batchFirst ? "5976" : "6076");
+                EXPECT_EQ(t.Payment("24000702", 1, "APVNum"), batchFirst ? "APV-2024-0322" : "APV-E");
+            }};
+}
+
+// Two workstations pay Dr. Santos on 24000704 ("Doctors List" from the batch window, receipt OR-900303).
+TwoWorkstationCase DoctorsCase() {
+    return {"DoctorsPayments",
+            "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+            "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                    t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                    AllSaves::TypeInto(w, w.txtPayment, "OR-900303", true);
+                    AllSaves::TypeInto(w, w.txtSearch, "24000704", true);
+                    t.desk.OnModal<accounts::frmDoctorListPatient>(
+                        "frmDoctorListPatient", [&](accounts::frmDoctorListPatient& d) {
+                            ASSERT_TRUE(d.cmdAddPayment.UserClick());
+                            d.txtDocAmount.SelStart(0);
+                            d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+                            d.Type(role == Role::First ? "1,120" : "1,500");
+                            d.Type("\r");
+                            beforeSave();
+                            if (role == Role::First)
+                                t.desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+                            else
+                                t.desk.ExpectMsgBox(
+                                    "The doctors' payments of claim 24000704 were saved on another workstation after "
+                                    "you opened it, and nothing of your save was kept. Close the window, open the "
+                                    "doctors' payments again to see that save, and enter your changes again.",
+                                    ui::vbOK, "Error");
+                            ASSERT_TRUE(d.cmdSave.UserClick());
+                            EXPECT_EQ(d.IsLoaded(), role == Role::Second);
+                            if (d.IsLoaded()) {
+                                EXPECT_EQ(d.gridDoctors.TextMatrix(1, 3), "1500.00");
+                                d.cmdCancel.UserClick();
+                            }
+                        });
+                    ASSERT_TRUE(w.cmdDoc.UserClick());
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT Payment FROM tbMedDoctors WHERE IDNum = '24000704' AND DocCode = 'D002'"),
+                          "1120");
+            }};
+}
+
+// The refund of 24000703's over-payment recorded in its payment list on both workstations.
+TwoWorkstationCase RefundCase() {
+    return {"Refund", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.PaymentList("24000703", [&](accounts::frmPaymentList& list) {
+                    ASSERT_TRUE(list.cmdActivate.UserClick());
+                    ASSERT_TRUE(list.chkRefund.UserClick());
+                    list.txtVoucherNum.Text(role == Role::First ? "PCV-A" : "PCV-B");
+                    list.txtRefund.Text(role == Role::First ? "1,000" : "500");
+                    list.txtDoctorRefunded.Text("0");
+                    ASSERT_TRUE(list.cmdOk.UserClick());
+                    beforeSave();
+                    if (role == Role::Second)
+                        t.desk.ExpectMsgBox("The refund of claim 24000703 was saved on another workstation after you "
+                                            "opened it, and nothing of your save was kept. Close the window, open the "
+                                            "claim again to see that save, and enter your changes again.",
+                                            ui::vbOK, "Error");
+                    ASSERT_TRUE(list.cmdSaveRefunded.UserClick());
+                    if (role == Role::Second) EXPECT_EQ(list.txtVoucherNum.Text(), "PCV-B");
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT TotalRefunded FROM tbMedPatient WHERE IDNum = '24000703'"), "1000");
+                EXPECT_EQ(t.Scalar("SELECT VoucherNum FROM tbMedPatient WHERE IDNum = '24000703'"), "PCV-A");
             }};
 }
 
@@ -465,7 +623,10 @@ TEST_P(TwoWorkstations, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStand
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                          ::testing::Values(PaymentCase("PaymentRoomAndBoardThenAPV", true),
-                                           PaymentCase("PaymentAPVThenRoomAndBoard", false), UserRightsCase(),
+                                           PaymentCase("PaymentAPVThenRoomAndBoard", false), PaymentDeleteCase(),
+                                           BatchCase("BatchThenPaymentEntry", true),
+                                           BatchCase("PaymentEntryThenBatch", false), DoctorsCase(), RefundCase(),
+                                           UserRightsCase(),
                                            Form1Case("Form1SameClaim", false),
                                            Form1Case("Form1MemberOfAnotherClaim", true)),
                          [](const auto& info) { return std::string(info.param.name); });

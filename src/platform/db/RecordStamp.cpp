@@ -82,6 +82,10 @@ StampedRecord StampedRecord::DoctorPayments(const std::string& idNum) {
     return r;
 }
 
+StampedRecord StampedRecord::Refund(const std::string& idNum) {
+    return Of("refund", idNum, "claim", "The refund of claim " + rt::Trim(idNum));
+}
+
 StampedRecord StampedRecord::Member(const std::string& memberNumber) {
     return Of("member", memberNumber, "claim", "The record of member " + rt::Trim(memberNumber));
 }
