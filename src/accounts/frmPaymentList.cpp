@@ -310,6 +310,8 @@ void frmPaymentList::chkDenied_Click() {
         app::Connection().Execute("Medic_UpdatePaymentDenied " +
                                   db::Quote(rt::Trim(lblPatInfo(1).Caption())) + "," +
                                   db::Quote(wanted ? "1" : "0") + ", '', " + db::Quote(app::EmployeeCode()));
+        // A denial window open on the claim elsewhere is refused its save, not written over this.
+        db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::Denial(IdNum));
         app::InsertLog(app::EmployeeCode(), wanted ? "Tagged as Denied" : "Untagged as Denied",
                        rt::Trim(IdNum));
         t.Commit();

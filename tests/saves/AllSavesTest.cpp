@@ -18,7 +18,11 @@
 
 #include "PaymentRoad.h"
 #include "SaveRoutines.h"
+#include "accounts/frmDenied.h"
 #include "entry/direct/frmForm1Entry.h"
+#include "entry/direct/frmMaternity.h"
+#include "print/frmView.h"
+#include "print/frmView2.h"
 #include "platform/runtime/Text.h"
 #include "shell/frmUserSetting.h"
 #include "support/TwoWorkstations.h"
@@ -50,15 +54,17 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmCancellation.cpp:frmCancellation::Write", {Rule::NotCovered, ""}},
         {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH", {Rule::NotCovered, ""}},
         {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmDenied.cpp:frmDenied::Save", {Rule::NotCovered, ""}},
-        {"accounts/frmDenied.cpp:frmDenied::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmDenied.cpp:frmDenied::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
+        {"accounts/frmDenied.cpp:frmDenied::cmdSave_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
+        // It saves the record first (the rule's), then marks the letter printed.
+        {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
         {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorsPayments"}},
         {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
         {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::NotCovered, ""}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Batch*"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::NotCovered, ""}},
+        // The tick counts the denial record's stamp up: a denial window open elsewhere is refused its save.
+        {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Refund"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PaymentChangedThenDeleted"}},
         // A voucher is added, never written over; the save reads what is still refundable again under its lock.
@@ -120,7 +126,8 @@ const std::map<std::string, Listed>& SaveList() {
         {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
         {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},
         {"entry/common/MemberPanel.h:cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
-        {"entry/direct/frmMaternity.cpp:frmMaternity::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"entry/direct/frmMaternity.cpp:frmMaternity::SaveMaternity", {Rule::Covered, "AllSaves.TwoWorkstations/Maternity"}},
+        {"entry/direct/frmMaternity.cpp:frmMaternity::cmdSave_Click", {Rule::Delegates, "entry/direct/frmMaternity.cpp:frmMaternity::SaveMaternity"}},
         // Claim Form 1.
         {"entry/direct/frmForm1Entry_Save.cpp:frmForm1Entry::SaveForm1", {Rule::Covered, "AllSaves.TwoWorkstations/Form1*"}},
         {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
@@ -216,7 +223,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 69);
+    EXPECT_LE(notCovered, 64);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------
@@ -232,6 +239,7 @@ public:
     using PaymentRoad::PaymentCount;
     using PaymentRoad::PaymentList;
     using PaymentRoad::TypeInto;
+    using PaymentRoad::Main;
     using WindowFixture::desk;
     using WindowFixture::Scalar;
 
@@ -239,6 +247,15 @@ protected:
     AllSaves() {
         user_ = "SUPER";
         password_ = "super";
+    }
+    // The printouts after a save open the project's report definitions.
+    void SetUp() override {
+        PaymentRoad::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        PaymentRoad::TearDown();
     }
 
 public:
@@ -516,6 +533,87 @@ TwoWorkstationCase RefundCase() {
             }};
 }
 
+// The denial record of 24000702, from its payment list ("Denied" ticked, then the details): the reason of
+// the denial typed on both workstations.
+TwoWorkstationCase DenialCase() {
+    return {"Denial", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.PaymentList("24000702", [&](accounts::frmPaymentList& list) {
+                    if (!list.chkDenied.Value()) {
+                        ASSERT_TRUE(list.chkDenied.UserClick());
+                    }
+                    t.desk.OnModal<accounts::frmDenied>("frmDenied", [&](accounts::frmDenied& d) {
+                        ASSERT_TRUE(d.optLetter1.UserClick());
+                        ASSERT_TRUE(d.dtDenied.UserSetText("03/20/2024"));
+                        ASSERT_TRUE(d.txtReasonForDenial.UserSetText(role == Role::First ? "NO MDR" : "LATE FILING"));
+                        beforeSave();
+                        if (role == Role::Second)
+                            t.desk.ExpectMsgBox("ERROR : The denial record of claim 24000702 was saved on another "
+                                                "workstation after you opened it, and nothing of your save was kept. "
+                                                "Close the window, open the claim again to see that save, and enter "
+                                                "your changes again.");
+                        ASSERT_TRUE(d.cmdSave.UserClick());
+                        EXPECT_EQ(d.IsLoaded(), role == Role::Second);
+                        if (d.IsLoaded()) {
+                            EXPECT_EQ(d.txtReasonForDenial.Text(), "LATE FILING");
+                            d.Unload();
+                        }
+                    });
+                    ASSERT_TRUE(list.Command1.UserClick());
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT ReasonDenied FROM tbMedPatient WHERE IDNum = '24000702'"), "NO MDR");
+            }};
+}
+
+// MAGBANUA's maternity record (24000888), from the Computed list's "Maternity Data Entry": the manner of
+// delivery typed on both workstations.
+TwoWorkstationCase MaternityCase() {
+    return {"Maternity", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                auto& f = t.Main();
+                ASSERT_TRUE(f.ssTabMed.UserSelectTab(3));
+                if (f.chkRecent.Value() == ui::vbChecked) {
+                    ASSERT_TRUE(f.chkRecent.UserClick());
+                }
+                ASSERT_TRUE(f.txtSearch(3).UserSetText("MAGBANUA"));
+                if (f.cmdSearch(3).Enabled()) {
+                    ASSERT_TRUE(f.cmdSearch(3).UserClick());
+                }
+                auto& g = f.flexMSHList(3);
+                int row = -1;
+                for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                    if (g.TextMatrix(r, 1) == "24000888") row = r;
+                ASSERT_GE(row, 0) << "MAGBANUA is not on the Computed list";
+                ASSERT_TRUE(g.UserClickCell(row, 1));
+                bool opened = false;
+                t.desk.OnModal<entry::frmMaternity>("frmMaternity", [&](entry::frmMaternity& w) {
+                    opened = true;
+                    ASSERT_TRUE(w.SSTab1.UserSelectTab(2));
+                    ASSERT_TRUE(w.txtDeliveryManner.UserSetText(role == Role::First ? "NSD" : "CS, LOW TRANSVERSE"));
+                    beforeSave();
+                    if (role == Role::First) {
+                        t.desk.ExpectMsgBox("Saved successfully!", ui::vbOK);
+                        t.desk.OnModal<print::frmView2>("frmView2", [](print::frmView2& v) { v.Unload(); });
+                    } else {
+                        t.desk.ExpectMsgBox("The maternity record of claim 24000888 was saved on another workstation "
+                                            "after you opened it, and nothing of your save was kept. Close the window, "
+                                            "open the claim again to see that save, and enter your changes again.",
+                                            ui::vbOK, "ERROR");
+                    }
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    if (role == Role::Second) EXPECT_EQ(w.txtDeliveryManner.Text(), "CS, LOW TRANSVERSE");
+                    if (w.IsLoaded()) w.Unload();
+                });
+                ASSERT_TRUE(f.mnuMaternityEntry.UserClick());
+                EXPECT_TRUE(opened);
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT DeliveryManner FROM tbMedMaternity WHERE IDNum = '24000888'"), "NSD");
+            }};
+}
+
 const char* const kRightsChanged =
     "The rights of user CLERK were saved on another workstation after you opened it, and nothing of your save "
     "was kept. Close the window, open the user's rights again to see that save, and enter your changes again.";
@@ -626,6 +724,7 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                                            PaymentCase("PaymentAPVThenRoomAndBoard", false), PaymentDeleteCase(),
                                            BatchCase("BatchThenPaymentEntry", true),
                                            BatchCase("PaymentEntryThenBatch", false), DoctorsCase(), RefundCase(),
+                                           DenialCase(), MaternityCase(),
                                            UserRightsCase(),
                                            Form1Case("Form1SameClaim", false),
                                            Form1Case("Form1MemberOfAnotherClaim", true)),

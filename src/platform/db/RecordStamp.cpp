@@ -86,6 +86,14 @@ StampedRecord StampedRecord::Refund(const std::string& idNum) {
     return Of("refund", idNum, "claim", "The refund of claim " + rt::Trim(idNum));
 }
 
+StampedRecord StampedRecord::Denial(const std::string& idNum) {
+    return Of("denial", idNum, "claim", "The denial record of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::Maternity(const std::string& idNum) {
+    return Of("maternity", idNum, "claim", "The maternity record of claim " + rt::Trim(idNum));
+}
+
 StampedRecord StampedRecord::Member(const std::string& memberNumber) {
     return Of("member", memberNumber, "claim", "The record of member " + rt::Trim(memberNumber));
 }

@@ -38,6 +38,8 @@ struct StampedRecord {
     static StampedRecord Payment(const std::string& idNum, long paymentOrder, const std::string& orNumber);
     static StampedRecord DoctorPayments(const std::string& idNum);
     static StampedRecord Refund(const std::string& idNum);
+    static StampedRecord Denial(const std::string& idNum);
+    static StampedRecord Maternity(const std::string& idNum);
     static StampedRecord Member(const std::string& memberNumber);
     static StampedRecord UserRights(const std::string& employeeCode);
     // Any other record: its kind, key and how the clerk calls it.
