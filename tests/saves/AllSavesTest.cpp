@@ -25,6 +25,7 @@
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
 #include "shell/frmUserSetting.h"
+#include "support/MainWindowRoads.h"
 #include "support/TwoWorkstations.h"
 
 namespace savestest {
@@ -263,15 +264,7 @@ public:
     // The clerk finds the patient on the In-Patient list, selects the row and chooses Claim Form 1; `work`
     // runs in the window, which is closed after without a question.
     void Form1(const std::string& name, const std::function<void(entry::frmForm1Entry&)>& work) {
-        auto& m = Main();
-        ASSERT_TRUE(m.ssTabMed.UserSelectTab(0));
-        ASSERT_TRUE(m.txtSearch(0).UserSetText(name));
-        if (m.cmdSearch(0).Enabled()) {
-            ASSERT_TRUE(m.cmdSearch(0).UserClick());
-        }
-        ASSERT_GE(m.flexMSHList(0).Rows(), 2);
-        ASSERT_TRUE(m.flexMSHList(0).UserClickCell(1, 1));
-        ASSERT_TRUE(m.mnuForm1.UserClick());
+        testsupport::Form1FromInPatientList(Main(), name);
         auto& w = ui::Forms::Get<entry::frmForm1Entry>();
         ASSERT_TRUE(w.IsLoaded()) << "Claim Form 1 was not opened";
         work(w);
@@ -345,6 +338,15 @@ const char* const kRelabel900101 = "Do you want to update all payments with date
 const char* const kOverReceipt =
     "The balance of OR # OR-900101 is 6,076.00. A payment of 6,176.00 takes it below zero. Do you want to post it?";
 
+// Save on a workstation: the first one's window closes as after any save; the last one is refused with
+// `refusal` (titled `title`), and its window stays open.
+void SaveAs(AllSaves& t, Role role, ui::Form& w, ui::CommandButton& save, const std::string& refusal,
+            const std::string& title) {
+    if (role == Role::Second) t.desk.ExpectMsgBox(refusal, ui::vbOK, title);
+    ASSERT_TRUE(save.UserClick());
+    EXPECT_EQ(w.IsLoaded(), role == Role::Second) << (role == Role::Second ? "the refused window closed" : "");
+}
+
 // "Medicare Payment Entry" on the first payment of 24000701 (OR-900101): room and board raised to 3,300.00,
 // or the APV number changed. The later save is refused.
 void EditPaymentGesture(AllSaves& t, Role role, bool raises, const std::function<void()>& beforeSave) {
@@ -356,13 +358,8 @@ void EditPaymentGesture(AllSaves& t, Role role, bool raises, const std::function
         beforeSave();
         t.desk.ExpectMsgBox(kRelabel900101, ui::vbNo, "MESSAGE");
         if (raises) t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
-        if (role == Role::Second) t.desk.ExpectMsgBox(kPaymentChanged, ui::vbOK, "Error");
-        ASSERT_TRUE(p.cmdSave.UserClick());
-        if (role == Role::First) {
-            EXPECT_FALSE(p.IsLoaded());
-            return;
-        }
-        EXPECT_TRUE(p.IsLoaded()) << "the refused window closed";
+        SaveAs(t, role, p, p.cmdSave, kPaymentChanged, "Error");
+        if (role == Role::First) return;
         if (raises)
             EXPECT_EQ(p.txtRoomBoard.Text(), "3,300.00");
         else
@@ -573,20 +570,8 @@ TwoWorkstationCase MaternityCase() {
     return {"Maternity", "",
             [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
                 auto& f = t.Main();
-                ASSERT_TRUE(f.ssTabMed.UserSelectTab(3));
-                if (f.chkRecent.Value() == ui::vbChecked) {
-                    ASSERT_TRUE(f.chkRecent.UserClick());
-                }
-                ASSERT_TRUE(f.txtSearch(3).UserSetText("MAGBANUA"));
-                if (f.cmdSearch(3).Enabled()) {
-                    ASSERT_TRUE(f.cmdSearch(3).UserClick());
-                }
-                auto& g = f.flexMSHList(3);
-                int row = -1;
-                for (int r = g.FixedRows(); r < g.Rows(); ++r)
-                    if (g.TextMatrix(r, 1) == "24000888") row = r;
-                ASSERT_GE(row, 0) << "MAGBANUA is not on the Computed list";
-                ASSERT_TRUE(g.UserClickCell(row, 1));
+                testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
+                if (::testing::Test::HasFatalFailure()) return;
                 bool opened = false;
                 t.desk.OnModal<entry::frmMaternity>("frmMaternity", [&](entry::frmMaternity& w) {
                     opened = true;
@@ -625,13 +610,8 @@ TwoWorkstationCase UserRightsCase() {
                 t.UserRights([&](shell::frmUserSetting& w) {
                     AllSaves::Toggle(w, 1, role == Role::First ? "2" : "12");
                     beforeSave();
-                    if (role == Role::Second) t.desk.ExpectMsgBox(kRightsChanged, ui::vbOK, "User Rights");
-                    ASSERT_TRUE(w.cmdSave.UserClick());
-                    if (role == Role::First) {
-                        EXPECT_FALSE(w.IsLoaded());
-                        return;
-                    }
-                    EXPECT_TRUE(w.IsLoaded()) << "the refused editor closed";
+                    SaveAs(t, role, w, w.cmdSave, kRightsChanged, "User Rights");
+                    if (role == Role::First) return;
                     auto& g = w.RightsGrid(1);
                     for (int r = 1; r < g.Rows(); ++r)
                         if (g.TextMatrix(r, 1) == "12") EXPECT_EQ(g.TextMatrix(r, 3), "0") << "the tick typed";
@@ -674,17 +654,9 @@ TwoWorkstationCase Form1Case(const char* name, bool otherClaim) {
                     else
                         ASSERT_TRUE(w.txtMember(10).UserSetText("BALUT"));
                     beforeSave();
-                    if (first)
-                        t.desk.ExpectMsgBox("Form 1 entry has been successfully saved..", ui::vbOK);
-                    else
-                        t.desk.ExpectMsgBox(otherClaim ? kMemberChanged : kForm1Changed, ui::vbOK, "Medicare");
-                    ASSERT_TRUE(w.cmdCheckMDR.UserClick());
-                    if (first) {
-                        EXPECT_FALSE(w.IsLoaded());
-                        return;
-                    }
-                    EXPECT_TRUE(w.IsLoaded()) << "the refused window closed";
-                    EXPECT_EQ(w.txtMember(10).Text(), "BALUT");
+                    if (first) t.desk.ExpectMsgBox("Form 1 entry has been successfully saved..", ui::vbOK);
+                    SaveAs(t, role, w, w.cmdCheckMDR, otherClaim ? kMemberChanged : kForm1Changed, "Medicare");
+                    if (!first) EXPECT_EQ(w.txtMember(10).Text(), "BALUT");
                 });
             },
             [](AllSaves& t) {
