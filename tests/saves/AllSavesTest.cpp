@@ -19,6 +19,7 @@
 #include "PaymentRoad.h"
 #include "SaveRoutines.h"
 #include "accounts/frmDenied.h"
+#include "admin/frmSignatory.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/direct/frmMaternity.h"
 #include "print/frmView.h"
@@ -80,7 +81,9 @@ const std::map<std::string, Listed>& SaveList() {
         {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::NotCovered, ""}},
         {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::NotCovered, ""}},
         {"admin/frmPurging.cpp:frmPurging::cmdDeleteAll_Click", {Rule::NotCovered, ""}},
-        {"admin/frmSignatory.cpp:frmEntrySignatory::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"admin/frmSignatory.cpp:frmEntrySignatory::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Signatory*"}},
+        // The list's switch of a signatory on or off counts its stamp up: an edit open elsewhere is refused.
+        {"admin/frmSignatory.cpp:frmSignatory::ToggleStatus", {Rule::Covered, "AllSaves.TwoWorkstations/SignatorySwitchedThenEdited"}},
         {"shell/frmUserSetting.cpp:frmUserSetting::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/UserRights"}},
         {"shell/frmMedicare_Lists.cpp:frmMedicare::DeleteDirectFiling", {Rule::NotCovered, ""}},
         // The computation windows: one save family, under the claim's stamp.
@@ -224,7 +227,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 64);
+    EXPECT_LE(notCovered, 63);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------
@@ -599,6 +602,54 @@ TwoWorkstationCase MaternityCase() {
             }};
 }
 
+const char* const kSignatoryChanged =
+    "Signatory 1 was saved on another workstation after you opened it, and nothing of your save was kept. Close "
+    "the window, open the signatory again to see that save, and enter your changes again.";
+
+// "Signatories" of the Options menu, the demo's signatory (code 1): its capacity changed in "Edit Signatory" on
+// the second workstation; on the first, the capacity changed too, or (`switchFirst`) the signatory switched off
+// in the list.
+TwoWorkstationCase SignatoryCase(const char* name, bool switchFirst) {
+    return {name, "",
+            [switchFirst](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                bool opened = false;
+                t.desk.OnModal<admin::frmSignatory>("frmSignatory", [&](admin::frmSignatory& w) {
+                    opened = true;
+                    ASSERT_GE(w.flexMSHList.Rows(), 2);
+                    ASSERT_EQ(w.flexMSHList.TextMatrix(1, 3), "1");
+                    if (role == Role::First && switchFirst) {
+                        ASSERT_TRUE(w.flexMSHList.UserClickCell(1, 2));
+                        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(1, 2));
+                        w.Unload();
+                        return;
+                    }
+                    ASSERT_TRUE(w.flexMSHList.UserClickCell(1, 1));
+                    t.desk.OnModal<admin::frmEntrySignatory>("frmEntrySignatory", [&](admin::frmEntrySignatory& e) {
+                        e.txtSignatory(1).SetFocus();
+                        e.txtSignatory(1).SelectAll();
+                        e.Type(role == Role::First ? "MEDICAL DIRECTOR" : "ADMINISTRATOR");
+                        beforeSave();
+                        if (role == Role::Second) t.desk.ExpectMsgBox(kSignatoryChanged, ui::vbOK);
+                        ASSERT_TRUE(e.cmdSave.UserClick());
+                        EXPECT_EQ(e.IsLoaded(), role == Role::Second);
+                        if (e.IsLoaded()) {
+                            EXPECT_EQ(e.txtSignatory(1).Text(), "ADMINISTRATOR");
+                            ASSERT_TRUE(e.cmdClose.UserClick());
+                        }
+                    });
+                    ASSERT_TRUE(w.cdmEdit.UserClick());
+                    w.Unload();
+                });
+                ASSERT_TRUE(t.Main().mnuSignatories.UserClick());
+                EXPECT_TRUE(opened);
+            },
+            [switchFirst](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT OfficialCapacity FROM tbMedSignatory WHERE Code = 1"),
+                          switchFirst ? "PHILHEALTH OFFICER" : "MEDICAL DIRECTOR");
+                EXPECT_EQ(t.Scalar("SELECT Status FROM tbMedSignatory WHERE Code = 1"), switchFirst ? "False" : "True");
+            }};
+}
+
 const char* const kRightsChanged =
     "The rights of user CLERK were saved on another workstation after you opened it, and nothing of your save "
     "was kept. Close the window, open the user's rights again to see that save, and enter your changes again.";
@@ -696,7 +747,8 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                                            PaymentCase("PaymentAPVThenRoomAndBoard", false), PaymentDeleteCase(),
                                            BatchCase("BatchThenPaymentEntry", true),
                                            BatchCase("PaymentEntryThenBatch", false), DoctorsCase(), RefundCase(),
-                                           DenialCase(), MaternityCase(),
+                                           DenialCase(), MaternityCase(), SignatoryCase("SignatoryEdited", false),
+                                           SignatoryCase("SignatorySwitchedThenEdited", true),
                                            UserRightsCase(),
                                            Form1Case("Form1SameClaim", false),
                                            Form1Case("Form1MemberOfAnotherClaim", true)),

@@ -94,6 +94,10 @@ StampedRecord StampedRecord::Maternity(const std::string& idNum) {
     return Of("maternity", idNum, "claim", "The maternity record of claim " + rt::Trim(idNum));
 }
 
+StampedRecord StampedRecord::Signatory(const std::string& code) {
+    return Of("signatory", code, "signatory", "Signatory " + rt::Trim(code));
+}
+
 StampedRecord StampedRecord::Member(const std::string& memberNumber) {
     return Of("member", memberNumber, "claim", "The record of member " + rt::Trim(memberNumber));
 }
