@@ -19,6 +19,7 @@
 #include "PaymentRoad.h"
 #include "SaveRoutines.h"
 #include "accounts/frmDenied.h"
+#include "admin/frmBuildFilePHICDoc.h"
 #include "admin/frmSignatory.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/direct/frmMaternity.h"
@@ -75,8 +76,8 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::NotCovered, ""}},
         {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
         // Settings, signatories, master files.
-        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save", {Rule::NotCovered, ""}},
+        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::Delegates, "admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save"}},
+        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorAccreditation"}},
         {"admin/frmDeleteMember.cpp:frmDeleteMember::cmdDelete_Click", {Rule::NotCovered, ""}},
         {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::NotCovered, ""}},
         {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::NotCovered, ""}},
@@ -227,7 +228,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 63);
+    EXPECT_LE(notCovered, 61);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------
@@ -650,6 +651,48 @@ TwoWorkstationCase SignatoryCase(const char* name, bool switchFirst) {
             }};
 }
 
+// "Build File PHIC Accreditation of Doctor" of the Options menu: Dr. Mabini's (D009) validity period typed on
+// both workstations.
+TwoWorkstationCase AccreditationCase() {
+    return {"DoctorAccreditation", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                bool opened = false;
+                t.desk.OnModal<admin::frmBuildFilePHICDoc>("frmBuildFilePHICDoc", [&](admin::frmBuildFilePHICDoc& w) {
+                    opened = true;
+                    ASSERT_TRUE(w.chkByCode.UserClick());
+                    w.txtSearch.SetFocus();
+                    w.txtSearch.SelectAll();
+                    w.Type("D009");
+                    ASSERT_EQ(w.flxDocList.TextMatrix(1, 1), "D009");
+                    t.desk.ExpectMsgBox("Do you want to update this Term/Condition?", ui::vbYes, "Message");
+                    ASSERT_TRUE(w.flxDocList.UserDblClickCell(1, 2));
+                    const int endYear = role == Role::First ? 2027 : 2028;
+                    ASSERT_TRUE(w.dpPHICValidStart.UserSetValue(rt::DateTime::FromParts(2025, 1, 1)));
+                    ASSERT_TRUE(w.dpPHICValidEnd.UserSetValue(rt::DateTime::FromParts(endYear, 12, 31)));
+                    beforeSave();
+                    if (role == Role::First)
+                        t.desk.ExpectMsgBox("Successfully Updated!", ui::vbOK);
+                    else
+                        t.desk.ExpectMsgBox("The accreditation of Dr. D009 was saved on another workstation after "
+                                            "you opened it, and nothing of your save was kept. Close the window, "
+                                            "open the doctor again to see that save, and enter your changes again.",
+                                            ui::vbOK);
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    // Refused, the doctor and the period typed stay on screen.
+                    EXPECT_EQ(w.cmdSave.Enabled(), role == Role::Second);
+                    if (role == Role::Second)
+                        EXPECT_EQ(w.dpPHICValidEnd.Value().Year(), 2028);
+                    w.Unload();
+                });
+                ASSERT_TRUE(t.Main().mnuBF_PHICAccreOfDr.UserClick());
+                EXPECT_TRUE(opened);
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = 'D009'"),
+                          "12/31/2027");
+            }};
+}
+
 const char* const kRightsChanged =
     "The rights of user CLERK were saved on another workstation after you opened it, and nothing of your save "
     "was kept. Close the window, open the user's rights again to see that save, and enter your changes again.";
@@ -748,7 +791,7 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                                            BatchCase("BatchThenPaymentEntry", true),
                                            BatchCase("PaymentEntryThenBatch", false), DoctorsCase(), RefundCase(),
                                            DenialCase(), MaternityCase(), SignatoryCase("SignatoryEdited", false),
-                                           SignatoryCase("SignatorySwitchedThenEdited", true),
+                                           SignatoryCase("SignatorySwitchedThenEdited", true), AccreditationCase(),
                                            UserRightsCase(),
                                            Form1Case("Form1SameClaim", false),
                                            Form1Case("Form1MemberOfAnotherClaim", true)),

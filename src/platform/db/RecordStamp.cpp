@@ -98,6 +98,10 @@ StampedRecord StampedRecord::Signatory(const std::string& code) {
     return Of("signatory", code, "signatory", "Signatory " + rt::Trim(code));
 }
 
+StampedRecord StampedRecord::DoctorAccreditation(const std::string& doctorCode) {
+    return Of("doctor accreditation", doctorCode, "doctor", "The accreditation of Dr. " + rt::Trim(doctorCode));
+}
+
 StampedRecord StampedRecord::Member(const std::string& memberNumber) {
     return Of("member", memberNumber, "claim", "The record of member " + rt::Trim(memberNumber));
 }

@@ -41,6 +41,7 @@ struct StampedRecord {
     static StampedRecord Denial(const std::string& idNum);
     static StampedRecord Maternity(const std::string& idNum);
     static StampedRecord Signatory(const std::string& code);
+    static StampedRecord DoctorAccreditation(const std::string& doctorCode);
     static StampedRecord Member(const std::string& memberNumber);
     static StampedRecord UserRights(const std::string& employeeCode);
     // Any other record: its kind, key and how the clerk calls it.
