@@ -9,11 +9,18 @@
 // the other's save is what the folder holds.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PaymentRoad.h"
@@ -796,6 +803,131 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                                            Form1Case("Form1SameClaim", false),
                                            Form1Case("Form1MemberOfAnotherClaim", true)),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Two workstations saving at will ----------------------------------------------------------------------
+
+// Both workstations change the first payment of 24000701 over and over at the same time, each save marking
+// both of its boxes with its own number (room and board 3000 + 100 w + i, APV number "Pw-i"). Every save is
+// kept or refused with the message; the row is never torn (its two marks are one save's), the last save kept
+// is what it holds, and its stamp counts exactly the saves kept.
+struct ProbeTally {
+    int saved = 0, refused = 0, busy = 0, lastSaved = -1;
+    std::vector<std::string> other;
+    // Each save kept: the APV number its window read, then the one it wrote.
+    std::vector<std::pair<std::string, std::string>> kept;
+};
+
+// Both workstations signed in and waiting: each goes on once the other is ready too.
+void BothReady(const testsupport::SharedFolder& folder, int self) {
+    std::ofstream(folder.Root() / ("ready-" + std::to_string(self))).put('1');
+    const auto other = folder.Root() / ("ready-" + std::to_string(3 - self));
+    for (int i = 0; i < 20000 && !std::filesystem::exists(other); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ProbeTally SaveOverAndOver(AllSaves& t, int workstation, int times) {
+    ProbeTally tally;
+    // The clerk takes a moment between opening the payment and saving it, more or less each time.
+    std::mt19937 pause(static_cast<unsigned>(workstation));
+    t.desk.answer = [&](const std::string& text) -> std::optional<int> {
+        if (text.starts_with("Do you want to update all payments")) return ui::vbNo;
+        if (text.starts_with("The balance of OR # ")) return ui::vbYes;
+        if (text == kPaymentChanged) {
+            ++tally.refused;
+            return ui::vbOK;
+        }
+        if (text.find("Another workstation is saving") != std::string::npos) {
+            ++tally.busy;
+            return ui::vbOK;
+        }
+        tally.other.push_back(text);
+        return ui::vbOK;
+    };
+    for (int i = 0; i < times; ++i) {
+        t.EditPayment("24000701", [&](accounts::frmPayment& p) {
+            const std::string read = p.txtAPVNum.Text();
+            AllSaves::TypeInto(p, p.txtRoomBoard, std::to_string(3000 + 100 * workstation + i) + ".00");
+            AllSaves::TypeInto(p, p.txtAPVNum, "p" + std::to_string(workstation) + "-" + std::to_string(i));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause() % 12));
+            p.cmdSave.UserClick();
+            if (!p.IsLoaded()) {
+                ++tally.saved;
+                tally.lastSaved = i;
+                tally.kept.emplace_back(read, "P" + std::to_string(workstation) + "-" + std::to_string(i));
+            }
+        });
+    }
+    t.desk.answer = nullptr;
+    return tally;
+}
+
+class SavingAtWill : public AllSaves {};
+
+TEST_F(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
+    constexpr int kTimes = 12;
+    testsupport::SharedFolder folder;
+    const auto tallyFile = folder.Root() / "other-tally";
+    testsupport::OtherWorkstation other(folder, [&] {
+        Reconnect(folder.Open());
+        BothReady(folder, 2);
+        const ProbeTally t = SaveOverAndOver(*this, 2, kTimes);
+        std::ofstream out(tallyFile);
+        out << t.saved << " " << t.refused << " " << t.busy << " " << t.lastSaved << " " << t.other.size();
+        for (const auto& [read, wrote] : t.kept)
+            out << " " << read << " " << wrote;
+        for (const std::string& o : t.other)
+            ADD_FAILURE() << "the other workstation was told: " << o;
+    });
+    other.Start();
+    Reconnect(folder.Open());
+    BothReady(folder, 1);
+    const ProbeTally mine = SaveOverAndOver(*this, 1, kTimes);
+    ASSERT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
+    for (const std::string& o : mine.other)
+        ADD_FAILURE() << "this workstation was told: " << o;
+    ProbeTally theirs;
+    std::size_t theirOther = 0;
+    std::ifstream in(tallyFile);
+    in >> theirs.saved >> theirs.refused >> theirs.busy >> theirs.lastSaved >> theirOther;
+    for (std::string read, wrote; in >> read >> wrote;)
+        theirs.kept.emplace_back(read, wrote);
+    EXPECT_EQ(theirOther, 0u);
+    // Nothing written over unseen: every save kept read what the save kept before it wrote, so the saves kept
+    // make one chain from the demo's APV number to the one stored, none two saves from one reading.
+    std::map<std::string, std::string> next;
+    const ProbeTally& mineRef = mine;
+    for (const ProbeTally* tally : {&mineRef, static_cast<const ProbeTally*>(&theirs)})
+        for (const auto& [read, wrote] : tally->kept)
+            EXPECT_TRUE(next.emplace(read, wrote).second) << "two saves kept from one reading of " << read;
+    std::string at = "APV-2024-0311";
+    std::size_t steps = 0;
+    while (next.count(at) && steps <= next.size()) {
+        at = next[at];
+        ++steps;
+    }
+    EXPECT_EQ(steps, next.size()) << "saves kept that read a payment written over since";
+    // Every gesture ended in a save kept or a refusal the clerk read.
+    EXPECT_EQ(mine.saved + mine.refused + mine.busy, kTimes);
+    EXPECT_EQ(theirs.saved + theirs.refused + theirs.busy, kTimes);
+    EXPECT_GT(mine.saved + theirs.saved, 0);
+    // Each save kept counted the stamp up once; no refused save did.
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'payment' AND RecordKey = '24000701/1'"),
+              std::to_string(mine.saved + theirs.saved));
+    // The row is one save's, and the last one kept of a workstation.
+    const std::string apv = Payment("24000701", 1, "APVNum");
+    ASSERT_EQ(apv.substr(0, 1), "P") << apv;
+    const int w = std::stoi(apv.substr(1, 1));
+    const int i = std::stoi(apv.substr(3));
+    EXPECT_EQ(Payment("24000701", 1, "RoomBoardAmt"), std::to_string(3000 + 100 * w + i)) << "a torn row: " << apv;
+    EXPECT_EQ(i, w == 1 ? mine.lastSaved : theirs.lastSaved) << "a save kept was written over: " << apv;
+    EXPECT_EQ(at, apv) << "the chain of saves kept does not end at what is stored";
+    RecordProperty("saves", std::to_string(mine.saved) + "+" + std::to_string(theirs.saved));
+    RecordProperty("refusals", std::to_string(mine.refused) + "+" + std::to_string(theirs.refused));
+    RecordProperty("busy", std::to_string(mine.busy) + "+" + std::to_string(theirs.busy));
+    std::cout << "two workstations, " << kTimes << " saves each: kept " << mine.saved << "+" << theirs.saved
+              << ", refused " << mine.refused << "+" << theirs.refused << ", busy " << mine.busy << "+"
+              << theirs.busy << "\n";
+}
 
 } // namespace
 } // namespace savestest

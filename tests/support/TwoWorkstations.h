@@ -82,8 +82,14 @@ public:
 
     // Lets the other workstation run its gesture now and waits until it ended; true when it passed.
     bool RunNow() {
+        Start();
+        return Wait();
+    }
+    // Lets the other workstation start its gesture, while this one goes on with its own.
+    void Start() { std::ofstream(go_).put('1'); }
+    // Waits until the other workstation ended; true when it passed.
+    bool Wait() {
         if (pid_ <= 0 || reaped_) return false;
-        std::ofstream(go_).put('1');
         int status = 0;
         ::waitpid(pid_, &status, 0);
         reaped_ = true;

@@ -12,7 +12,9 @@
 // constructor (before SetUp runs). Other settings: in the derived fixture's SetUp, after this one's.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,15 @@ public:
     // The case goes on over another connection.
     void Watch(std::shared_ptr<db::Connection> c) { conn_ = std::move(c); }
 
+    // While set, answers every message box itself (a run that cannot know which messages come, as two
+    // workstations saving at will): what it gives is the person's answer; nothing leaves it to the script.
+    std::function<std::optional<int>(const std::string& text)> answer;
+
 protected:
     int ShowMessage(const std::string& text, int style, const std::string& title) override {
         if (conn_->InTransaction()) ADD_FAILURE() << "a message box inside a transaction: " << text;
+        if (answer)
+            if (const std::optional<int> a = answer(text)) return *a;
         return ui::ScriptedDesktop::ShowMessage(text, style, title);
     }
 
