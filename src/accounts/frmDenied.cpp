@@ -147,6 +147,9 @@ void frmDenied::ClearAll() {
 // The stored record; both options stay clear when the claim is neither denied nor returned (or has no
 // record), so a save made for a date or a reason never changes the claim's status.
 void frmDenied::LoadInfo() {
+    // Another workstation may save this record while it is on screen: its save is told apart.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::Denial(rt::Trim(lblPatInfo1.Caption())));
     db::Recordset rs =
         app::Connection().Open("Medic_DeniedInfo " + db::Quote(rt::Trim(lblPatInfo1.Caption())) + " ");
     if (rs.IsEOF()) return;
@@ -224,6 +227,8 @@ bool frmDenied::Save(const std::string& remarks) {
         // The charges are tagged afresh for every save of a denied claim.
         if (denied)
             c.Execute("Medicare..Medic_ReSlashing " + db::Quote(id) + "," + db::Quote(app::EmployeeCode()));
+        // Refused when another workstation saved the record since this window read it.
+        stamps_.Saved(c, db::StampedRecord::Denial(id));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + id + " - Save Denial - " + status, id);
         t.Commit();
     } catch (const db::Error& e) {

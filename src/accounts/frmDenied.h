@@ -8,6 +8,7 @@
 // clerk picks "RTH" or "Denied" in this opening; a letter is printed only after its record was saved.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace accounts {
@@ -74,6 +75,7 @@ private:
     std::string StatusWord() const;
 
     bool statusPicked_ = false; // the clerk chose "RTH" or "Denied" in this opening
+    db::RecordStamps stamps_;   // of the claim's denial record, taken as it was read
     bool loading_ = false;
 };
 

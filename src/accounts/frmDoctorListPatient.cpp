@@ -99,6 +99,9 @@ void frmDoctorListPatient::Form_Load() {
 }
 
 void frmDoctorListPatient::LoadDoctors(const std::string& idNum, const std::string& search) {
+    // Another workstation may pay these doctors while they are on screen: its save is told apart.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::DoctorPayments(idNum));
     auto rs = app::Connection().Open("Medicare.dbo.Medic_DoctorList_Patient " + db::Quote(idNum) + ", '1', " +
                                      db::Quote(search));
     gridDoctors.Clear();
@@ -362,7 +365,11 @@ void frmDoctorListPatient::cmdSave_Click() {
                 problems.push_back("Dr. " + name + ": Payment Not Saved.. check your entries!");
             }
         }
-        if (saved > 0) app::InsertLog(user, "Save Doctor's Payment OR # " + rt::Trim(orNumber), rt::Trim(IDNumber));
+        if (saved > 0) {
+            // Refused when another workstation saved the doctors' payments since this window read them.
+            stamps_.Saved(app::Connection(), db::StampedRecord::DoctorPayments(IDNumber));
+            app::InsertLog(user, "Save Doctor's Payment OR # " + rt::Trim(orNumber), rt::Trim(IDNumber));
+        }
         all.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");

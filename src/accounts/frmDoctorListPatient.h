@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -52,6 +53,7 @@ private:
     void cmdSave_Click();
 
     std::vector<std::string> loaded_; // each data row's Payment, W/Tax and NET as loaded, one text
+    db::RecordStamps stamps_;         // of the claim's doctors' payments, taken as they were read
     bool placing_ = false;
 };
 

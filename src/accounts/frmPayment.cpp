@@ -174,6 +174,9 @@ void frmPayment::Form_Load() {
         lblPatInfo(4).Caption(" " + claim.Member.MemberNumber);
         lblPatInfo(5).Caption(" " + rt::Format(claim.ClaimDate, "m/d/yyyy"));
         txtPayment.Text(ORNumber);
+        // Another workstation may change this payment while it is on screen: its save is told apart.
+        stamps_.Forget();
+        if (EntryMode != 1) stamps_.Read(app::Connection(), db::StampedRecord::Payment(IdNum, PaymentOrder, ORNumber));
         if (Payment > rt::Money()) {
             txtEntry.Text(rt::Format(Payment, "#########0.00"));
             std::string copy = ORNumber;
@@ -489,6 +492,8 @@ void frmPayment::cmdSave_Click() {
         split.PaymentOrder = order;
         split.APVNum = txtAPVNum.Text();
         app::UpdatePayment(split);
+        // Refused when another workstation saved the payment since this window read it.
+        stamps_.Saved(c, db::StampedRecord::Payment(IdNum, order, isNew ? orText : ORNumber));
         // A new row of a refunded claim carries the refund stamp its other rows carry.
         if (isNew) app::StampRefund(IdNum, order);
         app::InsertLog(user,

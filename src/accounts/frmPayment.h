@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -90,6 +91,7 @@ private:
     void ApplyLayout();
 
     rt::Money orBalance_;
+    db::RecordStamps stamps_; // of the payment being changed, taken as it was read
     std::string sameORConfirmed_; // the receipt already on the claim the clerk agreed to pay under again
     bool loading_ = false;
     bool claimOpen_ = false;

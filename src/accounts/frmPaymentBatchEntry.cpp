@@ -570,6 +570,9 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
 }
 
 void frmPaymentBatchEntry::Load_Allocated_PHIC_Payment(const std::string& idNum) {
+    // Another workstation may change this payment while it is on screen: its save is told apart.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::Payment(idNum, EntryPaymentOrder, confirmedReceipt_));
     // The payment being changed: this receipt's row of the claim with its own order.
     auto rs = app::Connection().Open(
         "select "
@@ -828,6 +831,8 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         // The refund stamp of the claim's rows is what its vouchers refunded, whatever this payment holds.
         app::UpdatePaymentBatch(s, app::GetRefundedTotal(IdNum), entry);
         app::StampRefund(IdNum, order);
+        // Refused when another workstation saved the payment since this window read it.
+        stamps_.Saved(c, db::StampedRecord::Payment(IdNum, order, updating ? ORNumber : receipt));
         app::InsertLog(user,
                        (updating ? "Update Payment - Batch OR # " : "Save Payment - Batch OR # ") +
                            rt::Trim(receipt),

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -137,6 +138,7 @@ private:
     bool firstActivation_ = true;
     bool saving_ = false;
     std::string confirmedReceipt_; // the receipt the clerk confirmed; "" while none is
+    db::RecordStamps stamps_;      // of the payment taken for update, as it was read
     rt::Money receiptAmount_;      // its cashier's amount
     std::string deleteClaim_;      // the claim of the row clicked for deletion
     std::string deleteText_;       // how the deletion question names it

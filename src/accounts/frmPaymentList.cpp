@@ -180,6 +180,9 @@ void frmPaymentList::Form_Load() {
     lateFlag_ = false;
     refunded_ = rt::Money();
     clearDenial_ = false;
+    // Another workstation may record the refund while this list is on screen: its save is told apart.
+    refundStamp_.Forget();
+    refundStamp_.Read(app::Connection(), db::StampedRecord::Refund(IdNum));
     auto& claim = *app::Shared().ClassMedicareObject;
     if (claim.OpenClaim(IdNum)) {
         ReadAmounts();
@@ -221,6 +224,15 @@ void frmPaymentList::LoadList() {
     for (int i = 0; i < 3; ++i)
         lblDetails(i).Caption("");
     auto& claim = *app::Shared().ClassMedicareObject;
+    // The stamps of the claim's payments, taken before the payments are read: a delete refuses a payment
+    // another workstation changed since.
+    paymentStamps_.Forget();
+    auto stamps = app::Connection().Open("Select PaymentOrder, ORNumber from Medicare..tbMedPayment where IdNum = " +
+                                         db::Quote(rt::Trim(IdNum)));
+    for (; !stamps.IsEOF(); stamps.MoveNext())
+        paymentStamps_.Read(app::Connection(),
+                            db::StampedRecord::Payment(IdNum, stamps.Fields("PaymentOrder").ToLong(),
+                                                       stamps.Fields("ORNumber").Text()));
     if (!claim.OpenClaim(IdNum)) return;
     // The totals are read with the list: the payment window reloads the list while it is still open, and
     // the totals shown must be those of the payments listed.
@@ -304,6 +316,8 @@ void frmPaymentList::chkDenied_Click() {
         app::Connection().Execute("Medic_UpdatePaymentDenied " +
                                   db::Quote(rt::Trim(lblPatInfo(1).Caption())) + "," +
                                   db::Quote(wanted ? "1" : "0") + ", '', " + db::Quote(app::EmployeeCode()));
+        // A denial window open on the claim elsewhere is refused its save, not written over this.
+        db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::Denial(IdNum));
         app::InsertLog(app::EmployeeCode(), wanted ? "Tagged as Denied" : "Untagged as Denied",
                        rt::Trim(IdNum));
         t.Commit();
@@ -394,6 +408,8 @@ void frmPaymentList::cmdSaveRefunded_Click() {
         if (clearDenial_)
             c.Execute("Medic_UpdatePaymentDenied " + db::Quote(idNum) + ",'0', '', " +
                       db::Quote(app::EmployeeCode()));
+        // Refused when another workstation recorded the refund since this list read it.
+        refundStamp_.Saved(c, db::StampedRecord::Refund(IdNum));
         app::InsertLog(app::EmployeeCode(), "Refunded", rt::Trim(IdNum));
         t.Commit();
     } catch (const db::Error& e) {
@@ -479,6 +495,9 @@ void frmPaymentList::cmdDelete_Click() {
             throw db::Error("The payment under OR # " + rt::Trim(orNumber) +
                                 " was not found; nothing was deleted.",
                             "Medic_DeletePayments");
+        // Refused when another workstation changed the payment since this list read it.
+        paymentStamps_.Saved(app::Connection(),
+                             db::StampedRecord::Payment(IdNum, static_cast<long>(rt::AmountOrZero(order)), orNumber));
         app::InsertLog(app::EmployeeCode(), "Delete Payment OR # " + rt::Trim(orNumber), rt::Trim(IdNum));
         t.Commit();
     } catch (const db::Error& e) {

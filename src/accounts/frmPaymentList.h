@@ -3,6 +3,7 @@
 // changes and deletes payments, tags the claim as denied and records the refund of an over-payment.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -96,6 +97,8 @@ private:
     bool fromCode_ = false;     // a box set from code runs none of the clerk's actions
     bool deniedStored_ = false; // the claim's denial as stored
     bool clearDenial_ = false;  // the clerk's refund takes the denial off, written with the refund
+    db::RecordStamps refundStamp_;   // of the claim's refund, taken as the list read it
+    db::RecordStamps paymentStamps_; // of each payment listed, taken before the list was read
 };
 
 } // namespace accounts

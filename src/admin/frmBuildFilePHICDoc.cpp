@@ -2,6 +2,8 @@
 
 #include "app/Shared.h"
 #include "lookup/GridRows.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -113,6 +115,9 @@ void frmBuildFilePHICDoc::flxDocList_DblClick() {
 }
 
 void frmBuildFilePHICDoc::LoadDoctorInfo(const std::string& code) {
+    // Another workstation may change this doctor's accreditation while it is on screen: its save is told apart.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::DoctorAccreditation(code));
     auto rs = app::Connection().Open("Medicare..Medic_LoadDoctorsInfo " + db::Quote(code));
     if (rs.IsEOF()) return;
     mskbPhicAccreNum.Text(rs.Fields("PHICNum").Text());
@@ -160,7 +165,18 @@ void frmBuildFilePHICDoc::cmdSave_Click() {
         return;
     }
     const std::string code = rt::Trim(lblCode.Caption());
-    if (!Save(code, number, DateText(start), DateText(end))) {
+    bool saved = false;
+    try {
+        saved = Save(code, number, DateText(start), DateText(end));
+    } catch (const db::ChangedElsewhere& e) {
+        // What was typed stays on screen.
+        ui::MsgBox(e.what(), ui::vbExclamation);
+        return;
+    } catch (const db::Error& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    if (!saved) {
         ui::MsgBox("The doctor " + code + " is no longer in the doctors' file. Nothing was saved.",
                    ui::vbExclamation);
         return;
@@ -185,6 +201,8 @@ bool frmBuildFilePHICDoc::Save(const std::string& code, const std::string& numbe
               db::Quote(app::EmployeeCode()) + ",  'Dr. ' + " + db::Quote(code) +
               " + '; Validation Date ' + " + db::Quote(from) + " + ' - ' + " + db::Quote(to) +
               " + '; AccrNo. ' + " + db::Quote(number) + ", getDate())");
+    // Refused when another workstation saved the accreditation since this window read it.
+    stamps_.Saved(c, db::StampedRecord::DoctorAccreditation(code));
     t.Commit();
     return true;
 }

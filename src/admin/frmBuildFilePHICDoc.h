@@ -3,6 +3,7 @@
 // valid in. A doctor is picked from the list by a double-click; every save is logged.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace admin {
@@ -48,6 +49,7 @@ private:
     // Stores the number and the period and logs them in one unit; false when the doctor is not on file.
     bool Save(const std::string& code, const std::string& number, const std::string& from,
               const std::string& to);
+    db::RecordStamps stamps_; // of the doctor's accreditation, taken as it was read
 };
 
 } // namespace admin

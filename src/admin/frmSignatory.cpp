@@ -3,8 +3,10 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/GridRows.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
@@ -141,7 +143,16 @@ void frmSignatory::ToggleStatus() {
         SignatoryList();
         return;
     }
-    app::Connection().Execute("Medic_SignatoryUpdate " + db::Quote(flexMSHList.TextMatrix(r, ColCode)));
+    try {
+        db::Transaction t(app::Connection());
+        app::Connection().Execute("Medic_SignatoryUpdate " + db::Quote(flexMSHList.TextMatrix(r, ColCode)));
+        // An edit of the signatory open elsewhere is refused its save, not written over this switch.
+        db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::Signatory(code));
+        t.Commit();
+    } catch (const db::Error& e) {
+        ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical);
+        return;
+    }
     SignatoryList();
     // Only a signatory switched on signs the claim forms from now on; switching one off leaves the current
     // signatory as it was.
@@ -213,6 +224,23 @@ void frmEntrySignatory::Form_Load() {
         txtSignatory(1).Text(OfficialCapacity);
         txtSignatory(2).Text(std::to_string(code));
         chekStatus.Enabled(true);
+        // The signatory as it is stored now (the list may have been read long before), with its stamp taken
+        // first: a save made elsewhere since is told apart. A signatory deleted meanwhile keeps the list's.
+        const std::string digits = std::to_string(code);
+        stamps_.Forget();
+        stamps_.Read(app::Connection(), db::StampedRecord::Signatory(digits));
+        auto rs = app::Connection().Open("select Name, OfficialCapacity, Status, isTransmittal from "
+                                         "Medicare..tbMedSignatory where Code = " +
+                                         digits);
+        if (!rs.IsEOF()) {
+            txtSignatory(0).Text(rs.Fields("Name").Text());
+            txtSignatory(1).Text(rs.Fields("OfficialCapacity").Text());
+            chekStatus.Value(!rs.Fields("Status").IsNull() && rs.Fields("Status").ToBool() ? ui::vbChecked
+                                                                                             : ui::vbUnchecked);
+            chkTransmittalSig.Value(!rs.Fields("isTransmittal").IsNull() && rs.Fields("isTransmittal").ToBool()
+                                        ? ui::vbChecked
+                                        : ui::vbUnchecked);
+        }
     }
 }
 
@@ -246,9 +274,13 @@ void frmEntrySignatory::cmdSave_Click() {
             } else {
                 c.Execute("Medic_SignatoryEdit " + db::Quote(name) + "," + db::Quote(capacity) + "," +
                           db::Quote(digits) + "," + db::Quote(status) + "," + db::Quote(transmittal));
+                // Refused when another workstation saved the signatory since this window read it.
+                stamps_.Saved(c, db::StampedRecord::Signatory(digits));
             }
         }
         if (refused.empty()) t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        refused = e.what();
     } catch (const db::Error& e) {
         refused = "Unable to save the signatory: " + std::string(e.what());
     }

@@ -4,6 +4,7 @@
 // off, and one switched on becomes the claim object's current signatory.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace admin {
@@ -62,6 +63,7 @@ protected:
 private:
     void cmdSave_Click();
     bool updated_ = false;
+    db::RecordStamps stamps_; // of the signatory being changed, taken as it was read
 };
 
 } // namespace admin

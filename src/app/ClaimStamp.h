@@ -2,14 +2,16 @@
 // Two workstations on one claim: each save of a claim from the entry or the computation window counts up
 // the claim's last-saved stamp. A window remembers the stamp when it opens the claim; its save, inside the
 // save's transaction (which holds the write lock from its start), refuses when the stamp moved since, so the
-// second clerk's save does not silently overwrite the first one's.
-#include <stdexcept>
+// second clerk's save does not silently overwrite the first one's. The stamp is the database layer's
+// changed-since-read rule (db::RecordStamps) for the claim record.
 #include <string>
+
+#include "platform/db/RecordStamp.h"
 
 namespace app {
 
 // The claim was saved on another workstation after this one opened it. what() is the clerk's message.
-class ClaimSavedElsewhere : public std::runtime_error {
+class ClaimSavedElsewhere : public db::ChangedElsewhere {
 public:
     ClaimSavedElsewhere();
 };

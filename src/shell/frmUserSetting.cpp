@@ -221,6 +221,9 @@ void frmUserSetting::sstUserSetting_Click(int) {
 
 void frmUserSetting::LoadMenus() {
     const std::string employee = rt::Trim(SelectedEmployeeID);
+    // Another supervisor may save this employee's rights while they are on screen: his save is told apart.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::UserRights(employee));
     for (int g = 0; g < kGroups; ++g) {
         ui::ListGrid& grid = RightsGrid(g);
         db::Recordset rs =
@@ -370,7 +373,12 @@ void frmUserSetting::cmdSave_Click() {
                                           db::Quote(grid.TextMatrix(r, 1)) + "," +
                                           (grid.TextMatrix(r, kStateCol) == "1" ? "1" : "0"));
         }
+        stamps_.Saved(app::Connection(), db::StampedRecord::UserRights(employee));
         transaction.Commit();
+    } catch (const db::ChangedElsewhere& changed) {
+        // The ticks stay on screen; saving again would still undo the other save.
+        ui::MsgBox(changed.what(), ui::vbOKOnly | ui::vbExclamation, "User Rights");
+        return;
     } catch (const std::exception& error) {
         ui::MsgBox("The rights of " + lblName.Caption() + " could not be saved: " + error.what() +
                        "\r\nNone of them was changed. Please try again.",

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace shell {
@@ -49,6 +50,8 @@ public:
     std::string SelectedEmployeeID;
     // The "Select All" state each rights tab shows when it comes into view.
     std::array<bool, kGroups> SelectAllByTab{};
+    // The stamp of the chosen employee's rights as they were read.
+    db::RecordStamps stamps_;
 
     // The rights grid of a group, 0 (Menu) to 5 (Special Buttons).
     ui::ListGrid& RightsGrid(int group);

@@ -12,7 +12,9 @@
 // constructor (before SetUp runs). Other settings: in the derived fixture's SetUp, after this one's.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,10 +34,18 @@ namespace testsupport {
 class WindowDesktop : public ui::ScriptedDesktop {
 public:
     explicit WindowDesktop(std::shared_ptr<db::Connection> c) : conn_(std::move(c)) {}
+    // The case goes on over another connection.
+    void Watch(std::shared_ptr<db::Connection> c) { conn_ = std::move(c); }
+
+    // While set, answers every message box itself (a run that cannot know which messages come, as two
+    // workstations saving at will): what it gives is the person's answer; nothing leaves it to the script.
+    std::function<std::optional<int>(const std::string& text)> answer;
 
 protected:
     int ShowMessage(const std::string& text, int style, const std::string& title) override {
         if (conn_->InTransaction()) ADD_FAILURE() << "a message box inside a transaction: " << text;
+        if (answer)
+            if (const std::optional<int> a = answer(text)) return *a;
         return ui::ScriptedDesktop::ShowMessage(text, style, title);
     }
 
@@ -69,6 +79,16 @@ protected:
         ui::Forms::Reset();
         shell::WindowCatalogue::Reset();
         app::ResetShared();
+    }
+
+    // The rest of the case runs over another connection (a data folder on disk that a second workstation
+    // opens too): the case is set up again on it, signed in as before.
+    void Reconnect(std::shared_ptr<db::Connection> c) {
+        TearDown();
+        source.reset();
+        conn = std::move(c);
+        desk.Watch(conn);
+        SetUp();
     }
 
     // The window's single instance.

@@ -11,6 +11,7 @@
 #include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryOpen.h"
+#include "entry/common/EntryState.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/common/OpeningSteps.h"
 #include "platform/db/Quote.h"
@@ -311,10 +312,7 @@ void frmEntryACR::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
     if (CloseWithoutAsking) return;
     // Right after a print wrote the window, closing loses nothing; any later change is asked about.
     if (!printedState_.empty() && EntryState() == printedState_) return;
-    // No is the default: Enter or a hurried click keeps the window and what was typed in it.
-    if (ui::MsgBox("Are you sure to close this form?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
-                   "Medicare") != ui::vbYes)
-        Cancel = 1;
+    if (!common::ConfirmClose()) Cancel = 1;
 }
 
 void frmEntryACR::cmdCancel_Click() {

@@ -55,4 +55,9 @@ std::string EntryState(const ui::Form& form) {
     return state;
 }
 
+bool ConfirmClose() {
+    return ui::MsgBox("Are you sure to close this form?", ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                      "Medicare") == ui::vbYes;
+}
+
 } // namespace entry::common

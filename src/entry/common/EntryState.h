@@ -9,4 +9,8 @@ namespace entry::common {
 
 std::string EntryState(const ui::Form& form);
 
+// The closing question of an entry window holding changes not saved: true when the clerk says Yes (No is
+// the default, so Enter or a hurried click keeps the window and what was typed in it).
+bool ConfirmClose();
+
 } // namespace entry::common

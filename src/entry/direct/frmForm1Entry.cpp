@@ -10,10 +10,12 @@
 #include "app/AuditLog.h"
 #include "app/Components.h"
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "entry/common/EntryLayout.h"
+#include "entry/common/EntryState.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/direct/FieldText.h"
 #include "lookup/frmMedType.h"
@@ -245,8 +247,8 @@ void frmForm1Entry::Form_Load() {
     rowAsLoaded_.assign(static_cast<std::size_t>(geList.Rows()), std::nullopt);
     gridMember_.clear();
     doctorChecked_.clear();
-    formStamp_ = -1;
-    formOf_.clear();
+    stamps_.Forget();
+    closeWithoutAsking_ = false;
     if (!s.Form1IdNum.empty()) LoadHandedAdmission(s.EnablePFPHICValidCF1);
     Frame6.Visible(s.EnablePFPHICValidCF1);
     if (s.EnablePFPHICValidCF1) Frame6.Top(7720);
@@ -256,6 +258,7 @@ void frmForm1Entry::Form_Load() {
             optRelative(i).Enabled(true);
     cmdChange.Enabled(!txtMemNumber.Text().empty());
     initGridMember();
+    savedState_ = WindowState();
 }
 
 // The admission of the hand-over: the patient, the saved form and its relationship, and (with the
@@ -279,12 +282,21 @@ void frmForm1Entry::LoadMemberInfo() {
 }
 
 void frmForm1Entry::loadMemberInformation(const std::string& sql) {
-    db::Recordset rs = app::Connection().Open(sql);
-    // The form's save count as this window read it; a form not saved yet has none.
-    formOf_ = rt::Trim(txtPatInfo(0).Text());
-    formStamp_ = -1;
+    // The stamps of what the save writes, read with the form in one snapshot: the form, its claim and the
+    // member it names.
+    const std::string idNum = rt::Trim(txtPatInfo(0).Text());
+    auto& c = app::Connection();
+    stamps_.Forget();
+    db::Recordset rs;
+    {
+        app::ReadSnapshot snapshot;
+        stamps_.Read(c, db::StampedRecord::Form1(idNum));
+        stamps_.Read(c, db::StampedRecord::Claim(idNum));
+        rs = c.Open(sql);
+        const std::string member = rs.IsEOF() ? std::string() : rt::Trim(TextOf(rs, "MemberNumber"));
+        if (!member.empty()) stamps_.Read(c, db::StampedRecord::Member(member));
+    }
     if (rs.IsEOF()) return;
-    if (rs.HasField("SavedStamp")) formStamp_ = rs.Fields("SavedStamp").IsNull() ? 0 : static_cast<long>(rs.Fields("SavedStamp").ToDouble());
     loading_ = true;
     txtMemNumber.Text(TextOf(rs, "MemberNumber"));
     const std::string birth = TextOf(rs, "BirthDate");
@@ -356,6 +368,7 @@ void frmForm1Entry::cmdsearch_Click() {
     }
     LoadRelationship();
     ApplySaveRule();
+    savedState_ = WindowState();
 }
 
 // ---- Pickers ----------------------------------------------------------------------------------------
@@ -492,12 +505,23 @@ void frmForm1Entry::btnRefresh_Click() {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         return;
     }
+    closeWithoutAsking_ = true;
     Unload();
 }
 
 void frmForm1Entry::cmdClose_Click() {
-    app::InsertLog(app::EmployeeCode(), "Exit Claim Form 1", rt::Trim(txtPatInfo(0).Text()));
+    const std::string idNum = rt::Trim(txtPatInfo(0).Text());
     Unload();
+    if (!IsLoaded()) app::InsertLog(app::EmployeeCode(), "Exit Claim Form 1", idNum);
+}
+
+std::string frmForm1Entry::WindowState() const {
+    return common::EntryState(*this);
+}
+
+void frmForm1Entry::Form_QueryUnload(int& Cancel, int /*UnloadMode*/) {
+    if (closeWithoutAsking_ || WindowState() == savedState_) return;
+    if (!common::ConfirmClose()) Cancel = 1;
 }
 
 void frmForm1Entry::cmdCancel_Click() {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace entry {
@@ -275,9 +276,14 @@ private:
     bool loading_ = false;        // loaders are writing the member number: reload at once
     // The accreditation check.
     std::string doctorChecked_; // the code the last check passed for ("" none)
-    // The saved form as loaded: its save count (-1 when the admission had no form).
-    long formStamp_ = -1;
-    std::string formOf_; // the admission whose count formStamp_ is
+    // The stamps of the form, its claim and its member as this window read them: a save refuses when
+    // another workstation saved one of them since.
+    db::RecordStamps stamps_;
+    // What the window held after its last load or save: closing asks only when something changed since.
+    std::string savedState_;
+    bool closeWithoutAsking_ = false;
+    std::string WindowState() const;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 };
 
 } // namespace entry

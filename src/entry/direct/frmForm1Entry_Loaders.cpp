@@ -232,8 +232,7 @@ void frmForm1Entry::ClearForm1Fields() {
     grdMemberAccountList.Rows(2);
     for (int i = 0; i < 4; ++i)
         optRelative(i).Value(false);
-    formStamp_ = -1;
-    formOf_.clear();
+    stamps_.Forget();
 }
 
 // ---- Panel buttons ----------------------------------------------------------------------------------

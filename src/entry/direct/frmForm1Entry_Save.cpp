@@ -20,6 +20,7 @@
 #include "entry/direct/frmForm1Entry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -34,23 +35,6 @@ namespace entry {
 namespace {
 
 constexpr int kOtherHospitalMember = 10, kOtherHospitalOrder = 11;
-
-// The form was saved (or deleted) on another workstation after this window read it.
-class FormSavedElsewhere : public std::runtime_error {
-public:
-    FormSavedElsewhere()
-        : std::runtime_error("This Claim Form 1 was saved or deleted on another workstation after you opened it, and "
-                             "nothing of your save was kept. Close the window, open the form again to see that "
-                             "save, and enter your changes again.") {}
-};
-
-long FormStamp(const std::string& idNum) {
-    db::Recordset rs = app::Connection().Open("Select isnull(SavedStamp, 0) SavedStamp from Medicare..tbMedForm1 "
-                                              "where Idnum = " +
-                                              db::Quote(idNum));
-    if (rs.IsEOF()) return -1;
-    return static_cast<long>(rs.Fields("SavedStamp").ToDouble());
-}
 
 std::string WithoutDashes(std::string text) {
     app::ReplaceNoCase(text, "-", "");
@@ -316,12 +300,9 @@ bool frmForm1Entry::SaveForm1() {
                db::Quote("Update " + what + ": " + number) + ", 'PhilHealth', " + db::Quote(version) + " )";
     };
 
-    long savedStamp = -1;
     try {
         auto& c = app::Connection();
         db::Transaction tx(c);
-        const long stamp = FormStamp(idNum);
-        if (stamp != (formOf_ == idNum ? formStamp_ : -1)) throw FormSavedElsewhere();
         if (app::profile::TracksQualityObjective())
             c.Execute("sp_Medic_UpdateQualityObjective " + db::Quote(idRaw) + "," + db::Quote(userName) + ", '1', " +
                       db::Quote(member) + "," + db::Quote(employee));
@@ -337,10 +318,6 @@ bool frmForm1Entry::SaveForm1() {
             "," + db::Quote(hospNum) + ", " + db::Quote(sex) + ", " + db::Quote(employee));
         c.Execute("Update Medicare..tbmedpatient set MemberNumber = " + db::Quote(member) +
                   " where Idnum = " + id);
-        // The claim changed under any entry window open on it: its own save is refused, not written over
-        // this.
-        c.Execute("Update Medicare..tbMedPatient set LastSavedStamp = LastSavedStamp + 1 where IDNum = " +
-                  id);
         SaveOtherInfo();
         if (s.EnablePFPHICValidCF1)
             c.Execute("Update Medicare..tbmedForm1 set doctorid = " + db::Quote(rt::Trim(txtAttdngDrCode.Text())) +
@@ -364,8 +341,11 @@ bool frmForm1Entry::SaveForm1() {
         app::InsertLog(employee, "Adm#: " + idNum + " - Click Save Claim Form 1", idNum);
         if (!pin.empty()) c.Execute(changeRow("Own_PHICMemberNumber", WithoutDashes(pin)));
         c.Execute(changeRow("Used_PHICMemberNumber", WithoutDashes(member)));
-        c.Execute("Update Medicare..tbMedForm1 set SavedStamp = isnull(SavedStamp, 0) + 1 where Idnum = " + id);
-        savedStamp = FormStamp(idNum);
+        // Refused when another workstation saved the form, its member or its claim since this window read
+        // them; each counts up, so an entry window open on the claim is refused in turn.
+        stamps_.Saved(c, db::StampedRecord::Form1(idNum));
+        stamps_.Saved(c, db::StampedRecord::Member(member));
+        stamps_.Saved(c, db::StampedRecord::Claim(idNum));
         tx.Commit();
     } catch (const OtherHospitalChangedElsewhere& e) {
         ui::SetMousePointer(ui::vbDefault);
@@ -374,14 +354,13 @@ bool frmForm1Entry::SaveForm1() {
     } catch (const std::exception& e) {
         // Nothing of this save was kept: the window keeps everything typed, to be corrected and saved again.
         ui::SetMousePointer(ui::vbDefault);
-        const bool elsewhere = dynamic_cast<const FormSavedElsewhere*>(&e) != nullptr;
+        const bool elsewhere = dynamic_cast<const db::ChangedElsewhere*>(&e) != nullptr;
         ui::MsgBox(elsewhere ? std::string(e.what()) : std::string("ERROR : ") + e.what(),
                    elsewhere ? ui::vbExclamation : ui::vbCritical, elsewhere ? "Medicare" : "");
         return false;
     }
-    formOf_ = idNum;
-    formStamp_ = savedStamp;
     OtherHospitalStored();
+    savedState_ = WindowState();
     return true;
 }
 

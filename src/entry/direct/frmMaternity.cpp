@@ -363,6 +363,9 @@ void frmMaternity::LoadHeader() {
 bool frmMaternity::LoadMaternityInfo() {
     statement_ = "Medicare..Medic_GetMaternityInfo " + db::Quote(rt::Trim(IdNum()));
     try {
+        // Another workstation may save this record while it is on screen: its save is told apart.
+        stamps_.Forget();
+        stamps_.Read(app::Connection(), db::StampedRecord::Maternity(IdNum()));
         auto rs = app::Connection().Open(statement_);
         if (rs.IsEOF()) return false;
         auto date = [&](ui::DatePicker& d, const char* column) {
@@ -505,7 +508,11 @@ bool frmMaternity::SaveMaternity() {
         statement_ = "Medicare..Medic_SaveMaternity " + db::Quote(IdNum());
         for (const std::string& v : args_)
             statement_ += "," + db::Quote(v);
+        db::Transaction t(app::Connection());
         app::Connection().Execute(statement_);
+        // Refused when another workstation saved the record since this window read it.
+        stamps_.Saved(app::Connection(), db::StampedRecord::Maternity(IdNum()));
+        t.Commit();
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(e.what(), ui::vbOKOnly, "ERROR");

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace entry {
@@ -109,6 +110,7 @@ private:
     std::vector<std::string> args_;
     int counter_ = 0;
     bool loadIncomplete_ = false;
+    db::RecordStamps stamps_; // of the maternity record, taken as it was read
     // The date and time pickers the last load filled.
     std::set<const ui::DatePicker*> loadedPickers_;
 };

@@ -3,6 +3,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/ClaimObject.h"
@@ -134,6 +135,8 @@ void ClaimObject::saveMember(db::Connection& c) {
                       ")");
         c.Execute("Update Medicare..tbMedMember set " + values +
                   " where MemberNumber = " + db::Quote(number));
+        // A Claim Form 1 open on this member is refused its save, not written over this one.
+        db::RecordStamps::CountUp(c, db::StampedRecord::Member(number));
     }
 
     // The employer record is shared by every member of the employer: a name or an address left blank

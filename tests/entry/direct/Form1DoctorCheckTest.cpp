@@ -80,6 +80,7 @@ TEST_F(Form1DoctorCheck, EachPeriodTellsTheClerkAndSetsSave) {
         EXPECT_EQ(w.txtAttdngDr.Text(), doctor);
         EXPECT_EQ(w.cmdCheckMDR.Enabled(), p.saveOn);
         EXPECT_TRUE(desk.Done()) << desk.Pending();
+        desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
         w.Unload();
     }
 }

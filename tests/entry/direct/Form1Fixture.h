@@ -18,6 +18,7 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/MainWindowRoads.h"
 #include "support/WindowFixture.h"
 
 namespace form1test {
@@ -122,15 +123,7 @@ protected:
     shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
     // The clerk finds the patient on the In-Patient list, selects the row and chooses Claim Form 1.
     entry::frmForm1Entry& OpenFromMain(const std::string& name) {
-        auto& f = Main();
-        EXPECT_TRUE(f.ssTabMed.UserSelectTab(0));
-        EXPECT_TRUE(f.txtSearch(0).UserSetText(name));
-        if (f.cmdSearch(0).Enabled()) {
-            EXPECT_TRUE(f.cmdSearch(0).UserClick());
-        }
-        EXPECT_GE(f.flexMSHList(0).Rows(), 2);
-        EXPECT_TRUE(f.flexMSHList(0).UserClickCell(1, 1));
-        EXPECT_TRUE(f.mnuForm1.UserClick());
+        testsupport::Form1FromInPatientList(Main(), name);
         return Window();
     }
 };

@@ -130,10 +130,52 @@ TEST_F(Form1Road, ASecondCommandWhileOpenKeepsTheWindowOnItsAdmission) {
     };
     EXPECT_EQ(opened(), (std::vector<std::string>{kSaved}));
 
+    desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
     ASSERT_TRUE(w.cmdClose.UserClick());
     auto& again = OpenFromMain("MAÑALAC");
     EXPECT_EQ(again.txtPatInfo(0).Text(), kUnsaved);
     EXPECT_EQ(opened(), (std::vector<std::string>{kSaved, kUnsaved}));
+}
+
+// "Close" asks before what was typed is lost, as the entry windows do (No keeps the window and the typing);
+// a window with nothing changed since its opening or its last save closes without a question.
+TEST_F(Form1Road, CloseAsksOnlyWhenSomethingChangedSinceTheLastSave) {
+    auto exits = [this] {
+        int n = 0;
+        for (const auto& row : Logs())
+            n += row[1] == "Exit Claim Form 1";
+        return n;
+    };
+    // As opened: closes at once.
+    auto& w = OpenFromMain("D'SOUZA");
+    ASSERT_TRUE(w.cmdClose.UserClick());
+    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_EQ(exits(), 1);
+
+    // Typed: No keeps everything; Yes closes.
+    auto& typed = OpenFromMain("D'SOUZA");
+    ASSERT_TRUE(typed.txtMember(10).UserSetText("BALUT"));
+    desk.ExpectMsgBox("Are you sure to close this form?", ui::vbNo, "Medicare");
+    ASSERT_TRUE(typed.cmdClose.UserClick());
+    EXPECT_TRUE(typed.IsLoaded());
+    EXPECT_EQ(typed.txtMember(10).Text(), "BALUT");
+    EXPECT_EQ(exits(), 1) << "an exit recorded for a window that stayed open";
+    desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
+    ASSERT_TRUE(typed.cmdClose.UserClick());
+    EXPECT_FALSE(typed.IsLoaded());
+    EXPECT_EQ(exits(), 2);
+    EXPECT_EQ(Scalar("SELECT Barangay FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"), "TONDO");
+
+    // Saved (the window stays open with the on-line check): nothing to lose until the next change.
+    app::Shared().ActivatePhase1 = true;
+    auto& saved = OpenFromMain("D'SOUZA");
+    ASSERT_TRUE(saved.txtMember(10).UserSetText("BALUT"));
+    ASSERT_TRUE(saved.cmdCheckMDR.UserClick());
+    ASSERT_TRUE(saved.IsLoaded());
+    ASSERT_TRUE(saved.cmdClose.UserClick());
+    EXPECT_FALSE(saved.IsLoaded());
+    EXPECT_EQ(Scalar("SELECT Barangay FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"), "BALUT");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace

@@ -157,6 +157,7 @@ TEST_F(Form1Save, AFormSavedOnAnotherWorkstationIsNotWrittenOver) {
     EXPECT_TRUE(w.IsLoaded());
     EXPECT_EQ(Scalar("SELECT Barangay FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"), "TONDO");
     // A new form made elsewhere while this window had none.
+    desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
     w.Unload();
     auto& fresh = Ready();
     Seed("INSERT INTO tbMedForm1 (Idnum, MemberNumber, SavedStamp) VALUES ('26000862', '19-000862003-4', 1)");
@@ -167,6 +168,7 @@ TEST_F(Form1Save, AFormSavedOnAnotherWorkstationIsNotWrittenOver) {
     ASSERT_TRUE(fresh.cmdCheckMDR.UserClick());
     EXPECT_TRUE(fresh.IsLoaded());
     // Its own saves follow each other.
+    desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
     fresh.Unload();
     auto& own = OpenOnAdmission(kUnsaved);
     app::Shared().ActivatePhase1 = true; // stays open
@@ -219,6 +221,7 @@ TEST_F(Form1Save, NumbersThatAreNoPhilHealthNumbersAreRefused) {
         desk.ExpectMsgBox(c.message, ui::vbOK, "MESSAGE");
         ASSERT_TRUE(w.cmdCheckMDR.UserClick());
         EXPECT_TRUE(w.IsLoaded());
+        desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
         w.Unload();
     }
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedForm1 WHERE Idnum = '26000862'"), "0");

@@ -10,6 +10,7 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/MainWindowRoads.h"
 #include "support/WindowFixture.h"
 
 namespace directtest {
@@ -35,20 +36,8 @@ protected:
     // The clerk finds MAGBANUA on the Computed list and clicks her row, then "Maternity Data Entry".
     void OpenFromComputedList(std::function<void(frmMaternity&)> act) {
         auto& f = Main();
-        ASSERT_TRUE(f.ssTabMed.UserSelectTab(3));
-        if (f.chkRecent.Value() == ui::vbChecked) {
-            ASSERT_TRUE(f.chkRecent.UserClick());
-        }
-        ASSERT_TRUE(f.txtSearch(3).UserSetText("MAGBANUA"));
-        if (f.cmdSearch(3).Enabled()) {
-            ASSERT_TRUE(f.cmdSearch(3).UserClick());
-        }
-        auto& g = f.flexMSHList(3);
-        int row = -1;
-        for (int r = g.FixedRows(); r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 1) == "24000888") row = r;
-        ASSERT_GE(row, 0) << "MAGBANUA is not on the Computed list";
-        ASSERT_TRUE(g.UserClickCell(row, 1));
+        testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
+        if (HasFatalFailure()) return;
         bool opened = false;
         desk.OnModal<frmMaternity>("frmMaternity", [&](frmMaternity& w) {
             opened = true;

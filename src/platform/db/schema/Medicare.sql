@@ -1651,3 +1651,14 @@ CREATE TABLE IF NOT EXISTS tbMedTypeORRate (
     Rate       MONEY,
     PRIMARY KEY (TypeCode, CaseNumber)
 );
+
+-- step 117
+-- The stamps of the records windows edit (payments, members, users' rights, ...): every save of a record
+-- counts its stamp up, so a save can tell that another workstation saved the record after its window read it.
+-- A record without a row here was never saved that way (stamp 0). Claims keep theirs in tbMedPatient.
+CREATE TABLE IF NOT EXISTS tbRecordStamp (
+    RecordKind TEXT COLLATE SQLSRV NOT NULL,
+    RecordKey  TEXT COLLATE SQLSRV NOT NULL,
+    Stamp      INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (RecordKind, RecordKey)
+);

@@ -1,0 +1,160 @@
+#include "platform/db/RecordStamp.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+constexpr long kNoRecordStamp = -1;
+
+namespace {
+
+const char* const kClaimKind = "claim";
+const char* const kForm1Kind = "claim form 1";
+
+// The records that keep their stamp in a column of their own row (no row: no record, stamp -1).
+struct OwnColumn {
+    const char* kind;
+    const char* table;
+    const char* key;
+    const char* stamp;
+};
+constexpr OwnColumn kOwnColumns[] = {
+    {kClaimKind, "Medicare..tbMedPatient", "IDNum", "LastSavedStamp"},
+    {kForm1Kind, "Medicare..tbMedForm1", "Idnum", "SavedStamp"},
+};
+
+const OwnColumn* OwnColumnOf(const StampedRecord& r) {
+    for (const OwnColumn& o : kOwnColumns)
+        if (r.kind == o.kind) return &o;
+    return nullptr;
+}
+
+// The statement that reads a record's stamp, and the one that counts it up (given the stamp it stands at).
+std::string StampSelect(const StampedRecord& r) {
+    if (const OwnColumn* o = OwnColumnOf(r))
+        return std::string("Select ") + o->stamp + " from " + o->table + " where " + o->key + " = " + Quote(r.key);
+    return "Select Stamp from Medicare..tbRecordStamp where RecordKind = " + Quote(r.kind) +
+           " and RecordKey = " + Quote(r.key);
+}
+
+std::string StampCountUp(const StampedRecord& r, long now) {
+    if (const OwnColumn* o = OwnColumnOf(r))
+        return std::string("Update ") + o->table + " set " + o->stamp + " = isnull(" + o->stamp + ", 0) + 1 where " +
+               o->key + " = " + Quote(r.key);
+    if (now <= 0)
+        return "Insert into Medicare..tbRecordStamp (RecordKind, RecordKey, Stamp) values (" + Quote(r.kind) +
+               ", " + Quote(r.key) + ", 1)";
+    return "Update Medicare..tbRecordStamp set Stamp = Stamp + 1 where RecordKind = " + Quote(r.kind) +
+           " and RecordKey = " + Quote(r.key);
+}
+
+} // namespace
+
+StampedRecord StampedRecord::Of(std::string kind, std::string key, std::string noun, std::string name) {
+    return {std::move(kind), rt::Trim(key), std::move(noun), std::move(name), "was saved"};
+}
+
+StampedRecord StampedRecord::Form1(const std::string& idNum) {
+    StampedRecord r = Of(kForm1Kind, idNum, "form", "This Claim Form 1");
+    r.how = "was saved or deleted";
+    return r;
+}
+
+StampedRecord StampedRecord::Claim(const std::string& idNum) {
+    return Of(kClaimKind, idNum, "claim", "This claim");
+}
+
+StampedRecord StampedRecord::Payment(const std::string& idNum, long paymentOrder, const std::string& orNumber) {
+    return Of("payment", rt::Trim(idNum) + "/" + std::to_string(paymentOrder), "payment",
+              "This payment under OR # " + rt::Trim(orNumber) + " of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::DoctorPayments(const std::string& idNum) {
+    StampedRecord r = Of("doctors' payments", idNum, "doctors' payments",
+              "The doctors' payments of claim " + rt::Trim(idNum));
+    r.how = "were saved";
+    return r;
+}
+
+StampedRecord StampedRecord::Refund(const std::string& idNum) {
+    return Of("refund", idNum, "claim", "The refund of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::Denial(const std::string& idNum) {
+    return Of("denial", idNum, "claim", "The denial record of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::Maternity(const std::string& idNum) {
+    return Of("maternity", idNum, "claim", "The maternity record of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::Signatory(const std::string& code) {
+    return Of("signatory", code, "signatory", "Signatory " + rt::Trim(code));
+}
+
+StampedRecord StampedRecord::DoctorAccreditation(const std::string& doctorCode) {
+    return Of("doctor accreditation", doctorCode, "doctor", "The accreditation of Dr. " + rt::Trim(doctorCode));
+}
+
+StampedRecord StampedRecord::Member(const std::string& memberNumber) {
+    return Of("member", memberNumber, "claim", "The record of member " + rt::Trim(memberNumber));
+}
+
+StampedRecord StampedRecord::UserRights(const std::string& employeeCode) {
+    StampedRecord r = Of("user rights", employeeCode, "user's rights", "The rights of user " + rt::Trim(employeeCode));
+    r.how = "were saved";
+    return r;
+}
+
+ChangedElsewhere::ChangedElsewhere(const StampedRecord& r)
+    : Error(r.name + " " + r.how +
+                " on another workstation after you opened it, and nothing of your save was kept. Close the window, "
+                "open the " +
+                r.noun + " again to see that save, and enter your changes again.",
+            StampSelect(r)) {}
+
+long RecordStamps::Current(Connection& c, const StampedRecord& r) {
+    auto rs = c.Open(StampSelect(r));
+    if (rs.IsEOF()) return OwnColumnOf(r) ? kNoRecordStamp : 0;
+    const rt::Value& v = rs.Fields(0);
+    return v.IsNull() ? 0 : static_cast<long>(v.ToDouble());
+}
+
+void RecordStamps::Read(Connection& c, const StampedRecord& r) {
+    read_[{r.kind, r.key}] = Current(c, r);
+}
+
+void RecordStamps::CountUp(Connection& c, const StampedRecord& r) {
+    c.Execute(StampCountUp(r, Current(c, r)));
+}
+
+bool RecordStamps::Holds(const StampedRecord& r) const {
+    return read_.count({r.kind, r.key}) != 0;
+}
+
+void RecordStamps::Saved(Connection& c, const StampedRecord& r) {
+    const long now = Current(c, r);
+    const auto key = std::make_pair(r.kind, r.key);
+    auto it = read_.find(key);
+    // A record that had no row when it was read may have one now, made by this very save (at stamp 0): any
+    // other workstation's save would have counted it up.
+    if (it != read_.end() && now != it->second && !(it->second == kNoRecordStamp && now == 0))
+        throw ChangedElsewhere(r);
+    c.Execute(StampCountUp(r, now));
+    // Counted up on a row this save did not make: nothing to remember.
+    if (now < 0 && Current(c, r) < 0) return;
+    const long saved = Current(c, r);
+    // The stamps outlive the save only when it is kept; `alive` keeps a closed window's hook harmless.
+    std::weak_ptr<int> alive = alive_;
+    c.OnCommit([this, alive, key, saved] {
+        if (!alive.expired()) read_[key] = saved;
+    });
+}
+
+} // namespace db

@@ -1,0 +1,86 @@
+#pragma once
+// Several workstations on one data folder: "changed since this window read it", one rule for every save.
+//
+// Each record a window edits has a stamp that every save of it counts up. The window takes the stamp when it
+// reads the record (before the record itself, so a save landing in between is seen as a change); its save,
+// inside the save's transaction (which holds the write lock from its start), checks that the stamp is still
+// the one taken and counts it up. A stamp that moved means another workstation saved the record meanwhile:
+// the save throws ChangedElsewhere, its transaction rolls back, and the window shows the message and keeps
+// what the clerk typed.
+//
+//   db::RecordStamps stamps_;                                   // a member of the window
+//   stamps_.Read(c, db::StampedRecord::Payment(id, order, orNumber)); // at opening, before the record
+//   ... db::Transaction t(c); <writes>; stamps_.Saved(c, record); t.Commit();
+//
+// Most records keep their stamp in tbRecordStamp (Medicare), keyed by kind and key; a claim keeps its own
+// in tbMedPatient.LastSavedStamp, a Claim Form 1 in tbMedForm1.SavedStamp.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/db/Error.h"
+
+namespace db {
+
+class Connection;
+
+// One record a window edits, as the save names it to the clerk.
+struct StampedRecord {
+    std::string kind;  // the stamp's kind: "claim", "payment", "member", "user rights", ...
+    std::string key;   // the record's key within its kind
+    std::string noun;  // what the clerk opens again: "claim", "payment", ...
+    std::string name;  // the record as the message names it: "This payment under OR # 900101 of claim 24000701"
+    std::string how;   // what another workstation did: "was saved" ("was saved or deleted", "were saved")
+
+    static StampedRecord Claim(const std::string& idNum);
+    static StampedRecord Form1(const std::string& idNum);
+    static StampedRecord Payment(const std::string& idNum, long paymentOrder, const std::string& orNumber);
+    static StampedRecord DoctorPayments(const std::string& idNum);
+    static StampedRecord Refund(const std::string& idNum);
+    static StampedRecord Denial(const std::string& idNum);
+    static StampedRecord Maternity(const std::string& idNum);
+    static StampedRecord Signatory(const std::string& code);
+    static StampedRecord DoctorAccreditation(const std::string& doctorCode);
+    static StampedRecord Member(const std::string& memberNumber);
+    static StampedRecord UserRights(const std::string& employeeCode);
+    // Any other record: its kind, key and how the clerk calls it.
+    static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);
+};
+
+// The record was saved on another workstation after this window read it. what() is the clerk's message.
+class ChangedElsewhere : public Error {
+public:
+    explicit ChangedElsewhere(const StampedRecord& record);
+};
+
+// The stamps one window (or one workstation) took of the records it reads.
+class RecordStamps {
+public:
+    RecordStamps() = default;
+    RecordStamps(const RecordStamps&) = delete;
+    RecordStamps& operator=(const RecordStamps&) = delete;
+
+    // The record's stamp as it now stands (none saved yet: 0; a claim without a row: -1).
+    static long Current(Connection& c, const StampedRecord& record);
+
+    // Takes the record's stamp; call it before reading the record.
+    void Read(Connection& c, const StampedRecord& record);
+    // Inside the save's transaction: throws ChangedElsewhere when the record's stamp moved since Read, else
+    // counts it up; the new stamp is kept once the transaction commits (a rolled-back save keeps the old one,
+    // so its next try is not taken for another workstation's). A record never read here is counted up
+    // without a check (a save that did not read what it writes).
+    void Saved(Connection& c, const StampedRecord& record);
+    // Inside a save that writes a record other windows read without having read it itself: counts its stamp
+    // up, so that their saves are refused.
+    static void CountUp(Connection& c, const StampedRecord& record);
+    // Whether Read took this record.
+    bool Holds(const StampedRecord& record) const;
+    void Forget() { read_.clear(); }
+
+private:
+    std::map<std::pair<std::string, std::string>, long> read_;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0); // tells a commit hook this object still exists
+};
+
+} // namespace db

@@ -1,0 +1,176 @@
+// "Changed since this window read it": two connections on one data folder, each a workstation. A save whose
+// record was saved by the other since it was read is refused with the message that names the record; a save
+// rolled back keeps the stamp it read; every kind of record keeps its stamp where the rule says.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DataFolder.h"
+#include "platform/db/RecordStamp.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using db::RecordStamps;
+using db::StampedRecord;
+
+class RecordStampFolder : public ::testing::Test {
+protected:
+    RecordStampFolder() {
+        root_ = fs::temp_directory_path() / ("medicare-stamp-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "seed");
+        a = db::OpenDataFolder(root_ / "data", root_ / "seed");
+        b = db::OpenDataFolder(root_ / "data");
+        a->Execute("Insert into Medicare..tbMedPatient (IDNum) values ('24000701')");
+        a->Execute("Insert into Medicare..tbMedForm1 (Idnum) values ('24000701')");
+    }
+    ~RecordStampFolder() override {
+        a.reset();
+        b.reset();
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    // One save on a connection: its writes are the stamp's alone. Gives the refusal's message ("" saved).
+    static std::string Save(db::Connection& c, RecordStamps& stamps, const StampedRecord& r, bool commit = true) {
+        try {
+            db::Transaction t(c);
+            stamps.Saved(c, r);
+            if (commit) t.Commit();
+        } catch (const db::ChangedElsewhere& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    fs::path root_;
+    std::unique_ptr<db::Connection> a, b;
+};
+
+struct Kind {
+    const char* name;
+    StampedRecord record;
+    const char* message;
+};
+
+class EveryKind : public RecordStampFolder, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(EveryKind, TheSecondOfTwoSavesFromOneReadingIsRefusedAndTheFirstStands) {
+    const StampedRecord& r = GetParam().record;
+    RecordStamps first, second;
+    first.Read(*a, r);
+    second.Read(*b, r);
+    EXPECT_EQ(Save(*b, second, r), "");
+    const long afterB = RecordStamps::Current(*a, r);
+    EXPECT_EQ(Save(*a, first, r), GetParam().message);
+    EXPECT_EQ(RecordStamps::Current(*a, r), afterB) << "the refused save counted the stamp up";
+    // Read again, the first workstation saves; the second, not having read since its save, is refused.
+    first.Read(*a, r);
+    EXPECT_EQ(Save(*a, first, r), "");
+    EXPECT_NE(Save(*b, second, r), "");
+}
+
+TEST_P(EveryKind, SavesOneAfterAnotherFromOneReadingGoThrough) {
+    const StampedRecord& r = GetParam().record;
+    RecordStamps stamps;
+    stamps.Read(*a, r);
+    const long before = RecordStamps::Current(*a, r);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Save(*a, stamps, r), "") << i;
+    EXPECT_EQ(RecordStamps::Current(*a, r), std::max(before, 0L) + 3);
+}
+
+TEST_P(EveryKind, ASaveRolledBackKeepsTheStampItReadSoItsNextTryGoesThrough) {
+    const StampedRecord& r = GetParam().record;
+    RecordStamps stamps;
+    stamps.Read(*a, r);
+    const long before = RecordStamps::Current(*a, r);
+    EXPECT_EQ(Save(*a, stamps, r, false), "");
+    EXPECT_EQ(RecordStamps::Current(*a, r), before);
+    EXPECT_EQ(Save(*a, stamps, r), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EveryKind,
+    ::testing::Values(
+        Kind{"Claim", StampedRecord::Claim("24000701"),
+             "This claim was saved on another workstation after you opened it, and nothing of your save was kept. "
+             "Close the window, open the claim again to see that save, and enter your changes again."},
+        Kind{"ClaimForm1", StampedRecord::Form1("24000701"),
+             "This Claim Form 1 was saved or deleted on another workstation after you opened it, and nothing of "
+             "your save was kept. Close the window, open the form again to see that save, and enter your changes "
+             "again."},
+        Kind{"Payment", StampedRecord::Payment("24000701", 1, "OR-900101"),
+             "This payment under OR # OR-900101 of claim 24000701 was saved on another workstation after you "
+             "opened it, and nothing of your save was kept. Close the window, open the payment again to see that "
+             "save, and enter your changes again."},
+        Kind{"UserRights", StampedRecord::UserRights("E001"),
+             "The rights of user E001 were saved on another workstation after you opened it, and nothing of "
+             "your save was kept. Close the window, open the user's rights again to see that save, and enter "
+             "your changes again."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordStampFolder, EachKindKeepsItsStampWhereTheRuleSays) {
+    RecordStamps s;
+    ASSERT_EQ(Save(*a, s, StampedRecord::Claim("24000701")), "");
+    ASSERT_EQ(Save(*a, s, StampedRecord::Form1("24000701")), "");
+    ASSERT_EQ(Save(*a, s, StampedRecord::Payment("24000701", 2, "OR-1")), "");
+    auto one = [&](const std::string& sql) { return a->Open(sql).Fields(0).Text(); };
+    EXPECT_EQ(one("Select LastSavedStamp from Medicare..tbMedPatient where IDNum = '24000701'"), "1");
+    EXPECT_EQ(one("Select SavedStamp from Medicare..tbMedForm1 where Idnum = '24000701'"), "1");
+    EXPECT_EQ(one("Select Stamp from Medicare..tbRecordStamp where RecordKind = 'payment' and RecordKey = "
+                  "'24000701/2'"),
+              "1");
+}
+
+TEST_F(RecordStampFolder, ARecordWithoutARowWhenReadMayBeMadeByTheSaveItself) {
+    // A claim not saved yet: the save makes its row (stamp 0), then checks; another workstation's save of it
+    // would have counted the stamp up.
+    const StampedRecord r = StampedRecord::Claim("24000799");
+    RecordStamps stamps, other;
+    stamps.Read(*a, r);
+    other.Read(*b, r);
+    {
+        db::Transaction t(*a);
+        a->Execute("Insert into Medicare..tbMedPatient (IDNum) values ('24000799')");
+        stamps.Saved(*a, r);
+        t.Commit();
+    }
+    EXPECT_EQ(RecordStamps::Current(*a, r), 1);
+    EXPECT_NE(Save(*b, other, r), "") << "the second workstation's save of the claim made meanwhile went through";
+}
+
+TEST_F(RecordStampFolder, ARecordWithoutARowAtBothEndsIsNoChangeAndOneDeletedMeanwhileIs) {
+    // Claim Form 1 of a patient who has no claim yet: the claim has no row when read nor when saved.
+    const StampedRecord none = StampedRecord::Claim("26000861");
+    RecordStamps stamps;
+    stamps.Read(*a, none);
+    EXPECT_EQ(Save(*a, stamps, none), "");
+    EXPECT_EQ(RecordStamps::Current(*a, none), -1);
+    // A form deleted on the other workstation since it was read.
+    const StampedRecord form = StampedRecord::Form1("24000701");
+    stamps.Read(*a, form);
+    b->Execute("Delete from Medicare..tbMedForm1 where Idnum = '24000701'");
+    EXPECT_NE(Save(*a, stamps, form), "");
+}
+
+TEST_F(RecordStampFolder, ASaveOfARecordThatWasNotReadCountsUpWithoutACheck) {
+    const StampedRecord r = StampedRecord::Member("19-000765432-1");
+    RecordStamps reader;
+    reader.Read(*a, r);
+    {
+        db::Transaction t(*b);
+        RecordStamps::CountUp(*b, r);
+        t.Commit();
+    }
+    EXPECT_EQ(RecordStamps::Current(*b, r), 1);
+    EXPECT_NE(Save(*a, reader, r), "");
+}
+
+} // namespace

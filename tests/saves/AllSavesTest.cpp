@@ -1,0 +1,933 @@
+// Every save of the program and the changed-since-read rule. The list of save routines is read from the
+// source; each one is listed below as covered (the rule refuses a stale window: a case of two workstations
+// below, or the claim's own two-clerk tests), as part of a covered save, as writing only its own work rows,
+// or as not covered yet. A save added without the rule, or a listed one that changed, fails the list's test.
+//
+// The two-workstation cases run the real windows from the main window on two processes over one data
+// folder: this process opens the window and types; the other workstation then opens it, types its own change
+// and saves; this one saves last, is refused with the message naming the record, keeps what was typed, and
+// the other's save is what the folder holds.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "PaymentRoad.h"
+#include "SaveRoutines.h"
+#include "accounts/frmDenied.h"
+#include "admin/frmBuildFilePHICDoc.h"
+#include "admin/frmSignatory.h"
+#include "entry/direct/frmForm1Entry.h"
+#include "entry/direct/frmMaternity.h"
+#include "print/frmView.h"
+#include "print/frmView2.h"
+#include "platform/runtime/Text.h"
+#include "shell/frmUserSetting.h"
+#include "support/MainWindowRoads.h"
+#include "support/TwoWorkstations.h"
+
+namespace savestest {
+namespace {
+
+// ---- The list --------------------------------------------------------------------------------------------
+
+enum class Rule {
+    Covered,    // the routine checks and counts the stamps of what it writes
+    Delegates,  // it saves through the covered routine named in `via`
+    PartOf,     // it runs inside the transaction of the covered routine named in `via`
+    WorkRows,   // it writes only this workstation's work or report rows, or generated ones: nothing a window edits
+    NotCovered, // not under the rule yet
+};
+
+struct Listed {
+    Rule rule;
+    std::string via;  // Delegates, PartOf: the routine; Covered: the test that proves it
+    std::string call; // Delegates: what its text calls on the way (the routine's own name when empty)
+};
+
+const std::map<std::string, Listed>& SaveList() {
+    static const std::map<std::string, Listed> list = {
+        // Payments and what follows a claim.
+        {"accounts/frmPayment.cpp:frmPayment::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Payment*"}},
+        {"accounts/frmBatchUpdateDeniedClaims.cpp:frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmCancellation.cpp:frmCancellation::Write", {Rule::NotCovered, ""}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH", {Rule::NotCovered, ""}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmDenied.cpp:frmDenied::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
+        {"accounts/frmDenied.cpp:frmDenied::cmdSave_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
+        // It saves the record first (the rule's), then marks the letter printed.
+        {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
+        {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorsPayments"}},
+        {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Batch*"}},
+        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        // The tick counts the denial record's stamp up: a denial window open elsewhere is refused its save.
+        {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
+        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Refund"}},
+        {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PaymentChangedThenDeleted"}},
+        // A voucher is added, never written over; the save reads what is still refundable again under its lock.
+        {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::NotCovered, ""}},
+        {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
+        // Settings, signatories, master files.
+        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::Delegates, "admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save"}},
+        {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorAccreditation"}},
+        {"admin/frmDeleteMember.cpp:frmDeleteMember::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::NotCovered, ""}},
+        {"admin/frmPurging.cpp:frmPurging::cmdDeleteAll_Click", {Rule::NotCovered, ""}},
+        {"admin/frmSignatory.cpp:frmEntrySignatory::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Signatory*"}},
+        // The list's switch of a signatory on or off counts its stamp up: an edit open elsewhere is refused.
+        {"admin/frmSignatory.cpp:frmSignatory::ToggleStatus", {Rule::Covered, "AllSaves.TwoWorkstations/SignatorySwitchedThenEdited"}},
+        {"shell/frmUserSetting.cpp:frmUserSetting::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/UserRights"}},
+        {"shell/frmMedicare_Lists.cpp:frmMedicare::DeleteDirectFiling", {Rule::NotCovered, ""}},
+        // The computation windows: one save family, under the claim's stamp.
+        {"compute/common/Save.h:SaveComputation", {Rule::Covered, "ComputeTwoClerks.*"}},
+        {"compute/acr/frmMedComputationACR.cpp:frmMedComputationACR::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/acr/frmMedComputationOPACR_Save.cpp:frmMedComputationOPACR::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/newrules/frmMedComputationNew_Save.cpp:frmMedComputationNew::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/newrules/frmMedComputationOPNew_Save.cpp:frmMedComputationOPNew::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/older/frmMedComputation_Save.cpp:frmMedComputation::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/older/frmMedComputationOP_Save.cpp:frmMedComputationOP::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
+        {"compute/common/Opening.cpp:ClearUnsavedTaggingWork", {Rule::WorkRows, ""}},
+        {"compute/common/Print.cpp:DumpActual", {Rule::WorkRows, ""}},
+        {"compute/common/TaggingHandOff.h:RecomputeTagging", {Rule::NotCovered, ""}},
+        // Charge tagging.
+        {"compute/tagging/OverMedicationGrid.cpp:WriteLines", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::RunSave", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdActivate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmOverMedication.cpp:frmOverMedication::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmRecompute.cpp:frmRecompute::cmdProcess_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdActivate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::ToggleTag", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingInfo.cpp:frmSlashingInfo::cmdSlashing_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdActivate_Click", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::RebuildDumpCharges", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::ToggleTag", {Rule::NotCovered, ""}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        // The entry windows: one save family, under the claim's stamp.
+        {"entry/common/ClaimSave.h:WriteClaim", {Rule::Covered, "TwoClerks.*"}},
+        {"entry/common/ClaimSave.h:WriteEntryClaim", {Rule::Covered, "TwoClerks.*"}},
+        {"entry/common/ClaimSave.h:SaveConfinementInfo", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"entry/acr/frmEntryACR_Save.cpp:frmEntryACR::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"entry/middle/frmEntry_Save.cpp:frmEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
+        {"entry/first/frmOldEntry_Save.cpp:frmOldEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
+        // The claim object's and the computation's writes, inside the entry's and the computation's saves.
+        {"platform/suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"platform/suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
+        // Claim Form 4.
+        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::NotCovered, ""}},
+        {"entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim", {Rule::Covered, "DirectLoadSave.*"}},
+        {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
+        {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},
+        {"entry/common/MemberPanel.h:cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
+        {"entry/direct/frmMaternity.cpp:frmMaternity::SaveMaternity", {Rule::Covered, "AllSaves.TwoWorkstations/Maternity"}},
+        {"entry/direct/frmMaternity.cpp:frmMaternity::cmdSave_Click", {Rule::Delegates, "entry/direct/frmMaternity.cpp:frmMaternity::SaveMaternity"}},
+        // Claim Form 1.
+        {"entry/direct/frmForm1Entry_Save.cpp:frmForm1Entry::SaveForm1", {Rule::Covered, "AllSaves.TwoWorkstations/Form1*"}},
+        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
+        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::btnRefresh_Click", {Rule::NotCovered, ""}},
+        // The other-hospital rows have a check of their own (the member's stored list as read).
+        {"entry/direct/frmForm1Entry_OtherHospital.cpp:frmForm1Entry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        // Pickers' master files, printing marks, rates.
+        {"lookup/frmDoctorServices.cpp:frmDoctorServices::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"lookup/frmDoctorType.cpp:frmDoctorType::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"print/frmView.cpp:frmView::CRViewer1_PrintButtonClicked", {Rule::NotCovered, ""}},
+        {"print/frmViewForm2.cpp:frmViewForm2::CRViewer1_PrintButtonClicked", {Rule::NotCovered, ""}},
+        {"rates/PHICDistribution.cpp:SaveItems", {Rule::NotCovered, ""}},
+        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveNew", {Rule::NotCovered, ""}},
+        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveEdit", {Rule::NotCovered, ""}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::StoreRows", {Rule::NotCovered, ""}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::SaveManualAllocation", {Rule::NotCovered, ""}},
+        // Reports and statistics: rows generated for this workstation's report.
+        {"reports/ReportParameterFrame.cpp:ReportParameterFrame::Fill", {Rule::WorkRows, ""}},
+        {"statistics/frmGenerateQO.cpp:frmGenerateQO::cmdGenerate_Click", {Rule::WorkRows, ""}},
+        {"statistics/frmMandatory.cpp:frmMandatory::Gather", {Rule::WorkRows, ""}},
+        {"statistics/frmMandatory.cpp:frmMandatory::SaveStatisticsReport", {Rule::NotCovered, ""}},
+        {"statistics/frmMonthlySummary.cpp:frmMonthlySummary::GenerateData", {Rule::WorkRows, ""}},
+        {"statistics/frmStatistics.cpp:frmStatistics::SaveStatisticsReport", {Rule::NotCovered, ""}},
+        // Transmittals.
+        {"transmittal/Numbering.cpp:TakeTransmittalNumber", {Rule::NotCovered, ""}},
+        {"transmittal/TakeOff.cpp:TakeOffTransmittal", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdGenerate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Claims.cpp:frmTransmittalReport::AddPatientToGrid", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::AfterLetter", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerateNew_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmTransmittalTBDots.cpp:frmTransmittalTBDots::cmdGenerate_Click", {Rule::NotCovered, ""}},
+        {"transmittal/frmViewTransmittal.cpp:frmViewTransmittal::cmdSave_Click", {Rule::NotCovered, ""}},
+    };
+    return list;
+}
+
+// What the rule looks like in a routine's text.
+bool UsesTheRule(const std::string& body) {
+    static const std::regex call(R"((\w*[sS]tamps?_\.Saved\(|app::ClaimSaved\(|RecordStamps::CountUp\())");
+    return std::regex_search(body, call);
+}
+
+std::string ShortName(const std::string& where) {
+    const std::string fn = where.substr(where.find(':') + 1);
+    const auto colons = fn.rfind("::");
+    return colons == std::string::npos ? fn : fn.substr(colons + 2);
+}
+
+TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
+    const std::vector<SaveRoutine> found = ReadSaveRoutines(std::filesystem::path(MEDICARE_SOURCE_DIR) / "src");
+    ASSERT_GT(found.size(), 50u) << "the source was not read";
+    const auto& list = SaveList();
+    std::map<std::string, const SaveRoutine*> byWhere;
+    for (const SaveRoutine& r : found)
+        byWhere[r.where] = &r;
+    for (const SaveRoutine& r : found) {
+        SCOPED_TRACE(r.where);
+        const auto it = list.find(r.where);
+        if (it == list.end()) {
+            ADD_FAILURE() << "a save routine that is not listed: check it against the changed-since-read rule "
+                             "(db::RecordStamps) and list it";
+            continue;
+        }
+        const Listed& l = it->second;
+        switch (l.rule) {
+        case Rule::Covered:
+            EXPECT_TRUE(UsesTheRule(r.body)) << "listed as covered, but it checks no stamp";
+            EXPECT_FALSE(l.via.empty()) << "a covered save names the test of two workstations that proves it";
+            break;
+        case Rule::Delegates:
+        case Rule::PartOf: {
+            const auto via = list.find(l.via);
+            ASSERT_NE(via, list.end()) << l.via;
+            EXPECT_EQ(via->second.rule, Rule::Covered) << l.via;
+            if (l.rule == Rule::Delegates)
+                EXPECT_NE(r.body.find((l.call.empty() ? ShortName(l.via) : l.call) + "("), std::string::npos)
+                    << "it no longer saves through " << l.via;
+            break;
+        }
+        case Rule::WorkRows:
+        case Rule::NotCovered:
+            // Once it checks stamps, the list says so (and names its test).
+            EXPECT_FALSE(UsesTheRule(r.body)) << "it now follows the rule: list it as covered";
+            break;
+        }
+    }
+    for (const auto& [where, l] : list)
+        EXPECT_TRUE(byWhere.count(where)) << where << " is listed but is no save routine of the source (any more)";
+    int notCovered = 0;
+    for (const auto& [where, l] : list)
+        notCovered += l.rule == Rule::NotCovered;
+    // The saves still to be brought under the rule; the figure only goes down.
+    EXPECT_LE(notCovered, 61);
+}
+
+// ---- Two workstations ------------------------------------------------------------------------------------
+
+enum class Role { First, Second }; // First saves first (the other workstation); Second saves last and is refused
+
+class AllSaves : public accountstest::PaymentRoad {
+public:
+    // The cases' gestures are free functions of the case table: they reach the fixture through these.
+    using PaymentRoad::BatchPayment;
+    using PaymentRoad::DeletePassword;
+    using PaymentRoad::Payment;
+    using PaymentRoad::PaymentCount;
+    using PaymentRoad::PaymentList;
+    using PaymentRoad::TypeInto;
+    using PaymentRoad::Main;
+    using WindowFixture::desk;
+    using WindowFixture::Scalar;
+
+protected:
+    AllSaves() {
+        user_ = "SUPER";
+        password_ = "super";
+    }
+    // The printouts after a save open the project's report definitions.
+    void SetUp() override {
+        PaymentRoad::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        PaymentRoad::TearDown();
+    }
+
+public:
+
+    // The clerk finds the patient on the In-Patient list, selects the row and chooses Claim Form 1; `work`
+    // runs in the window, which is closed after without a question.
+    void Form1(const std::string& name, const std::function<void(entry::frmForm1Entry&)>& work) {
+        testsupport::Form1FromInPatientList(Main(), name);
+        auto& w = ui::Forms::Get<entry::frmForm1Entry>();
+        ASSERT_TRUE(w.IsLoaded()) << "Claim Form 1 was not opened";
+        work(w);
+        if (w.IsLoaded()) {
+            desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
+            w.cmdClose.UserClick();
+        }
+    }
+
+    // "&User Setting" of the Options menu, the employee found by typing; `work` runs in the editor.
+    void UserRights(const std::function<void(shell::frmUserSetting&)>& work) {
+        bool opened = false;
+        desk.OnModal<shell::frmUserSetting>("frmUserSetting", [&](shell::frmUserSetting& w) {
+            opened = true;
+            w.txtSearch.SetFocus();
+            w.Type("o'b");
+            w.PressKey(ui::vbKeyDown);
+            w.PressKey(ui::vbKeyReturn);
+            ASSERT_EQ(w.SelectedEmployeeID, "CLERK");
+            work(w);
+            if (w.IsLoaded()) w.cmdClose.UserClick();
+        });
+        ASSERT_TRUE(Main().mnuUserSetting.UserClick());
+        EXPECT_TRUE(opened) << "the rights editor was not opened";
+    }
+    static void Toggle(shell::frmUserSetting& w, int group, const std::string& code) {
+        ASSERT_TRUE(w.tabMenu.UserSelectTab(group));
+        auto& g = w.RightsGrid(group);
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 1) == code) {
+                ASSERT_TRUE(g.UserClickCell(r, 0));
+                return;
+            }
+        FAIL() << code << " is not on tab " << group;
+    }
+
+    // The payment of the claim's first row, changed in "Medicare Payment Entry".
+    void EditPayment(const std::string& idNum, const std::function<void(accounts::frmPayment&)>& work) {
+        PaymentList(idNum, [&](accounts::frmPaymentList& list) {
+            ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+            bool opened = false;
+            desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
+                opened = true;
+                work(p);
+                if (p.IsLoaded()) p.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(list.cmdEdit.UserClick());
+            EXPECT_TRUE(opened);
+        });
+    }
+};
+
+// One save routine on two workstations.
+struct TwoWorkstationCase {
+    const char* name;
+    // Seeds the shared folder (SQLite statements, unqualified names) before either workstation opens it.
+    const char* seed;
+    // The whole gesture of a workstation: opens the window from the main window, types the role's change,
+    // calls `beforeSave` (the second workstation lets the first one save meanwhile), saves and checks what
+    // its clerk was told and what the window kept.
+    std::function<void(AllSaves&, Role, const std::function<void()>& beforeSave)> gesture;
+    // What the folder holds after both: the first one's change, and none of the second one's.
+    std::function<void(AllSaves&)> kept;
+};
+
+const char* const kPaymentChanged =
+    "This payment under OR # OR-900101 of claim 24000701 was saved on another workstation after you opened it, "
+    "and nothing of your save was kept. Close the window, open the payment again to see that save, and enter "
+    "your changes again.";
+const char* const kRelabel900101 = "Do you want to update all payments with date 03/08/2024 to OR # OR-900101";
+const char* const kOverReceipt =
+    "The balance of OR # OR-900101 is 6,076.00. A payment of 6,176.00 takes it below zero. Do you want to post it?";
+
+// Save on a workstation: the first one's window closes as after any save; the last one is refused with
+// `refusal` (titled `title`), and its window stays open.
+void SaveAs(AllSaves& t, Role role, ui::Form& w, ui::CommandButton& save, const std::string& refusal,
+            const std::string& title) {
+    if (role == Role::Second) t.desk.ExpectMsgBox(refusal, ui::vbOK, title);
+    ASSERT_TRUE(save.UserClick());
+    EXPECT_EQ(w.IsLoaded(), role == Role::Second) << (role == Role::Second ? "the refused window closed" : "");
+}
+
+// "Medicare Payment Entry" on the first payment of 24000701 (OR-900101): room and board raised to 3,300.00,
+// or the APV number changed. The later save is refused.
+void EditPaymentGesture(AllSaves& t, Role role, bool raises, const std::function<void()>& beforeSave) {
+    t.EditPayment("24000701", [&](accounts::frmPayment& p) {
+        if (raises)
+            AllSaves::TypeInto(p, p.txtRoomBoard, "3,300.00");
+        else
+            AllSaves::TypeInto(p, p.txtAPVNum, "apv-" + std::string(role == Role::First ? "a" : "b"));
+        beforeSave();
+        t.desk.ExpectMsgBox(kRelabel900101, ui::vbNo, "MESSAGE");
+        if (raises) t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
+        SaveAs(t, role, p, p.cmdSave, kPaymentChanged, "Error");
+        if (role == Role::First) return;
+        if (raises)
+            EXPECT_EQ(p.txtRoomBoard.Text(), "3,300.00");
+        else
+            EXPECT_EQ(p.txtAPVNum.Text(), "APV-B");
+    });
+}
+
+// Room and board raised to 3,300.00 on one workstation, the APV number changed on the other; `raiseFirst`
+// says which saves first.
+TwoWorkstationCase PaymentCase(const char* name, bool raiseFirst) {
+    return {name, "",
+            [raiseFirst](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                EditPaymentGesture(t, role, (role == Role::First) == raiseFirst, beforeSave);
+            },
+            [raiseFirst](AllSaves& t) {
+                // The first save stands whole; nothing of the second one is stored.
+                EXPECT_EQ(t.Payment("24000701", 1, "RoomBoardAmt"), raiseFirst ? "3300" : "3200");
+                EXPECT_EQ(t.Payment("24000701", 1, "Amount"), raiseFirst ? "6176" : "6076");
+                EXPECT_EQ(t.Payment("24000701", 1, "APVNum"), raiseFirst ? "APV-2024-0311" : "APV-A");
+            }};
+}
+
+// The payment raised in "Medicare Payment Entry" on one workstation; deleted from the payment list on the
+// other, which had listed it before.
+TwoWorkstationCase PaymentDeleteCase() {
+    return {"PaymentChangedThenDeleted", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                if (role == Role::First) {
+                    EditPaymentGesture(t, role, true, beforeSave);
+                    return;
+                }
+                t.PaymentList("24000701", [&](accounts::frmPaymentList& list) {
+                    ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+                    beforeSave();
+                    t.DeletePassword(true);
+                    t.desk.ExpectMsgBox(kPaymentChanged, ui::vbOK, "Error");
+                    ASSERT_TRUE(list.cmdDelete.UserClick());
+                    EXPECT_EQ(list.lvPayment.Count(), 1) << "the list shows the payment that stays";
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.PaymentCount("24000701"), 1) << "a payment changed elsewhere was deleted unseen";
+                EXPECT_EQ(t.Payment("24000701", 1, "RoomBoardAmt"), "3300");
+            }};
+}
+
+const char* const kConfirmReceipt =
+    "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
+const char* const kPayment702Changed =
+    "This payment under OR # OR-900202 of claim 24000702 was saved on another workstation after you opened it, "
+    "and nothing of your save was kept. Close the window, open the payment again to see that save, and enter "
+    "your changes again.";
+
+// The batch window takes 24000702's payment under OR-900202 for update and lowers room and board to 3,100.00;
+// "Medicare Payment Entry" on the same payment changes its APV number. `batchFirst` says which saves first.
+TwoWorkstationCase BatchCase(const char* name, bool batchFirst) {
+    return {name, "",
+            [batchFirst](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                if ((role == Role::First) != batchFirst) {
+                    t.EditPayment("24000702", [&](accounts::frmPayment& p) {
+                        AllSaves::TypeInto(p, p.txtAPVNum, "apv-e");
+                        beforeSave();
+                        t.desk.ExpectMsgBox("Do you want to update all payments with date 03/12/2024 to OR # OR-900202",
+                                            ui::vbNo, "MESSAGE");
+                        if (second) t.desk.ExpectMsgBox(kPayment702Changed, ui::vbOK, "Error");
+                        ASSERT_TRUE(p.cmdSave.UserClick());
+                        EXPECT_EQ(p.IsLoaded(), second);
+                    });
+                    return;
+                }
+                t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                    t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                    AllSaves::TypeInto(w, w.txtPayment, "OR-900202", true);
+                    int row = -1;
+                    for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+                        if (w.flexMSHList.TextMatrix(r, 1) == "24000702") row = r;
+                    ASSERT_GT(row, 0);
+                    ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+                    t.desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+                    ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
+                    AllSaves::TypeInto(w, w.txtRoomBoard, "3,100.00");
+                    w.txtRoomBoard.SetFocus();
+                    w.Type("\r");
+                    ASSERT_EQ(w.txtEntry.Text(), "5976.00");
+                    beforeSave();
+                    t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+                    if (second) t.desk.ExpectMsgBox(kPayment702Changed, ui::vbOK, "Error");
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    // Refused, the entry stays as typed, to be saved again after a fresh look.
+                    EXPECT_EQ(w.cmdSave.Caption(), second ? "Update" : "&Save");
+                    if (second) EXPECT_EQ(w.txtEntry.Text(), "5976.00");
+                });
+            },
+            [batchFirst](AllSaves& t) {
+                EXPECT_EQ(t.Payment("24000702", 1, "RoomBoardAmt"), batchFirst ? "3100" : "3200");
+                EXPECT_EQ(t.Payment("24000702", 1, "Amount"), batchFirst ? "5976" : "6076");
+                EXPECT_EQ(t.Payment("24000702", 1, "APVNum"), batchFirst ? "APV-2024-0322" : "APV-E");
+            }};
+}
+
+// Two workstations pay Dr. Santos on 24000704 ("Doctors List" from the batch window, receipt OR-900303).
+TwoWorkstationCase DoctorsCase() {
+    return {"DoctorsPayments",
+            "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+            "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                    t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                    AllSaves::TypeInto(w, w.txtPayment, "OR-900303", true);
+                    AllSaves::TypeInto(w, w.txtSearch, "24000704", true);
+                    t.desk.OnModal<accounts::frmDoctorListPatient>(
+                        "frmDoctorListPatient", [&](accounts::frmDoctorListPatient& d) {
+                            ASSERT_TRUE(d.cmdAddPayment.UserClick());
+                            d.txtDocAmount.SelStart(0);
+                            d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+                            d.Type(role == Role::First ? "1,120" : "1,500");
+                            d.Type("\r");
+                            beforeSave();
+                            if (role == Role::First)
+                                t.desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+                            else
+                                t.desk.ExpectMsgBox(
+                                    "The doctors' payments of claim 24000704 were saved on another workstation after "
+                                    "you opened it, and nothing of your save was kept. Close the window, open the "
+                                    "doctors' payments again to see that save, and enter your changes again.",
+                                    ui::vbOK, "Error");
+                            ASSERT_TRUE(d.cmdSave.UserClick());
+                            EXPECT_EQ(d.IsLoaded(), role == Role::Second);
+                            if (d.IsLoaded()) {
+                                EXPECT_EQ(d.gridDoctors.TextMatrix(1, 3), "1500.00");
+                                d.cmdCancel.UserClick();
+                            }
+                        });
+                    ASSERT_TRUE(w.cmdDoc.UserClick());
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT Payment FROM tbMedDoctors WHERE IDNum = '24000704' AND DocCode = 'D002'"),
+                          "1120");
+            }};
+}
+
+// The refund of 24000703's over-payment recorded in its payment list on both workstations.
+TwoWorkstationCase RefundCase() {
+    return {"Refund", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.PaymentList("24000703", [&](accounts::frmPaymentList& list) {
+                    ASSERT_TRUE(list.cmdActivate.UserClick());
+                    ASSERT_TRUE(list.chkRefund.UserClick());
+                    list.txtVoucherNum.Text(role == Role::First ? "PCV-A" : "PCV-B");
+                    list.txtRefund.Text(role == Role::First ? "1,000" : "500");
+                    list.txtDoctorRefunded.Text("0");
+                    ASSERT_TRUE(list.cmdOk.UserClick());
+                    beforeSave();
+                    if (role == Role::Second)
+                        t.desk.ExpectMsgBox("The refund of claim 24000703 was saved on another workstation after you "
+                                            "opened it, and nothing of your save was kept. Close the window, open the "
+                                            "claim again to see that save, and enter your changes again.",
+                                            ui::vbOK, "Error");
+                    ASSERT_TRUE(list.cmdSaveRefunded.UserClick());
+                    if (role == Role::Second) EXPECT_EQ(list.txtVoucherNum.Text(), "PCV-B");
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT TotalRefunded FROM tbMedPatient WHERE IDNum = '24000703'"), "1000");
+                EXPECT_EQ(t.Scalar("SELECT VoucherNum FROM tbMedPatient WHERE IDNum = '24000703'"), "PCV-A");
+            }};
+}
+
+// The denial record of 24000702, from its payment list ("Denied" ticked, then the details): the reason of
+// the denial typed on both workstations.
+TwoWorkstationCase DenialCase() {
+    return {"Denial", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.PaymentList("24000702", [&](accounts::frmPaymentList& list) {
+                    if (!list.chkDenied.Value()) {
+                        ASSERT_TRUE(list.chkDenied.UserClick());
+                    }
+                    t.desk.OnModal<accounts::frmDenied>("frmDenied", [&](accounts::frmDenied& d) {
+                        ASSERT_TRUE(d.optLetter1.UserClick());
+                        ASSERT_TRUE(d.dtDenied.UserSetText("03/20/2024"));
+                        ASSERT_TRUE(d.txtReasonForDenial.UserSetText(role == Role::First ? "NO MDR" : "LATE FILING"));
+                        beforeSave();
+                        if (role == Role::Second)
+                            t.desk.ExpectMsgBox("ERROR : The denial record of claim 24000702 was saved on another "
+                                                "workstation after you opened it, and nothing of your save was kept. "
+                                                "Close the window, open the claim again to see that save, and enter "
+                                                "your changes again.");
+                        ASSERT_TRUE(d.cmdSave.UserClick());
+                        EXPECT_EQ(d.IsLoaded(), role == Role::Second);
+                        if (d.IsLoaded()) {
+                            EXPECT_EQ(d.txtReasonForDenial.Text(), "LATE FILING");
+                            d.Unload();
+                        }
+                    });
+                    ASSERT_TRUE(list.Command1.UserClick());
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT ReasonDenied FROM tbMedPatient WHERE IDNum = '24000702'"), "NO MDR");
+            }};
+}
+
+// MAGBANUA's maternity record (24000888), from the Computed list's "Maternity Data Entry": the manner of
+// delivery typed on both workstations.
+TwoWorkstationCase MaternityCase() {
+    return {"Maternity", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                auto& f = t.Main();
+                testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
+                if (::testing::Test::HasFatalFailure()) return;
+                bool opened = false;
+                t.desk.OnModal<entry::frmMaternity>("frmMaternity", [&](entry::frmMaternity& w) {
+                    opened = true;
+                    ASSERT_TRUE(w.SSTab1.UserSelectTab(2));
+                    ASSERT_TRUE(w.txtDeliveryManner.UserSetText(role == Role::First ? "NSD" : "CS, LOW TRANSVERSE"));
+                    beforeSave();
+                    if (role == Role::First) {
+                        t.desk.ExpectMsgBox("Saved successfully!", ui::vbOK);
+                        t.desk.OnModal<print::frmView2>("frmView2", [](print::frmView2& v) { v.Unload(); });
+                    } else {
+                        t.desk.ExpectMsgBox("The maternity record of claim 24000888 was saved on another workstation "
+                                            "after you opened it, and nothing of your save was kept. Close the window, "
+                                            "open the claim again to see that save, and enter your changes again.",
+                                            ui::vbOK, "ERROR");
+                    }
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    if (role == Role::Second) EXPECT_EQ(w.txtDeliveryManner.Text(), "CS, LOW TRANSVERSE");
+                    if (w.IsLoaded()) w.Unload();
+                });
+                ASSERT_TRUE(f.mnuMaternityEntry.UserClick());
+                EXPECT_TRUE(opened);
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT DeliveryManner FROM tbMedMaternity WHERE IDNum = '24000888'"), "NSD");
+            }};
+}
+
+const char* const kSignatoryChanged =
+    "Signatory 1 was saved on another workstation after you opened it, and nothing of your save was kept. Close "
+    "the window, open the signatory again to see that save, and enter your changes again.";
+
+// "Signatories" of the Options menu, the demo's signatory (code 1): its capacity changed in "Edit Signatory" on
+// the second workstation; on the first, the capacity changed too, or (`switchFirst`) the signatory switched off
+// in the list.
+TwoWorkstationCase SignatoryCase(const char* name, bool switchFirst) {
+    return {name, "",
+            [switchFirst](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                bool opened = false;
+                t.desk.OnModal<admin::frmSignatory>("frmSignatory", [&](admin::frmSignatory& w) {
+                    opened = true;
+                    ASSERT_GE(w.flexMSHList.Rows(), 2);
+                    ASSERT_EQ(w.flexMSHList.TextMatrix(1, 3), "1");
+                    if (role == Role::First && switchFirst) {
+                        ASSERT_TRUE(w.flexMSHList.UserClickCell(1, 2));
+                        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(1, 2));
+                        w.Unload();
+                        return;
+                    }
+                    ASSERT_TRUE(w.flexMSHList.UserClickCell(1, 1));
+                    t.desk.OnModal<admin::frmEntrySignatory>("frmEntrySignatory", [&](admin::frmEntrySignatory& e) {
+                        e.txtSignatory(1).SetFocus();
+                        e.txtSignatory(1).SelectAll();
+                        e.Type(role == Role::First ? "MEDICAL DIRECTOR" : "ADMINISTRATOR");
+                        beforeSave();
+                        if (role == Role::Second) t.desk.ExpectMsgBox(kSignatoryChanged, ui::vbOK);
+                        ASSERT_TRUE(e.cmdSave.UserClick());
+                        EXPECT_EQ(e.IsLoaded(), role == Role::Second);
+                        if (e.IsLoaded()) {
+                            EXPECT_EQ(e.txtSignatory(1).Text(), "ADMINISTRATOR");
+                            ASSERT_TRUE(e.cmdClose.UserClick());
+                        }
+                    });
+                    ASSERT_TRUE(w.cdmEdit.UserClick());
+                    w.Unload();
+                });
+                ASSERT_TRUE(t.Main().mnuSignatories.UserClick());
+                EXPECT_TRUE(opened);
+            },
+            [switchFirst](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT OfficialCapacity FROM tbMedSignatory WHERE Code = 1"),
+                          switchFirst ? "PHILHEALTH OFFICER" : "MEDICAL DIRECTOR");
+                EXPECT_EQ(t.Scalar("SELECT Status FROM tbMedSignatory WHERE Code = 1"), switchFirst ? "False" : "True");
+            }};
+}
+
+// "Build File PHIC Accreditation of Doctor" of the Options menu: Dr. Mabini's (D009) validity period typed on
+// both workstations.
+TwoWorkstationCase AccreditationCase() {
+    return {"DoctorAccreditation", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                bool opened = false;
+                t.desk.OnModal<admin::frmBuildFilePHICDoc>("frmBuildFilePHICDoc", [&](admin::frmBuildFilePHICDoc& w) {
+                    opened = true;
+                    ASSERT_TRUE(w.chkByCode.UserClick());
+                    w.txtSearch.SetFocus();
+                    w.txtSearch.SelectAll();
+                    w.Type("D009");
+                    ASSERT_EQ(w.flxDocList.TextMatrix(1, 1), "D009");
+                    t.desk.ExpectMsgBox("Do you want to update this Term/Condition?", ui::vbYes, "Message");
+                    ASSERT_TRUE(w.flxDocList.UserDblClickCell(1, 2));
+                    const int endYear = role == Role::First ? 2027 : 2028;
+                    ASSERT_TRUE(w.dpPHICValidStart.UserSetValue(rt::DateTime::FromParts(2025, 1, 1)));
+                    ASSERT_TRUE(w.dpPHICValidEnd.UserSetValue(rt::DateTime::FromParts(endYear, 12, 31)));
+                    beforeSave();
+                    if (role == Role::First)
+                        t.desk.ExpectMsgBox("Successfully Updated!", ui::vbOK);
+                    else
+                        t.desk.ExpectMsgBox("The accreditation of Dr. D009 was saved on another workstation after "
+                                            "you opened it, and nothing of your save was kept. Close the window, "
+                                            "open the doctor again to see that save, and enter your changes again.",
+                                            ui::vbOK);
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    // Refused, the doctor and the period typed stay on screen.
+                    EXPECT_EQ(w.cmdSave.Enabled(), role == Role::Second);
+                    if (role == Role::Second)
+                        EXPECT_EQ(w.dpPHICValidEnd.Value().Year(), 2028);
+                    w.Unload();
+                });
+                ASSERT_TRUE(t.Main().mnuBF_PHICAccreOfDr.UserClick());
+                EXPECT_TRUE(opened);
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = 'D009'"),
+                          "12/31/2027");
+            }};
+}
+
+const char* const kRightsChanged =
+    "The rights of user CLERK were saved on another workstation after you opened it, and nothing of your save "
+    "was kept. Close the window, open the user's rights again to see that save, and enter your changes again.";
+
+// One supervisor withdraws right 2 of the clerk, the other right 12.
+TwoWorkstationCase UserRightsCase() {
+    return {"UserRights", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                t.UserRights([&](shell::frmUserSetting& w) {
+                    AllSaves::Toggle(w, 1, role == Role::First ? "2" : "12");
+                    beforeSave();
+                    SaveAs(t, role, w, w.cmdSave, kRightsChanged, "User Rights");
+                    if (role == Role::First) return;
+                    auto& g = w.RightsGrid(1);
+                    for (int r = 1; r < g.Rows(); ++r)
+                        if (g.TextMatrix(r, 1) == "12") EXPECT_EQ(g.TextMatrix(r, 3), "0") << "the tick typed";
+                });
+            },
+            [](AllSaves& t) {
+                auto status = [&](const char* menu) {
+                    return t.Scalar(std::string("SELECT Status FROM tbMedUserSetting WHERE EmployeeID = 'CLERK' "
+                                                "AND MenuID = ") +
+                                    menu);
+                };
+                EXPECT_EQ(status("2"), "False") << "the first supervisor's save was undone";
+                EXPECT_EQ(status("12"), "True") << "the refused save was kept";
+            }};
+}
+
+const char* const kMemberChanged =
+    "The record of member 19-000861002-7 was saved on another workstation after you opened it, and nothing of "
+    "your save was kept. Close the window, open the claim again to see that save, and enter your changes again.";
+const char* const kForm1Changed =
+    "This Claim Form 1 was saved or deleted on another workstation after you opened it, and nothing of your save "
+    "was kept. Close the window, open the form again to see that save, and enter your changes again.";
+
+// The member's street typed on one workstation's Claim Form 1, his barangay on the other's. `otherClaim`: the
+// first workstation's form is that of another claim of the same member (MAÑALAC's, naming D'SOUZA-PEÑA's
+// husband), so only the member record is shared.
+TwoWorkstationCase Form1Case(const char* name, bool otherClaim) {
+    return {name,
+            otherClaim ? "INSERT INTO tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, SavedStamp) VALUES "
+                         "('26000862', '19-000861002-7', '1', 'CLERK', 1);"
+                         "INSERT INTO tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES "
+                         "('26000862', '19-000861002-7', 'S')"
+                       : "",
+            [otherClaim](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool first = role == Role::First;
+                t.Form1(first && otherClaim ? "MAÑALAC" : "D'SOUZA", [&](entry::frmForm1Entry& w) {
+                    ASSERT_EQ(rt::Trim(w.txtMemNumber.Text()), "19-000861002-7");
+                    if (first)
+                        ASSERT_TRUE(w.txtMember(11).UserSetText("99 NEW STREET"));
+                    else
+                        ASSERT_TRUE(w.txtMember(10).UserSetText("BALUT"));
+                    beforeSave();
+                    if (first) t.desk.ExpectMsgBox("Form 1 entry has been successfully saved..", ui::vbOK);
+                    SaveAs(t, role, w, w.cmdCheckMDR, otherClaim ? kMemberChanged : kForm1Changed, "Medicare");
+                    if (!first) EXPECT_EQ(w.txtMember(10).Text(), "BALUT");
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT Street FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"),
+                          "99 NEW STREET")
+                    << "the street saved on the other workstation was put back";
+                EXPECT_EQ(t.Scalar("SELECT Barangay FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"), "TONDO");
+            }};
+}
+
+void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TwoWorkstations : public AllSaves, public ::testing::WithParamInterface<TwoWorkstationCase> {};
+
+TEST_P(TwoWorkstations, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
+    const TwoWorkstationCase& c = GetParam();
+    testsupport::SharedFolder folder;
+    if (*c.seed) testsupport::Seed(*folder.Open(), c.seed);
+    // The other workstation: saves first, once this one has its window open with its change typed.
+    testsupport::OtherWorkstation other(folder, [&] {
+        Reconnect(folder.Open());
+        c.gesture(*this, Role::First, [] {});
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    });
+    Reconnect(folder.Open());
+    bool otherSaved = false;
+    c.gesture(*this, Role::Second, [&] { otherSaved = other.RunNow(); });
+    EXPECT_TRUE(otherSaved) << "the other workstation's save failed (its output is above)";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    c.kept(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
+                         ::testing::Values(PaymentCase("PaymentRoomAndBoardThenAPV", true),
+                                           PaymentCase("PaymentAPVThenRoomAndBoard", false), PaymentDeleteCase(),
+                                           BatchCase("BatchThenPaymentEntry", true),
+                                           BatchCase("PaymentEntryThenBatch", false), DoctorsCase(), RefundCase(),
+                                           DenialCase(), MaternityCase(), SignatoryCase("SignatoryEdited", false),
+                                           SignatoryCase("SignatorySwitchedThenEdited", true), AccreditationCase(),
+                                           UserRightsCase(),
+                                           Form1Case("Form1SameClaim", false),
+                                           Form1Case("Form1MemberOfAnotherClaim", true)),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Two workstations saving at will ----------------------------------------------------------------------
+
+// Both workstations change the first payment of 24000701 over and over at the same time, each save marking
+// both of its boxes with its own number (room and board 3000 + 100 w + i, APV number "Pw-i"). Every save is
+// kept or refused with the message; the row is never torn (its two marks are one save's), the last save kept
+// is what it holds, and its stamp counts exactly the saves kept.
+struct ProbeTally {
+    int saved = 0, refused = 0, busy = 0, lastSaved = -1;
+    std::vector<std::string> other;
+    // Each save kept: the APV number its window read, then the one it wrote.
+    std::vector<std::pair<std::string, std::string>> kept;
+};
+
+// Both workstations signed in and waiting: each goes on once the other is ready too.
+void BothReady(const testsupport::SharedFolder& folder, int self) {
+    std::ofstream(folder.Root() / ("ready-" + std::to_string(self))).put('1');
+    const auto other = folder.Root() / ("ready-" + std::to_string(3 - self));
+    for (int i = 0; i < 20000 && !std::filesystem::exists(other); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+ProbeTally SaveOverAndOver(AllSaves& t, int workstation, int times) {
+    ProbeTally tally;
+    // The clerk takes a moment between opening the payment and saving it, more or less each time.
+    std::mt19937 pause(static_cast<unsigned>(workstation));
+    t.desk.answer = [&](const std::string& text) -> std::optional<int> {
+        if (text.starts_with("Do you want to update all payments")) return ui::vbNo;
+        if (text.starts_with("The balance of OR # ")) return ui::vbYes;
+        if (text == kPaymentChanged) {
+            ++tally.refused;
+            return ui::vbOK;
+        }
+        if (text.find("Another workstation is saving") != std::string::npos) {
+            ++tally.busy;
+            return ui::vbOK;
+        }
+        tally.other.push_back(text);
+        return ui::vbOK;
+    };
+    for (int i = 0; i < times; ++i) {
+        t.EditPayment("24000701", [&](accounts::frmPayment& p) {
+            const std::string read = p.txtAPVNum.Text();
+            AllSaves::TypeInto(p, p.txtRoomBoard, std::to_string(3000 + 100 * workstation + i) + ".00");
+            AllSaves::TypeInto(p, p.txtAPVNum, "p" + std::to_string(workstation) + "-" + std::to_string(i));
+            std::this_thread::sleep_for(std::chrono::milliseconds(pause() % 12));
+            p.cmdSave.UserClick();
+            if (!p.IsLoaded()) {
+                ++tally.saved;
+                tally.lastSaved = i;
+                tally.kept.emplace_back(read, "P" + std::to_string(workstation) + "-" + std::to_string(i));
+            }
+        });
+    }
+    t.desk.answer = nullptr;
+    return tally;
+}
+
+class SavingAtWill : public AllSaves {};
+
+TEST_F(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
+    constexpr int kTimes = 12;
+    testsupport::SharedFolder folder;
+    const auto tallyFile = folder.Root() / "other-tally";
+    testsupport::OtherWorkstation other(folder, [&] {
+        Reconnect(folder.Open());
+        BothReady(folder, 2);
+        const ProbeTally t = SaveOverAndOver(*this, 2, kTimes);
+        std::ofstream out(tallyFile);
+        out << t.saved << " " << t.refused << " " << t.busy << " " << t.lastSaved << " " << t.other.size();
+        for (const auto& [read, wrote] : t.kept)
+            out << " " << read << " " << wrote;
+        for (const std::string& o : t.other)
+            ADD_FAILURE() << "the other workstation was told: " << o;
+    });
+    other.Start();
+    Reconnect(folder.Open());
+    BothReady(folder, 1);
+    const ProbeTally mine = SaveOverAndOver(*this, 1, kTimes);
+    ASSERT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
+    for (const std::string& o : mine.other)
+        ADD_FAILURE() << "this workstation was told: " << o;
+    ProbeTally theirs;
+    std::size_t theirOther = 0;
+    std::ifstream in(tallyFile);
+    in >> theirs.saved >> theirs.refused >> theirs.busy >> theirs.lastSaved >> theirOther;
+    for (std::string read, wrote; in >> read >> wrote;)
+        theirs.kept.emplace_back(read, wrote);
+    EXPECT_EQ(theirOther, 0u);
+    // Nothing written over unseen: every save kept read what the save kept before it wrote, so the saves kept
+    // make one chain from the demo's APV number to the one stored, none two saves from one reading.
+    std::map<std::string, std::string> next;
+    const ProbeTally& mineRef = mine;
+    for (const ProbeTally* tally : {&mineRef, static_cast<const ProbeTally*>(&theirs)})
+        for (const auto& [read, wrote] : tally->kept)
+            EXPECT_TRUE(next.emplace(read, wrote).second) << "two saves kept from one reading of " << read;
+    std::string at = "APV-2024-0311";
+    std::size_t steps = 0;
+    while (next.count(at) && steps <= next.size()) {
+        at = next[at];
+        ++steps;
+    }
+    EXPECT_EQ(steps, next.size()) << "saves kept that read a payment written over since";
+    // Every gesture ended in a save kept or a refusal the clerk read.
+    EXPECT_EQ(mine.saved + mine.refused + mine.busy, kTimes);
+    EXPECT_EQ(theirs.saved + theirs.refused + theirs.busy, kTimes);
+    EXPECT_GT(mine.saved + theirs.saved, 0);
+    // Each save kept counted the stamp up once; no refused save did.
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'payment' AND RecordKey = '24000701/1'"),
+              std::to_string(mine.saved + theirs.saved));
+    // The row is one save's, and the last one kept of a workstation.
+    const std::string apv = Payment("24000701", 1, "APVNum");
+    ASSERT_EQ(apv.substr(0, 1), "P") << apv;
+    const int w = std::stoi(apv.substr(1, 1));
+    const int i = std::stoi(apv.substr(3));
+    EXPECT_EQ(Payment("24000701", 1, "RoomBoardAmt"), std::to_string(3000 + 100 * w + i)) << "a torn row: " << apv;
+    EXPECT_EQ(i, w == 1 ? mine.lastSaved : theirs.lastSaved) << "a save kept was written over: " << apv;
+    EXPECT_EQ(at, apv) << "the chain of saves kept does not end at what is stored";
+    RecordProperty("saves", std::to_string(mine.saved) + "+" + std::to_string(theirs.saved));
+    RecordProperty("refusals", std::to_string(mine.refused) + "+" + std::to_string(theirs.refused));
+    RecordProperty("busy", std::to_string(mine.busy) + "+" + std::to_string(theirs.busy));
+    std::cout << "two workstations, " << kTimes << " saves each: kept " << mine.saved << "+" << theirs.saved
+              << ", refused " << mine.refused << "+" << theirs.refused << ", busy " << mine.busy << "+"
+              << theirs.busy << "\n";
+}
+
+} // namespace
+} // namespace savestest

@@ -1,0 +1,105 @@
+#pragma once
+// Two workstations on one data folder: this test process is one, a second process (forked before either
+// opens the folder) is the other. The other workstation waits until this one has its window open, then runs
+// its whole gesture (sign-in, window, save) and ends; this one carries on and saves last.
+//
+//   testsupport::SharedFolder folder;                       // the demo hospital in a data folder on disk
+//   testsupport::OtherWorkstation other(folder, [&] { Reconnect(folder.Open()); ... save ... });
+//   Reconnect(folder.Open());                               // this workstation (a WindowFixture)
+//   ... open the window, type ...  ASSERT_TRUE(other.RunNow());  ... save: refused ...
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DataFolder.h"
+#include "support/DemoDatabase.h"
+
+namespace testsupport {
+
+// The demo hospital's data folder in a temporary directory of its own, removed afterwards.
+class SharedFolder {
+public:
+    SharedFolder() {
+        static int made = 0;
+        root_ = std::filesystem::temp_directory_path() /
+                ("medicare-two-ws-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        std::filesystem::remove_all(root_);
+        DemoDataFolder(root_ / "data");
+    }
+    ~SharedFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    SharedFolder(const SharedFolder&) = delete;
+    SharedFolder& operator=(const SharedFolder&) = delete;
+
+    std::shared_ptr<db::Connection> Open() const { return db::OpenDataFolder(root_ / "data"); }
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+};
+
+// The second workstation: a process of its own that runs `work` when told to (RunNow) and ends. It passes
+// when `work` raised no test failure there (its failures are printed by that process).
+class OtherWorkstation {
+public:
+    OtherWorkstation(const SharedFolder& folder, std::function<void()> work)
+        : go_(folder.Root() / "go"), quit_(folder.Root() / "quit") {
+        pid_ = ::fork();
+        if (pid_ != 0) return;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!std::filesystem::exists(go_)) {
+            if (std::filesystem::exists(quit_) || std::chrono::steady_clock::now() > until) ::_exit(3);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        try {
+            work();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the other workstation failed: " << e.what();
+        }
+        std::fflush(stdout);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    ~OtherWorkstation() {
+        if (pid_ <= 0 || reaped_) return;
+        std::ofstream(quit_).put('1');
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    OtherWorkstation(const OtherWorkstation&) = delete;
+    OtherWorkstation& operator=(const OtherWorkstation&) = delete;
+
+    // Lets the other workstation run its gesture now and waits until it ended; true when it passed.
+    bool RunNow() {
+        Start();
+        return Wait();
+    }
+    // Lets the other workstation start its gesture, while this one goes on with its own.
+    void Start() { std::ofstream(go_).put('1'); }
+    // Waits until the other workstation ended; true when it passed.
+    bool Wait() {
+        if (pid_ <= 0 || reaped_) return false;
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        reaped_ = true;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    std::filesystem::path go_, quit_;
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+};
+
+} // namespace testsupport
