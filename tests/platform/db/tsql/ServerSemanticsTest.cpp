@@ -6,6 +6,7 @@
 #include <string>
 
 #include "TsqlFixture.h"
+#include "platform/db/tsql/Parser.h"
 
 namespace tsqltest {
 
@@ -98,6 +99,43 @@ TEST_F(ServerSemantics, DeepNestingIsRefusedWithTheStatement) {
     // what the program sends stays well inside the limit
     EXPECT_EQ(scalar("Select 1" + repeat(" + 1", 60)), "61");
     EXPECT_EQ(scalar("Select " + repeat("(", 60) + "7" + repeat(")", 60)), "7");
+}
+
+// IF blocks nest as expressions do: a batch nested past the limit is refused with the same message (the
+// recursive descent would otherwise run out of stack), and one just inside the limit still runs.
+TEST_F(ServerSemantics, IfBlocksNestedTooDeeplyAreRefusedLikeAnyNesting) {
+    const std::string cond = "if exists(select Code from medicare..tbMedType where Code = 1) ";
+    auto nestedIf = [&](int n, bool blocks) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += cond + (blocks ? "begin " : "");
+        out += "select 7";
+        for (int i = 0; i < n; ++i)
+            out += blocks ? " end" : "";
+        return out;
+    };
+    auto elseIfChain = [&](int n) {
+        std::string out = cond + "select 1";
+        for (int i = 0; i < n; ++i)
+            out += " else " + cond + "select 1";
+        return out;
+    };
+    const std::string deep[] = {nestedIf(15000, true), nestedIf(15000, false), elseIfChain(15000),
+                                nestedIf(db::tsql::kMaxNesting, true)};
+    for (const auto& sql : deep) {
+        try {
+            translate(sql);
+            ADD_FAILURE() << "translated: " << sql.substr(0, 80);
+        } catch (const db::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
+            EXPECT_EQ(e.Statement(), sql);
+        }
+    }
+    // Each IF is one level; the SELECTs inside the innermost one take a few more of their own.
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A')");
+    EXPECT_EQ(scalar(nestedIf(db::tsql::kMaxNesting - 10, true)), "7");
+    EXPECT_EQ(scalar(nestedIf(db::tsql::kMaxNesting - 10, false)), "7");
+    EXPECT_EQ(scalar(elseIfChain(db::tsql::kMaxNesting - 10)), "1");
 }
 
 TEST_F(ServerSemantics, OversizedNumbersAreTheDatabaseLayersError) {
