@@ -1114,6 +1114,30 @@ bool Engine::InTransaction() const {
     return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
+std::vector<std::string> Engine::WriteLockedDatabases() const {
+    std::vector<std::string> locked;
+    if (!db_) return locked;
+    for (const auto& name : DatabaseNames()) {
+        const std::string schema = name == "Medicare" ? "main" : lower(name);
+        if (sqlite3_txn_state(db_, schema.c_str()) == SQLITE_TXN_WRITE) locked.push_back(name);
+    }
+    return locked;
+}
+
+// A DELETE that matches no row still takes its database's write lock when it starts. The table has no
+// trigger (which could reach into another database and lock that one too).
+const std::string& Engine::SaveLockStatement() {
+    if (!saveLock_) {
+        auto rs = Query("SELECT name FROM main.sqlite_master AS m WHERE m.type = 'table' AND m.name NOT LIKE "
+                        "'sqlite%' AND NOT EXISTS (SELECT 1 FROM main.sqlite_master AS t WHERE t.type = "
+                        "'trigger' AND t.tbl_name = m.name) AND NOT EXISTS (SELECT 1 FROM temp.sqlite_master "
+                        "AS t WHERE t.type = 'trigger' AND t.tbl_name = m.name) ORDER BY m.name LIMIT 1");
+        saveLock_ = rs.IsEOF() ? std::string()
+                               : "DELETE FROM main." + quoteIdent(rs.Fields(0).Text()) + " WHERE 0";
+    }
+    return *saveLock_;
+}
+
 tsql::Translator& Engine::translator() {
     return *translator_;
 }

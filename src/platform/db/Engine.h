@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,12 @@ public:
 
     void SetBusyTimeout(int milliseconds);
     bool InTransaction() const; // a transaction is open on the SQLite connection
+    // The databases ("Medicare", "Billing", ...) the open transaction holds a write lock on, in the order of
+    // DatabaseNames(); none outside a transaction.
+    std::vector<std::string> WriteLockedDatabases() const;
+    // A statement that changes nothing but takes the Medicare file's write lock (waiting within the busy
+    // time-out): a save starts with it. Empty when the Medicare database has no table it can name.
+    const std::string& SaveLockStatement();
     sqlite3* handle() { return db_; }
     tsql::Translator& translator();
     // What the translator knows of the attached databases and the registered functions.
@@ -94,6 +101,7 @@ private:
     sqlite3* db_ = nullptr;
     std::filesystem::path folder_;
     std::unique_ptr<tsql::Translator> translator_;
+    std::optional<std::string> saveLock_;
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
