@@ -12,7 +12,7 @@ namespace db {
 
 namespace {
 const char* const kClosed = "Operation is not allowed when the object is closed.";
-}
+} // namespace
 
 Connection::Connection(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {
     engine_->SetBusyTimeout(timeout_ * 1000);
@@ -146,25 +146,7 @@ void Connection::BeginTrans() {
     // A guard inside a save the engine undid must not start a save of its own, kept without the rest.
     refuseWhenUndone("BEGIN");
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
-    // A save takes the Medicare file's write lock at its start, before it reads anything, waiting up to the
-    // busy time-out for another workstation's save: a transaction that read a file first and wrote it later
-    // could not wait for its lock without deadlock, and would be refused at once. Every save takes that
-    // lock first, so saves run one at a time, and the write lock a save takes later on another file it
-    // writes never waits on another save. The files it does not write stay unlocked: only the files it
-    // changes are journaled and synced at its commit (all seven locked would make every commit one over
-    // all seven files, with the super-journal and its syncs), and it still commits as one.
-    const std::string& lock = e.SaveLockStatement();
-    if (lock.empty()) {
-        e.Exec("BEGIN IMMEDIATE");
-    } else {
-        e.Exec("BEGIN");
-        try {
-            e.Exec(lock);
-        } catch (const Error&) {
-            if (InTransaction()) e.Exec("ROLLBACK");
-            throw;
-        }
-    }
+    e.BeginSave(); // the Medicare file's write lock first, the others' as the save writes them
     saving_ = true;
     undoneBy_.clear();
     ++savesBegun_;

@@ -225,15 +225,9 @@ TEST(OldEntryListedDoctors, AnOutPatientsNumberedSurgeonIsASurgeon) {
 // A read of the claim that failed found nothing out: the save says the claim could not be read, never that
 // no claim or record exists for a number that has one.
 TEST_F(OldEntryRules, AClaimThatCouldNotBeReadIsNotTakenForNone) {
-    frmOldEntry& w = OpenOn(kSavedIn);
-    Seed("alter table tbMedPatient rename to tbMedPatientAway");
-    EXPECT_THROW(w.LoadInfo(kSavedIn), db::Error);
-    Seed("alter table tbMedPatientAway rename to tbMedPatient");
-    desk.ExpectMsgBox("Admission No. 11000361: the claim could not be read. Nothing can be saved: close this window "
-                      "and open the claim again.",
-                      ui::vbOK, "MESSAGE");
-    ASSERT_TRUE(w.cmdSave.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    frmOldEntry& w = SaveAfterAFailedRead(kSavedIn);
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedLogs where IDNum = '11000361' and Remarks like '%Save%'"),
+              "0");
     CloseQuietly(w);
 }
 

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "entry/middle/MiddleEntryFixture.h"
-#include "platform/db/Error.h"
 #include "platform/runtime/Format.h"
 
 namespace middletest {
@@ -242,15 +241,7 @@ TEST_F(MiddleEntryLoad, NumberWithoutClaimOrRecordCannotBeSaved) {
 // A read of the claim that failed found nothing out: the save says the claim could not be read, never that
 // no claim or record exists for a number that has one.
 TEST_F(MiddleEntryLoad, AClaimThatCouldNotBeReadIsNotTakenForNone) {
-    auto& w = OpenOn(kSavedIn);
-    Seed("alter table tbMedPatient rename to tbMedPatientAway");
-    EXPECT_THROW(w.LoadInfo(kSavedIn), db::Error);
-    Seed("alter table tbMedPatientAway rename to tbMedPatient");
-    desk.ExpectMsgBox("Admission No. 13000610: the claim could not be read. Nothing can be saved: close this window "
-                      "and open the claim again.",
-                      ui::vbOK, "MESSAGE");
-    ASSERT_TRUE(w.cmdSave.UserClick());
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto& w = SaveAfterAFailedRead(kSavedIn);
     EXPECT_EQ(Scalar("select count(*) from tbMedLogs where IDNum = '13000610' and Remarks like '%Save%'"), "0");
     CloseQuietly(w);
 }

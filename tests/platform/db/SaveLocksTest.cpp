@@ -1,6 +1,6 @@
-// What a save locks on a data folder: the Medicare file from its start (so saves run one at a time), and
-// besides only the files it writes; a file it does not write stays free for another workstation, and only
-// the files it changed are rewritten by its commit, which is still one commit over all of them.
+// What a save locks on a data folder: the Medicare file from its start (so saves, and single writes outside
+// a save, run one at a time), and besides only the files it writes; only the files it changed are rewritten
+// by its commit, which is still one commit over all of them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -113,23 +113,24 @@ TEST_F(SaveLocks, ASaveLocksAndRewritesOnlyTheFilesItWrites) {
     }
 }
 
-TEST_F(SaveLocks, WhileOneSaveIsOpenAnotherWaitsButFilesItDoesNotWriteStayFree) {
+// Saves run one at a time, and a single write outside a save is a save of its own: both wait for the open
+// save (refused here only because this workstation may not wait at all). A write that took its file's lock
+// on its own would make the open save, which read that file, fail at once when it writes it.
+TEST_F(SaveLocks, WhileOneSaveIsOpenOtherWritesWaitAndReadsGoOn) {
     db::Transaction save(*here);
     here->Execute("Insert into Medicare..tbMedLogs (UserID, Remarks, IDNum) values ('A', 'open', '1')");
     here->Execute("Select count(*) from Billing..tbBillDailyBill");
-    // Another workstation's save waits for this one (refused here only because it may not wait at all).
     EXPECT_EQ(Failure([&] { db::Transaction other(*elsewhere); }), db::BusyMessage);
-    // A file this save does not write takes another workstation's single write.
-    EXPECT_EQ(Failure([&] {
-                  elsewhere->Execute("Insert into Station..tbORMasterFile (IdNum) values ('B')");
-              }),
-              "");
+    EXPECT_EQ(Failure([&] { elsewhere->Execute("Insert into Billing..tbBillDailyBill (IDNum, Amount) values ('5', 5)"); }),
+              db::BusyMessage);
+    EXPECT_FALSE(elsewhere->InTransaction());
+    EXPECT_EQ(elsewhere->Open("Select count(*) from Billing..tbBillDailyBill").Fields(0).ToLong(), 0);
+    // The open save writes the file it read: no other writer holds it.
+    here->Execute("Insert into Billing..tbBillDailyBill (IDNum, Amount) values ('6', 6)");
     save.Commit();
-    // Afterwards the other workstation saves as usual.
-    db::Transaction other(*elsewhere);
+    // Afterwards the other workstation writes as usual.
     elsewhere->Execute("Insert into Billing..tbBillDailyBill (IDNum, Amount) values ('3', 30)");
-    other.Commit();
-    EXPECT_EQ(elsewhere->LastSaveLocked(), (Names{"Medicare", "Billing"}));
+    EXPECT_EQ(elsewhere->Open("Select count(*) from Billing..tbBillDailyBill").Fields(0).ToLong(), 2);
 }
 
 // Several files in one save still commit as one: a save that fails after writing two files keeps neither.

@@ -93,10 +93,14 @@ inline Recordset Nothing() {
 // failure the clerk must read. Nor may the undo's own failure hide the first one.
 template <class Work>
 void Atomically(Engine& e, const char* name, Work&& work) {
+    // Outside any transaction the unit is a save of its own, which takes its locks as every save does.
+    const bool own = !e.InTransaction();
+    if (own) e.BeginSave();
     e.Exec(std::string("SAVEPOINT ") + name);
     try {
         work();
         e.Exec(std::string("RELEASE ") + name);
+        if (own) e.Exec("COMMIT");
     } catch (...) {
         if (e.InTransaction()) {
             try {
@@ -104,6 +108,12 @@ void Atomically(Engine& e, const char* name, Work&& work) {
                 e.Exec(std::string("RELEASE ") + name);
             } catch (const Error&) {
                 // The first failure goes on; the caller's transaction, if any, is undone with it.
+            }
+        }
+        if (own && e.InTransaction()) {
+            try {
+                e.Exec("ROLLBACK");
+            } catch (const Error&) {
             }
         }
         throw;

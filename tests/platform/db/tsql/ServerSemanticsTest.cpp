@@ -14,6 +14,27 @@ namespace {
 
 class ServerSemantics : public TsqlFixture {};
 
+const std::string kSemanticsCondition = "if exists(select Code from medicare..tbMedType where Code = 1) ";
+
+// "select 7" inside n IFs, each with BEGIN ... END around its statement or not.
+std::string semanticsNestedIf(int n, bool blocks) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += kSemanticsCondition + (blocks ? "begin " : "");
+    out += "select 7";
+    for (int i = 0; i < n; ++i)
+        out += blocks ? " end" : "";
+    return out;
+}
+
+// An IF with n ELSE IFs after it, each nested in the one before.
+std::string semanticsElseIfChain(int n) {
+    std::string out = kSemanticsCondition + "select 1";
+    for (int i = 0; i < n; ++i)
+        out += " else " + kSemanticsCondition + "select 1";
+    return out;
+}
+
 TEST_F(ServerSemantics, NamesWithEnyeSortRightAfterTheirPlainN) {
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'PEREZ'), (2, 'PEÑARANDA'), (3, 'PENA'), "
          "(4, 'peña'), (5, 'PENZ'), (6, 'PEOPLES'), (7, 'ZAMORA'), (8, 'ÑANDU'), (9, 'NUÑEZ'), (10, 'OCAMPO')");
@@ -86,11 +107,16 @@ TEST_F(ServerSemantics, DeepNestingIsRefusedWithTheStatement) {
         "Select Code from medicare..tbMedType where Code = 0" + repeat(" or Code = 1", 20000),
         "Select 1" + repeat(" + 1", 20000),
         "Select " + repeat("- ", 10000) + "1",
+        // IF blocks, which the recursive descent would otherwise follow out of stack
+        semanticsNestedIf(15000, true),
+        semanticsNestedIf(15000, false),
+        semanticsElseIfChain(15000),
+        semanticsNestedIf(db::tsql::kMaxNesting, true),
     };
     for (const auto& sql : deep) {
         try {
             translate(sql);
-            ADD_FAILURE() << "translated: " << sql.substr(0, 60);
+            ADD_FAILURE() << "translated: " << sql.substr(0, 80);
         } catch (const db::Error& e) {
             EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
             EXPECT_EQ(e.Statement(), sql);
@@ -101,41 +127,13 @@ TEST_F(ServerSemantics, DeepNestingIsRefusedWithTheStatement) {
     EXPECT_EQ(scalar("Select " + repeat("(", 60) + "7" + repeat(")", 60)), "7");
 }
 
-// IF blocks nest as expressions do: a batch nested past the limit is refused with the same message (the
-// recursive descent would otherwise run out of stack), and one just inside the limit still runs.
-TEST_F(ServerSemantics, IfBlocksNestedTooDeeplyAreRefusedLikeAnyNesting) {
-    const std::string cond = "if exists(select Code from medicare..tbMedType where Code = 1) ";
-    auto nestedIf = [&](int n, bool blocks) {
-        std::string out;
-        for (int i = 0; i < n; ++i)
-            out += cond + (blocks ? "begin " : "");
-        out += "select 7";
-        for (int i = 0; i < n; ++i)
-            out += blocks ? " end" : "";
-        return out;
-    };
-    auto elseIfChain = [&](int n) {
-        std::string out = cond + "select 1";
-        for (int i = 0; i < n; ++i)
-            out += " else " + cond + "select 1";
-        return out;
-    };
-    const std::string deep[] = {nestedIf(15000, true), nestedIf(15000, false), elseIfChain(15000),
-                                nestedIf(db::tsql::kMaxNesting, true)};
-    for (const auto& sql : deep) {
-        try {
-            translate(sql);
-            ADD_FAILURE() << "translated: " << sql.substr(0, 80);
-        } catch (const db::Error& e) {
-            EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
-            EXPECT_EQ(e.Statement(), sql);
-        }
-    }
+// IF blocks nest as expressions do, each IF one level: one just inside the limit still runs.
+TEST_F(ServerSemantics, IfBlocksJustInsideTheNestingLimitRun) {
     // Each IF is one level; the SELECTs inside the innermost one take a few more of their own.
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A')");
-    EXPECT_EQ(scalar(nestedIf(db::tsql::kMaxNesting - 10, true)), "7");
-    EXPECT_EQ(scalar(nestedIf(db::tsql::kMaxNesting - 10, false)), "7");
-    EXPECT_EQ(scalar(elseIfChain(db::tsql::kMaxNesting - 10)), "1");
+    EXPECT_EQ(scalar(semanticsNestedIf(db::tsql::kMaxNesting - 10, true)), "7");
+    EXPECT_EQ(scalar(semanticsNestedIf(db::tsql::kMaxNesting - 10, false)), "7");
+    EXPECT_EQ(scalar(semanticsElseIfChain(db::tsql::kMaxNesting - 10)), "1");
 }
 
 TEST_F(ServerSemantics, OversizedNumbersAreTheDatabaseLayersError) {
