@@ -8,22 +8,18 @@
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "SaveLoopChild.h"
-#include "app/AppFixture.h"
-#include "app/Shared.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataFolder.h"
-#include "platform/runtime/DateTime.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
-#include "shell/WindowCatalogue.h"
 #include "support/DemoDatabase.h"
+#include "support/WindowFixture.h"
 
 namespace {
 
@@ -42,7 +38,8 @@ protected:
     }
 };
 
-class OpeningWhileSaving : public ::testing::Test {
+// The window fixture's workstation, on a data folder of its own that a second process can open too.
+class OpeningWhileSaving : public testsupport::WindowFixture<entry::frmEntry> {
 protected:
     OpeningWhileSaving() {
         static int n = 0;
@@ -58,26 +55,6 @@ protected:
         std::error_code ec;
         fs::remove_all(root, ec);
     }
-    void SetUp() override {
-        ui::Forms::Reset();
-        ui::Timers::Reset();
-        app::ResetShared();
-        shell::WindowCatalogue::Reset();
-        auto& s = app::Shared();
-        s.CurrentUser = testsupport::SignedInUser(conn, "CLERK", "clerk");
-        source = std::make_unique<testsupport::ConnectionSourceScope>(conn);
-        ASSERT_TRUE(apptest::ConnectSuiteComponents());
-        s.FormsImplementationDate = rt::DateTime::FromParts(2012, 1, 1);
-        s.ACRFormsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
-        s.BenefitsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
-        s.ServerDate = rt::DateTime::FromParts(2024, 3, 15, 14, 5, 9);
-        s.ClientName = "DEMO";
-    }
-    void TearDown() override {
-        ui::Forms::Reset();
-        shell::WindowCatalogue::Reset();
-        app::ResetShared();
-    }
 
     // Opens the window on the claim as the main window does and closes it again; false when the opening
     // closed it.
@@ -92,9 +69,7 @@ protected:
     }
 
     fs::path root, folder;
-    std::shared_ptr<db::Connection> conn;
-    std::unique_ptr<testsupport::ConnectionSourceScope> source;
-    ListeningDesktop desk;
+    ListeningDesktop listening; // in place of the fixture's desktop while the case runs
 };
 
 TEST_F(OpeningWhileSaving, EntryWindowsOpenWhileAnotherWorkstationSaves) {
@@ -122,7 +97,7 @@ TEST_F(OpeningWhileSaving, EntryWindowsOpenWhileAnotherWorkstationSaves) {
             ADD_FAILURE() << "the other clerk saw: " << line;
     }
     EXPECT_EQ(refused, 0) << "of " << openings << " openings";
-    for (const auto& text : desk.said)
+    for (const auto& text : listening.said)
         ADD_FAILURE() << "the clerk saw: " << text;
     EXPECT_GT(saves, 1) << "the other workstation saved nothing meanwhile";
     RecordProperty("openings", openings);
@@ -138,7 +113,7 @@ TEST_F(OpeningWhileSaving, AnOpeningThatWaitedInVainSaysTheClaimCouldNotBeOpened
     EXPECT_FALSE(OpenAndClose<entry::frmEntry>("13000610", &entry::frmEntry::CloseWithoutPrompt));
     EXPECT_FALSE(OpenAndClose<entry::frmOldEntry>("11000361", &entry::frmOldEntry::isSaved));
     elsewhere->RollbackTrans();
-    EXPECT_EQ(desk.said,
+    EXPECT_EQ(listening.said,
               (std::vector<std::string>{"Admission No. 13000610 could not be opened: another workstation is saving "
                                         "at this moment. Please open it again.",
                                         "Admission No. 11000361 could not be opened: another workstation is saving "
