@@ -205,6 +205,37 @@ TEST_F(SaveTest, FirstSaveWritesTheComputationWithItsExactValues) {
 }
 
 // Reopened, the window shows the computation as it was saved.
+// What a computation costs the other workstations: its opening begins no save, and its save locks only the
+// files it writes, not all seven: the Medicare file (which every save locks first), and the patients' file
+// only when the account's adjustment mark is to be cleared.
+TEST_F(SaveTest, TheOpeningWritesNothingAndTheSaveLocksOnlyWhatItWrites) {
+    struct Case {
+        const char* account; // the patient row as the save finds it
+        std::vector<std::string> locked;
+        const char* adjustAfter;
+    } cases[] = {
+        {"isAdjust = 1", {"Medicare", "Patient_Data"}, "0"},
+        {"InvoiceNumber = NULL, isAdjust = 0", {"Medicare"}, "0"},
+        {"InvoiceNumber = NULL, isAdjust = NULL", {"Medicare", "Patient_Data"}, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        const long before = conn->SavesBegun();
+        frmMedComputationACR& w = Prepare();
+        EXPECT_EQ(conn->SavesBegun(), before) << "the opening began a save";
+        Seed(std::string("UPDATE patient_data.tbPatient SET ") + c.account + " WHERE IDNum = '24000098'");
+        w.cmdSave_Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(conn->SavesBegun(), before + 1);
+        EXPECT_EQ(conn->LastSaveLocked(), c.locked);
+        EXPECT_EQ(Scalar("Select case when isAdjust is null then 'null' when isAdjust = 0 then '0' else '1' end "
+                         "from Patient_Data..tbPatient where IDNum = '24000098'"),
+                  c.adjustAfter);
+        w.SaveCompleted = true;
+        ASSERT_TRUE(w.Unload());
+    }
+}
+
 TEST_F(SaveTest, AReopeningShowsTheSavedComputation) {
     app::Shared().isAllowLateSubmission = true;
     Prepare().cmdSave_Click();

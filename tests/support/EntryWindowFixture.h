@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include "platform/db/Error.h"
 #include "print/frmView.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
@@ -29,6 +30,22 @@ protected:
     void TearDown() override {
         print::frmView::SetProgramFolder("");
         WindowFixture<W>::TearDown();
+    }
+
+    // The window open on the claim `idNum`, whose loader's read of the claim then fails (the table away for
+    // that moment): the save that follows says the claim could not be read, never that none was found.
+    W& SaveAfterAFailedRead(const std::string& idNum) {
+        W& w = this->OpenOn(idNum);
+        this->Seed("alter table tbMedPatient rename to tbMedPatientAway");
+        EXPECT_THROW(w.LoadInfo(idNum), db::Error);
+        this->Seed("alter table tbMedPatientAway rename to tbMedPatient");
+        this->desk.ExpectMsgBox("Admission No. " + idNum +
+                                    ": the claim could not be read. Nothing can be saved: close this window and "
+                                    "open the claim again.",
+                                ui::vbOK, "MESSAGE");
+        EXPECT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+        return w;
     }
 
     // One stored column of the claim's row in a table of the Medicare database.

@@ -29,6 +29,17 @@ void ClearUnsavedTaggingWork(const std::string& idNum) {
     const auto& s = app::Shared();
     if ((s.SlashingForm != "1" && s.SlashingForm != "3") || app::HasActualRecord(idNum)) return;
     const std::string n = db::Quote(rt::Trim(idNum));
+    const std::string user = db::Quote(app::EmployeeCode());
+    // Nothing to clear writes nothing: a write would wait for, and hold off, other workstations' saves.
+    const bool ownTagging =
+        !app::Connection()
+             .Open("Select top 1 IDNum from Medicare..Medic_DumpCompensable where IDNum = " + n + " and UserID = " +
+                   user)
+             .IsEOF();
+    const bool compensable =
+        s.SlashingForm == "1" &&
+        !app::Connection().Open("Select top 1 IDNum from Medicare..Medic_Compensable where IDNum = " + n).IsEOF();
+    if (!ownTagging && !compensable) return;
     // The tagging lines and the compensable items built from them go together.
     db::Transaction transaction(app::Connection());
     ClearAllOwnTaggingWork(idNum);

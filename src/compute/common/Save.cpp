@@ -27,6 +27,21 @@ std::string SavedAmountText(rt::Money amount) {
     return rt::PlainNumber(rt::CCur(rt::Format(amount, "########0.00")));
 }
 
+namespace save_detail {
+
+void SetPatientMark(const std::string& table, const std::string& column, const std::string& value,
+                    const std::string& idNum) {
+    const std::string where = " where Idnum = " + db::Quote(idNum);
+    if (app::Connection()
+            .Open("Select Idnum from " + table + where + " and (" + column + " is null or " + column + " <> " +
+                  value + ")")
+            .IsEOF())
+        return;
+    app::Connection().Execute("Update " + table + " set " + column + " = " + value + where);
+}
+
+} // namespace save_detail
+
 bool IsEndorsed(const std::string& admission) {
     const std::string table =
         IsOutPatientNumber(admission) ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient";

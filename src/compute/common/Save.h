@@ -120,6 +120,11 @@ constexpr bool kInPatient(const Generation& g) {
 template <class W> bool SplitsCaseRates() {
     return W::kGeneration.AllCaseRateSave && app::Shared().isallowSplitCaserate;
 }
+// Sets a patient row's mark `column` of `table` to `value` (0 or 1) for the registration `idNum`. A mark
+// that already holds the value is not written again: even an update that changes no row would lock the
+// patients' file and make the save's commit one over two files.
+void SetPatientMark(const std::string& table, const std::string& column, const std::string& value,
+                    const std::string& idNum);
 
 } // namespace save_detail
 
@@ -424,28 +429,25 @@ template <class W> void WriteCaseRateCodes(W& w) {
 // The patient's account open for adjustment again, and the hemodialysis mark of a hemodialysis case rate
 // (a mark of the all-case-rate save, which has the case-rate codes).
 template <class W> void WritePatientMarks(W& w) {
-    db::Connection& c = app::Connection();
     std::string caption = rt::LTrim(save_detail::Shown(w)); // the left-trimmed admission number
     if (rt::Trim(caption).empty()) caption = rt::Trim(w.IdNum());
-    c.Execute(std::string(IsOutPatientNumber(caption)
-                              ? "Update Patient_Data..tbOutPatient set isAdjust = 0 where Idnum = "
-                              : "Update Patient_Data..tbPatient set isAdjust = 0 where Idnum = ") +
-              db::Quote(caption));
+    save_detail::SetPatientMark(
+        IsOutPatientNumber(caption) ? "Patient_Data..tbOutPatient" : "Patient_Data..tbPatient", "isAdjust", "0",
+        caption);
     if constexpr (!W::kGeneration.AllCaseRateSave) {
         return;
     } else if constexpr (save_detail::kInPatient(W::kGeneration)) {
         for (int i : {0, 1})
             if (rt::Trim(w.Model.CaseRateAt(i).code) == "90935")
-                c.Execute("Update Patient_Data..tbPatient set isHemodialysis = 1 where Idnum = " +
-                          db::Quote(caption));
+                save_detail::SetPatientMark("Patient_Data..tbPatient", "isHemodialysis", "1", caption);
     } else {
         // A registration is a hemodialysis one when either case rate is a hemodialysis code; the mark is
         // written once, so that one code cannot undo what the other set.
         bool hemodialysis = false;
         for (int i : {0, 1})
             hemodialysis = hemodialysis || claims::IsHemodialysisMarkCode(w.Model.CaseRateAt(i).code);
-        c.Execute(std::string("Update Patient_Data..tbOutPatient set isHemodialysis = ") +
-                  (hemodialysis ? "1" : "0") + " where Idnum = " + db::Quote(rt::Trim(w.IdNum())));
+        save_detail::SetPatientMark("Patient_Data..tbOutPatient", "isHemodialysis", hemodialysis ? "1" : "0",
+                                    rt::Trim(w.IdNum()));
     }
 }
 

@@ -29,14 +29,20 @@ template <class Window> void PrepareClaimWorkTables(Window& w) {
                               db::Quote(id) + "," + db::Quote(user));
 }
 
-// Neither a saved claim nor a record of the admission was found: there is nothing to save the claim under.
-// False, after telling the clerk, in that case.
-template <class Window> bool RecordFoundToSave(Window& w, bool found) {
-    if (found) return true;
-    ui::MsgBox("Admission No. " + rt::Trim(w.IdNum()) +
-                   ": no saved claim and no admission or out-patient record were found for this number. "
-                   "Nothing can be saved.",
-               ui::vbInformation, "MESSAGE");
+// There is nothing to save the claim under: neither a saved claim nor a record of the admission was found,
+// or the claim could not be read. False, after telling the clerk which, in that case.
+template <class Window> bool RecordFoundToSave(Window& w, ClaimRecord found) {
+    if (found == ClaimRecord::Found) return true;
+    if (found == ClaimRecord::Unread)
+        ui::MsgBox("Admission No. " + rt::Trim(w.IdNum()) +
+                       ": the claim could not be read. Nothing can be saved: close this window and open the claim "
+                       "again.",
+                   ui::vbExclamation, "MESSAGE");
+    else
+        ui::MsgBox("Admission No. " + rt::Trim(w.IdNum()) +
+                       ": no saved claim and no admission or out-patient record were found for this number. "
+                       "Nothing can be saved.",
+                   ui::vbInformation, "MESSAGE");
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "entry/common/EntryOpen.h"
 
 #include "app/QueriesRecords.h"
+#include "platform/db/Busy.h"
 
 namespace entry::common {
 
@@ -10,6 +11,13 @@ std::string CaseString(const std::string& letter) {
     if (letter == "C") return "C";
     if (letter == "D") return "D";
     return "";
+}
+
+std::string OpeningFailure(const std::string& idNum, const std::exception& e) {
+    if (db::IsBusy(e))
+        return "Admission No. " + rt::Trim(idNum) +
+               " could not be opened: another workstation is saving at this moment. Please open it again.";
+    return std::string("ERROR : ") + e.what();
 }
 
 bool IsClaimFiled(const std::string& idNum) {

@@ -10,6 +10,7 @@
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "entry/common/ClaimSave.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -31,18 +32,32 @@ private:
     bool& flag_;
 };
 
-// The opening `open`, over one state of the claim though another workstation may be saving it meanwhile.
-// A step that fails would leave a half-filled window, and a save from it would write the half over the
-// claim: the clerk is told why (once the read snapshot is let go) and the window closes without asking.
-template <class Window, class Open> void OpenOrClose(Window& w, bool& closeWithoutAsking, Open&& open) {
+// What the opening's read of the claim came to: the saved claim or the admission's record found, neither
+// found, or nothing known because the read did not get through (a claim that exists is not "not found").
+enum class ClaimRecord { Unread, Found, NotFound };
+
+// What the clerk reads when the opening of the claim `idNum` failed with `e`. Another workstation's save
+// that outlasted the wait is no fault of this claim: the clerk opens it again a moment later.
+std::string OpeningFailure(const std::string& idNum, const std::exception& e);
+
+// Runs `run`, an opening; when it fails the clerk is told why (once any read snapshot is let go) and the
+// window closes without asking: a half-filled window would let a save write the half over the claim.
+template <class Window, class Run> void RunOpeningOrClose(Window& w, bool& closeWithoutAsking, Run&& run) {
     try {
-        app::ReadSnapshot snapshot;
-        open();
+        run();
     } catch (const std::exception& e) {
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbOKOnly | ui::vbCritical, "Medicare");
+        ui::MsgBox(OpeningFailure(w.IdNum(), e), ui::vbOKOnly | ui::vbCritical, "Medicare");
         closeWithoutAsking = true;
         w.Unload();
     }
+}
+
+// The opening `open`, over one state of the claim though another workstation may be saving it meanwhile.
+template <class Window, class Open> void OpenOrClose(Window& w, bool& closeWithoutAsking, Open&& open) {
+    RunOpeningOrClose(w, closeWithoutAsking, [&] {
+        app::ReadSnapshot snapshot;
+        open();
+    });
 }
 
 // The same, with `opening` up while it runs: the handlers that write at once on a click (the filed mark)
@@ -51,6 +66,24 @@ template <class Window, class Open>
 void OpenOrClose(Window& w, bool& closeWithoutAsking, bool& opening, Open&& open) {
     OpenOrClose(w, closeWithoutAsking, [&] {
         FlagUp up(opening);
+        open();
+    });
+}
+
+// The same for an opening that fills work tables first (`prepare`). They are written before the read
+// snapshot, in a short save of their own that waits for another workstation's save as every save does: a
+// write inside the snapshot could not wait (the engine refuses it at once while another workstation holds
+// the write lock), and the opening would fail whenever anyone saved.
+template <class Window, class Prepare, class Open>
+void OpenOrClose(Window& w, bool& closeWithoutAsking, bool& opening, Prepare&& prepare, Open&& open) {
+    RunOpeningOrClose(w, closeWithoutAsking, [&] {
+        FlagUp up(opening);
+        {
+            db::Transaction write(app::Connection());
+            prepare();
+            write.Commit();
+        }
+        app::ReadSnapshot snapshot;
         open();
     });
 }

@@ -161,7 +161,7 @@ private:
     void WriteColumns(bool print);
 
     bool opening_ = false;       // the opening fills the window: "Already Filed" writes nothing
-    bool recordFound_ = false;   // the loader found the saved claim or the admission's record
+    common::ClaimRecord recordFound_ = common::ClaimRecord::Unread; // what the loader's read found
     bool filedClicked_ = false;  // "Already Filed" clicked on a claim not stored yet: the save writes it
     std::string writtenState_;   // the window as the last successful write left it
     bool dischargeByDefault_ = false;

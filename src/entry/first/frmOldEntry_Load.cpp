@@ -15,17 +15,20 @@
 namespace entry {
 
 void frmOldEntry::LoadInfo(const std::string& idNum) {
-    recordFound_ = false;
+    recordFound_ = common::ClaimRecord::Unread;
     common::LoadClaimOrRecord(
         *this, idNum, common::kNoPackage, [this](bool outPatient) { PreparePickers(outPatient); },
         [this](bool outPatient) {
-            recordFound_ = true;
+            recordFound_ = common::ClaimRecord::Found;
             dischargeByDefault_ = common::ShowSavedClaim(*this, app::ClaimObject(), outPatient);
         },
         [this](bool outPatient) {
             const suite::PatientRecord* record = common::OpenPatientRecord(IdNum(), outPatient);
-            if (!record) return;
-            recordFound_ = true;
+            if (!record) {
+                recordFound_ = common::ClaimRecord::NotFound;
+                return;
+            }
+            recordFound_ = common::ClaimRecord::Found;
             dischargeByDefault_ = common::ShowRecordClaim(*this, *record, outPatient);
         });
     dischargeDefaultDay_ = dtpDcr.Value().DatePart();

@@ -9,6 +9,7 @@
 #include "app/Shared.h"
 #include "entry/common/ChargesGrid.h"
 #include "entry/common/DoctorsGrid.h"
+#include "entry/common/EntryHandlers.h"
 #include "entry/common/EntryLayout.h"
 #include "entry/common/EntryLoad.h"
 #include "entry/common/OpeningSteps.h"
@@ -24,15 +25,16 @@ namespace entry {
 // ---- Opening -------------------------------------------------------------------------------------------
 
 void frmOldEntry::Form_Load() {
-    // A step that fails closes the window (told) rather than leave half a claim to be saved.
-    common::OpenOrClose(*this, isSaved, opening_, [this] { OpenClaim(); });
+    // A step that fails closes the window (told) rather than leave half a claim to be saved. The claim-form
+    // work tables, for the clerk who encoded the claim, are written before the claim is read.
+    common::OpenOrClose(
+        *this, isSaved, opening_, [this] { common::PrepareClaimWorkTables(*this); }, [this] { OpenClaim(); });
 }
 
 void frmOldEntry::OpenClaim() {
     const std::string id = IdNum();
 
-    // 1.-4. The claim-form work tables, for the clerk who encoded the claim; placement.
-    common::PrepareClaimWorkTables(*this);
+    // 1.-4. The claim-form work tables (written already, Form_Load); placement.
     common::CentreAtTop(*this);
     // 5. Window state. The PTB answer of the claim opened before is not this claim's.
     isSaved = false;

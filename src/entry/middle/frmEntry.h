@@ -309,7 +309,7 @@ private:
     std::string packageId_;     // the claim's stored package, kept when the lists do not offer it
     bool dischargeByDefault_ = false;
     rt::DateTime dischargeDefaultDay_;
-    bool recordFound_ = false; // the loader found the saved claim or the admission's record
+    common::ClaimRecord recordFound_ = common::ClaimRecord::Unread; // what the loader's read found
 };
 
 } // namespace entry

@@ -36,11 +36,11 @@ int frmEntry::LoadPatientDays(const std::string& idNum) {
 // ---- The frame: choice of path ------------------------------------------------------------------------
 
 void frmEntry::LoadInfo(const std::string& idNum) {
-    recordFound_ = false;
+    recordFound_ = common::ClaimRecord::Unread;
     common::LoadClaimOrRecord(
         *this, idNum, cmbPackageID.Text(), [this](bool outPatient) { PreparePickers(outPatient); },
         [this](bool outPatient) {
-            recordFound_ = true;
+            recordFound_ = common::ClaimRecord::Found;
             LoadSavedClaim(outPatient);
         },
         [this](bool outPatient) { StartFromRecord(outPatient); });
@@ -79,8 +79,11 @@ void frmEntry::LoadSavedDiagnoses() {
 
 void frmEntry::StartFromRecord(bool outPatient) {
     const suite::PatientRecord* record = common::OpenPatientRecord(IdNum(), outPatient);
-    if (!record) return;
-    recordFound_ = true;
+    if (!record) {
+        recordFound_ = common::ClaimRecord::NotFound;
+        return;
+    }
+    recordFound_ = common::ClaimRecord::Found;
     dischargeByDefault_ = common::ShowRecordClaim(*this, *record, outPatient);
     dischargeDefaultDay_ = dtpDcr.Value().DatePart();
     // An ER visit's discharge time is its record's.

@@ -26,7 +26,10 @@ namespace entry {
 // ---- Opening -------------------------------------------------------------------------------------------
 
 void frmEntry::Form_Load() {
-    common::OpenOrClose(*this, CloseWithoutPrompt, opening_, [this] { OpenClaim(); });
+    // 2.-4. The claim's work tables, for the encoding clerk, are written before the claim is read.
+    common::OpenOrClose(
+        *this, CloseWithoutPrompt, opening_, [this] { common::PrepareClaimWorkTables(*this); },
+        [this] { OpenClaim(); });
 }
 
 void frmEntry::OpenClaim() {
@@ -35,8 +38,7 @@ void frmEntry::OpenClaim() {
 
     // 1. The on-line claims switch: printing waits for the on-line member check.
     if (s.ActivatePhase1_2) common::ShowOnlineCheck(*this);
-    // 2.-4. The claim's work tables, for the encoding clerk.
-    common::PrepareClaimWorkTables(*this);
+    // 2.-4. The claim's work tables: written already (Form_Load).
     // 5. Placement.
     common::PlaceAtTop(*this);
     // 6. Window state. The PTB answer of the claim opened before is not this claim's.

@@ -1,4 +1,6 @@
 #pragma once
+#include <exception>
+#include <string_view>
 
 namespace db {
 
@@ -6,5 +8,10 @@ namespace db {
 // nothing of the save was kept, and the window keeps what was typed.
 inline constexpr const char* BusyMessage =
     "Another workstation is saving at this moment. Nothing was saved: please try again.";
+
+// Whether `e` is that failure.
+inline bool IsBusy(const std::exception& e) {
+    return std::string_view(e.what()) == BusyMessage;
+}
 
 } // namespace db

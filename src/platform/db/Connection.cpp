@@ -12,7 +12,7 @@ namespace db {
 
 namespace {
 const char* const kClosed = "Operation is not allowed when the object is closed.";
-}
+} // namespace
 
 Connection::Connection(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {
     engine_->SetBusyTimeout(timeout_ * 1000);
@@ -59,16 +59,38 @@ Engine& Connection::engine() {
     return open();
 }
 
+void Connection::refuseWhenUndone(std::string_view statement) {
+    if (!saving_ || engine_->InTransaction()) return;
+    throw Error(undoneBy_.empty() ? std::string("The save's transaction was undone by the database.") : undoneBy_,
+                std::string(statement));
+}
+
+void Connection::noteWhetherUndone(const Error& e) {
+    if (saving_ && undoneBy_.empty() && engine_ && !engine_->InTransaction()) undoneBy_ = e.what();
+}
+
 Recordset Connection::Execute(std::string_view statement) {
     if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
+    refuseWhenUndone(statement);
     if (observer_) observer_(statement);
-    return engine_->RunStatement(statement);
+    try {
+        return engine_->RunStatement(statement);
+    } catch (const Error& e) {
+        noteWhetherUndone(e);
+        throw;
+    }
 }
 
 Cursor Connection::OpenCursor(std::string_view statement) {
     if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
+    refuseWhenUndone(statement);
     if (observer_) observer_(statement);
-    return engine_->OpenCursor(statement);
+    try {
+        return engine_->OpenCursor(statement);
+    } catch (const Error& e) {
+        noteWhetherUndone(e);
+        throw;
+    }
 }
 
 void Connection::SetStatementObserver(std::function<void(std::string_view)> observer) {
@@ -115,15 +137,19 @@ void Connection::Close() {
     }
     engine_.reset();
     open_ = false;
+    saving_ = false;
+    undoneBy_.clear();
 }
 
 void Connection::BeginTrans() {
     auto& e = open();
+    // A guard inside a save the engine undid must not start a save of its own, kept without the rest.
+    refuseWhenUndone("BEGIN");
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
-    // A save takes the write lock at its start (waiting up to the busy time-out for another workstation's
-    // save): a transaction that read first and wrote later could not wait for the lock without deadlock,
-    // and would be refused at once.
-    e.Exec("BEGIN IMMEDIATE");
+    e.BeginSave(); // the Medicare file's write lock first, the others' as the save writes them
+    saving_ = true;
+    undoneBy_.clear();
+    ++savesBegun_;
 }
 
 // A deferred transaction takes each file's read lock with its first read of that file, and a later first
@@ -163,8 +189,32 @@ void Connection::BeginRead() {
 
 void Connection::CommitTrans() {
     auto& e = open();
+    if (saving_ && !InTransaction()) {
+        // Undone by the engine: the save failed, and what was to follow its commit goes with it.
+        onCommit_.clear();
+        const std::string cause = undoneBy_;
+        saving_ = false;
+        undoneBy_.clear();
+        throw Error(cause.empty() ? std::string("The save's transaction was undone by the database.") : cause,
+                    "COMMIT");
+    }
     if (!InTransaction()) throw Error("No transaction is active.", "COMMIT");
-    e.Exec("COMMIT");
+    std::vector<std::string> locked;
+    if (saving_) locked = e.WriteLockedDatabases();
+    try {
+        e.Exec("COMMIT");
+    } catch (const Error& failed) {
+        noteWhetherUndone(failed);
+        if (!InTransaction()) {
+            onCommit_.clear();
+            saving_ = false;
+            undoneBy_.clear();
+        }
+        throw;
+    }
+    if (saving_) lastSaveLocked_ = std::move(locked);
+    saving_ = false;
+    undoneBy_.clear();
     auto done = std::move(onCommit_);
     onCommit_.clear();
     for (auto& f : done)
@@ -178,8 +228,12 @@ void Connection::OnCommit(std::function<void()> done) {
 
 void Connection::RollbackTrans() {
     auto& e = open();
-    if (!InTransaction()) throw Error("No transaction is active.", "ROLLBACK");
+    const bool undone = saving_ && !InTransaction(); // the engine rolled it back already
+    saving_ = false;
+    undoneBy_.clear();
     onCommit_.clear();
+    if (undone) return;
+    if (!InTransaction()) throw Error("No transaction is active.", "ROLLBACK");
     e.Exec("ROLLBACK");
 }
 
@@ -201,11 +255,12 @@ Transaction::~Transaction() {
     if (done_) return;
     if (owner_) c_.onCommit_.clear(); // what was to follow a commit goes with the undone save
     try {
+        if (owner_) {
+            c_.RollbackTrans(); // also when the engine already undid it
+            return;
+        }
         if (!c_.InTransaction()) return; // the engine already undid it (or the connection was closed)
-        if (owner_)
-            c_.RollbackTrans();
-        else
-            c_.open().Exec("ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);
+        c_.open().Exec("ROLLBACK TO " + savepoint_ + "; RELEASE " + savepoint_);
     } catch (const Error&) {
         // Nothing sensible is left to do while leaving the scope.
     }
@@ -213,10 +268,13 @@ Transaction::~Transaction() {
 
 void Transaction::Commit() {
     if (done_) return;
-    if (owner_)
+    if (owner_) {
         c_.CommitTrans();
-    else
+    } else {
+        c_.open();
+        c_.refuseWhenUndone("RELEASE " + savepoint_);
         c_.open().Exec("RELEASE " + savepoint_);
+    }
     done_ = true;
 }
 

@@ -54,9 +54,17 @@ public:
     // it), so it covers reads only and ends (CommitTrans) before any dialog waits on the person. Waits
     // within the busy time-out while another workstation is committing.
     void BeginRead();
+    // A save's transaction that the engine undid on its own (a full disk, an I/O error: SQLite then rolls the
+    // whole transaction back) stays failed until it ends: every further statement, and the commit, throws the
+    // failure that undid it, so nothing after it is kept one statement at a time as if no save were open.
+    // RollbackTrans ends it without complaint.
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const;
+    // The databases the last save that committed held write locks on (see BeginTrans), and how many saves
+    // were begun on this connection: what a save costs the other workstations, for tests and benchmarks.
+    const std::vector<std::string>& LastSaveLocked() const { return lastSaveLocked_; }
+    long SavesBegun() const { return savesBegun_; }
     // Runs `done` once the open transaction commits (at once when none is open); a rollback drops it. For
     // what the program remembers of a save, which must not outlive a save that was undone.
     void OnCommit(std::function<void()> done);
@@ -71,12 +79,20 @@ private:
     friend class Transaction;
     explicit Connection(std::unique_ptr<Engine> engine);
     Engine& open(); // the engine, or db::Error when the connection is closed
+    // Throws the failure that undid the open save's transaction, if the engine undid it.
+    void refuseWhenUndone(std::string_view statement);
+    // Notes the failure `e` when it undid the open save's transaction.
+    void noteWhetherUndone(const Error& e);
     std::unique_ptr<Engine> engine_;
     std::string defaultDatabase_ = "Medicare";
     std::string connectionString_;
     int timeout_ = 30;
     bool open_ = true;
     int savepoints_ = 0; // names the savepoints of nested guards
+    bool saving_ = false;  // a transaction of BeginTrans is open, as far as the program knows
+    std::string undoneBy_; // the failure with which the engine undid it
+    std::vector<std::string> lastSaveLocked_;
+    long savesBegun_ = 0;
     std::vector<std::function<void()>> onCommit_;
     std::function<void(std::string_view)> observer_;
 };

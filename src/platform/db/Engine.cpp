@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <list>
 #include <map>
 #include <mutex>
@@ -653,11 +654,38 @@ public:
         return SQLITE_OK;
     }
 
+    // A statement that may write, about to run outside any transaction, once saves take their lock (not
+    // while the connection is being set up); settings (PRAGMA) and transaction statements aside.
+    bool writesAlone(sqlite3_stmt* st) const {
+        if (!engine.saveLock_ || engine.saveLock_->empty()) return false;
+        if (!sqlite3_get_autocommit(engine.db_) || sqlite3_stmt_readonly(st)) return false;
+        const char* text = sqlite3_sql(st);
+        while (text && (*text == ' ' || *text == '\n' || *text == '\t' || *text == '\r'))
+            ++text;
+        if (!text) return false;
+        // The transaction statements themselves (BEGIN IMMEDIATE counts as no read-only statement).
+        for (const char* word : {"PRAGMA", "BEGIN", "COMMIT", "END", "ROLLBACK", "SAVEPOINT", "RELEASE"})
+            if (sqlite3_strnicmp(text, word, static_cast<int>(std::strlen(word))) == 0) return false;
+        return true;
+    }
+
     // Binds the values and runs one statement to its end; its rows become `result` when it has columns,
     // else the rows it changed are added to `changed`. The caller resets the statement.
     void step(sqlite3_stmt* st, const std::vector<rt::Value>& params, const std::vector<SqlType>* types,
               std::string_view sql, Recordset& result, long& changed) {
         sqlite3* db = engine.db_;
+        if (writesAlone(st)) {
+            // A write outside any transaction: a save of its own (see Engine::BeginSave).
+            engine.BeginSave();
+            try {
+                step(st, params, types, sql, result, changed);
+                engine.Exec("COMMIT");
+            } catch (...) {
+                if (engine.InTransaction()) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+            return;
+        }
         int n = sqlite3_bind_parameter_count(st);
         for (int i = 1; i <= n && i <= static_cast<int>(params.size()); ++i)
             if (bindValue(st, i, params[i - 1]) != SQLITE_OK)
@@ -987,6 +1015,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
     try {
         for (const auto& setup : setups)
             setup(*this);
+        SaveLockStatement(); // chosen now, once the connection's temporary triggers are in place
     } catch (...) {
         translator_.reset();
         impl_->forgetStatements();
@@ -1112,6 +1141,45 @@ void Engine::SetBusyTimeout(int milliseconds) {
 
 bool Engine::InTransaction() const {
     return db_ && sqlite3_get_autocommit(db_) == 0;
+}
+
+std::vector<std::string> Engine::WriteLockedDatabases() const {
+    std::vector<std::string> locked;
+    if (!db_) return locked;
+    for (const auto& name : DatabaseNames()) {
+        const std::string schema = name == "Medicare" ? "main" : lower(name);
+        if (sqlite3_txn_state(db_, schema.c_str()) == SQLITE_TXN_WRITE) locked.push_back(name);
+    }
+    return locked;
+}
+
+void Engine::BeginSave() {
+    const std::string& lock = SaveLockStatement();
+    if (lock.empty()) {
+        Exec("BEGIN IMMEDIATE");
+        return;
+    }
+    Exec("BEGIN");
+    try {
+        Exec(lock);
+    } catch (const Error&) {
+        if (InTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// A DELETE that matches no row still takes its database's write lock when it starts. The table has no
+// trigger (which could reach into another database and lock that one too).
+const std::string& Engine::SaveLockStatement() {
+    if (!saveLock_) {
+        auto rs = Query("SELECT name FROM main.sqlite_master AS m WHERE m.type = 'table' AND m.name NOT LIKE "
+                        "'sqlite%' AND NOT EXISTS (SELECT 1 FROM main.sqlite_master AS t WHERE t.type = "
+                        "'trigger' AND t.tbl_name = m.name) AND NOT EXISTS (SELECT 1 FROM temp.sqlite_master "
+                        "AS t WHERE t.type = 'trigger' AND t.tbl_name = m.name) ORDER BY m.name LIMIT 1");
+        saveLock_ = rs.IsEOF() ? std::string()
+                               : "DELETE FROM main." + quoteIdent(rs.Fields(0).Text()) + " WHERE 0";
+    }
+    return *saveLock_;
 }
 
 tsql::Translator& Engine::translator() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,6 +83,21 @@ public:
 
     void SetBusyTimeout(int milliseconds);
     bool InTransaction() const; // a transaction is open on the SQLite connection
+    // The databases ("Medicare", "Billing", ...) the open transaction holds a write lock on, in the order of
+    // DatabaseNames(); none outside a transaction.
+    std::vector<std::string> WriteLockedDatabases() const;
+    // A statement that changes nothing but takes the Medicare file's write lock (waiting within the busy
+    // time-out): a save starts with it. Empty when the Medicare database has no table it can name.
+    const std::string& SaveLockStatement();
+    // Begins a save: a transaction that takes the Medicare file's write lock at once, before it reads
+    // anything (waiting within the busy time-out for another workstation's save), and the other files' as
+    // it writes them. Every save takes that lock first, so saves run one at a time and a save's later
+    // write lock on another file never waits on another save; the files it does not write stay unlocked,
+    // and only those it changes are journaled and synced at its commit, still as one. A write statement run
+    // outside any transaction is run as a save of its own (see step): taking its file's lock on its own, it
+    // would make a save that read that file fail at once when it writes it (that save could not wait for
+    // the lock without deadlock). Throws db::Error; nothing is left open then.
+    void BeginSave();
     sqlite3* handle() { return db_; }
     tsql::Translator& translator();
     // What the translator knows of the attached databases and the registered functions.
@@ -94,6 +110,7 @@ private:
     sqlite3* db_ = nullptr;
     std::filesystem::path folder_;
     std::unique_ptr<tsql::Translator> translator_;
+    std::optional<std::string> saveLock_;
     class Impl;
     std::unique_ptr<Impl> impl_;
 };

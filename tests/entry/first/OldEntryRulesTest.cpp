@@ -222,5 +222,14 @@ TEST(OldEntryListedDoctors, AnOutPatientsNumberedSurgeonIsASurgeon) {
     EXPECT_EQ(OutPatientRole("P2"), Physician);
 }
 
+// A read of the claim that failed found nothing out: the save says the claim could not be read, never that
+// no claim or record exists for a number that has one.
+TEST_F(OldEntryRules, AClaimThatCouldNotBeReadIsNotTakenForNone) {
+    frmOldEntry& w = SaveAfterAFailedRead(kSavedIn);
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedLogs where IDNum = '11000361' and Remarks like '%Save%'"),
+              "0");
+    CloseQuietly(w);
+}
+
 } // namespace
 } // namespace oldentrytest

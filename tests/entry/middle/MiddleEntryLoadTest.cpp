@@ -238,5 +238,13 @@ TEST_F(MiddleEntryLoad, NumberWithoutClaimOrRecordCannotBeSaved) {
     CloseQuietly(w);
 }
 
+// A read of the claim that failed found nothing out: the save says the claim could not be read, never that
+// no claim or record exists for a number that has one.
+TEST_F(MiddleEntryLoad, AClaimThatCouldNotBeReadIsNotTakenForNone) {
+    auto& w = SaveAfterAFailedRead(kSavedIn);
+    EXPECT_EQ(Scalar("select count(*) from tbMedLogs where IDNum = '13000610' and Remarks like '%Save%'"), "0");
+    CloseQuietly(w);
+}
+
 } // namespace
 } // namespace middletest

@@ -153,16 +153,10 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
                                          "tbMedSOA",         "tbMedSOADiscount",     "tbMedFooterRemarks",
                                          "tbMedPatientCase", "tbMedAdmMedicareType", "tbMedLateSubmission",
                                          "tbMedForm1",       "tbMedMaternity",       "tbMedPatient"};
-    e.Exec("SAVEPOINT DeleteDirectFiling");
-    try {
+    procsupport::Atomically(e, "DeleteDirectFiling", [&] {
         for (const char* t : tables)
             e.Exec(std::string("DELETE FROM main.") + t + " WHERE IDNum = ?1", {rt::Value(id)});
-        e.Exec("RELEASE DeleteDirectFiling");
-    } catch (...) {
-        e.Exec("ROLLBACK TO DeleteDirectFiling");
-        e.Exec("RELEASE DeleteDirectFiling");
-        throw;
-    }
+    });
     return {};
 }
 
@@ -276,7 +270,13 @@ void KeepListsReady(Engine& e) {
         }
         e.Exec("COMMIT");
     } catch (...) {
-        e.Exec("ROLLBACK");
+        // A full disk may have undone the transaction already; the failure itself is what goes on.
+        if (e.InTransaction()) {
+            try {
+                e.Exec("ROLLBACK");
+            } catch (const Error&) {
+            }
+        }
         throw;
     }
 }

@@ -87,15 +87,35 @@ inline Recordset Nothing() {
 
 // Runs `work` as one unit: everything it wrote stays, or on a failure nothing of it does and the failure
 // goes on to the caller. Nests inside a transaction the caller holds.
+//
+// Some failures (a full disk, an I/O error) make SQLite roll back the whole transaction itself, savepoint
+// included: there is nothing left to undo, and trying would only put "no such savepoint" in place of the
+// failure the clerk must read. Nor may the undo's own failure hide the first one.
 template <class Work>
 void Atomically(Engine& e, const char* name, Work&& work) {
+    // Outside any transaction the unit is a save of its own, which takes its locks as every save does.
+    const bool own = !e.InTransaction();
+    if (own) e.BeginSave();
     e.Exec(std::string("SAVEPOINT ") + name);
     try {
         work();
         e.Exec(std::string("RELEASE ") + name);
+        if (own) e.Exec("COMMIT");
     } catch (...) {
-        e.Exec(std::string("ROLLBACK TO ") + name);
-        e.Exec(std::string("RELEASE ") + name);
+        if (e.InTransaction()) {
+            try {
+                e.Exec(std::string("ROLLBACK TO ") + name);
+                e.Exec(std::string("RELEASE ") + name);
+            } catch (const Error&) {
+                // The first failure goes on; the caller's transaction, if any, is undone with it.
+            }
+        }
+        if (own && e.InTransaction()) {
+            try {
+                e.Exec("ROLLBACK");
+            } catch (const Error&) {
+            }
+        }
         throw;
     }
 }

@@ -51,9 +51,7 @@ public:
 private:
     [[noreturn]] void fail(const std::string& message) const { throw db::Error(message, std::string(text_)); }
 
-    // How deep expressions may nest, counting each link of an AND/OR/arithmetic chain as a level: the
-    // translation walks the tree recursively, and the engine refuses deeper trees anyway.
-    static constexpr int kMaxDepth = 1000;
+    static constexpr int kMaxDepth = kMaxNesting;
     int depth_ = 0;
     [[noreturn]] void tooDeep() const {
         fail("Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into "
@@ -283,7 +281,9 @@ private:
         return s;
     }
 
+    // Each IF holds its blocks one level deeper, so IF ... BEGIN IF ... nests as an expression does.
     Statement parseIf() {
+        Deeper deeper(*this);
         expect("if");
         Statement s;
         s.kind = Statement::Kind::If;

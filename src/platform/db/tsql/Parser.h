@@ -9,6 +9,11 @@
 
 namespace db::tsql {
 
+// How deep a statement may nest (parentheses, subqueries, each link of an AND/OR/arithmetic chain, each IF
+// around its blocks): the translation walks the tree recursively, and the engine refuses deeper trees
+// anyway. Deeper text fails with db::Error saying it is nested too deeply.
+inline constexpr int kMaxNesting = 1000;
+
 // The statements of a text, in order. Throws db::Error.
 std::vector<Statement> Parse(std::string_view text);
 

@@ -6,12 +6,34 @@
 #include <string>
 
 #include "TsqlFixture.h"
+#include "platform/db/tsql/Parser.h"
 
 namespace tsqltest {
 
 namespace {
 
 class ServerSemantics : public TsqlFixture {};
+
+const std::string kSemanticsCondition = "if exists(select Code from medicare..tbMedType where Code = 1) ";
+
+// "select 7" inside n IFs, each with BEGIN ... END around its statement or not.
+std::string semanticsNestedIf(int n, bool blocks) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += kSemanticsCondition + (blocks ? "begin " : "");
+    out += "select 7";
+    for (int i = 0; i < n; ++i)
+        out += blocks ? " end" : "";
+    return out;
+}
+
+// An IF with n ELSE IFs after it, each nested in the one before.
+std::string semanticsElseIfChain(int n) {
+    std::string out = kSemanticsCondition + "select 1";
+    for (int i = 0; i < n; ++i)
+        out += " else " + kSemanticsCondition + "select 1";
+    return out;
+}
 
 TEST_F(ServerSemantics, NamesWithEnyeSortRightAfterTheirPlainN) {
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'PEREZ'), (2, 'PEÑARANDA'), (3, 'PENA'), "
@@ -85,11 +107,16 @@ TEST_F(ServerSemantics, DeepNestingIsRefusedWithTheStatement) {
         "Select Code from medicare..tbMedType where Code = 0" + repeat(" or Code = 1", 20000),
         "Select 1" + repeat(" + 1", 20000),
         "Select " + repeat("- ", 10000) + "1",
+        // IF blocks, which the recursive descent would otherwise follow out of stack
+        semanticsNestedIf(15000, true),
+        semanticsNestedIf(15000, false),
+        semanticsElseIfChain(15000),
+        semanticsNestedIf(db::tsql::kMaxNesting, true),
     };
     for (const auto& sql : deep) {
         try {
             translate(sql);
-            ADD_FAILURE() << "translated: " << sql.substr(0, 60);
+            ADD_FAILURE() << "translated: " << sql.substr(0, 80);
         } catch (const db::Error& e) {
             EXPECT_NE(std::string(e.what()).find("nested too deeply"), std::string::npos) << e.what();
             EXPECT_EQ(e.Statement(), sql);
@@ -98,6 +125,15 @@ TEST_F(ServerSemantics, DeepNestingIsRefusedWithTheStatement) {
     // what the program sends stays well inside the limit
     EXPECT_EQ(scalar("Select 1" + repeat(" + 1", 60)), "61");
     EXPECT_EQ(scalar("Select " + repeat("(", 60) + "7" + repeat(")", 60)), "7");
+}
+
+// IF blocks nest as expressions do, each IF one level: one just inside the limit still runs.
+TEST_F(ServerSemantics, IfBlocksJustInsideTheNestingLimitRun) {
+    // Each IF is one level; the SELECTs inside the innermost one take a few more of their own.
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A')");
+    EXPECT_EQ(scalar(semanticsNestedIf(db::tsql::kMaxNesting - 10, true)), "7");
+    EXPECT_EQ(scalar(semanticsNestedIf(db::tsql::kMaxNesting - 10, false)), "7");
+    EXPECT_EQ(scalar(semanticsElseIfChain(db::tsql::kMaxNesting - 10)), "1");
 }
 
 TEST_F(ServerSemantics, OversizedNumbersAreTheDatabaseLayersError) {
