@@ -123,6 +123,8 @@ const std::map<std::string, Listed>& SaveList() {
         {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::ToggleTag", {Rule::NotCovered, ""}},
         {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdUpdate_Click", {Rule::NotCovered, ""}},
         // The entry windows: one save family, under the claim's stamp.
+        // The opening's work tables, written before its read snapshot.
+        {"entry/common/EntryOpen.h:OpenOrClose", {Rule::WorkRows, ""}},
         {"entry/common/ClaimSave.h:WriteClaim", {Rule::Covered, "TwoClerks.*"}},
         {"entry/common/ClaimSave.h:WriteEntryClaim", {Rule::Covered, "TwoClerks.*"}},
         {"entry/common/ClaimSave.h:SaveConfinementInfo", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
