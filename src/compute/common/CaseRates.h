@@ -384,6 +384,16 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     picker.strCase = Index == 0 ? "1" : "2";
     picker.strPatType = W::kGeneration.TaggingPatientType;
     picker.IdNum(w.IdNum());
+    auto chosenRates = [&w] {
+        std::vector<std::string> rates;
+        for (int i = 0; i < 2; ++i) {
+            const ComputationModel::CaseRate& r = w.Model.CaseRateAt(i);
+            rates.push_back(r.code + "|" + r.packageId + "|" + std::to_string(r.multiplier) + "|" +
+                            rt::Format(r.hospitalPart, "0.00") + "|" + rt::Format(r.professionalFee, "0.00"));
+        }
+        return rates;
+    };
+    const std::vector<std::string> ratesBefore = chosenRates();
     picker.Show(ui::vbModal);
     // Closed without a first case rate, the claim goes back to the case type the clerk had: D was only the
     // case rate's filing, and its ceilings are no choice of the clerk's.
@@ -393,7 +403,10 @@ template <class W> void cmdLookPackage_Click(W& w, int Index) {
     if (!w.Model.AnyCaseRateChosen()) orNotice.Show();
     w.ApplyButtons(); // the picker's choice is in the model and the claim's state
 
-    TaggedIntoActualColumn(w);
+    // Only a choice reads the tagging again (its spread wrote the "Actual" column): closed without one, the
+    // picker leaves the computation as it was, and tagging redone meanwhile on another workstation of the
+    // same clerk does not reach the shares unseen.
+    if (chosenRates() != ratesBefore) TaggedIntoActualColumn(w);
     RecalculateGrid(w);
 
     w.CheckChosenCaseRate();

@@ -40,13 +40,7 @@ struct KnownFault {
     std::function<bool(const Failure&, const std::vector<Step>&)> is;
 };
 const std::vector<KnownFault>& KnownFaults() {
-    static const std::vector<KnownFault> faults = {
-        {"RandomClerkFound.DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggingAndACancelledPicker",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             return f.key == "out-patient: the grid breaks a rule of the computation (after type \"99999.00\")" &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::Tag; });
-         }},
-    };
+    static const std::vector<KnownFault> faults = {}; // none known now
     return faults;
 }
 const char* KnownFaultOf(const Failure& f, const std::vector<Step>& steps) {
@@ -635,11 +629,12 @@ TEST(RandomClerkFound, ARecomputeAfterTheSaveLeavesTheRoomAndBoardBillItWasSaved
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault: the same clerk on two workstations; the first tags the others, the second tags room and board (the
-// out-patient window has none: it tags drugs), the first opens the case-rate picker and closes it without a
-// choice, then types 99,999.00 as the drugs' insurer share: the grid shows 0.00 where the computation holds
-// 4,000.00. Not mended yet.
-TEST(RandomClerkFound, DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggingAndACancelledPicker) {
+// Found by the random clerk, and mended: the same clerk on two workstations; the first tags the others, the
+// second tags drugs, the first opens the case-rate picker and closes it without a choice, then types
+// 99,999.00 as the others' insurer share. The closed picker had read the second workstation's tagging into
+// the computation unseen, so the typing brought the drugs' share to 4,000.00 while the grid showed 0.00. A
+// picker closed without a choice reads nothing.
+TEST(RandomClerkFound, TypingADrugsShareAfterTheOtherWorkstationsTaggingAndACancelledPicker) {
     const Outcome o = Replay("op-race", "open as CLERK #26529\nB: open as CLERK #17933\ntag 3 #18822\n"
                                         "B: tag 1 #80496\nsearch 1 cancel #64025\ntype row 2 \"99999.00\" #56956\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
