@@ -153,7 +153,7 @@ protected:
 
 TEST_F(ProgramOnDesktop, ClerkSignsInOpensAClaimAndPrintsClaimForm2ToPdf) {
     const std::string claim = "24000061"; // FERNANDEZ, MIGUEL: computed, all-case-rate form
-    const std::string tracking = "ETN-24000061-01";
+    const std::string tracking = "2024240000610001";
 
     inWindow["frmLogin"] = [this](ui::Form& form) {
         auto& f = dynamic_cast<suite::frmLogin&>(form);
@@ -226,6 +226,8 @@ TEST_F(ProgramOnDesktop, ClerkSignsInOpensAClaimAndPrintsClaimForm2ToPdf) {
     if (!files.empty()) {
         EXPECT_EQ(files[0].defaultExt, "pdf");
         EXPECT_TRUE(files[0].save);
+        // Offered as what it is, the form and the claim, not as the report's file.
+        EXPECT_EQ(files[0].fileName, "Claim Form 2 " + claim + ".pdf");
     }
     const fs::path pdf = root / "out" / "claim-form2.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << Said();

@@ -241,6 +241,8 @@ void frmForm1Entry::Form_Load() {
     auto& s = app::Shared();
     InitOtherHospitalGrid();
     dtpReceived.Value(rt::Today());
+    // No member's birth date until one is loaded or typed.
+    dtpBday.Clear();
     LoadMemberInfo();
     rowAsLoaded_.assign(static_cast<std::size_t>(geList.Rows()), std::nullopt);
     gridMember_.clear();
@@ -288,8 +290,9 @@ void frmForm1Entry::loadMemberInformation(const std::string& sql) {
     loading_ = true;
     txtMemNumber.Text(TextOf(rs, "MemberNumber"));
     const std::string birth = TextOf(rs, "BirthDate");
+    // A form saved without the member's birth date shows none rather than today's.
     if (birth.empty() || !rt::IsDate(rt::Value(birth)))
-        dtpBday.Value(rt::Today());
+        dtpBday.Clear();
     else
         dtpBday.Value(rt::CDate(rt::Value(birth)));
     const std::string type = TextOf(rs, "MemberType");
