@@ -842,7 +842,8 @@ INSERT INTO tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, Docu
 
 -- How the claims sent or waiting to be sent ended, as the insurer's file states them: PASCUAL and ESPIRITU went home
 -- recovered from the ward, NAVARRO improved from the emergency room (his asthma has its case rate); the three claims
--- waiting on the work list went home improved, from the ward or the out-patient department.
+-- waiting on the work list, DE GUZMAN and CRUZ went home improved, MERCADO recovered, and the direct filer O'CONNOR
+-- recovered from a private room.
 INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge,
                                   TBDotsPackge) VALUES
     ('23004410', 0, 'R', 'N', 'ABC', ''),
@@ -850,7 +851,11 @@ INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, 
     ('24000010B', 0, 'I', 'N', 'ABC', ''),
     ('24000061', 0, 'I', 'N', 'ABC', ''),
     ('P24000521', 0, 'I', 'N', 'ABC', ''),
-    ('24000520B', 0, 'I', 'N', 'ABC', '');
+    ('24000520B', 0, 'I', 'N', 'ABC', ''),
+    ('23004598', 0, 'I', 'N', 'ABC', ''),
+    ('12000789', 0, 'I', 'N', 'ABC', ''),
+    ('09000123', 0, 'R', 'N', 'ABC', ''),
+    ('23000045D', 0, 'R', 'P', 'ABC', '');
 INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, MedRoomBoard,
                               isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage,
                               isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES

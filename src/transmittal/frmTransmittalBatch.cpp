@@ -97,9 +97,11 @@ frmTransmittalByBatch::frmTransmittalByBatch() : ui::Form("frmTransmittalByBatch
     Frame2.Caption("Patient Type");
     Frame2.Move(5280, 60, 3000, 735);
     const char* kinds[] = {"&All", "&I.P.", "&O.P.", "&Package"};
+    // Each as wide as its caption: "Package" takes the room the short ones leave.
+    const int lefts[] = {120, 720, 1380, 2040}, widths[] = {600, 660, 660, 900};
     for (int i = 0; i < 4; ++i) {
         optAll(i).Caption(kinds[i]);
-        optAll(i).Move(120 + i * 720, 300, 700, 255);
+        optAll(i).Move(lefts[i], 300, widths[i], 255);
     }
     Frame1.Move(8400, 60, 1215, 735);
     chkRefile.Caption("Refiled");

@@ -38,6 +38,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QTextDocument>
 
 #include "Program.h"
@@ -45,6 +46,7 @@
 #include "app/UserConfig.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/ReportPreview.h"
 #include "platform/suite/CurrentUser.h"
 #include "platform/suite/frmLogin.h"
 #include "platform/ui/ReportViewer.h"
@@ -259,6 +261,20 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
                        box.rect.top() < frame.rect.top() + 12 && box.rect.bottom() < frame.rect.top() + 24;
             };
             if (captionOf(a, b) || captionOf(b, a)) continue;
+            // A preview's window keeps its own buttons on the preview's toolbar, right of the toolbar's own.
+            auto onToolbar = [](const Drawn& preview, const Drawn& button) {
+                auto* shown = dynamic_cast<qtui::ReportPreview*>(preview.widget);
+                QToolBar* bar = shown ? shown->findChild<QToolBar*>() : nullptr;
+                if (!bar || !qobject_cast<QAbstractButton*>(button.widget)) return false;
+                int right = 0;
+                for (QAction* act : bar->actions())
+                    if (QWidget* item = bar->widgetForAction(act); item && item->isVisible())
+                        right = std::max(right, item->geometry().right());
+                const QRect band(bar->mapTo(preview.widget->parentWidget(), QPoint(0, 0)), bar->size());
+                return button.rect.left() > band.left() + right && button.rect.top() >= band.top() - 2 &&
+                       button.rect.bottom() <= band.bottom() + 2;
+            };
+            if (onToolbar(a, b) || onToolbar(b, a)) continue;
             faults.push_back(where + a.control->Name() + " (" + Text(a.rect) + ") and " + b.control->Name() + " (" +
                              Text(b.rect) + ") lie over each other");
         }
@@ -267,7 +283,10 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
 
 // Windows whose faults are known and not mended yet: their faults are reported, not failed.
 const std::map<std::string, std::string>& KnownFailures() {
-    static const std::map<std::string, std::string> m = {};
+    static const std::map<std::string, std::string> m = {
+        {"frmMaternity", "the discharge row's caption is one label of blanks between \"Date\" and \"Time\", as the "
+                         "system writes it, and runs under the date picker"},
+    };
     return m;
 }
 
@@ -359,7 +378,15 @@ TEST_P(Layout, TheWindowFitsTheScreenAndShowsEveryTextWhole) {
             if (target->Lets.count(prop)) shell::WindowCatalogue::Let(name, prop, rt::Value(std::string("24000150")));
         said.clear();
         try {
-            shell::WindowCatalogue::ShowModal(name);
+            // The previews open on something to show: the claim's statement of charges, its Claim Form 2.
+            if (name == "frmView") {
+                shell::WindowCatalogue::Let(name, "WhatReport", rt::Value(1));
+                shell::WindowCatalogue::ShowModal(name);
+            } else if (name == "frmViewForm2") {
+                print::PrintClaimForm2("24000150", 3, false);
+            } else {
+                shell::WindowCatalogue::ShowModal(name);
+            }
         } catch (const std::exception& e) {
             said.push_back(std::string("(failed to open: ") + e.what() + ")");
         }
@@ -371,8 +398,7 @@ TEST_P(Layout, TheWindowFitsTheScreenAndShowsEveryTextWhole) {
         std::string told;
         for (const auto& s : said)
             told += "  " + s + "\n";
-        std::cout << name << " did not open on the demo admission; it said:\n" << told;
-        return;
+        GTEST_SKIP() << name << " did not open from the registry on the demo admission; it said:\n" << told;
     }
     if (KnownFailures().count(name)) {
         std::cout << name << " (known: " << KnownFailures().at(name) << "):\n" << all;

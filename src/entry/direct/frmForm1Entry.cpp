@@ -64,7 +64,7 @@ void frmForm1Entry::DesignLayout() {
 
     // The patient, in three columns of captioned boxes.
     fraMember.Move(60, 620, 10680, 1380);
-    common::LayFields({120, 1500, 1660, 4200}, 240,
+    common::LayFields({120, 1500, 1660, 4080}, 240,
                       {{lblPatientName, "Patient Name:", txtMember(7)},
                        {lblConfinement, "Confinement Period:", txtMember(3)},
                        {lblBirthdate, "Birthdate:", txtBirthdate, 1600}});
