@@ -48,12 +48,15 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/ReportPreview.h"
 #include "platform/suite/CurrentUser.h"
+#include "platform/suite/clsCF4.h"
+#include "platform/suite/Components.h"
 #include "platform/suite/frmLogin.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -294,7 +297,9 @@ std::vector<std::string> RegisteredWindows() {
     shell::WindowCatalogue::Reset();
     shell::RegisterWindows();
     std::vector<std::string> names = shell::WindowCatalogue::Names();
+    // The main window, and the suite's Claim Form 4 window the main window opens without the registry.
     names.insert(names.begin(), "frmMedicare");
+    names.push_back("frmCF4Entry");
     return names;
 }
 
@@ -302,17 +307,7 @@ class Layout : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
         LayoutApp();
-        root = fs::temp_directory_path() / ("medicare-layout-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root / "out");
-        fs::create_directory_symlink(fs::path(MEDICARE_SOURCE_DIR) / "Reports", root / "Reports");
-        fs::create_directory_symlink(fs::path(MEDICARE_SOURCE_DIR) / "demo", root / "demo");
-        suite::CurrentUser::SetProgramFolder(root.string());
-        app::SetUserConfigFile((root / "settings.ini").string());
-        ui::Forms::Reset();
-        app::ResetShared();
-        shell::WindowCatalogue::Reset();
-        shell::RegisterWindows();
+        root = testsupport::LayProgramFolder("layout");
         desk = std::make_unique<qtui::QtDesktop>();
         desk->AppTitle("Medicare");
         desk->MessageHook = [this](QMessageBox& box) -> QAbstractButton* {
@@ -331,13 +326,7 @@ protected:
         app::ResetShared();
         desk.reset();
         QCoreApplication::processEvents();
-        ui::ReportViewer::SetPrinter(nullptr);
-        qtui::FormWindow::SetCustomFactory(nullptr);
-        print::Form2Hooks() = {};
-        suite::CurrentUser::SetProgramFolder("");
-        app::SetUserConfigFile("");
-        std::error_code ec;
-        fs::remove_all(root, ec);
+        testsupport::ClearProgramFolder(root);
     }
 
     // Each modal window as it opens: signed in at the sign-in window; every other one measured and closed.
@@ -372,10 +361,10 @@ TEST_P(Layout, TheWindowFitsTheScreenAndShowsEveryTextWhole) {
     if (name == "frmMedicare") {
         if (qtui::FormWindow* w = desk->WindowOf(main)) faults = LayoutFaults(*w);
     } else {
-        const shell::TargetWindow* target = shell::WindowCatalogue::Find(name);
-        ASSERT_NE(target, nullptr);
-        for (const char* prop : {"IdNum", "IDNum"})
-            if (target->Lets.count(prop)) shell::WindowCatalogue::Let(name, prop, rt::Value(std::string("24000150")));
+        if (const shell::TargetWindow* target = shell::WindowCatalogue::Find(name))
+            for (const char* prop : {"IdNum", "IDNum"})
+                if (target->Lets.count(prop))
+                    shell::WindowCatalogue::Let(name, prop, rt::Value(std::string("24000150")));
         said.clear();
         try {
             // The previews open on something to show: the claim's statement of charges, its Claim Form 2.
@@ -384,6 +373,13 @@ TEST_P(Layout, TheWindowFitsTheScreenAndShowsEveryTextWhole) {
                 shell::WindowCatalogue::ShowModal(name);
             } else if (name == "frmViewForm2") {
                 print::PrintClaimForm2("24000150", 3, false);
+            } else if (name == "frmCF4Entry") {
+                // The suite's Claim Form 4 window, as the main window's "CF4 Entry" opens it (here modally).
+                auto cf4 = app::Shared().CurrentUser->ORVANEClasses().clsCF4();
+                cf4->IdNum = "24000150";
+                cf4->StationID = "PHIC";
+                cf4->Title = "CF4 Entries - 24000150";
+                cf4->showEntry();
             } else {
                 shell::WindowCatalogue::ShowModal(name);
             }
