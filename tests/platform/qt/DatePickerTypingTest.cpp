@@ -173,3 +173,20 @@ TEST_F(DatePickerTyping, AnEmptiedPickerShowsNothingUntilADateIsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+// A picker in the short form (the report windows' periods) shows its date as the entry windows show dates:
+// "06/01/2024", the same in the window and in the picker's text.
+TEST_F(DatePickerTyping, AShortDatePickerShowsTheHouseDate) {
+    frmSample& f = ShowSample();
+    auto* edit = Widget<QDateTimeEdit>(f.dtpBirthDate);
+    ASSERT_NE(edit, nullptr);
+    f.dtpBirthDate.Format(ui::dtpShortDate);
+    f.dtpBirthDate.Value(rt::DateTime::FromParts(2024, 6, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.dtpBirthDate.Text(), "06/01/2024");
+    EXPECT_EQ(edit->text().toStdString(), "06/01/2024");
+}
+
+} // namespace
