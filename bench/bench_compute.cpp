@@ -28,6 +28,12 @@
 // ordinary case type, which computes the visit under the member type's older ceilings (the O.R. at the flat
 // rate of the case), and the visit is saved.
 //
+// And the New rules' out-patient window: another third of the waiting out-patient visits are moved back to
+// the same days of 2013 (the New rates' year); from the Out-Patient tab Automatic Computation opens the
+// New-rules out-patient window on the visit, the charges are tagged (every line compensable), the clerk
+// chooses the ordinary case type, which computes the visit under the New rules' ceilings, and the visit is
+// saved.
+//
 // Each data set is the generator's folder with the demo hospital's master rows added, copied for this run
 // (the saves write to it). Each iteration computes another admission that has a claim but no computation
 // yet, so every save is a first computation. The counters split the time into opening, case-rate choice,
@@ -59,6 +65,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/newrules/frmMedComputationNew.h"
+#include "compute/newrules/frmMedComputationOPNew.h"
 #include "compute/older/frmMedComputation.h"
 #include "compute/older/frmMedComputationOP.h"
 #include "compute/tagging/frmSlashing.h"
@@ -70,11 +77,12 @@
 
 namespace fs = std::filesystem;
 using bench::Desktop;
-using compute::frmMedComputationACR;
-using compute::frmMedComputationOPACR;
 using compute::frmMedComputation;
+using compute::frmMedComputationACR;
 using compute::frmMedComputationNew;
 using compute::frmMedComputationOP;
+using compute::frmMedComputationOPACR;
+using compute::frmMedComputationOPNew;
 
 namespace {
 
@@ -100,9 +108,9 @@ constexpr long kPrepared = 2000;
 constexpr int kDischargeTab = 2;
 constexpr int kOutPatientTab = 1;
 
-enum class Claim { InPatient, OutPatient, NewRules, Older, OlderOutPatient };
-constexpr Claim kClaims[] = {Claim::InPatient, Claim::OutPatient, Claim::NewRules, Claim::Older,
-                             Claim::OlderOutPatient};
+enum class Claim { InPatient, OutPatient, NewRules, Older, OlderOutPatient, NewOutPatient };
+constexpr Claim kClaims[] = {Claim::InPatient, Claim::OutPatient,      Claim::NewRules,
+                             Claim::Older,     Claim::OlderOutPatient, Claim::NewOutPatient};
 // Whether the computation window keeps its drawing between claims.
 enum class Drawing { Kept, Fresh };
 const char* NameOf(Drawing d) {
@@ -113,6 +121,7 @@ const char* NameOf(Claim c) {
            : c == Claim::NewRules        ? "new rules"
            : c == Claim::Older           ? "older"
            : c == Claim::OlderOutPatient ? "older o.p."
+           : c == Claim::NewOutPatient   ? "new o.p."
                                          : "in-patient";
 }
 
@@ -134,8 +143,9 @@ std::map<std::tuple<long, int, int, int>, Result> results;
 // One data set's copy and the admissions still to compute in it, shared by both desktops.
 struct DataSet {
     fs::path folder;
-    std::vector<bench::Admission> admissions, outPatients, newRules, older, olderOutPatients;
-    std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0, nextOlder = 0, nextOlderOutPatient = 0;
+    std::vector<bench::Admission> admissions, outPatients, newRules, older, olderOutPatients, newOutPatients;
+    std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0, nextOlder = 0, nextOlderOutPatient = 0,
+                nextNewOutPatient = 0;
 };
 
 // The admissions (or out-patient visits, from `stays`) moved back to the same days (and hours) of `year`,
@@ -171,17 +181,21 @@ DataSet& Data(long n) {
         s.admissions.resize(static_cast<std::size_t>(third));
         MoveToYear(*conn, s.newRules, kNewRulesYear);
         MoveToYear(*conn, s.older, kOlderYear);
-        // The second half of the waiting visits go to the older out-patient window.
-        const auto half = static_cast<std::ptrdiff_t>(s.outPatients.size() / 2);
-        s.olderOutPatients.assign(s.outPatients.begin() + half, s.outPatients.end());
-        s.outPatients.resize(static_cast<std::size_t>(half));
+        // The second third of the waiting visits go to the New-rules out-patient window, the last to the
+        // older one.
+        const auto visits = static_cast<std::ptrdiff_t>(s.outPatients.size() / 3);
+        s.newOutPatients.assign(s.outPatients.begin() + visits, s.outPatients.begin() + 2 * visits);
+        s.olderOutPatients.assign(s.outPatients.begin() + 2 * visits, s.outPatients.end());
+        s.outPatients.resize(static_cast<std::size_t>(visits));
+        MoveToYear(*conn, s.newOutPatients, kNewRulesYear, "patient_data.tbOutPatient");
         MoveToYear(*conn, s.olderOutPatients, kOlderYear, "patient_data.tbOutPatient");
-        std::fprintf(stderr,
-                     "data set %ld: %s ready in %.2f s, %zu admissions, %zu out-patients, %zu New-rules and %zu "
-                     "older-schedule admissions, %zu older-schedule out-patients to compute\n",
-                     n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
-                     s.admissions.size(), s.outPatients.size(), s.newRules.size(), s.older.size(),
-                     s.olderOutPatients.size());
+        std::fprintf(
+            stderr,
+            "data set %ld: %s ready in %.2f s, %zu admissions, %zu out-patients, %zu New-rules and %zu "
+            "older-schedule admissions, %zu older-schedule and %zu New-rules out-patients to compute\n",
+            n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
+            s.admissions.size(), s.outPatients.size(), s.newRules.size(), s.older.size(),
+            s.olderOutPatients.size(), s.newOutPatients.size());
     }
     return s;
 }
@@ -229,8 +243,9 @@ void ComputeUnderIntensive(bench::ProgramRun& run, frmMedComputation& w) {
     if (!w.optIntensive.UserClick()) throw std::runtime_error("the case type could not be chosen");
     run.Settle();
 }
-// The older out-patient window: the charges tagged, then the ordinary case type chosen.
-void ComputeVisitUnderOrdinary(bench::ProgramRun& run, frmMedComputationOP& w) {
+// The out-patient windows of the older schedule and the New rules: the charges tagged, then the ordinary
+// case type chosen.
+template <class W> void ComputeVisitUnderOrdinary(bench::ProgramRun& run, W& w) {
     TagEveryLine(run, w);
     if (!w.optOrdinary.UserClick()) throw std::runtime_error("the case type could not be chosen");
     run.Settle();
@@ -258,10 +273,12 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         state.SkipWithError(why.c_str());
     };
     const bool olderOutPatient = claim == Claim::OlderOutPatient;
-    const bool outPatient = claim == Claim::OutPatient || olderOutPatient;
+    const bool newOutPatient = claim == Claim::NewOutPatient;
+    const bool outPatient = claim == Claim::OutPatient || olderOutPatient || newOutPatient;
     const bool newRules = claim == Claim::NewRules;
     const bool older = claim == Claim::Older;
     const std::string windowName = olderOutPatient ? "frmMedComputationOP"
+                                   : newOutPatient ? "frmMedComputationOPNew"
                                    : outPatient    ? "frmMedComputationOPACR"
                                    : newRules      ? "frmMedComputationNew"
                                    : older         ? "frmMedComputation"
@@ -269,11 +286,13 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
     try {
         DataSet& data = Data(n);
         auto& waiting = olderOutPatient ? data.olderOutPatients
+                        : newOutPatient ? data.newOutPatients
                         : outPatient    ? data.outPatients
                         : newRules      ? data.newRules
                         : older         ? data.older
                                         : data.admissions;
         auto& next = olderOutPatient ? data.nextOlderOutPatient
+                     : newOutPatient ? data.nextNewOutPatient
                      : outPatient    ? data.nextOutPatient
                      : newRules      ? data.nextNewRules
                      : older         ? data.nextOlder
@@ -326,7 +345,12 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                 try {
                     if (olderOutPatient) {
                         auto& w = dynamic_cast<frmMedComputationOP&>(form);
-                        savedNow = ComputeThenSave(run, w, a.idNum, ComputeVisitUnderOrdinary, t2, t3);
+                        savedNow = ComputeThenSave(run, w, a.idNum,
+                                                   ComputeVisitUnderOrdinary<frmMedComputationOP>, t2, t3);
+                    } else if (newOutPatient) {
+                        auto& w = dynamic_cast<frmMedComputationOPNew&>(form);
+                        savedNow = ComputeThenSave(run, w, a.idNum,
+                                                   ComputeVisitUnderOrdinary<frmMedComputationOPNew>, t2, t3);
                     } else if (outPatient) {
                         auto& w = dynamic_cast<frmMedComputationOPACR&>(form);
                         if (w.IdNum() != a.idNum)
@@ -462,8 +486,9 @@ void PrintSummary() {
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
         "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
         "window: kept hidden between claims or drawn afresh at each opening; caserate: the case rate chosen, "
-        "for New rules the package with the tagging before and after it, for the older schedule the "
-        "tagging and the case type's computation (ordinary for a visit); close: closing it and the main "
+        "for New rules the package with the tagging before and after it, for the older schedule and the "
+        "New rules' visits the tagging and the case type's computation (ordinary for a visit); close: "
+        "closing it and the main "
         "window's list)\n");
 }
 
@@ -515,6 +540,7 @@ int main(int argc, char** argv) {
                                     : k == Claim::NewRules        ? "ComputeAndSaveNewRules/"
                                     : k == Claim::Older           ? "ComputeAndSaveOlder/"
                                     : k == Claim::OlderOutPatient ? "ComputeAndSaveOlderOutPatient/"
+                                    : k == Claim::NewOutPatient   ? "ComputeAndSaveNewOutPatient/"
                                                                   : "ComputeAndSave/") +
                         bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
                         std::to_string(n);

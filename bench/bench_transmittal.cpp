@@ -61,6 +61,7 @@ const Lookup kLookups[] = {
 };
 
 std::map<std::string, std::pair<double, long>> results; // ms per run, rows
+bool eclaimsFileRefused = false;                         // the eClaims check found problems: no file timed
 
 void Run(benchmark::State& state, long admissions, const Lookup& l) {
     db::Connection& c = Data(admissions);
@@ -94,9 +95,15 @@ void EClaimsFile(benchmark::State& state, long admissions) {
     db::Transaction tx(c);
     e.Exec("INSERT INTO main.tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) "
            "VALUES ('123456', ':BENCH-CERT', '', 'eclaims@bench.example', 'https://files.bench.example/soa.enc')");
-    e.Exec("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 89) "
-           "INSERT INTO main.tbMedPackage_New (PackageID, Code, Package, Amount, Type) "
-           "SELECT printf('%d', 200 + i), printf('J%d.9', i), 'BENCH CASE RATE', 10000, 'M' FROM n");
+    // The case rates of the claims' diagnoses, on both schedules (the claims were admitted over six years):
+    // 1000.00 each, all of it the hospital's.
+    for (const char* table : {"main.tbMedPackage_New", "main.tbmedpackage_New_2_14_2024"})
+        e.Exec(std::string("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 89) "
+                           "INSERT INTO ") +
+               table +
+               " (PackageID, Code, Package, Amount, PF, MedRoomBoard, Type, Status, isACR, HCIPercentage, "
+               "PFPercentage) SELECT printf('%d', 200 + i), printf('J%d.9', i), 'BENCH CASE RATE', 1000, 0, 1000, "
+               "'M', 1, 1, 100, 0 FROM n");
     e.Exec("CREATE TEMP TABLE bench_claims AS SELECT P.IDNum FROM main.tbMedPatient P "
            "JOIN main.tbMedActual X ON X.IDNum = P.IDNum WHERE P.DcrDate IS NOT NULL ORDER BY P.IDNum LIMIT " +
            std::to_string(kTransmittalClaims));
@@ -108,9 +115,18 @@ void EClaimsFile(benchmark::State& state, long admissions) {
            "MiddleName = (SELECT MiddleName FROM patient_data.tbMaster T WHERE T.HospNum = tbMedPatient.HospNum) "
            "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
     e.Exec("INSERT OR IGNORE INTO main.tbMedType (Code, Name) VALUES (1, 'SSS')");
+    // Computed under that case rate: the hospital's benefit is the case rate; the doctors' fees are the
+    // patient's to pay (their benefit none), so the benefits add up to the case rate.
     e.Exec("UPDATE main.tbMedActual SET FirstICDRVS = (SELECT FirstICDRVS FROM main.tbMedPatient P "
-           "WHERE P.IDNum = tbMedActual.IDNum), FirstICDRVSAmount = 10000, SecondICDRVS = '1' "
+           "WHERE P.IDNum = tbMedActual.IDNum), FirstICDRVSAmount = 1000, SecondICDRVS = '1', FirstMultiplier = 1, "
+           "MedRoomBoard = 1000, MedDrug = 0, MedOthers = 0, MedOR = 0 "
            "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
+    e.Exec("UPDATE main.tbMedDoctors SET MedicarePF = 0, PatientPF = ActualPF "
+           "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
+    // The operations the generator records by RVS code alone get their day and side.
+    e.Exec("UPDATE main.tbMedDiagnosis SET RelatedOperation = 'CHOLECYSTECTOMY', Laterality = 'N', "
+           "DateOfOperation = (SELECT AdmDate FROM main.tbMedPatient P WHERE P.IDNum = tbMedDiagnosis.IDNum) "
+           "WHERE IDNum IN (SELECT IDNum FROM bench_claims) AND trim(ifnull(RVSCode, '')) <> ''");
     e.Exec("INSERT INTO main.tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, "
            "Diagnosis, ICDCode) SELECT IDNum, '1', '', '', '', '', 'PNEUMONIA', "
            "(SELECT FirstICDRVS FROM main.tbMedPatient P WHERE P.IDNum = B.IDNum) FROM bench_claims B");
@@ -136,10 +152,13 @@ void EClaimsFile(benchmark::State& state, long admissions) {
     }
     state.counters["problems"] = static_cast<double>(problems);
     if (problems) {
-        // What kept the file from being written, for whoever reads the figures.
+        // What kept the file from being written, for whoever reads the figures: the time is not that of
+        // writing the file, so the run fails.
         auto doc = transmittal::BuildClaimsXML(c, {"T-BENCH", "06/14/2024", "T"}, "https://files.bench.example/soa.enc");
         for (std::size_t i = 0; i < doc.problems.size() && i < 8; ++i)
             std::fprintf(stderr, "  problem: %s\n", transmittal::EClaimsProblemLine(doc.problems[i]).c_str());
+        eclaimsFileRefused = true;
+        state.SkipWithError("the check refused the benchmark's transmittal: no file was written");
     }
     results["EClaimsFile/999/" + std::to_string(admissions)] = {total / n, static_cast<long>(problems)};
     e.Exec("DROP TABLE temp.bench_claims");
@@ -176,5 +195,9 @@ int main(int argc, char** argv) {
         std::printf("  %-32s %9.2f %8ld%s\n", name.c_str(), r.first, r.second, r.first > goal ? "  over" : "");
     }
     benchmark::Shutdown();
+    if (eclaimsFileRefused) {
+        std::fprintf(stderr, "The eClaims file of the benchmark's transmittal was refused by the check.\n");
+        return 1;
+    }
     return 0;
 }

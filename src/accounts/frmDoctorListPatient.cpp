@@ -272,6 +272,44 @@ void frmDoctorListPatient::cmdSave_Click() {
         }
     }
 
+    // What a voucher refunded of an over-payment stays paid: the doctors' payments lowered here may not leave
+    // the claim over-paid by less than that.
+    rt::Money lessPaid;
+    for (int r = 1; r < gridDoctors.Rows(); ++r) {
+        if (static_cast<std::size_t>(r - 1) < loaded_.size() && RowKey(gridDoctors, r) == loaded_[r - 1])
+            continue;
+        const std::string docType =
+            gridDoctors.Cols() > kDocType ? rt::Trim(gridDoctors.TextMatrix(r, kDocType)) : std::string();
+        auto rs = app::Connection().Open(
+            "Select isnull(sum(isnull(Payment,0)),0) Payment from Medicare..tbMedDoctors "
+            "where IDNum = " +
+            db::Quote(rt::Trim(IDNumber)) +
+            " and DocCode = " + db::Quote(rt::Trim(gridDoctors.TextMatrix(r, 0))) +
+            (docType.empty() ? std::string() : " and DocType = " + db::Quote(docType)) +
+            " and (isnull(OrNumber,'') = '' or ltrim(rtrim(OrNumber)) = " + db::Quote(rt::Trim(orNumber)) +
+            ")");
+        if (!rs.IsEOF())
+            lessPaid += rs.Fields("Payment").ToMoney() - *CellAmount(gridDoctors.TextMatrix(r, kPayment));
+    }
+    if (const auto refusal = app::RefundedPaymentRefusal(IDNumber, lessPaid, app::PaymentChange::Change)) {
+        ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
+        return;
+    }
+    // A receipt cannot pay more than it holds without the cashier knowing it, as in the payment windows.
+    if (lessPaid < rt::Money()) {
+        const std::string kept = app::Shared().ORAmount;
+        std::string copy = rt::Trim(orNumber);
+        const bool found = app::ValidateORNumber(copy);
+        const rt::Money balance = app::ReceiptBalance(app::ReceiptAmount(), orNumber);
+        app::Shared().ORAmount = kept;
+        if (found && balance + lessPaid < rt::Money() &&
+            ui::MsgBox("The balance of OR # " + rt::Trim(orNumber) + " is " + rt::Format(balance, "###,###,##0.00") +
+                           ". A payment of " + rt::Format(-lessPaid, "###,###,##0.00") +
+                           " takes it below zero. Do you want to post it?",
+                       ui::vbYesNo | ui::vbExclamation, "Message") != ui::vbYes)
+            return;
+    }
+
     int saved = 0;
     std::vector<int> savedRows;
     std::vector<std::string> problems;

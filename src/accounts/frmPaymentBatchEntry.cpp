@@ -1,5 +1,7 @@
 #include "accounts/frmPaymentBatchEntry.h"
 
+#include <optional>
+
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmDoctorListPatient.h"
 #include "accounts/frmPettyCash.h"
@@ -13,6 +15,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
 #include "claims/ClaimMoney.h"
+#include "claims/PaymentAllocation.h"
 #include "lookup/ListPatients.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -411,13 +414,14 @@ void frmPaymentBatchEntry::LoadORAmount() {
         if (!rp.IsEOF() && !rp.Fields("Amount").IsNull())
             receiptHospitalPaid_ = rp.Fields("Amount").ToMoney();
     }
+    txtORAmount.Text(rt::Format(number.empty() ? rt::Money() : ReceiptLeft(), "###,###,#00.00"));
+}
+
+rt::Money frmPaymentBatchEntry::ReceiptLeft() const {
     // The one receipt rule of the program; a payment being changed is not counted against itself.
     const bool updating = Updating() && EntryPaymentOrder > 0;
-    const rt::Money balance =
-        number.empty() ? rt::Money()
-                       : app::ReceiptBalance(receiptAmount_, number, updating ? IdNum : std::string(),
-                                             updating ? EntryPaymentOrder : 0);
-    txtORAmount.Text(rt::Format(balance, "###,###,#00.00"));
+    return app::ReceiptBalance(receiptAmount_, confirmedReceipt_, updating ? IdNum : std::string(),
+                               updating ? EntryPaymentOrder : 0);
 }
 
 // ---- The claim -------------------------------------------------------------------------------------
@@ -552,10 +556,17 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
         others -= paid.Fields("Others").ToMoney();
         orAmt -= paid.Fields("OR").ToMoney();
     }
-    txtRoomBoard.Text(rt::Format(room, kBox));
-    txtDrugs.Text(rt::Format(drugs, kBox));
-    txtOthers.Text(rt::Format(others, kBox));
-    txtORAmt.Text(rt::Format(orAmt, kBox));
+    // A category paid in full (or beyond) has nothing left to propose; the receipt pays no more than is left
+    // on it, by the one allocation rule: the shares whose net, less the tax the hospital withholds, stays
+    // within the receipt. The tax itself stays the cashier's to enter ("Compute").
+    auto unpaid = [](rt::Money m) { return m < rt::Money() ? rt::Money() : m; };
+    const claims::PaymentAllocation a = claims::AllocatePayment(
+        {unpaid(room), unpaid(drugs), unpaid(others), unpaid(orAmt)}, !app::profile::WithholdsNoPaymentTax(),
+        confirmedReceipt_.empty() ? std::nullopt : std::optional<rt::Money>(ReceiptLeft()));
+    txtRoomBoard.Text(rt::Format(a.parts[0], kBox));
+    txtDrugs.Text(rt::Format(a.parts[1], kBox));
+    txtOthers.Text(rt::Format(a.parts[2], kBox));
+    txtORAmt.Text(rt::Format(a.parts[3], kBox));
 }
 
 void frmPaymentBatchEntry::Load_Allocated_PHIC_Payment(const std::string& idNum) {
@@ -919,6 +930,14 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     d.ORNumber = confirmedReceipt_;
     d.Show(ui::vbModal);
     cmdSave.Enabled(!confirmedReceipt_.empty());
+    // What the doctors were paid under the receipt comes off its balance, and counts as paid on the claim
+    // and on the listed claims' statuses (a listed claim taken for update stays off the list until saved).
+    if (!Updating() && LoadORListPayments(confirmedReceipt_)) ComputeTotal();
+    LoadORAmount();
+    if (!IdNum.empty() && IdNum == d.IDNumber && !rt::Trim(lblPayment(1).Caption()).empty()) {
+        ShowAmountLabels();
+        lblPayment(1).Caption(" " + rt::Format(app::GetTotalPayments(IdNum) + doctorsPaymentTotal_, "#########0.00"));
+    }
 }
 
 void frmPaymentBatchEntry::cmdOverPayment_Click() {

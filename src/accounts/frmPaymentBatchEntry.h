@@ -129,6 +129,8 @@ private:
     void cmdDoc_Click();
     void cmdOverPayment_Click();
     std::string ListedClaim() const;
+    // What is left on the confirmed receipt, the payment being changed not counted.
+    rt::Money ReceiptLeft() const;
 
     rt::Money receiptHospitalPaid_, receiptDoctorsPaid_, doctorsPaymentTotal_;
     bool takenFromList_ = false;

@@ -1,5 +1,7 @@
 #include "accounts/frmPaymentList.h"
 
+#include <algorithm>
+
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmPayment.h"
 #include "app/AuditLog.h"
@@ -169,6 +171,7 @@ void frmPaymentList::ReadAmounts() {
     const claims::ClaimMoney m = app::ReadClaimMoney(IdNum);
     billing_ = claims::Claimed(m);
     paid_ = claims::Paid(m);
+    vouchersRefunded_ = m.Refunded;
 }
 
 void frmPaymentList::Form_Load() {
@@ -255,7 +258,10 @@ void frmPaymentList::SetStatus() {
     case claims::PaymentStatus::OverPaid:
         optOver.Value(true);
         lblDetailsCaption(2).Caption("Refund");
-        lblDetails(2).Caption(" " + rt::Format(billing_ - paid_ + refunded_, kShown));
+        // What is still to refund: the vouchers' refunds count whether or not the claim's refund record
+        // names them (it may record the same refund, so the larger of the two is what went back).
+        lblDetails(2).Caption(" " +
+                              rt::Format(billing_ - paid_ + std::max(refunded_, vouchersRefunded_), kShown));
         break;
     }
     const bool over = optOver.Value();

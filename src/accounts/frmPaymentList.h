@@ -89,6 +89,7 @@ private:
     void SetBox(ui::CheckBox& box, int value);
 
     rt::Money billing_, paid_, refunded_;
+    rt::Money vouchersRefunded_; // what the claim's petty-cash vouchers refunded (the claims rule's)
     bool lateFlag_ = false;
     bool refundedFlag_ = false;
     bool suppressPanel_ = false;

@@ -1,5 +1,7 @@
 #include "accounts/frmSearchOR.h"
 
+#include <initializer_list>
+
 #include "app/HospitalProfile.h"
 #include "app/ListTable.h"
 #include "app/Shared.h"
@@ -65,6 +67,12 @@ frmSearchOR::frmSearchOR() : ui::Form("frmSearchOR") {
     lblHint2.Move(6000, 4380, 1935, 615);
     cmdExit.Caption("Exit");
     cmdExit.Move(6240, 5160, 1455, 420);
+    // The receipts first: the window opens on the list, whose arrows move and whose Enter picks; Tab goes
+    // on to the period.
+    int tab = 0;
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&grdOR, &dpStart, &dpEnd, &cmdHeadNumber, &cmdHeadDate,
+                                                              &cmdHeadAmount, &cmdExit})
+        c->TabIndex(tab++);
 
     dpStart.Change = [this] { dpStart_Change(); };
     dpEnd.Change = [this] { dpEnd_Change(); };

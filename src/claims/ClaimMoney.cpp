@@ -112,7 +112,9 @@ std::vector<std::string> MoneyFaults(const ClaimRecord& r, const ShownMoney& sho
                              ClaimMoneyText(*p.RefundStamp) + ", the vouchers refunded " +
                              ClaimMoneyText(m.Refunded));
     }
-    if (m.Refunded != rt::Money()) {
+    // A claim left without payment rows (what was over-paid now carried by the doctors' payments) keeps its
+    // refund in the vouchers alone: there is no row to stamp.
+    if (m.Refunded != rt::Money() && !r.Payments.empty()) {
         bool stamped = false;
         for (const auto& p : r.Payments) stamped = stamped || (p.RefundStamp && *p.RefundStamp == m.Refunded);
         if (!stamped)

@@ -77,8 +77,8 @@ std::vector<std::string> ShownMoneyFaults(const std::string& idNum, const ClaimM
 // - the shown claim, paid and balance are the rule's (claim = hospital share + doctors' shares, paid =
 //   amounts and taxes + doctors' payments, balance = claim - paid);
 // - no payment is 0.00 or less, no tax below 0;
-// - the refund stamp of every stamped payment row is the vouchers' total, and a claim with vouchers has
-//   its stamp.
+// - the refund stamp of every stamped payment row is the vouchers' total, and a claim with vouchers and
+//   payment rows has its stamp.
 std::vector<std::string> MoneyFaults(const ClaimRecord& r, const ShownMoney& shown = {});
 // A receipt's allocations (payments and doctors' payments posted under it) never exceed its amount.
 std::vector<std::string> ReceiptFaults(const std::string& orNumber, rt::Money receiptAmount,

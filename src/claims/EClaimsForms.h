@@ -1,8 +1,8 @@
 #pragma once
 // The insurer's forms of the values of an eClaims file: amounts with two decimals, dates MM-DD-YYYY, times
-// hh:mm:ssAM, PhilHealth numbers of twelve digits, tracking numbers in four groups of four digits. The
-// reporting procedures write values in these forms and the file's check holds every value to them, so the
-// two read one rule.
+// hh:mm:ssAM, PhilHealth numbers of twelve digits, tracking numbers in four groups of four digits, ICD-10 and
+// RVS codes, doctors' accreditation numbers and persons' names. The reporting procedures write values in
+// these forms and the file's check holds every value to them, so the two read one rule.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +25,27 @@ bool IsEClaimsTime(std::string_view s);   // hh:mm:ssAM or PM, 12-hour clock
 bool IsEClaimsPin(std::string_view s);    // 12 digits
 bool IsEClaimsTrackingNumber(std::string_view s); // ####-####-####-####
 bool IsEClaimsZipCode(std::string_view s);        // 4 digits
+bool IsEClaimsIcd10(std::string_view s);          // a capital letter, two digits, perhaps a point and 1-4 digits
+bool IsEClaimsRvs(std::string_view s);            // 5 digits
+// A doctor's accreditation number as the insurer issues it: ####-#######-# (its data dictionary also
+// prints ####-######-##; both are twelve digits in three groups).
+bool IsEClaimsAccreditation(std::string_view s);
+// An accreditation number kept as its twelve digits gets the insurer's dashes (####-#######-#); anything
+// else is returned as kept, for the check to name.
+std::string EClaimsAccreditation(std::string_view number);
+
+// A person's name as the insurer's dictionary takes it: the letters A to Z and Ñ, single blanks between
+// words. The name is written transliterated, never refused for its spelling alone: small letters are
+// written capital, an apostrophe is left out (O'BRIEN: OBRIEN), a hyphen and a period become a blank
+// (SANTOS-CRUZ: SANTOS CRUZ; MA.LUISA: MA LUISA), a Latin-1 accented letter is written as its letter (É: E,
+// Ü: U; Æ: AE, ß: SS), blanks are made single. Any other character is kept, and the check refuses it.
+std::string EClaimsName(std::string_view name);
+bool IsEClaimsName(std::string_view s);
+
+// Whether the moment (date MM-DD-YYYY, time hh:mm:ssAM) a is after the moment b: the days compared, and on
+// one day the times when both are times. False when a date is no date (its form is a problem of its own).
+bool IsEClaimsMomentAfter(std::string_view dateA, std::string_view timeA, std::string_view dateB,
+                          std::string_view timeB);
 
 // The amount of a value written by EClaimsAmount (or any plain decimal); nothing when it is none.
 std::optional<rt::Money> EClaimsAmountValue(std::string_view s);

@@ -40,6 +40,12 @@ int ViewCode(int viewOption) {
     return viewOption >= 0 && viewOption <= 3 ? viewOption + 1 : 1;
 }
 
+std::string OnTransmittalCondition(std::string_view alias) {
+    const std::string a(alias);
+    return "(isnull(" + a + "TagTransmittal,0) = 1 or (isnull(" + a + "TagRefiled,0) = 1 and " + a +
+           "RefiledDate is not null))";
+}
+
 bool IsFeeForServicePackage(std::string_view packageId) {
     return packageId == "1";
 }

@@ -22,6 +22,12 @@ std::string BatchLetter(bool directFiling, int batchOption);
 // "Fee For Service" view (4) and no option give 1.
 int ViewCode(int viewOption);
 
+// Whether a claim is on a transmittal, as a condition over the claim header's columns (`alias`: the
+// header's alias with its dot, or empty): on its ordinary transmittal while it carries that tag, on a
+// refiled one while it carries the refiled tag and the refiled day. The refiled mark alone, with no
+// refiled day, puts a claim on none.
+std::string OnTransmittalCondition(std::string_view alias = "");
+
 // Whether a package code makes a fee-for-service claim: exactly "1" (the look-ups read a missing package
 // as "1"); any other code, the empty one included, is a case-rate claim.
 bool IsFeeForServicePackage(std::string_view packageId);

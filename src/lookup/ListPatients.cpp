@@ -37,6 +37,9 @@ frmListPatients::frmListPatients() : ui::Form("frmListPatients") {
     cmdOk.Move(6840, 5520, 1215, 495);
     cmdCancel.Caption("Cancel");
     cmdCancel.Move(8160, 5520, 1215, 495);
+    // From the keyboard: Enter takes the selected row (OK stays off while the list is empty), Esc cancels.
+    cmdOk.Default(true);
+    cmdCancel.Cancel(true);
 
     txtSearch.Change = [this] { LoadList(); };
     txtSearch.KeyPress = [](int& k) {
@@ -47,6 +50,7 @@ frmListPatients::frmListPatients() : ui::Form("frmListPatients") {
         txtSearch.SelLength(rt::utf8::Length(txtSearch.Text()));
     };
     txtSearch.KeyDown = [this](int& k, int s) { txtSearch_KeyDown(k, s); };
+    txtSearch.SearchBoxOf(&flexMSHList);
     chkWithOutPayment.Click = [this] { LoadList(); };
     DTstart.Change = [this] { LoadList(); };
     DTend.Change = [this] { LoadList(); };

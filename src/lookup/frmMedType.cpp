@@ -48,6 +48,7 @@ frmMedType::frmMedType() : ui::Form("frmMedType") {
             cmdSelect_Click();
     };
     txtSearch.KeyDown = [this](int& k, int s) { txtSearch_KeyDown(k, s); };
+    txtSearch.SearchBoxOf(&GridMedType);
     GridMedType.KeyDown = [this](int& k, int s) { GridMedType_KeyDown(k, s); };
     GridMedType.KeyPress = [this](int& k) {
         if (k == ui::vbKeyReturn) cmdSelect_Click();

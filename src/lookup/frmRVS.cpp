@@ -50,6 +50,7 @@ frmRVS::frmRVS() : ui::Form("frmRVS") {
     tvRVS.KeyPress = [this](int& KeyAscii) { tvRVS_KeyPress(KeyAscii); };
     txtSearch.Change = [this] { txtSearch_Change(); };
     txtSearch.KeyPress = [this](int& KeyAscii) { txtSearch_KeyPress(KeyAscii); };
+    txtSearch.SearchBoxOf(nullptr); // Enter lists what it finds in a window of its own
     cmdsearch.Click = [this] { cmdsearch_Click(); };
     cmdOk.Click = [this] { cmdOk_Click(); };
     cmdExit.Click = [this] { cmdExit_Click(); };

@@ -38,6 +38,7 @@ frmSearch::frmSearch() : ui::Form("frmSearch") {
 
     cmdsearch.Click = [this] { cmdsearch_Click(); };
     txtSearch.KeyPress = [this](int& k) { txtSearch_KeyPress(k); };
+    txtSearch.SearchBoxOf(&grdAdmInfo);
     // Down goes from the search box to the list; Enter on the list chooses its selected row.
     txtSearch.KeyDown = [this](int& k, int) {
         if (k != ui::vbKeyDown || grdAdmInfo.Rows() < 2) return;

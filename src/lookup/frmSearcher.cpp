@@ -40,6 +40,7 @@ frmSearcher::frmSearcher() : ui::Form("frmSearcher") {
     };
     txtSearchStr.Change = [this] { txtSearchStr_Change(); };
     txtSearchStr.KeyDown = [this](int& k, int s) { txtSearchStr_KeyDown(k, s); };
+    txtSearchStr.SearchBoxOf(&grdDispWindow);
     txtSearchStr.KeyPress = [this](int& k) { txtSearchStr_KeyPress(k); };
     cmdSelect.Click = [this] { cmdSelect_Click(); };
     cmdCancel.Click = [this] { cmdCancel_Click(); };

@@ -46,6 +46,7 @@ frmLookUp::frmLookUp() : ui::Form("frmLookUp") {
     DesignLayout();
     optSearchType.On(&ui::OptionButton::Click, [this](int Index) { optSearchType_Click(Index); });
     txtSearch.Change = [this] { txtSearch_Change(); };
+    txtSearch.SearchBoxOf(&flxPackage);
     flxPackage.Click = [this] { flxPackage_Click(); };
     flxPackage.DblClick = [this] { Select(); };
     cmdOptions.On(&ui::CommandButton::Click, [this](int Index) { cmdOptions_Click(Index); });
@@ -426,14 +427,16 @@ void frmLookUp::Select() {
     win->EnableSave(true);
 }
 
+// Closing without a choice leaves the window's computation as it was: its case rates, shares and Save stay
+// what the clerk had (a refused choice still stands refused by the window's own rule), and nothing is
+// withdrawn. Where the case-rate terms are not in force it offers the allocation by hand (the out-patient's
+// manual allocation, the in-patient's QTRV allocation), its only way in.
 void frmLookUp::CloseOptions() {
-    if (CaseRateWindow* win = Served()) {
-        const bool terms = TermsInForce(ReadCaller());
+    if (CaseRateWindow* win = Served(); win && !TermsInForce(ReadCaller())) {
         if (ServesOutPatient())
-            win->EnableManual(!terms);
+            win->EnableManual(true);
         else
-            win->EnableManualAllocate(!terms);
-        win->EnableSave(!terms);
+            win->EnableManualAllocate(true);
     }
     Unload();
 }

@@ -401,6 +401,9 @@ void frmMedicare::ShowTab(int tab) {
     std::array<ui::StyledButton*, 5> buttons{&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4, &vkCommand5};
     for (int i = 0; i < 5; ++i)
         buttons[i]->ForeColor(i == tab ? kTabShown : kTabOther);
+    // The list's key leaves the clerk in its search box, also for the list already shown (no tab change
+    // follows to put the focus there): what is typed next searches it.
+    if (ssTabMed.Tab() == tab && txtSearch(tab).Usable()) txtSearch(tab).SetFocus();
 }
 
 // A list the clerk leaves lets its rows go (a list of a large hospital's history holds many megabytes);
@@ -440,10 +443,11 @@ void frmMedicare::ssTabMed_Click(int previous) {
     for (ui::CheckBox* box : {&chkHemo, &chkChemo, &chkRT})
         box->Enabled(false);
     if (mnuAutoSearch.Checked() || released_[static_cast<std::size_t>(tab)]) LoadLists(tab);
-    if (SkipSearchFocus)
-        SkipSearchFocus = false;
-    else
-        txtSearch(tab).SetFocus();
+    // The change the start-up makes while the window is not shown yet leaves the focus alone; the clerk's
+    // changes, the first one included, leave the clerk in the list's search box.
+    const bool skip = SkipSearchFocus && !Visible();
+    SkipSearchFocus = false;
+    if (!skip) txtSearch(tab).SetFocus();
     ApplyTabRules();
 }
 
@@ -559,7 +563,9 @@ void frmMedicare::ShowRows(int tab, db::Recordset rows) {
     case 3:
         lblTransDate.Caption("");
         Fill(grid, ListRecordset, kHeadings[tab]);
-        // Column 6 is the source's marker: hidden, and its rows coloured. An empty list has no such column.
+        // Column 5 is the hospital number the commands read (the "Account #" again) and column 6 the
+        // source's marker: both hidden, and the marked rows coloured. An empty list has no such columns.
+        if (grid.Cols() > 5) grid.ColWidth(5, 0);
         if (grid.Cols() > 6) {
             grid.ColWidth(6, 0);
             for (int r = 1; r < grid.Rows(); ++r)

@@ -9,7 +9,7 @@ namespace transmittal {
 
 namespace {
 
-enum class Form { Any, Date, Time, Amount, Pin, Tracking, Zip, Integer };
+enum class Form { Any, Date, Time, Amount, PositiveAmount, Pin, Tracking, Zip, Integer, Icd10, Rvs, Accreditation, Name };
 
 // One attribute's rule: its element and name, the longest value the insurer takes (characters; 0: no
 // limit), its form, its enumeration (null-terminated; none: any text) and whether it must have a value.
@@ -53,10 +53,10 @@ const Rule kRules[] = {
     {"CLAIM", "pPatientType", 1, F::Any, kIO, R},
     {"CLAIM", "pIsEmergency", 1, F::Any, kYN, R},
     {"CF1", "pMemberPIN", 12, F::Pin, nullptr, R},
-    {"CF1", "pMemberLastName", 60, F::Any, nullptr, R},
-    {"CF1", "pMemberFirstName", 60, F::Any, nullptr, R},
+    {"CF1", "pMemberLastName", 60, F::Name, nullptr, R},
+    {"CF1", "pMemberFirstName", 60, F::Name, nullptr, R},
     {"CF1", "pMemberSuffix", 5, F::Any, nullptr, O},
-    {"CF1", "pMemberMiddleName", 60, F::Any, nullptr, O},
+    {"CF1", "pMemberMiddleName", 60, F::Name, nullptr, O},
     {"CF1", "pMemberBirthDate", 10, F::Date, nullptr, R},
     {"CF1", "pMemberShipType", 2, F::Any, kMembership, R},
     {"CF1", "pMailingAddress", 150, F::Any, nullptr, R},
@@ -67,10 +67,10 @@ const Rule kRules[] = {
     {"CF1", "pEmailAddress", 150, F::Any, nullptr, O},
     {"CF1", "pPatientIs", 1, F::Any, kPatientIs, R},
     {"CF1", "pPatientPIN", 12, F::Pin, nullptr, R},
-    {"CF1", "pPatientLastName", 60, F::Any, nullptr, O},
-    {"CF1", "pPatientFirstName", 60, F::Any, nullptr, O},
+    {"CF1", "pPatientLastName", 60, F::Name, nullptr, O},
+    {"CF1", "pPatientFirstName", 60, F::Name, nullptr, O},
     {"CF1", "pPatientSuffix", 5, F::Any, nullptr, O},
-    {"CF1", "pPatientMiddleName", 60, F::Any, nullptr, O},
+    {"CF1", "pPatientMiddleName", 60, F::Name, nullptr, O},
     {"CF1", "pPatientBirthDate", 10, F::Date, nullptr, R},
     {"CF1", "pPatientSex", 1, F::Any, kMF, R},
     {"CF1", "pPEN", 12, F::Pin, nullptr, O},
@@ -89,9 +89,9 @@ const Rule kRules[] = {
     {"CF2", "pAccommodationType", 1, F::Any, kAccommodation, R},
     {"DIAGNOSIS", "pAdmissionDiagnosis", 500, F::Any, nullptr, R},
     {"DISCHARGE", "pDischargeDiagnosis", 500, F::Any, nullptr, R},
-    {"ICDCODE", "pICDCode", 15, F::Any, nullptr, R},
+    {"ICDCODE", "pICDCode", 15, F::Icd10, nullptr, R},
     {"RVSCODES", "pRelatedProcedure", 150, F::Any, nullptr, O},
-    {"RVSCODES", "pRVSCode", 6, F::Any, nullptr, R},
+    {"RVSCODES", "pRVSCode", 6, F::Rvs, nullptr, R},
     {"RVSCODES", "pProcedureDate", 10, F::Date, nullptr, R},
     {"RVSCODES", "pLaterality", 1, F::Any, kLaterality, R},
     {"SESSIONS", "pSessionDate", 10, F::Date, nullptr, R},
@@ -126,10 +126,10 @@ const Rule kRules[] = {
     {"CATARACTINFO", "pLeftEyeIOLExpiryDate", 10, F::Date, nullptr, O},
     {"CATARACTINFO", "pRightEyeIOLStickerNumber", 0, F::Any, nullptr, O},
     {"CATARACTINFO", "pRightEyeIOLExpiryDate", 10, F::Date, nullptr, O},
-    {"PROFESSIONALS", "pDoctorAccreCode", 14, F::Any, nullptr, R},
-    {"PROFESSIONALS", "pDoctorLastName", 60, F::Any, nullptr, R},
-    {"PROFESSIONALS", "pDoctorFirstName", 60, F::Any, nullptr, R},
-    {"PROFESSIONALS", "pDoctorMiddleName", 60, F::Any, nullptr, O},
+    {"PROFESSIONALS", "pDoctorAccreCode", 14, F::Accreditation, nullptr, R},
+    {"PROFESSIONALS", "pDoctorLastName", 60, F::Name, nullptr, R},
+    {"PROFESSIONALS", "pDoctorFirstName", 60, F::Name, nullptr, R},
+    {"PROFESSIONALS", "pDoctorMiddleName", 60, F::Name, nullptr, O},
     {"PROFESSIONALS", "pDoctorSuffix", 5, F::Any, nullptr, O},
     {"PROFESSIONALS", "pWithCoPay", 1, F::Any, kYN, R},
     {"PROFESSIONALS", "pDoctorCoPay", 12, F::Amount, nullptr, O},
@@ -157,9 +157,9 @@ const Rule kRules[] = {
     {"PURCHASES", "pExaminations", 1, F::Any, kYN, R},
     {"PURCHASES", "pExamTotalAmount", 12, F::Amount, nullptr, O},
     {"CASERATE", "pCaseRateCode", 6, F::Any, nullptr, R},
-    {"CASERATE", "pICDCode", 15, F::Any, nullptr, O},
-    {"CASERATE", "pRVSCode", 6, F::Any, nullptr, O},
-    {"CASERATE", "pCaseRateAmount", 12, F::Amount, nullptr, R},
+    {"CASERATE", "pICDCode", 15, F::Icd10, nullptr, O},
+    {"CASERATE", "pRVSCode", 6, F::Rvs, nullptr, O},
+    {"CASERATE", "pCaseRateAmount", 12, F::PositiveAmount, nullptr, R},
     {"CATARACT", "pCataractPreAuth", 20, F::Any, nullptr, R},
     {"ZBENEFIT", "pZBenefitCode", 7, F::Any, kZBenefit, R},
     {"ZBENEFIT", "pPreAuthDate", 10, F::Date, nullptr, R},
@@ -193,6 +193,12 @@ bool HasForm(Form form, std::string_view v) {
     case Form::Date: return claims::IsEClaimsDate(v);
     case Form::Time: return claims::IsEClaimsTime(v);
     case Form::Amount: return claims::IsEClaimsAmount(v);
+    case Form::PositiveAmount:
+        return claims::IsEClaimsAmount(v) && claims::EClaimsAmountValue(v).value_or(rt::Money()) > rt::Money();
+    case Form::Icd10: return claims::IsEClaimsIcd10(v);
+    case Form::Rvs: return claims::IsEClaimsRvs(v);
+    case Form::Accreditation: return claims::IsEClaimsAccreditation(v);
+    case Form::Name: return claims::IsEClaimsName(v);
     case Form::Pin: return claims::IsEClaimsPin(v);
     case Form::Tracking: return claims::IsEClaimsTrackingNumber(v);
     case Form::Zip: return claims::IsEClaimsZipCode(v);
@@ -210,6 +216,11 @@ const char* FormWords(Form form) {
     case Form::Date: return "a date MM-DD-YYYY";
     case Form::Time: return "a time hh:mm:ssAM or hh:mm:ssPM";
     case Form::Amount: return "an amount with two decimals (6200.00)";
+    case Form::PositiveAmount: return "an amount above 0 with two decimals (6200.00)";
+    case Form::Icd10: return "an ICD-10 code (a capital letter, two digits, perhaps a point and digits: J18.9)";
+    case Form::Rvs: return "an RVS code of 5 digits";
+    case Form::Accreditation: return "an accreditation number ####-#######-#";
+    case Form::Name: return "a name of the letters A to Z and \xC3\x91 with single blanks";
     case Form::Pin: return "a PhilHealth number of 12 digits";
     case Form::Tracking: return "a tracking number ####-####-####-####";
     case Form::Zip: return "a ZIP code of 4 digits";

@@ -24,12 +24,15 @@ public:
 
     void Put(report::XmlElement e, const char* name, const std::string& value) const {
         const std::string element = e.Name();
+        const std::size_t before = check_.Problems().size();
         check_.Value(element, name, value);
         try {
             e.Attribute(name, value);
         } catch (const report::XmlError&) {
-            check_.Problem(element + " " + name, "\"" + value + "\" holds a character that the file (ISO-8859-1) "
-                                                                "cannot carry");
+            // One problem a field: a value its rule already refused is not named twice.
+            if (check_.Problems().size() == before)
+                check_.Problem(element + " " + name, "\"" + value + "\" holds a character that the file (ISO-8859-1) "
+                                                                    "cannot carry");
             e.Attribute(name, "");
         }
     }
@@ -85,6 +88,13 @@ EClaimsNames EClaimsSplitNames(const std::string& firstName, const std::string& 
     return out;
 }
 
+EClaimsNames EClaimsFileNames(const std::string& firstName, const std::string& lastName) {
+    EClaimsNames n = EClaimsSplitNames(firstName, lastName);
+    n.first = claims::EClaimsName(n.first);
+    n.last = claims::EClaimsName(n.last);
+    return n;
+}
+
 std::string EClaimsTotalAmount(const std::string& actual, const std::string& discount, const std::string& benefit) {
     auto amount = [](const std::string& t) -> std::optional<rt::Money> {
         if (rt::Trim(t).empty()) return std::nullopt;
@@ -124,8 +134,8 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
     const int total = static_cast<int>(rs.RecordCount());
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string pxId = f("PxID");
-        const EClaimsNames member = EClaimsSplitNames(f("MemberFirstName"), f("MemberLastName"));
-        const EClaimsNames patient = EClaimsSplitNames(f("PatientFirstName"), f("PatientLastName"));
+        const EClaimsNames member = EClaimsFileNames(f("MemberFirstName"), f("MemberLastName"));
+        const EClaimsNames patient = EClaimsFileNames(f("PatientFirstName"), f("PatientLastName"));
         check.Claim(f("ClaimNumber").empty() ? pxId : f("ClaimNumber"),
                     rt::Trim(f("PatientLastName")) + ", " + rt::Trim(f("PatientFirstName")));
         if (rt::Trim(pxId).empty()) {
@@ -147,7 +157,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         w.Put(cf1, "pMemberLastName", member.last);
         w.Put(cf1, "pMemberFirstName", member.first);
         w.Put(cf1, "pMemberSuffix", member.suffix);
-        w.Put(cf1, "pMemberMiddleName", f("MemberMiddleName"));
+        w.Put(cf1, "pMemberMiddleName", claims::EClaimsName(f("MemberMiddleName")));
         w.Put(cf1, "pMemberBirthDate", f("MemberBirthDate"));
         w.Put(cf1, "pMemberShipType", f("MembershipType"));
         w.Put(cf1, "pMailingAddress", f("MailingAddress"));
@@ -161,7 +171,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         w.Put(cf1, "pPatientLastName", patient.last);
         w.Put(cf1, "pPatientFirstName", patient.first);
         w.Put(cf1, "pPatientSuffix", patient.suffix);
-        w.Put(cf1, "pPatientMiddleName", f("PatientMiddleName"));
+        w.Put(cf1, "pPatientMiddleName", claims::EClaimsName(f("PatientMiddleName")));
         w.Put(cf1, "pPatientBirthDate", f("PatientBirthDate"));
         w.Put(cf1, "pPatientSex", f("PatientSex"));
         w.Put(cf1, "pPEN", f("PEN"));
@@ -194,6 +204,26 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
             check.Required("CF2", "pExpiredDate", f("ExpiredDate"), "when the patient died (disposition E)");
             check.Required("CF2", "pExpiredTime", f("ExpiredTime"), "when the patient died (disposition E)");
         }
+        // The dates in their order: born before the admission, admitted before the discharge, died during the
+        // stay.
+        struct Moment {
+            std::string date, time;
+            std::string Shown() const { return date + (time.empty() ? "" : " " + time); }
+        };
+        const Moment birth{f("PatientBirthDate"), ""}, admitted{f("AdmissionDate"), f("AdmissionTime")},
+            discharged{f("DischargeDate"), f("DischargeTime")}, died{f("ExpiredDate"), f("ExpiredTime")};
+        const auto after = [](const Moment& a, const Moment& b) {
+            return claims::IsEClaimsMomentAfter(a.date, a.time, b.date, b.time);
+        };
+        if (after(birth, admitted))
+            check.Problem("CF1 pPatientBirthDate", birth.Shown() + " is after the admission (" + admitted.Shown() + ")");
+        if (after(admitted, discharged))
+            check.Problem("CF2 pAdmissionDate",
+                          admitted.Shown() + " is after the discharge (" + discharged.Shown() + ")");
+        if (after(died, discharged))
+            check.Problem("CF2 pExpiredDate", died.Shown() + " is after the discharge (" + discharged.Shown() + ")");
+        else if (after(admitted, died))
+            check.Problem("CF2 pExpiredDate", died.Shown() + " is before the admission (" + admitted.Shown() + ")");
         if (disposition == "T") {
             check.Required("CF2", "pReferralIHCPAccreCode", f("ReferralIHCPAccreCode"),
                            "for a transferred patient (disposition T)");
@@ -297,11 +327,11 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 check.Problem("PROFESSIONALS", "doctor " + Text(l.Fields("DoctorCode")) + " is not in the doctors' file");
                 continue;
             }
-            const EClaimsNames doctor = EClaimsSplitNames(Text(l.Fields("DoctorFirstName")), Text(l.Fields("Doctorlastname")));
+            const EClaimsNames doctor = EClaimsFileNames(Text(l.Fields("DoctorFirstName")), Text(l.Fields("Doctorlastname")));
             w.Put(e, "pDoctorAccreCode", Text(l.Fields("DoctorAccreCode")));
             w.Put(e, "pDoctorLastName", doctor.last);
             w.Put(e, "pDoctorFirstName", doctor.first);
-            w.Put(e, "pDoctorMiddleName", Text(l.Fields("DoctorMiddleName")));
+            w.Put(e, "pDoctorMiddleName", claims::EClaimsName(Text(l.Fields("DoctorMiddleName"))));
             w.Put(e, "pDoctorSuffix", doctor.suffix);
             w.Put(e, "pWithCoPay", Text(l.Fields("WithCoPay")));
             w.Put(e, "pDoctorCoPay", Text(l.Fields("DoctorCoPay")));
@@ -365,6 +395,9 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         } else {
             report::XmlElement allCaseRate = claim.Child("ALLCASERATE");
             std::optional<report::XmlElement> firstCaseRate;
+            // What the case rates written come to as claimed (each priced for its place, as many times as
+            // claimed); none when one of them is not in the table.
+            std::optional<rt::Money> claimed = rt::Money();
             for (db::Recordset l = List(c, pxId, "4"); !l.IsEOF(); l.MoveNext()) {
                 for (const char* n : {"1", "2"}) {
                     const std::string s(n);
@@ -382,7 +415,17 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                     }
                     w.Put(e, "pICDCode", icd);
                     w.Put(e, "pRVSCode", rvs);
-                    w.Put(e, "pCaseRateAmount", Text(l.Fields("ACRCaseRateAmount" + s)));
+                    if (code.empty()) {
+                        e.Attribute("pCaseRateAmount", ""); // no table amount to write
+                        claimed.reset();
+                    } else {
+                        w.Put(e, "pCaseRateAmount", Text(l.Fields("ACRCaseRateAmount" + s)));
+                        const auto price = claims::EClaimsAmountValue(Text(l.Fields("ACRCaseRateClaimed" + s)));
+                        if (claimed && price)
+                            *claimed += *price;
+                        else
+                            claimed.reset();
+                    }
                     if (!icd.empty() && !rvs.empty())
                         check.Problem("CASERATE", "a case rate carries either its ICD-10 or its RVS code, not both");
                     if (!firstCaseRate) firstCaseRate = e;
@@ -393,6 +436,14 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
             // CATARACTINFO for the insurer's older readers.
             else if (const std::string preAuth = f("CataractPreAuth"); !preAuth.empty())
                 w.Put(firstCaseRate->Child("CATARACT"), "pCataractPreAuth", preAuth);
+            // The hospital's and the doctors' benefits are what the case rates claimed come to.
+            const auto hci = claims::EClaimsAmountValue(f("TotalHCIFees"));
+            const auto pf = claims::EClaimsAmountValue(f("TotalProfFees"));
+            if (firstCaseRate && claimed && hci && pf && *hci + *pf != *claimed)
+                check.Problem("CONSUMPTION", "the hospital's and the doctors' benefits (" + f("TotalHCIFees") + " + " +
+                                                 f("TotalProfFees") + " = " + claims::EClaimsAmount(*hci + *pf) +
+                                                 ") are not what the case rates claimed come to (" +
+                                                 claims::EClaimsAmount(*claimed) + ")");
         }
 
         claim.Child("CF3");

@@ -58,6 +58,9 @@ struct EClaimsNames {
     std::string first, last, suffix;
 };
 EClaimsNames EClaimsSplitNames(const std::string& firstName, const std::string& lastName);
+// The names as the file writes them: split (EClaimsSplitNames), then each in the insurer's letters
+// (claims::EClaimsName).
+EClaimsNames EClaimsFileNames(const std::string& firstName, const std::string& lastName);
 
 // The difference of three amounts as the file writes it (two decimals, exact); "" when one is missing or
 // not an amount.

@@ -8,6 +8,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -95,15 +96,14 @@ frmTransmittalByBatch::frmTransmittalByBatch() : ui::Form("frmTransmittalByBatch
     Label2.Move(2160, 120, 1500, 255);
     cmbType.Move(2160, 380, 3000, 375);
     Frame2.Caption("Patient Type");
-    Frame2.Move(5280, 60, 3000, 735);
+    // Room for the four captions, "Package" the longest.
+    Frame2.Move(5280, 60, 3300, 735);
     const char* kinds[] = {"&All", "&I.P.", "&O.P.", "&Package"};
-    // Each as wide as its caption: "Package" takes the room the short ones leave.
-    const int lefts[] = {120, 720, 1380, 2040}, widths[] = {600, 660, 660, 900};
     for (int i = 0; i < 4; ++i) {
         optAll(i).Caption(kinds[i]);
-        optAll(i).Move(lefts[i], 300, widths[i], 255);
+        optAll(i).Move(120 + i * 700, 300, i == 3 ? 1000 : 680, 255);
     }
-    Frame1.Move(8400, 60, 1215, 735);
+    Frame1.Move(8700, 60, 1215, 735);
     chkRefile.Caption("Refiled");
     chkRefile.Move(120, 300, 1000, 255);
     Frame3.Move(120, 840, 5055, 615);
@@ -118,7 +118,7 @@ frmTransmittalByBatch::frmTransmittalByBatch() : ui::Form("frmTransmittalByBatch
     chkVoluntary.Caption("Voluntary");
     chkVoluntary.Move(1560, 300, 1300, 255);
     chkEClaims.Caption("E-Claims");
-    chkEClaims.Move(8400, 1080, 1215, 255);
+    chkEClaims.Move(8700, 1080, 1215, 255);
     tabTransmittal.Move(120, 1560, 11055, 5535);
     fraBatch.Caption("Batch Number");
     fraBatch.Move(120, 420, 2295, 4935);
@@ -462,10 +462,19 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         s.MedicareTypeList->LoadType(rt::PlainNumber(MemberTypeNumber()));
     app::ClaimObject().PrepareTransmittal(user, date);
     const int view = ViewCode();
+    // A batch filed directly is reprinted on the direct-filing letter, as it was first printed: its claims
+    // were stored with the direct-filing batch letter.
+    bool direct = DirectFile;
     try {
         db::Transaction t(app::Connection());
         std::size_t done = 0;
+        bool everyDirect = true;
         for (const std::string& id : ids) {
+            auto rs = app::Connection().Open("Select isnull(BatchType,'O') BatchType from Medicare..tbMedPatient "
+                                             "where IDNum = " + db::Quote(id));
+            everyDirect = everyDirect && !rs.IsEOF() &&
+                          rt::UCase(rt::Trim(rs.Fields("BatchType").Text())) ==
+                              claims::BatchLetter(true, -1);
             InsertTransmittal(id, user, date, Refiled != 0, view);
             if (++done % 25 == 0) {
                 Status("Reprinting transmittal: " + std::to_string(done) + " of " + std::to_string(ids.size()));
@@ -473,6 +482,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
             }
         }
         t.Commit();
+        direct = direct || everyDirect;
     } catch (const std::exception& e) {
         Status("");
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -521,7 +531,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
     // Every value the letter reads is given: the viewer keeps what its last opener left.
     v.TransDate = date;
     v.PrintAllMedtype = false;
-    v.Direct = DirectFile;
+    v.Direct = direct;
     v.Refiled = Refiled == 1;
     v.PatientType = rt::PlainNumber(view);
     v.TransmittalNum = batch;

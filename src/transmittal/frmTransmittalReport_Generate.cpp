@@ -146,6 +146,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
         }
         // Claims put on another transmittal since this list was read (by another clerk, or on another
         // workstation) are not moved onto this one: another day, or a number other than this run's.
+        std::string keptIndex; // the index number of a claim already on this transmittal
         if (!all) {
             const std::string dateColumn = refiled ? "RefiledDate" : "TransDate";
             const std::string tagColumn = refiled ? "TagRefiled" : "TagTransmittal";
@@ -157,22 +158,27 @@ void frmTransmittalReport::cmdGenerate_Click() {
                                                ? rt::Trim(flexMSHEntry.TextMatrix(row, 4))
                                                : std::string();
                 auto rs = c.Open("Select isnull(" + numberColumn + ",'') Number, convert(varchar(10), " + dateColumn +
-                                 ", 101) Day from Medicare..tbMedPatient where IDNum = " + db::Quote(id) +
-                                 " and isnull(" + tagColumn + ",0) = 1 and " + dateColumn + " is not null");
+                                 ", 101) Day, isnull(IndexNumber,'') IndexNumber from Medicare..tbMedPatient where "
+                                 "IDNum = " + db::Quote(id) + " and isnull(" + tagColumn + ",0) = 1 and " +
+                                 dateColumn + " is not null");
                 if (rs.IsEOF()) continue;
                 const std::string onNumber = rt::Trim(rs.Fields("Number").Text());
                 const bool otherDay = rs.Fields("Day").Text() != date;
                 const bool otherNumber = !onNumber.empty() && onNumber != listed;
-                if (otherDay || otherNumber) taken += (taken.empty() ? "" : ", ") + id;
+                if (otherDay || otherNumber)
+                    taken += (taken.empty() ? "" : ", ") + id;
+                else if (keptIndex.empty())
+                    keptIndex = rt::Trim(rs.Fields("IndexNumber").Text());
             }
             if (!taken.empty())
                 throw db::Error("These claims are already on a transmittal: " + taken + ".", {});
         }
         if (numbering == Numbering::New) number = rt::Trim(TransNumber());
-        if (!all && s.IsAllowIndexNumber && strIndexNumber.empty()) {
-            GetIndexNumber(ids.front());
-            if (strIndexNumber.empty()) strIndexNumber = NewIndexNumber();
-        }
+        // Each transmittal has an index number of its own. Generated again, it keeps the number its claims
+        // already on it carry; otherwise the day's next number is drawn here, inside the transaction, from
+        // the numbers stored: neither a later batch of this opening nor another workstation draws it again.
+        strIndexNumber.clear();
+        if (!all && s.IsAllowIndexNumber) strIndexNumber = keptIndex.empty() ? NewIndexNumber() : keptIndex;
         std::size_t done = 0;
         for (const std::string& id : ids) {
             if (!all) {

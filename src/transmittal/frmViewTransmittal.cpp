@@ -141,6 +141,7 @@ void frmViewTransmittal::Form_Load() {
         tabTransmittal.Tab(2);
         txtSearch3.TabIndex(0);
         if (cmbMedType3.ListCount() > 0) cmbMedType3.ListIndex(0);
+        listedDay_ = dtpDate1.Value().DatePart();
         auto rs = Claims(dtpDate1.Value(), dtpDate1.Value(), "5", " 0");
         if (!rs.IsEOF()) {
             grdPHICReceived.Enabled(true);
@@ -239,6 +240,7 @@ void frmViewTransmittal::cmdSearch2_Click() {
 }
 
 void frmViewTransmittal::cmdSearch3_Click() {
+    listedDay_ = dtpDate3.Value().DatePart();
     auto rs = Claims(dtpDate3.Value(), dtpDate3.Value(), "5", TypeCode(cmbMedType3));
     // A date without transmitted claims shows none: the rows of the date before must not stay under it,
     // where a save would stamp them.
@@ -299,30 +301,60 @@ void frmViewTransmittal::grdPHICReceived_Click() {
 
 // ---- Saving -------------------------------------------------------------------------------------------------
 
-bool frmViewTransmittal::GetReceivedStatus(const std::string& idNum) {
-    auto rs = app::Connection().Open("Select TagRefiled,PHICReceived from Medicare..tbMedPatient where IDNum = " +
+std::optional<frmViewTransmittal::ShownTransmittal> frmViewTransmittal::TransmittalShown(const std::string& idNum) {
+    auto rs = app::Connection().Open("Select isnull(TagTransmittal,0) TagTransmittal, TransDate, isnull(TagRefiled,0) "
+                                     "TagRefiled, RefiledDate from Medicare..tbMedPatient where IDNum = " +
                                      db::Quote(idNum));
-    return !rs.IsEOF() && !rs.Fields("TagRefiled").IsNull() && rs.Fields("TagRefiled").ToBool();
+    if (rs.IsEOF()) return std::nullopt;
+    auto on = [&](const char* tag, const char* date) -> std::optional<rt::DateTime> {
+        const rt::Value& d = rs.Fields(date);
+        if (!rs.Fields(tag).ToBool() || d.IsNull()) return std::nullopt;
+        const rt::DateTime day = d.ToDate().DatePart();
+        if (day != listedDay_) return std::nullopt;
+        return day;
+    };
+    if (auto d = on("TagRefiled", "RefiledDate")) return ShownTransmittal{true, *d};
+    if (auto d = on("TagTransmittal", "TransDate")) return ShownTransmittal{false, *d};
+    return std::nullopt;
+}
+
+bool frmViewTransmittal::GetReceivedStatus(const std::string& idNum) {
+    const auto shown = TransmittalShown(idNum);
+    return shown && shown->refiled;
 }
 
 void frmViewTransmittal::cmdSave_Click() {
     ui::ListGrid& g = grdPHICReceived;
-    const rt::DateTime d = dtpReceived.Value();
+    const rt::DateTime d = dtpReceived.Value().DatePart();
     const rt::DateTime& server = app::Shared().ServerDate;
     const rt::DateTime today = rt::DateTime::FromParts(server.Year(), server.Month(), server.Day());
-    if (rt::DateTime::FromParts(d.Year(), d.Month(), d.Day()) > today) {
+    if (d > today) {
         ui::MsgBox("The date received cannot be after today.", ui::vbExclamation);
         return;
     }
     int tagged = 0;
+    std::string early, gone; // claims refused: received before their transmittal; no longer on it
+    rt::DateTime transmitted;
     try {
         db::Transaction t(app::Connection());
+        // Each claim gets the received date of the transmittal it is listed for, and the insurer cannot have
+        // received a claim before it was transmitted: one claim refused leaves every claim unwritten.
         for (int r = 1; r < g.Rows(); ++r) {
             if (g.Cols() <= kSelectedMark || g.TextMatrix(r, kSelectedMark) != "1") continue;
             if (g.RowHeight(r) == 0) continue; // a claim the clerk cannot see keeps its date
             const std::string id = rt::Trim(g.TextMatrix(r, 1));
             if (id.empty()) continue;
-            if (GetReceivedStatus(id))
+            const auto shown = TransmittalShown(id);
+            if (!shown) {
+                gone += (gone.empty() ? "" : ", ") + id;
+                continue;
+            }
+            if (d < shown->date) {
+                early += (early.empty() ? "" : ", ") + id;
+                transmitted = shown->date;
+                continue;
+            }
+            if (shown->refiled)
                 app::Connection().Execute("Update Medicare..tbMedPatient set PHICRefiledReceived = " +
                                           db::QuoteDate(d) + " where IDNum = " + db::Quote(id));
             else
@@ -330,9 +362,22 @@ void frmViewTransmittal::cmdSave_Click() {
                                           db::QuoteDateTime(d) + " where IDNum = " + db::Quote(id));
             ++tagged;
         }
-        t.Commit();
+        if (gone.empty() && early.empty()) t.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
+    if (!gone.empty()) {
+        ui::MsgBox("These claims are no longer on a transmittal of " + rt::UsDate(listedDay_) + ": " + gone +
+                       ". Nothing was saved.",
+                   ui::vbExclamation);
+        cmdSearch3_Click();
+        return;
+    }
+    if (!early.empty()) {
+        ui::MsgBox("The date received " + rt::UsDate(d) + " is before the transmittal date " + rt::UsDate(transmitted) +
+                       " of " + early + ". Nothing was saved.",
+                   ui::vbExclamation);
         return;
     }
     if (tagged > 0)

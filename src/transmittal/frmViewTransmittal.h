@@ -4,6 +4,7 @@
 // the date PhilHealth received them.
 //
 // Opened modally from the main window with ViewType "View" or "Tagging"; one instance for the run.
+#include <optional>
 #include <string>
 
 #include "platform/db/Recordset.h"
@@ -66,7 +67,7 @@ public:
 
     // A row holds a claim unless both its admission number and its patient's name are empty.
     bool CompleteRow(int row) const;
-    // True when the claim was refiled: its received date is the refiled one.
+    // True when the claim is listed for its refiled transmittal: its received date is the refiled one.
     bool GetReceivedStatus(const std::string& idNum);
 
     void cmdSearch_Click();
@@ -78,6 +79,14 @@ public:
     void grdPHICReceived_Click();
 
 private:
+    // The transmittal of the listed day a claim is on: the refiled one when it was refiled that day, else
+    // the ordinary one when it was transmitted that day (as the list shows it). None when it is on neither.
+    struct ShownTransmittal {
+        bool refiled = false;
+        rt::DateTime date; // the day of the transmittal
+    };
+    std::optional<ShownTransmittal> TransmittalShown(const std::string& idNum);
+
     void Form_Load() override;
     void GetMemberType();
     void Grid_Init();
@@ -88,6 +97,8 @@ private:
     void MarkRow(int row, bool selected);
     void EmptyReceivedList();
     static void SearchByName(ui::ListGrid& grid, int column, const std::string& text);
+
+    rt::DateTime listedDay_; // the transmittal date whose claims the received list shows
 };
 
 } // namespace transmittal

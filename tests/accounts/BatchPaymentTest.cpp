@@ -50,6 +50,17 @@ protected:
             if (w.flexMSHList.TextMatrix(r, 1) == idNum) return r;
         return -1;
     }
+    // The listed claim's row clicked, then double-clicked and taken for update.
+    ::testing::AssertionResult TakeForUpdate(frmPaymentBatchEntry& w, const std::string& idNum) {
+        const int r = ListRow(w, idNum);
+        if (r < 1) return ::testing::AssertionFailure() << idNum << " is not on the receipt's list";
+        if (!w.flexMSHList.UserClickCell(r, 1))
+            return ::testing::AssertionFailure() << "the row took no click";
+        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+        if (!w.flexMSHList.UserDblClickCell(r, 1))
+            return ::testing::AssertionFailure() << "the row took no double-click";
+        return ::testing::AssertionSuccess();
+    }
 };
 
 // A name typed in "Adm. #" opens the claim picker, whose first column (the admission number it answers)
@@ -86,7 +97,11 @@ TEST_F(BatchEntry, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
 
         FindClaim(w, "24000704");
         EXPECT_EQ(w.lblPatInfo(0).Caption(), " DIMAANO, ARTURO REYES");
-        EXPECT_EQ(w.txtRoomBoard.Text(), "3200.00");
+        // The proposal is held to what is left on the receipt (2,983.67 less its 2 % is 2,924.00); the
+        // cashier types the claim's whole shares.
+        EXPECT_EQ(w.txtEntry.Text(), "2983.67");
+        Allocate(w, "3200", "2100", "900", "");
+        EXPECT_EQ(w.txtRoomBoard.Text(), "3200");
         EXPECT_EQ(w.lblPayment(3).Caption(), "6200.00");
         ASSERT_TRUE(w.cmdTaxCompute.UserClick());
         EXPECT_EQ(w.txtTax.Text(), "124.00");
@@ -148,11 +163,7 @@ TEST_F(BatchEntry, AListedClaimsPaymentIsChangedInPlaceWithItsOwnPeriod) {
          "'JANUARY 2024')");
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
-        const int r = ListRow(w, "24000702");
-        ASSERT_GT(r, 0);
-        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
-        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
-        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        ASSERT_TRUE(TakeForUpdate(w, "24000702"));
         EXPECT_EQ(w.cmdSave.Caption(), "Update");
         EXPECT_FALSE(w.cmdDelete.Enabled());
         // This receipt's row, not the claim's first.
@@ -181,10 +192,7 @@ TEST_F(BatchEntry, AListedClaimsPaymentIsChangedInPlaceWithItsOwnPeriod) {
 TEST_F(BatchEntry, CancelReturnsToNewPaymentsAndEnterSavesOnlyWhenSaveIs) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
-        const int r = ListRow(w, "24000703");
-        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
-        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
-        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        ASSERT_TRUE(TakeForUpdate(w, "24000703"));
         ASSERT_TRUE(w.cmdClear.UserClick());
         EXPECT_EQ(w.cmdSave.Caption(), "&Save");
         EXPECT_FALSE(w.cmdSave.Enabled());
@@ -333,16 +341,74 @@ TEST_F(BatchEntry, TheReceiptPrintsHandTheViewerTheConfirmedReceipt) {
 
 namespace {
 
+// The proposal is each computed share (3200/2100/900) less what every earlier payment of the claim allocated
+// to it; a share paid in full, or beyond, proposes nothing rather than a negative amount.
 TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
-    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
-         "OthersAmt, ORAmt) VALUES ('24000702', 2, 'OR-900101', '2024-03-08 00:00:00', 150, 0, 100, 50, 0, 0)");
+    struct Case {
+        const char* name;
+        const char* claim;
+        const char* earlier; // the claim's further payment under OR-900101: room, drugs, others
+        const char *room, *drugs, *others, *entry;
+    };
+    const Case cases[] = {
+        {"two earlier payments of a fully paid claim", "24000702", "100, 50, 0", ".00", ".00", ".00", "0.00"},
+        {"a part paid before", "24000704", "1000, 50, 0", "2200.00", "2050.00", "900.00", "5150.00"},
+        {"a share paid beyond it", "24000704", "3300, 0, 0", ".00", "2100.00", "900.00", "3000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed(std::string("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, "
+                         "RoomBoardAmt, "
+                         "DrugAmt, OthersAmt, ORAmt) VALUES ('") +
+             c.claim + "', 9, 'OR-900101', '2024-03-08 00:00:00', 150, 0, " + c.earlier + ", 0)");
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900303");
+            FindClaim(w, c.claim);
+            EXPECT_EQ(w.txtRoomBoard.Text(), c.room);
+            EXPECT_EQ(w.txtDrugs.Text(), c.drugs);
+            EXPECT_EQ(w.txtOthers.Text(), c.others);
+            EXPECT_EQ(w.txtEntry.Text(), c.entry);
+        });
+        Seed("DELETE FROM tbMedPayment WHERE PaymentOrder = 9");
+    }
+}
+
+// A receipt pays no more than is left on it: the proposal is the claim's shares (6,200.00) spread over the
+// largest amount whose net, less the 2 % withheld, is what is left on OR-900202 (2,924.00): 2,983.67, with
+// 59.67 of tax. Posted so, it leaves the receipt at 0.00 without asking to take it below zero; a receipt
+// with nothing left proposes nothing, which Save refuses.
+TEST_F(BatchEntry, TheProposalIsHeldToWhatIsLeftOnTheReceipt) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
-        Confirm(w, "OR-900303");
-        FindClaim(w, "24000702");
-        EXPECT_EQ(w.txtRoomBoard.Text(), "-100.00");
-        EXPECT_EQ(w.txtDrugs.Text(), "-50.00");
-        EXPECT_EQ(w.txtOthers.Text(), ".00");
+        Confirm(w, "OR-900202");
+        FindClaim(w, "24000704");
+        const rt::Money room = rt::Money::FromDouble(rt::AmountOrZero(w.txtRoomBoard.Text()));
+        const rt::Money drugs = rt::Money::FromDouble(rt::AmountOrZero(w.txtDrugs.Text()));
+        const rt::Money others = rt::Money::FromDouble(rt::AmountOrZero(w.txtOthers.Text()));
+        EXPECT_EQ(room + drugs + others, rt::Money::FromDouble(2983.67));
+        EXPECT_GT(room, drugs);
+        EXPECT_GT(drugs, others);
+        EXPECT_LE(room, rt::Money::FromDouble(3200));
+        EXPECT_EQ(w.txtORAmt.Text(), ".00");
+        EXPECT_EQ(w.txtEntry.Text(), "2983.67");
+        TypeInto(w, w.txtTax, "59.67", true);
+        EXPECT_EQ(w.txtEntry.Text(), "2924.00");
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        CheckReceipt(w, "OR-900202");
+        EXPECT_EQ(w.txtORAmount.Text(), "00.00");
+
+        // Nothing is left: nothing is proposed, and nothing posted.
+        FindClaim(w, "24000061");
+        for (ui::TextBox* b : {&w.txtRoomBoard, &w.txtDrugs, &w.txtOthers, &w.txtORAmt})
+            EXPECT_EQ(b->Text(), ".00");
+        desk.ExpectMsgBox("The payment in \"HB Payment\" must be more than 0.00.", ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
     });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "2924");
+    EXPECT_EQ(Payment("24000704", 1, "Tax"), "59.67");
+    EXPECT_EQ(ReceiptLeft("OR-900202"), 0);
+    EXPECT_EQ(PaymentCount("24000061"), 0);
 }
 
 } // namespace
@@ -388,11 +454,7 @@ TEST_F(BatchEntry, WhatWasRefundedIsNeverOfferedAgainAndTheRefundStampStaysTheVo
 TEST_F(BatchEntry, AnUpdateOfARefundedClaimKeepsItsRefundStamp) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
-        const int r = ListRow(w, "24000703");
-        ASSERT_GT(r, 0);
-        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
-        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
-        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        ASSERT_TRUE(TakeForUpdate(w, "24000703"));
         EXPECT_EQ(rt::AmountOrZero(w.txtOverPayment.Text()), 0.0);
         EXPECT_EQ(w.txtEntry.Text(), "9000.00");
         // The payment split afresh: the claim's shares and 2,800.00 paid beyond them.
@@ -494,10 +556,7 @@ namespace {
 TEST_F(BatchEntry, AnUpdateLeavingLessOverPaidThanWasRefundedIsRefused) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
-        const int r = ListRow(w, "24000703");
-        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
-        desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
-        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(r, 1));
+        ASSERT_TRUE(TakeForUpdate(w, "24000703"));
         Allocate(w, "1,000.00", "", "", "");
         desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; with this change less "
                           "than that is over-paid. Delete the vouchers first.",

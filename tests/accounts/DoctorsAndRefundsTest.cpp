@@ -6,6 +6,8 @@
 #include <string>
 
 #include "PaymentRoad.h"
+#include "app/QueriesPayment.h"
+#include "claims/ClaimMoney.h"
 #include "lookup/ListPatients.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
@@ -100,6 +102,127 @@ TEST_F(DoctorsAndRefunds, ADoctorPaidUnderAnotherReceiptIsNeverMovedAndNothingIs
     EXPECT_EQ(Doctor("24000701", "D001", "OrNumber"), "OR-900101");
     EXPECT_EQ(Doctor("24000701", "D001", "Payment"), "1500");
     EXPECT_EQ(ReceiptLeft("OR-900101"), 0);
+}
+
+// OR-900303 has 6,076.00 left. A doctor's payment of 7,000.00 on 24000702 (fully paid, the doctor's share
+// not claimed) would take it below zero: the cashier is asked, as the payment windows ask. Said No, nothing
+// is paid; said Yes, the batch window shows what the doctor's payment left: the receipt's balance and the
+// claim's payments. A doctor's payment on a claim of the receipt's list shows in its status there.
+TEST_F(DoctorsAndRefunds, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheBatchWindowShowsWhatItLeft) {
+    struct Case {
+        const char* name;
+        int answer;
+        double payment, receiptLeft;
+        const char *left, *paid;
+    };
+    const Case cases[] = {{"posted", ui::vbYes, 7000, -924, "-924.00", " 13200.00"},
+                          {"not posted", ui::vbNo, 0, 6076, "6,076.00", " 6200.00"}};
+    auto payDoctor = [&](const char* amount, const std::function<void()>& asked) {
+        desk.OnModal<frmDoctorListPatient>("frmDoctorListPatient", [&, amount](frmDoctorListPatient& d) {
+            ASSERT_TRUE(d.cmdAddPayment.UserClick());
+            EnterAmount(d, amount);
+            asked();
+            ASSERT_TRUE(d.cmdSave.UserClick());
+            if (d.IsLoaded()) d.cmdCancel.UserClick();
+        });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000702'");
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+             "('24000702', 'D002', 'A', 3000, 0, 'SANTOS, ANA L.')");
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            desk.ExpectMsgBox(
+                "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+                ui::vbYes, "Message");
+            TypeInto(w, w.txtPayment, "OR-900303", true);
+            TypeInto(w, w.txtSearch, "24000702", true);
+            EXPECT_EQ(w.lblPayment(1).Caption(), " 6200.00");
+            payDoctor("7000", [&] {
+                desk.ExpectMsgBox("The balance of OR # OR-900303 is 6,076.00. A payment of 7,000.00 takes it "
+                                  "below zero. Do you want to post it?",
+                                  c.answer, "Message");
+                if (c.answer == ui::vbYes)
+                    desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+            });
+            ASSERT_TRUE(w.cmdDoc.UserClick());
+            EXPECT_EQ(w.txtORAmount.Text(), c.left);
+            EXPECT_EQ(w.lblPayment(1).Caption(), c.paid);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(rt::AmountOrZero(Doctor("24000702", "D002", "Payment")), c.payment);
+        EXPECT_EQ(ReceiptLeft("OR-900303"), c.receiptLeft);
+    }
+    // 24000702, listed on OR-900202 as fully paid, is over-paid once its doctor is paid 100.00 under it.
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        desk.ExpectMsgBox(
+            "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+            ui::vbYes, "Message");
+        TypeInto(w, w.txtPayment, "OR-900202", true);
+        int row = -1;
+        for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+            if (w.flexMSHList.TextMatrix(r, 1) == "24000702") row = r;
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(w.flexMSHList.TextMatrix(row, 7), "Fully paid");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+        Seed("UPDATE tbMedDoctors SET OrNumber = NULL, Payment = NULL WHERE IDNum = '24000702'");
+        payDoctor("100", [&] { desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message"); });
+        ASSERT_TRUE(w.cmdDoc.UserClick());
+        for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+            if (w.flexMSHList.TextMatrix(r, 1) == "24000702")
+                EXPECT_EQ(w.flexMSHList.TextMatrix(r, 7), "Over paid");
+        EXPECT_EQ(w.txtORAmount.Text(), "2,824.00");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// 24000703 (a 6,200.00 claim) was paid 9,000.00 and its doctor D002 2,500.00 under OR-900303: over-paid by
+// 5,300.00, of which two vouchers refunded 3,300.00. Lowering the doctor's payment may leave no less
+// over-paid than that: to 500.00 it may (3,300.00 stays over-paid), to nothing it may not, and nothing is
+// written.
+TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsNotLoweredToLeaveLessOverPaidThanTheVouchersRefunded) {
+    struct Case {
+        const char* name;
+        const char* payment;
+        bool saved;
+    };
+    for (const Case& c : {Case{"to nothing", "0", false}, Case{"to what stays refunded", "500", true}}) {
+        SCOPED_TRACE(c.name);
+        Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000703'");
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName, OrNumber, "
+             "Payment, "
+             "DatePaid, WTax, Net) VALUES ('24000703', 'D002', 'A', 3000, 0, 'SANTOS, ANA L.', 'OR-900303', "
+             "2500, "
+             "'2024-03-14 00:00:00', 10, 2250)");
+        Seed("DELETE FROM tbMedPettyCash WHERE idnum = '24000703' AND RefundAmount = 2500");
+        Seed("INSERT INTO tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, "
+             "Payment, "
+             "PatientName, UserID) VALUES ('24000703', 'OR-900303', '2024-03-15 00:00:00', 'REFUND', "
+             "'SECOND', 2500, "
+             "11500, 'CATACUTAN, REMEDIOS LIM', 'CLERK')");
+        Seed("UPDATE tbMedPayment SET RefundAmount = 3300 WHERE IdNum = '24000703'");
+        ASSERT_TRUE(app::ClaimMoneyFaults("24000703").empty());
+        Doctors("OR-900303", "24000703", [&](frmDoctorListPatient& d) {
+            ASSERT_EQ(d.gridDoctors.Rows(), 2);
+            ASSERT_TRUE(d.cmdAddPayment.UserClick());
+            EnterAmount(d, c.payment);
+            if (c.saved) {
+                desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+            } else {
+                desk.ExpectMsgBox(
+                    "The vouchers of claim 24000703 refunded 3,300.00 of its over-payment; with this "
+                    "change less than that is over-paid. Delete the vouchers first.",
+                    ui::vbOK, "Message");
+            }
+            ASSERT_TRUE(d.cmdSave.UserClick());
+            EXPECT_EQ(d.IsLoaded(), !c.saved);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Doctor("24000703", "D002", "Payment"), c.saved ? c.payment : "2500");
+        const claims::ClaimMoney m = app::ReadClaimMoney("24000703");
+        EXPECT_GE(claims::OverPayment(m), m.Refunded);
+        EXPECT_TRUE(app::ClaimMoneyFaults("24000703").empty());
+    }
 }
 
 // ---- Petty-cash vouchers -------------------------------------------------------------------------------

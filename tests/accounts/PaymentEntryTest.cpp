@@ -416,7 +416,8 @@ TEST_F(PaymentEntry, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADen
     PaymentList("24000703", [&](frmPaymentList& list) {
         EXPECT_TRUE(list.optOver.Value());
         EXPECT_EQ(list.lblDetailsCaption(2).Caption(), "Refund");
-        EXPECT_EQ(list.lblDetails(2).Caption(), " -2800.00");
+        // 800.00 of the 2,800.00 over-paid went back on a voucher.
+        EXPECT_EQ(list.lblDetails(2).Caption(), " -2000.00");
         EXPECT_EQ(list.chkDenied.Value(), 1);
         ASSERT_TRUE(list.cmdActivate.UserClick());
         ASSERT_TRUE(list.chkRefund.UserClick());
@@ -434,6 +435,41 @@ TEST_F(PaymentEntry, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADen
     EXPECT_EQ(Scalar("SELECT TotalRefunded FROM tbMedPatient WHERE IDNum = '24000703'"), "1000");
     EXPECT_EQ(Scalar("SELECT VoucherNum FROM tbMedPatient WHERE IDNum = '24000703'"), "PCV-77");
     EXPECT_EQ(Scalar("SELECT PaymentDenied FROM tbMedPatient WHERE IDNum = '24000703'"), "False");
+}
+
+// What is still to refund of 24000703's over-payment (2,800.00, of which its voucher refunded 800.00) counts
+// the voucher whether or not the claim's refund record names it: the record of a refund the voucher already
+// made leaves 2,000.00 to refund, a record of more leaves less; with no record the petty-cash window offers
+// the same 2,000.00.
+TEST_F(PaymentEntry, TheRefundStillOwedCountsWhatTheVouchersRefunded) {
+    struct Case {
+        const char* name;
+        const char* recorded; // the claim's refund record; nullptr: none
+        const char* shown;
+    };
+    const Case cases[] = {{"a record of less than the vouchers", "500", " -2000.00"},
+                          {"a record of more", "2300", " -500.00"},
+                          {"a record of the whole", "2800", " 0.00"},
+                          {"no record", nullptr, " -2000.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed(c.recorded
+                 ? std::string("UPDATE tbMedPatient SET isRefunded = 1, RefundDate = '2024-03-15 00:00:00', "
+                               "TotalRefunded = ") +
+                       c.recorded + " WHERE IDNum = '24000703'"
+                 : std::string("UPDATE tbMedPatient SET isRefunded = 0, TotalRefunded = NULL WHERE IDNum = "
+                               "'24000703'"));
+        PaymentList("24000703", [&](frmPaymentList& list) {
+            EXPECT_TRUE(list.optOver.Value());
+            EXPECT_EQ(list.lblDetailsCaption(2).Caption(), "Refund");
+            EXPECT_EQ(list.lblDetails(2).Caption(), c.shown);
+        });
+    }
+    OverPayment([&](accounts::frmPettyCash& p) {
+        TypeInto(p, p.txtSearch, "24000703", true);
+        EXPECT_EQ(p.txtRefund.Text(), "2000.00");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(PaymentEntry, ADirectFilersClaimHasNoPaymentEntryExceptWhereTheHospitalPostsIt) {

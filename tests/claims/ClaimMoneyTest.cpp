@@ -133,6 +133,10 @@ TEST_F(ClaimInvariants, TheRefundStampIsTheVouchersTotal) {
     faults = claims::MoneyFaults(record);
     ASSERT_FALSE(faults.empty());
     EXPECT_NE(faults[0].find("vouchers refunded 1000.00"), std::string::npos) << faults[0];
+    // Its hospital payments deleted while a doctor's payment still carries the over-payment, the claim keeps
+    // the refund in its vouchers alone: no row is there to stamp.
+    claims::ClaimRecord doctorsOnly{"24000703", M("6200"), {{M("0"), M("9000")}}, {}, {M("800")}};
+    EXPECT_TRUE(claims::MoneyFaults(doctorsOnly).empty());
     // A claim never refunded may carry a stamp of 0.
     claims::ClaimRecord plain{"24000702", M("6200"), {}, {{M("6076"), M("124"), M("0")}}, {}};
     EXPECT_TRUE(claims::MoneyFaults(plain).empty());

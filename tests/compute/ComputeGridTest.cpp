@@ -117,7 +117,7 @@ protected:
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 5; ++c)
                 g.TextMatrix(r, c, "");
-        SetColumn(1, {"3000.00", "4000.00", "2500.00", "5000.00", "14500"});
+        SetColumn(1, {"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"});
         w->SavedComputationFound = w->SavedComputationLoaded = w->SavedAmountsLoaded = false;
     }
 
@@ -172,7 +172,7 @@ TEST_P(Recalculation, PatientSharesBySettingThenTotals) {
         EXPECT_EQ(Col(3), (Column{"9.99", "9.99", "9.99", "9.99", "39.96"}));
     EXPECT_EQ(w->geCompute.TextMatrix(5, 2), "1734.50");
     EXPECT_EQ(w->geCompute.TextMatrix(5, 4), "1000.50");
-    EXPECT_EQ(w->geCompute.TextMatrix(5, 1), "3500"); // whoever writes column 1 writes its total
+    EXPECT_EQ(w->geCompute.TextMatrix(5, 1), "3500.00"); // whoever writes column 1 writes its total
 }
 
 const RecalcCase kRecalcCases[] = {
@@ -277,7 +277,7 @@ TEST_F(GridTest, BillDiscountOnAllFourCategories) {
     bill.BillOR = 0;
     SetColumn(2, {"100.00", "100.00", "100.00", "100.00"});
     w->LoadActual_Less_Senior();
-    EXPECT_EQ(Col(1), (Column{"800.00", "400.00", "34.50", "0.00", "1234.5"}));
+    EXPECT_EQ(Col(1), (Column{"800.00", "400.00", "34.50", "0.00", "1234.50"}));
     EXPECT_EQ(Col(3), (Column{"700.00", "300.00", "-65.50", "-100.00", "834.50"}));
 
     // With a saved computation shown, its patient shares stay.
@@ -560,7 +560,7 @@ const CaseTypeCeilingCase kCeilings[] = {
      0,
      0,
      {3000, 4000, 2500, 5000},
-     {"3000.00", "4000.00", "2500.00", "5000.00", "14500"},
+     {"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"},
      {"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"},
      {"1500.00", "2000.00", "1000.00", "4000.00", "8500.00"},
      {"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}},
@@ -568,7 +568,7 @@ const CaseTypeCeilingCase kCeilings[] = {
      1,
      0,
      {3000, 4000, 2500, 5000},
-     {"3000.00", "4000.00", "2500.00", "5000.00", "14500"},
+     {"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"},
      {"2400.00", "4,000.00", "2,500.00", "2000.00", "10900.00"},
      {"600.00", "0.00", "0.00", "3000.00", "3600.00"},
      {"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}},
@@ -576,7 +576,7 @@ const CaseTypeCeilingCase kCeilings[] = {
      2,
      0,
      {3000, 4000, 2500, 5000},
-     {"3,000.00", "4000.00", "2500.00", "5000.00", "14500"},
+     {"3,000.00", "4000.00", "2500.00", "5000.00", "14500.00"},
      {"3,000.00", "4,000.00", "2,500.00", "3000.00", "12500.00"},
      {"0.00", "0.00", "0.00", "2000.00", "2000.00"},
      {"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}},
@@ -584,7 +584,7 @@ const CaseTypeCeilingCase kCeilings[] = {
      3,
      0,
      {3000, 4000, 2500, 5000},
-     {"3,000.00", "4000.00", "2500.00", "5000.00", "14500"},
+     {"3,000.00", "4000.00", "2500.00", "5000.00", "14500.00"},
      {"3,000.00", "4,000.00", "2,500.00", "4000.00", "13500.00"},
      {"0.00", "0.00", "0.00", "1000.00", "1000.00"},
      {"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}},
@@ -592,7 +592,7 @@ const CaseTypeCeilingCase kCeilings[] = {
      0,
      2,
      {3000, 4000, 2500, 5000},
-     {"3000.00", "4000.00", "2500.00", "5000.00", "14500"},
+     {"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"},
      {"1800.00", "2500.00", "1800.00", "", "6100.00"},
      {"1200.00", "1500.00", "700.00", "5000.00", "8400.00"},
      {"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}},
@@ -600,7 +600,7 @@ const CaseTypeCeilingCase kCeilings[] = {
      1,
      2,
      {3000, 4000, 2500, 5000},
-     {"3000.00", "4000.00", "2500.00", "5000.00", "14500"},
+     {"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"},
      {"2400.00", "4,000.00", "2,500.00", "2000.00", "10900.00"},
      {"600.00", "0.00", "0.00", "3000.00", "3600.00"},
      {"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}},
@@ -609,7 +609,7 @@ const CaseTypeCeilingCase kCeilings[] = {
      0,
      {1200, 1500, 1800, -1},
      // The room bill becomes what was tagged; the TOTAL is the sum of the column.
-     {"1,200.00", "4000.00", "2500.00", "5000.00", "12700"},
+     {"1,200.00", "4000.00", "2500.00", "5000.00", "12700.00"},
      {"1,200.00", "1,500.00", "1500.00", "0.00", "4200.00"},
      {"0.00", "2500.00", "1000.00", "5000.00", "8500.00"},
      {"1,200.00", "1,500.00", "1,800.00", "", "4500.00"}},
@@ -943,7 +943,7 @@ TEST_F(GridTest, OpeningShowsTheCeilingsOfTheClaim) {
     Tag(3000, 4000, 2500, 5000);
     frmMedComputationACR& win = OpenOn(kAdmission);
     EXPECT_EQ(win.txtDays.Text(), "3");
-    EXPECT_EQ(ComputeColumn(1), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500"}));
+    EXPECT_EQ(ComputeColumn(1), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"}));
     EXPECT_EQ(ComputeColumn(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"}));
     EXPECT_EQ(ComputeColumn(3), (Column{"1500.00", "2000.00", "1000.00", "4000.00", "8500.00"}));
     EXPECT_EQ(ComputeColumn(4), (Column{"3,000.00", "4,000.00", "2,500.00", "5,000.00", "14500.00"}));
@@ -958,7 +958,7 @@ TEST_F(GridTest, OpeningASeniorCitizensClaim) {
     Seed("INSERT INTO tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24990101', '1', 2900)");
     Tag(3000, 4000, 2500, 5000);
     frmMedComputationACR& win = OpenOn(kAdmission);
-    EXPECT_EQ(ComputeColumn(1), (Column{"2400.00", "3200.00", "2000.00", "4000.00", "11600"}));
+    EXPECT_EQ(ComputeColumn(1), (Column{"2400.00", "3200.00", "2000.00", "4000.00", "11600.00"}));
     EXPECT_EQ(ComputeColumn(2), (Column{"1500.00", "2000.00", "1500.00", "1000.00", "6000.00"}));
     EXPECT_EQ(ComputeColumn(3), (Column{"900.00", "1200.00", "500.00", "3000.00", "5600.00"}));
     win.optOrdinary.Click();
@@ -1004,7 +1004,7 @@ TEST_F(GridTest, TaggingFillsActualAndReappliesTheCeilings) {
     s.isAllowSlashing = true;
     s.SlashingForm = "1";
     frmMedComputationACR& win = OpenOn(kAdmission);
-    EXPECT_EQ(ComputeColumn(1), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500"}));
+    EXPECT_EQ(ComputeColumn(1), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"}));
     // Nothing tagged yet: no compensable amount, so the insurer's cells are 0.00, never blank.
     EXPECT_EQ(ComputeColumn(2), (Column{"0.00", "0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(ComputeColumn(3), (Column{"3000.00", "4000.00", "2500.00", "5000.00", "14500.00"}));

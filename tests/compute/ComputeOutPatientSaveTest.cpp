@@ -245,8 +245,9 @@ TEST_F(OutPatientSaveTest, AnEndorsedAccountIsNotSaved) {
 
 // ---- Tagging, recompute, distribution, manual allocation -------------------------------------------
 
-// Tagging opens on the registration as an out-patient; the clerk's own unsaved tagging starts afresh, the
-// pharmacy's and another clerk's stay.
+// Tagging opens on the registration as an out-patient; the clerk's own unsaved tagging starts afresh, its
+// lines at the pharmacy's location included (kept, the drugs would stay tagged as before); another clerk's
+// stay.
 TEST_F(OutPatientSaveTest, TaggingClearsOnlyTheClerksOwnWorkAndOpensAsOutPatient) {
     app::Shared().isAllowSlashing = true;
     app::Shared().SlashingForm = "1";
@@ -265,7 +266,7 @@ TEST_F(OutPatientSaveTest, TaggingClearsOnlyTheClerksOwnWorkAndOpensAsOutPatient
     w.cmdSlashing.UserClick();
     EXPECT_EQ(seen, (std::map<std::string, std::string>{
                         {"IdNum", kOutPatientClaim}, {"PatientType", "OUTPATIENT"}, {"MedType", "1"}}));
-    EXPECT_EQ(left, (std::vector<std::string>{"CLERK/20", "OTHER/30"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"OTHER/30"}));
     EXPECT_TRUE(w.Frame2.Enabled());
 }
 

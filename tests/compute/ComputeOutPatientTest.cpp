@@ -35,7 +35,7 @@ TEST_F(OutPatientTest, OpeningShowsTheRegistrationAndItsBillWithoutRoomAndBoard)
     EXPECT_EQ((std::vector<std::string>{w.geCompute.TextMatrix(1, 0), w.geCompute.TextMatrix(2, 0),
                                         w.geCompute.TextMatrix(3, 0), w.geCompute.TextMatrix(4, 0)}),
               (std::vector<std::string>{"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"4000.00", "2500.00", "1500.00", "8000"}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"4000.00", "2500.00", "1500.00", "8000.00"}));
     // No case rate saved: the ordinary ceilings (2024: drugs 5,000, others 4,000; no RUV, no O.R. ceiling)
     // capped by the bills, since at this hospital nobody tags (a blank "Actual" is the whole bill
     // compensable); the patient pays the rest, and nothing prints.

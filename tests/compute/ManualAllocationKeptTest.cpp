@@ -60,8 +60,12 @@ protected:
                 w.geCompute.TextMatrix(4, kMedicare)};
     }
 
-    // The clerk chooses 503 and allocates PH1 300 and LB1 200 in the allocation window.
-    frmMedComputationNew& OpenAndAllocate() {
+    // The clerk chooses 503 and allocates in the allocation window (PH1 300 and LB1 200 unless told
+    // otherwise: the statement rows the window stores).
+    frmMedComputationNew&
+    OpenAndAllocate(const std::string& allocation =
+                        "('PH', '13000992', 'PH1', 300, 'CLERK'), ('LB', '13000992', 'LB1', 200, "
+                        "'CLERK')") {
         frmMedComputationNew& w = OpenOn("13000992");
         int malaria = -1;
         for (std::size_t i = 0; i < w.Packages.size(); ++i)
@@ -74,8 +78,8 @@ protected:
                           ui::vbYes);
         desk.OnModal<rates::frmManualComputation>(
             "frmManualComputation", [&](rates::frmManualComputation& m) {
-                Seed("INSERT INTO tbMedSOA (RevenueID, IDNum, ItemID, PHICAmount, UserID) VALUES "
-                     "('PH', '13000992', 'PH1', 300, 'CLERK'), ('LB', '13000992', 'LB1', 200, 'CLERK')");
+                Seed("INSERT INTO tbMedSOA (RevenueID, IDNum, ItemID, PHICAmount, UserID) VALUES " +
+                     allocation);
                 m.Unload();
             });
         EXPECT_TRUE(w.cmdManual.UserClick());
@@ -133,6 +137,37 @@ TEST_F(ManualAllocationKeptTest, TheSaveKeepsTheAllocationAsTheStatement) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(StoredShares("13000992"), (std::vector<std::string>{"0", "300", "200", "0", "0", "700", "800", "0"}));
     EXPECT_EQ(Statement(), allocated) << "the save again rebuilt the statement";
+    again.SaveCompleted = true;
+}
+
+// A second drug line (PH2, 500) and the drugs' 300 allocated to it rather than to the first line: opened
+// again and saved again (Save and "Part 3 and 4"), the statement stays the clerk's, item by item (rebuilt
+// from the category totals the 300 would go to PH1, first come), and the grid shows what was stored.
+TEST_F(ManualAllocationKeptTest, OpenedAgainTheSaveKeepsAnAllocationThatIsNotFirstCome) {
+    Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+         "('13000992', 'PH', 'PH2', 500)");
+    frmMedComputationNew& w =
+        OpenAndAllocate("('PH', '13000992', 'PH2', 300, 'CLERK'), ('LB', '13000992', 'LB1', 200, 'CLERK')");
+    const std::vector<std::string> allocated{"LB/LB1:200", "PH/PH2:300"};
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(Statement(), allocated);
+    const std::vector<std::string> stored = StoredShares("13000992");
+    EXPECT_EQ(stored, (std::vector<std::string>{"0", "300", "200", "0", "0", "1200", "800", "0"}));
+    w.SaveCompleted = true;
+    w.Unload();
+
+    frmMedComputationNew& again = OpenOn("13000992");
+    ExpectSound("opened again");
+    EXPECT_EQ(Shares(again), (std::vector<std::string>{"300.00", "200.00", "0.00"}));
+    EXPECT_TRUE(again.Model.ManualAllocation().has_value()) << "the stored allocation is known";
+    // "Part 3 and 4" saves it again as it stands before it prints.
+    ASSERT_TRUE(again.cmdPrint34.Enabled());
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
+    ASSERT_TRUE(again.cmdPrint34.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(StoredShares("13000992"), stored);
+    EXPECT_EQ(Statement(), allocated) << "the save rebuilt the statement from the totals";
     again.SaveCompleted = true;
 }
 

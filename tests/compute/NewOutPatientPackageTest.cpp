@@ -174,6 +174,19 @@ TEST_P(NewOutPatientPackageButtonsTest, FollowThePackagesTaggingFlag) {
 INSTANTIATE_TEST_SUITE_P(Cases, NewOutPatientPackageButtonsTest, ::testing::ValuesIn(kOutPatientPackageButtonsCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A visit whose bill has no lines (12000651B's taken away) has nothing to spread a package over: the
+// maternity package gives no category anything, and the grid and the computation agree.
+TEST_F(NewOutPatientPackageTest, APackageOverNoChargesGivesNothing) {
+    app::Shared().isAllowSlashing = false;
+    Seed("DELETE FROM billing.tbBillOPDailyOut WHERE IDNum = '12000651B'");
+    OpenOn("12000651B");
+    ExpectSound("the opening");
+    Choose("MCP");
+    EXPECT_EQ(Amounts(kMedicare), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_EQ(Amounts(kPatient), (std::vector<double>{0, 0, 0, 0}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // At GEBA the package choice leaves the buttons as they were.
 TEST_F(NewOutPatientPackageTest, AtGebaThePackageLeavesTheButtons) {
     auto& s = app::Shared();
@@ -404,6 +417,7 @@ TEST_F(NewOutPatientPackageTest, AFiledVisitAtTheAllocatingHospitalKeepsNoShares
     Choose("1");
     EXPECT_EQ(Amounts(kMedicare), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_EQ(Amounts(kPatient), Amounts(kActualHB));
+    EXPECT_TRUE(w.fraCompute(0).Enabled()) << "without a package the case type counts again";
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

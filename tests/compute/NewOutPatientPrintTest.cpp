@@ -25,18 +25,7 @@
 namespace computetest {
 namespace {
 
-class NewOutPatientPrintTest : public NewOutPatientFixture {
-protected:
-    ReportsOfTheSourceTree reports_;
-
-    ViewedReports reports;
-    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
-    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
-    void CatchViewer(int times = 1) { reports.Catch(desk, *conn, times); }
-    std::string MedDrug(const std::string& idNum) {
-        return Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
-    }
-};
+class NewOutPatientPrintTest : public WithViewedReports<NewOutPatientFixture> {};
 
 // 12000653B CASTILLO, CLERK's computation under "I": "Part 3 and 4" saves first (the window stays open), then
 // report 2 shows the stored claim: the insurer's total 6,000 + 3,000 + 1,200 = 10,200.00 and the doctors'
@@ -122,40 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
 // A save refused prints and distributes nothing: an endorsed account (told at the opening and again by the
 // save) and another clerk's computation (SUPER's 12000658B). Neither command is on for them; reached all the
 // same, each is refused by its save: no viewer or distribution opens, and what is stored stays as it was.
-struct NewOpRefusedCase {
-    const char* label;
-    const char* idNum;
-    bool endorsed;
-    bool distribute; // Distribute, else "Part 3 and 4"
-};
-
 class NewOutPatientRefusedSave : public NewOutPatientPrintTest,
-                                 public ::testing::WithParamInterface<NewOpRefusedCase> {};
+                                 public ::testing::WithParamInterface<OutPatientRefusedSaveCase> {};
 
 TEST_P(NewOutPatientRefusedSave, NothingIsPrintedOrDistributed) {
-    const NewOpRefusedCase& c = GetParam();
-    app::Shared().isAllowSlashing = true;
-    app::Shared().isAllowDistributeSlashing = true;
-    const std::string message = RefusedSaveMessage(c.idNum, c.endorsed);
-    if (c.endorsed) {
-        Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '" +
-             std::string(c.idNum) + "'");
-        desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
-    }
-    frmMedComputationOPNew& w = OpenOn(c.idNum);
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    ExpectSound("the opening");
-    ExpectRefusedSaveChangesNothing(desk, *conn, w, c.idNum, message, c.distribute);
-    ExpectSound("the refusal");
-    w.SaveCompleted = true;
+    ExpectOpenedVisitRefusesItsSave<frmMedComputationOPNew>(
+        desk, *conn, GetParam(),
+        [this](const std::string& id) -> frmMedComputationOPNew& { return OpenOn(id); },
+        [this](const std::string& after) { ExpectSound(after); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NewOutPatientRefusedSave,
-                         ::testing::Values(NewOpRefusedCase{"EndorsedPrint", "12000653B", true, false},
-                                           NewOpRefusedCase{"EndorsedDistribute", "12000653B", true, true},
-                                           NewOpRefusedCase{"AnotherClerksPrint", "12000658B", false, false},
-                                           NewOpRefusedCase{"AnotherClerksDistribute", "12000658B", false, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ::testing::ValuesIn(OutPatientRefusedSaveCases("12000653B", "12000658B")),
+                         OutPatientRefusedSaveName);
 
 // Where the hospital verifies, "Part 3 and 4" asks the supervisor once, "OP Computation - Print Part 2 and
 // 3", and that covers the save it runs; refused, nothing is saved and nothing printed.

@@ -77,18 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- The window's prints ----------------------------------------------------------------------------------
 
-class OlderOutPatientPrintTest : public OlderOutPatientFixture {
-protected:
-    ReportsOfTheSourceTree reports_;
-
-    ViewedReports reports;
-    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
-    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
-    void CatchViewer(int times = 1) { reports.Catch(desk, *conn, times); }
-    std::string MedDrug(const std::string& idNum) {
-        return Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
-    }
-};
+class OlderOutPatientPrintTest : public WithViewedReports<OlderOutPatientFixture> {};
 
 // 08000352B BAUTISTA, CLERK's computation: the clerk lowers the insurer's drugs to 4,000.00 and prints.
 // The save runs first (the window stays open), then report 2 shows the stored claim: the insurer's total
@@ -150,11 +139,12 @@ TEST_F(OlderOutPatientPrintTest, ADistributedClaimPrintsOnItsOwnReport) {
         EXPECT_EQ(viewed[0].report, c.distributed ? 61 : 2);
         // The distributed layout reads the visit's charges by category from the print's work rows, which
         // the print prepares for this clerk (laboratory and X-ray together under the others).
-        if (c.distributed)
+        if (c.distributed) {
             EXPECT_EQ(FirstColumnOf(*conn, "SELECT Category || ' ' || CAST(Amount AS INTEGER) FROM "
                                            "main.tbMedRepPart34Charges WHERE IDNum = '08000352B' AND "
                                            "UserID = 'CLERK' ORDER BY Category"),
                       (std::vector<std::string>{"2 5000", "3 3000", "4 4000"}));
+        }
         w.SaveCompleted = true;
         w.Unload();
     }
@@ -163,41 +153,18 @@ TEST_F(OlderOutPatientPrintTest, ADistributedClaimPrintsOnItsOwnReport) {
 // A save refused prints and distributes nothing: an endorsed account (told at the opening and again by the
 // save) and another clerk's computation (SUPER's 08000353B). Neither command is on for them; reached all the
 // same, each is refused by its save: no viewer or distribution opens, and what is stored stays as it was.
-struct RefusedSaveCase {
-    const char* label;
-    const char* idNum;
-    bool endorsed;
-    bool distribute; // Distribute, else "Part 3 and 4"
-};
-
 class OlderOutPatientRefusedSave : public OlderOutPatientPrintTest,
-                                   public ::testing::WithParamInterface<RefusedSaveCase> {};
+                                   public ::testing::WithParamInterface<OutPatientRefusedSaveCase> {};
 
 TEST_P(OlderOutPatientRefusedSave, NothingIsPrintedOrDistributed) {
-    const RefusedSaveCase& c = GetParam();
-    app::Shared().isAllowSlashing = true;
-    app::Shared().isAllowDistributeSlashing = true;
-    const std::string message = RefusedSaveMessage(c.idNum, c.endorsed);
-    if (c.endorsed) {
-        Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '" +
-             std::string(c.idNum) + "'");
-        desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
-    }
-    frmMedComputationOP& w = OpenOn(c.idNum);
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    ExpectSound("the opening");
-    ExpectRefusedSaveChangesNothing(desk, *conn, w, c.idNum, message, c.distribute);
-    ExpectSound("the refusal");
-    w.SaveCompleted = true;
+    ExpectOpenedVisitRefusesItsSave<frmMedComputationOP>(
+        desk, *conn, GetParam(), [this](const std::string& id) -> frmMedComputationOP& { return OpenOn(id); },
+        [this](const std::string& after) { ExpectSound(after); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OlderOutPatientRefusedSave,
-                         ::testing::Values(RefusedSaveCase{"EndorsedPrint", "08000352B", true, false},
-                                           RefusedSaveCase{"EndorsedDistribute", "08000352B", true, true},
-                                           RefusedSaveCase{"AnotherClerksPrint", "08000353B", false, false},
-                                           RefusedSaveCase{"AnotherClerksDistribute", "08000353B", false,
-                                                           true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ::testing::ValuesIn(OutPatientRefusedSaveCases("08000352B", "08000353B")),
+                         OutPatientRefusedSaveName);
 
 // "Tentative Part 3 and 4" writes the screen's amounts into the clerk's work row with the exact call the
 // report's procedure takes (room and board 0 in each group, plain decimals, the case letter, the RVS and its

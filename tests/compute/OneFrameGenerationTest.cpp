@@ -166,7 +166,7 @@ TEST_F(OneFrameGenerationTest, OpensThroughTheSharedOpening) {
     frmOneFrameComputation& w = Open();
     EXPECT_EQ(w.Openings, 1);
     EXPECT_EQ(w.Model.TotalBill(), M(14500));
-    EXPECT_EQ(w.geCompute.TextMatrix(5, 1), rt::PlainNumber(14500));
+    EXPECT_EQ(w.geCompute.TextMatrix(5, 1), "14500.00");
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
     EXPECT_EQ(rt::Trim(w.cmbPackageID(0).Text()), "1");
     EXPECT_GT(w.cmbPackage(0).ListCount(), 1);

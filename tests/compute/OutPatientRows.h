@@ -5,11 +5,13 @@
 // work table it found, and the stored procedures a save called with their arguments.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/Shared.h"
 #include "compute/ComputeShared.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/Save.h"
@@ -18,6 +20,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "print/frmView.h"
+#include "support/DemoDatabase.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {
@@ -66,6 +69,55 @@ void ExpectRefusedSaveChangesNothing(ui::ScriptedDesktop& desk, db::Connection& 
     EXPECT_EQ(StoredOutPatientAmounts(c, idNum), stored);
 }
 
+// A save refused under "Part 3 and 4" or Distribute: the clerk's own visit with its account endorsed, or
+// another clerk's computation.
+struct OutPatientRefusedSaveCase {
+    const char* label;
+    const char* idNum;
+    bool endorsed;
+    bool distribute; // Distribute, else "Part 3 and 4"
+};
+
+// Both commands over both refusals: `own` the clerk's computation (its account endorsed by the case),
+// `anotherClerks` a computation another clerk saved.
+inline std::vector<OutPatientRefusedSaveCase> OutPatientRefusedSaveCases(const char* own,
+                                                                         const char* anotherClerks) {
+    return {{"EndorsedPrint", own, true, false},
+            {"EndorsedDistribute", own, true, true},
+            {"AnotherClerksPrint", anotherClerks, false, false},
+            {"AnotherClerksDistribute", anotherClerks, false, true}};
+}
+
+inline std::string
+OutPatientRefusedSaveName(const ::testing::TestParamInfo<OutPatientRefusedSaveCase>& info) {
+    return info.param.label;
+}
+
+// Where the hospital tags and distributes, the case's visit opened by `open` (an endorsed account is told
+// at the opening) and the command reached: its save is refused, nothing is printed, distributed or stored;
+// `sound` checks the window after each step.
+template <class W>
+void ExpectOpenedVisitRefusesItsSave(ui::ScriptedDesktop& desk, db::Connection& c,
+                                     const OutPatientRefusedSaveCase& rc,
+                                     const std::function<W&(const std::string&)>& open,
+                                     const std::function<void(const std::string&)>& sound) {
+    app::Shared().isAllowSlashing = true;
+    app::Shared().isAllowDistributeSlashing = true;
+    const std::string message = RefusedSaveMessage(rc.idNum, rc.endorsed);
+    if (rc.endorsed) {
+        testsupport::Seed(
+            c, "UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '" +
+                   std::string(rc.idNum) + "'");
+        desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
+    }
+    W& w = open(rc.idNum);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    sound("the opening");
+    ExpectRefusedSaveChangesNothing(desk, c, w, rc.idNum, message, rc.distribute);
+    sound("the refusal");
+    w.SaveCompleted = true;
+}
+
 // The amounts as the grid shows them, as the save writes amounts (room and board 0).
 inline std::vector<std::string> ShownOutPatientAmounts(const ui::EditGrid& g) {
     std::vector<std::string> v;
@@ -105,6 +157,21 @@ struct ViewedReports {
                               v.IdNum + "' AND UserID = 'CLERK' ORDER BY LineNum");
                 v.Unload();
             });
+    }
+};
+
+// A window fixture whose prints are caught: what the viewer was shown each time, and the stored insurer
+// drugs share of a visit.
+template <class Fixture> class WithViewedReports : public Fixture {
+protected:
+    ReportsOfTheSourceTree reports_;
+
+    ViewedReports reports;
+    std::vector<ViewedReports::Shown>& viewed = reports.viewed;
+    std::vector<std::string>& chargesAtPreview = reports.chargesAtPreview;
+    void CatchViewer(int times = 1) { reports.Catch(this->desk, *this->conn, times); }
+    std::string MedDrug(const std::string& idNum) {
+        return this->Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '" + idNum + "'");
     }
 };
 

@@ -1,12 +1,19 @@
 // "A clerk's first claim" as the README tells it, on its own example 24000180 GALVEZ (pneumonia, entered
-// before it was computed): found on the Discharge list by the first letters of her name, computed in the
-// all-case-rate window after tagging her charges ("Slashing"), J18.9 typed into the real case-rate picker,
-// saved; found on the Computed list and opened in "Medicare Data Entry", which shows the computation's
-// shares and not the charges entered before it; Claim Form 2 prints what was computed.
+// before it was computed), typed where the clerk types: the Discharge list's key (its tab button, which
+// Alt+3 presses), the first letters of her name and Enter in the search box the key left her in; computed in
+// the all-case-rate window after tagging her charges ("Slashing"), "PNEU" and Enter typed into the real
+// case-rate picker as it opens, saved; the Computed list's key, the name and Enter, then "Medicare Data
+// Entry", which shows the computation's shares and not the charges entered before it; Claim Form 2 printed
+// to PDF holds what was computed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
+
+#include <QString>
 
 #include "app/QueriesPayment.h"
 #include "app/Settings.h"
@@ -15,14 +22,18 @@
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/tagging/frmSlashing.h"
+#include "entry/EntryQtApp.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/runtime/Convert.h"
+#include "platform/qt/ReportPainter.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/ReportViewer.h"
 #include "print/ClaimForm2.h"
 #include "print/frmForm2.h"
 #include "print/frmView.h"
 #include "print/frmViewForm2.h"
 #include "rates/frmLookUp.h"
+#include "support/Command.h"
 #include "support/ReportText.h"
 
 namespace clerksfirstclaim {
@@ -38,11 +49,32 @@ protected:
             step();
         print::InstallClaimForm2Windows();
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        // "Print to File (PDF)", as the print dialog offers it.
+        entrytest::QtApp();
+        pdf = std::filesystem::temp_directory_path() / ("first-claim-" + std::to_string(::getpid()) + ".pdf");
+        ui::ReportViewer::SetPrinter([this](ui::ReportViewer& v) {
+            if (!v.ReportSource()) return false;
+            qtui::WriteReportPdf(v.ReportSource()->Render(), QString::fromStdString(pdf.string()));
+            return true;
+        });
     }
     void TearDown() override {
+        ui::ReportViewer::SetPrinter(nullptr);
+        std::error_code ec;
+        std::filesystem::remove(pdf, ec);
         print::frmView::SetProgramFolder("");
         MainWindowRoad::TearDown();
     }
+    // A list's key (Alt+1 .. Alt+5 press its tab button), then the search typed where the key left the
+    // clerk, and Enter.
+    void FindByKeys(ui::CommandButton& listKey, int tab, const std::string& typed) {
+        ASSERT_TRUE(listKey.UserClick());
+        ASSERT_EQ(Main().ssTabMed.Tab(), tab);
+        ASSERT_EQ(Main().ActiveControl(), &Main().txtSearch(tab)) << "the list key leaves the clerk in its search box";
+        Main().Type(typed + "\r");
+        EXPECT_EQ(Main().txtSearch(tab).Text(), typed);
+    }
+    std::filesystem::path pdf;
     // The computation's shares as stored: room and board, drugs, others, O.R.
     std::vector<rt::Money> ComputedShares() {
         auto rs = conn->Open("Select MedRoomBoard, MedDrug, MedOthers, MedOR from Medicare..tbMedActual where IDNum = "
@@ -57,7 +89,7 @@ protected:
 
 TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
     // 1. Find the admission: the first letters of her name on the Discharge list.
-    Find(computetest::kDischarge, "GALV");
+    FindByKeys(Main().vkCommand3, computetest::kDischarge, "GALV");
     ASSERT_TRUE(Listed(computetest::kDischarge, 3, "24000180"));
     EXPECT_EQ(rt::Trim(Main().flexMSHSubList.TextMatrix(1, 3)), "24000180");
     ASSERT_TRUE(Main().flexMSHSubList.UserClickCell(1, 3));
@@ -71,15 +103,11 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
         });
         ASSERT_TRUE(w.cmdSlashing.UserClick());
         desk.OnModal<rates::frmLookUp>("frmLookUp", [](rates::frmLookUp& p) {
-            ASSERT_TRUE(p.optSearchType(1).UserClick());
-            ASSERT_TRUE(p.txtSearch.SetFocus());
-            p.Type("J18.9");
-            int row = -1;
-            for (int r = 1; r < p.flxPackage.Rows() && row < 0; ++r)
-                if (p.flxPackage.TextMatrix(r, 1) == "J18.9") row = r;
-            ASSERT_GT(row, 0) << "J18.9 is not found by typing it";
-            ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
-            ASSERT_TRUE(p.cmdOptions(1).UserClick());
+            ASSERT_EQ(p.ActiveControl(), &p.txtSearch) << "the picker opens ready for typing";
+            p.Type("PNEU");
+            ASSERT_EQ(p.flxPackage.TextMatrix(p.flxPackage.Row(), 1), "J18.9") << "PNEU finds the pneumonia";
+            p.Type("\r");
+            EXPECT_FALSE(p.IsLoaded()) << "Enter takes the case rate found";
         });
         ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
         EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9");
@@ -98,7 +126,7 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
     EXPECT_EQ(money.HospitalShare, hospital);
 
     // 3. Enter the claim: on the Computed list, "Medicare Data Entry" opens it with the computation's amounts.
-    Find(computetest::kComputed, "GALV");
+    FindByKeys(Main().vkCommand4, computetest::kComputed, "GALV");
     ASSERT_TRUE(Listed(computetest::kComputed, 1, "24000180"));
     std::string form2;
     bool opened = false;
@@ -110,11 +138,14 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
         EXPECT_EQ(w.geCharges.TextMatrix(6, 2), Cell(hospital)) << "the hospital claim is what was computed";
         EXPECT_NE(w.geCharges.TextMatrix(6, 3), "0.00") << "the patient pays the rest of the charges";
 
-        // 4. Print Form 2: the benefit printed is what was computed, never the charges.
+        // 4. Print Form 2 to PDF from its preview: the benefit printed is what was computed, never the
+        // charges.
         desk.OnModal<print::frmViewForm2>("frmViewForm2", [&](print::frmViewForm2& v) {
             ASSERT_NE(print::Form2State().Form2Report, nullptr);
             form2 = testsupport::PageText(print::Form2State().Form2Report->Render());
-            v.Unload();
+            (void)v.CRViewer1.UserPrintButton(); // the window prints the sheet itself, then closes
+            EXPECT_FALSE(v.IsLoaded()) << "a printed sheet closes its preview";
+            if (v.IsLoaded()) v.Unload();
         });
         ASSERT_TRUE(w.cmdPrintClaim.UserClick());
         if (w.fraPrint.Visible()) {
@@ -133,6 +164,12 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
                          rt::Format(hospital, "###,###,##0.00") + "\n"),
               std::string::npos)
         << form2;
+    // The PDF printed holds the patient and the same amounts.
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "Claim Form 2 was not printed to PDF";
+    const std::string printed = testsupport::PdfText(pdf, false);
+    for (const std::string& shown : {std::string("GALVEZ"), std::string("ROSARIO"), std::string("15,540.00"),
+                                      rt::Format(hospital, "###,###,##0.00")})
+        EXPECT_NE(printed.find(shown), std::string::npos) << shown << " is not on the printed form\n" << printed;
     // The claim as stored after the print is the computation's.
     EXPECT_EQ(Scalar("select HospitalClaimRoomBoard + HospitalClaimDrug + HospitalClaimOthers + HospitalClaimOR + "
                      "HospitalClaimOutside from Medicare..tbMedClaim where IDNum = '24000180'"),

@@ -1,6 +1,7 @@
 // Saving a claim from the entry window: the refused saves and their messages, the supervisor validation,
 // the writes of a full save and what a fresh opening shows of them, the audit rows, the one transaction
-// around every write, and the savers of the confinement record, the consent and the footer remark.
+// around every write, the savers of the confinement record, the consent and the footer remark, and the
+// "Tag Refiled" mark of a claim on a transmittal.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "EntryFixture.h"
+#include "RefiledMarkCases.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/frmDoctorServices.h"
 #include "lookup/frmDoctorType.h"
@@ -842,30 +844,36 @@ TEST_F(EntrySave, AnEmployerWithoutANumberIsRefusedWithAMessage) {
 }
 
 TEST_F(EntrySave, ADateOfDeathIsSentOnlyForAPatientWhoDied) {
+    // disposition: the option clicked (4 Expired, 0 Improved), -1 the one the claim opens with.
     struct Case {
         const char* name;
-        bool expired, certificate;
+        const char* client;
+        int disposition;
+        bool certificate;
         bool stored;
-    } cases[] = {{"living, no certificate", false, false, false},
-                 {"expired, no certificate yet", true, false, true},
-                 {"certificate on file", false, true, true}};
+    } cases[] = {{"living, no certificate", "VUQ", -1, false, false},
+                 {"expired, no certificate yet", "VUQ", 4, false, true},
+                 {"certificate on file", "VUQ", -1, true, true},
+                 // Elsewhere the frame is the expired patient's only.
+                 {"expired at another hospital", "DEMO", 4, false, true},
+                 {"living at another hospital, certificate on file", "DEMO", 0, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Seed("DELETE FROM tbMasterDeathCertificate");
         if (c.certificate)
             Seed("INSERT INTO tbMasterDeathCertificate (Hospnum, DeathTime) VALUES ('000102', '2024-02-14 "
                  "21:45:00')");
-        app::Shared().ClientName = "VUQ";
+        app::Shared().ClientName = c.client;
         testsupport::ProcSpy death("Medic_Save_DeathInfo");
         frmEntryACR& w = OpenOn(kSavedClaim);
         Fill(w);
-        if (c.expired) w.optDisposition(4).Value(true);
+        if (c.disposition >= 0) w.optDisposition(c.disposition).Value(true);
         EXPECT_EQ(w.frmDeathInfo.Visible(), c.stored);
         Save(w);
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(death.calls.size(), c.stored ? 1u : 0u);
         EXPECT_EQ(Scalar("select count(*) from Patient_Data..tbMasterDeathCertificate"),
-                  c.stored ? "1" : "0");
+                  c.stored || c.certificate ? "1" : "0");
     }
 }
 
@@ -1014,5 +1022,31 @@ TEST_F(EntrySave, TheMembersEmployerSurvivesTheSave) {
     EXPECT_EQ(again.txtMember(5).Text(), "D'ORO TRADING CORPORATION");
     EXPECT_EQ(again.txtMember(6).Text(), "88 ONGPIN ST., BINONDO, MANILA");
 }
+
+// ---- "Tag Refiled": the clerk's mark, or the transmittal's ------------------------------------------------
+
+class RefiledMark : public EntrySave, public ::testing::WithParamInterface<entrytest::RefiledMarkCase> {};
+
+TEST_P(RefiledMark, TheClerkMarksOnlyAClaimOnNoTransmittal) {
+    const entrytest::RefiledMarkCase& c = GetParam();
+    if (*c.seed) Seed(entrytest::ForClaim(c.seed, kSavedClaim));
+    frmEntryACR& w = OpenOn(kSavedClaim);
+    EXPECT_EQ(w.chkrefile.Value(), c.shown);
+    EXPECT_EQ(w.chkrefile.Enabled(), !c.locked);
+    Fill(w);
+    w.chkrefile.Value(c.shown); // the rest of the claim typed; the box as the opening showed it
+    if (*c.meanwhile) Seed(entrytest::ForClaim(c.meanwhile, kSavedClaim));
+    const std::string transmittals = Scalar(entrytest::TransmittalsOf(kSavedClaim));
+    w.Show();
+    EXPECT_EQ(w.chkrefile.UserClick(), !c.locked);
+    Save(w);
+    EXPECT_FALSE(w.IsLoaded()) << "saved";
+    EXPECT_EQ(Claim("case when isnull(TagRefiled, 0) = 1 then '1' else '0' end"), c.saved);
+    EXPECT_EQ(Scalar(entrytest::TransmittalsOf(kSavedClaim)), transmittals);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefiledMark, ::testing::ValuesIn(entrytest::RefiledMarkCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

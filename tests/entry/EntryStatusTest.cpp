@@ -271,11 +271,12 @@ TEST_F(Disposition, TransferredUnlocksTheReferralAndOtherChoicesLockAndEmptyIt) 
 
     f.optDisposition(4).Value(true); // expired: the referral stays as it is
     EXPECT_TRUE(app::Shared().PatientExpired);
-    EXPECT_FALSE(f.frmDeathInfo.Visible()); // only two hospitals show the date of death
+    EXPECT_TRUE(f.frmDeathInfo.Visible()); // the date of death is asked at every hospital
     EXPECT_EQ(Referral(), (std::vector<std::string>{"PGH", "TAFT AVE.", "NO ICU BED"}));
 
     f.optDisposition(0).Value(true);
     EXPECT_FALSE(app::Shared().PatientExpired);
+    EXPECT_FALSE(f.frmDeathInfo.Visible());
     EXPECT_EQ(ReferralLocked(), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(Referral(), (std::vector<std::string>{"", "", ""}));
 }

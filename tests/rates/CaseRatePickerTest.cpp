@@ -512,19 +512,23 @@ TEST_F(CaseRatePickerTest, AFirstCaseRateNeedsTheHoursOfStayItsTermsRequire) {
     EXPECT_TRUE(desk.Done());
 }
 
-TEST_F(CaseRatePickerTest, ClosingSetsSavingByTheTerms) {
+// "&Close" chooses nothing, so Save stays as the clerk had it, with the terms in force or not; the QTRV
+// allocation is offered only where the terms are not in force, and never withdrawn.
+TEST_F(CaseRatePickerTest, ClosingLeavesSavingAsItWas) {
     auto& s = app::Shared();
     s.AllowCaseRateTermsImplementationDate = rt::DateTime::FromParts(2024, 3, 1);
     auto& w = Win();
-    for (bool terms : {true, false}) {
-        s.isAllowCaseRateTerms = terms;
-        w.cmdSave.Enabled(!terms);
-        w.cmdQtrvManualAllocate.Enabled(!terms);
-        RunPicker("1", [](frmLookUp& p) { p.cmdOptions(0).UserClick(); });
-        EXPECT_EQ(w.cmdSave.Enabled(), !terms);
-        EXPECT_EQ(w.cmdQtrvManualAllocate.Enabled(), !terms);
-        EXPECT_FALSE(Picker().IsLoaded());
-    }
+    for (bool terms : {true, false})
+        for (bool before : {true, false}) {
+            SCOPED_TRACE(std::string(terms ? "terms" : "no terms") + (before ? ", Save on" : ", Save off"));
+            s.isAllowCaseRateTerms = terms;
+            w.cmdSave.Enabled(before);
+            w.cmdQtrvManualAllocate.Enabled(before);
+            RunPicker("1", [](frmLookUp& p) { p.cmdOptions(0).UserClick(); });
+            EXPECT_EQ(w.cmdSave.Enabled(), before);
+            EXPECT_EQ(w.cmdQtrvManualAllocate.Enabled(), before || !terms);
+            EXPECT_FALSE(Picker().IsLoaded());
+        }
     EXPECT_TRUE(desk.Done());
 }
 
@@ -593,8 +597,9 @@ TEST_F(CaseRatePickerTest, AnyComputationWindowGetsTheChoiceThroughTheInterface)
 // The picker writes into the window of the patient type its opener named, in- or out-patient alike. A09
 // first, J18.9 second: the out-patient's second-case PF is the one the second-case list shows (50% of
 // 15,000 = 7,500), the in-patient's half of it (3,750); an out-patient has no hours of stay and its
-// pricing sets its own buttons, so a choice switches none; "&Close" switches the out-patient's manual
-// allocation, the in-patient's QTRV allocation. A window of the other type gets nothing.
+// pricing sets its own buttons, so a choice switches none; "&Close" (no terms in force) offers the
+// out-patient's manual allocation, the in-patient's QTRV allocation, and leaves Save alone. A window of the
+// other type gets nothing.
 struct ServedCase {
     const char* name;
     const char* windowType; // the window that opened the picker
@@ -635,14 +640,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on",
                                   "total 1,800.00", "manual on", "save on", "multiplier 1 1",
                                   "show 1 J18.9 1", "compute 1 0", "search 0 off", "total 5,550.00",
-                                  "manual on", "save on", "allocate on", "save on"},
+                                  "manual on", "save on", "allocate on"},
                                  {"1800", "3750"}},
                       ServedCase{"OutPatient",
                                  "OUTPATIENT",
                                  "OUTPATIENT",
                                  {"multiplier 0 1", "show 0 A09 2", "compute 0 1", "search 1 on",
                                   "total 1,800.00", "multiplier 1 1", "show 1 J18.9 1", "compute 1 0",
-                                  "search 0 off", "total 9,300.00", "manual on", "save on"},
+                                  "search 0 off", "total 9,300.00", "manual on"},
                                  {"1800", "7500"}},
                       ServedCase{"OutPatientWindowNamedInPatient", "OUTPATIENT", "INPATIENT", {}, {"", ""}},
                       ServedCase{"InPatientWindowNamedOutPatient", "INPATIENT", "OUTPATIENT", {}, {"", ""}}),

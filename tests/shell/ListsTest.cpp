@@ -499,10 +499,22 @@ TEST_F(Lists, ATabChangeEnablesItsFrameColoursItsButtonAndClearsTheTreatmentBoxe
     EXPECT_EQ(frm->vkCommand4.ForeColor(), 0x400000u);
     EXPECT_EQ(frm->vkCommand1.ForeColor(), 0xFF0000u);
     EXPECT_EQ(frm->chkHemo.Value(), ui::vbUnchecked);
-    // The first change after the load leaves the focus; later ones put it in the tab's search box.
-    EXPECT_FALSE(frm->txtSearch(3).HasFocus());
+    // A list's button (its key) leaves the clerk in its search box: the first one after the load too, and
+    // the button of the list already shown.
+    EXPECT_TRUE(frm->txtSearch(3).HasFocus());
     Tab(4);
     EXPECT_TRUE(frm->txtSearch(4).HasFocus());
+    ASSERT_TRUE(frm->vkCommand5.SetFocus());
+    Tab(4);
+    EXPECT_TRUE(frm->txtSearch(4).HasFocus());
+}
+
+// A tab chosen on the tab control itself leaves the clerk in its search box as well, the first one too.
+TEST_F(Lists, ATabChosenOnTheTabControlLeavesTheFocusInItsSearchBox) {
+    for (int tab : {3, 4, 0}) {
+        ASSERT_TRUE(frm->ssTabMed.UserSelectTab(tab));
+        EXPECT_TRUE(frm->txtSearch(tab).HasFocus()) << tab;
+    }
 }
 
 // ---- Selected admission and focus step --------------------------------------------------------------
@@ -707,8 +719,15 @@ TEST_F(Lists, ComputedAndPostedRowsShowTheirMarksInOrder) {
     frm->chkRecent.Value(ui::vbUnchecked);
     frm->LoadLists(3);
     const auto& computed = frm->flexMSHList(3);
-    EXPECT_EQ(computed.ColWidth(6), 0);
-    EXPECT_EQ(rt::Trim(computed.TextMatrix(0, 6)), "");
+    // The five labelled columns are shown; the hospital number (5) and the marker (6) are read, not shown.
+    ASSERT_GE(computed.Cols(), 7);
+    for (int c = 0; c < computed.Cols(); ++c) {
+        const bool labelled = c < 5;
+        EXPECT_EQ(computed.ColWidth(c) > 0, labelled) << "column " << c << " " << computed.TextMatrix(0, c);
+        EXPECT_EQ(rt::Trim(computed.TextMatrix(0, c)).empty(), !labelled) << "column " << c;
+    }
+    EXPECT_EQ(rt::Trim(computed.TextMatrix(1, 5)), rt::Trim(computed.TextMatrix(1, 2)))
+        << "the hidden column still holds the hospital number the commands read";
     // 24000030: credit memo only, light blue; 24000020: credit memo but filed, yellow.
     EXPECT_EQ(Back(computed, RowOf(computed, 1, "24000030"), 3), kLightBlue);
     EXPECT_EQ(Back(computed, RowOf(computed, 1, "24000020"), 3), kYellow);

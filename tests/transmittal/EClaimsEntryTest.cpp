@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "EClaimsValidation.h"
 #include "entry/acr/frmEntryACR.h"
+#include "platform/runtime/Format.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
 
@@ -31,6 +33,10 @@ void PrintTo(const TypedCase& c, std::ostream* os) {
 
 class EClaimsEntry : public testsupport::WindowFixture<frmEntryACR>, public ::testing::WithParamInterface<TypedCase> {
 protected:
+    void SetUp() override {
+        testsupport::WindowFixture<frmEntryACR>::SetUp();
+        Seed(eclaimstest::kDemoClaimsUnderTheirCaseRates);
+    }
     frmEntryACR& OpenClaim() {
         frmEntryACR& w = Window();
         w.IdNum(kClaim);
@@ -83,6 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "pReferralIHCPAccreCode",
                   [](frmEntryACR& w) { w.txtReferralIHCPAccreCode.Text("H93004567"); },
                   [](frmEntryACR& w) { return w.txtReferralIHCPAccreCode.Text(); }, "H93004567"},
+        // The demo hospital is neither of the two that ask the date of death for every claim: the frame shows
+        // once the disposition is Expired, starting on today, after the discharge; the clerk types the day and
+        // the time.
+        TypedCase{"Expired",
+                  [](frmEntryACR& w) {
+                      w.optDisposition(4).UserClick();
+                      EXPECT_TRUE(w.frmDeathInfo.Visible());
+                  },
+                  "pExpiredDate",
+                  [](frmEntryACR& w) {
+                      ASSERT_TRUE(w.frmDeathInfo.Visible());
+                      w.dptDateDeath.UserSetValue(rt::DateTime::FromParts(2023, 10, 5));
+                      w.dptTimeDeath.UserSetValue(rt::DateTime::FromParts(2023, 10, 5, 9, 40));
+                  },
+                  [](frmEntryACR& w) {
+                      return std::string(w.frmDeathInfo.Visible() ? "shown " : "hidden ") +
+                             rt::Format(w.dptDateDeath.Value(), "mm/dd/yyyy") + " " +
+                             rt::Format(w.dptTimeDeath.Value(), "hh:mm AM/PM");
+                  },
+                  "shown 10/05/2023 09:40 AM"},
         TypedCase{"ZBenefit", [](frmEntryACR& w) { w.txtZBenefit.Text("Z0011"); }, "pPreAuthDate",
                   [](frmEntryACR& w) { w.txtZBPPreAuthDate.Text("02/20/2024"); },
                   [](frmEntryACR& w) { return w.txtZBenefit.Text() + " " + w.txtZBPPreAuthDate.Text(); },

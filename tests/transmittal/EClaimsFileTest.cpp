@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,15 +87,15 @@ VALUES
 INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID, FirstICDRVS,
                          SecondICDRVS, FirstICDRVSAmount, SecondICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers,
                          ActualOR, DrugsOutside, LabOutside) VALUES
-    ('24100001', 'CLERK', '900001', 6000, 4000, 2000, 10000, '101', 'J18.9', '44950', 15000, 12000, 6000, 5500.50,
-     2000, 10000, 0, 0),
+    ('24100001', 'CLERK', '900001', 6000, 4000, 2000, 15060, '101', 'J18.9', '44950', 15000, 12000, 6000, 5500.50,
+     2000, 16000, 0, 0),
     ('24100002', 'CLERK', '900002', 2000, 1500, 700, 0, '102', 'A09', '1', 6000, 0, 2000, 1500, 700, 0, 0, 0),
-    ('P24100003', 'CLERK', '900003', 0, 1500, 750, 0, '106', '90935', '', 2600, 0, 0, 1500, 750, 0, 0, 0),
+    ('P24100003', 'CLERK', '900003', 0, 1850, 750, 0, '106', '90935', '', 2600, 0, 0, 1850, 750, 0, 0, 0),
     ('24100004', 'CLERK', '900004', 50000, 30000, 20000, 0, '1', '', '', 0, 0, 50000, 30000, 20000, 0, 0, 0);
-INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DatePerformed) VALUES
-    ('24100001', 'D001', 'P', 4500, 4500, '2024-03-05 00:00:00'),
-    ('24100001', 'D003', 'S', 9000, 7440, '2024-03-02 00:00:00'),
-    ('24100002', 'D003', 'P', 1800, 1800, '2024-03-06 00:00:00');
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, DatePerformed) VALUES
+    ('24100001', 'D001', 'P', 4500, 4500, 0, '2024-03-05 00:00:00'),
+    ('24100001', 'D003', 'S', 9000, 3720, 4780, '2024-03-02 00:00:00'),
+    ('24100002', 'D003', 'P', 1800, 1800, NULL, '2024-03-06 00:00:00');
 INSERT INTO tbMedSOADiscount (IDNum, LineType, Description, Amount) VALUES
     ('24100001', '1', 'SENIOR CITIZEN DISCOUNT', 1200);
 INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge,
@@ -176,20 +177,24 @@ TEST_F(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
         EXPECT_EQ(Child(Child(cf2, "DIAGNOSIS"), "DISCHARGE", 1), nullptr);
         EXPECT_EQ(Count(cf2, "PROFESSIONALS"), 2);
         xmlNodePtr surgeon = Child(cf2, "PROFESSIONALS", 1);
-        EXPECT_EQ(Attr(surgeon, "pDoctorLastName"), "O'NEIL-PEÑA");
+        // The insurer's letters: the apostrophe left out, the hyphen a blank.
+        EXPECT_EQ(Attr(surgeon, "pDoctorLastName"), "ONEIL PEÑA");
         EXPECT_EQ(Attr(surgeon, "pWithCoPay"), "Y");
-        EXPECT_EQ(Attr(surgeon, "pDoctorCoPay"), "1560.00");
+        // 9000.00 less the 3720.00 benefit and the 500.00 he took off.
+        EXPECT_EQ(Attr(surgeon, "pDoctorCoPay"), "4780.00");
         xmlNodePtr consumption = Child(cf2, "CONSUMPTION");
         EXPECT_EQ(Attr(consumption, "pEnoughBenefits"), "N");
         xmlNodePtr hci = Child(consumption, "HCIFEES");
-        EXPECT_EQ(Attr(hci, "pTotalActualCharges"), "23500.50");
+        EXPECT_EQ(Attr(hci, "pTotalActualCharges"), "29500.50");
         EXPECT_EQ(Attr(hci, "pDiscount"), "1200.00");
-        EXPECT_EQ(Attr(hci, "pPhilhealthBenefit"), "22000.00");
-        EXPECT_EQ(Attr(hci, "pTotalAmount"), "300.50");
+        EXPECT_EQ(Attr(hci, "pPhilhealthBenefit"), "27060.00");
+        EXPECT_EQ(Attr(hci, "pTotalAmount"), "1240.50");
         EXPECT_EQ(Attr(hci, "pMemberPatient"), "Y");
         xmlNodePtr pf = Child(consumption, "PROFFEES");
         EXPECT_EQ(Attr(pf, "pTotalActualCharges"), "13500.00");
-        EXPECT_EQ(Attr(pf, "pTotalAmount"), "1560.00");
+        EXPECT_EQ(Attr(pf, "pDiscount"), "500.00"); // the surgeon's, as stored
+        EXPECT_EQ(Attr(pf, "pPhilhealthBenefit"), "8220.00");
+        EXPECT_EQ(Attr(pf, "pTotalAmount"), "4780.00");
         xmlNodePtr rates = Child(claim, "ALLCASERATE");
         ASSERT_EQ(Count(rates, "CASERATE"), 2);
         EXPECT_EQ(Attr(Child(rates, "CASERATE"), "pCaseRateCode"), "101");
@@ -199,7 +204,7 @@ TEST_F(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
         EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pCaseRateCode"), "103");
         EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pICDCode"), "");
         EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pRVSCode"), "44950");
-        EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pCaseRateAmount"), "12000.00");
+        EXPECT_EQ(Attr(Child(rates, "CASERATE", 1), "pCaseRateAmount"), "24000.00"); // the table's, not the 12000 kept
     }
     {
         SCOPED_TRACE("a spouse with an apostrophe, a transfer, the member's suffix in his first name");
@@ -210,7 +215,7 @@ TEST_F(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
         EXPECT_EQ(Attr(cf1, "pMemberFirstName"), "JOHN PAUL");
         EXPECT_EQ(Attr(cf1, "pMemberSuffix"), "SR");
         EXPECT_EQ(Attr(cf1, "pPatientPIN"), "023456789012");
-        EXPECT_EQ(Attr(cf1, "pPatientLastName"), "O'BRIEN");
+        EXPECT_EQ(Attr(cf1, "pPatientLastName"), "OBRIEN");
         EXPECT_EQ(Attr(cf1, "pPatientSuffix"), "");
         EXPECT_EQ(Attr(cf1, "pPEN"), "201234567890");
         EXPECT_EQ(Attr(cf1, "pEmployerName"), "D'ORO TRADING CORPORATION");
@@ -318,8 +323,214 @@ INSTANTIATE_TEST_SUITE_P(
               "UPDATE tbMedPatient SET MemberType = '4' WHERE IDNum = '24100004'",
               {"24100004|CF1 pMemberShipType|has no value (the records hold none)"}},
         Fault{"NoDoctorAnywhere", "UPDATE patient_data.tbOutPatient SET DoctorID = NULL WHERE IDNum = 'P24100003'",
-              {"P24100003|PROFESSIONALS|the claim has no doctor"}}),
+              {"P24100003|PROFESSIONALS|the claim has no doctor"}},
+        // The forms of the codes and numbers.
+        Fault{"IcdCodeThatIsAWord", "UPDATE tbMedDiagnosis SET ICDCode = 'PNEUMONIA' WHERE IDNum = '24100002'",
+              {"24100002|ICDCODE pICDCode|\"PNEUMONIA\" is not an ICD-10 code (a capital letter, two digits, perhaps a "
+               "point and digits: J18.9)"}},
+        Fault{"RvsCodeWithALetter",
+              "UPDATE tbMedDiagnosis SET RVSCode = '4495X' WHERE IDNum = '24100001' AND DiagID = '2'",
+              {"24100001|RVSCODES pRVSCode|\"4495X\" is not an RVS code of 5 digits"}},
+        Fault{"AccreditationThatIsNoNumber", "UPDATE build_file.tbcoDoctor SET PhilHealthNum = 'ABC' WHERE DoctorID = 'D001'",
+              {"24100001|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#",
+               "24100004|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#"}},
+        Fault{"SecondCaseRateOfNothing", "UPDATE tbMedPackage_New SET Amount = 0, PF = 0 WHERE Code = '44950'",
+              {"24100001|CASERATE pCaseRateAmount|\"0.00\" is not an amount above 0 with two decimals (6200.00)",
+               "24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 8220.00 = 35280.00) are not "
+               "what the case rates claimed come to (15000.00)"}},
+        // The dates in their order.
+        Fault{"AdmittedAfterTheDischarge",
+              "UPDATE patient_data.tbPatient SET AdmDate = '2024-03-07 08:00:00' WHERE IDNum = '24100002'",
+              {"24100002|CF2 pAdmissionDate|03-07-2024 08:00:00AM is after the discharge (03-06-2024 11:00:00AM)"}},
+        Fault{"AdmittedLaterTheSameDay",
+              "UPDATE patient_data.tbPatient SET AdmDate = '2024-03-06 11:30:00' WHERE IDNum = '24100002'",
+              {"24100002|CF2 pAdmissionDate|03-06-2024 11:30:00AM is after the discharge (03-06-2024 11:00:00AM)"}},
+        Fault{"DiedAfterTheDischarge",
+              "UPDATE patient_data.tbMasterDeathCertificate SET DeathTime = '2024-03-05 17:00:00'",
+              {"24100001|CF2 pExpiredDate|03-05-2024 05:00:00PM is after the discharge (03-05-2024 04:30:00PM)"}},
+        Fault{"DiedBeforeTheAdmission",
+              "UPDATE patient_data.tbMasterDeathCertificate SET DeathTime = '2024-02-28 10:00:00'",
+              {"24100001|CF2 pExpiredDate|02-28-2024 10:00:00AM is before the admission (03-01-2024 08:00:00AM)"}},
+        Fault{"BornAfterTheAdmission",
+              "UPDATE patient_data.tbMaster SET BirthDate = '2024-03-10 00:00:00' WHERE HospNum = '900004'",
+              {"24100004|CF1 pPatientBirthDate|03-10-2024 is after the admission (03-03-2024 10:00:00AM)"}},
+        // The benefits against the case rates claimed.
+        Fault{"BenefitsShortOfTheCaseRate", "UPDATE tbMedActual SET MedDrug = 1500 WHERE IDNum = 'P24100003'",
+              {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2250.00 + 0.00 = 2250.00) are not what "
+               "the case rates claimed come to (2600.00)"}},
+        Fault{"DoctorsBenefitAboveTheCaseRatesPart", "UPDATE tbMedDoctors SET MedicarePF = 7440 WHERE DocCode = 'D003' AND "
+                                                     "IDNum = '24100001'",
+              {"24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 11940.00 = 39000.00) are not "
+               "what the case rates claimed come to (35280.00)"}},
+        // A claim computed without a case rate claims none; the insurer needs one for an all-case-rate claim.
+        Fault{"FeeForServiceClaim",
+              "UPDATE tbMedActual SET PackageID = '1', FirstICDRVS = '1', SecondICDRVS = '1' WHERE IDNum = '24100002'",
+              {"24100002|CASERATE|the claim has no case rate"}},
+        Fault{"CaseRateClaimedTwiceWithTheBenefitOfOnce",
+              "UPDATE tbMedActual SET FirstMultiplier = 2 WHERE IDNum = 'P24100003'",
+              {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2600.00 + 0.00 = 2600.00) are not what "
+               "the case rates claimed come to (5200.00)"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A case rate written carries the amount of the case-rate table its claim is priced on: the schedule archived
+// on 14 February 2024 for an admission before that day, the current one after.
+TEST_F(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
+    testsupport::Seed(*conn, "UPDATE tbmedpackage_New_2_14_2024 SET Amount = 5800, PF = 1600 WHERE Code = 'A09'");
+    testsupport::Seed(*conn, "UPDATE tbMedDoctors SET MedicarePF = 1600 WHERE IDNum = '24100002'");
+    auto amountOf24100002 = [&](transmittal::EClaimsDocument& d) {
+        xmlDocPtr doc = xmlReadMemory(d.xml->Text().data(), static_cast<int>(d.xml->Text().size()), "x.xml", nullptr, 0);
+        const std::string v = Attr(Child(Child(ClaimOf(doc, "24100002"), "ALLCASERATE"), "CASERATE"), "pCaseRateAmount");
+        xmlFreeDoc(doc);
+        return v;
+    };
+    {
+        SCOPED_TRACE("admitted on 03/02/2024: the current table, whose 6000.00 the 5800.00 of benefits fall short of");
+        auto d = Build();
+        EXPECT_EQ(amountOf24100002(d), "6000.00");
+        EXPECT_EQ(Problems(d), (std::vector<std::string>{
+                                   "24100002|CONSUMPTION|the hospital's and the doctors' benefits (4200.00 + 1600.00 = "
+                                   "5800.00) are not what the case rates claimed come to (6000.00)"}));
+    }
+    {
+        SCOPED_TRACE("admitted on 02/10/2024: the archived table");
+        testsupport::Seed(*conn, "UPDATE patient_data.tbPatient SET AdmDate = '2024-02-10 09:00:00' WHERE IDNum = '24100002'");
+        testsupport::Seed(*conn, "UPDATE tbMedPatient SET AdmDate = '2024-02-10 09:00:00' WHERE IDNum = '24100002'");
+        auto d = Build();
+        EXPECT_EQ(Problems(d), std::vector<std::string>{});
+        EXPECT_EQ(amountOf24100002(d), "5800.00");
+        EXPECT_EQ(Validate(d.xml->Text()), "");
+    }
+}
+
+// A doctor's accreditation number kept as its twelve digits is written with the insurer's dashes.
+TEST_F(EClaimsFile, AnAccreditationKeptAsDigitsIsWrittenInTheInsurersForm) {
+    testsupport::Seed(*conn, "UPDATE build_file.tbcoDoctor SET PhilHealthNum = '110001234567' WHERE DoctorID = 'D001'");
+    auto d = Build();
+    ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
+    xmlDocPtr doc = xmlReadMemory(d.xml->Text().data(), static_cast<int>(d.xml->Text().size()), "x.xml", nullptr, 0);
+    EXPECT_EQ(Attr(Child(Child(ClaimOf(doc, "24100001"), "CF2"), "PROFESSIONALS"), "pDoctorAccreCode"), "1100-0123456-7");
+    xmlFreeDoc(doc);
+}
+
+// One-change variants of the awkward transmittal: each is either written and valid against the insurer's
+// definition, or refused naming its claim and field (and nothing else).
+struct Variant {
+    const char* name;
+    const char* seed;
+    std::vector<std::string> refused; // "claim|field"; none: the file is written
+};
+
+class EClaimsVariant : public EClaimsFile, public ::testing::WithParamInterface<Variant> {};
+
+TEST_P(EClaimsVariant, IsWrittenAndValidOrRefusedByClaimAndField) {
+    testsupport::Seed(*conn, GetParam().seed);
+    auto d = Build();
+    std::vector<std::string> refused;
+    for (const auto& p : d.problems)
+        refused.push_back(p.claim + "|" + p.field);
+    EXPECT_EQ(refused, GetParam().refused) << ::testing::PrintToString(Problems(d));
+    if (GetParam().refused.empty()) {
+        EXPECT_EQ(d.claims, 4);
+        EXPECT_EQ(Validate(d.xml->Text()), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Awkward, EClaimsVariant,
+    ::testing::Values(
+        Variant{"AsSeeded", "SELECT 1", {}},
+        Variant{"NamesWithÑApostrophesHyphensPeriodsAndAccents",
+                "UPDATE tbMedMember SET LastName = 'DE LA PEÑA-O''HARA', FirstName = 'MA. JOSÉ SR.', "
+                "MiddleName = 'MÜLLER' WHERE MemberNumber = '02-999888777-6'",
+                {}},
+        Variant{"SmallLetters", "UPDATE patient_data.tbMaster SET FirstName = 'maría', MiddleName = 'de la cruz' "
+                                "WHERE HospNum = '900004'",
+                {}},
+        Variant{"ANameWithADigit", "UPDATE patient_data.tbMaster SET FirstName = 'PEDRO 2ND' WHERE HospNum = '900003'",
+                {"P24100003|CF1 pPatientFirstName"}},
+        Variant{"ANameWithALetterTheFileCannotCarry",
+                "UPDATE build_file.tbcoDoctor SET FirstName = 'ŁUKASZ' WHERE DoctorID = 'D001'",
+                {"24100001|PROFESSIONALS pDoctorFirstName", "24100004|PROFESSIONALS pDoctorFirstName"}},
+        Variant{"SuffixInTheLastName", "UPDATE patient_data.tbMaster SET LastName = 'DIMAANO JR.' WHERE HospNum = '900004'",
+                {}},
+        Variant{"ADeathWithoutItsDate", "DELETE FROM patient_data.tbMasterDeathCertificate",
+                {"24100001|CF2 pExpiredDate", "24100001|CF2 pExpiredTime"}},
+        Variant{"ATransferWithoutItsReason",
+                "UPDATE tbMedConfinementInfo SET ReferralReason = '' WHERE idnum = '24100002'",
+                {"24100002|CF2 pReferralReasons"}},
+        Variant{"HemodialysisWithOneSession",
+                "UPDATE tbMedConfinementInfo SET HemoProcedureDates = '03/04/2024' WHERE idnum = 'P24100003'", {}},
+        Variant{"HemodialysisWithAnRvsCodeOfFourDigits",
+                "UPDATE tbMedDiagnosis SET RVSCode = '9093' WHERE IDNum = 'P24100003'",
+                {"P24100003|RVSCODES pRVSCode"}},
+        Variant{"OnlyTheFirstCaseRate",
+                "UPDATE tbMedActual SET SecondICDRVS = '1', MedRoomBoard = 4500, MedOR = 0 WHERE IDNum = '24100001'; "
+                "UPDATE tbMedDoctors SET MedicarePF = 0, PatientPF = 9000 WHERE IDNum = '24100001' AND DocCode = 'D003'",
+                {}},
+        Variant{"SecondCaseRateNotInTheTable", "UPDATE tbMedActual SET SecondICDRVS = '49505' WHERE IDNum = '24100001'",
+                {"24100001|CASERATE pCaseRateCode"}},
+        Variant{"ManyDoctors",
+                "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, DatePerformed) "
+                "VALUES ('24100001', 'D002', 'A', 3000, 0, 3000, '2024-03-02 00:00:00'), "
+                "('24100001', 'D004', 'C', 1500, 0, 1500, '2024-03-03 00:00:00'), "
+                "('24100001', 'D005', 'P', 1000, 0, 800, '2024-03-04 00:00:00')",
+                {}},
+        // The patient's share recorded above what the fee leaves: no discount, never a negative one.
+        Variant{"PatientsShareAboveWhatTheFeeLeaves",
+                "UPDATE tbMedDoctors SET PatientPF = 6000 WHERE IDNum = '24100001' AND DocCode = 'D003'", {}},
+        Variant{"AZBenefitOutsideTheList", "UPDATE tbMedConfinementInfo SET ZBPCode = 'Z0100' WHERE idnum = '24100004'",
+                {"24100004|ZBENEFIT pZBenefitCode"}},
+        Variant{"AZBenefitWithoutItsDate",
+                "UPDATE tbMedConfinementInfo SET ZBPPreAuthDate = NULL WHERE idnum = '24100004'",
+                {"24100004|ZBENEFIT pPreAuthDate"}},
+        Variant{"AClaimWithoutACaseRate",
+                "UPDATE tbMedActual SET PackageID = '1', FirstICDRVS = NULL, SecondICDRVS = NULL WHERE IDNum = '24100002'",
+                {"24100002|CASERATE"}},
+        Variant{"Centavos",
+                "UPDATE tbMedActual SET MedRoomBoard = 1999.99, MedDrug = 1500.01, ActualRoomBoard = 2000.25 "
+                "WHERE IDNum = '24100002'",
+                {}},
+        Variant{"CentavosThatDoNotAddUp", "UPDATE tbMedActual SET MedRoomBoard = 1999.99 WHERE IDNum = '24100002'",
+                {"24100002|CONSUMPTION"}},
+        Variant{"AnIcdCodeWithAFifthCharacter", "UPDATE tbMedDiagnosis SET ICDCode = 'C91.00' WHERE IDNum = '24100004'",
+                {}},
+        Variant{"AnIcdCodeInSmallLetters", "UPDATE tbMedDiagnosis SET ICDCode = 'c91.0' WHERE IDNum = '24100004'",
+                {"24100004|ICDCODE pICDCode"}}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+                n.end());
+        return n;
+    });
+
+TEST(EClaimsNames, TheInsurersLettersWrittenForTheNamesAsKept) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"PEÑA", "PEÑA"},
+        {"O'BRIEN", "OBRIEN"},
+        {"O’BRIEN", "OBRIEN"},
+        {"O'NEIL-PEÑA", "ONEIL PEÑA"},
+        {"SANTOS - CRUZ", "SANTOS CRUZ"},
+        {"MA.LUISA", "MA LUISA"},
+        {"STO. NIÑO", "STO NIÑO"},
+        {"JOSÉ", "JOSE"},
+        {"MÜLLER", "MULLER"},
+        {"Ñañez", "ÑAÑEZ"},
+        {"  DE   LA  CRUZ ", "DE LA CRUZ"},
+        {"ÆLFRED ß", "AELFRED SS"},
+        {"", ""},
+        {"PEDRO 2ND", "PEDRO 2ND"}, // not a letter: kept, for the check to refuse
+        {"ŁUKASZ", "ŁUKASZ"},
+    };
+    for (const auto& [kept, written] : cases)
+        EXPECT_EQ(claims::EClaimsName(kept), written) << kept;
+
+    const std::pair<const char*, bool> forms[] = {
+        {"DE LA PEÑA", true}, {"A", true},         {"DE  LA", false}, {" CRUZ", false}, {"CRUZ ", false},
+        {"O'BRIEN", false},   {"SANTOS-CRUZ", false}, {"JOSÉ", false}, {"cruz", false},  {"", false},
+        {"PEDRO 2ND", false}, {"ŁUKASZ", false}};
+    for (const auto& [name, ok] : forms)
+        EXPECT_EQ(claims::IsEClaimsName(name), ok) << name;
+}
 
 // The transmittal is found on its day whatever the time of day stored, midnight included; not on another.
 TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
@@ -527,6 +738,17 @@ TEST(EClaimsForms, TheInsurersFormsOfValues) {
     EXPECT_EQ(claims::EClaimsDigits("19-0002A0127-5"), "190002A01275");
     EXPECT_EQ(claims::EClaimsTrackingNumber("1234567812345678"), "1234-5678-1234-5678");
     EXPECT_EQ(claims::EClaimsTrackingNumber("ETN-1"), "ETN-1");
+    EXPECT_EQ(claims::EClaimsAccreditation("110001234567"), "1100-0123456-7");
+    EXPECT_EQ(claims::EClaimsAccreditation(" 1100-0123456-7 "), "1100-0123456-7");
+    EXPECT_EQ(claims::EClaimsAccreditation("ABC"), "ABC");
+
+    // Moments: the days first, the times on one day only where both are times.
+    EXPECT_TRUE(claims::IsEClaimsMomentAfter("03-06-2024", "", "03-05-2024", "11:00:00PM"));
+    EXPECT_TRUE(claims::IsEClaimsMomentAfter("03-05-2024", "12:30:00PM", "03-05-2024", "11:59:00AM"));
+    EXPECT_FALSE(claims::IsEClaimsMomentAfter("03-05-2024", "12:30:00AM", "03-05-2024", "11:59:00AM"));
+    EXPECT_FALSE(claims::IsEClaimsMomentAfter("03-05-2024", "11:00:00PM", "03-05-2024", ""));
+    EXPECT_FALSE(claims::IsEClaimsMomentAfter("12-31-2023", "", "01-01-2024", ""));
+    EXPECT_FALSE(claims::IsEClaimsMomentAfter("", "", "01-01-2024", ""));
 
     struct Case {
         bool (*form)(std::string_view);
@@ -546,6 +768,19 @@ TEST(EClaimsForms, TheInsurersFormsOfValues) {
         {claims::IsEClaimsTrackingNumber, "1234-5678-1234-5678", true},
         {claims::IsEClaimsTrackingNumber, "1234567812345678", false},
         {claims::IsEClaimsZipCode, "1000", true},      {claims::IsEClaimsZipCode, "100", false},
+        {claims::IsEClaimsIcd10, "J18.9", true},       {claims::IsEClaimsIcd10, "A09", true},
+        {claims::IsEClaimsIcd10, "S72.00", true},      {claims::IsEClaimsIcd10, "PNEUMONIA", false},
+        {claims::IsEClaimsIcd10, "J18.", false},       {claims::IsEClaimsIcd10, "J18", true},
+        {claims::IsEClaimsIcd10, "j18.9", false},      {claims::IsEClaimsIcd10, "J1.9", false},
+        {claims::IsEClaimsIcd10, "J18.9A", false},     {claims::IsEClaimsIcd10, "J18.12345", false},
+        {claims::IsEClaimsRvs, "44950", true},         {claims::IsEClaimsRvs, "4495X", false},
+        {claims::IsEClaimsRvs, "449500", false},       {claims::IsEClaimsRvs, "4495", false},
+        {claims::IsEClaimsAccreditation, "1100-0123456-7", true},
+        {claims::IsEClaimsAccreditation, "1100-012345-67", true},
+        {claims::IsEClaimsAccreditation, "ABC", false},
+        {claims::IsEClaimsAccreditation, "110001234567", false},
+        {claims::IsEClaimsAccreditation, "1100-0123456-X", false},
+        {claims::IsEClaimsAccreditation, "1100-01234-567", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.form(c.value), c.ok) << c.value;

@@ -18,6 +18,23 @@
 
 namespace eclaimstest {
 
+// The demo's transmitted claims (T2023-0012: 23004410 and 23004502; T2024-0001: 24000010B) were computed
+// fee-for-service, without a case rate, which the insurer's all-case-rate file cannot carry. The eClaims tests
+// compute them under the case rates of their diagnoses (J18.9 15000.00, A09 6000.00, J45.9 9000.00) on the
+// schedule of their admission dates (the archived one, which also gets the asthma rate the demo adds to the
+// current one only): the hospital's benefit within its actual charges, the attending doctor's the rest.
+constexpr const char* kDemoClaimsUnderTheirCaseRates = R"SQL(
+INSERT INTO tbmedpackage_New_2_14_2024 SELECT * FROM tbMedPackage_New WHERE PackageID = '107';
+UPDATE tbMedActual SET PackageID = '101', FirstICDRVS = 'J18.9', SecondICDRVS = '1', MedRoomBoard = 4800,
+       MedDrug = 3350.75, MedOthers = 1280, MedOR = 0 WHERE IDNum = '23004410';
+INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, DatePerformed)
+    SELECT IDNum, DoctorID, 'P', 5569.25, 5569.25, 0, DcrDate FROM patient_data.tbPatient WHERE IDNum = '23004410';
+UPDATE tbMedActual SET PackageID = '102', FirstICDRVS = 'A09', SecondICDRVS = '1', MedRoomBoard = 3200,
+       MedDrug = 2100, MedOthers = 700, MedOR = 0 WHERE IDNum = '23004502';
+UPDATE tbMedActual SET PackageID = '107', FirstICDRVS = 'J45.9', SecondICDRVS = '1', MedRoomBoard = 0,
+       MedDrug = 6300, MedOthers = 2700, MedOR = 0 WHERE IDNum = '24000010B';
+)SQL";
+
 inline std::string DtdText() {
     const auto path = std::filesystem::path(__FILE__).parent_path() / "eClaimsDef.dtd";
     std::ifstream in(path, std::ios::binary);

@@ -47,8 +47,10 @@ protected:
         fs::remove_all(folder);
         testsupport::WindowFixture<frmXML>::TearDown();
     }
-    // The window on the demo transmittal of 10/20/2023 (member type SSS, the box's first item).
-    frmXML& Open(int medicType = 0, const std::string& date = "10/20/2023") {
+    // The window on the demo transmittal of 10/20/2023 (member type SSS, the box's first item), its claims
+    // computed under their case rates unless the demo's fee-for-service computations are wanted.
+    frmXML& Open(int medicType = 0, const std::string& date = "10/20/2023", bool underCaseRates = true) {
+        if (underCaseRates) testsupport::Seed(*conn, eclaimstest::kDemoClaimsUnderTheirCaseRates);
         frmXML& w = Window();
         w.MedicType = static_cast<std::int16_t>(medicType);
         w.TransDate = date;
@@ -88,8 +90,8 @@ TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
     const std::string bytes = ReadFile(file);
     EXPECT_EQ(bytes.rfind("<?xml version='1.0' encoding='ISO-8859-1'?>\r\n<eCLAIMS ", 0), 0u) << bytes.substr(0, 80);
     EXPECT_EQ(bytes.find("\n", 0) - 1, bytes.find("\r\n")); // lines end in CR LF
-    // Ñ is one byte in ISO-8859-1, an apostrophe its entity reference.
-    EXPECT_NE(bytes.find("O&apos;NEIL-PE\xD1" "A"), std::string::npos);
+    // Ñ is one byte in ISO-8859-1; the doctor's O'NEIL-PEÑA in the insurer's letters.
+    EXPECT_NE(bytes.find("ONEIL PE\xD1" "A"), std::string::npos);
 
     xmlDocPtr doc = nullptr;
     ASSERT_EQ(Validate(bytes, &doc), "");
@@ -112,10 +114,13 @@ TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
         const char* icd;
         const char* caseRateCode;
         const char* doctorLast; // as the parser reads it (UTF-8)
+        const char* caseRateAmount;
     };
     const Expected claims[] = {
-        {"23004410", "PASCUAL", "RODOLFO", "190002001275", "M", "10-01-2023", "10-05-2023", "J18.9", "101", "DELA CRUZ"},
-        {"23004502", "ESPIRITU", "MARILOU", "190002001286", "F", "10-15-2023", "10-19-2023", "A09", "102", "O'NEIL-PEÑA"},
+        {"23004410", "PASCUAL", "RODOLFO", "190002001275", "M", "10-01-2023", "10-05-2023", "J18.9", "101", "DELA CRUZ",
+         "15000.00"},
+        {"23004502", "ESPIRITU", "MARILOU", "190002001286", "F", "10-15-2023", "10-19-2023", "A09", "102", "ONEIL PEÑA",
+         "6000.00"},
     };
     for (int i = 0; i < 2; ++i) {
         const Expected& e = claims[i];
@@ -141,11 +146,24 @@ TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
         EXPECT_EQ(Attr(caseRate, "pCaseRateCode"), e.caseRateCode);
         EXPECT_EQ(Attr(caseRate, "pICDCode"), e.icd);
         EXPECT_EQ(Attr(caseRate, "pRVSCode"), "");
-        EXPECT_EQ(Attr(caseRate, "pCaseRateAmount"), "6200.00");
+        EXPECT_EQ(Attr(caseRate, "pCaseRateAmount"), e.caseRateAmount); // the table's, not the hospital's share
         EXPECT_EQ(Child(Child(claim, "ALLCASERATE"), "CASERATE", 1), nullptr); // no second case rate
         EXPECT_EQ(Attr(Child(Child(claim, "DOCUMENTS"), "DOCUMENT"), "pDocumentType"), "SOA");
     }
     xmlFreeDoc(doc);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// As the demo ships them, the transmitted claims were computed without a case rate: the file would carry
+// none, and the insurer takes no all-case-rate claim without one. No case rate is made up from a diagnosis.
+TEST_F(EClaimsXML, TheDemosFeeForServiceClaimsAreRefusedForWantOfACaseRate) {
+    frmXML& w = Open(0, "10/20/2023", false);
+    std::vector<std::string> rows;
+    ExpectProblems(rows);
+    EXPECT_FALSE(w.GenerateXMLFile());
+    EXPECT_EQ(rows, (std::vector<std::string>{"23004410|CASERATE|the claim has no case rate",
+                                              "23004502|CASERATE|the claim has no case rate"}));
+    EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -217,11 +235,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoDocumentAddress", "UPDATE tbMedEClaims SET DocumentURL = ''",
                 "ERROR : eClaims document address not configured.", {}},
         Refusal{"NoDiagnosisCode", "UPDATE tbMedDiagnosis SET ICDCode = '' WHERE IDNum = '23004410'", nullptr,
-                // No diagnosis either to claim the fee-for-service claim under.
-                {"23004410|DISCHARGE|the discharge diagnosis has no ICD-10 or RVS code",
-                 "23004410|CASERATE|the claim has no case rate"}},
+                {"23004410|DISCHARGE|the discharge diagnosis has no ICD-10 or RVS code"}},
         Refusal{"CharacterOutsideLatin1", "UPDATE tbMaster SET LastName = 'ŁUKASZ' WHERE HospNum = '000127'", nullptr,
-                {"23004410|CF1 pPatientLastName|\"ŁUKASZ\" holds a character that the file (ISO-8859-1) cannot carry"}},
+                {"23004410|CF1 pPatientLastName|\"ŁUKASZ\" is not a name of the letters A to Z and Ñ with single "
+                 "blanks"}},
         Refusal{"MalformedPin", "UPDATE tbMedPatient SET MemberNumber = '19-00020-5' WHERE IDNum = '23004502'", nullptr,
                 // The patient's own number no longer being the member's, who the patient is is not known either.
                 {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits",

@@ -131,6 +131,23 @@ TEST_F(ReceivedDates, AFailingClaimUndoesTheWholeSave) {
     EXPECT_EQ(ReceivedOn("23004502"), "null/null");
 }
 
+// A claim taken off its transmittal after the list was read is not dated: the clerk is told, nothing is saved,
+// and the list shows the day's claims as they are now.
+TEST_F(ReceivedDates, AClaimTakenOffSinceTheListWasReadStopsTheSave) {
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    w.chkShow.Value(ui::vbChecked);
+    w.chkSelectAll.Value(ui::vbChecked);
+    Seed("UPDATE tbMedPatient SET TagTransmittal = 0, TransDate = NULL, TransmittalNum = NULL WHERE IDNum = "
+         "'23004502'");
+    Received(w, 2024, 3, 10);
+    desk.ExpectMsgBox("These claims are no longer on a transmittal of 10/20/2023: 23004502. Nothing was saved.");
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ReceivedOn("23004502"), "null/null");
+    EXPECT_EQ(ReceivedOn("23004410"), "2023-10-27 09:00:00.000/null");
+    EXPECT_EQ(Column(w.grdPHICReceived, 1), (std::vector<std::string>{"23004410"}));
+}
+
 // A date without transmitted claims shows none: the rows of the date before are not left to be stamped.
 TEST_F(ReceivedDates, ADateWithoutClaimsEmptiesTheList) {
     frmViewTransmittal& w = OpenOn(2023, 10, 20);

@@ -1,7 +1,9 @@
 // The transmittal window from the main window's "&Transmittal Report", as the clerk uses it: the Refiled box
 // and the list it shows, each clerk's own work list, typing claims onto the list (never over a line by
 // adding, never over a stored claim by changing), the category and case-type checks, the number on the
-// letter, and a generation that does not move claims another clerk transmitted meanwhile.
+// letter, and a generation that does not move claims another clerk transmitted meanwhile; each transmittal's
+// own index number, the direct-filing letter reprinted as such, and the received dates of "By Batch" going
+// to the transmittal listed, never before it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "transmittal/TransmittalMessages.h"
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalBatch.h"
+#include "transmittal/frmViewTransmittal.h"
 
 namespace {
 
@@ -28,6 +32,7 @@ namespace fs = std::filesystem;
 using transmittal::frmForTransmittal;
 using transmittal::frmTransmittalByBatch;
 using transmittal::frmTransmittalReport;
+using transmittal::frmViewTransmittal;
 
 using transmittaltest::kNotInGroup;
 
@@ -301,6 +306,169 @@ TEST_F(Roads, TheBatchWindowListsAndRenumbersTheChosenMemberType) {
     });
     EXPECT_EQ(Scalar("SELECT isnull(TransmittalNum,'') FROM tbMedPatient WHERE IDNum = '23000045D'"), "T2023-0020");
     EXPECT_EQ(Scalar("SELECT isnull(TransmittalNum,'') FROM tbMedPatient WHERE IDNum = '11000234'"), "");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- Each transmittal its own index number -------------------------------------------------------------------
+
+TEST_F(Roads, EachTransmittalOfOneOpeningHasItsOwnIndexNumberAndKeepsItWhenGeneratedAgain) {
+    app::Shared().IsAllowIndexNumber = true;
+    SecondClaimWaits();
+    auto closeLetter = [&] { desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); }); };
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w); // SSS: 24000061 and 23004410
+        desk.ExpectMsgBox("Do you want to create Transmittal Number?", ui::vbYes);
+        closeLetter();
+        w.cmdGenerate.UserClick();
+        OnWorkList(w, 2); // OWWA: P24000521
+        ASSERT_EQ(Listed(w), (std::vector<std::string>{"P24000521"}));
+        desk.ExpectMsgBox("Do you want to create Transmittal Number?", ui::vbYes);
+        closeLetter();
+        w.cmdGenerate.UserClick();
+        // The day's SSS transmittal, listed from the stored claims and generated again.
+        ASSERT_TRUE(w.cmbType.UserSelect(0));
+        ASSERT_EQ(Listed(w), (std::vector<std::string>{"23004410", "24000061"}));
+        closeLetter();
+        w.cmdGenerate.UserClick();
+    });
+    auto index = [&](const char* id) {
+        return Scalar(std::string("SELECT isnull(IndexNumber,'') FROM tbMedPatient WHERE IDNum = '") + id + "'");
+    };
+    EXPECT_EQ(Stored("24000061"), "16||1|0");
+    EXPECT_EQ(Stored("P24000521"), "17||1|0");
+    EXPECT_EQ(index("24000061"), "20240315-1");
+    EXPECT_EQ(index("23004410"), "20240315-1");
+    EXPECT_EQ(index("P24000521"), "20240315-2");
+    EXPECT_EQ(Scalar("SELECT TransNum FROM tbMedIndexNumber"), "18");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- A direct-filing transmittal is reprinted on the direct-filing letter ----------------------------------------
+
+TEST_F(Roads, ADirectFilingTransmittalIsReprintedOnTheDirectFilingLetter) {
+    struct Letter {
+        std::string number;
+        bool direct = false;
+    };
+    std::vector<Letter> letters;
+    auto keepLetter = [&] {
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            letters.push_back({v.TransmittalNum, v.Direct});
+            v.Unload();
+        });
+    };
+    Transmittal([&](frmTransmittalReport& w) {
+        ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
+        ASSERT_TRUE(w.cmbType.UserSelect(0));
+        ASSERT_TRUE(w.chkDirect.UserClick());
+        ASSERT_TRUE(w.optAll(0).UserClick());
+        ASSERT_TRUE(Listed(w).empty());
+        TypeEnter(w, "11000234");
+        ASSERT_EQ(Listed(w), (std::vector<std::string>{"11000234"}));
+        keepLetter();
+        w.cmdGenerate.UserClick();
+        desk.OnModal<frmTransmittalByBatch>("frmTransmittalByBatch", [&](frmTransmittalByBatch& b) {
+            ASSERT_TRUE(b.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
+            ASSERT_TRUE(b.optAll(0).UserClick());
+            ASSERT_TRUE(b.cmbType.UserSelect(1));
+            ASSERT_TRUE(b.cmbType.UserSelect(0));
+            ASSERT_EQ(b.grdBatch.TextMatrix(1, 1), "16");
+            ASSERT_EQ(b.grdTransmittalList.TextMatrix(1, 1), "11000234");
+            keepLetter();
+            ASSERT_TRUE(b.cmdGenerate.UserClick());
+            b.cmdClose.UserClick();
+        });
+        ASSERT_TRUE(w.cmdReprint.UserClick());
+    });
+    EXPECT_EQ(Scalar("SELECT isnull(TransmittalNum,'') + '|' + isnull(BatchType,'') FROM tbMedPatient WHERE IDNum = "
+                     "'11000234'"),
+              "16|D");
+    ASSERT_EQ(letters.size(), 2u);
+    EXPECT_EQ(letters[0].number, "16");
+    EXPECT_TRUE(letters[0].direct) << "first printed on the direct-filing letter";
+    EXPECT_EQ(letters[1].number, "16");
+    EXPECT_TRUE(letters[1].direct) << "reprinted on the direct-filing letter";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- Received dates by batch: the transmittal listed, never before it ------------------------------------------
+
+class ReceivedByBatch : public Roads {
+protected:
+    void SetUp() override {
+        Roads::SetUp();
+        // 23004410, on the SSS transmittal T2023-0012 of 10/20/2023 and not received yet, was refiled on
+        // 03/10/2024 (R2024-0002).
+        Seed("UPDATE tbMedPatient SET PHICReceived = NULL, TagRefiled = 1, RefiledDate = '2024-03-10 08:00:00', "
+             "RefiledNum = 'R2024-0002', RefiledBatch = 1 WHERE IDNum = '23004410'");
+    }
+    // "PHIC Received Date of Claims", "By Batch" of the main window; `work` runs in the window it opens.
+    void ByBatch(const std::function<void(frmViewTransmittal&)>& work) {
+        bool opened = false;
+        desk.OnModal<frmViewTransmittal>("frmViewTransmittal", [&](frmViewTransmittal& v) {
+            opened = true;
+            work(v);
+            if (v.IsLoaded()) v.cmdExit3.UserClick();
+        });
+        ASSERT_TRUE(Main().mnuPHICBatchReceived.UserClick());
+        EXPECT_TRUE(opened) << "the received-dates window was not opened";
+    }
+    // The claims of the transmittal date for SSS, as the clerk asks for them with "...".
+    static void ListDay(frmViewTransmittal& v, int y, int m, int d) {
+        ASSERT_TRUE(v.dtpDate3.UserSetValue(rt::DateTime::FromParts(y, m, d)));
+        ASSERT_TRUE(v.cmbMedType3.UserSelect(0));
+        ASSERT_TRUE(v.cmdSearch3.UserClick());
+    }
+    static int RowOf(const frmViewTransmittal& v, const std::string& id) {
+        for (int r = 1; r < v.grdPHICReceived.Rows(); ++r)
+            if (v.grdPHICReceived.TextMatrix(r, 1) == id) return r;
+        return 0;
+    }
+    static void SaveReceived(frmViewTransmittal& v, const std::string& id, int y, int m, int d) {
+        const int row = RowOf(v, id);
+        ASSERT_GT(row, 0) << id << " is not listed";
+        ASSERT_GT(v.grdPHICReceived.RowHeight(row), 0) << id << " is hidden";
+        if (v.grdPHICReceived.TextMatrix(row, 9) != "1") {
+            ASSERT_TRUE(v.grdPHICReceived.UserClickCell(row, 2));
+        }
+        ASSERT_TRUE(v.dtpReceived.UserSetValue(rt::DateTime::FromParts(y, m, d)));
+        ASSERT_TRUE(v.cmdSave.UserClick());
+    }
+    std::string ReceivedOn(const char* id) {
+        return Scalar(std::string("SELECT isnull(convert(varchar(10), PHICReceived, 101), 'null') + '/' + "
+                                  "isnull(convert(varchar(10), PHICRefiledReceived, 101), 'null') FROM tbMedPatient "
+                                  "WHERE IDNum = '") +
+                      id + "'");
+    }
+};
+
+TEST_F(ReceivedByBatch, AReceiptGoesToTheTransmittalListedAndIsNeverBeforeIt) {
+    ByBatch([&](frmViewTransmittal& v) {
+        // Listed for its first transmittal, the claim shows that transmittal's day and no receipt yet.
+        ListDay(v, 2023, 10, 20);
+        const int row = RowOf(v, "23004410");
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(v.grdPHICReceived.TextMatrix(row, 5), "10/20/2023");
+        EXPECT_EQ(v.grdPHICReceived.TextMatrix(row, 7), "");
+        desk.ExpectMsgBox("The date received 10/19/2023 is before the transmittal date 10/20/2023 of 23004410. "
+                          "Nothing was saved.");
+        SaveReceived(v, "23004410", 2023, 10, 19);
+        EXPECT_EQ(ReceivedOn("23004410"), "null/null");
+        desk.ExpectMsgBox("1 claim(s) tagged received on 10/27/2023.");
+        SaveReceived(v, "23004410", 2023, 10, 27);
+        EXPECT_EQ(ReceivedOn("23004410"), "10/27/2023/null") << "the first receipt, not the refiled one";
+        // Listed for its refiled transmittal, the refiled receipt, and not before the refiling.
+        ListDay(v, 2024, 3, 10);
+        ASSERT_GT(RowOf(v, "23004410"), 0);
+        EXPECT_EQ(v.grdPHICReceived.TextMatrix(RowOf(v, "23004410"), 5), "03/10/2024");
+        EXPECT_EQ(v.grdPHICReceived.TextMatrix(RowOf(v, "23004410"), 7), "");
+        desk.ExpectMsgBox("The date received 03/09/2024 is before the transmittal date 03/10/2024 of 23004410. "
+                          "Nothing was saved.");
+        SaveReceived(v, "23004410", 2024, 3, 9);
+        desk.ExpectMsgBox("1 claim(s) tagged received on 03/12/2024.");
+        SaveReceived(v, "23004410", 2024, 3, 12);
+    });
+    EXPECT_EQ(ReceivedOn("23004410"), "10/27/2023/03/12/2024");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

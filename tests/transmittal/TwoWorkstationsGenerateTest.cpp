@@ -1,5 +1,5 @@
 // Two workstations generating a transmittal from the transmittal window at the same moment, on one data
-// folder: every claim ends on one transmittal, and two transmittals never share a number.
+// folder: every claim ends on one transmittal, and two transmittals never share a number or an index number.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -112,6 +112,7 @@ protected:
         s.BenefitsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
         s.ServerDate = rt::DateTime::FromParts(2024, 3, 15, 14, 5, 9);
         s.ClientName = "DEMO";
+        s.IsAllowIndexNumber = true;
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
         ClerkDesktop desk;
         try {
@@ -183,10 +184,16 @@ TEST_P(TwoWorkstationsGenerate, EachClaimLandsOnOneTransmittalUnderItsOwnNumber)
     const std::string sss = scalar("SELECT TransmittalNum FROM tbMedPatient WHERE IDNum = '24000061'");
     EXPECT_EQ(scalar("SELECT TransmittalNum FROM tbMedPatient WHERE IDNum = '23004410'"), sss);
     EXPECT_TRUE(distinct.count(sss)) << sss;
+    const std::string sssIndex = scalar("SELECT IndexNumber FROM tbMedPatient WHERE IDNum = '24000061'");
+    EXPECT_EQ(scalar("SELECT IndexNumber FROM tbMedPatient WHERE IDNum = '23004410'"), sssIndex);
+    EXPECT_EQ(sssIndex.rfind("20240315-", 0), 0u) << sssIndex;
     if (!sameList) {
         const std::string owwa = scalar("SELECT TransmittalNum FROM tbMedPatient WHERE IDNum = 'P24000521'");
         EXPECT_TRUE(distinct.count(owwa)) << owwa;
         EXPECT_NE(owwa, sss);
+        const std::string owwaIndex = scalar("SELECT IndexNumber FROM tbMedPatient WHERE IDNum = 'P24000521'");
+        EXPECT_EQ(owwaIndex.rfind("20240315-", 0), 0u) << owwaIndex;
+        EXPECT_NE(owwaIndex, sssIndex);
     }
     // The counter moved by exactly the numbers given.
     EXPECT_EQ(scalar("SELECT TransNum FROM tbMedIndexNumber"), std::to_string(16 + letters.size()));

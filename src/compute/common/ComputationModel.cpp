@@ -266,6 +266,13 @@ void ComputationModel::AllocateManually(std::optional<Allocation> stored) {
     Checked();
 }
 
+void ComputationModel::KnowStoredAllocation(const Allocation& stored) {
+    allocation_ = stored;
+    if (!roomAndBoard_) (*allocation_)[0] = rt::Money();
+    Derive();
+    Checked();
+}
+
 void ComputationModel::ShowSaved(const Stored& stored) {
     saved_ = stored;
     if (!roomAndBoard_) saved_->insurer[0] = saved_->patient[0] = rt::Money();

@@ -129,6 +129,11 @@ public:
     // what its lines make, held by its bill, and all of them together no more than the case amount left
     // after room and board (then each in proportion to what was allocated to it).
     void AllocateManually(std::optional<Allocation> stored);
+    // The manual allocation a claim opened again was stored with (data, read by the opening): a saved
+    // computation shown stays as it was saved; once the claim is computed again each category takes what
+    // was allocated to it (as after AllocateManually), and a save keeps the allocation as the claim's
+    // statement rather than building one from the category totals.
+    void KnowStoredAllocation(const Allocation& stored);
     // "Allocate Actual": the insurer takes the whole bill of every category (after any discount), whatever
     // the case rates or ceilings give, until a gesture computes the claim again (a case rate, tagging, an
     // allocation, the ceilings). An amount the clerk types afterwards still stands for its category.

@@ -55,11 +55,11 @@ void LayoutComputeGrid(ui::EditGrid& grid, const Generation& generation) {
 
 void SumComputeColumns(ui::EditGrid& grid, GridRows rows) {
     // The bill column changes too (the discount, a room-and-board bill replaced by what was tagged): its
-    // total follows, written as the opening writes it.
+    // total follows, written as the opening writes it: to the cent, as the other totals.
     rt::Money bills;
     for (int r = rows.first; r <= rows.last; ++r)
         bills += GridMoney(grid, r, kActualHB);
-    grid.TextMatrix(rows.total, kActualHB, rt::PlainNumber(bills));
+    SetCell(grid, rows.total, kActualHB, bills, "######0.00");
     for (int c : {kMedicare, kPatient, kActual}) {
         double total = 0;
         for (int r = rows.first; r <= rows.last; ++r)

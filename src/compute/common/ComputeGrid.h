@@ -124,7 +124,7 @@ template <class W> void DrawBills(W& w, bool withTotal = true) {
     ui::EditGrid& g = w.geCompute;
     for (int r = Rows<W>().first; r <= Rows<W>().last; ++r)
         SetCell(g, r, kActualHB, m.Bill(CategoryOfRow(W::kGeneration, r)), "########0.00");
-    if (withTotal) g.TextMatrix(Rows<W>().total, kActualHB, rt::PlainNumber(m.TotalBill()));
+    if (withTotal) SetCell(g, Rows<W>().total, kActualHB, m.TotalBill(), "######0.00");
 }
 
 // The hospital bill of each category into the model at the opening, to the cent as the grid shows it,
@@ -993,6 +993,9 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
         w.Model.SetBill(kRoomBoard, rt::CCur(rt::Format(w.RoomBoardAmount, "#########0.00")));
         w.Model.SetDiscount(kRoomBoard, false);
         w.Model.Derive();
+        // The saved computation shown as stored keeps the bill it was worked out on, where its ceiling had
+        // replaced billing's by the compensable amount: shown = saved until the clerk computes again.
+        if (loadedSaved) RoomBoardBillAsSaved(w);
         SetCell(g, kRoomBoard, kActualHB, w.Model.Bill(kRoomBoard), "#########0.00");
         // A fresh room-and-board bill: its discount is due now.
         if (SeniorOrPWDDiscount(w.IdNum())) LoadActual_Less_Senior_RA(w);

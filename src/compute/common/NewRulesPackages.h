@@ -20,6 +20,7 @@
 #include "app/Shared.h"
 #include "claims/Packages.h"
 #include "compute/common/CaseRates.h"
+#include "compute/common/Opening.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
@@ -71,6 +72,20 @@ template <class W> void LoadPackageByCode(W& w, const std::string& code) {
     w.CaseRateLists.loading = false;
 }
 
+// Where the hospital allocates by hand, a package whose charges are not tagged is shared by its allocation.
+// A claim opened again knows the allocation stored with it (the statement the allocation window wrote), so
+// that its next save keeps that statement, item by item, rather than building one from the category
+// totals, and a computation made again gives each category what was allocated to it rather than the
+// package spread over the bills.
+template <class W> void KnowAllocationOfSavedPackage(W& w) {
+    const bool byHand = app::profile::AllocatesManually() && w.ClaimPackage && !w.ClaimPackage->allowsTagging;
+    if (!byHand) return;
+    const ComputationModel::Allocation stored =
+        StoredAllocation(w.IdNum(), W::kGeneration.AllocationLeavesOutRoom);
+    if (std::any_of(stored.begin(), stored.end(), [](rt::Money part) { return part != rt::Money(); }))
+        w.Model.KnowStoredAllocation(stored);
+}
+
 // The opening's package: the list, then the claim's saved package shown in it without the choice's
 // handler. After the benefits date an active package is the computation's first case rate, priced at its
 // hospital part and its doctors' part, so that a change of case type, member type or days keeps its split;
@@ -90,7 +105,10 @@ template <class W> void LoadSavedPackage(W& w, const std::string& admission) {
     const bool active = w.ClaimPackage && w.ClaimPackage->active;
     if constexpr (requires { w.lblCaseRate; })
         if (!active) w.lblCaseRate.Caption(WithdrawnPackageCaption(w.ClaimPackageID, w.ClaimPackage));
-    if (active && AfterBenefitsDate(w.IdNum())) ChoosePackageInModel(w, w.ClaimPackage);
+    if (active && AfterBenefitsDate(w.IdNum())) {
+        ChoosePackageInModel(w, w.ClaimPackage);
+        KnowAllocationOfSavedPackage(w);
+    }
 }
 
 // The package chosen in the list. The companions follow its position; after the hospital's benefits date

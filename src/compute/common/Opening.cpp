@@ -31,10 +31,14 @@ void ClearUnsavedTaggingWork(const std::string& idNum) {
     const std::string n = db::Quote(rt::Trim(idNum));
     // The tagging lines and the compensable items built from them go together.
     db::Transaction transaction(app::Connection());
-    app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " + n +
-                              " and UserID = " + db::Quote(app::EmployeeCode()));
+    ClearAllOwnTaggingWork(idNum);
     if (s.SlashingForm == "1") app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + n);
     transaction.Commit();
+}
+
+void ClearAllOwnTaggingWork(const std::string& idNum) {
+    app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
+                              db::Quote(rt::Trim(idNum)) + " and UserID = " + db::Quote(app::EmployeeCode()));
 }
 
 void ClearOwnTaggingWork(const std::string& idNum) {

@@ -110,8 +110,12 @@ void WriteComputationLog(const std::string& idNum, bool refreshed) {
         remark = refreshed ? "Recompute with refreshing the Slashed Items!"
                            : "Recompute without refreshing the Slashed Items!";
     } else {
-        remark =
-            "Recompute from the last computation of " + app::GetUserName(app::Shared().ClaimUserID) + "!";
+        // Named by the clerk who saved the computation this one replaces (the claim's encoder, which the
+        // comparison reads for a directly filed claim, may be nobody); by the code where no name is found.
+        const std::string previous = SavedBy(idNum);
+        std::string name = rt::Trim(app::GetUserName(previous));
+        if (name.empty()) name = previous;
+        remark = "Recompute from the last computation of " + name + "!";
     }
     app::Connection().Execute("Medicare..Medic_SaveComputedLog " + db::Quote(rt::Trim(idNum)) + "," +
                               db::Quote(employee) + "," + db::Quote(remark));

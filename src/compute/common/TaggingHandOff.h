@@ -192,14 +192,11 @@ template <class W> void OpenTagging(W& w) {
         ui::desktop().ShowModal(window);
         viewingOnly = window.ViewingOnly;
     } else {
-        if constexpr (W::kGeneration.PatientKind == 1) {
-            // Every line of the clerk's own tagging goes, the pharmacy's included; another clerk's stay.
-            if (refresh)
-                app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                                          db::Quote(id) + " and UserID = " + db::Quote(app::EmployeeCode()));
-        } else if (refresh || !app::HasActualRecord(w.IdNum())) {
-            ClearOwnTaggingWork(id);
-        }
+        // Every line of the clerk's own tagging goes, the pharmacy's included (a refresh that kept them
+        // would tag the drugs as before); another clerk's stay.
+        bool fresh = refresh;
+        if constexpr (W::kGeneration.PatientKind != 1) fresh = fresh || !app::HasActualRecord(w.IdNum());
+        if (fresh) ClearAllOwnTaggingWork(id);
         auto& window = ui::Forms::Get<tagging::frmSlashing>();
         window.IdNum = id;
         window.CaseType = caseType;

@@ -89,13 +89,11 @@ void frmEntryACR::OpenSettings() {
     // 2.-3. Who encoded the claim; its case-rate codes.
     app::GetClaimUserID(IdNum());
     GetICDRVSInfo();
-    // 4. The date of death, for the hospitals that record it.
-    const bool deathHospital = app::profile::RecordsDeathInfo();
-    if (deathHospital) {
-        frmDeathInfo.Visible(true);
-        dptDateDeath.Value(rt::Format(s.ServerDate, "mm/dd/yyyy"));
-        dptTimeDeath.Value(s.ServerDate);
-    }
+    // 4. The date of death: shown from the start at the hospitals that record it for every claim; elsewhere
+    // the frame shows once the disposition is Expired. Its pickers start on today.
+    if (app::profile::RecordsDeathInfo()) frmDeathInfo.Visible(true);
+    dptDateDeath.Value(rt::Format(s.ServerDate, "mm/dd/yyyy"));
+    dptTimeDeath.Value(s.ServerDate);
     // 5.-6. Placement.
     common::PlaceAtTop(*this);
     // 7. Window state.
@@ -260,18 +258,18 @@ void frmEntryACR::OpenClaimStatus() {
             frmDenied.Visible(false);
         }
     }
-    // 28. The recorded death.
-    if (deathHospital) {
+    common::LockRefiledMarkOnTransmittal(*this, id);
+    // 28. The recorded death. Where the frame shows for every claim, a certificate keeps it shown; elsewhere it
+    // shows for a patient whose disposition is Expired.
+    {
         db::Recordset rs = app::Connection().Open(
             "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
             db::Quote(rt::Trim(txtPatInfo(1).Text())));
-        if (rs.IsEOF()) {
-            // No certificate: the frame stays only for a patient whose disposition is Expired.
-            frmDeathInfo.Visible(optDisposition(4).Value());
-        } else {
+        if (!rs.IsEOF()) {
             SetDate(dptDateDeath, rs.Fields("DeathTime"));
             SetDate(dptTimeDeath, rs.Fields("DeathTime"));
         }
+        if (rs.IsEOF() || !deathHospital) frmDeathInfo.Visible(optDisposition(4).Value());
     }
 }
 

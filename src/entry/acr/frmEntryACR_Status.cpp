@@ -173,17 +173,17 @@ void frmEntryACR::optDisposition_Click(int /*Index*/) {
         s.PatientExpired = false;
     } else if (optDisposition(4).Value()) { // Expired
         s.PatientExpired = true;
-        if (app::profile::RecordsDeathInfo()) {
-            frmDeathInfo.Visible(true);
-            auto rs = app::Connection().Open(
-                "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
-                db::Quote(rt::Trim(txtPatInfo(1).Text())));
-            if (!rs.IsEOF() && !rs.Fields("DeathTime").IsNull()) {
-                const std::string date = rt::Format(rs.Fields("DeathTime"), "mm/dd/yyyy");
-                const std::string time = rt::Format(rs.Fields("DeathTime"), "hh:mm AM/PM");
-                dptDateDeath.Value(date);
-                dptTimeDeath.Value(date + " " + time);
-            }
+        // The date and time of death are asked at every hospital: the insurer's file needs them for a
+        // patient who died.
+        frmDeathInfo.Visible(true);
+        auto rs = app::Connection().Open(
+            "select DeathTime from patient_Data..tbMasterDeathCertificate where Hospnum =  " +
+            db::Quote(rt::Trim(txtPatInfo(1).Text())));
+        if (!rs.IsEOF() && !rs.Fields("DeathTime").IsNull()) {
+            const std::string date = rt::Format(rs.Fields("DeathTime"), "mm/dd/yyyy");
+            const std::string time = rt::Format(rs.Fields("DeathTime"), "hh:mm AM/PM");
+            dptDateDeath.Value(date);
+            dptTimeDeath.Value(date + " " + time);
         }
     } else {
         for (auto* box : referral) {
@@ -191,7 +191,7 @@ void frmEntryACR::optDisposition_Click(int /*Index*/) {
             box->Text("");
         }
         s.PatientExpired = false;
-        if (app::profile::RecordsDeathInfo()) frmDeathInfo.Visible(false);
+        frmDeathInfo.Visible(false);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/Shared.h"
 #include "app/Version.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/TransmittalCodes.h"
 #include "entry/common/MemberPanel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -391,6 +392,14 @@ template <class Window> void ReportWriteFailure(Window& w, const std::exception&
     ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
 }
 
+// The "Tag Refiled" mark, for a claim on no transmittal: a claim on one keeps the transmittal's mark, also
+// when it was put on one after the window read it.
+template <class Window> void WriteRefiledMark(Window& w) {
+    app::Connection().Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(w.chkrefile) +
+                              " where IDNum = " + db::Quote(rt::Trim(w.IdNum())) + " and not " +
+                              claims::OnTransmittalCondition());
+}
+
 // The statements the save and the print both send, back to back and in this order: the case-rate add-on
 // codes, the Form 1 member number, the refile, return-to-hospital and denial tags, and the date of death.
 template <class Window> void WriteCodesTagsAndDeath(Window& w) {
@@ -408,8 +417,7 @@ template <class Window> void WriteCodesTagsAndDeath(Window& w) {
     c.Execute("Update Medicare..tbMedPatient set " + addOns + where);
     c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
 
-    c.Execute("Update Medicare..tbMedPatient set TagRefiled = " + BoxValue(w.chkrefile) +
-              " where IDNum = " + id);
+    WriteRefiledMark(w);
     c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(w.chkRTH) + " where IDNum = " + id);
     c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " +
               db::Quote(rt::Trim(w.txtRTHRemarks.Text())) + where);
@@ -421,9 +429,9 @@ template <class Window> void WriteCodesTagsAndDeath(Window& w) {
               db::QuoteDate(denied ? w.dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
     if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
 
-    // A date of death only for a patient who died: the frame shows for the disposition Expired or a
-    // death certificate on file, as on the printed form; for a living patient it holds only a default.
-    if (app::profile::RecordsDeathInfo() && w.frmDeathInfo.Visible())
+    // A date of death only for a patient who died: the frame shows for the disposition Expired (or, where
+    // every claim shows it, a death certificate on file); for a living patient it holds only a default.
+    if (w.frmDeathInfo.Visible())
         c.Execute("Medicare..Medic_Save_DeathInfo " + hosp + "," + db::Quote(s.DeathDateTime));
 }
 

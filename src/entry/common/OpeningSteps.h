@@ -5,7 +5,10 @@
 
 #include "app/HospitalProfile.h"
 #include "app/Shared.h"
+#include "claims/TransmittalCodes.h"
 #include "entry/common/EntryOpen.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Components.h"
 #include "platform/ui/Ui.h"
@@ -67,6 +70,19 @@ template <class Window> void ShowFiledFooterAndAdmittingType(Window& w, const st
     w.chkFiled.Value(IsClaimFiled(idNum) ? ui::vbChecked : ui::vbUnchecked);
     w.txtFooter.Text(w.GetFooterRemarks(idNum));
     w.LoadAdmMedicareType();
+}
+
+// The "Tag Refiled" mark of a claim on a transmittal is the transmittal's: it is put on a refiled
+// transmittal, or taken off one, in the transmittal windows (with their right and log), so here the box
+// only shows it.
+template <class Window> void LockRefiledMarkOnTransmittal(Window& w, const std::string& idNum) {
+    const bool on = !app::Connection()
+                         .Open("select IDNum from Medicare..tbMedPatient where IDNum = " + db::Quote(idNum) +
+                               " and " + claims::OnTransmittalCondition())
+                         .IsEOF();
+    w.chkrefile.Enabled(!on);
+    w.chkrefile.ToolTipText(on ? "The claim is on a transmittal: the transmittal windows refile it or take it off."
+                               : "");
 }
 
 // ---- The hospital's options, at the end of every Claim Form 2 window's opening ----------------------------

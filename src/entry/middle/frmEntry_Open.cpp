@@ -81,6 +81,7 @@ void frmEntry::OpenClaim() {
             chkrefile.Value(!v.IsNull() && v.ToBool() ? ui::vbChecked : ui::vbUnchecked);
         }
     }
+    common::LockRefiledMarkOnTransmittal(*this, id);
     // 22.-23. Hospital branches.
     common::ShowTransmittalCategory(*this);
     if (app::profile::AsksPayOptions()) {

@@ -105,8 +105,7 @@ void frmEntry::WriteSingleColumns() {
     if (package.empty()) package = packageId_.empty() ? std::string("1") : packageId_;
     c.Execute("Update Medicare..tbMedActual set PackageID = " + db::Quote(package) + where);
     packageId_ = package;
-    c.Execute(std::string("Update Medicare..tbMedPatient set TagRefiled = ") +
-              (chkrefile.Value() == ui::vbChecked ? "1" : "0") + where);
+    common::WriteRefiledMark(*this);
     if (s.IsAllowEditPatientDays)
         c.Execute("Update Medicare..tbMedPatient set PatientDays = " + db::Quote(rt::Trim(txtDays.Text())) +
                   where);

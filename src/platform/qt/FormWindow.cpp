@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
@@ -2262,6 +2264,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         lastKey_ = event;
         lastKeyWidget_ = w;
         return HandleKey(ControlOf(watched), ke);
+    }
+    case QEvent::Shortcut: {
+        // An access key that two controls of the window share (a tab button and its tab) reaches them in
+        // turn; for a button Qt would then only move the focus to it, and what the person typed next
+        // would go to the button. The key presses the button, as an access key does.
+        auto* b = qobject_cast<QAbstractButton*>(watched);
+        if (!b || !static_cast<QShortcutEvent*>(event)->isAmbiguous() || !ControlOf(b)) return false;
+        if (b->focusPolicy() != Qt::NoFocus) b->setFocus(Qt::ShortcutFocusReason);
+        b->animateClick();
+        return true;
     }
     case QEvent::FocusIn: {
         if (syncing_) return false;

@@ -110,7 +110,7 @@ frmPickList::frmPickList(std::string name, std::string caption, std::string form
     cmdCancel.Cancel(true);
 
     txtSearch.Change = [this] { Fill(); };
-    txtSearch.KeyDown = [this](int& k, int s) { txtSearch_KeyDown(k, s); };
+    txtSearch.SearchBoxOf(&grdList);
     grdList.DblClick = [this] { grdList_DblClick(); };
     cmdOK.Click = [this] { Choose(); };
     cmdCancel.Click = [this] { Unload(); };
@@ -166,14 +166,6 @@ void frmPickList::Choose() {
     if (code.empty()) return; // an empty list: nothing to pick, the window stays
     chosen_ = code;
     Unload();
-}
-
-// Up and down in the search box walk the list, so the person can search and pick from the keyboard.
-void frmPickList::txtSearch_KeyDown(int& KeyCode, int /*Shift*/) {
-    if (KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyUp) return;
-    const int r = grdList.Row() + (KeyCode == ui::vbKeyDown ? 1 : -1);
-    if (r >= 1 && r < grdList.Rows()) grdList.Row(r);
-    KeyCode = 0;
 }
 
 void frmPickList::grdList_DblClick() {

@@ -39,7 +39,6 @@ protected:
 private:
     void Fill();
     void Choose(); // picks the selected row, when there is one
-    void txtSearch_KeyDown(int& KeyCode, int Shift);
     void grdList_DblClick();
     db::Connection* connection_ = nullptr;
     Lister lister_;

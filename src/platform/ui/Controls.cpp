@@ -175,6 +175,11 @@ bool TextBox::DefaultKeyDown(int keyCode, int shift) {
         }
         return i;
     };
+    if (searchList_ && (keyCode == vbKeyUp || keyCode == vbKeyDown) && !extend && !word) {
+        // The list's rows, not the caret: the typing stays in the box.
+        if (searchList_->Usable()) searchList_->DefaultKeyDown(keyCode, 0);
+        return true;
+    }
     int caret = SelCaret();
     int target;
     switch (keyCode) {

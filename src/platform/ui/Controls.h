@@ -65,6 +65,17 @@ public:
     void CellEditorOf(GridCore* grid) { cellGrid_ = grid; }
     GridCore* CellEditorOf() const { return cellGrid_; }
 
+    // The box is the search box of a picker over `list` (nullptr: a picker whose search opens elsewhere):
+    // it has the focus when its window is shown with no control focused, and Up and Down that its handlers
+    // left alone move the list's current row while the typing stays in the box, so a person can search and
+    // choose from the keyboard. Enter then takes the row through the window's default button.
+    void SearchBoxOf(GridCore* list) {
+        searchBox_ = true;
+        searchList_ = list;
+    }
+    bool IsSearchBox() const { return searchBox_; }
+    GridCore* SearchList() const { return searchList_; }
+
     bool CanFocus() const override { return true; }
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
@@ -75,6 +86,8 @@ public:
 
 private:
     GridCore* cellGrid_ = nullptr;
+    bool searchBox_ = false;
+    GridCore* searchList_ = nullptr;
     struct State {
         std::string text;
         int maxLength = 0;

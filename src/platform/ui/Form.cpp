@@ -335,11 +335,26 @@ void Form::UserResize(int width, int height) {
 
 void Form::Activate() {
     detail::GestureScope g;
+    const bool opening = !active_;
     Form_Activate();
     if (loaded_ && visible_ && !active_) {
-        auto order = TabOrder();
-        if (!order.empty()) MoveFocus(order.front());
+        // A picker opens with its search box ready for typing; any other window at its first stop.
+        Control* first = nullptr;
+        for (Control* c : controls_)
+            if (c->Kind() == ControlKind::TextBox && static_cast<TextBox*>(c)->IsSearchBox() && c->Usable()) {
+                first = c;
+                break;
+            }
+        if (!first) {
+            auto order = TabOrder();
+            if (!order.empty()) first = order.front();
+        }
+        if (first) MoveFocus(first);
     }
+    // The search box a picker opens in holds its text selected: what the person types replaces it.
+    if (opening && loaded_ && visible_ && active_ && active_->Kind() == ControlKind::TextBox &&
+        static_cast<TextBox*>(active_)->IsSearchBox())
+        static_cast<TextBox*>(active_)->SelectAll();
 }
 
 void Form::Deactivate() {

@@ -13,9 +13,9 @@
 //
 // A step is one line: "<op> <claim> <receipt> <way> <amounts> <text> u=<answers seed>", e.g.
 //   post 24000704 OR-900303 typed split 3200 u=17
-// op: post, edit, delete, refund, batch, batch-update, batch-delete, deny; way: how the receipt is given
-// (typed, picked, cancelled = the picker closed without a choice and the receipt typed); amounts: auto,
-// split, payment, over (an over-payment typed in the batch window), zero, negative, text.
+// op: post, edit, delete, refund, batch, batch-update, batch-delete, deny, doctor; way: how the receipt is
+// given (typed, picked, cancelled = the picker closed without a choice and the receipt typed); amounts:
+// auto, split, payment, over (an over-payment typed in the batch window), zero, negative, text.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "accounts/frmDenied.h"
+#include "accounts/frmDoctorListPatient.h"
 #include "accounts/frmPayment.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "accounts/frmPaymentList.h"
@@ -54,6 +55,7 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
+#include "support/RandomPlayer.h"
 
 namespace cashiertest {
 
@@ -68,8 +70,8 @@ inline const std::vector<std::string>& Receipts() {
     return r;
 }
 inline const std::vector<std::string>& Ops() {
-    static const std::vector<std::string> o = {"post",  "edit",         "delete",       "refund",
-                                               "batch", "batch-update", "batch-delete", "deny"};
+    static const std::vector<std::string> o = {"post",         "edit",         "delete", "refund", "batch",
+                                               "batch-update", "batch-delete", "deny",   "doctor"};
     return o;
 }
 
@@ -90,11 +92,7 @@ inline std::string Format(const std::vector<Step>& steps) {
 }
 inline std::vector<Step> ParseAll(const std::string& text) {
     std::vector<Step> steps;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        line = rt::Trim(line);
-        if (line.empty() || line.rfind("//", 0) == 0) continue;
+    for (std::string line : testsupport::StepLines(text)) {
         const auto comment = line.find("//");
         if (comment != std::string::npos) line = rt::Trim(line.substr(0, comment));
         std::istringstream w(line);
@@ -141,23 +139,12 @@ inline std::vector<Step> Generate(std::uint64_t seed, int length = 0) {
     return steps;
 }
 
-inline long EnvNumber(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    return std::strtol(v, nullptr, 10);
-}
+using testsupport::EnvNumber;
 
 // ---- What a run found ----------------------------------------------------------------------------------
 
-struct Failure {
-    std::string key;    // the broken rule, without the numbers (what shrinking keeps)
-    std::string detail; // with the numbers
-    int step = -1;
-};
-struct Outcome {
-    std::optional<Failure> failure;
-    std::vector<std::string> trace;
-};
+using Failure = testsupport::PlayFailure;
+using Outcome = testsupport::PlayOutcome;
 struct StopRun {};
 
 // Answers every message box by the step's seed (the questions a cashier may answer either way) and runs
@@ -263,6 +250,12 @@ private:
             if (!pendingFault_) pendingFault_ = Failure{key, detail, current_};
         };
         desk_->onOverdrawn = [this](const std::string& receipt) { overdrawn_.insert(receipt); };
+        // A doctor on the over-paid claim, not paid yet and with no share claimed: the doctors' window can
+        // pay, and then lower, what was paid beyond the claim after a voucher refunded some of it.
+        testsupport::Seed(*conn_,
+                          "INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, "
+                          "PatientPF, DoctorName) VALUES ('24000703', 'D002', 'A', 3000, 0, 3000, "
+                          "'SANTOS, ANA L.')");
         // A receipt with room for several claims.
         testsupport::Seed(
             *conn_, "INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, "
@@ -397,7 +390,19 @@ private:
             shown.Balance = ShownAmount(list.lblDetails(2).Caption());
         for (const auto& f : app::ClaimMoneyFaults(claim, shown))
             Record("the payment list shows other figures than the rule", f);
-        const auto status = claims::StatusOf(app::ReadClaimMoney(claim));
+        // What is still to refund (the claim has no refund record of its own here): what the vouchers have
+        // not refunded of the over-payment, as the voucher window offers it.
+        const claims::ClaimMoney m = app::ReadClaimMoney(claim);
+        const bool recorded =
+            SqlNumber("SELECT isnull(TotalRefunded, 0) FROM tbMedPatient WHERE IDNum = '" + claim + "'") != 0;
+        if (rt::Trim(list.lblDetailsCaption(2).Caption()) == "Refund" && !recorded) {
+            const auto refund = ShownAmount(list.lblDetails(2).Caption());
+            if (!refund || *refund != -claims::Refundable(m))
+                Record("the payment list shows another refund than is still refundable",
+                       claim + " shows" + list.lblDetails(2).Caption() + ", refundable " +
+                           rt::PlainNumber(claims::Refundable(m)));
+        }
+        const auto status = claims::StatusOf(m);
         const bool ok = (status == claims::PaymentStatus::UnderPaid && list.optUnder.Value()) ||
                         (status == claims::PaymentStatus::FullyPaid && list.optFull.Value()) ||
                         (status == claims::PaymentStatus::OverPaid && list.optOver.Value());
@@ -586,6 +591,7 @@ private:
         if (s.op == "delete") return Delete(s);
         if (s.op == "refund") return Refund(s);
         if (s.op == "deny") return Deny(s);
+        if (s.op == "doctor") return Doctor(s);
         return Batch(s);
     }
 
@@ -598,20 +604,27 @@ private:
         if (p.IsLoaded()) p.cmdCancel.UserClick();
     }
 
+    // The single-claim window the list's `button` opens: the cashier's entry, then Save and leave.
+    void InPaymentEntry(ui::CommandButton& button, const std::function<void(accounts::frmPayment&)>& enter) {
+        On("frmPayment", [&](ui::Form& f) {
+            auto& p = static_cast<accounts::frmPayment&>(f);
+            enter(p);
+            SaveAndLeave(p);
+        });
+        button.UserClick();
+        Off("frmPayment");
+    }
+
     void Post(const Step& s) {
         PaymentList(s, [&](accounts::frmPaymentList& list) {
             if (!list.cmdNew.EffectiveEnabled()) {
                 Note("New is off");
                 return;
             }
-            On("frmPayment", [&](ui::Form& f) {
-                auto& p = static_cast<accounts::frmPayment&>(f);
+            InPaymentEntry(list.cmdNew, [&](accounts::frmPayment& p) {
                 GiveReceipt(p, s);
                 GiveAmounts(p, s);
-                SaveAndLeave(p);
             });
-            list.cmdNew.UserClick();
-            Off("frmPayment");
         });
     }
 
@@ -627,13 +640,7 @@ private:
                 Note("Edit is off");
                 return;
             }
-            On("frmPayment", [&](ui::Form& f) {
-                auto& p = static_cast<accounts::frmPayment&>(f);
-                GiveAmounts(p, s);
-                SaveAndLeave(p);
-            });
-            list.cmdEdit.UserClick();
-            Off("frmPayment");
+            InPaymentEntry(list.cmdEdit, [&](accounts::frmPayment& p) { GiveAmounts(p, s); });
         });
     }
 
@@ -694,6 +701,60 @@ private:
         Off("frmListPatients");
     }
 
+    // "View Doctor" of the batch window on the claim found: the first doctor's payment under the receipt
+    // typed (raised, lowered, or not an amount) and saved.
+    void Doctor(const Step& s) {
+        On("frmPaymentBatchEntry", [&](ui::Form& f) {
+            auto& w = static_cast<accounts::frmPaymentBatchEntry&>(f);
+            if (!ConfirmReceipt(w, s)) return;
+            FindInBatch(w, s.claim);
+            if (!w.cmdDoc.EffectiveEnabled()) {
+                Note("View Doctor is off");
+                return;
+            }
+            On("frmDoctorListPatient", [&](ui::Form& df) {
+                auto& d = static_cast<accounts::frmDoctorListPatient&>(df);
+                if (d.gridDoctors.Rows() < 2 || !d.cmdAddPayment.EffectiveEnabled()) {
+                    Note("no doctor to pay");
+                } else {
+                    d.cmdAddPayment.UserClick();
+                    const std::string amount = s.amounts == "zero"       ? "0"
+                                               : s.amounts == "text"     ? "1.2.3"
+                                               : s.amounts == "negative" ? "-100"
+                                                                         : s.text;
+                    d.txtDocAmount.SelStart(0);
+                    d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+                    d.Type(amount);
+                    d.Type("\r");
+                    if (d.cmdSave.EffectiveEnabled())
+                        d.cmdSave.UserClick();
+                    else
+                        Note("Save is off");
+                }
+                if (d.IsLoaded()) d.cmdCancel.UserClick();
+            });
+            w.cmdDoc.UserClick();
+            Off("frmDoctorListPatient");
+            CheckBatchShown(w);
+        });
+        main_->mnuBatchPayment.UserClick();
+        Off("frmPaymentBatchEntry");
+    }
+
+    // The step's receipt typed in the batch window and confirmed; false when the window took it not.
+    bool ConfirmReceipt(accounts::frmPaymentBatchEntry& w, const Step& s) {
+        TypeInto(w, w.txtPayment, s.receipt, true);
+        if (w.Frame1.EffectiveEnabled()) return true;
+        Note("the receipt was not confirmed");
+        return false;
+    }
+    // The claim typed in "Adm. #"; a search that finds none offers the patient list, closed without a choice.
+    void FindInBatch(accounts::frmPaymentBatchEntry& w, const std::string& claim) {
+        On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
+        TypeInto(w, w.txtSearch, claim, true);
+        Off("frmListPatients");
+    }
+
     int ListRow(accounts::frmPaymentBatchEntry& w, const std::string& claim) {
         for (int r = 1; r < w.flexMSHList.Rows(); ++r)
             if (rt::Trim(w.flexMSHList.TextMatrix(r, 1)) == claim) return r;
@@ -703,27 +764,19 @@ private:
     void Batch(const Step& s) {
         On("frmPaymentBatchEntry", [&](ui::Form& f) {
             auto& w = static_cast<accounts::frmPaymentBatchEntry&>(f);
-            TypeInto(w, w.txtPayment, s.receipt, true);
-            if (!w.Frame1.EffectiveEnabled()) {
-                Note("the receipt was not confirmed");
-                return;
-            }
+            if (!ConfirmReceipt(w, s)) return;
             CheckBatchShown(w);
             if (s.op == "batch" && s.way == "nodeduct") {
                 // The patient's data only; Enter in "&HB Payment" saves the amount typed there.
                 if (!w.chkRefunded.Value()) w.chkRefunded.UserClick();
-                On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
-                TypeInto(w, w.txtSearch, s.claim, true);
-                Off("frmListPatients");
+                FindInBatch(w, s.claim);
                 const std::string amount = s.amounts == "zero" ? "0" : s.amounts == "text" ? "" : s.text;
                 TypeInto(w, w.txtEntry, amount, true);
                 CheckBatchShown(w);
                 return;
             }
             if (s.op == "batch") {
-                On("frmListPatients", [](ui::Form& lf) { lf.Unload(); });
-                TypeInto(w, w.txtSearch, s.claim, true);
-                Off("frmListPatients");
+                FindInBatch(w, s.claim);
                 CheckBatchClaimShown(w, s.claim);
             } else {
                 const int r = ListRow(w, s.claim);
@@ -792,46 +845,16 @@ inline Outcome Play(const std::vector<Step>& steps) {
     return Run(steps).Play();
 }
 
-// The shortest sequence found that still fails with the same broken rule: single steps dropped, each try
-// on a fresh database; at most `budget` tries.
+// The shortest sequence found that still fails with the same broken rule (each try on a fresh database).
 inline std::vector<Step> Shrink(std::vector<Step> steps, const std::string& key, int budget = 200) {
-    Outcome o = Play(steps);
-    if (o.failure && o.failure->step >= 0 && o.failure->step + 1 < static_cast<int>(steps.size()))
-        steps.resize(static_cast<std::size_t>(o.failure->step + 1));
-    bool progress = true;
-    while (progress && budget > 0) {
-        progress = false;
-        for (int i = static_cast<int>(steps.size()) - 1; i >= 0 && budget > 0; --i) {
-            std::vector<Step> shorter = steps;
-            shorter.erase(shorter.begin() + i);
-            --budget;
-            Outcome t = Play(shorter);
-            if (t.failure && t.failure->key == key) {
-                if (t.failure->step + 1 < static_cast<int>(shorter.size()))
-                    shorter.resize(static_cast<std::size_t>(t.failure->step + 1));
-                steps = shorter;
-                progress = true;
-                i = std::min(i, static_cast<int>(steps.size()));
-            }
-        }
-    }
-    return steps;
+    return testsupport::ShrinkSteps<Step>(std::move(steps), key, budget,
+                                          [](const std::vector<Step>& s) { return Play(s); });
 }
 
 inline std::string Report(std::uint64_t seed, std::size_t originalLength, const std::vector<Step>& shortest) {
-    Outcome o = Play(shortest);
-    std::ostringstream r;
-    r << "Random cashier, seed " << seed << "\n";
-    if (o.failure)
-        r << "Failure: " << o.failure->key << "\n  " << o.failure->detail << "\n";
-    else
-        r << "The shortest sequence no longer fails when played alone.\n";
-    r << "Shortest sequence (" << originalLength << " steps shrunk to " << shortest.size()
-      << "); replay with cashiertest::Replay(R\"(...)\"):\n"
-      << Format(shortest) << "Trace:\n";
-    for (const auto& line : o.trace)
-        r << "  " << line << "\n";
-    return r.str();
+    return testsupport::FailureReport("Random cashier, seed " + std::to_string(seed), Play(shortest),
+                                      originalLength, shortest.size(), "cashiertest::Replay(R\"(...)\")",
+                                      Format(shortest));
 }
 
 inline Outcome Replay(const std::string& text) {

@@ -61,6 +61,13 @@ TEST(RandomCashier, TheSequencesThatOnceBrokeARuleKeepEveryRule) {
          "edit 24000703 OR-900303 typed split 2500 u=1619632568"},
         {"the batch window changed a refunded payment to less than was refunded",
          "batch-update 24000703 OR-900202 typed split 1,000.00 u=222787218"},
+        {"the batch window showed the receipt's balance from before a doctor's payment",
+         "doctor 24000703 OR-900202 picked split 3200 u=204770867"},
+        {"the receipt's list kept a claim's status from before its doctor's payment was lowered",
+         "doctor 24000701 OR-900101 picked split 1,000.00 u=2936179305"},
+        {"a claim whose doctor's payment carries the over-payment lost its last hospital payment",
+         "doctor 24000703 OR-900505 typed auto 9000 u=988605874\n"
+         "delete 24000703 OR-900202 nodeduct split 9000 u=3896503457"},
     };
     for (const Found& f : found) {
         SCOPED_TRACE(f.what);

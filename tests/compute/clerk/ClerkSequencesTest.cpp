@@ -40,12 +40,26 @@ std::vector<std::vector<std::string>> GridAfter(const std::string& kind, const s
         if (auto* nr = dynamic_cast<compute::frmMedComputationNew*>(&f)) g = &nr->geCompute;
         if (auto* older = dynamic_cast<compute::frmMedComputation*>(&f)) g = &older->geCompute;
         if (auto* olderVisit = dynamic_cast<compute::frmMedComputationOP*>(&f)) g = &olderVisit->geCompute;
+        if (auto* newVisit = dynamic_cast<compute::frmMedComputationOPNew*>(&f)) g = &newVisit->geCompute;
         if (!g) return;
         grid.clear();
         for (int r = 1; r < g->Rows(); ++r)
             grid.push_back({g->TextMatrix(r, 1), g->TextMatrix(r, 2), g->TextMatrix(r, 3)});
     });
     return grid;
+}
+
+// At a hospital that does not tag, nothing tagged is no limit: 12000652B (O.R. bill 4,000, nobody's tagging
+// but CLERK's) opened by SUPER, the RVS 96413 of 12 units picked and the intensive case chosen gives the
+// O.R. its bracket's 1,200.00, within the bill.
+TEST(ClerkSequences, WhereNobodyTagsTheORTakesItsBracketWithinTheBill) {
+    const std::string steps =
+        "open as SUPER #52338\ntype row 2 37% of bill #50359\nrvs 38 #10787\ncase type I #27245\n";
+    ExpectSound({"the RVS and the case type where nobody tags", "nop-notag", steps.c_str()});
+    const auto grid = GridAfter("nop-notag", steps);
+    ASSERT_GE(grid.size(), 3u);
+    EXPECT_EQ(rt::AmountOrZero(grid[2][1]), 1200);
+    EXPECT_EQ(rt::AmountOrZero(grid[2][0]), 4000);
 }
 
 // The senior-citizen/PWD discount holds after tagging, after a case rate and after a case-type change: no

@@ -65,6 +65,7 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
+#include "support/RandomPlayer.h"
 
 namespace clerktest {
 
@@ -716,13 +717,8 @@ inline Step Parse(const std::string& line) {
 
 inline std::vector<Step> ParseAll(const std::string& text) {
     std::vector<Step> steps;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
-        steps.push_back(Parse(line.substr(first)));
-    }
+    for (const std::string& line : testsupport::StepLines(text))
+        steps.push_back(Parse(line));
     return steps;
 }
 
@@ -930,11 +926,7 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
     return steps;
 }
 
-inline long EnvNumber(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    if (!v || !*v) return fallback;
-    return std::strtol(v, nullptr, 10);
-}
+using testsupport::EnvNumber;
 
 // Whether every share shown is compared with the computation's after each step (see CheckWindow); on unless
 // MEDICARE_RANDOM_CLERK_GRID_IS_MODEL=0.
@@ -948,16 +940,8 @@ inline bool GridIsModelChecked() {
 
 // ---- What a run found ------------------------------------------------------------------------------------
 
-struct Failure {
-    std::string key;    // the broken rule, without the numbers (what shrinking keeps)
-    std::string detail; // with the numbers
-    int step = -1;      // index of the step after which it was seen
-};
-
-struct Outcome {
-    std::optional<Failure> failure;
-    std::vector<std::string> trace; // one line per step, with the boxes shown and what was answered
-};
+using Failure = testsupport::PlayFailure;
+using Outcome = testsupport::PlayOutcome;
 
 // ---- The desktop of the random clerk -----------------------------------------------------------------
 
@@ -2443,7 +2427,11 @@ private:
         if (latest.empty()) return;
         const auto taken = w.Model.Ceiling(4);
         const int r = kInPatient ? 3 : 2;
-        const double expected = std::min(ceiling, w.Model.Compensable(4).value_or(rt::Money()).ToDouble());
+        // What is compensable: the tagged amount, or where the hospital does not tag (nobody ever will) the
+        // whole bill.
+        const rt::Money untagged =
+            w.Model.TagsCharges() ? rt::Money() : std::max(rt::Money(), w.Model.Bill(4));
+        const double expected = std::min(ceiling, w.Model.Compensable(4).value_or(untagged).ToDouble());
         // Only a share above the bracket is reported: the opening loads the claim's RUV after the case
         // type's ceilings, so the computation may still hold the case type's O.R. amount below it.
         if (rows[r].insurer > std::max(0.0, expected) + kCent)
@@ -3093,51 +3081,21 @@ inline Outcome Play(const Kind& kind, const std::vector<Step>& steps,
     return Run<compute::frmMedComputationOPACR>(kind, steps, tamper).Play();
 }
 
-// The shortest sequence found that still fails with the same broken rule: single steps dropped from the
-// end backwards, then again while any drop succeeds, each try on a fresh database; at most `budget` tries.
+// The shortest sequence found that still fails with the same broken rule (each try on a fresh database).
 inline std::vector<Step> Shrink(const Kind& kind, std::vector<Step> steps, const std::string& key,
                                 int budget = 400) {
-    // Nothing after the failing step matters.
-    Outcome o = Play(kind, steps);
-    if (o.failure && o.failure->step >= 0 && o.failure->step + 1 < static_cast<int>(steps.size()))
-        steps.resize(static_cast<std::size_t>(o.failure->step + 1));
-    bool progress = true;
-    while (progress && budget > 0) {
-        progress = false;
-        for (int i = static_cast<int>(steps.size()) - 1; i >= 0 && budget > 0; --i) {
-            std::vector<Step> shorter = steps;
-            shorter.erase(shorter.begin() + i);
-            --budget;
-            Outcome t = Play(kind, shorter);
-            if (t.failure && t.failure->key == key) {
-                if (t.failure->step + 1 < static_cast<int>(shorter.size()))
-                    shorter.resize(static_cast<std::size_t>(t.failure->step + 1));
-                steps = shorter;
-                progress = true;
-                i = std::min(i, static_cast<int>(steps.size()));
-            }
-        }
-    }
-    return steps;
+    return testsupport::ShrinkSteps<Step>(std::move(steps), key, budget,
+                                          [&kind](const std::vector<Step>& s) { return Play(kind, s); });
 }
 
 // The report of a failure: the claim, the seed, the shortest sequence as Replay takes it, and its trace.
 inline std::string Report(const Kind& kind, std::uint64_t seed, std::size_t originalLength,
                           const std::vector<Step>& shortest) {
-    Outcome o = Play(kind, shortest);
-    std::ostringstream r;
-    r << "Random clerk on claim " << kind.idNum << " (" << kind.name << ": " << kind.description << "), seed "
-      << seed << "\n";
-    if (o.failure)
-        r << "Failure: " << o.failure->key << "\n  " << o.failure->detail << "\n";
-    else
-        r << "The shortest sequence no longer fails when played alone (the failure depends on more).\n";
-    r << "Shortest sequence (" << originalLength << " steps shrunk to " << shortest.size()
-      << "); replay with clerktest::Replay(\"" << kind.name << "\", R\"(...)\"):\n"
-      << Format(shortest) << "Trace:\n";
-    for (const auto& line : o.trace)
-        r << "  " << line << "\n";
-    return r.str();
+    return testsupport::FailureReport("Random clerk on claim " + kind.idNum + " (" + kind.name + ": " +
+                                          kind.description + "), seed " + std::to_string(seed),
+                                      Play(kind, shortest), originalLength, shortest.size(),
+                                      "clerktest::Replay(\"" + kind.name + "\", R\"(...)\")",
+                                      Format(shortest));
 }
 
 // Plays a printed sequence (lines as Format writes them; "//" lines are skipped) on the named kind.

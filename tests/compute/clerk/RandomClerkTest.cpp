@@ -41,11 +41,6 @@ struct KnownFault {
 };
 const std::vector<KnownFault>& KnownFaults() {
     static const std::vector<KnownFault> faults = {
-        {"RandomClerkFound.DISABLED_AReopenedQtrvClaimShowsTheRoomBillItsTaggingReplaced",
-         [](const Failure& f, const std::vector<Step>& steps) {
-             return f.key == "in-patient: the reopened claim shows other amounts than were saved (after open)" &&
-                    std::any_of(steps.begin(), steps.end(), [](const Step& s) { return s.op == Op::UpdateCharges; });
-         }},
         {"RandomClerkFound.DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggingAndACancelledPicker",
          [](const Failure& f, const std::vector<Step>& steps) {
              return f.key == "out-patient: the grid breaks a rule of the computation (after type \"99999.00\")" &&
@@ -650,13 +645,12 @@ TEST(RandomClerkFound, DISABLED_TypingADrugsShareAfterTheOtherWorkstationsTaggin
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;
 }
 
-// Fault: at QTRV (room and board billed as charged) "Update Charges" allows 1,800.00 of the 3,600.00 room and
-// board; below its ceiling that becomes the room-and-board bill (insurer 1,800.00, patient 0.00), and the
-// save stores it so. Opened again, the computation under the saved case type reads billing's room charges
-// again (3,600.00) over the bill the saved computation was worked out on, and the window shows the patient
-// paying 1,800.00 that was not saved. Not mended yet: whether the saved computation or billing's room
-// charges stand at QTRV is the all-case-rate window's rule to settle.
-TEST(RandomClerkFound, DISABLED_AReopenedQtrvClaimShowsTheRoomBillItsTaggingReplaced) {
+// Found by the random clerk, and mended: at QTRV (room and board billed as charged) "Update Charges" allows
+// 1,800.00 of the 3,600.00 room and board; below its ceiling that becomes the room-and-board bill (insurer
+// 1,800.00, patient 0.00), and the save stores it so. Opened again, the computation under the saved case
+// type read billing's room charges again (3,600.00) and the window showed the patient paying 1,800.00 that
+// was not saved. The saved computation shown as stored keeps the bill it was worked out on.
+TEST(RandomClerkFound, AReopenedQtrvClaimShowsTheRoomBillItsTaggingReplaced) {
     const Outcome o = Replay("ip-qtrv", "open as CLERK #81432\nupdate charges 2 #16013\nsave #91209\n"
                                         "open as CLERK #51817\n");
     EXPECT_FALSE(o.failure) << o.failure->key << ": " << o.failure->detail;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "DirectFixture.h"
+#include "entry/EntryQtApp.h"
 #include "platform/qt/ReportPainter.h"
 #include "platform/suite/Pickers.h"
 #include "print/ClaimForm2.h"
@@ -28,14 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void QtApp() {
-    static int argc = 1;
-    static char name[] = "test_entry";
-    static char* argv[] = {name, nullptr};
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
-}
+using entrytest::QtApp;
 
 class DirectRoad : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:

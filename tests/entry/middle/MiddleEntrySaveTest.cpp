@@ -1,11 +1,12 @@
 // Saving the middle-period entry window's claim: the road from the main window (a new claim saved and
 // reopened the same), the refusals before anything is written, what the save keeps of the stored claim
-// (package, diagnoses, condition, member number), the discharge time, the one transaction and the second
-// workstation.
+// (package, diagnoses, condition, member number), the discharge time, the one transaction, the second
+// workstation and the "Tag Refiled" mark of a claim on a transmittal.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "entry/RefiledMarkCases.h"
 #include "entry/middle/MiddleEntryFixture.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
@@ -233,6 +234,31 @@ TEST_F(MiddleEntrySave, SecondWorkstationSaveIsRefusedButNotAFalseOne) {
     EXPECT_FALSE(again.IsLoaded());
     EXPECT_EQ(Column("tbMedPatient", "IllnessCode", kSavedIn), "MINE");
 }
+
+// ---- "Tag Refiled": the clerk's mark, or the transmittal's ------------------------------------------------
+
+class MiddleRefiledMark : public MiddleEntryFixture,
+                          public ::testing::WithParamInterface<entrytest::RefiledMarkCase> {};
+
+TEST_P(MiddleRefiledMark, TheClerkMarksOnlyAClaimOnNoTransmittal) {
+    const entrytest::RefiledMarkCase& c = GetParam();
+    if (*c.seed) Seed(entrytest::ForClaim(c.seed, kSavedIn));
+    auto& w = OpenOn(kSavedIn);
+    w.Show();
+    EXPECT_EQ(w.chkrefile.Value(), c.shown);
+    EXPECT_EQ(w.chkrefile.Enabled(), !c.locked);
+    if (*c.meanwhile) Seed(entrytest::ForClaim(c.meanwhile, kSavedIn));
+    const std::string transmittals = Scalar(entrytest::TransmittalsOf(kSavedIn));
+    EXPECT_EQ(w.chkrefile.UserClick(), !c.locked);
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_FALSE(w.IsLoaded()) << "saved";
+    EXPECT_EQ(FlagColumn("tbMedPatient", "TagRefiled", kSavedIn), c.saved);
+    EXPECT_EQ(Scalar(entrytest::TransmittalsOf(kSavedIn)), transmittals);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MiddleRefiledMark, ::testing::ValuesIn(entrytest::RefiledMarkCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace middletest

@@ -13,6 +13,7 @@
 #include "claims/CaseRates.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/procs/CaseRateTable.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -20,6 +21,37 @@
 #include "platform/runtime/Text.h"
 
 namespace db {
+
+namespace procsupport {
+
+std::string CaseRateTable(Engine& e, const std::string& idNum) {
+    auto rs = e.Query("SELECT fn_isPxACRIncCirc20240001(?1)", {idNum});
+    bool current = rs.IsEOF() || rs.Fields(0).IsNull() || rs.Fields(0).ToBool();
+    return current ? "main.tbMedPackage_New" : "main.tbmedpackage_New_2_14_2024";
+}
+
+std::optional<claims::CaseRateSchedule> FindCaseRate(Engine& e, const std::string& table, const std::string& code,
+                                                     const std::string& packageId) {
+    // "" and "1" stand for no case rate (the window's "NONE").
+    const auto none = [](const std::string& c) { return c.empty() || c == "1"; };
+    const auto money = [](const rt::Value& v) { return v.IsNull() ? rt::Money() : rt::CCur(v); };
+    const std::string columns = "SELECT Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage FROM " + table;
+    Recordset rs;
+    if (!none(code))
+        rs = e.Query(columns + " WHERE Code = ?1 AND Status = 1 AND isACR = 1 LIMIT 1", {code});
+    else if (!none(packageId))
+        rs = e.Query(columns + " WHERE trim(PackageID) = ?1 LIMIT 1", {packageId});
+    if (rs.IsEOF()) return std::nullopt;
+    claims::CaseRateSchedule r;
+    r.amount = money(rs.Fields("Amount"));
+    r.pf = money(rs.Fields("PF"));
+    r.hci = money(rs.Fields("MedRoomBoard"));
+    r.hciPercentage = rs.Fields("HCIPercentage").IsNull() ? 0 : rs.Fields("HCIPercentage").ToDouble();
+    r.pfPercentage = rs.Fields("PFPercentage").IsNull() ? 0 : rs.Fields("PFPercentage").ToDouble();
+    return r;
+}
+
+} // namespace procsupport
 
 namespace {
 
@@ -42,42 +74,8 @@ std::int64_t multiplierArg(const ProcArgs& a, std::size_t i) {
     return m < 1 ? 1 : static_cast<std::int64_t>(m);
 }
 
-// "" and "1" stand for no case rate (the window's "NONE").
-bool isNone(const std::string& code) {
-    return code.empty() || code == "1";
-}
-
-using CaseRate = claims::CaseRateSchedule;
-
-// The schedule an admission is priced on.
-std::string caseRateTable(Engine& e, const std::string& idNum) {
-    auto rs = e.Query("SELECT fn_isPxACRIncCirc20240001(?1)", {idNum});
-    bool current = rs.IsEOF() || rs.Fields(0).IsNull() || rs.Fields(0).ToBool();
-    return current ? "main.tbMedPackage_New" : "main.tbmedpackage_New_2_14_2024";
-}
-
 rt::Money moneyOf(const rt::Value& v) {
     return v.IsNull() ? rt::Money() : rt::CCur(v);
-}
-
-// The active all-case-rate row of a code; without a code, the row of the package ID (in any state, as the
-// window reads a case rate by package ID).
-std::optional<CaseRate> findCaseRate(Engine& e, const std::string& table, const std::string& code,
-                                     const std::string& packageId) {
-    const std::string columns = "SELECT Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage FROM " + table;
-    Recordset rs;
-    if (!isNone(code))
-        rs = e.Query(columns + " WHERE Code = ?1 AND Status = 1 AND isACR = 1 LIMIT 1", {code});
-    else if (!isNone(packageId))
-        rs = e.Query(columns + " WHERE trim(PackageID) = ?1 LIMIT 1", {packageId});
-    if (rs.IsEOF()) return std::nullopt;
-    CaseRate r;
-    r.amount = moneyOf(rs.Fields("Amount"));
-    r.pf = moneyOf(rs.Fields("PF"));
-    r.hci = moneyOf(rs.Fields("MedRoomBoard"));
-    r.hciPercentage = rs.Fields("HCIPercentage").IsNull() ? 0 : rs.Fields("HCIPercentage").ToDouble();
-    r.pfPercentage = rs.Fields("PFPercentage").IsNull() ? 0 : rs.Fields("PFPercentage").ToDouble();
-    return r;
 }
 
 // What one claim of the case rates comes to (claims::CaseRatePrice): the hospital part (all of it under
@@ -96,8 +94,8 @@ Recordset pricedRow(const Priced& p) {
 // rate priced. No row for a code the admission's schedule does not hold.
 Recordset CaseRateComputationNew(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 4, "Medic_CaseRateComputation_New");
-    std::string table = caseRateTable(e, Trimmed(a, 3));
-    auto rate = findCaseRate(e, table, Trimmed(a, 0), Trimmed(a, 2));
+    std::string table = procsupport::CaseRateTable(e, Trimmed(a, 3));
+    auto rate = procsupport::FindCaseRate(e, table, Trimmed(a, 0), Trimmed(a, 2));
     if (!rate) return Recordset();
     return pricedRow(claims::Times(claims::PriceAsFirstCase(*rate), multiplierArg(a, 1)));
 }
@@ -107,9 +105,9 @@ Recordset CaseRateComputationNew(Engine& e, const ProcArgs& a) {
 // the first-case arguments sent as 1 ask for the second alone. No row when neither is found.
 Recordset CaseRateComputationNewSecondCase(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 7, "Medic_CaseRateComputation_New_SecondCase");
-    std::string table = caseRateTable(e, Trimmed(a, 6));
-    auto first = findCaseRate(e, table, Trimmed(a, 0), Trimmed(a, 4));
-    auto second = findCaseRate(e, table, Trimmed(a, 1), Trimmed(a, 5));
+    std::string table = procsupport::CaseRateTable(e, Trimmed(a, 6));
+    auto first = procsupport::FindCaseRate(e, table, Trimmed(a, 0), Trimmed(a, 4));
+    auto second = procsupport::FindCaseRate(e, table, Trimmed(a, 1), Trimmed(a, 5));
     if (!first && !second) return Recordset();
     Priced total;
     if (first) {

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "claims/AdmissionNumber.h"
 #include "claims/EClaimsForms.h"
 #include "platform/db/Engine.h"
+#include "platform/db/procs/CaseRateTable.h"
 #include "platform/db/procs/ProcSupport.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -169,6 +171,16 @@ std::string TransmittalNumber(const rt::Value& transDate, const Series& series, 
     return buf + series.Mark() + number;
 }
 
+// A doctor's discount as stored on the claim's doctor row: what neither the insurer nor the patient pays of
+// the doctor's actual fee (the fee less the insurer's and the patient's shares, never below nothing); none
+// where the patient's share was never recorded. `alias` names the tbMedDoctors row.
+std::string DoctorDiscountSql(const std::string& alias) {
+    const std::string d = alias + ".";
+    const std::string rest =
+        "ifnull(" + d + "ActualPF, 0) - ifnull(" + d + "MedicarePF, 0) - " + d + "PatientPF";
+    return "CASE WHEN " + d + "PatientPF IS NULL OR " + rest + " < 0 THEN 0 ELSE " + rest + " END";
+}
+
 const char* const kClaimColumns[] = {
     "UserName", "UserPassword", "HospitalCode", "HospitalEmail", "XMLNum", "TotalClaims", "ClaimNumber",
     "TrackingNumber", "PhilhealthClaimType", "PatientType", "IsEmergency", "MemberNumber", "MemberLastName",
@@ -244,6 +256,8 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, "
             "(SELECT sum(ifnull(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
             "(SELECT sum(ifnull(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
+            "(SELECT sum(" + DoctorDiscountSql("G") + ") FROM main.tbMedDoctors G WHERE G.IDNum = P.IDNum) "
+            "AS PFDiscountAmount, "
             "(SELECT sum(ifnull(Amount, 0)) FROM main.tbMedSOADiscount WHERE IDNum = P.IDNum) AS HCIDiscountAmount, "
             "ifnull(X.DrugsOutside, 0) AS DrugsOutside, ifnull(X.LabOutside, 0) AS LabOutside "
             "FROM main.tbMedPatient P "
@@ -302,13 +316,14 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         const rt::Money hciDiscount = MoneyOf(v("HCIDiscountAmount"));
         const rt::Money pfActual = MoneyOf(v("PFActual"));
         const rt::Money pfBenefit = MoneyOf(v("PFBenefit"));
+        const rt::Money pfDiscount = MoneyOf(v("PFDiscountAmount"));
         const rt::Money drugs = MoneyOf(v("DrugsOutside"));
         const rt::Money labs = MoneyOf(v("LabOutside"));
         // The benefit covers the hospital when nothing is left to the patient after the discount and nothing
         // was bought outside; the doctors when no fee exceeds its benefit. "ABC" stands for "not enough" in
         // the two columns the writer reads.
         const bool hciEnough = hciActual - hciDiscount <= hciBenefit && drugs == rt::Money() && labs == rt::Money();
-        const bool pfEnough = pfActual <= pfBenefit;
+        const bool pfEnough = pfActual - pfDiscount <= pfBenefit;
         std::string admDx = rt::Trim(f("AdmDiagnosis"));
         if (admDx.empty()) admDx = rt::Trim(f("PAdmDx"));
         std::string finalDx = f("FinalDiagnosis");
@@ -391,9 +406,9 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             rt::Value(std::string("N")),
             rt::Value(std::string("N")),
             rt::Value(Amount(pfActual)),
-            rt::Value(Amount(rt::Money())),
+            rt::Value(Amount(pfDiscount)),
             rt::Value(Amount(pfBenefit)),
-            rt::Value(YN(pfActual > pfBenefit)),
+            rt::Value(YN(pfActual - pfDiscount > pfBenefit)),
             rt::Value(std::string("N")),
             rt::Value(std::string("N")),
             rt::Value(YN(drugs > rt::Money())),
@@ -483,9 +498,10 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
         // the out-patient visit.
         Recordset r = e.Query(
             "SELECT D.DocCode, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, D.ActualPF, "
-            "D.MedicarePF, D.DatePerformed FROM main.tbMedDoctors D "
+            "D.MedicarePF, " + DoctorDiscountSql("D") + " AS Discount, D.DatePerformed FROM main.tbMedDoctors D "
             "LEFT JOIN build_file.tbcoDoctor C ON C.DoctorID = D.DocCode WHERE D.IDNum = ?1 UNION ALL "
-            "SELECT A.DoctorID, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, 0, 0, A.DcrDate "
+            "SELECT A.DoctorID, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, 0, 0, 0, "
+            "A.DcrDate "
             "FROM (SELECT DoctorID, DcrDate FROM patient_data.tbPatient WHERE IDNum = ?1 UNION ALL "
             "      SELECT DoctorID, DcrDate FROM patient_data.tbOutPatient WHERE IDNum = ?1) A "
             "JOIN build_file.tbcoDoctor C ON C.DoctorID = A.DoctorID "
@@ -494,11 +510,13 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
         for (; !r.IsEOF(); r.MoveNext()) {
             const rt::Money actual = MoneyOf(r.Fields("ActualPF"));
             const rt::Money benefit = MoneyOf(r.Fields("MedicarePF"));
-            const bool coPay = actual > benefit;
+            const rt::Money discount = MoneyOf(r.Fields("Discount"));
+            // What the patient is left to pay the doctor: the fee less the discount and the benefit.
+            const bool coPay = actual - discount > benefit;
             // A doctor of the claim missing from the doctors' file stays on the list, known by code only.
-            rows.push_back({r.Fields("PhilHealthNum"), r.Fields("LastName"), r.Fields("FirstName"),
-                            r.Fields("MiddleName"), rt::Value(YN(coPay)),
-                            rt::Value(coPay ? Amount(actual - benefit) : std::string()),
+            rows.push_back({rt::Value(claims::EClaimsAccreditation(Text(r.Fields("PhilHealthNum")))),
+                            r.Fields("LastName"), r.Fields("FirstName"), r.Fields("MiddleName"), rt::Value(YN(coPay)),
+                            rt::Value(coPay ? Amount(actual - discount - benefit) : std::string()),
                             rt::Value(Date(r.Fields("DatePerformed"))), r.Fields("DocCode"),
                             rt::Value(YN(!r.Fields("DoctorID").IsNull()))});
         }
@@ -507,52 +525,56 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
                        std::move(rows));
     }
     if (kind == "4") {
-        // The first and second case rates of the computation, each only when chosen ("1" is the computation's
-        // "none"); a fee-for-service claim is claimed under its first diagnosis at the hospital's benefit. A
-        // medical case rate carries its ICD-10 code, a procedure case rate its RVS code; the code of the case
-        // rate is the insurer's, as the case-rate table keeps it.
-        Recordset r = e.Query(
-            "SELECT X.PackageID, X.FirstICDRVS, X.SecondICDRVS, X.FirstICDRVSAmount, X.SecondICDRVSAmount, "
-            "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS Benefit, "
-            "(SELECT ICDCode FROM main.tbMedDiagnosis WHERE IDNum = X.IDNum AND trim(ifnull(ICDCode, '')) <> '' "
-            " ORDER BY CAST(DiagID AS INTEGER) LIMIT 1) AS FirstICD "
-            "FROM main.tbMedActual X WHERE X.IDNum = ?1",
-            {key});
+        // The first and second case rates of the computation, each only when chosen ("1" and nothing are the
+        // computation's "none"): a claim computed without a case rate claims none. A medical case rate
+        // carries its ICD-10 code, a procedure case rate its RVS code; its code and amount are the
+        // insurer's, as the case-rate table the claim is priced on keeps them; what it is claimed for is its
+        // price at its place (the second at its second-case share) as many times as the computation claims
+        // it, the computation's own rule.
+        Recordset r = e.Query("SELECT X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, X.SecondMultiplier "
+                              "FROM main.tbMedActual X WHERE X.IDNum = ?1",
+                              {key});
         if (!r.IsEOF()) {
             struct CaseRate {
-                std::string code, icd, rvs, amount;
+                std::string code, icd, rvs, amount, claimed;
             };
-            auto caseRate = [&e](const std::string& icdRvs, const std::string& amount) {
+            const std::string table = procsupport::CaseRateTable(e, id);
+            const bool inPatient = claims::IsAllDigitsNumber(id);
+            auto caseRate = [&](const std::string& icdRvs, bool second, const rt::Value& multiplier) {
                 CaseRate c;
                 if (icdRvs.empty() || icdRvs == "1") return c;
-                Recordset t = e.Query(
-                    "SELECT PackageID, Type, EXISTS (SELECT 1 FROM main.tbMed_Procedures WHERE RVSCode = ?1) AS IsRVS "
-                    "FROM (SELECT PackageID, Type FROM main.tbMedPackage_New WHERE Code = ?1 UNION ALL "
-                    "      SELECT PackageID, Type FROM main.tbmedpackage_New_2_14_2024 WHERE Code = ?1) LIMIT 1",
-                    {rt::Value(icdRvs)});
+                Recordset t = e.Query("SELECT PackageID, Type, EXISTS (SELECT 1 FROM main.tbMed_Procedures WHERE "
+                                      "RVSCode = ?1) AS IsRVS FROM " + table +
+                                          " WHERE Code = ?1 AND Status = 1 AND isACR = 1 LIMIT 1",
+                                      {rt::Value(icdRvs)});
+                const auto row = procsupport::FindCaseRate(e, table, icdRvs, "");
                 bool rvs = false;
-                if (!t.IsEOF()) {
+                if (!t.IsEOF() && row) {
                     c.code = rt::Trim(Text(t.Fields("PackageID")));
                     rvs = rt::UCase(rt::Trim(Text(t.Fields("Type")))) == "S" || RecordFlag(t.Fields("IsRVS"));
+                    c.amount = Amount(row->amount);
+                    const double times = multiplier.IsNull() ? 1 : rt::CDbl(multiplier);
+                    const claims::CaseRatePrice price = claims::Times(
+                        second ? claims::PriceAsSecondCase(*row, inPatient) : claims::PriceAsFirstCase(*row),
+                        static_cast<std::int64_t>(times));
+                    c.claimed = Amount(price.hospital + price.pf);
                 } else {
                     // Not in the table: an RVS code is all digits, anything else an ICD-10 code.
                     rvs = std::all_of(icdRvs.begin(), icdRvs.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
                 }
                 (rvs ? c.rvs : c.icd) = icdRvs;
-                c.amount = amount;
                 return c;
             };
-            const std::string chosen = rt::Trim(Text(r.Fields("FirstICDRVS")));
-            CaseRate first = !chosen.empty() && chosen != "1"
-                                 ? caseRate(chosen, Amount(r.Fields("FirstICDRVSAmount")))
-                                 : caseRate(rt::Trim(Text(r.Fields("FirstICD"))), Amount(r.Fields("Benefit")));
-            CaseRate second = caseRate(rt::Trim(Text(r.Fields("SecondICDRVS"))), Amount(r.Fields("SecondICDRVSAmount")));
+            const CaseRate first = caseRate(rt::Trim(Text(r.Fields("FirstICDRVS"))), false, r.Fields("FirstMultiplier"));
+            const CaseRate second =
+                caseRate(rt::Trim(Text(r.Fields("SecondICDRVS"))), true, r.Fields("SecondMultiplier"));
             auto value = [](const std::string& t) { return rt::Value(t); };
             rows.push_back({value(first.code), value(first.icd), value(first.rvs), value(first.amount),
-                            value(second.code), value(second.icd), value(second.rvs), value(second.amount)});
+                            value(first.claimed), value(second.code), value(second.icd), value(second.rvs),
+                            value(second.amount), value(second.claimed)});
         }
-        return Columns({"ACRCaseRateCode1", "ACRICDCode1", "ACRRVSCode1", "ACRCaseRateAmount1", "ACRCaseRateCode2",
-                        "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2"},
+        return Columns({"ACRCaseRateCode1", "ACRICDCode1", "ACRRVSCode1", "ACRCaseRateAmount1", "ACRCaseRateClaimed1",
+                        "ACRCaseRateCode2", "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2", "ACRCaseRateClaimed2"},
                        std::move(rows));
     }
     if (kind == "5") {

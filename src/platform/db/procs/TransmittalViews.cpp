@@ -148,10 +148,11 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
     // Transmitted within the period: the ordinary transmittal's day, or the refiled one's.
     const std::string sent = "((ifnull(MP.TagTransmittal, 0) = 1 AND MP.TransDate >= ?1 AND MP.TransDate < ?2) OR "
                              "(ifnull(MP.TagRefiled, 0) = 1 AND MP.RefiledDate >= ?1 AND MP.RefiledDate < ?2))";
-    const std::string sentDay = "CASE WHEN ifnull(MP.TagRefiled, 0) = 1 AND MP.RefiledDate >= ?1 AND "
-                                "MP.RefiledDate < ?2 THEN MP.RefiledDate ELSE MP.TransDate END";
-    const std::string received = "CASE WHEN ifnull(MP.TagRefiled, 0) = 1 THEN MP.PHICRefiledReceived ELSE "
-                                 "MP.PHICReceived END";
+    // A claim listed for its refiled transmittal (refiled within the period) shows the refiled day and the
+    // refiled receipt; any other, its ordinary transmittal's day and first receipt.
+    const std::string refiledShown = "ifnull(MP.TagRefiled, 0) = 1 AND MP.RefiledDate >= ?1 AND MP.RefiledDate < ?2";
+    const std::string sentDay = "CASE WHEN " + refiledShown + " THEN MP.RefiledDate ELSE MP.TransDate END";
+    const std::string received = "CASE WHEN " + refiledShown + " THEN MP.PHICRefiledReceived ELSE MP.PHICReceived END";
     std::string sql;
     if (mode == "1" || mode == "3") {
         sql = common + UsDay(sentDay) + " AS [Date Transmitted], " + typeName + " AS [Member Type] " + kFrom +

@@ -1,0 +1,86 @@
+// The main window's list keys on the Qt desktop, pressed as a clerk presses them: Alt+1 .. Alt+5 show a list
+// with the focus in its search box, so what the clerk types next searches that list (also when the key names
+// the list already shown).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include "OnDesktop.h"
+#include "platform/runtime/Text.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+
+namespace {
+
+class ListKeys : public testprogram::OnDesktop<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        OnDesktop::SetUp();
+        app::Shared().UserValidated = true;
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        shell::frmMedicare& m = Window();
+        m.Show();
+        qtui::FormWindow* w = qt->WindowOf(m);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QCoreApplication::processEvents();
+    }
+
+    // A key on whatever has the focus in the main window, and the time a button's click takes on screen.
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        qtui::FormWindow* w = qt->WindowOf(Window());
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != w) target = w;
+        QTest::keyClick(target, key, mods);
+        QTest::qWait(250);
+    }
+    void Typed(const QString& text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClicks(target, text);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(ListKeys, EveryListKeyLeavesTheFocusInTheListsSearchBox) {
+    shell::frmMedicare& m = Window();
+    qtui::FormWindow& w = *qt->WindowOf(m);
+    // Each list once, one again while it is shown, and back to the first.
+    for (int tab : {2, 3, 3, 1, 4, 0, 2}) {
+        SCOPED_TRACE("Alt+" + std::to_string(tab + 1));
+        Press(static_cast<Qt::Key>(Qt::Key_1 + tab), Qt::AltModifier);
+        EXPECT_EQ(m.ssTabMed.Tab(), tab);
+        ui::Control* active = m.ActiveControl();
+        EXPECT_EQ(active, &m.txtSearch(tab)) << (active ? active->FullName() : "no control");
+        EXPECT_EQ(QApplication::focusWidget(), w.WidgetFor(m.txtSearch(tab)))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        Typed("ZQ");
+        EXPECT_EQ(m.txtSearch(tab).Text(), "ZQ") << "what the clerk typed after the key";
+        Press(Qt::Key_Backspace);
+        Press(Qt::Key_Backspace);
+    }
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+// The README's first step by keys: Alt+3, the first letters of the name, Enter.
+TEST_F(ListKeys, TheDischargeListIsSearchedByKeysAlone) {
+    shell::frmMedicare& m = Window();
+    Press(Qt::Key_3, Qt::AltModifier);
+    Typed("GALV");
+    Press(Qt::Key_Return);
+    const ui::ListGrid& list = m.flexMSHList(2);
+    ASSERT_GE(list.Rows(), 2);
+    EXPECT_NE(rt::UCase(list.TextMatrix(1, 0)).find("GALVEZ"), std::string::npos)
+        << "searched for \"" << m.txtSearch(2).Text() << "\": " << list.Rows() << " rows, " << list.TextMatrix(1, 0);
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+} // namespace
