@@ -44,15 +44,18 @@ protected:
     }
 };
 
-// The refusals the demo still draws: fee-for-service claims whose first diagnosis has no row in the demo's
-// case-rate table, and the direct filer who claimed without a doctor or a case rate. Each is "claim|field";
-// a claim mended here is taken off the list (the test fails while it is still listed).
+// The refusals the demo still draws: its claims were computed fee for service, before the insurer's check
+// asked every claim for a case rate of the table, and the direct filer claimed without a doctor. Each is
+// "claim|field"; a claim mended here is taken off the list (the test fails while it is still listed).
 const std::set<std::string>& KnownRefusals() {
-    static const std::set<std::string> known = {
-        "09000123|CASERATE pCaseRateCode", "12000789|CASERATE pCaseRateCode", "23004598|CASERATE pCaseRateCode",
-        "24000520B|CASERATE pCaseRateCode", "P24000521|CASERATE pCaseRateCode", "23000045D|CASERATE",
-        "23000045D|PROFESSIONALS",
-    };
+    static const std::set<std::string> known = [] {
+        std::set<std::string> k = {"23000045D|PROFESSIONALS"};
+        for (const char* claim : {"24000061", "24000520B", "P24000521", "09000123", "12000789", "23000045D",
+                                  "23004410", "23004502", "23004598", "24000010B", "24000701", "24000702",
+                                  "24000703", "24000704"})
+            k.insert(std::string(claim) + "|CASERATE");
+        return k;
+    }();
     return known;
 }
 
@@ -82,15 +85,20 @@ TEST_F(DemoTransmittals, EveryTransmittalOfTheDemoPassesTheCheckButTheKnownRefus
         EXPECT_TRUE(refused.count(k)) << k << " is no longer refused: take it off the known refusals";
 }
 
-// The README's claim with an eClaims tracking number: on its transmittal, its file is written and valid.
-TEST_F(DemoTransmittals, TheReadmesTrackedClaimIsWrittenAndValid) {
+// The README's claim with an eClaims tracking number, on its transmittal: its tracking number, disposition and
+// accommodation in the insurer's form; its one refusal is the known one (no case rate chosen).
+TEST_F(DemoTransmittals, TheReadmesTrackedClaimCarriesItsValuesInTheInsurersForm) {
     Seed("UPDATE tbMedPatient SET TransmittalNum = '16', TransDate = '2024-03-15 10:00:00', TagTransmittal = 1 "
          "WHERE IDNum = '24000061'");
-    EXPECT_EQ(Refusals("16", "03/15/2024"), "");
     auto d = transmittal::BuildClaimsXML(*conn, {"16", "03/15/2024", "T"}, "https://files.slrgh.example/soa.enc");
-    ASSERT_TRUE(d.Clean());
+    std::set<std::string> refused;
+    for (const auto& p : d.problems)
+        refused.insert(p.claim + "|" + p.field);
+    EXPECT_EQ(refused, (std::set<std::string>{"24000061|CASERATE"}));
+    ASSERT_NE(d.xml, nullptr);
     const std::string text = d.xml->Text();
-    EXPECT_NE(text.find("pTrackingNumber='2024-2400-0061-0001'"), std::string::npos) << text.substr(0, 600);
+    for (const char* value : {"pTrackingNumber='2024-2400-0061-0001'", "pDisposition='I'", "pAccommodationType='N'"})
+        EXPECT_NE(text.find(value), std::string::npos) << value;
 }
 
 } // namespace
