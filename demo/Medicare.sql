@@ -188,7 +188,7 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
                           Street, Barangay, ZipCode, Province, Age, Sex, Relationship, PatientCondition, CaseType, isPTB,
                           AdmDiagnosis, ClaimDate, UserID) VALUES
     ('24000061', '000119', '2024-01-10 08:20:00.000', '2024-01-15 10:00:00.000', 5, NULL, '19-000200119-7', '1', 'E',
-     'ETN-24000061-01', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'FERNANDEZ', 'MIGUEL', 'ROSALES', '50 VITO CRUZ ST.',
+     '2024240000610001', 0, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'FERNANDEZ', 'MIGUEL', 'ROSALES', '50 VITO CRUZ ST.',
      'MALATE', '1004', 'METRO MANILA', '53', 'M', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
      '2024-01-15 14:00:00.000', 'CLERK'),
     ('24000066', '000120', '2024-01-12 12:00:00.000', '2024-01-16 09:30:00.000', 4, NULL, '19-000200120-8', '6', 'E',
@@ -196,7 +196,7 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
      'DE LEON', '16 PEDRO GIL ST.', 'PACO', '1007', 'METRO MANILA', '68', 'F', '', 'D', 'O', 0,
      'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION', '2024-01-16 13:00:00.000', 'SUPER'),
     ('24000070', '000121', '2024-01-14 18:45:00.000', '2024-01-18 14:00:00.000', 4, NULL, '19-000200121-9', '2', 'E',
-     'ETN-24000070-01', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'ROXAS', 'ANTONIO', 'MANALO', '4 SAN MARCELINO ST.',
+     '2024240000700001', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'ROXAS', 'ANTONIO', 'MANALO', '4 SAN MARCELINO ST.',
      'ERMITA', '1000', 'METRO MANILA', '43', 'M', '', 'D', 'O', 0, 'ACUTE APPENDICITIS', '2024-01-19 09:00:00.000',
      'CLERK'),
     ('08000190', '000122', '2008-10-02 09:00:00.000', '2008-10-06 10:00:00.000', 4, NULL, '19-000200122-0', '4', 'E',
@@ -207,7 +207,7 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
      'STA. CRUZ', '1003', 'METRO MANILA', '46', 'M', '', 'D', 'O', 0, 'ACUTE BRONCHITIS', '2011-03-08 10:00:00.000',
      'SUPER'),
     ('13000456', '000124', '2013-08-10 10:10:00.000', '2013-08-15 09:00:00.000', 5, NULL, '19-000200124-2', '5', 'E',
-     'ETN-13000456-01', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'DIZON', 'CORAZON', 'LACSON', '88 G. TUAZON ST.',
+     '2013130004560001', 1, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, 'DIZON', 'CORAZON', 'LACSON', '88 G. TUAZON ST.',
      'SAMPALOC', '1008', 'METRO MANILA', '53', 'F', '', 'D', 'O', 0, 'URINARY TRACT INFECTION',
      '2013-08-16 11:00:00.000', 'CLERK'),
     ('24000520B', '000125', '2024-02-20 08:30:00.000', '2024-02-20 12:00:00.000', 0, NULL, '19-000200125-3', '7', 'E',
@@ -378,12 +378,12 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
                           CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID, AprDateSigned, AprRelCode, AprRelDesc,
                           AprReasonCode, AprReasonDesc, AprThumbmarkedBy, APRSignedBy, APRAuthRep) VALUES
     ('24000150', '000135', '2024-03-01 09:20:00.000', '2024-03-05 11:00:00.000', 4, 'CLERK', '19-000300135-1', '1', 'E',
-     'ETN-24000150-01', 0, 0, '', '47562', '47562', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'CASTRO', 'ELENA', 'BAUTISTA',
+     '2024240001500001', 0, 0, '', '47562', '47562', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'CASTRO', 'ELENA', 'BAUTISTA',
      '17 DR. M. L. CARREON ST.', 'SAMPALOC', '1008', 'METRO MANILA', '52', 'F', '', 'D', 'C', 0,
      'RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS', '2024-03-05 15:00:00.000', 'CLERK', '2024-03-05 15:00:00.000',
      '', '', '', '', '', 'P', ''),
     ('24000530B', '000137', '2024-03-04 07:00:00.000', '2024-03-04 11:30:00.000', 1, 'CLERK', '19-000300137-3', '5', 'P',
-     'ETN-24000530-01', 0, 0, '', '90935', '90935', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'LOPEZ', 'RICARDO', 'SANTOS',
+     '2024240005300001', 0, 0, '', '90935', '90935', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'LOPEZ', 'RICARDO', 'SANTOS',
      '45 TAFT AVE.', 'MALATE', '1004', 'METRO MANILA', '66', 'M', '', 'D', 'O', 0,
      'END-STAGE RENAL DISEASE ON MAINTENANCE HEMODIALYSIS', '2024-03-04 12:00:00.000', 'CLERK',
      '2024-03-04 12:00:00.000', 'S', '', 'I', '', 'R', 'R', 'LOPEZ, CARMELITA R.');
@@ -767,7 +767,7 @@ INSERT INTO tbMedRVS (Node_Key, Description, Unit, NewUnit, Parent_Key) VALUES
 -- type 7 (SELF-EMPLOYED).
 INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, MemberType)
 VALUES
-    ('24000061', 'FERNANDEZ, MIGUEL ROSALES', '', '1', 'ETN-24000061-01', '0', '1'),
+    ('24000061', 'FERNANDEZ, MIGUEL ROSALES', '', '1', '2024240000610001', '0', '1'),
     ('P24000521', 'SORIANO, MILAGROS CAPISTRANO', '', '1', '', '0', '3'),
     ('24000520B', 'AGUILAR, ROMEO SALVADOR', '', '1', '', '0', '7');
 
@@ -840,13 +840,22 @@ UPDATE tbMedPatient SET RTHDate = '2024-03-04 00:00:00.000', RTHRemarks = 'INCOM
 INSERT INTO tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) VALUES
     ('123456', ':DEMO-CERT-0001', '', 'eclaims@slrgh.example', 'https://files.slrgh.example/eclaims/soa.enc');
 
--- How the transmitted claims ended, as the insurer's file states them: PASCUAL and ESPIRITU went home
--- recovered from the ward, NAVARRO improved from the emergency room; NAVARRO's asthma has its case rate.
+-- How the claims sent or waiting to be sent ended, as the insurer's file states them: PASCUAL and ESPIRITU went home
+-- recovered from the ward, NAVARRO improved from the emergency room (his asthma has its case rate); the three claims
+-- waiting on the work list, DE GUZMAN and CRUZ went home improved, MERCADO recovered, and the direct filer O'CONNOR
+-- recovered from a private room.
 INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge,
                                   TBDotsPackge) VALUES
     ('23004410', 0, 'R', 'N', 'ABC', ''),
     ('23004502', 0, 'R', 'P', 'ABC', ''),
-    ('24000010B', 0, 'I', 'N', 'ABC', '');
+    ('24000010B', 0, 'I', 'N', 'ABC', ''),
+    ('24000061', 0, 'I', 'N', 'ABC', ''),
+    ('P24000521', 0, 'I', 'N', 'ABC', ''),
+    ('24000520B', 0, 'I', 'N', 'ABC', ''),
+    ('23004598', 0, 'I', 'N', 'ABC', ''),
+    ('12000789', 0, 'I', 'N', 'ABC', ''),
+    ('09000123', 0, 'R', 'N', 'ABC', ''),
+    ('23000045D', 0, 'R', 'P', 'ABC', '');
 INSERT INTO tbMedPackage_New (PackageID, Code, Package, PF, Amount, Status, Type, isAllowSlashing, MedRoomBoard,
                               isallowSecondCR, isACR, canMultiple, PFPercentage, CaseRatePercentage, HCIPercentage,
                               isAllowFistCR, isAllowBothCR, isValidate90Days, isZBenefit, IsHemodialysis) VALUES
@@ -868,7 +877,7 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
                           CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID, AprDateSigned, AprRelCode, AprRelDesc,
                           AprReasonCode, AprReasonDesc, AprThumbmarkedBy, APRSignedBy, APRAuthRep) VALUES
     ('P24000576', '000174', '2024-03-20 09:00:00.000', '2024-03-20 15:00:00.000', 1, 'CLERK', '19-000300174-6', '5', 'P',
-     'ETN-24000576-01', 0, 0, '', '', 'A09', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'MENDOZA', 'CARLO', 'REYES',
+     '2024240005760001', 0, 0, '', '', 'A09', '', '', '', 0, 0, 0, 0, NULL, '', 0, '', NULL, 'MENDOZA', 'CARLO', 'REYES',
      '40 LACSON AVE.', 'SAMPALOC', '1008', 'METRO MANILA', '31', 'M', '', 'D', 'O', 0, 'ACUTE GASTROENTERITIS',
      '2024-03-20 16:00:00.000', 'CLERK', '2024-03-20 16:00:00.000', '', '', '', '', '', 'P', '');
 INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, HospitalClaimRoomBoard,

@@ -462,6 +462,11 @@ INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Pa
                                    DoctorName, OrNumber, Payment, DatePaid, WTax, Net) VALUES
     ('24000701', 'D001', 'P', 3000, 1500, 1500, 'DAILY VISIT 02/05/2024-02/09/2024', '2024-02-09 00:00:00.000',
      'DELA CRUZ, JUAN M.', 'OR-900101', 1500, '2024-03-08 00:00:00.000', 10, 1366.07);
+-- How their stays ended, as their transmittals' eClaims files state it.
+INSERT INTO main.tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge,
+                                       TBDotsPackge) VALUES
+    ('24000701', 0, 'R', 'N', 'ABC', ''), ('24000702', 0, 'R', 'N', 'ABC', ''), ('24000703', 0, 'I', 'N', 'ABC', ''),
+    ('24000704', 0, 'I', 'N', 'ABC', '');
 INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt,
                                    APVNum, Period, RefundAmount, RefundDate, UserID) VALUES
     ('24000701', 1, 'OR-900101', '2024-03-08 00:00:00.000', 6076, 124, 3200, 2100, 900, 0, 'APV-2024-0311', 'MARCH 2024', NULL, NULL, 'CLERK'),

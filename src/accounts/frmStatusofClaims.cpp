@@ -13,9 +13,10 @@ frmStatusofClaims::frmStatusofClaims() : ui::Form("frmStatusofClaims") {
     Caption("Claim Status");
     Width(11790);
     Height(6870);
-    Picture1.Move(-150, 0, 11895, 675);
+    // The title band spans the window from edge to edge, its caption where it always stood.
+    Picture1.Move(0, 0, ScaleWidth(), 675);
     Label1.Caption("List Of Claim Status");
-    Label1.Move(330, 120, 11205, 435);
+    Label1.Move(180, 120, 11205, 435);
     Frame1.Move(30, 660, 11595, 4845);
     grdClaimStatus.Move(60, 210, 11445, 4545);
     grdClaimStatus.FixedCols(0);

@@ -84,10 +84,12 @@ bool IsOn(const rt::Value& v) {
 
 frmHospInfo::frmHospInfo() : ui::Form("frmHospInfo") {
     Caption("Hospital Info");
-    Move(0, 0, 9000, 8400);
+    // Wide enough for the company and package names beside their codes ("PHILIPPINE HEALTH INSURANCE
+    // CORPORATION").
+    Move(0, 0, 9720, 8400);
     StartUpPosition(2);
     KeyPreview(true);
-    fraInfo.Move(120, 60, 8655, 6000);
+    fraInfo.Move(120, 60, 9375, 6000);
     for (int i = 0; i < 13; ++i) {
         const int top = 240 + 420 * i;
         lblHospInfo(i).Caption(kBoxes[i].label);
@@ -102,8 +104,8 @@ frmHospInfo::frmHospInfo() : ui::Form("frmHospInfo") {
     txtHospInfo(Beds).Width(1000);
     txtHospInfo(Category).Width(500);
     txtHospInfo(Category).ToolTipText("1 - Primary; 2 - Secondary; 3 - Tertiary");
-    txtHospInfo(AccountName).Move(5040, 240 + 420 * Account, 3480, 315);
-    txtHospInfo(PackageName).Move(5040, 240 + 420 * Package, 3480, 315);
+    txtHospInfo(AccountName).Move(5040, 240 + 420 * Account, 4200, 315);
+    txtHospInfo(PackageName).Move(5040, 240 + 420 * Package, 4200, 315);
     txtHospInfo(AccountName).Locked(true);
     txtHospInfo(PackageName).Locked(true);
     txtHospInfo(AccountName).TabStop(false);
@@ -131,9 +133,9 @@ frmHospInfo::frmHospInfo() : ui::Form("frmHospInfo") {
     chkReportDescription.Caption("Show Report Description");
     chkReportDescription.Move(5160, 6500, 3000, 255);
     cmdSave.Caption("&Save");
-    cmdSave.Move(5880, 7200, 1335, 420);
+    cmdSave.Move(6600, 7200, 1335, 420);
     cmdClose.Caption("&Close");
-    cmdClose.Move(7320, 7200, 1335, 420);
+    cmdClose.Move(8040, 7200, 1335, 420);
 
     for (int i : {Account, AccountName, PackageName, Package})
         txtHospInfo(i).KeyPress = [](int& k) {

@@ -71,6 +71,8 @@ void frmViewForm2::Form_Load() {
         if (open->Def().Subreport("AdmDX.rpt"))
             SetSubreportLogOnAndFormulas("AdmDX.rpt", {app::Shared().CurrentIDNum});
         if (!open->Connection()) open->SetConnection(app::Connection());
+        // Its printed copy is offered as the claim's form, with the admission number its sheet carries.
+        open->SetDocumentName("Claim Form 2");
         CRViewer1.ReportSource(open.get());
         CRViewer1.ViewReport();
     } catch (...) {

@@ -631,7 +631,8 @@ void frmMedicare::Form_Resize() {
             const int half = (Hf - 700) / 2;
             const int grid = static_cast<int>((Hf - 1200) / 2.15);
             step([&] { fraList(2).Height(half); });
-            step([&] { fraList(5).Height(half); });
+            // The lower list ends inside its tab page, its bottom border seen.
+            step([&] { fraList(5).Height(half - 100); });
             step([&] { fraList(5).Top(half + 795); });
             step([&] { flexMSHList(2).Height(grid); });
             step([&] { flexMSHSubList.Height(grid); });

@@ -351,7 +351,7 @@ void frmMedicare::DesignListFrames() {
         grid.ForeColorSel(ui::vbWindowText);
         SetHeading(grid, kHeadings[i].rows);
     }
-    fraList(5).Move(60, fraList(2).Height() + 795, wf - 90, fraList(2).Height());
+    fraList(5).Move(60, fraList(2).Height() + 795, wf - 90, fraList(2).Height() - 100);
     flexMSHSubList.Move(120, 300, wf - 400, flexMSHList(2).Height());
     flexMSHSubList.SelectionMode(1);
     flexMSHSubList.BackColorSel(kSelection);

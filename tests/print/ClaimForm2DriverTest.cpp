@@ -401,7 +401,7 @@ TEST_F(ClaimForm2DriverTest, AllCaseRateClaimPrintsOneSheetPerGroupOfDiagnoses) 
             EXPECT_EQ(shown[i].params[53], "DELA CRUZ, JUAN M."); // copy 1's physician on every sheet
             EXPECT_EQ(shown[i].params[94], "1");
             // The all-case-rate form prints the claim's tracking number (the demo claim's) as its barcode.
-            EXPECT_EQ(shown[i].params[109], "\u0161ETN-24000150-01$\u0153");
+            EXPECT_EQ(shown[i].params[109], print::Form2BarcodeParameter("2024240001500001"));
             EXPECT_EQ(shown[i].options, "BooleanVar ShowTrackingNumber:=false") << "no per-user setting";
         }
     }

@@ -176,6 +176,8 @@ TEST_F(Form2ValuesTest, DemoAllCaseRateClaimByPosition) {
 
 // A computed claim without saved charges or a confinement record.
 TEST_F(Form2ValuesTest, DemoClaimWithoutChargesOrConfinement) {
+    // The demo states how its stay ended; this claim is the one without it.
+    Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000061'");
     Form2Values v = Values("24000061");
     struct Expect {
         int position;

@@ -44,6 +44,7 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/Command.h"
+#include "support/ProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -57,20 +58,7 @@ class ProgramOnDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
         testprogram::App();
-        root = fs::temp_directory_path() / ("medicare-program-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        // The program's folder as the build lays it out: the report definitions and the demo hospital
-        // beside it, the data folder created on the first start.
-        fs::create_directories(root / "out");
-        fs::create_directory_symlink(fs::path(MEDICARE_SOURCE_DIR) / "Reports", root / "Reports");
-        fs::create_directory_symlink(fs::path(MEDICARE_SOURCE_DIR) / "demo", root / "demo");
-        suite::CurrentUser::SetProgramFolder(root.string());
-        app::SetUserConfigFile((root / "settings.ini").string());
-        ui::Forms::Reset();
-        app::ResetShared();
-        // The program's own windows, whatever an earlier case of this process left in the catalogue.
-        shell::WindowCatalogue::Reset();
-        shell::RegisterWindows();
+        root = testsupport::LayProgramFolder("program");
 
         desk = std::make_unique<qtui::QtDesktop>();
         desk->AppTitle("Medicare");
@@ -106,14 +94,7 @@ protected:
         app::ResetShared();
         desk.reset();
         QCoreApplication::processEvents();
-        // The services the start-up installed go with the case.
-        ui::ReportViewer::SetPrinter(nullptr);
-        qtui::FormWindow::SetCustomFactory(nullptr);
-        print::Form2Hooks() = {};
-        suite::CurrentUser::SetProgramFolder("");
-        app::SetUserConfigFile("");
-        std::error_code ec;
-        fs::remove_all(root, ec);
+        testsupport::ClearProgramFolder(root);
     }
 
     qtui::FormWindow& Window(const ui::Form& f) {
@@ -153,7 +134,7 @@ protected:
 
 TEST_F(ProgramOnDesktop, ClerkSignsInOpensAClaimAndPrintsClaimForm2ToPdf) {
     const std::string claim = "24000061"; // FERNANDEZ, MIGUEL: computed, all-case-rate form
-    const std::string tracking = "ETN-24000061-01";
+    const std::string tracking = "2024240000610001";
 
     inWindow["frmLogin"] = [this](ui::Form& form) {
         auto& f = dynamic_cast<suite::frmLogin&>(form);
@@ -226,6 +207,8 @@ TEST_F(ProgramOnDesktop, ClerkSignsInOpensAClaimAndPrintsClaimForm2ToPdf) {
     if (!files.empty()) {
         EXPECT_EQ(files[0].defaultExt, "pdf");
         EXPECT_TRUE(files[0].save);
+        // Offered as what it is, the form and the claim, not as the report's file.
+        EXPECT_EQ(files[0].fileName, "Claim Form 2 " + claim + ".pdf");
     }
     const fs::path pdf = root / "out" / "claim-form2.pdf";
     ASSERT_TRUE(fs::exists(pdf)) << Said();

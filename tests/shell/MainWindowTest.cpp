@@ -477,8 +477,9 @@ TEST_F(MainWindowTest, ResizeLaysOutTheListsAndTheConfinementList) {
     EXPECT_EQ(f.frmMain(0).Width(), Wf);
     EXPECT_EQ(f.frmMain(0).Height(), Hf);
     EXPECT_EQ(f.fraList(2).Height(), (Hf - 700) / 2);
-    EXPECT_EQ(f.fraList(5).Height(), (Hf - 700) / 2);
+    EXPECT_EQ(f.fraList(5).Height(), (Hf - 700) / 2 - 100);
     EXPECT_EQ(f.fraList(5).Top(), (Hf - 700) / 2 + 795);
+    EXPECT_LE(f.fraList(5).Top() + f.fraList(5).Height(), Hf) << "the lower list ends inside its page";
     EXPECT_EQ(f.flexMSHList(2).Height(), static_cast<int>((Hf - 1200) / 2.15));
     EXPECT_EQ(f.flexMSHSubList.Height(), f.flexMSHList(2).Height());
     EXPECT_EQ(f.flexMSHList(3).Height(), Hf - 1200);

@@ -291,7 +291,7 @@ TEST_F(TransmittalWindow, TheHandOverWritesTheWorkTableAndShowsTheClaimsCategory
     w.AddPatientToGrid("24000070");
     EXPECT_EQ(Scalar("SELECT PatientName + '/' + PackageID + '/' + TrackingNumber + '/' + isRefiled + '/' + "
                      "MemberType FROM Medic_DumpTransmittal WHERE IDNum = '24000070'"),
-              "ROXAS, ANTONIO MANALO/1/ETN-24000070-01/0/2");
+              "ROXAS, ANTONIO MANALO/1/2024240000700001/0/2");
     EXPECT_TRUE(w.optTransType(1).Value());
     EXPECT_EQ(transmittal::Flags().TransmittalTransType, transmittal::FeeForService);
     EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000070"}));

@@ -208,7 +208,7 @@ std::vector<frmMedComputationOPACR::Place> frmMedComputationOPACR::DesignPlaces(
         {&lblPackageAmount, 2640, 1000, 1500, 255}, {&lblPF, 4300, 1000, 1500, 255},
         {&fraDescription, 6990, kNoticeBandTop + 240, 4400, 1200}, {&lblDescription, 120, 240, 4100, 600},
         {&cmdHide, 3300, 840, 900, 300},        {&Frame2, 120, 3120, 7300, 2000},
-        {&geCompute, 120, 240, 7060, 1640},     {&Frame3, 120, 5160, 11400, 2160},
+        {&geCompute, 120, 240, 7060, 1640},     {&Frame3, 120, 5280, 11400, 2100},
         {&geDoctor, 120, 240, 9800, 1500},      {&cmdAdd, 10020, 240, 1200, 360},
         {&cmdRUV, 10020, 660, 1200, 360},       {&Label3, 120, 1800, 500, 255},
         {&lblRVS, 640, 1800, 1500, 255},        {&Label4, 2300, 1800, 500, 255},

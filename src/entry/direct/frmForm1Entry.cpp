@@ -66,7 +66,7 @@ void frmForm1Entry::DesignLayout() {
 
     // The patient, in three columns of captioned boxes.
     fraMember.Move(60, 620, 10680, 1380);
-    common::LayFields({120, 1500, 1660, 4200}, 240,
+    common::LayFields({120, 1500, 1660, 4080}, 240,
                       {{lblPatientName, "Patient Name:", txtMember(7)},
                        {lblConfinement, "Confinement Period:", txtMember(3)},
                        {lblBirthdate, "Birthdate:", txtBirthdate, 1600}});
@@ -243,6 +243,8 @@ void frmForm1Entry::Form_Load() {
     auto& s = app::Shared();
     InitOtherHospitalGrid();
     dtpReceived.Value(rt::Today());
+    // No member's birth date until one is loaded or typed.
+    dtpBday.Clear();
     LoadMemberInfo();
     rowAsLoaded_.assign(static_cast<std::size_t>(geList.Rows()), std::nullopt);
     gridMember_.clear();
@@ -300,8 +302,9 @@ void frmForm1Entry::loadMemberInformation(const std::string& sql) {
     loading_ = true;
     txtMemNumber.Text(TextOf(rs, "MemberNumber"));
     const std::string birth = TextOf(rs, "BirthDate");
+    // A form saved without the member's birth date shows none rather than today's.
     if (birth.empty() || !rt::IsDate(rt::Value(birth)))
-        dtpBday.Value(rt::Today());
+        dtpBday.Clear();
     else
         dtpBday.Value(rt::CDate(rt::Value(birth)));
     const std::string type = TextOf(rs, "MemberType");

@@ -207,7 +207,8 @@ void frmForm1Entry::ClearForm1Fields() {
     loading_ = true;
     txtMemNumber.Text("");
     loading_ = false;
-    dtpBday.Value(rt::Today());
+    // Empty until the member's birth date is typed or found: today's date would pass for his.
+    dtpBday.Clear();
     for (int i : {12, 5, 8, 11, 10, 9, 6, 14, 13})
         txtMember(i).Text("");
     txtEmplrNumber.Text("");

@@ -258,7 +258,12 @@ bool frmForm1Entry::SaveForm1() {
     if (const auto p = common::PhilHealthNumberProblem(member)) return common::RefuseField("Philhealth #", member, *p);
     if (const auto p = common::PhilHealthNumberProblem(pin)) return common::RefuseField("Patient's PIN #", pin, *p);
     // The confinements are stored under the number in the box: the grid must hold that member's list.
-    // The member's birth date is shared by all his claims: a date of today or later is the picker's, not his.
+    // The member's birth date is shared by all his claims: none typed, or a date of today or later, is not his.
+    if (dtpBday.IsBlank()) {
+        ui::MsgBox("Birthdate is a required field! Please fill out to proceed.", ui::vbOKOnly);
+        if (dtpBday.Enabled() && dtpBday.Visible()) dtpBday.SetFocus();
+        return false;
+    }
     if (dtpBday.Value().DatePart() >= rt::Today())
         return common::RefuseField("Birthdate", rt::Format(dtpBday.Value(), "mm/dd/yyyy"),
                                    "is not a birth date (today or later)");

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,6 +49,7 @@
 #include "platform/qt/ListGridModel.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/QtText.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/KeptDrawing.h"
 #include "platform/runtime/Utf8.h"
 
@@ -825,7 +827,13 @@ QWidget* FormWindow::CreateComboBox(ui::Control& c, QWidget* parent) {
             w->view()->setMinimumWidth(widest + 28);
         }
         w->setCurrentIndex(b.ListIndex());
-        if (editable && w->currentText() != Q(b.Text())) w->setEditText(Q(b.Text()));
+        if (editable && w->currentText() != Q(b.Text())) {
+            w->setEditText(Q(b.Text()));
+            // A text longer than the box shows from its beginning, not its end, until the person edits it.
+            if (!w->lineEdit()->hasFocus()) w->lineEdit()->setCursorPosition(0);
+        }
+        // The whole text as the box's tip, where the box is too narrow for it.
+        if (b.ToolTipText().empty()) w->setToolTip(w->currentText());
     });
     return w;
 }
@@ -955,16 +963,22 @@ QWidget* FormWindow::CreateDatePicker(ui::Control& c, QWidget* parent) {
                 fmt = QtDateFormat(d.CustomFormat());
                 break;
             default:
-                fmt = "M/d/yyyy";
+                // The short date in the house form, as the entry windows show dates.
+                fmt = QtDateFormat(std::string(rt::kPickerDateShown));
             }
             if (w->displayFormat() != fmt) w->setDisplayFormat(fmt);
             w->setCalendarPopup(!d.UpDown() && d.Format() != ui::dtpTime);
             // The last day of the range is taken whole: a picker that shows only the time would otherwise
             // be held to the maximum's midnight and show every time as 12:00 AM.
             const rt::DateTime last = d.MaxDate().DatePart();
-            w->setDateTimeRange(ToQDateTime(d.MinDate()),
-                                QDateTime(QDate(last.Year(), last.Month(), last.Day()), QTime(23, 59, 59)));
-            QDateTime v = ToQDateTime(d.Value());
+            // An empty picker stands a day before its range, the one value it shows as nothing.
+            const bool blank = d.IsBlank();
+            const QDateTime first = ToQDateTime(d.MinDate());
+            const QDateTime low = blank ? first.addDays(-1) : first;
+            w->setDateTimeRange(low, QDateTime(QDate(last.Year(), last.Month(), last.Day()), QTime(23, 59, 59)));
+            const QString special = blank ? QStringLiteral(" ") : QString();
+            if (w->specialValueText() != special) w->setSpecialValueText(special);
+            QDateTime v = blank ? low : ToQDateTime(d.Value());
             if (w->dateTime() != v) w->setDateTime(v);
         },
         false);
@@ -2057,6 +2071,38 @@ void FormWindow::SyncFocus() {
     syncing_ = was;
 }
 
+QMargins AssumedFrame(const QMargins& frame) {
+    return frame.isNull() ? QMargins(8, 32, 8, 8) : frame;
+}
+
+QRect FitWithinScreen(const QRect& inner, const QMargins& frame, const QRect& free) {
+    const QMargins kept = AssumedFrame(frame);
+    const QRect room = free.marginsRemoved(kept);
+    QRect r(inner.topLeft(), inner.size().boundedTo(room.size()).expandedTo(QSize(1, 1)));
+    r.moveLeft(std::max(room.left(), std::min(r.left(), room.right() + 1 - r.width())));
+    r.moveTop(std::max(room.top(), std::min(r.top(), room.bottom() + 1 - r.height())));
+    return r;
+}
+
+namespace {
+
+// The screen a window opens on: the one of the window the person is working in, else the one under the
+// pointer, else the primary screen.
+QScreen* OpeningScreen(const QWidget* self) {
+    if (QWidget* active = QApplication::activeWindow(); active && active != self && active->screen())
+        return active->screen();
+    if (QScreen* s = QGuiApplication::screenAt(QCursor::pos())) return s;
+    return QGuiApplication::primaryScreen();
+}
+
+QMargins FrameOf(const QWidget& w) {
+    const QRect outer = w.frameGeometry(), inner = w.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
 void FormWindow::PlaceOnScreen() {
     bool was = syncing_;
     syncing_ = true;
@@ -2066,20 +2112,45 @@ void FormWindow::PlaceOnScreen() {
     QSize hint = sizeHint();
     QSize size(std::max(want.width(), hint.width()), std::max(want.height(), hint.height()));
     QRect screen(0, 0, 1366, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
-    size = size.boundedTo(screen.size() - QSize(16, 40));
-    resize(size);
-    QPoint at = form_->Left() == 0 && form_->Top() == 0
-                    ? QPoint(screen.x() + (screen.width() - frameGeometry().width()) / 2,
-                             screen.y() + std::max(0, (screen.height() - frameGeometry().height()) / 2))
-                    : QPoint(Px(form_->Left()), Px(form_->Top()));
-    // The whole window, title bar included, stays on the screen: a window placed for a smaller size (or
-    // by a position given for another screen) is moved back onto it.
-    const QSize outer = frameGeometry().size();
-    at.setX(std::max(screen.left(), std::min(at.x(), screen.x() + screen.width() - outer.width())));
-    at.setY(std::max(screen.top(), std::min(at.y(), screen.y() + screen.height() - outer.height())));
-    move(at);
+    if (QScreen* s = isVisible() && this->screen() ? this->screen() : OpeningScreen(this))
+        screen = s->availableGeometry();
+    const QMargins frame = AssumedFrame(FrameOf(*this));
+    size = size.boundedTo(screen.marginsRemoved(frame).size());
+    // Centred on its screen when it has no position of its own; a position given for another screen, or
+    // for a smaller size, is moved back onto this one.
+    const QPoint at = form_->Left() == 0 && form_->Top() == 0
+                          ? QPoint(screen.x() + (screen.width() - size.width()) / 2,
+                                   screen.y() + frame.top() +
+                                       std::max(0, (screen.height() - size.height() - frame.top() - frame.bottom()) / 2))
+                          : QPoint(Px(form_->Left()), Px(form_->Top())) +
+                                QPoint(FrameOf(*this).left(), FrameOf(*this).top());
+    setGeometry(FitWithinScreen(QRect(at, size), FrameOf(*this), screen));
     syncing_ = was;
+}
+
+void FormWindow::KeepOnScreen() {
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect free = s->availableGeometry();
+    const QMargins frame = FrameOf(*this);
+    if (free.contains(geometry().marginsAdded(AssumedFrame(frame)))) return;
+    const QRect fitted = FitWithinScreen(geometry(), frame, free);
+    if (fitted == geometry()) return;
+    bool was = syncing_;
+    syncing_ = true;
+    setGeometry(fitted);
+    syncing_ = was;
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window manager frames and places a window once it is mapped: looked at again once it has.
+    QPointer<FormWindow> self = this;
+    for (int delay : {0, 150, 500})
+        QTimer::singleShot(delay, this, [self] {
+            if (self) self->KeepOnScreen();
+        });
 }
 
 void FormWindow::Gesture(ui::Control& c, const std::function<void()>& act) {

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QPointer>
 
 #include "platform/ui/Ui.h"
@@ -33,6 +35,14 @@ namespace qtui {
 // Widths of a list's columns fitted to the width the table shows: free room shared in proportion, and
 // columns too wide giving up room down to the least their text needs (0 in `width`: a hidden column).
 std::vector<int> FitColumnWidths(const std::vector<int>& width, const std::vector<int>& least, int avail);
+
+// Where a top-level window of `inner` geometry (without its frame) goes on a screen whose free area is
+// `free`, for a window frame of `frame` (all zero: not known yet, the usual title bar and borders assumed):
+// made no larger than the free area less the frame, and moved as little as needed to have frame and title
+// bar wholly on it. One rule for every window the program opens, previews included.
+QRect FitWithinScreen(const QRect& inner, const QMargins& frame, const QRect& free);
+// The frame assumed while the window manager has not decorated a window yet.
+QMargins AssumedFrame(const QMargins& frame);
 
 class FormWindow : public QMainWindow {
 public:
@@ -62,6 +72,9 @@ public:
     // Sizes and places the window from the form (its Width/Height in twips, at least what the layout
     // needs; centred when it has no position of its own).
     void PlaceOnScreen();
+    // Brings the whole window, its frame as the window manager drew it, within its screen's free area
+    // (a window manager may decorate, place or grow a window after it was placed).
+    void KeepOnScreen();
 
     // Builds a pop-up menu of a menu item's visible sub-items; `chosen` maps the actions back.
     static QMenu* BuildPopup(ui::Menu& menu, std::map<QAction*, ui::Menu*>& chosen, QWidget* parent);
@@ -74,6 +87,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Binding {

@@ -21,6 +21,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/qt/ReportPainter.h"
 #include "platform/report/Error.h"
+#include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Desktop.h"
@@ -221,8 +222,7 @@ void ReportPreview::showEvent(QShowEvent* event) {
 QRect PreviewWindowGeometry(const QRect& free, const QMargins& frame) {
     // The frame is not known before the window manager has decorated the window: a title bar and borders
     // of the usual size are kept free then, or the title bar would sit above the screen's top.
-    const QMargins kept = frame.isNull() ? QMargins(8, 32, 8, 8) : frame;
-    return free.marginsRemoved(kept);
+    return free.marginsRemoved(AssumedFrame(frame));
 }
 
 // A preview that fills its window is the window's purpose: the window takes the screen's free area, so a
@@ -240,7 +240,7 @@ void ReportPreview::GrowWindow() {
     const QRect grown = PreviewWindowGeometry(free, frame);
     // A window already as large, and wholly on the screen with room for its title bar, stays as it is.
     const bool larger = grown.width() > top->width() || grown.height() > top->height();
-    if (!larger && free.contains(inner.marginsAdded(frame.isNull() ? QMargins(8, 32, 8, 8) : frame))) return;
+    if (!larger && free.contains(inner.marginsAdded(AssumedFrame(frame)))) return;
     top->setGeometry(grown);
 }
 
@@ -260,15 +260,10 @@ void SayWhereThePdfWent(const QString& path) {
                ui::vbInformation, "Print");
 }
 
-// The file name a report's PDF is offered under: the report's name (its title is often the hospital's)
-// without characters a file name cannot hold.
-QString PdfName(const report::Document& doc) {
-    QString name = QFileInfo(Q(doc.name)).fileName().trimmed();
-    if (name.endsWith(".rpt", Qt::CaseInsensitive)) name.chop(4);
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (QChar& c : name)
-        if (forbidden.contains(c) || c.unicode() < 32) c = '_';
-    return (name.isEmpty() ? QStringLiteral("report") : name) + ".pdf";
+// The file name a report's PDF is offered under in `folder`: what was printed, never a file already there
+// (one claim's form would replace another's).
+QString PdfName(const report::Document& doc, const QString& folder) {
+    return Q(report::UnusedFileName(S(folder), report::OfferedFileName(doc, "pdf")).filename().string());
 }
 
 // The folder a PDF is offered in: the one used last time while it exists, else the person's home.
@@ -293,7 +288,7 @@ bool SaveAsPdf(const report::Document& doc, const PdfFolderMemory& folders) {
     request.title = "Save the report as PDF";
     request.filter = "PDF document (*.pdf)|*.pdf";
     request.defaultExt = "pdf";
-    request.fileName = S(PdfName(doc));
+    request.fileName = S(PdfName(doc, folder));
     request.initDir = S(folder);
     std::optional<std::string> chosen = ui::desktop().FileDialog(request);
     if (!chosen || chosen->empty()) return false;
@@ -312,10 +307,13 @@ bool PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders)
     auto* qt = ui::HasDesktop() ? dynamic_cast<QtDesktop*>(&ui::desktop()) : nullptr;
     if (!qt || QPrinterInfo::availablePrinterNames().isEmpty()) return SaveAsPdf(doc, folders);
     QPrinter& printer = qt->Printer();
-    printer.setDocName(Q(doc.title.empty() ? doc.name : doc.title));
+    printer.setDocName(Q(report::OfferedFileName(doc, "")));
     // Printing to a file last time: this report is offered under its own name.
     if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setOutputFileName(QDir(StartFolder(folders)).filePath(PdfName(doc)));
+    {
+        const QString folder = StartFolder(folders);
+        printer.setOutputFileName(QDir(folder).filePath(PdfName(doc, folder)));
+    }
     if (!qt->PrintDialog(printer)) return false;
     if (!PrintReport(doc, printer))
         throw report::Error("The printer " + S(printer.printerName()) + " could not be started.");

@@ -224,4 +224,33 @@ void WriteRtf(const Document& doc, const std::string& path) {
     if (!f) throw Error("The file " + path + " cannot be written.");
 }
 
+std::string OfferedFileName(const Document& doc, std::string_view extension) {
+    std::string name = rt::Trim(doc.documentName);
+    if (name.empty()) {
+        name = std::filesystem::path(doc.name).filename().string();
+        if (name.size() >= 4 && rt::LCase(name.substr(name.size() - 4)) == ".rpt") name.resize(name.size() - 4);
+    }
+    if (!rt::Trim(doc.record).empty()) name += " " + rt::Trim(doc.record);
+    static constexpr std::string_view forbidden = "/\\:*?\"<>|";
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 32 || forbidden.find(c) != std::string_view::npos) c = '_';
+    name = rt::Trim(name);
+    // A name of dots alone would stand for a folder.
+    if (name.find_first_not_of('.') == std::string::npos) name = "report";
+    return extension.empty() ? name : name + "." + std::string(extension);
+}
+
+std::filesystem::path UnusedFileName(const std::filesystem::path& folder, const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path first = folder / fileName;
+    if (!fs::exists(first, ec)) return first;
+    const fs::path plain(fileName);
+    const std::string stem = plain.stem().string(), ext = plain.extension().string();
+    for (int n = 2;; ++n) {
+        fs::path next = folder / (stem + " (" + std::to_string(n) + ")" + ext);
+        if (!fs::exists(next, ec)) return next;
+    }
+}
+
 } // namespace report

@@ -1,6 +1,8 @@
 #pragma once
 // Writers of a rendered report: a spreadsheet (.xlsx through libxlsxwriter) and rich text (RTF).
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/report/PageModel.h"
 
@@ -14,5 +16,14 @@ void WriteXlsx(const Document& doc, const std::string& path);
 // break between pages; texts outside ASCII as \uN? escapes.
 std::string RtfText(const Document& doc);
 void WriteRtf(const Document& doc, const std::string& path);
+
+// The file name a printed report is offered under, with `extension` ("pdf"): the form (its
+// Document::documentName, else the definition's name without ".rpt") and the admission or transmittal it
+// was printed for ("NewClaimForm2ACR 24000061.pdf"); characters a file name cannot hold become "_".
+std::string OfferedFileName(const Document& doc, std::string_view extension);
+
+// `fileName` in `folder` when no file holds that name yet, else the first free "name (2).ext",
+// "name (3).ext", ...: an offered name never stands for a file that is already there.
+std::filesystem::path UnusedFileName(const std::filesystem::path& folder, const std::string& fileName);
 
 } // namespace report

@@ -569,6 +569,7 @@ Document Renderer::Run() {
     doc_ = Document{};
     doc_.name = def_.name;
     doc_.title = rep_.ReportTitle();
+    doc_.documentName = rep_.DocumentName();
     doc_.width = def_.pageWidth;
     doc_.height = def_.pageHeight;
     for (auto& f : def_.formulas)

@@ -155,6 +155,11 @@ void Report::SetReportDate(rt::DateTime d) {
     reportDate_ = d;
     Invalidate();
 }
+void Report::SetDocumentName(const std::string& name) {
+    documentName_ = rt::Trim(name);
+    // Only the name changes: the pages stay as rendered.
+    if (rendered_) rendered_->documentName = documentName_;
+}
 
 Report* Report::Sub(std::string_view name) {
     for (auto& s : subs_)
@@ -195,8 +200,22 @@ std::string Report::QueryText() {
     return Renderer::SpliceQuery(*this, {});
 }
 
+// The record a report was printed for: the admission or transmittal number its parameter holds.
+std::string Report::PrintedRecord() {
+    for (const char* name : {"@IDNUM", "IDNUM", "@STRIDNUM", "TRANSMITTALNUM", "@TRANSMITTALNUM"})
+        if (ParameterFieldDefinition* p = FindParameter(name)) {
+            rt::Value v = p->Value();
+            std::string text = v.IsNull() ? std::string() : rt::Trim(v.Text());
+            if (!text.empty()) return text;
+        }
+    return {};
+}
+
 const Document& Report::Render() {
-    if (!rendered_) rendered_ = Renderer(*this).Run();
+    if (!rendered_) {
+        rendered_ = Renderer(*this).Run();
+        rendered_->record = PrintedRecord();
+    }
     return *rendered_;
 }
 

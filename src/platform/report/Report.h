@@ -161,6 +161,11 @@ public:
     // The report's date: what {#printdate} shows; today when never set.
     std::optional<rt::DateTime> ReportDate() const { return reportDate_; }
     void SetReportDate(rt::DateTime d);
+    // The name of the form a printed copy is ("Claim Form 2"); the rendered pages carry it with the
+    // admission or transmittal number the report was given, and a print's file is offered under both
+    // (OfferedFileName). Empty: the definition's name.
+    const std::string& DocumentName() const { return documentName_; }
+    void SetDocumentName(const std::string& name);
 
     // The sub-report of that name in this report (the same object each time). Throws report::Error
     // when the report has none by that name.
@@ -191,12 +196,13 @@ public:
 private:
     friend class Renderer;
     Report* Sub(std::string_view name); // without marking it opened
+    std::string PrintedRecord();
     std::shared_ptr<const Definition> def_;
     Report* parent_;
     ParameterFieldDefinitions params_;
     FormulaFieldDefinitions formulas_;
     ReportDatabase database_;
-    std::string title_, comments_;
+    std::string title_, comments_, documentName_;
     std::optional<rt::DateTime> reportDate_;
     std::vector<std::unique_ptr<Report>> subs_; // one per sub-report of the definition
     std::vector<Report*> opened_;

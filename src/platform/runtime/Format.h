@@ -21,6 +21,12 @@
 
 namespace rt {
 
+// The house formats of the windows, wherever a window names none of its own: amounts as "###,###,##0.00"
+// ("10,500.00") and dates as the entry windows show them ("06/01/2024"; a picker's short date too).
+inline constexpr std::string_view kAmountShown = "###,###,##0.00";
+inline constexpr std::string_view kDateShown = "mm/dd/yyyy";
+inline constexpr std::string_view kPickerDateShown = "MM/dd/yyyy"; // the same in a picker's format codes
+
 std::string Format(double v, std::string_view pattern = {});
 std::string Format(Money m, std::string_view pattern = {});
 std::string Format(std::int64_t v, std::string_view pattern = {});

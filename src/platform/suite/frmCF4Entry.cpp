@@ -55,10 +55,11 @@ frmCF4Entry::frmCF4Entry() : ui::Form("frmCF4Entry") {
         ui::TextBox& box;
         int left, top, labelWidth, boxWidth;
     };
+    // The second column starts clear of the first one's boxes.
     for (const Shown& s : {Shown{lblIdNum, "Admission No.:", txtIdNum, 240, 270, 1200, 1800},
-                           Shown{lblPatient, "Patient:", txtPatient, 3600, 270, 840, 6480},
+                           Shown{lblPatient, "Patient:", txtPatient, 4200, 270, 840, 5880},
                            Shown{lblAdmitted, "Admitted:", txtAdmitted, 240, 630, 1200, 2400},
-                           Shown{lblDischarged, "Discharged:", txtDischarged, 3600, 630, 1080, 2400}}) {
+                           Shown{lblDischarged, "Discharged:", txtDischarged, 4200, 630, 1080, 2400}}) {
         s.label.Caption(s.caption);
         s.label.Move(s.left, s.top + 45, s.labelWidth, 255);
         s.box.Move(s.left + s.labelWidth, s.top, s.boxWidth, 315);

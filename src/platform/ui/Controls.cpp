@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Utf8.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Form.h"
@@ -957,12 +958,23 @@ DatePicker::DatePicker(Container& parent, std::string name, int index)
 }
 rt::DateTime DatePicker::Value() const {
     touch();
-    return s_.value;
+    return s_.blank ? rt::DateTime::FromParts(1900, 1, 1) : s_.value;
 }
 void DatePicker::Value(rt::DateTime v) {
     touch();
     if (v < s_.minDate || v.DatePart() > s_.maxDate.DatePart()) throw Error("Invalid property value");
-    if (Set(s_.value, v, Prop::Value)) Change();
+    const bool filled = s_.blank;
+    if (filled) Set(s_.blank, false, Prop::Value);
+    if (Set(s_.value, v, Prop::Value) || filled) Change();
+}
+void DatePicker::Clear() {
+    touch();
+    typed_.clear();
+    if (Set(s_.blank, true, Prop::Value)) Change();
+}
+bool DatePicker::IsBlank() const {
+    touch();
+    return s_.blank;
 }
 void DatePicker::Value(std::string_view text) {
     auto d = rt::DateTime::ParseText(text);
@@ -1013,6 +1025,7 @@ void DatePicker::UpDown(bool v) {
 }
 std::string DatePicker::Text() const {
     touch();
+    if (s_.blank) return {};
     switch (s_.format) {
     case dtpLongDate:
         return FormatDate(s_.value, "dddd, MMMM dd, yyyy");
@@ -1022,7 +1035,7 @@ std::string DatePicker::Text() const {
         if (!s_.customFormat.empty()) return FormatDate(s_.value, s_.customFormat);
         [[fallthrough]];
     default:
-        return FormatDate(s_.value, "M/d/yyyy");
+        return FormatDate(s_.value, rt::kPickerDateShown);
     }
 }
 std::string DatePicker::FormatDate(rt::DateTime v, std::string_view f) {

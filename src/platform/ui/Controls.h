@@ -481,6 +481,11 @@ public:
     bool UpDown() const;
     void UpDown(bool v);
     std::string Text() const;
+    // A picker may stand empty until a date is typed or picked, where a day nobody gave must not be taken
+    // for one (a birth date): Text() is then "" and Value() the empty date 01/01/1900. Giving a value, from
+    // code or by a gesture, fills it again.
+    void Clear();
+    bool IsBlank() const;
     int Year() const { return Value().Year(); }
     int Month() const { return Value().Month(); }
     int Day() const { return Value().Day(); }
@@ -516,6 +521,7 @@ private:
         int format = dtpShortDate;
         std::string customFormat;
         bool upDown = false;
+        bool blank = false;
     } s_, d_;
     std::string typed_; // digits and slashes of a date being typed, not yet taken
 };

@@ -189,16 +189,25 @@ TEST_F(Form1Save, TheSaveCountsTheClaimsOwnStamp) {
     EXPECT_EQ(Scalar("SELECT MemberNumber FROM tbMedPatient WHERE IDNum = '26000862'"), kUnsavedMember);
 }
 
-// A birth date of today or later is the picker's, not the member's: refused, naming the field.
-TEST_F(Form1Save, ABirthDateOfTodayIsRefused) {
+// A new member's birth date stands empty until it is typed: nothing is invented for him. None typed, then a
+// date of today, are each refused, naming the field, and nothing is stored.
+TEST_F(Form1Save, AMissingOrFutureBirthDateIsRefused) {
     auto& w = OpenOnAdmission(kUnsaved);
     ASSERT_TRUE(w.optRelative(2).UserClick());
     ASSERT_TRUE(w.txtMemNumber.SetFocus());
     w.Type("19-000862888-0\r");
-    EXPECT_EQ(w.dtpBday.Value().DatePart(), rt::Today());
-    desk.ExpectMsgBox("Birthdate: \"" + rt::Format(rt::Today(), "mm/dd/yyyy") +
-                          "\" is not a birth date (today or later).",
-                      ui::vbOK, "MESSAGE");
+    EXPECT_TRUE(w.dtpBday.IsBlank()) << "an unknown member's birth date is not invented";
+    EXPECT_EQ(w.dtpBday.Text(), "");
+    desk.ExpectMsgBox("Birthdate is a required field! Please fill out to proceed.", ui::vbOK);
+    ASSERT_TRUE(w.cmdCheckMDR.UserClick());
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedForm1 WHERE Idnum = '26000862'"), "0");
+
+    const std::string today = rt::Format(rt::Today(), "mm/dd/yyyy");
+    ASSERT_TRUE(w.dtpBday.SetFocus());
+    w.Type(rt::Format(rt::Today(), "mmddyyyy"));
+    EXPECT_FALSE(w.dtpBday.IsBlank());
+    EXPECT_EQ(w.dtpBday.Text(), today);
+    desk.ExpectMsgBox("Birthdate: \"" + today + "\" is not a birth date (today or later).", ui::vbOK, "MESSAGE");
     ASSERT_TRUE(w.cmdCheckMDR.UserClick());
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedForm1 WHERE Idnum = '26000862'"), "0");
     EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -142,3 +142,51 @@ TEST_F(DatePickerTyping, YearAndMonthPickersTakeTheirPartsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+// A picker emptied until a date is given shows nothing (no day nobody chose), reads as no date, and takes the
+// date the clerk types; emptied again, it shows nothing again.
+TEST_F(DatePickerTyping, AnEmptiedPickerShowsNothingUntilADateIsTyped) {
+    frmSample& f = ShowSample();
+    auto* edit = Widget<QDateTimeEdit>(f.dtpBirthDate);
+    ASSERT_NE(edit, nullptr);
+    f.dtpBirthDate.Clear();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.dtpBirthDate.IsBlank());
+    EXPECT_EQ(f.dtpBirthDate.Text(), "");
+    EXPECT_TRUE(f.dtpBirthDate.Value().IsEmptyDate());
+    EXPECT_EQ(edit->text().trimmed().toStdString(), "") << "the widget shows no date";
+
+    edit->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(edit, "04181950");
+    EXPECT_FALSE(f.dtpBirthDate.IsBlank());
+    EXPECT_EQ(rt::Format(f.dtpBirthDate.Value(), "mm/dd/yyyy"), "04/18/1950");
+    EXPECT_EQ(edit->text().toStdString(), "04/18/1950");
+
+    f.dtpBirthDate.Clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(edit->text().trimmed().toStdString(), "");
+    f.dtpBirthDate.Value(rt::DateTime::FromParts(1962, 9, 9));
+    EXPECT_EQ(edit->text().toStdString(), "09/09/1962");
+}
+
+} // namespace
+
+namespace {
+
+// A picker in the short form (the report windows' periods) shows its date as the entry windows show dates:
+// "06/01/2024", the same in the window and in the picker's text.
+TEST_F(DatePickerTyping, AShortDatePickerShowsTheHouseDate) {
+    frmSample& f = ShowSample();
+    auto* edit = Widget<QDateTimeEdit>(f.dtpBirthDate);
+    ASSERT_NE(edit, nullptr);
+    f.dtpBirthDate.Format(ui::dtpShortDate);
+    f.dtpBirthDate.Value(rt::DateTime::FromParts(2024, 6, 1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.dtpBirthDate.Text(), "06/01/2024");
+    EXPECT_EQ(edit->text().toStdString(), "06/01/2024");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ protected:
         desk->FileHook = [this](const ui::FileDialogRequest& r, const QString& filter) {
             requests.push_back(r);
             filters.push_back(filter);
-            return answer;
+            return answerFor ? answerFor(r) : answer;
         };
         memory.Read = [this] { return remembered; };
         memory.Save = [this](const std::string& f) { remembered = f; };
@@ -57,6 +58,7 @@ protected:
     qtui::PdfFolderMemory memory;
     std::string remembered;
     std::optional<std::string> answer;
+    std::function<std::optional<std::string>(const ui::FileDialogRequest&)> answerFor; // else `answer`
     std::vector<ui::FileDialogRequest> requests;
     std::vector<QString> filters;
     report::Document doc;
@@ -119,6 +121,37 @@ TEST_F(PrintOnDesktop, AFolderThatCannotBeWrittenIsAnErrorAndNothingIsRemembered
     EXPECT_THROW(qtui::PrintOnDesktop(doc, memory), report::Error);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(remembered, "");
+}
+
+// Each claim's form is offered under its own name, and a name whose file is already in the folder is never
+// offered again: one claim's PDF does not replace another's, nor an earlier copy of its own.
+TEST_F(PrintOnDesktop, EachPrintIsOfferedUnderANameOfItsOwn) {
+    const fs::path claims = folder / "claims";
+    remembered = claims.string();
+    const struct {
+        std::string record;
+        std::string offered;
+    } prints[] = {
+        {"24000061", "Claim Form 2 24000061.pdf"},
+        {"24000066", "Claim Form 2 24000066.pdf"},
+        {"24000061", "Claim Form 2 24000061 (2).pdf"},
+    };
+    doc.documentName = "Claim Form 2";
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.offered);
+        requests.clear();
+        doc.record = p.record;
+        // The clerk takes the name offered.
+        answerFor = [](const ui::FileDialogRequest& r) -> std::optional<std::string> {
+            return (fs::path(r.initDir) / r.fileName).string();
+        };
+        answers.push_back(QMessageBox::Ok);
+        EXPECT_TRUE(qtui::PrintOnDesktop(doc, memory));
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].fileName, p.offered);
+        EXPECT_TRUE(fs::exists(claims / p.offered));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(claims), fs::directory_iterator()), 3);
 }
 
 } // namespace

@@ -138,4 +138,54 @@ TEST(RtfText, EscapesBracesBackslashesAndWideCharacters) {
     EXPECT_LT(rtf.find("\\page"), rtf.find("second"));
 }
 
+// The name a print's file is offered under tells what was printed: the form and the admission or
+// transmittal it was printed for, never a character a file name cannot hold.
+TEST(OfferedFileName, NamesTheFormAndTheRecordPrinted) {
+    struct Case {
+        std::string name, documentName, record, extension, offered;
+    };
+    const Case cases[] = {
+        {"NewClaimForm2ACR.rpt", "", "", "pdf", "NewClaimForm2ACR.pdf"},
+        {"NewClaimForm2ACR.rpt", "", "24000061", "pdf", "NewClaimForm2ACR 24000061.pdf"},
+        {"NewClaimForm2ACR.RPT", "Claim Form 2", "24000061", "pdf", "Claim Form 2 24000061.pdf"},
+        {"Reports/Transmittal3.rpt", "", " T2024-0001 ", "pdf", "Transmittal3 T2024-0001.pdf"},
+        {"Under.rpt", "Claim Form 2", "P24000521", "", "Claim Form 2 P24000521"},
+        {"Odd.rpt", "A/B:C*D?", "12\\34", "pdf", "A_B_C_D_ 12_34.pdf"},
+        {"", "", "", "pdf", "report.pdf"},
+        {"PEÑARANDA.rpt", "", "", "pdf", "PEÑARANDA.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        report::Document doc;
+        doc.name = c.name;
+        doc.documentName = c.documentName;
+        doc.record = c.record;
+        EXPECT_EQ(report::OfferedFileName(doc, c.extension), c.offered);
+    }
+}
+
+// A name already taken in the folder is never offered again: a counter tells the copies apart.
+TEST(UnusedFileName, NeverStandsForAFileAlreadyThere) {
+    const auto folder = reporttest::FreshFolder("unused");
+    EXPECT_EQ(report::UnusedFileName(folder, "Claim Form 2 24000061.pdf"), folder / "Claim Form 2 24000061.pdf");
+    std::ofstream(folder / "Claim Form 2 24000061.pdf") << "first";
+    EXPECT_EQ(report::UnusedFileName(folder, "Claim Form 2 24000061.pdf"), folder / "Claim Form 2 24000061 (2).pdf");
+    std::ofstream(folder / "Claim Form 2 24000061 (2).pdf") << "second";
+    EXPECT_EQ(report::UnusedFileName(folder, "Claim Form 2 24000061.pdf"), folder / "Claim Form 2 24000061 (3).pdf");
+    EXPECT_EQ(report::UnusedFileName(folder, "Claim Form 2 24000066.pdf"), folder / "Claim Form 2 24000066.pdf");
+    std::filesystem::remove_all(folder);
+}
+
+// The rendered pages carry the record the report was given (its admission-number parameter) and the form's
+// name the program gave it; a later name reaches the pages already rendered.
+TEST_F(Exports, TheRenderedPagesNameTheRecordTheyWerePrintedFor) {
+    auto r = Bills();
+    EXPECT_EQ(r->Render().record, "24000123");
+    EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), "Bills 24000123.pdf");
+    r->SetDocumentName("Statement of Account");
+    EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), "Statement of Account 24000123.pdf");
+    r->ParameterFields().Item(1).SetCurrentValue(rt::Value("24000098"));
+    EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), "Statement of Account 24000098.pdf");
+}
+
 } // namespace

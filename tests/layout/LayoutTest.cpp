@@ -1,0 +1,410 @@
+// Every window the program can open, drawn as the clerk sees it on a 1366 x 768 screen (this program's
+// offscreen screen, see tests/CMakeLists.txt): the window within the screen's free area, no control outside
+// its window or its frame, no text wider than the control that shows it (a combo's list as wide as its
+// longest item, its whole text in a tooltip where the box cuts it), and no two visible controls of one
+// container over each other. Each window of the registry is opened on the demo hospital with the
+// supervisor signed in, on a demo admission where it takes one; the windows it opens in turn (pickers,
+// previews) are held to the same. Notices (labels the windows show only at times) are measured too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTextDocument>
+
+#include "Program.h"
+#include "app/Shared.h"
+#include "app/UserConfig.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/QtDesktop.h"
+#include "platform/qt/ReportPreview.h"
+#include "platform/suite/CurrentUser.h"
+#include "platform/suite/clsCF4.h"
+#include "platform/suite/Components.h"
+#include "platform/suite/frmLogin.h"
+#include "platform/ui/ReportViewer.h"
+#include "platform/ui/Ui.h"
+#include "print/ClaimForm2.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+#include "support/ProgramFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QApplication& LayoutApp() {
+    static int argc = 1;
+    static char name[] = "test_layout";
+    static char* argv[] = {name, nullptr};
+    // The clerk's screen, whatever platform the environment names: the offscreen one at 1366 x 768.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MEDICARE_SOURCE_DIR "/tests/layout/screen-1366x768.json");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+std::string Text(const QRect& r) {
+    std::ostringstream o;
+    o << r.width() << "x" << r.height() << " at " << r.x() << "," << r.y();
+    return o.str();
+}
+
+// The text a control shows, as one line (access-key marks and rich text taken off).
+QString Plain(QString t) {
+    if (Qt::mightBeRichText(t)) {
+        QTextDocument d;
+        d.setHtml(t);
+        t = d.toPlainText();
+    }
+    t.replace("&&", "\x01");
+    t.remove('&');
+    t.replace('\x01', '&');
+    return t;
+}
+
+// Shown where the person can see it once its tab page is chosen: nothing between it and the window is
+// hidden, but a page of a tab control that another page covers.
+bool Shown(const QWidget* x, const QWidget* top) {
+    for (const QWidget* p = x; p && p != top; p = p->parentWidget()) {
+        if (p->parentWidget() && qobject_cast<const QStackedWidget*>(p->parentWidget())) continue;
+        if (p->isHidden()) return false;
+    }
+    return true;
+}
+
+// The part of a control that shows something, in its parent: a label's or a check box's text (with its box)
+// where it is aligned, the whole control otherwise. Room a caption does not use may lie under a neighbour.
+QRect Ink(QWidget* x) {
+    const QRect r = x->geometry();
+    const QFontMetrics fm = x->fontMetrics();
+    auto widest = [&](const QString& t) {
+        int w = 0;
+        for (const QString& line : Plain(t).split('\n'))
+            w = std::max(w, fm.horizontalAdvance(line));
+        return w;
+    };
+    if (auto* label = qobject_cast<QLabel*>(x)) {
+        if (label->wordWrap() || !label->pixmap().isNull()) return r;
+        const QRect room = label->contentsRect().translated(r.topLeft());
+        const int w = std::min(room.width(), widest(label->text()));
+        const Qt::Alignment a = label->alignment();
+        const int left = a & Qt::AlignRight ? room.right() + 1 - w
+                         : a & Qt::AlignHCenter ? room.left() + (room.width() - w) / 2
+                                                : room.left();
+        return QRect(left, r.top(), w, r.height());
+    }
+    if (qobject_cast<QCheckBox*>(x) || qobject_cast<QRadioButton*>(x)) {
+        const int w = x->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                      x->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) +
+                      widest(static_cast<QAbstractButton*>(x)->text());
+        return QRect(r.left(), r.top(), std::min(w, r.width()), r.height());
+    }
+    return r;
+}
+
+struct Drawn {
+    ui::Control* control;
+    QWidget* widget;
+    QRect rect; // in its parent widget
+};
+
+// The faults of one window as drawn, one line each.
+std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
+    std::vector<std::string> faults;
+    ui::Form& form = w.form();
+    const std::string where = form.Name() + ": ";
+    QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
+    const QRect free = screen->availableGeometry();
+    const QRect outer = w.frameGeometry();
+    if (!free.contains(outer))
+        faults.push_back(where + "the window (" + Text(outer) + ") is not within the screen (" + Text(free) + ")");
+
+    std::vector<Drawn> drawn;
+    for (ui::Control* c : form.Controls()) {
+        QWidget* x = w.WidgetFor(*c);
+        if (!x || x == &w) continue;
+        const std::string name = c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+        const bool shown = Shown(x, &w);
+        auto* label = qobject_cast<QLabel*>(x);
+        // A notice hidden now is measured as if shown; everything else only while shown.
+        if (!shown && !(label && !label->text().trimmed().isEmpty())) continue;
+        const QFontMetrics fm = x->fontMetrics();
+        if (shown) {
+            const QRect ink = Ink(x);
+            const QRect inWindow(x->parentWidget()->mapTo(&w, ink.topLeft()), ink.size());
+            // A control parked wholly beyond its window's edge is out of sight by design: not drawn.
+            if (!inWindow.intersects(w.rect())) continue;
+            drawn.push_back({c, x, ink});
+            if (!w.rect().adjusted(-2, -2, 2, 2).contains(inWindow))
+                faults.push_back(where + name + " (" + Text(inWindow) + ") is cut by the window's edge (" +
+                                 Text(w.rect()) + ")");
+            else if (QWidget* p = x->parentWidget(); p && p != &w && !qobject_cast<QStackedWidget*>(p) &&
+                                                     ink.width() > 0 && ink.intersects(p->rect()) &&
+                                                     !p->rect().adjusted(-2, -2, 2, 2).contains(ink))
+                faults.push_back(where + name + " (" + Text(ink) + ") is cut by its container (" + Text(p->rect()) +
+                                 ")");
+        }
+        if (label) {
+            const QString t = Plain(label->text());
+            if (t.trimmed().isEmpty() || !label->pixmap().isNull()) continue;
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                if (label->heightForWidth(label->width()) > label->height() + 1)
+                    faults.push_back(where + name + " \"" + t.toStdString() + "\" needs " +
+                                     std::to_string(label->heightForWidth(label->width())) + " pixels of height, has " +
+                                     std::to_string(label->height()));
+            } else {
+                int widest = 0;
+                for (const QString& line : t.split('\n'))
+                    widest = std::max(widest, fm.horizontalAdvance(line));
+                if (widest > room.width() + 1)
+                    faults.push_back(where + name + " \"" + t.toStdString() + "\" is " + std::to_string(widest) +
+                                     " pixels wide in " + std::to_string(room.width()));
+            }
+        } else if (auto* combo = qobject_cast<QComboBox*>(x)) {
+            int widest = 0;
+            for (int i = 0; i < combo->count(); ++i)
+                widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
+            const int list = std::max(combo->view()->minimumWidth(), combo->width());
+            if (widest + 8 > list)
+                faults.push_back(where + name + ": its list (" + std::to_string(list) +
+                                 " pixels) cuts its longest item (" + std::to_string(widest) + ")");
+            const QString current = combo->currentText();
+            QStyleOptionComboBox opt;
+            opt.initFrom(combo);
+            const int room = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            if (!current.isEmpty() && fm.horizontalAdvance(current) > room && combo->toolTip() != current)
+                faults.push_back(where + name + " cuts \"" + current.toStdString() +
+                                 "\" and has no tooltip with the whole text");
+        } else if (auto* edit = qobject_cast<QLineEdit*>(x)) {
+            const QString t = edit->text();
+            if (!t.isEmpty() && edit->echoMode() == QLineEdit::Normal &&
+                fm.horizontalAdvance(t) + 6 > edit->width())
+                faults.push_back(where + name + " shows \"" + t.toStdString() + "\" (" +
+                                 std::to_string(fm.horizontalAdvance(t)) + " pixels) in " +
+                                 std::to_string(edit->width()));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(x)) {
+            const QString t = Plain(button->text());
+            if (t.isEmpty()) continue;
+            int need = 0;
+            for (const QString& line : t.split('\n'))
+                need = std::max(need, fm.horizontalAdvance(line));
+            if (qobject_cast<QCheckBox*>(x) || qobject_cast<QRadioButton*>(x))
+                need += x->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                        x->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+            else
+                need += button->icon().isNull() ? 4 : button->iconSize().width() + 8;
+            if (need > button->width())
+                faults.push_back(where + name + " \"" + t.toStdString() + "\" needs " + std::to_string(need) +
+                                 " pixels, has " + std::to_string(button->width()));
+        } else if (auto* group = qobject_cast<QGroupBox*>(x)) {
+            const QString t = Plain(group->title());
+            if (!t.isEmpty() && fm.horizontalAdvance(t) + 12 > group->width())
+                faults.push_back(where + name + " title \"" + t.toStdString() + "\" is wider than the frame");
+        } else if (auto* tabs = qobject_cast<QTabWidget*>(x)) {
+            QTabBar* bar = tabs->tabBar();
+            for (int i = 0; i < bar->count(); ++i) {
+                const QString t = Plain(bar->tabText(i));
+                if (bar->isTabVisible(i) && fm.horizontalAdvance(t) > bar->tabRect(i).width())
+                    faults.push_back(where + name + " tab \"" + t.toStdString() + "\" is cut");
+            }
+        }
+    }
+
+    // Two visible controls of one container over each other (a frame's caption box on its edge is the
+    // frame's, and a control within a frame drawn as a sibling of it lies on it by design).
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+            const Drawn &a = drawn[i], &b = drawn[j];
+            if (a.widget->parentWidget() != b.widget->parentWidget()) continue;
+            if (a.rect.isEmpty() || b.rect.isEmpty()) continue;
+            const QRect both = a.rect.intersected(b.rect);
+            // Twips rounded to pixels may leave two neighbours a pixel or two into each other.
+            if (both.width() <= 2 || both.height() <= 2) continue;
+            const bool aHolds = qobject_cast<QGroupBox*>(a.widget) || (a.widget->inherits("QFrame") &&
+                                                                       !qobject_cast<QLabel*>(a.widget));
+            const bool bHolds = qobject_cast<QGroupBox*>(b.widget) || (b.widget->inherits("QFrame") &&
+                                                                       !qobject_cast<QLabel*>(b.widget));
+            // A frame or picture holding what lies on it.
+            if ((aHolds && a.rect.contains(b.rect)) || (bHolds && b.rect.contains(a.rect))) continue;
+            // A check box on a frame's top edge is the frame's caption.
+            auto captionOf = [](const Drawn& box, const Drawn& frame) {
+                return qobject_cast<QCheckBox*>(box.widget) && qobject_cast<QGroupBox*>(frame.widget) &&
+                       box.rect.top() < frame.rect.top() + 12 && box.rect.bottom() < frame.rect.top() + 24;
+            };
+            if (captionOf(a, b) || captionOf(b, a)) continue;
+            // A preview's window keeps its own buttons on the preview's toolbar, right of the toolbar's own.
+            auto onToolbar = [](const Drawn& preview, const Drawn& button) {
+                auto* shown = dynamic_cast<qtui::ReportPreview*>(preview.widget);
+                QToolBar* bar = shown ? shown->findChild<QToolBar*>() : nullptr;
+                if (!bar || !qobject_cast<QAbstractButton*>(button.widget)) return false;
+                int right = 0;
+                for (QAction* act : bar->actions())
+                    if (QWidget* item = bar->widgetForAction(act); item && item->isVisible())
+                        right = std::max(right, item->geometry().right());
+                const QRect band(bar->mapTo(preview.widget->parentWidget(), QPoint(0, 0)), bar->size());
+                return button.rect.left() > band.left() + right && button.rect.top() >= band.top() - 2 &&
+                       button.rect.bottom() <= band.bottom() + 2;
+            };
+            if (onToolbar(a, b) || onToolbar(b, a)) continue;
+            faults.push_back(where + a.control->Name() + " (" + Text(a.rect) + ") and " + b.control->Name() + " (" +
+                             Text(b.rect) + ") lie over each other");
+        }
+    return faults;
+}
+
+// Windows whose faults are known and not mended yet: their faults are reported, not failed.
+const std::map<std::string, std::string>& KnownFailures() {
+    static const std::map<std::string, std::string> m = {
+        {"frmMaternity", "the discharge row's caption is one label of blanks between \"Date\" and \"Time\", as the "
+                         "system writes it, and runs under the date picker"},
+    };
+    return m;
+}
+
+std::vector<std::string> RegisteredWindows() {
+    shell::WindowCatalogue::Reset();
+    shell::RegisterWindows();
+    std::vector<std::string> names = shell::WindowCatalogue::Names();
+    // The main window, and the suite's Claim Form 4 window the main window opens without the registry.
+    names.insert(names.begin(), "frmMedicare");
+    names.push_back("frmCF4Entry");
+    return names;
+}
+
+class Layout : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        LayoutApp();
+        root = testsupport::LayProgramFolder("layout");
+        desk = std::make_unique<qtui::QtDesktop>();
+        desk->AppTitle("Medicare");
+        desk->MessageHook = [this](QMessageBox& box) -> QAbstractButton* {
+            said.push_back(box.text().toStdString());
+            return box.defaultButton();
+        };
+        desk->FileHook = [](const ui::FileDialogRequest&, const QString&) -> std::optional<std::string> {
+            return std::nullopt;
+        };
+        desk->PrinterHook = [](QPrinter&) { return false; };
+        desk->InputHook = [](const QString&, const QString&) -> std::optional<std::string> { return std::nullopt; };
+        desk->ModalHook = [this](ui::Form& form) { Inspect(form); };
+    }
+    void TearDown() override {
+        ui::Forms::Reset();
+        app::ResetShared();
+        desk.reset();
+        QCoreApplication::processEvents();
+        testsupport::ClearProgramFolder(root);
+    }
+
+    // Each modal window as it opens: signed in at the sign-in window; every other one measured and closed.
+    void Inspect(ui::Form& form) {
+        if (auto* login = dynamic_cast<suite::frmLogin*>(&form)) {
+            login->txtUserCode.Text("SUPER");
+            login->txtPassword.Text("super");
+            login->cmdOK.UserClick();
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (qtui::FormWindow* w = desk->WindowOf(form)) {
+            opened.push_back(form.Name());
+            for (auto& f : LayoutFaults(*w))
+                faults.push_back(f);
+        }
+        if (form.IsLoaded()) form.Unload();
+        if (form.IsLoaded()) form.Hide();
+    }
+
+    fs::path root;
+    std::unique_ptr<qtui::QtDesktop> desk;
+    std::vector<std::string> said, opened, faults;
+};
+
+TEST_P(Layout, TheWindowFitsTheScreenAndShowsEveryTextWhole) {
+    const std::string name = GetParam();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1366, 768));
+    ASSERT_TRUE(program::Start());
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    ASSERT_TRUE(main.Visible());
+    if (name == "frmMedicare") {
+        if (qtui::FormWindow* w = desk->WindowOf(main)) faults = LayoutFaults(*w);
+    } else {
+        if (const shell::TargetWindow* target = shell::WindowCatalogue::Find(name))
+            for (const char* prop : {"IdNum", "IDNum"})
+                if (target->Lets.count(prop))
+                    shell::WindowCatalogue::Let(name, prop, rt::Value(std::string("24000150")));
+        said.clear();
+        try {
+            // The previews open on something to show: the claim's statement of charges, its Claim Form 2.
+            if (name == "frmView") {
+                shell::WindowCatalogue::Let(name, "WhatReport", rt::Value(1));
+                shell::WindowCatalogue::ShowModal(name);
+            } else if (name == "frmViewForm2") {
+                print::PrintClaimForm2("24000150", 3, false);
+            } else if (name == "frmCF4Entry") {
+                // The suite's Claim Form 4 window, as the main window's "CF4 Entry" opens it (here modally).
+                auto cf4 = app::Shared().CurrentUser->ORVANEClasses().clsCF4();
+                cf4->IdNum = "24000150";
+                cf4->StationID = "PHIC";
+                cf4->Title = "CF4 Entries - 24000150";
+                cf4->showEntry();
+            } else {
+                shell::WindowCatalogue::ShowModal(name);
+            }
+        } catch (const std::exception& e) {
+            said.push_back(std::string("(failed to open: ") + e.what() + ")");
+        }
+    }
+    std::string all;
+    for (const auto& f : faults)
+        all += "  " + f + "\n";
+    if (opened.empty() && name != "frmMedicare") {
+        std::string told;
+        for (const auto& s : said)
+            told += "  " + s + "\n";
+        GTEST_SKIP() << name << " did not open from the registry on the demo admission; it said:\n" << told;
+    }
+    if (KnownFailures().count(name)) {
+        std::cout << name << " (known: " << KnownFailures().at(name) << "):\n" << all;
+        EXPECT_FALSE(faults.empty()) << name << " is mended: take it off the known failures";
+        return;
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, Layout, ::testing::ValuesIn(RegisteredWindows()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+} // namespace

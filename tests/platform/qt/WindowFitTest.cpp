@@ -1,0 +1,78 @@
+// Every window fits the screen it opens on: no larger than the screen's free area less its frame, moved as
+// little as needed to have frame and title bar on it; and brought back on it when the window manager, having
+// decorated or placed it, left part of it off the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+
+#include "QtFixture.h"
+
+namespace {
+
+TEST(FitWithinScreen, ShrinksAndMovesAWindowOntoTheScreen) {
+    const QRect small(0, 0, 1366, 768), panel(0, 24, 1920, 1056), second(1366, 0, 1280, 1024);
+    const QMargins openbox(1, 23, 1, 5);
+    struct Case {
+        const char* what;
+        QRect inner;
+        QMargins frame;
+        QRect free;
+        QRect expected;
+    } cases[] = {
+        {"fits: stays as it is", QRect(100, 100, 800, 600), openbox, small, QRect(100, 100, 800, 600)},
+        {"a preview 698 high at y=90", QRect(300, 90, 800, 698), openbox, small, QRect(300, 65, 800, 698)},
+        {"taller than the screen", QRect(100, 50, 900, 900), openbox, small, QRect(100, 23, 900, 740)},
+        {"frame not known yet", QRect(0, 0, 1366, 768), QMargins(), small, QRect(8, 32, 1350, 728)},
+        {"off the right edge", QRect(1000, 100, 800, 600), openbox, small, QRect(565, 100, 800, 600)},
+        {"above a panel along the top", QRect(200, 0, 800, 600), openbox, panel, QRect(200, 47, 800, 600)},
+        {"placed for the first screen, opening on the second", QRect(10, 10, 800, 600), openbox, second,
+         QRect(1367, 23, 800, 600)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRect got = qtui::FitWithinScreen(c.inner, c.frame, c.free);
+        const QMargins frame = qtui::AssumedFrame(c.frame);
+        EXPECT_TRUE(c.free.contains(got.marginsAdded(frame)))
+            << got.x() << "," << got.y() << " " << got.width() << "x" << got.height();
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+// A window whose controls sit at their own places, as large as its form says.
+class frmLarge : public ui::Form {
+public:
+    frmLarge() : ui::Form("frmLarge") {
+        lblNote.Move(120, 120, 3000, 255);
+        lblNote.Caption("A NOTE");
+    }
+    ui::Label lblNote{*this, "lblNote"};
+};
+
+class WindowFit : public qttest::QtFixture {};
+
+// A form larger than the screen opens within it, and a window the window manager left partly off the screen
+// is brought back within it.
+TEST_F(WindowFit, AWindowLargerThanTheScreenOpensWithinIt) {
+    auto& f = ui::Forms::Get<frmLarge>();
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    f.Move(0, 0, qtui::Twips(free.width() + 400), qtui::Twips(free.height() + 300));
+    f.Show();
+    QCoreApplication::processEvents();
+    auto& w = Window(f);
+    EXPECT_TRUE(free.contains(w.frameGeometry()))
+        << w.geometry().width() << "x" << w.geometry().height();
+
+    // The window manager placed it with its bottom beyond the screen's edge.
+    const int height = w.geometry().height();
+    w.move(free.x() + 40, free.bottom() - height / 2);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(free.contains(w.geometry()));
+    w.KeepOnScreen();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(free.contains(w.frameGeometry()))
+        << w.geometry().y() << " " << w.geometry().height();
+    EXPECT_EQ(w.geometry().height(), height);
+}
+
+} // namespace
