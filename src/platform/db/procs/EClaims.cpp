@@ -59,10 +59,6 @@ std::string Time(const rt::Value& v) {
     return buf;
 }
 
-std::string Amount(const rt::Value& v) {
-    return claims::EClaimsAmount(v.IsNull() ? rt::Money() : rt::CCur(v));
-}
-
 std::string Amount(rt::Money m) {
     return claims::EClaimsAmount(m);
 }
