@@ -29,7 +29,7 @@ TEST_F(OutPatientTest, OpeningShowsTheRegistrationAndItsBillWithoutRoomAndBoard)
     frmMedComputationOPACR& w = OpenOn("24000570B");
     EXPECT_EQ(w.lblPatInfo(0).Caption(), " TOLENTINO, ANDRES LUNA");
     EXPECT_EQ(w.lblPatInfo(2).Caption(), "24000570B");
-    EXPECT_EQ(w.lblPatInfo(3).Caption(), "4/15/2024 8:00:00 AM");
+    EXPECT_EQ(w.lblPatInfo(3).Caption(), "04/15/2024");
     EXPECT_EQ(w.geCompute.Rows(), 5);
     EXPECT_EQ(w.geCompute.Cols(), 5);
     EXPECT_EQ((std::vector<std::string>{w.geCompute.TextMatrix(1, 0), w.geCompute.TextMatrix(2, 0),

@@ -11,7 +11,7 @@
 // saved. The RVU rule at the opening, A = 1800:
 //   D003 "S": fee 8000 >= A, no share yet: A, "1800.00" (the surgeons' limit 16000 - 1800);
 //   D002 "A": fee 3000 >= 0.3 x A = 540, no share yet: "540.00";
-//   D001 "P": a physician, untouched ("0").
+//   D001 "P": a physician, untouched ("0.00").
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -106,7 +106,7 @@ TEST_F(OlderDoctorsTest, TheOpeningsRvsGivesTheSurgeonsAndAnesthesiologistsFeesB
     EXPECT_EQ(Labels(), (Texts{" 42820", " 45", "1,800.00"}));
     EXPECT_EQ(Column(common::colCode), (Texts{"D003", "D002", "D001"}));
     EXPECT_EQ(Roles(), (Texts{"S", "A", "P"}));
-    EXPECT_EQ(Shares(), (Texts{"1800.00", "540.00", "0"}));
+    EXPECT_EQ(Shares(), (Texts{"1800.00", "540.00", "0.00"}));
     EXPECT_EQ(Column(common::colFirstCase), (Texts{"", "", ""}));
     EXPECT_TRUE(newer.calls.empty());
     EXPECT_FALSE(older.calls.empty());
@@ -121,10 +121,10 @@ TEST_F(OlderDoctorsTest, TheOpeningsRvuFeeFollowsTheHospitalsRule) {
     struct Case {
         const char* client;
         Texts shares;
-    } cases[] = {{"DEMO", {"1800.00", "540.00", "0"}},
-                 {"YQB", {"0", "0", "0"}},
-                 {"FENRAX", {"0", "0", "0"}},
-                 {"PWB", {"0", "0", "0"}}};
+    } cases[] = {{"DEMO", {"1800.00", "540.00", "0.00"}},
+                 {"YQB", {"0.00", "0.00", "0.00"}},
+                 {"FENRAX", {"0.00", "0.00", "0.00"}},
+                 {"PWB", {"0.00", "0.00", "0.00"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.client);
         app::Shared().ClientName = c.client;
@@ -161,7 +161,7 @@ TEST_F(OlderDoctorsTest, ADoubleClickOnTheRvsRemovesItOnlyWhenTheClerkSaysYes) {
 TEST_F(OlderDoctorsTest, ATypedShareSurvivesEnterAndADismissedRoleMenu) {
     frmMedComputation& w = OpenOn("08000303");
     TypeInto(1, common::colPhilHealth, "1500");
-    EXPECT_EQ(Shares(), (Texts{"1500", "540.00", "0"}));
+    EXPECT_EQ(Shares(), (Texts{"1500", "540.00", "0.00"}));
     ExpectDoctorsSound("typed, Enter");
     const std::function<void()> gestures[] = {
         [&] { TypeInto(1, common::colPhilHealth, "", "\r"); },   // Enter again on the cell
@@ -173,7 +173,7 @@ TEST_F(OlderDoctorsTest, ATypedShareSurvivesEnterAndADismissedRoleMenu) {
     };
     for (const auto& gesture : gestures) {
         gesture();
-        EXPECT_EQ(Shares(), (Texts{"1500", "540.00", "0"}));
+        EXPECT_EQ(Shares(), (Texts{"1500", "540.00", "0.00"}));
         ExpectDoctorsSound("after a gesture");
     }
     EXPECT_EQ(common::SumDoctorPF(w), 2040);
@@ -221,7 +221,7 @@ TEST_F(OlderDoctorsTest, ADoctorCodeLeftWithoutEnterIsLookedUp) {
     w.Type("\t");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Column(common::colCode), (Texts{"D003", "D002", "D001"}));
-    EXPECT_EQ(Shares(), (Texts{"1800.00", "540.00", "0"}));
+    EXPECT_EQ(Shares(), (Texts{"1800.00", "540.00", "0.00"}));
     ExpectDoctorsSound("an unknown code");
     Closed();
 }
@@ -395,7 +395,7 @@ TEST_F(OlderDoctorsRoad, TheClerkPicksTheRvsFromTheSuitesListAndGivesASecondSurg
         if (rt::Trim(list.TextMatrix(r, 3)) == "08000303") ASSERT_TRUE(list.UserClickCell(r, 0));
     Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {
         ASSERT_EQ(w.IdNum(), "08000303");
-        EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "0"}));
+        EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "0.00"}));
         ExpectDoctorsSound(w, "opening");
 
         desk.OnModal<suite::frmRVSList>("frmRVSList", [](suite::frmRVSList& f) { f.Type("19101\r"); });
@@ -404,7 +404,7 @@ TEST_F(OlderDoctorsRoad, TheClerkPicksTheRvsFromTheSuitesListAndGivesASecondSurg
         EXPECT_EQ(w.lblRVS.Caption(), " 19101");
         EXPECT_EQ(w.lblRUV.Caption(), " 12.6");
         EXPECT_EQ(w.lblAmt.Caption(), "504.00");
-        EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "0"}));
+        EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "0.00"}));
         ExpectDoctorsSound(w, "RVS picked");
 
         desk.ExpectPopup("mnuDoctors", "mnuSurgeon2");

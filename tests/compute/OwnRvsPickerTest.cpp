@@ -90,16 +90,16 @@ TEST_F(OwnRvsPickerTest, TheSavedDoctorsComeWithoutCaseShares) {
 // "&RVS" asks the window's own picker; the code and its units (fractions kept) go to the labels, the
 // amount beside them is 250.5 x 40 = 10,020.00, and the surgeons' and anesthesiologists' shares are priced
 // by Medic_GetRVUPts (the generation's procedure), never Medic_GetNewRVUPts:
-//   surgeon D003, fee 8000 below A = 10020: the share is the fee as its cell shows it, "8000";
+//   surgeon D003, fee 8000 below A = 10020: the share is the fee as its cell shows it, "8000.00";
 //   anesthesiologist D002, fee 5000 above 0.3 x 10020 = 3006, share 900 already given: it stays.
-// (The saved amounts show as the server gives them, without decimals.)
+// (The saved amounts show in the grid's amount form, two decimals.)
 TEST_F(OwnRvsPickerTest, TheWindowsPickerGivesTheCodeAndItsUnitsAndTheSharesFollow) {
     testsupport::ProcSpy older("Medic_GetRVUPts"), newer("Medic_GetNewRVUPts");
     auto& w = Open();
     older.calls.clear();
     ClickRvs([](suite::frmRVSList& f) { Choose(f, "99901"); });
     EXPECT_EQ(Labels(), (std::vector<std::string>{" 99901", " 250.5", "10,020.00"}));
-    EXPECT_EQ(Shares(), (std::vector<std::string>{"8000", "900"}));
+    EXPECT_EQ(Shares(), (std::vector<std::string>{"8000.00", "900.00"}));
     EXPECT_TRUE(newer.calls.empty());
     // The amount shown and the fee rule, each with the units as the label holds them, trimmed.
     EXPECT_EQ(older.FirstArguments(), (std::vector<std::string>{"250.5", "250.5"}));
@@ -117,7 +117,7 @@ TEST_F(OwnRvsPickerTest, TheWindowsPickerClosedWithoutAChoiceChangesNothing) {
     ASSERT_EQ(app::RVSObject().RVSCode(), "99902");
     auto& w = Open();
     ClickRvs([](suite::frmRVSList& f) { Choose(f, "99901"); });
-    const std::vector<std::string> labels = Labels(), shares = {"5000.00", "900"};
+    const std::vector<std::string> labels = Labels(), shares = {"5000.00", "900.00"};
     g().TextMatrix(1, common::colPhilHealth, "5000.00"); // the clerk's, as the grid commits it
     const std::function<void(suite::frmRVSList&)> closes[] = {
         [](suite::frmRVSList& f) { f.Type("99902\x1b"); }, // browsed, then Esc
@@ -138,7 +138,7 @@ TEST_F(OwnRvsPickerTest, TheWindowsPickerClosedWithoutAChoiceChangesNothing) {
 TEST_F(OwnRvsPickerTest, AShareFromTheRuvOrTheClerkSurvivesEnter) {
     auto& w = Open();
     ClickRvs([](suite::frmRVSList& f) { Choose(f, "99901"); });
-    ASSERT_EQ(Shares(), (std::vector<std::string>{"8000", "900"}));
+    ASSERT_EQ(Shares(), (std::vector<std::string>{"8000.00", "900.00"}));
     g().TextMatrix(2, common::colPhilHealth, "1200.00"); // the clerk's, as the grid commits it
     for (int row : {1, 2})
         for (int col : {common::colName, common::colActual, common::colPhilHealth}) {
@@ -147,7 +147,7 @@ TEST_F(OwnRvsPickerTest, AShareFromTheRuvOrTheClerkSurvivesEnter) {
             g().Col(col);
             int enter = ui::vbKeyReturn;
             g().KeyPress(enter);
-            EXPECT_EQ(Shares(), (std::vector<std::string>{"8000", "1200.00"}));
+            EXPECT_EQ(Shares(), (std::vector<std::string>{"8000.00", "1200.00"}));
             ExpectSound("Enter");
         }
     EXPECT_EQ(common::SumDoctorPF(w), 9200);

@@ -112,5 +112,47 @@ TEST_F(SavedDoctorsTest, ADoctorsNewRoleReplacesHisOldOne) {
     again.SaveCompleted = true;
 }
 
+// The saved fees are shown as the grid writes a fee once typed or computed ("12000.00", never "12000"
+// beside "3600.00"), and a save of the claim as opened stores the same numbers.
+TEST_F(SavedDoctorsTest, SavedFeesShowInTheGridsAmountFormAndSaveBackUnchanged) {
+    const std::string feesSql = "SELECT DocCode || ' ' || printf('%.2f', ActualPF) || ' ' || printf('%.2f', "
+                                "MedicarePF) FROM main.tbMedDoctors WHERE IDNum = '13000509' ORDER BY DocCode";
+    const std::vector<std::string> stored = Rows(feesSql);
+    ASSERT_EQ(stored, (std::vector<std::string>{"D002 5000.00 1080.00", "D003 12000.00 3600.00"}));
+    frmMedComputationNew& w = OpenOn("13000509");
+    ExpectSoundDoctors(w, "the opening");
+    using namespace compute::common;
+    const struct {
+        int row;
+        const char* actual;
+        const char* share;
+    } shown[] = {{1, "12000.00", "3600.00"}, {2, "5000.00", "1080.00"}};
+    for (const auto& c : shown) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colActual), c.actual);
+        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colPhilHealth), c.share);
+        // This generation splits no share over case rates: those columns stay empty.
+        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colFirstCase), "");
+        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colSecondCase), "");
+    }
+
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_EQ(Rows(feesSql), stored) << "the shown amounts read back as the numbers saved";
+    EXPECT_EQ(TotalPF(), "4680");
+}
+
+// The header's dates as the entry windows show dates, the admission's time left out: admitted
+// 10/7/2013 8:00 AM, discharged 10/11/2013 10:00 AM.
+TEST_F(SavedDoctorsTest, TheHeaderShowsTheDatesAsTheEntryWindowsDo) {
+    frmMedComputationNew& w = OpenOn("13000509");
+    EXPECT_EQ(w.lblPatInfo(1).Caption(), " 10/07/2013");
+    EXPECT_EQ(w.lblPatInfo(2).Caption(), " 10/11/2013");
+    EXPECT_EQ(w.lblPatInfo(3).Caption(), " 13000509");
+    EXPECT_EQ(w.txtDays.Text(), "4") << "the days are counted from the dates themselves";
+    w.SaveCompleted = true;
+}
+
 } // namespace
 } // namespace computetest

@@ -358,14 +358,17 @@ TEST_F(StatementOfCharges, AFailingFillIsReportedAndLeavesNoWorkRowsNorHourglass
 // ---- Purchases outside the hospital ------------------------------------------------------------------
 
 TEST_F(Charges, OutsidePurchaseBoxesTakeNumbersOnly) {
+    // An amount taken stays in the house amount form; a refused text is emptied.
     struct Case {
         const char* text;
         bool refused;
+        const char* shown;
     };
     for (auto* box : {&w().txtTotalDrugs, &w().txtTotalLab}) {
-        for (const Case& c :
-             {Case{"abc", true}, Case{"", true}, Case{"12abc", true}, Case{"5OOO", true}, Case{"1E5", true},
-              Case{"1500", false}, Case{"-1,200.50", false}, Case{" 0 ", false}}) {
+        for (const Case& c : {Case{"abc", true, ""}, Case{"", true, ""}, Case{"12abc", true, ""},
+                              Case{"5OOO", true, ""}, Case{"1E5", true, ""}, Case{"1500", false, "1,500.00"},
+                              Case{"-1,200.50", false, "-1,200.50"}, Case{" 0 ", false, "0.00"},
+                              Case{"1234567.5", false, "1,234,567.50"}, Case{".5", false, "0.50"}}) {
             SCOPED_TRACE(box->Name() + " '" + c.text + "'");
             box->Text(c.text);
             if (c.refused)
@@ -373,7 +376,7 @@ TEST_F(Charges, OutsidePurchaseBoxesTakeNumbersOnly) {
             bool cancel = false;
             box->Validate(cancel);
             EXPECT_EQ(cancel, c.refused);
-            EXPECT_EQ(box->Text(), c.refused ? std::string() : std::string(c.text));
+            EXPECT_EQ(box->Text(), c.shown);
             EXPECT_TRUE(desk.Done()) << desk.Pending();
         }
     }

@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   Computation("DrugsOutside || '/' || LabOutside"), "2500.5/0",
                   [](frmEntryACR& w) { return w.txtTotalDrugs.Text() + "/" + w.txtTotalLab.Text(); },
-                  "2500.5/0"}),
+                  "2,500.50/0.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The consent, saved and shown again
@@ -669,8 +669,8 @@ TEST_F(EntryConfinement, WithoutAConfinementRecordOnlyThePayersAndAmountsAreShow
     frmEntryACR& w = OpenOn(kSavedClaim);
     EXPECT_EQ(Ticks(w.optPaidBy, 3), "101");
     EXPECT_EQ(Ticks(w.optDocPaidBy, 3), "010");
-    EXPECT_EQ(w.txtTotalDrugs.Text(), "1250.5");
-    EXPECT_EQ(w.txtTotalLab.Text(), "300");
+    EXPECT_EQ(w.txtTotalDrugs.Text(), "1,250.50");
+    EXPECT_EQ(w.txtTotalLab.Text(), "300.00");
     EXPECT_TRUE(w.optDisposition(0).Value()) << "the confinement frame keeps its opening state";
     EXPECT_TRUE(w.optReferred(1).Value());
 }

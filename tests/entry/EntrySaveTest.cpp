@@ -627,7 +627,7 @@ TEST_F(EntrySave, ConfinementRecordAndOutsidePurchases) {
     w.txtMCP.Text("  MCP-9  ");
     w.txtReferralReason.Text("  AS TYPED  ");
     w.SaveConfinementInfo();
-    EXPECT_EQ(w.txtTotalLab.Text(), "0") << "an empty amount box is set to 0 first";
+    EXPECT_EQ(w.txtTotalLab.Text(), "0.00") << "an empty amount box is set to 0 first";
     auto actual = conn->Open("select PaidBy, DocPaidBy, DrugsOutside, LabOutside from Medicare..tbMedActual "
                              "where IDNum = '24000098'");
     ASSERT_FALSE(actual.IsEOF());

@@ -244,7 +244,7 @@ void DoctorFeeModel::ApplyRvuShares(double surgeonAmount, const RvuShareRules& r
         // Each role draws on its own amount and its own running limit.
         const double amount = surgeon ? surgeonAmount : anesthesiologistAmount;
         double& limit = surgeon ? surgeonLimit : anesthesiologistLimit;
-        const char* amountPattern = surgeon ? "##########0.00" : "########0.00";
+        const char* amountPattern = surgeon ? "##########0.00" : kDoctorFeeShown;
         const double actual = rt::AmountOrZero(row.cells[Actual]);
         if (actual > 0) {
             if (rules.keepRowsWithActual) continue;
@@ -258,7 +258,7 @@ void DoctorFeeModel::ApplyRvuShares(double surgeonAmount, const RvuShareRules& r
             }
         } else if (amount > limit) {
             // What is left of the limit, which a large fee above may have overdrawn: never below 0.
-            write(row, rt::Format(limit > 0 ? limit : 0.0, "########0.00"));
+            write(row, rt::Format(limit > 0 ? limit : 0.0, kDoctorFeeShown));
         } else if (mayWrite(row)) {
             write(row, rt::Format(amount, amountPattern));
         }

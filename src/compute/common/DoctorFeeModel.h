@@ -20,6 +20,10 @@
 
 namespace compute::common {
 
+// The amount form of the fee and share cells, as a looked-up or computed fee is written ("10500.00"): no
+// grouping, so a cell reads back as the number it shows.
+inline constexpr const char* kDoctorFeeShown = "########0.00";
+
 // A role code of the pop-up menu: the codes that must already stand on other rows, the code the row itself
 // must not carry, and what a refusal shows (nothing for the fourth and fifth levels). The code itself must
 // not stand on another row.

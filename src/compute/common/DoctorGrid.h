@@ -296,7 +296,10 @@ template <class W> void LoadSavedDoctors(W& w) {
             for (int c = 0; c < 7; ++c) {
                 const bool caseShare = c == colFirstCase || c == colSecondCase;
                 if (caseShare && !DoctorRulesOf<W>().caseShares) continue;
-                g.TextMatrix(r, c, rs.Fields(fields[c]).Text());
+                // The saved fees in the form the grid writes them ("3255.00", never "3255" beside it).
+                const bool amount = c == colActual || c == colPhilHealth || caseShare;
+                g.TextMatrix(r, c, amount ? rt::Format(rs.Fields(fields[c]), kDoctorFeeShown)
+                                          : rs.Fields(fields[c]).Text());
             }
             if (mayUpdate) {
                 const std::string& actual = g.TextMatrix(g.Row(), colActual);
@@ -430,8 +433,8 @@ template <class W> void FillDoctorRow(W& w, int row, bool copyActual) {
     const suite::DoctorRecord& doctor = app::DoctorObject();
     const std::string code = doctor.DoctorCode;
     g.Text(code);
-    const std::string actual = rt::Format(app::GetDoctorPF(w.IdNum(), code, 1), "########0.00");
-    const std::string share = rt::Format(app::GetDoctorPF(w.IdNum(), code, 2), "########0.00");
+    const std::string actual = rt::Format(app::GetDoctorPF(w.IdNum(), code, 1), kDoctorFeeShown);
+    const std::string share = rt::Format(app::GetDoctorPF(w.IdNum(), code, 2), kDoctorFeeShown);
     OnDoctors(w, [&](DoctorFeeModel& m) { m.FillDoctor(row, code, doctor.DoctorName, actual, share, copyActual); });
 }
 
@@ -567,7 +570,7 @@ template <class W> void HoldTypedShare(W& w, int row) {
     const double share = rt::CDbl(typed), actual = rt::AmountOrZero(g.TextMatrix(row, colActual));
     double held = std::max(share, 0.0);
     if (actual > 0) held = std::min(held, actual);
-    if (held != share) WriteDoctorCell(w, row, colPhilHealth, rt::Format(held, "########0.00"));
+    if (held != share) WriteDoctorCell(w, row, colPhilHealth, rt::Format(held, kDoctorFeeShown));
 }
 
 // The grid's cell-edit notification. A code committed into the code column (the clerk left the cell by

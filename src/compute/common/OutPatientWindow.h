@@ -64,10 +64,11 @@ inline constexpr const char* kOutPatientBillingDateProcedure = "Medic_GetBilling
 // middle name, each trimmed.
 std::string OutPatientHeaderName(const suite::PatientOutPatient& op);
 
-// The registration's header: the name, the account's company, the registration number and date, the age
-// where the window shows it, and the patient's hospital number. A registration that is not found leaves
-// the header empty; the number the saved choices are read by is then the claim's own (IdNum), so that the
-// member type, the late-submission mark and the save stay the claim's.
+// The registration's header: the name, the account's company, the registration number and date (in the
+// entry windows' date form), the age where the window shows it, and the patient's hospital number. A
+// registration that is not found leaves the header empty; the number the saved choices are read by is
+// then the claim's own (IdNum), so that the member type, the late-submission mark and the save stay the
+// claim's.
 template <class W> std::string LoadOutPatientHeader(W& w) {
     suite::PatientOutPatient& op = app::PatientObject().clsOutPatient;
     if (op.OpenOutPatient(w.IdNum())) {
@@ -75,7 +76,7 @@ template <class W> std::string LoadOutPatientHeader(W& w) {
         w.lblPatInfo(1).Caption(op.Account.Company);
         w.lblPatInfo(W::kGeneration.NumberLabel).Caption(op.IDNumber);
         if (op.AdmissionDate > rt::DateTime::ZeroDate())
-            w.lblPatInfo(W::kGeneration.DateLabel).Caption(rt::GeneralDate(op.AdmissionDate));
+            w.lblPatInfo(W::kGeneration.DateLabel).Caption(rt::Format(op.AdmissionDate, rt::kDateShown));
         if constexpr (W::kGeneration.AgeLabel >= 0)
             w.lblPatInfo(W::kGeneration.AgeLabel).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
         w.PatientHospNum = op.HospitalNumber;

@@ -41,7 +41,8 @@ inline std::int64_t ConfinementDays(const rt::DateTime& admitted, const std::str
 
 // The header filled from the admission record (and before it, for an emergency-room out-patient, from the
 // registration); gives the admission number the header shows, by which the saved choices are read. The
-// change of the days computes room and board again, as the clerk's change does.
+// change of the days computes room and board again, as the clerk's change does. The dates are shown as the
+// entry windows show dates ("06/10/2024"); the days are counted from the dates themselves.
 template <class W> std::string LoadAdmissionHeader(W& w) {
     const std::string& idNum = w.IdNum();
     suite::PatientComponent& patient = app::PatientObject();
@@ -62,10 +63,10 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
             w.lblPatInfo(0).Caption(fullName(visit));
             w.lblPatInfo(3).Caption(" " + visit.IDNumber);
             if (visit.AdmissionDate > rt::DateTime::ZeroDate())
-                w.lblPatInfo(1).Caption(" " + rt::GeneralDate(visit.AdmissionDate));
+                w.lblPatInfo(1).Caption(" " + rt::Format(visit.AdmissionDate, rt::kDateShown));
             // A visit still open has no days of its own yet.
             if (const std::string discharged = app::GetConfinementPeriod(idNum); !discharged.empty()) {
-                w.lblPatInfo(2).Caption(" " + discharged);
+                w.lblPatInfo(2).Caption(" " + rt::Format(discharged, rt::kDateShown));
                 w.txtDays.Text(std::to_string(ConfinementDays(visit.AdmissionDate, discharged)));
             }
             w.PatientHospNum = visit.HospitalNumber;
@@ -76,11 +77,11 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
     if (admission.OpenAdmission(idNum)) {
         w.lblPatInfo(0).Caption(fullName(admission));
         if (admission.AdmissionDate > rt::DateTime::ZeroDate())
-            w.lblPatInfo(1).Caption(" " + rt::GeneralDate(admission.AdmissionDate));
+            w.lblPatInfo(1).Caption(" " + rt::Format(admission.AdmissionDate, rt::kDateShown));
         w.lblPatInfo(3).Caption(" " + admission.IDNumber);
         showAge(admission.HospitalNumber);
         const std::string discharged = app::GetConfinementPeriod(idNum);
-        if (!discharged.empty()) w.lblPatInfo(2).Caption(" " + discharged);
+        if (!discharged.empty()) w.lblPatInfo(2).Caption(" " + rt::Format(discharged, rt::kDateShown));
         w.txtDays.Text(std::to_string(ConfinementDays(admission.AdmissionDate, discharged)));
         w.lblPatInfo(4).Caption(" " + admission.Account.AccountNumber);
         w.PatientHospNum = rt::Trim(admission.HospitalNumber);

@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/ChargesGrid.h"
 #include "entry/common/EntryOpen.h"
 #include "entry/common/EntryState.h"
 #include "entry/common/MemberPanel.h"
@@ -528,8 +529,8 @@ void frmEntryACR::LoadConfinementInfo() {
     };
     paidBy(pay.Fields("PaidBy").Text(), optPaidBy);
     paidBy(pay.Fields("DocPaidBy").Text(), optDocPaidBy);
-    txtTotalDrugs.Text(pay.Fields("DrugsOutside").Text());
-    txtTotalLab.Text(pay.Fields("LabOutside").Text());
+    txtTotalDrugs.Text(common::PurchaseAmount(pay.Fields("DrugsOutside")));
+    txtTotalLab.Text(common::PurchaseAmount(pay.Fields("LabOutside")));
 }
 
 void frmEntryACR::LoadPatientBirthday() {

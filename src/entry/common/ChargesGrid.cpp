@@ -52,8 +52,21 @@ void SelectPackageByID(ui::ComboBox& names, ui::ComboBox& ids, const std::string
     if (position < names.ListCount()) names.ListIndex(position);
 }
 
+std::string PurchaseAmount(double v) {
+    return rt::Format(v, rt::kAmountShown);
+}
+
+std::string PurchaseAmount(const rt::Value& stored) {
+    return rt::Format(stored, rt::kAmountShown);
+}
+
 void NumbersOnly(ui::TextBox& box, bool& Cancel) {
-    if (!rt::Trim(box.Text()).empty() && rt::IsAmount(box.Text())) return;
+    if (!rt::Trim(box.Text()).empty()) {
+        if (const std::optional<double> v = rt::ReadAmount(box.Text())) {
+            box.Text(PurchaseAmount(*v));
+            return;
+        }
+    }
     ui::MsgBox("Please enter numbers only.", ui::vbInformation);
     box.Text("");
     Cancel = true;

@@ -18,6 +18,7 @@
 #include "app/Version.h"
 #include "claims/AdmissionNumber.h"
 #include "claims/TransmittalCodes.h"
+#include "entry/common/ChargesGrid.h"
 #include "entry/common/MemberPanel.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -226,8 +227,8 @@ template <class Window> void SaveConfinementInfo(Window& w) {
     const std::string paidBy = payers(w.optPaidBy);
     const std::string docPaidBy = payers(w.optDocPaidBy);
 
-    if (w.txtTotalDrugs.Text().empty()) w.txtTotalDrugs.Text("0");
-    if (w.txtTotalLab.Text().empty()) w.txtTotalLab.Text("0");
+    if (w.txtTotalDrugs.Text().empty()) w.txtTotalDrugs.Text(PurchaseAmount(0));
+    if (w.txtTotalLab.Text().empty()) w.txtTotalLab.Text(PurchaseAmount(0));
     // A box that holds no amount stops the write before its first statement (and the save with it):
     // storing 0 for it would lose what the clerk meant.
     auto amount = [](const ui::TextBox& box, const char* field) {
