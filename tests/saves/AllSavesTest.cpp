@@ -33,6 +33,7 @@
 #include "print/frmView.h"
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/frmCF4Entry.h"
 #include "shell/frmUserSetting.h"
 #include "support/MainWindowRoads.h"
 #include "support/TwoWorkstations.h"
@@ -77,9 +78,8 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Refund"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PaymentChangedThenDeleted"}},
-        // A voucher is added, never written over; the save reads what is still refundable again under its lock.
-        {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::NotCovered, ""}},
-        {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSaved"}},
+        {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSavedThenDeleted"}},
         {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::NotCovered, ""}},
         {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
         // Settings, signatories, master files.
@@ -135,7 +135,7 @@ const std::map<std::string, Listed>& SaveList() {
         {"platform/suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
         {"platform/suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
         // Claim Form 4.
-        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::NotCovered, ""}},
+        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Form4"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim", {Rule::Covered, "DirectLoadSave.*"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
         {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},
@@ -146,8 +146,8 @@ const std::map<std::string, Listed>& SaveList() {
         {"entry/direct/frmForm1Entry_Save.cpp:frmForm1Entry::SaveForm1", {Rule::Covered, "AllSaves.TwoWorkstations/Form1*"}},
         {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
         {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::btnRefresh_Click", {Rule::NotCovered, ""}},
-        // The other-hospital rows have a check of their own (the member's stored list as read).
-        {"entry/direct/frmForm1Entry_OtherHospital.cpp:frmForm1Entry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        // A delete from the member's other-hospital list checks and counts the list's stamp, as the form's save does.
+        {"entry/direct/frmForm1Entry_OtherHospital.cpp:frmForm1Entry::cmdDelete_Click", {Rule::Covered, "Form1OtherHospital.ADeleteFromAListSavedElsewhereIsRefused"}},
         // Pickers' master files, printing marks, rates.
         {"lookup/frmDoctorServices.cpp:frmDoctorServices::cmdSave_Click", {Rule::NotCovered, ""}},
         {"lookup/frmDoctorType.cpp:frmDoctorType::cmdUpdate_Click", {Rule::NotCovered, ""}},
@@ -237,7 +237,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 61);
+    EXPECT_LE(notCovered, 57);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------
@@ -254,6 +254,7 @@ public:
     using PaymentRoad::PaymentList;
     using PaymentRoad::TypeInto;
     using PaymentRoad::Main;
+    using PaymentRoad::OverPayment;
     using WindowFixture::desk;
     using WindowFixture::Scalar;
 
@@ -770,6 +771,89 @@ TwoWorkstationCase Form1Case(const char* name, bool otherClaim) {
             }};
 }
 
+const char* const kForm4Changed =
+    "The Claim Form 4 entries of 24000888 were saved on another workstation after you opened it, and nothing of "
+    "your save was kept. Close the window, open the Claim Form 4 entries again to see that save, and enter your "
+    "changes again.";
+
+// MAGBANUA's Claim Form 4 entries (24000888), "CF4 Entry" from the Computed list: the chief complaint typed on
+// both workstations.
+TwoWorkstationCase Form4Case() {
+    return {"Form4", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                auto& f = t.Main();
+                testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
+                if (::testing::Test::HasFatalFailure()) return;
+                ASSERT_TRUE(f.mnuCF4Entry.UserClick());
+                suite::frmCF4Entry* w = nullptr;
+                for (suite::frmCF4Entry* open : ui::Forms::All<suite::frmCF4Entry>())
+                    if (open->IsLoaded() && open->IdNum() == "24000888") w = open;
+                ASSERT_NE(w, nullptr) << "the Claim Form 4 entries were not opened";
+                ASSERT_TRUE(w->txtChiefComplaint.UserSetText(second ? "VAGINAL BLEEDING" : "LABOR PAINS"));
+                beforeSave();
+                if (second) t.desk.ExpectMsgBox(kForm4Changed, ui::vbOK);
+                ASSERT_TRUE(w->cmdSave.UserClick());
+                EXPECT_EQ(w->Changed(), second) << "refused, the window still holds an unsaved change";
+                if (second) {
+                    EXPECT_EQ(w->txtChiefComplaint.Text(), "VAGINAL BLEEDING");
+                    t.desk.ExpectMsgBox("Save the Claim Form 4 entries of 24000888 before closing?", ui::vbNo);
+                }
+                w->UserClose();
+                EXPECT_FALSE(w->IsLoaded());
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT ChiefComplaint FROM patient_data.tbPatientCF4 WHERE IDNum = '24000888'"),
+                          "LABOR PAINS");
+            }};
+}
+
+const char* const kPettyCashChanged =
+    "The petty cash vouchers of claim 24000703 were saved or deleted on another workstation after you opened it, "
+    "and nothing of your save was kept. Close the window, open the claim again to see that save, and enter your "
+    "changes again.";
+
+// "Over Payment Entry" on 24000703 (2,000.00 still refundable): a voucher of 1,500.00 saved on one
+// workstation; on the other, whose fields were read before, a voucher of 400.00, or (`deletes`) the claim's
+// vouchers deleted.
+TwoWorkstationCase PettyCashCase(const char* name, bool deletes) {
+    return {name, "",
+            [deletes](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                t.OverPayment([&](accounts::frmPettyCash& p) {
+                    AllSaves::TypeInto(p, p.txtSearch, "24000703", true);
+                    ASSERT_EQ(p.txtRefund.Text(), "2000.00");
+                    if (second && deletes) {
+                        beforeSave();
+                        t.desk.ExpectMsgBox("Do you want to delete previous allocations?", ui::vbYes);
+                        t.desk.ExpectMsgBox(kPettyCashChanged, ui::vbOK, "Error");
+                        ASSERT_TRUE(p.cmdDelete.UserClick());
+                        EXPECT_EQ(p.txtName.Text(), "CATACUTAN, REMEDIOS LIM") << "the fields were cleared";
+                        return;
+                    }
+                    AllSaves::TypeInto(p, p.txtRefund, second ? "400" : "1500");
+                    AllSaves::TypeInto(p, p.txtPaymentFor, second ? "REFUND B" : "REFUND A");
+                    beforeSave();
+                    t.desk.ExpectMsgBox("Are you sure allocations amount is correct?", ui::vbYes);
+                    if (second)
+                        t.desk.ExpectMsgBox(kPettyCashChanged, ui::vbOK, "Error");
+                    else
+                        t.desk.ExpectMsgBox("Successfully save!", ui::vbOK, "Information");
+                    ASSERT_TRUE(p.cmdSave.UserClick());
+                    EXPECT_EQ(p.cmdSave.Enabled(), second);
+                    if (second) EXPECT_EQ(p.txtPaymentFor.Text(), "REFUND B");
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT count(*) FROM tbMedPettyCash WHERE idnum = '24000703'"), "2")
+                    << "the voucher saved on the other workstation was deleted unseen, or one was added unseen";
+                EXPECT_EQ(t.Scalar("SELECT paymentfor FROM tbMedPettyCash WHERE idnum = '24000703' AND "
+                                   "RefundAmount = 1500"),
+                          "REFUND A");
+                EXPECT_EQ(t.Payment("24000703", 1, "RefundAmount"), "2300");
+            }};
+}
+
 void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -803,7 +887,9 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                                            SignatoryCase("SignatorySwitchedThenEdited", true), AccreditationCase(),
                                            UserRightsCase(),
                                            Form1Case("Form1SameClaim", false),
-                                           Form1Case("Form1MemberOfAnotherClaim", true)),
+                                           Form1Case("Form1MemberOfAnotherClaim", true), Form4Case(),
+                                           PettyCashCase("PettyCashSaved", false),
+                                           PettyCashCase("PettyCashSavedThenDeleted", true)),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Two workstations saving at will ----------------------------------------------------------------------
