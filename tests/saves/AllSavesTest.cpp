@@ -1017,5 +1017,218 @@ TEST_F(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
               << theirs.busy << "\n";
 }
 
+// ---- Two workstations saving one record at will: Claim Form 4, Claim Form 1, user rights -------------------
+
+// What a save kept read of the record and wrote to it; nothing when the save was not kept.
+using KeptSave = std::optional<std::pair<std::string, std::string>>;
+
+class SavingOneRecordAtWill : public AllSaves {
+protected:
+    // One workstation's `times` gestures on the record, each from a fresh opening: `once(i, pause)` opens
+    // the window, types the i-th change of the workstation, waits `pause` ms and saves. Every message is
+    // counted: the refusal `refusal`, the busy notice, the `prompts` answered as given (-1: as the road
+    // scripts it); any other is kept to fail the test.
+    ProbeTally SaveAtWill(int times, const std::string& refusal, const std::map<std::string, int>& prompts,
+                          int workstation, const std::function<KeptSave(int i, int pause)>& once) {
+        ProbeTally tally;
+        std::mt19937 pause(static_cast<unsigned>(workstation));
+        desk.answer = [&](const std::string& text) -> std::optional<int> {
+            if (text == refusal) {
+                ++tally.refused;
+                return ui::vbOK;
+            }
+            if (text.find("Another workstation is saving") != std::string::npos) {
+                ++tally.busy;
+                return ui::vbOK;
+            }
+            // A prompt given as -1 is left to the window's road, which scripts it.
+            if (const auto it = prompts.find(text); it != prompts.end())
+                return it->second < 0 ? std::nullopt : std::optional<int>(it->second);
+            tally.other.push_back(text);
+            return ui::vbOK;
+        };
+        for (int i = 0; i < times; ++i)
+            if (const KeptSave kept = once(i, static_cast<int>(pause() % 12))) {
+                ++tally.saved;
+                tally.lastSaved = i;
+                tally.kept.push_back(*kept);
+            }
+        desk.answer = nullptr;
+        return tally;
+    }
+
+    // Both workstations run `run(workstation)` at once on `folder`; this one ends connected to it.
+    std::pair<ProbeTally, ProbeTally> BothAtWill(const testsupport::SharedFolder& folder,
+                                                 const std::function<ProbeTally(int workstation)>& run) {
+        const auto tallyFile = folder.Root() / "other-tally";
+        testsupport::OtherWorkstation other(folder, [&] {
+            Reconnect(folder.Open());
+            BothReady(folder, 2);
+            const ProbeTally t = run(2);
+            std::ofstream out(tallyFile);
+            out << t.saved << " " << t.refused << " " << t.busy << " " << t.lastSaved << "\n";
+            for (const auto& [read, wrote] : t.kept)
+                out << read << "\t" << wrote << "\n";
+            for (const std::string& o : t.other)
+                ADD_FAILURE() << "the other workstation was told: " << o;
+        });
+        other.Start();
+        Reconnect(folder.Open());
+        BothReady(folder, 1);
+        ProbeTally mine = run(1);
+        EXPECT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
+        for (const std::string& o : mine.other)
+            ADD_FAILURE() << "this workstation was told: " << o;
+        ProbeTally theirs;
+        std::ifstream in(tallyFile);
+        in >> theirs.saved >> theirs.refused >> theirs.busy >> theirs.lastSaved;
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            const auto tab = line.find('\t');
+            if (tab != std::string::npos) theirs.kept.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+        return {mine, theirs};
+    }
+
+    // Nothing written over unseen: every save kept read what the save kept before it wrote, so the saves
+    // kept make one chain from what the record held to what it holds now, none two saves from one reading.
+    static void ExpectOneChain(const ProbeTally& mine, const ProbeTally& theirs, const std::string& stored) {
+        std::map<std::string, std::string> next;
+        std::set<std::string> written;
+        for (const ProbeTally* tally : {&mine, &theirs})
+            for (const auto& [read, wrote] : tally->kept) {
+                EXPECT_TRUE(next.emplace(read, wrote).second) << "two saves kept from one reading of " << read;
+                written.insert(wrote);
+            }
+        ASSERT_FALSE(next.empty()) << "no save was kept";
+        std::string at;
+        int starts = 0;
+        for (const auto& [read, wrote] : next)
+            if (!written.count(read)) {
+                at = read;
+                ++starts;
+            }
+        EXPECT_EQ(starts, 1) << "saves kept that read a record written over since";
+        std::size_t steps = 0;
+        while (next.count(at) && steps <= next.size()) {
+            at = next[at];
+            ++steps;
+        }
+        EXPECT_EQ(steps, next.size()) << "saves kept that read a record written over since";
+        EXPECT_EQ(at, stored) << "the chain of saves kept does not end at what is stored";
+    }
+
+    void Report(const char* what, int times, const ProbeTally& mine, const ProbeTally& theirs) {
+        EXPECT_EQ(mine.saved + mine.refused + mine.busy, times);
+        EXPECT_EQ(theirs.saved + theirs.refused + theirs.busy, times);
+        EXPECT_GT(mine.saved + theirs.saved, 0);
+        RecordProperty("saves", std::to_string(mine.saved) + "+" + std::to_string(theirs.saved));
+        RecordProperty("refusals", std::to_string(mine.refused) + "+" + std::to_string(theirs.refused));
+        RecordProperty("busy", std::to_string(mine.busy) + "+" + std::to_string(theirs.busy));
+        std::cout << "two workstations on " << what << ", " << times << " saves each: kept " << mine.saved << "+"
+                  << theirs.saved << ", refused " << mine.refused << "+" << theirs.refused << ", busy " << mine.busy
+                  << "+" << theirs.busy << "\n";
+    }
+};
+
+TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm4LoseNothing) {
+    constexpr int kTimes = 10;
+    testsupport::SharedFolder folder;
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, kForm4Changed, {{"Save the Claim Form 4 entries of 24000888 before closing?", ui::vbNo}},
+                          workstation, [&](int i, int pause) -> KeptSave {
+                              auto& f = Main();
+                              testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
+                              f.mnuCF4Entry.UserClick();
+                              suite::frmCF4Entry* w = nullptr;
+                              for (suite::frmCF4Entry* open : ui::Forms::All<suite::frmCF4Entry>())
+                                  if (open->IsLoaded() && open->IdNum() == "24000888") w = open;
+                              if (!w) {
+                                  ADD_FAILURE() << "the Claim Form 4 entries were not opened";
+                                  return std::nullopt;
+                              }
+                              const std::string read = w->txtChiefComplaint.Text();
+                              const std::string mark = "C" + std::to_string(workstation) + "-" + std::to_string(i);
+                              w->txtChiefComplaint.UserSetText(mark);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                              w->cmdSave.UserClick();
+                              const bool kept = !w->Changed();
+                              w->UserClose();
+                              if (!kept) return std::nullopt;
+                              return std::make_pair(read, mark);
+                          });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    ExpectOneChain(mine, theirs,
+                   Scalar("SELECT ChiefComplaint FROM patient_data.tbPatientCF4 WHERE IDNum = '24000888'"));
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'claim form 4' AND RecordKey = '24000888'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one Claim Form 4", kTimes, mine, theirs);
+}
+
+TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm1LoseNothing) {
+    constexpr int kTimes = 8;
+    testsupport::SharedFolder folder;
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, kForm1Changed,
+                          {{"Form 1 entry has been successfully saved..", ui::vbOK},
+                           {"Are you sure to close this form?", -1}},
+                          workstation, [&](int i, int pause) -> KeptSave {
+                              KeptSave kept;
+                              Form1("D'SOUZA", [&](entry::frmForm1Entry& w) {
+                                  const std::string read = w.txtMember(11).Text();
+                                  const std::string mark =
+                                      "S" + std::to_string(workstation) + "-" + std::to_string(i);
+                                  w.txtMember(11).UserSetText(mark);
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                                  w.cmdCheckMDR.UserClick();
+                                  if (!w.IsLoaded()) kept = std::make_pair(read, mark);
+                              });
+                              return kept;
+                          });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    ExpectOneChain(mine, theirs, Scalar("SELECT Street FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"));
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'member' AND RecordKey = '19-000861002-7'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one Claim Form 1", kTimes, mine, theirs);
+}
+
+// Each workstation switches one right of the clerk on and off (one right 2, the other 12), each save from
+// a fresh opening: a save that wrote the other's right back as it read it would leave that right wrong.
+TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneUsersRightsLoseNothing) {
+    constexpr int kTimes = 8;
+    testsupport::SharedFolder folder;
+    const auto status = [&](const char* menu) {
+        return Scalar(std::string("SELECT Status FROM tbMedUserSetting WHERE EmployeeID = 'CLERK' AND MenuID = ") +
+                      menu);
+    };
+    // As the demo has them (this workstation's own demo folder, not connected to the shared one yet).
+    const std::string right2 = status("2"), right12 = status("12");
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, kRightsChanged, {}, workstation, [&](int i, int pause) -> KeptSave {
+            KeptSave kept;
+            UserRights([&](shell::frmUserSetting& w) {
+                AllSaves::Toggle(w, 1, workstation == 1 ? "2" : "12");
+                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                w.cmdSave.UserClick();
+                if (!w.IsLoaded()) kept = std::make_pair(std::to_string(i), std::to_string(i));
+            });
+            return kept;
+        });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    const auto flipped = [](const std::string& was, int times) {
+        const bool on = was == "True";
+        return (times % 2 == 0) == on ? std::string("True") : std::string("False");
+    };
+    EXPECT_EQ(status("2"), flipped(right2, mine.saved)) << "a switch of right 2 kept was undone";
+    EXPECT_EQ(status("12"), flipped(right12, theirs.saved)) << "a switch of right 12 kept was undone";
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'user rights' AND RecordKey = 'CLERK'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one user's rights", kTimes, mine, theirs);
+}
+
 } // namespace
 } // namespace savestest
