@@ -26,6 +26,7 @@
 #include "PaymentRoad.h"
 #include "SaveRoutines.h"
 #include "accounts/frmDenied.h"
+#include "accounts/frmPHICReceived.h"
 #include "admin/frmBuildFilePHICDoc.h"
 #include "admin/frmSignatory.h"
 #include "entry/direct/frmForm1Entry.h"
@@ -71,7 +72,7 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
         {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorsPayments"}},
         {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Received"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Batch*"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
         // The tick counts the denial record's stamp up: a denial window open elsewhere is refused its save.
@@ -237,7 +238,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 57);
+    EXPECT_LE(notCovered, 56);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------
@@ -854,6 +855,50 @@ TwoWorkstationCase PettyCashCase(const char* name, bool deletes) {
             }};
 }
 
+// The insurer's date received of PASCUAL's claim (23004410), "PHIC Received" on the Posted list: another
+// date picked on each workstation.
+TwoWorkstationCase ReceivedCase() {
+    return {"Received", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                auto& f = t.Main();
+                ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
+                ASSERT_TRUE(f.txtSearch(4).UserSetText("PASCUAL"));
+                if (f.cmdSearch(4).Enabled()) {
+                    ASSERT_TRUE(f.cmdSearch(4).UserClick());
+                }
+                auto& g = f.flexMSHList(4);
+                int row = -1;
+                for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                    if (rt::Trim(g.TextMatrix(r, 4)) == "23004410") row = r;
+                ASSERT_GE(row, 0) << "PASCUAL is not on the Posted list";
+                ASSERT_TRUE(g.UserClickCell(row, 4));
+                bool opened = false;
+                t.desk.OnModal<accounts::frmPHICReceived>("frmPHICReceived", [&](accounts::frmPHICReceived& w) {
+                    opened = true;
+                    ASSERT_TRUE(w.dtpDateReceived.UserSetValue(rt::DateTime::FromParts(2023, 10, second ? 31 : 30)));
+                    beforeSave();
+                    if (second)
+                        t.desk.ExpectMsgBox("ERROR : The date received of claim 23004410 was saved on another "
+                                            "workstation after you opened it, and nothing of your save was kept. "
+                                            "Close the window, open the claim again to see that save, and enter "
+                                            "your changes again.",
+                                            ui::vbOK);
+                    else
+                        t.desk.ExpectMsgBox("Date received saved: 10/30/2023.", ui::vbOK, "Message");
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    if (second) EXPECT_EQ(w.dtpDateReceived.Value(), rt::DateTime::FromParts(2023, 10, 31));
+                    ASSERT_TRUE(w.cmdExit.UserClick());
+                });
+                ASSERT_TRUE(f.mnuPHICReceived.UserClick());
+                EXPECT_TRUE(opened) << "the received date window was not opened";
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT PHICReceived FROM tbMedPatient WHERE IDNum = '23004410'"),
+                          "10/30/2023");
+            }};
+}
+
 void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -889,7 +934,7 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                                            Form1Case("Form1SameClaim", false),
                                            Form1Case("Form1MemberOfAnotherClaim", true), Form4Case(),
                                            PettyCashCase("PettyCashSaved", false),
-                                           PettyCashCase("PettyCashSavedThenDeleted", true)),
+                                           PettyCashCase("PettyCashSavedThenDeleted", true), ReceivedCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Two workstations saving at will ----------------------------------------------------------------------

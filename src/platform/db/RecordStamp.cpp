@@ -107,6 +107,10 @@ StampedRecord StampedRecord::Maternity(const std::string& idNum) {
     return Of("maternity", idNum, "claim", "The maternity record of claim " + rt::Trim(idNum));
 }
 
+StampedRecord StampedRecord::Received(const std::string& idNum) {
+    return Of("date received", idNum, "claim", "The date received of claim " + rt::Trim(idNum));
+}
+
 StampedRecord StampedRecord::Signatory(const std::string& code) {
     return Of("signatory", code, "signatory", "Signatory " + rt::Trim(code));
 }
