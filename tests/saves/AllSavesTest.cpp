@@ -81,7 +81,7 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PaymentChangedThenDeleted"}},
         {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSaved"}},
         {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSavedThenDeleted"}},
-        {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::Covered, "ReasonTest.ALetterSavedElsewhereSinceTheOpeningIsNotWrittenOver"}},
         {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
         // Settings, signatories, master files.
         {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::Delegates, "admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save"}},
@@ -238,7 +238,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 56);
+    EXPECT_LE(notCovered, 55);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------

@@ -111,6 +111,10 @@ StampedRecord StampedRecord::Received(const std::string& idNum) {
     return Of("date received", idNum, "claim", "The date received of claim " + rt::Trim(idNum));
 }
 
+StampedRecord StampedRecord::UnderpaymentLetter(const std::string& idNum) {
+    return Of("underpayment letter", idNum, "claim", "The letter of underpayment of claim " + rt::Trim(idNum));
+}
+
 StampedRecord StampedRecord::Signatory(const std::string& code) {
     return Of("signatory", code, "signatory", "Signatory " + rt::Trim(code));
 }

@@ -43,6 +43,7 @@ struct StampedRecord {
     static StampedRecord Denial(const std::string& idNum);
     static StampedRecord Maternity(const std::string& idNum);
     static StampedRecord Received(const std::string& idNum); // the insurer's date received
+    static StampedRecord UnderpaymentLetter(const std::string& idNum);
     static StampedRecord Signatory(const std::string& code);
     static StampedRecord DoctorAccreditation(const std::string& doctorCode);
     static StampedRecord Member(const std::string& memberNumber);
