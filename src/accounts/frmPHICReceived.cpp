@@ -78,6 +78,9 @@ void frmPHICReceived::Form_Load() {
     const rt::DateTime today = rt::DateTime::Now().DatePart();
     dtpDateReceived.Value(today);
     dtpRefiledDateReceived.Value(today);
+    // The stamp before the dates: a save landing in between is taken for a change.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::Received(rt::Trim(IdNum)));
     const bool refiled = LoadReceivedDates(true);
     Label8.Visible(refiled);
     Label9.Visible(refiled);
@@ -123,6 +126,8 @@ void frmPHICReceived::cmdSave_Click() {
                   " where IDNum = " + db::Quote(IdNum));
         app::InsertLog(app::EmployeeCode(),
                        "Adm#: " + id + " - Save PHIC Received " + rt::Format(date, "MM/dd/yyyy"), id);
+        // Refused when another workstation saved the claim's date received since this window read it.
+        stamps_.Saved(c, db::StampedRecord::Received(id));
         t.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);

@@ -4,6 +4,7 @@
 // and confirms each save.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace accounts {
@@ -45,6 +46,7 @@ protected:
 
 private:
     void cmdSave_Click();
+    db::RecordStamps stamps_; // the claim's dates received as the pickers were filled
 };
 
 } // namespace accounts

@@ -218,6 +218,9 @@ bool frmPettyCash::LoadList() {
     lblPatInfo(1).Caption(" " + rt::Format(claim.AdmissionDate, "mm/dd/yyyy") + "-" +
                           rt::Format(rt::CDate(claim.DischargeDate), "mm/dd/yyyy"));
     lblPatInfo(2).Caption(" (" + MemberTypeName(claim.Member.MemberType) + ") " + claim.Member.MemberNumber);
+    // The vouchers' stamp before the vouchers: a save landing in between is taken for a change.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::PettyCash(IdNum));
     auto rs = app::Connection().Open("Medicare..MedicRep_LoadRefundablePayment " + db::Quote(IdNum));
     if (rs.IsEOF()) {
         ui::MsgBox("Unable to load data without payment transaction!", ui::vbOKOnly | ui::vbCritical,
@@ -275,10 +278,13 @@ bool frmPettyCash::Save() {
         return false;
     }
     const std::string transDate = rt::Format(dtDateNow.Value(), "mm/dd/yyyy");
-    std::optional<rt::Money> stillRefundable; // set when another workstation refunded meanwhile
+    std::optional<rt::Money> stillRefundable; // set when a payment or the claim changed meanwhile
     try {
         db::Transaction t(app::Connection());
-        // What is refundable is read again under the write lock: a voucher saved meanwhile counts.
+        // Refused when another workstation saved or deleted a voucher of the claim since the fields were read.
+        stamps_.Saved(app::Connection(), db::StampedRecord::PettyCash(IdNum));
+        // The over-payment follows the claim's payments and amount, which other windows save: a voucher never
+        // refunds more than it stands at under the write lock.
         auto rs = app::Connection().Open("Medicare..MedicRep_LoadRefundablePayment " + db::Quote(IdNum));
         const rt::Money left =
             rs.IsEOF() ? rt::Money() : rs.Fields("TotalRefunded").ToMoney() - rs.Fields("refund").ToMoney();
@@ -336,6 +342,8 @@ void frmPettyCash::cmdDelete_Click() {
     const std::string idNum = loadedIdNum_;
     try {
         db::Transaction t(app::Connection());
+        // A voucher saved elsewhere since the fields were read is not deleted unseen.
+        stamps_.Saved(app::Connection(), db::StampedRecord::PettyCash(idNum));
         app::Connection().Execute("delete Medicare..tbmedpettycash   where idnum = " + db::Quote(idNum));
         // Nothing is refunded on the claim any more.
         app::Connection().Execute(

@@ -4,6 +4,7 @@
 // voucher's values in the public properties the "Petty Cash Voucher" prints from.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -71,6 +72,7 @@ private:
     void Hold(bool loaded);
 
     std::string loadedIdNum_; // the claim the fields belong to; "" when they belong to none
+    db::RecordStamps stamps_; // the claim's vouchers as the fields show them
 };
 
 } // namespace accounts

@@ -197,6 +197,9 @@ void frmReason::LoadDefaultDocument() {
 }
 
 bool frmReason::LoadSavedDocument() {
+    // The letter's stamp before the letter: a save landing in between is taken for a change.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::UnderpaymentLetter(rt::Trim(IdNum)));
     db::Recordset rs =
         app::Connection().Open("Select * from Medicare..tbMedLetterOfUnderpaid Where Idnum = " + db::Quote(IdNum));
     if (rs.IsEOF()) return false;
@@ -216,6 +219,8 @@ void frmReason::cmdNew_Click() {
         c.Execute("Medicare..Medic_SaveLetterUnderPayment " + db::Quote(id) + ", " + db::Quote(txtLetter.Text()) +
                   ", " + db::Quote(app::EmployeeCode()));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + id + " - Save Letter of Underpayment", id);
+        // Refused when another workstation saved the claim's letter since this window read it.
+        stamps_.Saved(c, db::StampedRecord::UnderpaymentLetter(id));
         t.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("error : ") + e.what(), ui::vbCritical, "Message");

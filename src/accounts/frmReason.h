@@ -8,6 +8,7 @@
 // only after a question, and a code that names no format is said so.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace accounts {
@@ -68,6 +69,7 @@ private:
 
     // The letter as last loaded or saved: anything else in the editor is the clerk's writing.
     std::string loadedLetter_;
+    db::RecordStamps stamps_; // the claim's letter as the editor read it
     // Whether IdNum names a claim that was found: only then can a letter be kept.
     bool claimOpen_ = false;
 };

@@ -1,7 +1,9 @@
 #include "app/ClaimStamp.h"
 
+#include "app/Components.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
 #include "platform/db/RecordStamp.h"
 #include "platform/runtime/Text.h"
 
@@ -20,7 +22,14 @@ db::RecordStamps& OpenedClaims() {
 ClaimSavedElsewhere::ClaimSavedElsewhere() : db::ChangedElsewhere(db::StampedRecord::Claim("")) {}
 
 void ClaimOpened(const std::string& idNum) {
-    OpenedClaims().Read(Connection(), db::StampedRecord::Claim(rt::Trim(idNum)));
+    auto& c = Connection();
+    const std::string id = rt::Trim(idNum);
+    OpenedClaims().Read(c, db::StampedRecord::Claim(id));
+    // The member the saved claim names: the window shows his record and its save writes it back.
+    db::Recordset rs = c.Open("Select MemberNumber from Medicare..tbMedPatient where IDNum = " + db::Quote(id));
+    const std::string member = rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rt::Trim(rs.Fields(0).Text());
+    if (!member.empty()) OpenedClaims().Read(c, db::StampedRecord::Member(member));
+    ClaimObject().MemberStamps = &OpenedClaims();
 }
 
 void ClaimSaved(const std::string& idNum) {

@@ -16,7 +16,8 @@ public:
     ClaimSavedElsewhere();
 };
 
-// Remembers the claim's stamp as the window that opens it reads it (no saved claim yet: none).
+// Remembers the claim's stamp as the window that opens it reads it (no saved claim yet: none), and that of
+// the member the saved claim names, checked by the claim object's save of the member record.
 void ClaimOpened(const std::string& idNum);
 // Inside a save's transaction, after its writes: throws ClaimSavedElsewhere when the claim's stamp is not
 // the one remembered at its opening; else counts the stamp up (remembered once the save commits).

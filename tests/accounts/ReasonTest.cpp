@@ -141,6 +141,31 @@ TEST_F(ReasonTest, AFailedSavePrintsNothing) {
     EXPECT_EQ(w.txtLetter.Text(), "My letter");
 }
 
+// Another workstation saved the claim's letter after this window read it: this letter is not kept over it
+// (nor printed), and the editor keeps what was written; a window opened after that save keeps its letter.
+TEST_F(ReasonTest, ALetterSavedElsewhereSinceTheOpeningIsNotWrittenOver) {
+    frmReason& w = Open("23004502");
+    w.txtLetter.Text("My letter");
+    Seed("INSERT INTO tbMedLetterOfUnderpaid (Idnum, Document) VALUES ('23004502', 'Their letter')");
+    db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::UnderpaymentLetter("23004502"));
+    desk.ExpectMsgBox("error : The letter of underpayment of claim 23004502 was saved on another workstation after "
+                      "you opened it, and nothing of your save was kept. Close the window, open the claim again to "
+                      "see that save, and enter your changes again.");
+    w.cmdNew.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(ui::Forms::IsLoaded<print::frmView>());
+    EXPECT_EQ(w.txtLetter.Text(), "My letter");
+    EXPECT_EQ(Letter("23004502"), "Their letter");
+    w.Unload();
+    frmReason& again = Open("23004502");
+    EXPECT_EQ(again.txtLetter.Text(), "Their letter");
+    again.txtLetter.Text("My letter");
+    ExpectViewer(23, [](print::frmView&) {});
+    again.cmdNew.Click();
+    EXPECT_EQ(Letter("23004502"), "My letter");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // "Save New Format" asks before replacing a shared format, and says so when the code names none.
 TEST_F(ReasonTest, SaveNewFormatAsksAndNamesAMissingCode) {
     frmReason& w = Open("23004502");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EntryFixture.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 
 namespace {
@@ -58,6 +59,34 @@ TEST_F(TwoClerks, TheSecondSaveIsRefusedWithAMessageAndKeepsWhatWasTyped) {
     EXPECT_EQ(Claim("IllnessCode"), "J18") << "the other workstation's save was overwritten";
     EXPECT_EQ(Claim("LastSavedStamp"), "1");
     EXPECT_EQ(Logs().size(), logs) << "audit rows of a save that was not kept";
+}
+
+// The member's record is shared by his claims: a Claim Form 1 of another claim of his saved the member's
+// street (and counted the member's stamp up) after this window opened; this save, which writes the member
+// record back as it read it, is refused and puts nothing back.
+TEST_F(TwoClerks, AMemberSavedElsewhereSinceTheOpeningIsNotPutBack) {
+    frmEntryACR& w = OpenAndType("K35");
+    conn->Execute("Update Medicare..tbMedMember set Street = '99 NEW STREET' where MemberNumber = '19-000765432-1'");
+    db::RecordStamps::CountUp(*conn, db::StampedRecord::Member("19-000765432-1"));
+    desk.ExpectMsgBox("ERROR : The record of member 19-000765432-1 was saved on another workstation after you "
+                      "opened it, and nothing of your save was kept. Close the window, open the claim again to see "
+                      "that save, and enter your changes again.",
+                      ui::vbOK);
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(w.txtIllnessCode.Text(), "K35");
+    EXPECT_EQ(Scalar("select Street from Medicare..tbMedMember where MemberNumber = '19-000765432-1'"),
+              "99 NEW STREET")
+        << "the member's street saved elsewhere was put back";
+    EXPECT_EQ(Claim("LastSavedStamp"), "0") << "the claim of a refused save was kept";
+    // Opened again, the window reads the member as stored and saves.
+    w.CloseWithoutAsking = true;
+    w.Unload();
+    frmEntryACR& again = OpenAndType("K35");
+    ASSERT_TRUE(again.cmdSave.UserClick());
+    EXPECT_FALSE(again.IsLoaded());
+    EXPECT_EQ(Claim("IllnessCode"), "K35");
 }
 
 TEST_F(TwoClerks, SavesOneAfterAnotherEachFromAFreshOpeningGoThrough) {

@@ -26,6 +26,7 @@
 #include "PaymentRoad.h"
 #include "SaveRoutines.h"
 #include "accounts/frmDenied.h"
+#include "accounts/frmPHICReceived.h"
 #include "admin/frmBuildFilePHICDoc.h"
 #include "admin/frmSignatory.h"
 #include "entry/direct/frmForm1Entry.h"
@@ -33,6 +34,7 @@
 #include "print/frmView.h"
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
+#include "platform/suite/frmCF4Entry.h"
 #include "shell/frmUserSetting.h"
 #include "support/MainWindowRoads.h"
 #include "support/TwoWorkstations.h"
@@ -70,17 +72,16 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
         {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorsPayments"}},
         {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Received"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Batch*"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
         // The tick counts the denial record's stamp up: a denial window open elsewhere is refused its save.
         {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Refund"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PaymentChangedThenDeleted"}},
-        // A voucher is added, never written over; the save reads what is still refundable again under its lock.
-        {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::NotCovered, ""}},
-        {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSaved"}},
+        {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSavedThenDeleted"}},
+        {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::Covered, "ReasonTest.ALetterSavedElsewhereSinceTheOpeningIsNotWrittenOver"}},
         {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
         // Settings, signatories, master files.
         {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::Delegates, "admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save"}},
@@ -135,7 +136,7 @@ const std::map<std::string, Listed>& SaveList() {
         {"platform/suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
         {"platform/suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
         // Claim Form 4.
-        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::NotCovered, ""}},
+        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Form4"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim", {Rule::Covered, "DirectLoadSave.*"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
         {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},
@@ -146,8 +147,8 @@ const std::map<std::string, Listed>& SaveList() {
         {"entry/direct/frmForm1Entry_Save.cpp:frmForm1Entry::SaveForm1", {Rule::Covered, "AllSaves.TwoWorkstations/Form1*"}},
         {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
         {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::btnRefresh_Click", {Rule::NotCovered, ""}},
-        // The other-hospital rows have a check of their own (the member's stored list as read).
-        {"entry/direct/frmForm1Entry_OtherHospital.cpp:frmForm1Entry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        // A delete from the member's other-hospital list checks and counts the list's stamp, as the form's save does.
+        {"entry/direct/frmForm1Entry_OtherHospital.cpp:frmForm1Entry::cmdDelete_Click", {Rule::Covered, "Form1OtherHospital.ADeleteFromAListSavedElsewhereIsRefused"}},
         // Pickers' master files, printing marks, rates.
         {"lookup/frmDoctorServices.cpp:frmDoctorServices::cmdSave_Click", {Rule::NotCovered, ""}},
         {"lookup/frmDoctorType.cpp:frmDoctorType::cmdUpdate_Click", {Rule::NotCovered, ""}},
@@ -237,7 +238,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 61);
+    EXPECT_LE(notCovered, 55);
 }
 
 // ---- Two workstations ------------------------------------------------------------------------------------
@@ -254,6 +255,7 @@ public:
     using PaymentRoad::PaymentList;
     using PaymentRoad::TypeInto;
     using PaymentRoad::Main;
+    using PaymentRoad::OverPayment;
     using WindowFixture::desk;
     using WindowFixture::Scalar;
 
@@ -770,6 +772,133 @@ TwoWorkstationCase Form1Case(const char* name, bool otherClaim) {
             }};
 }
 
+const char* const kForm4Changed =
+    "The Claim Form 4 entries of 24000888 were saved on another workstation after you opened it, and nothing of "
+    "your save was kept. Close the window, open the Claim Form 4 entries again to see that save, and enter your "
+    "changes again.";
+
+// MAGBANUA's Claim Form 4 entries (24000888), "CF4 Entry" from the Computed list: the chief complaint typed on
+// both workstations.
+TwoWorkstationCase Form4Case() {
+    return {"Form4", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                auto& f = t.Main();
+                testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
+                if (::testing::Test::HasFatalFailure()) return;
+                ASSERT_TRUE(f.mnuCF4Entry.UserClick());
+                suite::frmCF4Entry* w = nullptr;
+                for (suite::frmCF4Entry* open : ui::Forms::All<suite::frmCF4Entry>())
+                    if (open->IsLoaded() && open->IdNum() == "24000888") w = open;
+                ASSERT_NE(w, nullptr) << "the Claim Form 4 entries were not opened";
+                ASSERT_TRUE(w->txtChiefComplaint.UserSetText(second ? "VAGINAL BLEEDING" : "LABOR PAINS"));
+                beforeSave();
+                if (second) t.desk.ExpectMsgBox(kForm4Changed, ui::vbOK);
+                ASSERT_TRUE(w->cmdSave.UserClick());
+                EXPECT_EQ(w->Changed(), second) << "refused, the window still holds an unsaved change";
+                if (second) {
+                    EXPECT_EQ(w->txtChiefComplaint.Text(), "VAGINAL BLEEDING");
+                    t.desk.ExpectMsgBox("Save the Claim Form 4 entries of 24000888 before closing?", ui::vbNo);
+                }
+                w->UserClose();
+                EXPECT_FALSE(w->IsLoaded());
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT ChiefComplaint FROM patient_data.tbPatientCF4 WHERE IDNum = '24000888'"),
+                          "LABOR PAINS");
+            }};
+}
+
+const char* const kPettyCashChanged =
+    "The petty cash vouchers of claim 24000703 were saved or deleted on another workstation after you opened it, "
+    "and nothing of your save was kept. Close the window, open the claim again to see that save, and enter your "
+    "changes again.";
+
+// "Over Payment Entry" on 24000703 (2,000.00 still refundable): a voucher of 1,500.00 saved on one
+// workstation; on the other, whose fields were read before, a voucher of 400.00, or (`deletes`) the claim's
+// vouchers deleted.
+TwoWorkstationCase PettyCashCase(const char* name, bool deletes) {
+    return {name, "",
+            [deletes](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                t.OverPayment([&](accounts::frmPettyCash& p) {
+                    AllSaves::TypeInto(p, p.txtSearch, "24000703", true);
+                    ASSERT_EQ(p.txtRefund.Text(), "2000.00");
+                    if (second && deletes) {
+                        beforeSave();
+                        t.desk.ExpectMsgBox("Do you want to delete previous allocations?", ui::vbYes);
+                        t.desk.ExpectMsgBox(kPettyCashChanged, ui::vbOK, "Error");
+                        ASSERT_TRUE(p.cmdDelete.UserClick());
+                        EXPECT_EQ(p.txtName.Text(), "CATACUTAN, REMEDIOS LIM") << "the fields were cleared";
+                        return;
+                    }
+                    AllSaves::TypeInto(p, p.txtRefund, second ? "400" : "1500");
+                    AllSaves::TypeInto(p, p.txtPaymentFor, second ? "REFUND B" : "REFUND A");
+                    beforeSave();
+                    t.desk.ExpectMsgBox("Are you sure allocations amount is correct?", ui::vbYes);
+                    if (second)
+                        t.desk.ExpectMsgBox(kPettyCashChanged, ui::vbOK, "Error");
+                    else
+                        t.desk.ExpectMsgBox("Successfully save!", ui::vbOK, "Information");
+                    ASSERT_TRUE(p.cmdSave.UserClick());
+                    EXPECT_EQ(p.cmdSave.Enabled(), second);
+                    if (second) EXPECT_EQ(p.txtPaymentFor.Text(), "REFUND B");
+                });
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT count(*) FROM tbMedPettyCash WHERE idnum = '24000703'"), "2")
+                    << "the voucher saved on the other workstation was deleted unseen, or one was added unseen";
+                EXPECT_EQ(t.Scalar("SELECT paymentfor FROM tbMedPettyCash WHERE idnum = '24000703' AND "
+                                   "RefundAmount = 1500"),
+                          "REFUND A");
+                EXPECT_EQ(t.Payment("24000703", 1, "RefundAmount"), "2300");
+            }};
+}
+
+// The insurer's date received of PASCUAL's claim (23004410), "PHIC Received" on the Posted list: another
+// date picked on each workstation.
+TwoWorkstationCase ReceivedCase() {
+    return {"Received", "",
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                const bool second = role == Role::Second;
+                auto& f = t.Main();
+                ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
+                ASSERT_TRUE(f.txtSearch(4).UserSetText("PASCUAL"));
+                if (f.cmdSearch(4).Enabled()) {
+                    ASSERT_TRUE(f.cmdSearch(4).UserClick());
+                }
+                auto& g = f.flexMSHList(4);
+                int row = -1;
+                for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                    if (rt::Trim(g.TextMatrix(r, 4)) == "23004410") row = r;
+                ASSERT_GE(row, 0) << "PASCUAL is not on the Posted list";
+                ASSERT_TRUE(g.UserClickCell(row, 4));
+                bool opened = false;
+                t.desk.OnModal<accounts::frmPHICReceived>("frmPHICReceived", [&](accounts::frmPHICReceived& w) {
+                    opened = true;
+                    ASSERT_TRUE(w.dtpDateReceived.UserSetValue(rt::DateTime::FromParts(2023, 10, second ? 31 : 30)));
+                    beforeSave();
+                    if (second)
+                        t.desk.ExpectMsgBox("ERROR : The date received of claim 23004410 was saved on another "
+                                            "workstation after you opened it, and nothing of your save was kept. "
+                                            "Close the window, open the claim again to see that save, and enter "
+                                            "your changes again.",
+                                            ui::vbOK);
+                    else
+                        t.desk.ExpectMsgBox("Date received saved: 10/30/2023.", ui::vbOK, "Message");
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    if (second) EXPECT_EQ(w.dtpDateReceived.Value(), rt::DateTime::FromParts(2023, 10, 31));
+                    ASSERT_TRUE(w.cmdExit.UserClick());
+                });
+                ASSERT_TRUE(f.mnuPHICReceived.UserClick());
+                EXPECT_TRUE(opened) << "the received date window was not opened";
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT PHICReceived FROM tbMedPatient WHERE IDNum = '23004410'"),
+                          "10/30/2023");
+            }};
+}
+
 void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -803,7 +932,9 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
                                            SignatoryCase("SignatorySwitchedThenEdited", true), AccreditationCase(),
                                            UserRightsCase(),
                                            Form1Case("Form1SameClaim", false),
-                                           Form1Case("Form1MemberOfAnotherClaim", true)),
+                                           Form1Case("Form1MemberOfAnotherClaim", true), Form4Case(),
+                                           PettyCashCase("PettyCashSaved", false),
+                                           PettyCashCase("PettyCashSavedThenDeleted", true), ReceivedCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Two workstations saving at will ----------------------------------------------------------------------
@@ -929,6 +1060,219 @@ TEST_F(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
     std::cout << "two workstations, " << kTimes << " saves each: kept " << mine.saved << "+" << theirs.saved
               << ", refused " << mine.refused << "+" << theirs.refused << ", busy " << mine.busy << "+"
               << theirs.busy << "\n";
+}
+
+// ---- Two workstations saving one record at will: Claim Form 4, Claim Form 1, user rights -------------------
+
+// What a save kept read of the record and wrote to it; nothing when the save was not kept.
+using KeptSave = std::optional<std::pair<std::string, std::string>>;
+
+class SavingOneRecordAtWill : public AllSaves {
+protected:
+    // One workstation's `times` gestures on the record, each from a fresh opening: `once(i, pause)` opens
+    // the window, types the i-th change of the workstation, waits `pause` ms and saves. Every message is
+    // counted: the refusal `refusal`, the busy notice, the `prompts` answered as given (-1: as the road
+    // scripts it); any other is kept to fail the test.
+    ProbeTally SaveAtWill(int times, const std::string& refusal, const std::map<std::string, int>& prompts,
+                          int workstation, const std::function<KeptSave(int i, int pause)>& once) {
+        ProbeTally tally;
+        std::mt19937 pause(static_cast<unsigned>(workstation));
+        desk.answer = [&](const std::string& text) -> std::optional<int> {
+            if (text == refusal) {
+                ++tally.refused;
+                return ui::vbOK;
+            }
+            if (text.find("Another workstation is saving") != std::string::npos) {
+                ++tally.busy;
+                return ui::vbOK;
+            }
+            // A prompt given as -1 is left to the window's road, which scripts it.
+            if (const auto it = prompts.find(text); it != prompts.end())
+                return it->second < 0 ? std::nullopt : std::optional<int>(it->second);
+            tally.other.push_back(text);
+            return ui::vbOK;
+        };
+        for (int i = 0; i < times; ++i)
+            if (const KeptSave kept = once(i, static_cast<int>(pause() % 12))) {
+                ++tally.saved;
+                tally.lastSaved = i;
+                tally.kept.push_back(*kept);
+            }
+        desk.answer = nullptr;
+        return tally;
+    }
+
+    // Both workstations run `run(workstation)` at once on `folder`; this one ends connected to it.
+    std::pair<ProbeTally, ProbeTally> BothAtWill(const testsupport::SharedFolder& folder,
+                                                 const std::function<ProbeTally(int workstation)>& run) {
+        const auto tallyFile = folder.Root() / "other-tally";
+        testsupport::OtherWorkstation other(folder, [&] {
+            Reconnect(folder.Open());
+            BothReady(folder, 2);
+            const ProbeTally t = run(2);
+            std::ofstream out(tallyFile);
+            out << t.saved << " " << t.refused << " " << t.busy << " " << t.lastSaved << "\n";
+            for (const auto& [read, wrote] : t.kept)
+                out << read << "\t" << wrote << "\n";
+            for (const std::string& o : t.other)
+                ADD_FAILURE() << "the other workstation was told: " << o;
+        });
+        other.Start();
+        Reconnect(folder.Open());
+        BothReady(folder, 1);
+        ProbeTally mine = run(1);
+        EXPECT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
+        for (const std::string& o : mine.other)
+            ADD_FAILURE() << "this workstation was told: " << o;
+        ProbeTally theirs;
+        std::ifstream in(tallyFile);
+        in >> theirs.saved >> theirs.refused >> theirs.busy >> theirs.lastSaved;
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            const auto tab = line.find('\t');
+            if (tab != std::string::npos) theirs.kept.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+        return {mine, theirs};
+    }
+
+    // Nothing written over unseen: every save kept read what the save kept before it wrote, so the saves
+    // kept make one chain from what the record held to what it holds now, none two saves from one reading.
+    static void ExpectOneChain(const ProbeTally& mine, const ProbeTally& theirs, const std::string& stored) {
+        std::map<std::string, std::string> next;
+        std::set<std::string> written;
+        for (const ProbeTally* tally : {&mine, &theirs})
+            for (const auto& [read, wrote] : tally->kept) {
+                EXPECT_TRUE(next.emplace(read, wrote).second) << "two saves kept from one reading of " << read;
+                written.insert(wrote);
+            }
+        ASSERT_FALSE(next.empty()) << "no save was kept";
+        std::string at;
+        int starts = 0;
+        for (const auto& [read, wrote] : next)
+            if (!written.count(read)) {
+                at = read;
+                ++starts;
+            }
+        EXPECT_EQ(starts, 1) << "saves kept that read a record written over since";
+        std::size_t steps = 0;
+        while (next.count(at) && steps <= next.size()) {
+            at = next[at];
+            ++steps;
+        }
+        EXPECT_EQ(steps, next.size()) << "saves kept that read a record written over since";
+        EXPECT_EQ(at, stored) << "the chain of saves kept does not end at what is stored";
+    }
+
+    void Report(const char* what, int times, const ProbeTally& mine, const ProbeTally& theirs) {
+        EXPECT_EQ(mine.saved + mine.refused + mine.busy, times);
+        EXPECT_EQ(theirs.saved + theirs.refused + theirs.busy, times);
+        EXPECT_GT(mine.saved + theirs.saved, 0);
+        RecordProperty("saves", std::to_string(mine.saved) + "+" + std::to_string(theirs.saved));
+        RecordProperty("refusals", std::to_string(mine.refused) + "+" + std::to_string(theirs.refused));
+        RecordProperty("busy", std::to_string(mine.busy) + "+" + std::to_string(theirs.busy));
+        std::cout << "two workstations on " << what << ", " << times << " saves each: kept " << mine.saved << "+"
+                  << theirs.saved << ", refused " << mine.refused << "+" << theirs.refused << ", busy " << mine.busy
+                  << "+" << theirs.busy << "\n";
+    }
+};
+
+TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm4LoseNothing) {
+    constexpr int kTimes = 10;
+    testsupport::SharedFolder folder;
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, kForm4Changed, {{"Save the Claim Form 4 entries of 24000888 before closing?", ui::vbNo}},
+                          workstation, [&](int i, int pause) -> KeptSave {
+                              auto& f = Main();
+                              testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
+                              f.mnuCF4Entry.UserClick();
+                              suite::frmCF4Entry* w = nullptr;
+                              for (suite::frmCF4Entry* open : ui::Forms::All<suite::frmCF4Entry>())
+                                  if (open->IsLoaded() && open->IdNum() == "24000888") w = open;
+                              if (!w) {
+                                  ADD_FAILURE() << "the Claim Form 4 entries were not opened";
+                                  return std::nullopt;
+                              }
+                              const std::string read = w->txtChiefComplaint.Text();
+                              const std::string mark = "C" + std::to_string(workstation) + "-" + std::to_string(i);
+                              w->txtChiefComplaint.UserSetText(mark);
+                              std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                              w->cmdSave.UserClick();
+                              const bool kept = !w->Changed();
+                              w->UserClose();
+                              if (!kept) return std::nullopt;
+                              return std::make_pair(read, mark);
+                          });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    ExpectOneChain(mine, theirs,
+                   Scalar("SELECT ChiefComplaint FROM patient_data.tbPatientCF4 WHERE IDNum = '24000888'"));
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'claim form 4' AND RecordKey = '24000888'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one Claim Form 4", kTimes, mine, theirs);
+}
+
+TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm1LoseNothing) {
+    constexpr int kTimes = 8;
+    testsupport::SharedFolder folder;
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, kForm1Changed,
+                          {{"Form 1 entry has been successfully saved..", ui::vbOK},
+                           {"Are you sure to close this form?", -1}},
+                          workstation, [&](int i, int pause) -> KeptSave {
+                              KeptSave kept;
+                              Form1("D'SOUZA", [&](entry::frmForm1Entry& w) {
+                                  const std::string read = w.txtMember(11).Text();
+                                  const std::string mark =
+                                      "S" + std::to_string(workstation) + "-" + std::to_string(i);
+                                  w.txtMember(11).UserSetText(mark);
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                                  w.cmdCheckMDR.UserClick();
+                                  if (!w.IsLoaded()) kept = std::make_pair(read, mark);
+                              });
+                              return kept;
+                          });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    ExpectOneChain(mine, theirs, Scalar("SELECT Street FROM tbMedMember WHERE MemberNumber = '19-000861002-7'"));
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'member' AND RecordKey = '19-000861002-7'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one Claim Form 1", kTimes, mine, theirs);
+}
+
+// Each workstation switches one right of the clerk on and off (one right 2, the other 12), each save from
+// a fresh opening: a save that wrote the other's right back as it read it would leave that right wrong.
+TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneUsersRightsLoseNothing) {
+    constexpr int kTimes = 8;
+    testsupport::SharedFolder folder;
+    const auto status = [&](const char* menu) {
+        return Scalar(std::string("SELECT Status FROM tbMedUserSetting WHERE EmployeeID = 'CLERK' AND MenuID = ") +
+                      menu);
+    };
+    // As the demo has them (this workstation's own demo folder, not connected to the shared one yet).
+    const std::string right2 = status("2"), right12 = status("12");
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, kRightsChanged, {}, workstation, [&](int i, int pause) -> KeptSave {
+            KeptSave kept;
+            UserRights([&](shell::frmUserSetting& w) {
+                AllSaves::Toggle(w, 1, workstation == 1 ? "2" : "12");
+                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                w.cmdSave.UserClick();
+                if (!w.IsLoaded()) kept = std::make_pair(std::to_string(i), std::to_string(i));
+            });
+            return kept;
+        });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    const auto flipped = [](const std::string& was, int times) {
+        const bool on = was == "True";
+        return (times % 2 == 0) == on ? std::string("True") : std::string("False");
+    };
+    EXPECT_EQ(status("2"), flipped(right2, mine.saved)) << "a switch of right 2 kept was undone";
+    EXPECT_EQ(status("12"), flipped(right12, theirs.saved)) << "a switch of right 12 kept was undone";
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'user rights' AND RecordKey = 'CLERK'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one user's rights", kTimes, mine, theirs);
 }
 
 } // namespace

@@ -20,13 +20,6 @@
 
 namespace entry {
 
-// The member's list of confinements in other hospitals was changed on another workstation after this window
-// read it. what() is the clerk's message.
-class OtherHospitalChangedElsewhere : public std::runtime_error {
-public:
-    explicit OtherHospitalChangedElsewhere(const std::string& member);
-};
-
 class frmForm1Entry : public ui::Form {
 public:
     frmForm1Entry();
@@ -217,8 +210,6 @@ public:
     void SaveOtherInfo();
     void MoveToNextCell();
     void cmdDelete_Click();
-    // After a refusal for a list changed elsewhere: the clerk may reload it.
-    void OfferReload(const std::string& why);
     // Rows added or changed since the list was loaded (or last saved).
     bool OtherHospitalChanged() const;
     bool RowChanged(int row) const;
@@ -265,12 +256,11 @@ private:
     // in the window).
     std::vector<std::optional<std::vector<std::string>>> rowAsLoaded_;
     std::string gridMember_;     // whose rows the grid holds
-    // The member's stored list as the grid last read or wrote it ("order|period" per row): a save or delete
-    // refuses when another workstation changed it since.
-    std::vector<std::string> storedList_;
-    // Set inside a save's transaction, taken once it commits: the stored list, and the order numbers given
-    // to rows added in the window (grid row, order).
-    std::vector<std::string> pendingStored_;
+    // The stamp of the member's list as the grid last read or wrote it: a save or delete refuses when another
+    // workstation saved the list since.
+    db::RecordStamps otherHospitalStamps_;
+    // Set inside a save's transaction, taken once it commits: the order numbers given to rows added in the
+    // window (grid row, order).
     std::vector<std::pair<int, long>> pendingOrders_;
     bool settlingMember_ = false; // the number's change handler must not reload while code sets it
     bool loading_ = false;        // loaders are writing the member number: reload at once

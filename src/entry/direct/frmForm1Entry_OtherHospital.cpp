@@ -60,11 +60,6 @@ std::string PeriodText(const std::string& typed) {
 }
 } // namespace
 
-OtherHospitalChangedElsewhere::OtherHospitalChangedElsewhere(const std::string& member)
-    : std::runtime_error("The confinements in other hospitals of member " + member +
-                         " were changed on another workstation after this list was read, and nothing was "
-                         "written.") {}
-
 void frmForm1Entry::WireOtherHospital() {
     cmdDelete.Click = [this] { cmdDelete_Click(); };
     geList.KeyPress = [this](int& KeyAscii) {
@@ -139,12 +134,14 @@ void frmForm1Entry::InitOtherHospitalGrid() {
 
 void frmForm1Entry::LoadOtherHospitalConfinements() {
     const std::string member = txtMemNumber.Text();
+    // The list's stamp before the list: a save landing in between is taken for a change.
+    otherHospitalStamps_.Forget();
+    otherHospitalStamps_.Read(app::Connection(), db::StampedRecord::OtherHospitals(member));
     db::Recordset rs = app::Connection().Open("Select * from Medicare..tbPHICOtherHospital where MemberNumber = " +
                                               db::Quote(member) + " order by OrderNum");
     InitOtherHospitalGrid();
     rowAsLoaded_.assign(2, std::nullopt);
     gridMember_ = member;
-    storedList_ = StoredOtherHospital(rt::Trim(member));
     if (rs.IsEOF()) {
         ui::SetMousePointer(ui::vbDefault);
         return;
@@ -299,26 +296,24 @@ void frmForm1Entry::cmdDelete_Click() {
     if (CheckConfinementOtherHospital()) {
         const std::string member = rt::Trim(geList.TextMatrix(r, colMember));
         const std::string order = rt::Trim(geList.TextMatrix(r, colOrder));
-        std::vector<std::string> storedAfter;
         try {
-            // The row goes and the member's rows behind it move up by one, together or not at all.
+            // The row goes and the member's rows behind it move up by one, together or not at all; refused
+            // when another workstation saved the list since this window read it.
             db::Transaction tx(app::Connection());
-            if (StoredOtherHospital(member) != storedList_) throw OtherHospitalChangedElsewhere(member);
+            otherHospitalStamps_.Saved(app::Connection(), db::StampedRecord::OtherHospitals(member));
             app::Connection().Execute("Delete Medicare..tbPHICOtherHospital where membernumber = " + db::Quote(member) +
                                       " and OrderNum = " + db::Quote(order));
             app::Connection().Execute("Update Medicare..tbPHICOtherHospital set OrderNum = OrderNum - 1 where "
                                       "membernumber = " +
                                       db::Quote(member) + " and OrderNum > " + rt::PlainNumber(rt::Val(order)));
-            storedAfter = StoredOtherHospital(member);
             tx.Commit();
-        } catch (const OtherHospitalChangedElsewhere& e) {
-            OfferReload(e.what());
+        } catch (const db::ChangedElsewhere& e) {
+            ui::MsgBox(e.what(), ui::vbExclamation, "Medicare");
             return;
         } catch (const std::exception& e) {
             ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
             return;
         }
-        storedList_ = storedAfter;
         // The grid's stored rows behind it keep their keys in step with the table.
         const double deleted = rt::Val(order);
         for (int i = r + 1; i < geList.Rows(); ++i) {
@@ -346,10 +341,9 @@ void frmForm1Entry::cmdDelete_Click() {
 void frmForm1Entry::SaveOtherInfo() {
     auto& c = app::Connection();
     const std::string member = rt::Trim(txtMemNumber.Text());
-    // The list belongs to the member, whose forms may be open on other workstations: what is stored must
-    // still be what this grid read, and a row added here takes the next order number free now.
+    // The list belongs to the member, whose forms may be open on other workstations (the save checks the
+    // list's stamp): a row added here takes the next order number free now.
     const std::vector<std::string> stored = StoredOtherHospital(member);
-    if (rt::Trim(gridMember_) == member && stored != storedList_) throw OtherHospitalChangedElsewhere(member);
     long next = 0;
     for (const std::string& row : stored)
         next = std::max(next, static_cast<long>(rt::Val(row)));
@@ -369,13 +363,6 @@ void frmForm1Entry::SaveOtherInfo() {
                   cell(3) + "," + cell(4) + "," + cell(5) + "," + cell(6) + "," + rt::PlainNumber(static_cast<double>(order)) +
                   ", " + cell(7) + "," + cell(8) + "," + cell(9));
     }
-    pendingStored_ = StoredOtherHospital(member);
-}
-
-void frmForm1Entry::OfferReload(const std::string& why) {
-    if (ui::MsgBox(why + " Reload the member's list now? The rows typed here and not saved are dropped.",
-                   ui::vbYesNo | ui::vbQuestion, "Medicare") == ui::vbYes)
-        LoadOtherHospitalConfinements();
 }
 
 } // namespace entry

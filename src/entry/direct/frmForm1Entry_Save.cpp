@@ -351,11 +351,8 @@ bool frmForm1Entry::SaveForm1() {
         stamps_.Saved(c, db::StampedRecord::Form1(idNum));
         stamps_.Saved(c, db::StampedRecord::Member(member));
         stamps_.Saved(c, db::StampedRecord::Claim(idNum));
+        otherHospitalStamps_.Saved(c, db::StampedRecord::OtherHospitals(member));
         tx.Commit();
-    } catch (const OtherHospitalChangedElsewhere& e) {
-        ui::SetMousePointer(ui::vbDefault);
-        OfferReload(e.what());
-        return false;
     } catch (const std::exception& e) {
         // Nothing of this save was kept: the window keeps everything typed, to be corrected and saved again.
         ui::SetMousePointer(ui::vbDefault);
@@ -376,7 +373,6 @@ void frmForm1Entry::OtherHospitalStored() {
     for (const auto& [row, order] : pendingOrders_)
         if (row < geList.Rows()) geList.TextMatrix(row, kOtherHospitalOrder, std::to_string(order));
     pendingOrders_.clear();
-    storedList_ = pendingStored_;
     rowAsLoaded_.resize(static_cast<std::size_t>(geList.Rows()), std::nullopt);
     for (int i = 1; i < geList.Rows(); ++i) {
         if (rt::Trim(geList.TextMatrix(i, 2)).empty()) continue;

@@ -66,6 +66,19 @@ StampedRecord StampedRecord::Form1(const std::string& idNum) {
     return r;
 }
 
+StampedRecord StampedRecord::Form4(const std::string& idNum) {
+    StampedRecord r = Of("claim form 4", idNum, "Claim Form 4 entries",
+                         "The Claim Form 4 entries of " + rt::Trim(idNum));
+    r.how = "were saved";
+    return r;
+}
+
+StampedRecord StampedRecord::PettyCash(const std::string& idNum) {
+    StampedRecord r = Of("petty cash", idNum, "claim", "The petty cash vouchers of claim " + rt::Trim(idNum));
+    r.how = "were saved or deleted";
+    return r;
+}
+
 StampedRecord StampedRecord::Claim(const std::string& idNum) {
     return Of(kClaimKind, idNum, "claim", "This claim");
 }
@@ -94,6 +107,14 @@ StampedRecord StampedRecord::Maternity(const std::string& idNum) {
     return Of("maternity", idNum, "claim", "The maternity record of claim " + rt::Trim(idNum));
 }
 
+StampedRecord StampedRecord::Received(const std::string& idNum) {
+    return Of("date received", idNum, "claim", "The date received of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::UnderpaymentLetter(const std::string& idNum) {
+    return Of("underpayment letter", idNum, "claim", "The letter of underpayment of claim " + rt::Trim(idNum));
+}
+
 StampedRecord StampedRecord::Signatory(const std::string& code) {
     return Of("signatory", code, "signatory", "Signatory " + rt::Trim(code));
 }
@@ -104,6 +125,13 @@ StampedRecord StampedRecord::DoctorAccreditation(const std::string& doctorCode) 
 
 StampedRecord StampedRecord::Member(const std::string& memberNumber) {
     return Of("member", memberNumber, "claim", "The record of member " + rt::Trim(memberNumber));
+}
+
+StampedRecord StampedRecord::OtherHospitals(const std::string& memberNumber) {
+    StampedRecord r = Of("other hospitals", memberNumber, "claim",
+                         "The confinements in other hospitals of member " + rt::Trim(memberNumber));
+    r.how = "were saved";
+    return r;
 }
 
 StampedRecord StampedRecord::UserRights(const std::string& employeeCode) {

@@ -35,14 +35,20 @@ struct StampedRecord {
 
     static StampedRecord Claim(const std::string& idNum);
     static StampedRecord Form1(const std::string& idNum);
+    static StampedRecord Form4(const std::string& idNum);
+    static StampedRecord PettyCash(const std::string& idNum);
     static StampedRecord Payment(const std::string& idNum, long paymentOrder, const std::string& orNumber);
     static StampedRecord DoctorPayments(const std::string& idNum);
     static StampedRecord Refund(const std::string& idNum);
     static StampedRecord Denial(const std::string& idNum);
     static StampedRecord Maternity(const std::string& idNum);
+    static StampedRecord Received(const std::string& idNum); // the insurer's date received
+    static StampedRecord UnderpaymentLetter(const std::string& idNum);
     static StampedRecord Signatory(const std::string& code);
     static StampedRecord DoctorAccreditation(const std::string& doctorCode);
     static StampedRecord Member(const std::string& memberNumber);
+    // The member's numbered list of confinements in other hospitals.
+    static StampedRecord OtherHospitals(const std::string& memberNumber);
     static StampedRecord UserRights(const std::string& employeeCode);
     // Any other record: its kind, key and how the clerk calls it.
     static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);

@@ -22,6 +22,10 @@
 #include "platform/runtime/Money.h"
 #include "platform/suite/Component.h"
 
+namespace db {
+class RecordStamps;
+}
+
 namespace suite {
 
 class ClaimObject;
@@ -435,6 +439,11 @@ public:
     ClaimUserStamp UserStamp;
     ClaimHospital Hospital;
     ClaimSignatory Signatory; // like Hospital, read on connecting and with every claim
+
+    // The stamps of the member records the caller's windows read: the save refuses a member record saved
+    // on another workstation since (db::ChangedElsewhere). None given, or a member not read: its stamp is
+    // only counted up.
+    db::RecordStamps* MemberStamps = nullptr;
 
     // The connected database, for the sub-objects; throws db::Error when not connected.
     db::Connection& Db() { return connection(); }

@@ -135,8 +135,13 @@ void ClaimObject::saveMember(db::Connection& c) {
                       ")");
         c.Execute("Update Medicare..tbMedMember set " + values +
                   " where MemberNumber = " + db::Quote(number));
-        // A Claim Form 1 open on this member is refused its save, not written over this one.
-        db::RecordStamps::CountUp(c, db::StampedRecord::Member(number));
+        // A Claim Form 1 open on this member is refused its save, not written over this one; and this save
+        // is refused when one was saved since the window read the member.
+        const db::StampedRecord member = db::StampedRecord::Member(number);
+        if (MemberStamps)
+            MemberStamps->Saved(c, member);
+        else
+            db::RecordStamps::CountUp(c, member);
     }
 
     // The employer record is shared by every member of the employer: a name or an address left blank

@@ -147,27 +147,13 @@ void frmCF4Entry::ReadAdmission() {
 namespace {
 const char* const kStoredRow = "Select ChiefComplaint, PresentIllness, PastHistory, SignsSymptoms, PhysicalExam, "
                                "CourseInTheWard, UserID, DateUpdated from Patient_Data..tbPatientCF4 where IDNum = ";
-
-// The stored row as one text, to tell whether another workstation saved since it was read.
-std::string RowText(db::Recordset& rs) {
-    if (rs.IsEOF()) return std::string();
-    std::string text;
-    for (const char* column : {"ChiefComplaint", "PresentIllness", "PastHistory", "SignsSymptoms", "PhysicalExam",
-                               "CourseInTheWard", "UserID", "DateUpdated"})
-        text += rs.Fields(column).Text() + '\x1f';
-    return text;
-}
 } // namespace
-
-std::string frmCF4Entry::StoredRow() {
-    db::Recordset rs = conn_->Open(kStoredRow + db::Quote(idNum_));
-    return RowText(rs);
-}
 
 void frmCF4Entry::ReadEntries() {
     if (!conn_) throw db::Error("There is no connection to the database.", {});
+    // The stamp before the row: a save landing in between is taken for a change.
+    stamps_.Read(*conn_, db::StampedRecord::Form4(idNum_));
     db::Recordset rs = conn_->Open(kStoredRow + db::Quote(idNum_));
-    readAs_ = RowText(rs);
     for (const EntryBox& e : kEntries)
         (this->*e.box).Text(rs.IsEOF() ? std::string() : rs.Fields(e.column).Text());
     if (rs.IsEOF())
@@ -190,27 +176,20 @@ bool frmCF4Entry::Save() {
         columns += std::string(", ") + e.column;
         values += ", " + db::Quote(rt::Trim((this->*e.box).Text()));
     }
-    bool savedElsewhere = false;
     try {
         db::Transaction save(*conn_);
-        // Another workstation's save since this window read the entries is not overwritten unseen.
-        savedElsewhere = StoredRow() != readAs_;
-        if (!savedElsewhere) {
-            conn_->Execute("Delete from Patient_Data..tbPatientCF4 where IDNum = " + db::Quote(idNum_));
-            conn_->Execute("Insert into Patient_Data..tbPatientCF4 (" + columns +
-                           ", StationID, UserID, DateUpdated) values (" + values + ", " + db::Quote(stationID_) +
-                           ", " + db::Quote(employeeCode_) + ", getdate())");
-            save.Commit();
-        }
+        conn_->Execute("Delete from Patient_Data..tbPatientCF4 where IDNum = " + db::Quote(idNum_));
+        conn_->Execute("Insert into Patient_Data..tbPatientCF4 (" + columns +
+                       ", StationID, UserID, DateUpdated) values (" + values + ", " + db::Quote(stationID_) + ", " +
+                       db::Quote(employeeCode_) + ", getdate())");
+        // Refused when another workstation saved the entries since this window read them.
+        stamps_.Saved(*conn_, db::StampedRecord::Form4(idNum_));
+        save.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        ui::MsgBox(e.what(), ui::vbExclamation, Caption());
+        return false;
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("The Claim Form 4 entries were not saved: ") + e.what(), ui::vbCritical, Caption());
-        return false;
-    }
-    if (savedElsewhere) {
-        ui::MsgBox("The Claim Form 4 entries of " + idNum_ +
-                       " were saved on another workstation after you opened them. Yours were not saved: close "
-                       "this window without saving and open it again to see them.",
-                   ui::vbExclamation, Caption());
         return false;
     }
     dirty_ = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/db/Connection.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace suite {
@@ -63,13 +64,12 @@ protected:
 private:
     void ReadAdmission();
     void ReadEntries();
-    std::string StoredRow();
     void Edited();
     std::shared_ptr<db::Connection> conn_;
     std::string idNum_, stationID_, employeeCode_, title_;
     bool filling_ = false;
     bool dirty_ = false;
-    std::string readAs_; // the stored row as this window last read it ("" when none was stored)
+    db::RecordStamps stamps_; // the entries' stamp as this window last read them
 };
 
 } // namespace suite

@@ -199,23 +199,42 @@ TEST_F(Form1OtherHospital, PeriodsAreCheckedByTheCalendar) {
     }
 }
 
-// Another workstation changed the member's list since this window read it: the save writes nothing and
-// offers to reload.
+const char* const kListSavedElsewhere =
+    "The confinements in other hospitals of member 19-000862003-4 were saved on another workstation after you "
+    "opened it, and nothing of your save was kept. Close the window, open the claim again to see that save, and "
+    "enter your changes again.";
+
+// Another workstation saved the member's list since this window read it (its fourth row, the list's stamp
+// counted up with it): the save writes nothing, the window keeps the row typed.
 TEST_F(Form1OtherHospital, AListChangedElsewhereIsNotWrittenOver) {
     auto& w = Ready();
     TypeInCell(w, 3, 9, "\r");
     w.Type("01/05/2026-01/06/2026\rMINE\r");
     FourthRow(); // the other clerk's new row 4
-    desk.ExpectMsgBox("The confinements in other hospitals of member 19-000862003-4 were changed on another "
-                      "workstation after this list was read, and nothing was written. Reload the member's list now? "
-                      "The rows typed here and not saved are dropped.",
-                      ui::vbNo);
+    db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::OtherHospitals(kUnsavedMember));
+    desk.ExpectMsgBox(kListSavedElsewhere, ui::vbOK, "Medicare");
     ASSERT_TRUE(w.cmdCheckMDR.UserClick());
     EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(w.geList.TextMatrix(4, 2), "MINE");
     EXPECT_EQ(Scalar("SELECT HospitalName FROM tbPHICOtherHospital WHERE MemberNumber = '19-000862003-4' AND "
                      "OrderNum = 4"),
               "FOURTH HOSPITAL");
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedForm1 WHERE Idnum = '26000862'"), "0");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A delete of a row of a list saved elsewhere since it was read deletes nothing: the row the clerk chose may
+// no longer be the one stored under its number.
+TEST_F(Form1OtherHospital, ADeleteFromAListSavedElsewhereIsRefused) {
+    auto& w = Ready();
+    ASSERT_EQ(w.geList.Rows(), 4);
+    FourthRow();
+    db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::OtherHospitals(kUnsavedMember));
+    ASSERT_TRUE(w.geList.UserClickCell(2, 2));
+    desk.ExpectMsgBox(kListSavedElsewhere, ui::vbOK, "Medicare");
+    ASSERT_TRUE(w.cmdDelete.UserClick());
+    EXPECT_EQ(w.geList.Rows(), 4) << "the grid dropped a row the table keeps";
+    EXPECT_EQ(Stored(kUnsavedMember).size(), 4u);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/suite/Components.h"
 #include "platform/suite/CurrentUser.h"
 #include "platform/suite/frmCF4Entry.h"
@@ -187,10 +188,13 @@ TEST_F(CF4Entry, AFailedSaveKeepsWhatWasTyped) {
 TEST_F(CF4Entry, ASaveFromAnotherWorkstationIsNotOverwrittenUnseen) {
     auto& w = Open("24000123", "T");
     w.txtChiefComplaint.Text("Headache");
+    // The other workstation's save: its row, and the entries' stamp counted up in the same transaction.
     testsupport::Seed(*conn, "INSERT INTO patient_data.tbPatientCF4 (IDNum, ChiefComplaint, StationID, UserID, "
                              "DateUpdated) VALUES ('24000123', 'Chest pain', 'PHIC', 'SUPER', '2024-03-06 09:00:00')");
-    desk.ExpectMsgBox("The Claim Form 4 entries of 24000123 were saved on another workstation after you opened "
-                      "them. Yours were not saved: close this window without saving and open it again to see them.",
+    db::RecordStamps::CountUp(*conn, db::StampedRecord::Form4("24000123"));
+    desk.ExpectMsgBox("The Claim Form 4 entries of 24000123 were saved on another workstation after you opened it, "
+                      "and nothing of your save was kept. Close the window, open the Claim Form 4 entries again to "
+                      "see that save, and enter your changes again.",
                       ui::vbOK);
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_EQ(Stored("24000123", "ChiefComplaint"), "Chest pain") << "the other workstation's entries kept";
@@ -203,6 +207,26 @@ TEST_F(CF4Entry, ASaveFromAnotherWorkstationIsNotOverwrittenUnseen) {
     again.txtChiefComplaint.Text("Chest pain, radiating");
     ASSERT_TRUE(again.cmdSave.UserClick()) << "entries read after the other save are saved";
     EXPECT_EQ(Stored("24000123", "ChiefComplaint"), "Chest pain, radiating");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A window's own saves are no other workstation's: saved twice in a row, or again after a save that failed
+// and was rolled back, it is not refused.
+TEST_F(CF4Entry, ItsOwnSavesAndAFailedOneAreNotTakenForAnotherWorkstations) {
+    auto& w = Open("24000123", "T");
+    w.txtChiefComplaint.Text("Headache");
+    ASSERT_TRUE(w.Save());
+    w.txtChiefComplaint.Text("Headache, 3 days");
+    ASSERT_TRUE(w.Save()) << "its own first save refused the second";
+    testsupport::Seed(*conn, "CREATE TRIGGER patient_data.refuse_cf4 BEFORE INSERT ON tbPatientCF4 "
+                             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    w.txtChiefComplaint.Text("Headache, 4 days");
+    desk.ExpectMsgBox("The Claim Form 4 entries were not saved: disk full", ui::vbOK);
+    EXPECT_FALSE(w.Save());
+    testsupport::Seed(*conn, "DROP TRIGGER patient_data.refuse_cf4");
+    EXPECT_TRUE(w.Save()) << "the rolled-back save counted the stamp up";
+    EXPECT_EQ(Stored("24000123", "ChiefComplaint"), "Headache, 4 days");
+    EXPECT_EQ(db::RecordStamps::Current(*conn, db::StampedRecord::Form4("24000123")), 3);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
