@@ -1,10 +1,14 @@
 #include "app/UserConfig.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "platform/runtime/Text.h"
 
@@ -113,8 +117,11 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
     std::error_code ec;
     fs::path parent = fs::path(file).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    // Written beside and renamed, so a failure never leaves half a file.
-    const std::string temp = file + ".new";
+    // Written beside and renamed, so a failure never leaves half a file. The name beside is this process's
+    // own: two programs of one user saving at once would otherwise write and rename one file, and the
+    // second rename would find it gone.
+    static std::atomic<unsigned> saves{0};
+    const std::string temp = file + ".new." + std::to_string(::getpid()) + "." + std::to_string(++saves);
     {
         std::ofstream out(temp, std::ios::trunc);
         for (const auto& l : lines)
@@ -123,7 +130,11 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
         if (!out) throw std::runtime_error("The settings file " + file + " cannot be written.");
     }
     fs::rename(temp, file, ec);
-    if (ec) throw std::runtime_error("The settings file " + file + " cannot be written: " + ec.message());
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        throw std::runtime_error("The settings file " + file + " cannot be written: " + ec.message());
+    }
 }
 
 } // namespace app
