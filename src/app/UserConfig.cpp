@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/runtime/Text.h"
 
@@ -117,11 +116,12 @@ void SaveSetting(const std::string& appName, const std::string& section, const s
     std::error_code ec;
     fs::path parent = fs::path(file).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    // Written beside and renamed, so a failure never leaves half a file. The name beside is this process's
+    // Written beside and renamed, so a failure never leaves half a file. The name beside is this save's
     // own: two programs of one user saving at once would otherwise write and rename one file, and the
     // second rename would find it gone.
     static std::atomic<unsigned> saves{0};
-    const std::string temp = file + ".new." + std::to_string(::getpid()) + "." + std::to_string(++saves);
+    const std::string temp =
+        file + ".new." + std::to_string(std::random_device{}()) + "." + std::to_string(++saves);
     {
         std::ofstream out(temp, std::ios::trunc);
         for (const auto& l : lines)
