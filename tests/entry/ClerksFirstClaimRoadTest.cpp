@@ -47,6 +47,8 @@
 
 namespace clerksfirstclaim {
 
+using eclaimstest::AttributeOf;
+
 class ClerksFirstClaim : public computetest::MainWindowRoad {
 protected:
     void SetUp() override {
@@ -87,18 +89,6 @@ protected:
     std::filesystem::path pdf;
     std::filesystem::path xmlFolder =
         std::filesystem::temp_directory_path() / ("first-claim-xml-" + std::to_string(::getpid()));
-    // The value of an attribute of the n-th element of that name in the file ("" when there is none).
-    static std::string AttributeOf(const std::string& text, const std::string& element, const std::string& name,
-                                   int n = 0) {
-        std::size_t at = std::string::npos, from = 0;
-        for (int i = 0; i <= n; ++i, from = at + 1)
-            if ((at = text.find("<" + element + " ", from)) == std::string::npos) return {};
-        const std::size_t close = text.find('>', at);
-        const std::size_t attr = text.find(" " + name + "='", at);
-        if (attr == std::string::npos || attr > close) return {};
-        const std::size_t value = attr + name.size() + 3;
-        return text.substr(value, text.find('\'', value) - value);
-    }
     // The computation's shares as stored: room and board, drugs, others, O.R.
     std::vector<rt::Money> ComputedShares() {
         auto rs = conn->Open("Select MedRoomBoard, MedDrug, MedOthers, MedOR from Medicare..tbMedActual where IDNum = "

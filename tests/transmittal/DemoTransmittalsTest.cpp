@@ -28,28 +28,20 @@
 
 namespace demotransmittals {
 
+using eclaimstest::AttributeOf;
 using eclaimstest::Validate;
 
-// The CLAIM element of the file whose patient has this last name (up to the next claim).
+// The CLAIM element of the file whose patient has this last name, under the file's declaration (its encoding).
 std::string ClaimOf(const std::string& xml, const std::string& lastName) {
     const std::size_t at = xml.find("pPatientLastName='" + lastName + "'");
     if (at == std::string::npos) return {};
     const std::size_t begin = xml.rfind("<CLAIM ", at);
     const std::size_t end = xml.find("</CLAIM>", at);
-    return begin == std::string::npos || end == std::string::npos ? std::string() : xml.substr(begin, end - begin);
+    if (begin == std::string::npos || end == std::string::npos) return {};
+    const std::size_t declared = xml.rfind("<?xml", 0) == 0 ? xml.find("?>") + 2 : 0;
+    return xml.substr(0, declared) + xml.substr(begin, end + 8 - begin);
 }
 
-// The value of an attribute of the n-th element of that name in the text ("" when there is none).
-std::string AttributeOf(const std::string& text, const std::string& element, const std::string& name, int n = 0) {
-    std::size_t at = std::string::npos, from = 0;
-    for (int i = 0; i <= n; ++i, from = at + 1)
-        if ((at = text.find("<" + element + " ", from)) == std::string::npos) return {};
-    const std::size_t close = text.find('>', at);
-    const std::size_t attr = text.find(" " + name + "='", at);
-    if (attr == std::string::npos || attr > close) return {};
-    const std::size_t value = attr + name.size() + 3;
-    return text.substr(value, text.find('\'', value) - value);
-}
 
 class DemoTransmittals : public testsupport::WindowFixture<transmittal::frmXML> {
 protected:
