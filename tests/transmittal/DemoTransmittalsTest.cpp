@@ -4,25 +4,22 @@
 // seeing an eClaims file written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
 #include "EClaimsValidation.h"
 #include "app/Shared.h"
 #include "print/frmView.h"
-#include "shell/UserSetting.h"
-#include "shell/WindowCatalogue.h"
-#include "shell/frmMedicare.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
+#include "transmittal/TransmittalRoad.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmXML.h"
 
@@ -190,27 +187,21 @@ TEST_F(DemoTransmittals, GenerateXmlFromTheMainWindowWritesTheAllCaseRateTransmi
     fs::create_directories(folder);
     print::frmView::SetProgramFolder(folder.string());
     app::Shared().UserValidated = true;
-    shell::RegisterWindows();
-    shell::UserSettings().Load_UserSetting();
-    auto& main = ui::Forms::Get<shell::frmMedicare>();
-    main.Load();
+    auto& main = transmittaltest::OpenMainWindow();
     const fs::path file = folder / "XML123456240304T2024-0012.xml";
     bool generated = false;
-    desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
-        EXPECT_EQ(x.TransmittalNum, "T2024-0012");
-        desk.ExpectMsgBox("Record Saved !!!     \n" + file.string(), ui::vbOK, "Transmittal Report");
-        generated = x.cmdGenerateXML.UserClick();
-        x.Command1.UserClick();
-    });
-    desk.OnModal<transmittal::frmTransmittalReport>("frmTransmittalReport", [&](transmittal::frmTransmittalReport& report) {
-        report.cmbType.ListIndex(0);
-        report.dpTransDate.Value(rt::DateTime::FromParts(2024, 3, 4));
+    transmittaltest::TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& report) {
+        // The day and the member type (SSS) as the clerk picks them.
+        ASSERT_TRUE(report.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 4)));
+        ASSERT_TRUE(report.cmbType.UserSelect(0));
+        desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+            EXPECT_EQ(x.TransmittalNum, "T2024-0012");
+            desk.ExpectMsgBox("Record Saved !!!     \n" + file.string(), ui::vbOK, "Transmittal Report");
+            generated = x.cmdGenerateXML.UserClick();
+            x.Command1.UserClick();
+        });
         EXPECT_TRUE(report.cmdGenerateXML.UserClick());
-        desk.ExpectMsgBox("Are sure to close Transmittal Report windows?", ui::vbYes, "MESSAGE");
-        report.Unload();
     });
-    ASSERT_TRUE(main.mnuTransmittalReport.Enabled());
-    EXPECT_TRUE(main.mnuTransmittalReport.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(generated);
     ASSERT_TRUE(fs::exists(file)) << "no eClaims file written";
