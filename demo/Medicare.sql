@@ -835,8 +835,8 @@ UPDATE tbMedPatient SET RTHDate = '2024-03-04 00:00:00.000', RTHRemarks = 'INCOM
  WHERE IDNum = '23004598';
 
 -- The hospital's eClaims settings: accreditation code, the service's user (a colon and the software
--- certificate), e-mail and the hosted statement of account. Transmittal T2023-0012 of 10/20/2023 (23004410
--- PASCUAL, 23004502 ESPIRITU, attended by Dr. O'NEIL-PEÑA) writes a full eClaims file.
+-- certificate), e-mail and the hosted statement of account. The all-case-rate transmittal T2024-0012 of
+-- 03/04/2024 (Patient_Data.sql) writes a full eClaims file; the fee-for-service transmittals are refused.
 INSERT INTO tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) VALUES
     ('123456', ':DEMO-CERT-0001', '', 'eclaims@slrgh.example', 'https://files.slrgh.example/eclaims/soa.enc');
 

@@ -977,3 +977,93 @@ INSERT INTO tbOutPatientHistory (IDNum, Findings, DiagnosisID1) VALUES
     ('12000660B', 'URINARY TRACT INFECTION', 'N39.0'),
     ('12000661B', 'ESSENTIAL HYPERTENSION', 'I10'),
     ('12000662B', 'ESSENTIAL HYPERTENSION, FOLLOW-UP', 'I10');
+
+-- The all-case-rate transmittal T2024-0012 of 03/04/2024, whose eClaims file ("Generate XML" in the transmittal
+-- window) passes the check and the insurer's definition: two claims of SSS members (each the patient), computed
+-- under case rates of the table, their bills above the hospital's share, the hospital's and the doctors' benefits
+-- what the case rates come to.
+--   24000801 SAMONTE, GLORIA   pneumonia J18.9 as first case rate (15,000: hospital 10,500 spread over the bill,
+--                              Dr. DELA CRUZ 4,500); recovered, ward; tracking number 2024240008010001
+--   24000802 VALDEZ, ARMANDO   laparoscopic cholecystectomy 47562 first (31,000: 21,390 and 9,610) and
+--                              gastroenteritis A09 second (4,200 and half its PF, 900): hospital 25,590, surgeon
+--                              Dr. O'NEIL-PEÑA 7,357 and anesthesiologist Dr. SANTOS 3,153; improved, private room
+INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_PHICMemberNumber, Sex, CivilStatus, Address,
+                      Barangay, ZipCode, ContactNum, isPWD) VALUES
+    ('000801', 'SAMONTE', 'GLORIA', 'BAUTISTA', '1985-04-12 00:00:00.000', '19-000300801-5', 'F', 'M', '12 LAON LAAN ST.',
+     'SAMPALOC', '1008', '0917-555-0801', 0),
+    ('000802', 'VALDEZ', 'ARMANDO', 'CRUZ', '1970-11-02 00:00:00.000', '19-000300802-6', 'M', 'M', '45 TAYUMAN ST.',
+     'STA. CRUZ', '1003', '0917-555-0802', 0);
+INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
+                       IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
+    ('24000801', '000801', '2024-02-19 09:00:00.000', '2024-02-23 10:00:00.000', '000801', '220-A', '', 0, 0, 0, 0,
+     '19-000300801-5', 'D001', '1', NULL),
+    ('24000802', '000802', '2024-02-20 07:00:00.000', '2024-02-24 11:00:00.000', '000802', '305-B', '', 0, 0, 0, 0,
+     '19-000300802-6', 'D003', '1', NULL);
+INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
+    ('24000801', 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', 'PNEUMONIA, UNSPECIFIED ORGANISM'),
+    ('24000802', 'RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS; DIARRHEA', 'CHOLELITHIASIS; ACUTE GASTROENTERITIS');
+INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, LocationID, UserID) VALUES
+    ('24000801', 'RA', '220-A', 4800.00, 4, 'RA-0801', '2024-02-23 00:00:00.000', '10', 'CLERK'),
+    ('24000801', 'PH', '10021', 5200.00, 10, 'PH-8011', '2024-02-19 10:00:00.000', '20', 'CLERK'),
+    ('24000801', 'LB', 'LB001', 1800.00, 4, 'LB-0801', '2024-02-19 11:00:00.000', '30', 'CLERK'),
+    ('24000801', 'XR', 'XR001', 700.00, 1, 'XR-0801', '2024-02-19 12:00:00.000', '40', 'CLERK'),
+    ('24000802', 'RA', '305-B', 4800.00, 4, 'RA-0802', '2024-02-24 00:00:00.000', '10', 'CLERK'),
+    ('24000802', 'PH', 'MED0161', 9500.00, 20, 'PH-8021', '2024-02-20 08:00:00.000', '20', 'CLERK'),
+    ('24000802', 'LB', 'LB002', 3200.00, 6, 'LB-0802', '2024-02-20 08:30:00.000', '30', 'CLERK'),
+    ('24000802', 'XR', 'XR001', 900.00, 1, 'XR-0802', '2024-02-20 09:00:00.000', '40', 'CLERK'),
+    ('24000802', 'OR', 'OR1', 18500.00, 1, 'OR-0802', '2024-02-21 09:00:00.000', '50', 'CLERK');
+INSERT INTO main.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province,
+                              EmployerNum, BirthDate, MemberSex, HospNum, UserID) VALUES
+    ('19-000300801-5', '1', 'SAMONTE', 'GLORIA', 'BAUTISTA', '12 LAON LAAN ST.', 'SAMPALOC', '1008', 'METRO MANILA',
+     '20-123456789-0', '1985-04-12 00:00:00.000', 'F', '000801', 'CLERK'),
+    ('19-000300802-6', '1', 'VALDEZ', 'ARMANDO', 'CRUZ', '45 TAYUMAN ST.', 'STA. CRUZ', '1003', 'METRO MANILA',
+     '20-123456789-0',
+     '1970-11-02 00:00:00.000', 'M', '000802', 'CLERK');
+INSERT INTO main.tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
+    ('24000801', '19-000300801-5', ''), ('24000802', '19-000300802-6', '');
+INSERT INTO main.tbMedAdmMedicareType (IDNum, MemberType) VALUES ('24000801', 'SSS'), ('24000802', 'SSS');
+INSERT INTO main.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUserID, MemberNumber, MemberType,
+                               TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
+                               SecondICDRVS, TagTransmittal, TransmittalNum, TransDate, TransUserID, TransBatch, BatchType,
+                               LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
+                               Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
+    ('24000801', '000801', '2024-02-19 09:00:00.000', '2024-02-23 10:00:00.000', 4, 'CLERK', '19-000300801-5', '1',
+     'E', '2024240008010001', 0, 1, '', '', 'J18.9', '', 1, 'T2024-0012', '2024-03-04 00:00:00.000', 'CLERK', 1, 'O',
+     'SAMONTE', 'GLORIA', 'BAUTISTA', '12 LAON LAAN ST.', 'SAMPALOC', '1008', 'METRO MANILA', '38', 'F', '', 'D', 'O',
+     0, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK', '2024-02-23 14:00:00.000', 'CLERK'),
+    ('24000802', '000802', '2024-02-20 07:00:00.000', '2024-02-24 11:00:00.000', 4, 'CLERK', '19-000300802-6', '1',
+     'E', '2024240008020001', 0, 1, '', '47562', '47562', 'A09', 1, 'T2024-0012', '2024-03-04 00:00:00.000', 'CLERK', 1,
+     'O', 'VALDEZ', 'ARMANDO', 'CRUZ', '45 TAYUMAN ST.', 'STA. CRUZ', '1003', 'METRO MANILA', '53', 'M', '', 'D', 'O',
+     0, 'RIGHT UPPER QUADRANT PAIN, T/C CHOLELITHIASIS; DIARRHEA', '2024-02-24 15:00:00.000', 'CLERK');
+INSERT INTO main.tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
+    ('24000801', '1', '', '', '', '', 'PNEUMONIA, UNSPECIFIED ORGANISM', 'J18.9'),
+    ('24000802', '1', '47562', 'LAPAROSCOPIC CHOLECYSTECTOMY', '02/21/2024', 'N', 'CHOLELITHIASIS', 'K80.2'),
+    ('24000802', '2', '', '', '', '', 'GASTROENTERITIS OF PRESUMED INFECTIOUS ORIGIN', 'A09');
+INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, ServicePerformed, DatePerformed,
+                               DoctorName, DoctorTIN, AccreditationNo) VALUES
+    ('24000801', 'D001', 'P', 6000, 4500, 1500, 'DAILY VISIT 02/19/2024-02/23/2024', '2024-02-23 00:00:00.000',
+     'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000802', 'D003', 'S', 30000, 7357, 22643, 'LAPAROSCOPIC CHOLECYSTECTOMY', '2024-02-21 00:00:00.000',
+     'O''NEIL-PEÑA, RAMON G.', '345-678-901-000', '1100-0345678-9'),
+    ('24000802', 'D002', 'A', 9000, 3153, 5847, 'GENERAL ANESTHESIA', '2024-02-21 00:00:00.000', 'SANTOS, ANA L.',
+     '234-567-890-000', '1100-0234567-8');
+INSERT INTO main.tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID,
+                              FirstICDRVS, SecondICDRVS, FirstMultiplier, SecondMultiplier, FirstICDRVSAmount,
+                              SecondICDRVSAmount, FPAmount, CaseType, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR,
+                              PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, LateSubmission) VALUES
+    ('24000801', 'CLERK', '000801', 4032, 4368, 2100, 0, 'Y', '101', 'J18.9', '1', 1, 1, 10500, 0, 4500, 'O', 4800,
+     5200, 2500, 0, 1, 768, 832, 400, 0, 0),
+    ('24000802', 'CLERK', '000802', 4800, 9500, 4100, 7190, 'Y', '104', '47562', 'A09', 1, 1, 21390, 4200, 10510, 'O',
+     4800, 9500, 4100, 18500, 1, 0, 0, 0, 11310, 0);
+INSERT INTO main.tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
+    ('24000801', 'CLERK', 'Computed!', '2024-02-23 15:00:00.000'),
+    ('24000802', 'CLERK', 'Computed!', '2024-02-24 16:00:00.000');
+INSERT INTO main.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside,
+                             HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR,
+                             HospitalClaimOutside, PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers,
+                             PatientClaimOR, PatientClaimOutside) VALUES
+    ('24000801', 4800, 5200, 2500, 0, 0, 4032, 4368, 2100, 0, 0, 768, 832, 400, 0, 0),
+    ('24000802', 4800, 9500, 4100, 18500, 0, 4800, 9500, 4100, 7190, 0, 0, 0, 0, 11310, 0);
+INSERT INTO main.tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge,
+                                       TBDotsPackge) VALUES
+    ('24000801', 0, 'R', 'N', 'ABC', ''), ('24000802', 0, 'I', 'P', 'ABC', '');

@@ -69,7 +69,7 @@ TEST_F(DeleteMember, ARecordStillNamedIsRefusedSayingHowMany) {
          "INSERT INTO tbMedForm1 (Idnum, MemberNumber) VALUES ('X1', '19-000999000-1')",
          "Unable to delete 19-000999000-1: 1 record(s) still use the number (1 Claim Form 1)."},
         {"employer of a member", false, "20-123456789", "",
-         "Unable to delete 20-123456789-0: 7 record(s) still use the number (7 member(s))."},
+         "Unable to delete 20-123456789-0: 9 record(s) still use the number (9 member(s))."},
         {"employer nobody names", false, "LUZON", "", ""},
         {"employer named without dashes", false, "20-888888888",
          "INSERT INTO tbMedEmployer (EmployerNum, EmployerName) VALUES ('20-888888888-8', 'VISAYAS "

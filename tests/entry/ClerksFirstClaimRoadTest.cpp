@@ -4,10 +4,15 @@
 // the all-case-rate window after tagging her charges ("Slashing"), "PNEU" and Enter typed into the real
 // case-rate picker as it opens, saved; the Computed list's key, the name and Enter, then "Medicare Data
 // Entry", which shows the computation's shares and not the charges entered before it; Claim Form 2 printed
-// to PDF holds what was computed.
+// to PDF holds what was computed; saved, typed onto a case-rate transmittal in "&Transmittal Report",
+// generated, and its eClaims file written by "Generate &XML", valid against the insurer's definition and
+// carrying the case rate and the benefits as computed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +20,7 @@
 
 #include <QString>
 
+#include "EClaimsValidation.h"
 #include "app/QueriesPayment.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
@@ -35,8 +41,13 @@
 #include "rates/frmLookUp.h"
 #include "support/Command.h"
 #include "support/ReportText.h"
+#include "transmittal/TransmittalRoad.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmXML.h"
 
 namespace clerksfirstclaim {
+
+using eclaimstest::AttributeOf;
 
 class ClerksFirstClaim : public computetest::MainWindowRoad {
 protected:
@@ -62,6 +73,7 @@ protected:
         ui::ReportViewer::SetPrinter(nullptr);
         std::error_code ec;
         std::filesystem::remove(pdf, ec);
+        std::filesystem::remove_all(xmlFolder, ec);
         print::frmView::SetProgramFolder("");
         MainWindowRoad::TearDown();
     }
@@ -75,6 +87,8 @@ protected:
         EXPECT_EQ(Main().txtSearch(tab).Text(), typed);
     }
     std::filesystem::path pdf;
+    std::filesystem::path xmlFolder =
+        std::filesystem::temp_directory_path() / ("first-claim-xml-" + std::to_string(::getpid()));
     // The computation's shares as stored: room and board, drugs, others, O.R.
     std::vector<rt::Money> ComputedShares() {
         auto rs = conn->Open("Select MedRoomBoard, MedDrug, MedOthers, MedOR from Medicare..tbMedActual where IDNum = "
@@ -88,6 +102,10 @@ protected:
 };
 
 TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
+    // The attending doctor's accreditation runs more than a year on, whatever the day the test runs: no
+    // reminder of its end when his fee is typed.
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) +
+         "' WHERE DoctorID = 'D001'");
     // 1. Find the admission: the first letters of her name on the Discharge list.
     FindByKeys(Main().vkCommand3, computetest::kDischarge, "GALV");
     ASSERT_TRUE(Listed(computetest::kDischarge, 3, "24000180"));
@@ -112,6 +130,13 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
         ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
         EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9");
         EXPECT_EQ(w.lblPackageAmount.Caption(), "10,500.00");
+        // The doctors' fees: the attending doctor is given the case rate's professional fee, typed in his
+        // row's "1st Case" cell and Enter.
+        ASSERT_EQ(w.txtPF(0).Text(), "4500");
+        ASSERT_EQ(w.geDoctor.TextMatrix(1, 0), "D001");
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
+        w.Type("4500\r");
+        EXPECT_EQ(w.geDoctor.TextMatrix(1, 3), "4500.00") << "his PhilHealth share is the first case's";
         ASSERT_TRUE(w.cmdSave.Enabled());
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
@@ -151,8 +176,10 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
         if (w.fraPrint.Visible()) {
             ASSERT_TRUE(w.cmdPrint.UserClick());
         }
+        // Saved as it stands: the stay's disposition and accommodation as the window shows them.
+        ASSERT_TRUE(w.cmdSave.UserClick());
         w.CloseWithoutAsking = true;
-        w.Unload();
+        if (w.IsLoaded()) w.Unload();
     });
     ASSERT_TRUE(Main().mnuMedicareDataEntry.Enabled());
     ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
@@ -175,6 +202,56 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
                      "HospitalClaimOutside from Medicare..tbMedClaim where IDNum = '24000180'"),
               "10500");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    // 5. Transmit it: "&Transmittal Report", the day, SSS, "Case Rate", the admission number typed and Enter,
+    // then "&Generate Transmittal Report" gives it its number.
+    std::string xml;
+    transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+        ASSERT_TRUE(t.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 6, 20)));
+        ASSERT_TRUE(t.cmbType.UserSelect(0));
+        ASSERT_TRUE(t.optTransType(2).UserClick());
+        t.txtAdmNum.SetFocus();
+        t.Type("24000180\r");
+        bool letter = false;
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            letter = true;
+            v.Unload();
+        });
+        t.cmdGenerate.UserClick();
+        EXPECT_TRUE(letter) << "the transmittal letter was not shown";
+        // 6. Its eClaims file: "Generate &XML", then "GENERATE XML" writes it beside the program.
+        std::filesystem::create_directories(xmlFolder);
+        print::frmView::SetProgramFolder(xmlFolder.string());
+        desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+            const std::string file =
+                (xmlFolder / ("XML123456240620" + x.TransmittalNum + ".xml")).lexically_normal().string();
+            desk.ExpectMsgBox("Record Saved !!!     \n" + file, ui::vbOK, "Transmittal Report");
+            EXPECT_TRUE(x.cmdGenerateXML.UserClick());
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            xml = text.str();
+            x.Command1.UserClick();
+        });
+        ASSERT_TRUE(t.cmdGenerateXML.UserClick());
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_NE(Scalar("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '24000180'"), "");
+    ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+    EXPECT_EQ(eclaimstest::Validate(xml), "");
+    // The file carries what was computed: the pneumonia case rate, the hospital's share and the doctors'.
+    EXPECT_EQ(AttributeOf(xml, "CASERATE", "pCaseRateCode"), "101");
+    EXPECT_EQ(AttributeOf(xml, "CASERATE", "pICDCode"), "J18.9");
+    EXPECT_EQ(AttributeOf(xml, "CASERATE", "pCaseRateAmount"), "15000.00");
+    EXPECT_EQ(AttributeOf(xml, "CASERATE", "pCaseRateCode", 1), "") << "no second case rate was chosen";
+    EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit"), rt::Format(hospital, "0.00"));
+    EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pTotalActualCharges"), "15540.00");
+    const std::string doctors =
+        Scalar("select sum(MedicarePF) from Medicare..tbMedDoctors where IDNum = '24000180'");
+    EXPECT_EQ(AttributeOf(xml, "PROFFEES", "pPhilhealthBenefit"), rt::Format(rt::CCur(doctors), "0.00"));
+    EXPECT_EQ(hospital + rt::CCur(doctors), rt::CCur(std::string("15000"))) << "the case rate, all of it";
+    EXPECT_EQ(AttributeOf(xml, "PROFESSIONALS", "pDoctorAccreCode"), "1100-0123456-7");
 }
 
 } // namespace clerksfirstclaim

@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Unpaid claims", "23004502", "23004598", "24000066",
                      // The direct filer's claim is its charges as claimed.
                      "23000045D .* 5,035.25 +0.00 +5,035.25",
-                     "TOTAL \\(5 claim\\(s\\)\\) +29,835.25 +0.00 +29,835.25"}},
+                     // The all-case-rate claims are their case rates, the doctors' shares included.
+                     "24000801 .* 15,000.00 +0.00 +15,000.00", "24000802 .* 36,100.00 +0.00 +36,100.00",
+                     "TOTAL \\(7 claim\\(s\\)\\) +80,935.25 +0.00 +80,935.25"}},
         PaymentCase{5, "AgingReportByRange.rpt", {"23004502", "OVER 90"}},
         PaymentCase{6, "PaymentDenied.rpt", {"23004502 .* NO MDR +6,200.00"}},
         PaymentCase{7, "PaymentRefund.rpt", {"23004410 .* OR-884512 .* 500.00"}},

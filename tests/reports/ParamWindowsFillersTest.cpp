@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"MedicRep_GetOverPaidAll '10/01/2023','03/31/2024','1','CLERK'", {"23004410", "24000703"}},
         StatusCase{"MedicRep_GetUnderPaidAll '10/01/2023','03/31/2024','1','CLERK'", {"24000010B"}},
         StatusCase{"MedicRep_GetUnPaidAll '10/01/2023','03/31/2024','1','CLERK'",
-                   {"23004502", "23004598", "24000066", "24000704"}},
+                   {"23004502", "23004598", "24000066", "24000704", "24000801", "24000802"}},
         StatusCase{"MedicRep_GetFullyPaidAll '10/01/2023','03/31/2024','1','CLERK'", {"24000701", "24000702"}},
         // In January the March payment was not there yet.
         StatusCase{"MedicRep_GetUnderPaidAll '01/01/2024','01/31/2024','1','CLERK'", {}},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"MedicRep_GetFullyPaidUpdated '03/01/2009','03/31/2009','1','CLERK'", {"09000123"}},
         // Position 0: every member type.
         StatusCase{"MedicRep_GetUnPaidUpdated '10/01/2023','03/31/2024','0','CLERK'",
-                   {"23004502", "23004598", "24000066", "24000704"}},
+                   {"23004502", "23004598", "24000066", "24000704", "24000801", "24000802"}},
         // As the claims stood at the end of October 2023 (the payment came in December) and as they stand
         // now.
         StatusCase{"MedicRep_GetOverPaid '10/01/2023','10/31/2023','1','CLERK'", {}},
@@ -93,7 +93,7 @@ TEST_F(ReceivableFillers, PaymentStatusRowCarriesClaimPaymentsAndBalance) {
 TEST_F(ReceivableFillers, TwoUsersNeverSeeEachOthersRows) {
     conn->Execute("MedicRep_GetUnPaidAll '10/01/2023','03/31/2024','1','CLERK'");
     conn->Execute("MedicRep_GetOverPaidAll '10/01/2023','03/31/2024','1','SUPER'");
-    EXPECT_EQ(PaymentRows("CLERK"), (std::set<std::string>{"23004502", "23004598", "24000066", "24000704"}));
+    EXPECT_EQ(PaymentRows("CLERK"), (std::set<std::string>{"23004502", "23004598", "24000066", "24000704", "24000801", "24000802"}));
     EXPECT_EQ(PaymentRows("SUPER"), (std::set<std::string>{"23004410", "24000703"}));
 
     conn->Execute("MedicRep_GetUnderPaidAll '10/01/2023','03/31/2024','1','CLERK'");
@@ -121,7 +121,7 @@ TEST_F(ReceivableFillers, RefusedFillKeepsTheTableAsItWas) {
     EXPECT_THROW(conn->Execute("MedicRep_GetOverPaidAll '13/45/2023','03/31/2024','1','CLERK'"), db::Error);
     EXPECT_THROW(conn->Execute("MedicRep_GetOverPaidAll '10/01/2023','03/31/2024','1',''"), db::Error);
     EXPECT_THROW(conn->Execute("Medicare..MedicRep_DailyMedicareNew '','03/31/2024','CLERK'"), db::Error);
-    EXPECT_EQ(PaymentRows("CLERK"), (std::set<std::string>{"23004502", "23004598", "24000066", "24000704"}));
+    EXPECT_EQ(PaymentRows("CLERK"), (std::set<std::string>{"23004502", "23004598", "24000066", "24000704", "24000801", "24000802"}));
 }
 
 // The in-patients and the out-patients of a period make up all its discharges, and every row's total is

@@ -157,7 +157,7 @@ TEST_F(ByPatientType, UnpaidListKeepsTheChosenPatientType) {
         w.patient.cmbPatientType.UserSelect(patientType);
         std::set<std::string> filled;
         const std::string text = GenerateAndRead(w, "tbMedRepPaymentStatus", filled);
-        EXPECT_EQ(filled, (std::set<std::string>{"23004502", "23004598", "24000066", "24000704"}));
+        EXPECT_EQ(filled, (std::set<std::string>{"23004502", "23004598", "24000066", "24000704", "24000801", "24000802"}));
         for (const auto& id : filled)
             EXPECT_EQ(Shows(text, id), patientType == 1) << id << " (admissions only in the in-patient list)";
         w.Unload();

@@ -4,19 +4,41 @@
 // seeing an eClaims file written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "EClaimsValidation.h"
+#include "app/Shared.h"
+#include "print/frmView.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
+#include "transmittal/TransmittalRoad.h"
+#include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmXML.h"
 
-namespace {
+namespace demotransmittals {
 
+using eclaimstest::AttributeOf;
 using eclaimstest::Validate;
+
+// The CLAIM element of the file whose patient has this last name, under the file's declaration (its encoding).
+std::string ClaimOf(const std::string& xml, const std::string& lastName) {
+    const std::size_t at = xml.find("pPatientLastName='" + lastName + "'");
+    if (at == std::string::npos) return {};
+    const std::size_t begin = xml.rfind("<CLAIM ", at);
+    const std::size_t end = xml.find("</CLAIM>", at);
+    if (begin == std::string::npos || end == std::string::npos) return {};
+    const std::size_t declared = xml.rfind("<?xml", 0) == 0 ? xml.find("?>") + 2 : 0;
+    return xml.substr(0, declared) + xml.substr(begin, end + 8 - begin);
+}
+
 
 class DemoTransmittals : public testsupport::WindowFixture<transmittal::frmXML> {
 protected:
@@ -44,9 +66,10 @@ protected:
     }
 };
 
-// The refusals the demo still draws: its claims were computed fee for service, before the insurer's check
-// asked every claim for a case rate of the table, and the direct filer claimed without a doctor. Each is
-// "claim|field"; a claim mended here is taken off the list (the test fails while it is still listed).
+// The refusals the demo still draws: these claims were computed fee for service (no case rate chosen), which
+// the insurer's all-case-rate file cannot carry, so they stay refused; and the direct filer claimed without a
+// doctor. The demo's all-case-rate transmittal T2024-0012 draws none. Each is "claim|field"; a claim mended
+// here is taken off the list (the test fails while it is still listed).
 const std::set<std::string>& KnownRefusals() {
     static const std::set<std::string> known = [] {
         std::set<std::string> k = {"23000045D|PROFESSIONALS"};
@@ -101,4 +124,95 @@ TEST_F(DemoTransmittals, TheReadmesTrackedClaimCarriesItsValuesInTheInsurersForm
         EXPECT_NE(text.find(value), std::string::npos) << value;
 }
 
-} // namespace
+// The demo's all-case-rate transmittal T2024-0012 of 03/04/2024: both claims pass the check, the file is valid
+// against the insurer's definition, and it carries the case rates and benefits as they were computed.
+TEST_F(DemoTransmittals, TheAllCaseRateTransmittalWritesAValidFileWithItsComputedValues) {
+    auto d = transmittal::BuildClaimsXML(*conn, {"T2024-0012", "03/04/2024", "T"}, "https://files.slrgh.example/soa.enc");
+    std::string lines;
+    for (const auto& p : d.problems)
+        lines += transmittal::EClaimsProblemLine(p) + "\n";
+    EXPECT_EQ(lines, "");
+    EXPECT_EQ(d.claims, 2);
+    ASSERT_NE(d.xml, nullptr);
+    const std::string text = d.xml->Text();
+    EXPECT_EQ(Validate(text), "");
+
+    struct Expected {
+        const char* patient;
+        const char* tracking;
+        std::vector<std::vector<std::string>> caseRates; // code, ICD-10, RVS, amount
+        const char* hospitalBenefit;
+        const char* doctorsBenefit;
+        std::vector<std::string> doctors;
+        const char* disposition;
+        const char* accommodation;
+    };
+    const Expected cases[] = {
+        {"SAMONTE", "2024-2400-0801-0001", {{"101", "J18.9", "", "15000.00"}}, "10500.00", "4500.00",
+         {"1100-0123456-7"}, "R", "N"},
+        {"VALDEZ", "2024-2400-0802-0001", {{"104", "", "47562", "31000.00"}, {"102", "A09", "", "6000.00"}},
+         "25590.00", "10510.00", {"1100-0345678-9", "1100-0234567-8"}, "I", "P"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.patient);
+        const std::string claim = ClaimOf(text, c.patient);
+        ASSERT_FALSE(claim.empty());
+        EXPECT_EQ(AttributeOf(claim, "CLAIM", "pTrackingNumber"), c.tracking);
+        EXPECT_EQ(AttributeOf(claim, "CF2", "pDisposition"), c.disposition);
+        EXPECT_EQ(AttributeOf(claim, "CF2", "pAccommodationType"), c.accommodation);
+        for (std::size_t i = 0; i < c.caseRates.size(); ++i) {
+            const int n = static_cast<int>(i);
+            EXPECT_EQ(AttributeOf(claim, "CASERATE", "pCaseRateCode", n), c.caseRates[i][0]);
+            EXPECT_EQ(AttributeOf(claim, "CASERATE", "pICDCode", n), c.caseRates[i][1]);
+            EXPECT_EQ(AttributeOf(claim, "CASERATE", "pRVSCode", n), c.caseRates[i][2]);
+            EXPECT_EQ(AttributeOf(claim, "CASERATE", "pCaseRateAmount", n), c.caseRates[i][3]);
+        }
+        EXPECT_EQ(AttributeOf(claim, "CASERATE", "pCaseRateCode", static_cast<int>(c.caseRates.size())), "");
+        // The bills are above the hospital's share: the benefits are written beside the charges.
+        EXPECT_EQ(AttributeOf(claim, "HCIFEES", "pPhilhealthBenefit"), c.hospitalBenefit);
+        EXPECT_EQ(AttributeOf(claim, "PROFFEES", "pPhilhealthBenefit"), c.doctorsBenefit);
+        std::set<std::string> doctors;
+        for (int i = 0; !AttributeOf(claim, "PROFESSIONALS", "pDoctorAccreCode", i).empty(); ++i)
+            doctors.insert(AttributeOf(claim, "PROFESSIONALS", "pDoctorAccreCode", i));
+        EXPECT_EQ(doctors, std::set<std::string>(c.doctors.begin(), c.doctors.end()));
+    }
+}
+
+// The newcomer's road to the file: the main window's Transmittal Report on 03/04/2024, its "Generate &XML",
+// then "GENERATE XML" writes the file beside the program, and the file is valid.
+TEST_F(DemoTransmittals, GenerateXmlFromTheMainWindowWritesTheAllCaseRateTransmittal) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("demo-eclaims-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    print::frmView::SetProgramFolder(folder.string());
+    app::Shared().UserValidated = true;
+    auto& main = transmittaltest::OpenMainWindow();
+    const fs::path file = folder / "XML123456240304T2024-0012.xml";
+    bool generated = false;
+    transmittaltest::TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& report) {
+        // The day and the member type (SSS) as the clerk picks them.
+        ASSERT_TRUE(report.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 4)));
+        ASSERT_TRUE(report.cmbType.UserSelect(0));
+        desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+            EXPECT_EQ(x.TransmittalNum, "T2024-0012");
+            desk.ExpectMsgBox("Record Saved !!!     \n" + file.string(), ui::vbOK, "Transmittal Report");
+            generated = x.cmdGenerateXML.UserClick();
+            x.Command1.UserClick();
+        });
+        EXPECT_TRUE(report.cmdGenerateXML.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(generated);
+    ASSERT_TRUE(fs::exists(file)) << "no eClaims file written";
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(Validate(text.str()), "");
+    EXPECT_FALSE(ClaimOf(text.str(), "SAMONTE").empty());
+    EXPECT_FALSE(ClaimOf(text.str(), "VALDEZ").empty());
+    print::frmView::SetProgramFolder("");
+    fs::remove_all(folder);
+}
+
+} // namespace demotransmittals

@@ -146,4 +146,30 @@ inline int Count(xmlNodePtr n, const char* name) {
     return k;
 }
 
+// The n-th element of that name below n, in document order; nth counts down the ones passed.
+inline xmlNodePtr Descendant(xmlNodePtr n, const char* name, int& nth) {
+    for (xmlNodePtr c = n ? n->children : nullptr; c; c = c->next) {
+        if (c->type != XML_ELEMENT_NODE) continue;
+        if (xmlStrEqual(c->name, reinterpret_cast<const xmlChar*>(name)) && nth-- == 0) return c;
+        if (xmlNodePtr d = Descendant(c, name, nth)) return d;
+    }
+    return nullptr;
+}
+
+// An attribute of the n-th element of that name in a file or a piece of one (the root counts); "" when there is
+// no such element or attribute, or the text is no XML.
+inline std::string AttributeOf(const std::string& xml, const char* element, const char* name, int nth = 0) {
+    xmlDocPtr doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "piece.xml", nullptr, XML_PARSE_NONET);
+    if (!doc) return {};
+    xmlNodePtr root = xmlDocGetRootElement(doc);
+    xmlNodePtr found = nullptr;
+    if (root && xmlStrEqual(root->name, reinterpret_cast<const xmlChar*>(element)) && nth-- == 0)
+        found = root;
+    else
+        found = Descendant(root, element, nth);
+    std::string value = Attr(found, name);
+    xmlFreeDoc(doc);
+    return value;
+}
+
 } // namespace eclaimstest
