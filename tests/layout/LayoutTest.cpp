@@ -286,10 +286,7 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
 
 // Windows whose faults are known and not mended yet: their faults are reported, not failed.
 const std::map<std::string, std::string>& KnownFailures() {
-    static const std::map<std::string, std::string> m = {
-        {"frmMaternity", "the discharge row's caption is one label of blanks between \"Date\" and \"Time\", as the "
-                         "system writes it, and runs under the date picker"},
-    };
+    static const std::map<std::string, std::string> m = {}; // none known now
     return m;
 }
 

@@ -238,7 +238,10 @@ void frmMaternity::DesignLayout() {
     dtpPostpartumDate.Move(6700, 3100, 1700, kField);
     label(lblDelivery(17), "(mm/dd/yyyy)", 8500, 3100, 1200);
     label(lblDelivery(18), "12. Date and Time of Discharge", 120, 3560, 3000);
-    label(lblDelivery(19), "Date                                                  Time", 360, 3880, 4200);
+    // "Date" and "Time" each beside its own box (one caption padded with blanks between them ran under the
+    // date box).
+    label(lblDelivery(19), "Date", 360, 3880, 600);
+    label(lblDelivery(20), "Time", 4200, 3880, 550);
     dtpDcrDate.Move(1000, 3880, 1700, kField);
     dtpDcrTime.Move(4800, 3880, 1500, kField);
 

@@ -56,7 +56,7 @@ public:
 
     // -- 3. Delivery outcome.
     ui::Frame Frame2{SSTab1.Pages(2), "Frame2"};
-    ui::ControlArray<ui::Label> lblDelivery{Frame2, "lblDelivery", 20};
+    ui::ControlArray<ui::Label> lblDelivery{Frame2, "lblDelivery", 21};
     ui::DatePicker dtpDeliveryDate{Frame2, "dtpDeliveryDate"};
     ui::DatePicker dtpDeliveryTime{Frame2, "dtpDeliveryTime"};
     ui::TextBox txtObstetricIndex{Frame2, "txtObstetricIndex"};
