@@ -42,20 +42,15 @@ void ClearUnsavedTaggingWork(const std::string& idNum) {
     if (!ownTagging && !compensable) return;
     // The tagging lines and the compensable items built from them go together.
     db::Transaction transaction(app::Connection());
-    ClearAllOwnTaggingWork(idNum);
+    ClearOwnTaggingWork(idNum, true);
     if (s.SlashingForm == "1") app::Connection().Execute("Delete Medicare..Medic_Compensable where IDNum = " + n);
     transaction.Commit();
 }
 
-void ClearAllOwnTaggingWork(const std::string& idNum) {
-    app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                              db::Quote(rt::Trim(idNum)) + " and UserID = " + db::Quote(app::EmployeeCode()));
-}
-
-void ClearOwnTaggingWork(const std::string& idNum) {
+void ClearOwnTaggingWork(const std::string& idNum, bool pharmacyToo) {
     app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
                               db::Quote(rt::Trim(idNum)) + " and UserID = " + db::Quote(app::EmployeeCode()) +
-                              " and LocationID <> '20'");
+                              (pharmacyToo ? "" : " and LocationID <> '20'"));
 }
 
 std::optional<std::string> TaggingOfAnotherUser(const std::string& idNum) {

@@ -33,12 +33,10 @@ std::vector<std::string> MemberTypeNames();
 // only (another clerk may be tagging the same claim), and with tagging form "1" also the claim's
 // compensable items, which belong to no one (the save builds them again from the saver's tagging).
 void ClearUnsavedTaggingWork(const std::string& idNum);
-// The signed-in clerk's tagging work of a claim, the pharmacy's own (location '20') kept: another clerk's
-// tagging in progress and the pharmacy's are theirs.
-void ClearOwnTaggingWork(const std::string& idNum);
-// Every tagging line of the signed-in clerk on the claim, the pharmacy's location included (the tagging
-// window of form "1" starts afresh on them); another clerk's stay.
-void ClearAllOwnTaggingWork(const std::string& idNum);
+// The signed-in clerk's tagging work of a claim; another clerk's tagging in progress is theirs. The lines of
+// the pharmacy's location ('20') go too only where `pharmacyToo` (the tagging window of form "1" starts
+// afresh on all of them; form "2" leaves the pharmacy's own).
+void ClearOwnTaggingWork(const std::string& idNum, bool pharmacyToo);
 // The first other user with tagging lines on the claim (by the number tagging keys them by), if any: that
 // user's tagging is in progress, or done and not saved yet.
 std::optional<std::string> TaggingOfAnotherUser(const std::string& idNum);

@@ -166,7 +166,7 @@ template <class W> void OpenTagging(W& w) {
     if (s.SlashingForm == "2") {
         if (refresh) {
             // The clerk's own lines go; another clerk's tagging and the pharmacy's lines stay.
-            ClearOwnTaggingWork(id);
+            ClearOwnTaggingWork(id, false);
         }
         auto& window = ui::Forms::Get<tagging::frmSlashingNew>();
         window.IdNum = id;
@@ -196,7 +196,7 @@ template <class W> void OpenTagging(W& w) {
         // would tag the drugs as before); another clerk's stay.
         bool fresh = refresh;
         if constexpr (W::kGeneration.PatientKind != 1) fresh = fresh || !app::HasActualRecord(w.IdNum());
-        if (fresh) ClearAllOwnTaggingWork(id);
+        if (fresh) ClearOwnTaggingWork(id, true);
         auto& window = ui::Forms::Get<tagging::frmSlashing>();
         window.IdNum = id;
         window.CaseType = caseType;
