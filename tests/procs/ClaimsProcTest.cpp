@@ -638,8 +638,6 @@ std::shared_ptr<db::Connection> demoConnection() {
     auto folder = std::filesystem::path(__FILE__)
                       .parent_path()
                       .parent_path()
-                      .parent_path()
-                      .parent_path()
                       .parent_path() /
                   "demo";
     std::vector<std::filesystem::path> files;

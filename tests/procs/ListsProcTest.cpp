@@ -193,8 +193,6 @@ TEST(DemoHospital, NewDataFolderSeedsAndFillsTheLists) {
     auto demo = std::filesystem::path(__FILE__)
                     .parent_path()
                     .parent_path()
-                    .parent_path()
-                    .parent_path()
                     .parent_path() /
                 "demo";
     auto conn = db::OpenDataFolder(folder.path(), demo);
