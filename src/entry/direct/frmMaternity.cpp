@@ -16,8 +16,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Patient.h"
+#include "suite/Components.h"
+#include "suite/Patient.h"
 #include "print/HandOver.h"
 #include "print/frmView2.h"
 
