@@ -15,7 +15,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
 

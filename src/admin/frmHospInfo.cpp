@@ -13,8 +13,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
 
 namespace admin {
 

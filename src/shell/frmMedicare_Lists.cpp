@@ -16,7 +16,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "shell/ListMarks.h"
 #include "shell/ListStatements.h"
 #include "shell/UserSetting.h"

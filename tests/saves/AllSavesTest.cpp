@@ -35,7 +35,7 @@
 #include "print/frmView.h"
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/frmCF4Entry.h"
+#include "suite/frmCF4Entry.h"
 #include "shell/frmUserSetting.h"
 #include "support/MainWindowRoads.h"
 #include "support/TwoWorkstations.h"
@@ -137,10 +137,10 @@ const std::map<std::string, Listed>& SaveList() {
         {"entry/middle/frmEntry_Save.cpp:frmEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
         {"entry/first/frmOldEntry_Save.cpp:frmOldEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
         // The claim object's and the computation's writes, inside the entry's and the computation's saves.
-        {"platform/suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
-        {"platform/suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
+        {"suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
         // Claim Form 4.
-        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Form4"}},
+        {"suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Form4"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim", {Rule::Covered, "DirectLoadSave.*"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
         {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},

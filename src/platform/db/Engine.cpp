@@ -17,7 +17,6 @@
 #include "platform/db/ConnectionSetup.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
-#include "platform/db/procs/Procedures.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Translator.h"
 #include "platform/runtime/Transactions.h"
@@ -56,11 +55,6 @@ std::unordered_map<std::string, QueryProcedure>& queryProcedures() {
 std::map<std::string, FunctionEntry>& functions() {
     static std::map<std::string, FunctionEntry> map;
     return map;
-}
-
-void ensureProceduresRegistered() {
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterAllProcedures(); });
 }
 
 // ---- values between SQLite and the program ---------------------------------------------------------
@@ -432,14 +426,12 @@ void RegisterQueryProcedure(std::string_view name, QueryProcedure proc) {
 }
 
 const QueryProcedure* FindQueryProcedure(std::string_view name) {
-    ensureProceduresRegistered();
     std::lock_guard lock(registryMutex());
     auto it = queryProcedures().find(lower(name));
     return it == queryProcedures().end() ? nullptr : &it->second;
 }
 
 const Procedure* FindProcedure(std::string_view name) {
-    ensureProceduresRegistered();
     std::lock_guard lock(registryMutex());
     auto it = procedures().find(lower(name));
     return it == procedures().end() ? nullptr : &it->second;
@@ -931,7 +923,6 @@ Engine::Engine(const CopyOf& source) : Engine({}, EmbeddedSchema(), source.folde
 Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema,
                const std::filesystem::path& copyFrom)
     : folder_(dataFolder) {
-    ensureProceduresRegistered();
     impl_ = std::make_unique<Impl>(*this);
 
     const bool inMemory = dataFolder.empty();
