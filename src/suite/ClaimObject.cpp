@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "suite/ClaimObjectRows.h"
@@ -289,7 +290,7 @@ bool ClaimComputation::LoadComputation(const std::string& idNum) {
 
 // --- The claim ---------------------------------------------------------------------------------------
 
-ClaimObject::ClaimObject() {
+ClaimObject::ClaimObject() : HospitalStamps(std::make_shared<db::RecordStamps>()) {
     clear();
 }
 
@@ -351,6 +352,8 @@ std::string ClaimObject::PatientName() const {
 }
 
 void ClaimObject::loadHospital() {
+    // The stamp before the row: a save landing in between is taken for a change.
+    HospitalStamps->Read(connection(), db::StampedRecord::HospitalSettings());
     auto rs = connection().Open("Select HospitalName, HospitalAddress, AccreditationNum, Category, Beds from "
                                 "Medicare..tbMedHospital");
     Hospital = ClaimHospital();

@@ -14,6 +14,7 @@
 // Drug, Others, OR and (charges only) Outside.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "platform/db/Cursor.h"
@@ -444,6 +445,9 @@ public:
     // on another workstation since (db::ChangedElsewhere). None given, or a member not read: its stamp is
     // only counted up.
     db::RecordStamps* MemberStamps = nullptr;
+    // The stamp of the hospital settings, taken each time Hospital is read from them (on connecting, at the
+    // program's start, and with every claim): the settings window refuses to write them over a later save.
+    std::shared_ptr<db::RecordStamps> HospitalStamps;
 
     // The connected database, for the sub-objects; throws db::Error when not connected.
     db::Connection& Db() { return connection(); }

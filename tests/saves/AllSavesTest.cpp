@@ -63,19 +63,20 @@ const std::map<std::string, Listed>& SaveList() {
     static const std::map<std::string, Listed> list = {
         // Payments and what follows a claim.
         {"accounts/frmPayment.cpp:frmPayment::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Payment*"}},
-        {"accounts/frmBatchUpdateDeniedClaims.cpp:frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmCancellation.cpp:frmCancellation::Write", {Rule::NotCovered, ""}},
-        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH", {Rule::NotCovered, ""}},
-        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmBatchUpdateDeniedClaims.cpp:frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click", {Rule::Covered, "TwoWorkstationsAccounts/BatchDenial"}},
+        {"accounts/frmCancellation.cpp:frmCancellation::Write", {Rule::Covered, "TwoWorkstationsAccounts/Form1Cancelled"}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH", {Rule::Covered, "TwoWorkstationsAccounts/ReturnedToHospital"}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::cmdSave_Click", {Rule::Delegates, "accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH"}},
         {"accounts/frmDenied.cpp:frmDenied::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
         {"accounts/frmDenied.cpp:frmDenied::cmdSave_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
         // It saves the record first (the rule's), then marks the letter printed.
         {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
         {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorsPayments"}},
-        {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
+        // The print's work rows of this user, and the claim's printed mark (set to 1 whatever it was; no window edits it).
+        {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::WorkRows, ""}},
         {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Received"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Batch*"}},
-        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::Covered, "TwoWorkstationsAccounts/BatchPaymentsDeleted"}},
         // The tick counts the denial record's stamp up: a denial window open elsewhere is refused its save.
         {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Refund"}},
@@ -83,19 +84,21 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSaved"}},
         {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSavedThenDeleted"}},
         {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::Covered, "ReasonTest.ALetterSavedElsewhereSinceTheOpeningIsNotWrittenOver"}},
-        {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::Covered, "TwoWorkstationsAccounts/LetterFormat"}},
         // Settings, signatories, master files.
         {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::Delegates, "admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save"}},
         {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorAccreditation"}},
-        {"admin/frmDeleteMember.cpp:frmDeleteMember::cmdDelete_Click", {Rule::NotCovered, ""}},
-        {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::NotCovered, ""}},
-        {"admin/frmPurging.cpp:frmPurging::cmdDeleteAll_Click", {Rule::NotCovered, ""}},
+        {"admin/frmDeleteMember.cpp:frmDeleteMember::cmdDelete_Click", {Rule::Covered, "TwoWorkstationsAdmin/MemberDeleted"}},
+        {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::Delegates, "admin/frmHospInfo.cpp:frmHospInfo::Save"}},
+        // Checked against the stamp taken when the program read the settings (at its start).
+        {"admin/frmHospInfo.cpp:frmHospInfo::Save", {Rule::Covered, "TwoWorkstationsAdmin/HospitalSettings"}},
+        {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::Covered, "TwoWorkstationsAdmin/PurgingMarkMovedThenTagged"}},
+        {"admin/frmPurging.cpp:frmPurging::cmdDeleteAll_Click", {Rule::Covered, "TwoWorkstationsAdmin/PurgingMarkMovedThenDeletedAll"}},
         {"admin/frmSignatory.cpp:frmEntrySignatory::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Signatory*"}},
         // The list's switch of a signatory on or off counts its stamp up: an edit open elsewhere is refused.
         {"admin/frmSignatory.cpp:frmSignatory::ToggleStatus", {Rule::Covered, "AllSaves.TwoWorkstations/SignatorySwitchedThenEdited"}},
         {"shell/frmUserSetting.cpp:frmUserSetting::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/UserRights"}},
-        {"shell/frmMedicare_Lists.cpp:frmMedicare::DeleteDirectFiling", {Rule::NotCovered, ""}},
+        {"shell/frmMedicare_Lists.cpp:frmMedicare::DeleteDirectFiling", {Rule::Covered, "TwoWorkstationsAdmin/DirectFilingDeleted"}},
         // The computation windows: one save family, under the claim's stamp.
         {"compute/common/Save.h:SaveComputation", {Rule::Covered, "ComputeTwoClerks.*"}},
         {"compute/acr/frmMedComputationACR.cpp:frmMedComputationACR::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
