@@ -50,6 +50,12 @@ struct StampedRecord {
     // The member's numbered list of confinements in other hospitals.
     static StampedRecord OtherHospitals(const std::string& memberNumber);
     static StampedRecord UserRights(const std::string& employeeCode);
+    // The admitting member type the entry windows and Claim Form 1 keep for an admission apart from its claim.
+    static StampedRecord AdmittingMemberType(const std::string& idNum);
+    // The doctors' dates of service of a claim ("LIST OF DAILY DISCHARGES").
+    static StampedRecord DailyDischarges(const std::string& idNum);
+    // A period's saved statistics report (the mandatory report's lines), by its first and last day.
+    static StampedRecord StatisticsReport(const std::string& startDate, const std::string& endDate);
     // Any other record: its kind, key and how the clerk calls it.
     static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);
 };
