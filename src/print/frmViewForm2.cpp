@@ -135,9 +135,10 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
         {
             db::Transaction transaction(app::Connection());
             app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
-            // The copies recorded as they stand inside the save: one another workstation recorded while this
-            // one printed stays on the list.
-            const std::string printed = WithForm2Printed() ? printedList_ : printedList_ + index_;
+            // The copy is added to the list as it stands inside the save: one another workstation recorded
+            // while this one printed stays on it.
+            WithForm2Printed();
+            const std::string printed = printedList_ + index_;
             app::Connection().Execute(
                 "Update Medicare..tbMedPatient set isForm2Printed = 1, Form2Printed = " + db::Quote(printed) +
                 " where IDNum = " + db::Quote(IdNum));

@@ -1,8 +1,9 @@
 // The entry windows and the windows they open on two workstations: the member a clerk types into an entry
 // window, the waiver, the admitting member type, the doctors' dates of service and their order, and Claim
-// Form 1's delete and admitting member type. The other workstation saves first; this one saves last, is
-// refused with the message naming the record, keeps what was typed, and the other's save is what the folder
-// holds.
+// Form 1's delete and admitting member type; and the saved mandatory report. The other workstation saves
+// first; this one saves last, is refused with the message naming the record, keeps what was typed, and the
+// other's save is what the folder holds. Then two workstations saving a claim's waiver, and a period's
+// mandatory report, at will.
 #include "SavesFixture.h"
 
 #include <functional>
@@ -19,12 +20,9 @@
 namespace savestest {
 namespace {
 
-// "Medicare Data Entry" on MAGBANUA's computed claim 24000888 (the Computed list); `work` runs in the entry
-// window, which is closed after without a question.
-void Entry888(AllSaves& t, const std::function<void(entry::frmEntryACR&)>& work) {
-    auto& f = t.Main();
-    testsupport::SelectOnComputedList(f, "MAGBANUA", "24000888");
-    if (::testing::Test::HasFatalFailure()) return;
+// "Medicare Data Entry" on the row the clerk selected; `work` runs in the entry window, which is closed after
+// without a question.
+void DataEntryOnSelectedRow(AllSaves& t, const std::function<void(entry::frmEntryACR&)>& work) {
     bool opened = false;
     t.desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
         opened = true;
@@ -34,12 +32,18 @@ void Entry888(AllSaves& t, const std::function<void(entry::frmEntryACR&)>& work)
             w.Unload();
         }
     });
-    ASSERT_TRUE(f.mnuMedicareDataEntry.UserClick());
+    ASSERT_TRUE(t.Main().mnuMedicareDataEntry.UserClick());
     EXPECT_TRUE(opened) << "the entry window was not opened";
 }
 
-// "Medicare Data Entry" on the direct filer ABAD's claim 24000001D (the Posted list, where direct filers are);
-// `work` runs in the entry window, which is closed after without a question.
+// The entry window of MAGBANUA's computed claim 24000888 (the Computed list).
+void Entry888(AllSaves& t, const std::function<void(entry::frmEntryACR&)>& work) {
+    testsupport::SelectOnComputedList(t.Main(), "MAGBANUA", "24000888");
+    if (::testing::Test::HasFatalFailure()) return;
+    DataEntryOnSelectedRow(t, work);
+}
+
+// The entry window of the direct filer ABAD's claim 24000001D (the Posted list's direct filers).
 void Entry001D(AllSaves& t, const std::function<void(entry::frmEntryACR&)>& work) {
     auto& f = t.Main();
     ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
@@ -54,17 +58,7 @@ void Entry001D(AllSaves& t, const std::function<void(entry::frmEntryACR&)>& work
         if (rt::Trim(g.TextMatrix(r, 4)) == "24000001D") row = r;
     ASSERT_GE(row, 0) << "ABAD is not on the Posted list";
     ASSERT_TRUE(g.UserClickCell(row, 4));
-    bool opened = false;
-    t.desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
-        opened = true;
-        work(w);
-        if (w.IsLoaded()) {
-            w.CloseWithoutAsking = true;
-            w.Unload();
-        }
-    });
-    ASSERT_TRUE(f.mnuMedicareDataEntry.UserClick());
-    EXPECT_TRUE(opened) << "the entry window was not opened";
+    DataEntryOnSelectedRow(t, work);
 }
 
 // Types `text` into `box` over what it holds, as the clerk does.
@@ -406,6 +400,63 @@ TEST_F(SavingEntryAtWill, TwoWorkstationsOnOneClaimsWaiverLoseNothing) {
     EXPECT_EQ(Scalar("SELECT LastSavedStamp FROM tbMedPatient WHERE IDNum = '24000001D'"),
               std::to_string(mine.saved + theirs.saved));
     Report("one claim's waiver (entry window)", kTimes, mine, theirs);
+}
+
+const char* const kOctoberSavedElsewhere =
+    "The saved statistics report of 10/01/2021 - 10/31/2021 was saved on another workstation after you opened "
+    "it, and nothing of your save was kept. Close the window, open the report again to see that save, and enter "
+    "your changes again.";
+
+// Both workstations print the front part of October 2021's mandatory report over and over, each from a fresh
+// search (which loads the report saved before) and with a third referral of its own ("R<workstation>-<i>").
+TEST_F(SavingEntryAtWill, TwoWorkstationsOnOnePeriodsMandatoryReportLoseNothing) {
+    constexpr int kTimes = 10;
+    testsupport::SharedFolder folder;
+    const auto run = [&](int workstation) {
+        bool viewerScripted = false;
+        return SaveAtWill(
+            kTimes, std::string(statistics::frmMandatory::kFailurePrefix) + kOctoberSavedElsewhere,
+            {{"A previous record for Top 10 Procedures has already been generated for 10/01/2021 - 10/31/2021. Do "
+              "you want to generate a new record?",
+              ui::vbNo}},
+            workstation, [&](int i, int pause) -> KeptSave {
+                KeptSave kept;
+                desk.OnModal<statistics::frmMandatory>("frmMandatory", [&](statistics::frmMandatory& w) {
+                    EXPECT_TRUE(w.dpStart.UserSetValue(rt::DateTime::FromParts(2021, 10, 1)));
+                    EXPECT_TRUE(w.dpEndDate.UserSetValue(rt::DateTime::FromParts(2021, 10, 31)));
+                    EXPECT_TRUE(w.cmdSearch.UserClick());
+                    const std::string read = w.geReferrals.TextMatrix(3, 1);
+                    const std::string mark = "R" + std::to_string(workstation) + "-" + std::to_string(i);
+                    EXPECT_TRUE(w.geReferrals.UserEditCell(3, 1, mark));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                    if (!viewerScripted)
+                        desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+                    viewerScripted = true;
+                    const std::size_t shown = desk.ModalShown().size();
+                    w.cmdFront.UserClick();
+                    // A save kept shows the printed part; a refused or busy one only tells.
+                    if (desk.ModalShown().size() > shown) {
+                        viewerScripted = false;
+                        kept = std::make_pair(read, mark);
+                    }
+                    w.cmdClose.UserClick();
+                });
+                EXPECT_TRUE(Main().mnuMMHR.UserClick());
+                return kept;
+            });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    ExpectOneChain(mine, theirs,
+                   Scalar("SELECT Description FROM tbMedStatisticsReport WHERE StartDate = '2021-10-01 00:00:00.000' "
+                          "AND TransType = 'G' AND LineNumber = 3"));
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedStatisticsReport WHERE StartDate = '2021-10-01 00:00:00.000' AND "
+                     "TransType = 'G'"),
+              "5")
+        << "the referrals of two saves, or of none";
+    EXPECT_EQ(Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = 'statistics report' AND RecordKey = "
+                     "'10/01/2021 - 10/31/2021'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one period's mandatory report", kTimes, mine, theirs);
 }
 
 } // namespace
