@@ -170,7 +170,8 @@ const std::map<std::string, Listed>& SaveList() {
         // The period's saved report, which both mandatory report windows load, let the clerk edit and replace.
         {"statistics/frmMandatory.cpp:frmMandatory::SaveStatisticsReport", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/StatisticsReport*"}},
         {"statistics/frmMonthlySummary.cpp:frmMonthlySummary::GenerateData", {Rule::WorkRows, ""}},
-        {"statistics/frmStatistics.cpp:frmStatistics::SaveStatisticsReport", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/StatisticsReport*"}},
+        // The older window (no command opens it) saves the same lines under the same stamp.
+        {"statistics/frmStatistics.cpp:frmStatistics::SaveStatisticsReport", {Rule::Covered, "OlderStatisticsTest.APeriodSavedElsewhereSinceItWasShownIsNotReplaced"}},
         // Transmittals.
         {"transmittal/Numbering.cpp:TakeTransmittalNumber", {Rule::NotCovered, ""}},
         {"transmittal/TakeOff.cpp:TakeOffTransmittal", {Rule::NotCovered, ""}},
