@@ -143,7 +143,9 @@ TwoWorkstationCase WaiverCase() {
             [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
                 Entry001D(t, [&](entry::frmEntryACR& w) {
                     SaveWaiver(t, w, role, role == Role::First ? "OR-1001" : "OR-2002", beforeSave);
-                    if (role == Role::Second) EXPECT_EQ(w.txtWaiverORNumber.Text(), "OR-2002");
+                    if (role == Role::Second) {
+                        EXPECT_EQ(w.txtWaiverORNumber.Text(), "OR-2002");
+                    }
                 });
             },
             [](AllSaves& t) {
