@@ -28,8 +28,13 @@ void ClaimOpened(const std::string& idNum) {
     // The member the saved claim names: the window shows his record and its save writes it back.
     db::Recordset rs = c.Open("Select MemberNumber from Medicare..tbMedPatient where IDNum = " + db::Quote(id));
     const std::string member = rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rt::Trim(rs.Fields(0).Text());
-    if (!member.empty()) OpenedClaims().Read(c, db::StampedRecord::Member(member));
+    MemberOpened(member);
     ClaimObject().MemberStamps = &OpenedClaims();
+}
+
+void MemberOpened(const std::string& memberNumber) {
+    const std::string member = rt::Trim(memberNumber);
+    if (!member.empty()) OpenedClaims().Read(Connection(), db::StampedRecord::Member(member));
 }
 
 void ClaimSaved(const std::string& idNum) {

@@ -17,8 +17,11 @@ public:
 };
 
 // Remembers the claim's stamp as the window that opens it reads it (no saved claim yet: none), and that of
-// the member the saved claim names, checked by the claim object's save of the member record.
+// the member the saved claim names, checked by the claim object's save of the member record; from then on
+// the claim object takes the stamp of every member it looks up (typed, picked, or the admission's) here too.
 void ClaimOpened(const std::string& idNum);
+// Takes the stamp of a member the entry window reads other than through the claim object (before reading him).
+void MemberOpened(const std::string& memberNumber);
 // Inside a save's transaction, after its writes: throws ClaimSavedElsewhere when the claim's stamp is not
 // the one remembered at its opening; else counts the stamp up (remembered once the save commits).
 void ClaimSaved(const std::string& idNum);

@@ -73,6 +73,8 @@ void frmDoctorServices::Form_Load() {
     LoadPatientType();
     for (int k = 0; k < SSTab.Tabs(); ++k)
         GridInit(k);
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::DailyDischarges(ClaimNumber()));
     LoadDataGrid();
 }
 
@@ -323,9 +325,10 @@ void frmDoctorServices::cmdSave_Click() {
     if (!Validated("Save List of Daily Discharge")) return;
     const std::string group = std::to_string(cmbPatientType.ListIndex() + 1);
     db::Connection& conn = app::Connection();
-    {
+    try {
         // Each doctor's dates are written again whole, numbered from 1 in the order of the rows: a date
-        // emptied or moved leaves nothing behind under an old number.
+        // emptied or moved leaves nothing behind under an old number. Not over dates another workstation
+        // saved since this window read them.
         db::Transaction t(conn);
         for (const DoctorDates& d : doctors) {
             conn.Execute("Delete Medicare..tbMedicOutDischarges where IDNum = " + db::Quote(ClaimNumber()) +
@@ -336,7 +339,12 @@ void frmDoctorServices::cmdSave_Click() {
                              db::QuoteDate(date) + "," + db::Quote(std::to_string(++order)) + "," +
                              db::Quote(d.code) + "," + db::Quote(group));
         }
+        stamps_.Saved(conn, db::StampedRecord::DailyDischarges(ClaimNumber()));
         t.Commit();
+    } catch (const std::exception& e) {
+        // Nothing was saved: the dates typed stay on screen.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
     }
     Unload();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace lookup {
@@ -167,6 +168,9 @@ private:
     std::string ClaimNumber() const;
 
     std::array<std::string, kTabs> docCode_{};
+    // The stamp of the claim's dates, taken as the window read them: a save refuses when another workstation
+    // saved them since.
+    db::RecordStamps stamps_;
 };
 
 } // namespace lookup

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ClaimStamp.h"
 #include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -325,8 +326,10 @@ void frmDoctorType::cmdUpdate_Click() {
         if (!s.UserValidated) return;
     }
     db::Connection& conn = app::Connection();
-    {
-        // The doctors are renumbered together: a failure leaves the order as it was, not half changed.
+    try {
+        // The doctors are renumbered together: a failure leaves the order as it was, not half changed. The
+        // rows are the claim's: not renumbered over a save of the claim on another workstation since the
+        // entry window opened it (that save may have put other doctors in them).
         db::Transaction t(conn);
         // Each line renumbers the doctor's row of the type it showed, never every row of the doctor (one
         // doctor may serve in two roles). Types that trade places go by way of a mark, so that no row
@@ -341,7 +344,12 @@ void frmDoctorType::cmdUpdate_Click() {
             send(u, u.was.empty() ? u.type : "~" + u.type, u.was);
         for (const Update& u : updates)
             if (!u.was.empty()) send(u, u.type, "~" + u.type);
+        app::ClaimSaved(IdNum);
         t.Commit();
+    } catch (const std::exception& e) {
+        // Nothing was renumbered: the window stays with the orders typed.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
     }
     Updated = true;
     NewPlaces = std::move(places);

@@ -131,11 +131,14 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool& UseDefault) {
     bool flagged = IsForm2Printed(IdNum);
     bool listed = WithForm2Printed();
     if (!(flagged && listed)) {
-        const std::string printed = printedList_ + index_;
         if (!CRViewer1.PrintReport()) return;
         {
             db::Transaction transaction(app::Connection());
             app::InsertLog(User().EmployeeCode(), "Print Claim Form 2", rt::Trim(IdNum));
+            // The copy is added to the list as it stands inside the save: one another workstation recorded
+            // while this one printed stays on it.
+            WithForm2Printed();
+            const std::string printed = printedList_ + index_;
             app::Connection().Execute(
                 "Update Medicare..tbMedPatient set isForm2Printed = 1, Form2Printed = " + db::Quote(printed) +
                 " where IDNum = " + db::Quote(IdNum));

@@ -48,6 +48,11 @@ void MandatoryReportFrame::SaveLine(db::Connection& c, const std::string& start,
               rt::PlainNumber(rt::Val(nhip)) + "," + rt::PlainNumber(rt::Val(nonNhip)) + "," + std::to_string(line));
 }
 
+void MandatoryReportFrame::ReadingPeriod(const std::string& start, const std::string& end) {
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::StatisticsReport(start, end));
+}
+
 void MandatoryReportFrame::PrintPart(const Part& part, std::initializer_list<ui::Control*> buttons) {
     if (!CountsSound() || !app::ValidatedWhenAsked(part.remarks)) return;
     Generate(buttons, [&] {

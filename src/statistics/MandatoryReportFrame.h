@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/db/Connection.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "reports/ReportParameterFrame.h"
 
@@ -47,6 +48,11 @@ protected:
     };
     // Validates, saves and shows the part; the buttons are off meanwhile.
     void PrintPart(const Part& part, std::initializer_list<ui::Control*> buttons);
+
+    // Takes the stamp of the period's saved report, before the window reads the period: the save replaces
+    // the period's lines whole, so it refuses when another workstation saved them since.
+    void ReadingPeriod(const std::string& start, const std::string& end);
+    db::RecordStamps stamps_;
 };
 
 } // namespace statistics

@@ -119,6 +119,8 @@ void frmMandatory::FillFor(const std::string& start, const std::string& end) {
 
 void frmMandatory::Gather(bool fresh, const std::string& start, const std::string& end) {
     LeftOut leftOut;
+    // A fresh gathering replaces the period's saved report too, at the save: the report as it now stands.
+    ReadingPeriod(start, end);
     {
         // One snapshot of the period: every section read in one transaction.
         db::Connection& c = app::Connection();
@@ -185,6 +187,7 @@ void frmMandatory::SaveStatisticsReport() {
             for (int r = 1; r <= LineCount(grid); ++r)
                 SaveLine(c, start, end, s.code, grid.TextMatrix(r, 1), grid.TextMatrix(r, 2), grid.TextMatrix(r, 3), r);
         }
+        stamps_.Saved(c, db::StampedRecord::StatisticsReport(start, end));
         t.Commit();
     }
     ui::SetMousePointer(ui::vbDefault);

@@ -65,6 +65,7 @@ void frmStatistics::LoadMandatoryData() {
     EmptyLines(geDelivery, 1);
     for (ui::EditGrid* g : {&geCeasarian, &geAdverseDrug, &geReferrals})
         EmptyLines(*g, 1);
+    ReadingPeriod(DateText(dpStart), DateText(dpEndDate));
     auto rs = app::Connection().Open("Medic_GetMandatoryReportData " + db::Quote(DateText(dpStart)) + "," +
                                      db::Quote(DateText(dpEndDate)));
     int lines[3] = {0, 0, 0};
@@ -102,6 +103,7 @@ void frmStatistics::SaveStatisticsReport() {
                 SaveLine(c, start, end, codes[k], grids[k]->TextMatrix(r, 1), grids[k]->TextMatrix(r, 2),
                          grids[k]->TextMatrix(r, 3), r);
         }
+        stamps_.Saved(c, db::StampedRecord::StatisticsReport(start, end));
         t.Commit();
     }
     ui::SetMousePointer(ui::vbDefault);

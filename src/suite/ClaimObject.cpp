@@ -167,6 +167,9 @@ bool ClaimEmployer::FindEmployer(const std::string& employerNumber) {
 bool ClaimMember::FindMember(const std::string& memberNumber) {
     const std::string number = rt::Trim(memberNumber);
     if (number.empty() || !claim_ || !claim_->IsConnected()) return false;
+    // The member read here is the one the claim's save writes back: his stamp is taken first, so that a save
+    // of him on another workstation since (a Claim Form 1's) refuses that save instead of being put back.
+    if (claim_->MemberStamps) claim_->MemberStamps->Read(claim_->Db(), db::StampedRecord::Member(number));
     auto rs = claim_->Db().Open("Select MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, "
                                 "Barangay, ZipCode, Province, "
                                 "EmployerNum, BirthDate from Medicare..tbMedMember where MemberNumber = " +

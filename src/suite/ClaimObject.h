@@ -441,9 +441,10 @@ public:
     ClaimHospital Hospital;
     ClaimSignatory Signatory; // like Hospital, read on connecting and with every claim
 
-    // The stamps of the member records the caller's windows read: the save refuses a member record saved
-    // on another workstation since (db::ChangedElsewhere). None given, or a member not read: its stamp is
-    // only counted up.
+    // The stamps of the member records the caller's windows read: FindMember takes the member's stamp as it
+    // reads him (a number typed, picked or given by the admission), and the save refuses a member record
+    // saved on another workstation since (db::ChangedElsewhere). None given, or a member never looked up:
+    // its stamp is only counted up.
     db::RecordStamps* MemberStamps = nullptr;
     // The stamp of the hospital settings, taken each time Hospital is read from them (on connecting, at the
     // program's start, and with every claim): the settings window refuses to write them over a later save.

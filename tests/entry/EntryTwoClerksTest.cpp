@@ -2,6 +2,7 @@
 // after it was opened, nothing of that save is kept, and the window keeps what was typed.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "EntryFixture.h"
@@ -87,6 +88,35 @@ TEST_F(TwoClerks, AMemberSavedElsewhereSinceTheOpeningIsNotPutBack) {
     ASSERT_TRUE(again.cmdSave.UserClick());
     EXPECT_FALSE(again.IsLoaded());
     EXPECT_EQ(Claim("IllnessCode"), "K35");
+}
+
+// A claim not saved yet takes its member from the admission: the member's stamp is taken as the window reads
+// him, so a save of his record elsewhere since refuses the claim's first save instead of being put back.
+TEST_F(TwoClerks, TheFirstSaveOfANewClaimDoesNotPutBackItsMemberSavedElsewhere) {
+    Seed("DELETE FROM tbMedPatient WHERE IDNum = '24000180'");
+    frmEntryACR& w = OpenOn("24000180");
+    ASSERT_EQ(w.txtMemNumber.Text(), "19-000300180-1");
+    ASSERT_EQ(w.txtMember(1).Text(), "9 P. NOVAL ST.");
+    conn->Execute("Update Medicare..tbMedMember set Street = '99 NEW STREET' where MemberNumber = '19-000300180-1'");
+    db::RecordStamps::CountUp(*conn, db::StampedRecord::Member("19-000300180-1"));
+    desk.answer = [](const std::string& text) -> std::optional<int> {
+        // The questions a first save asks before it writes are answered as a clerk would.
+        if (text.find("another workstation") == std::string::npos) return ui::vbYes;
+        return std::nullopt;
+    };
+    desk.ExpectMsgBox("ERROR : The record of member 19-000300180-1 was saved on another workstation after you "
+                      "opened it, and nothing of your save was kept. Close the window, open the claim again to see "
+                      "that save, and enter your changes again.",
+                      ui::vbOK);
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    desk.answer = nullptr;
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(w.IsLoaded());
+    EXPECT_EQ(Scalar("select Street from Medicare..tbMedMember where MemberNumber = '19-000300180-1'"),
+              "99 NEW STREET")
+        << "the member's street saved elsewhere was put back";
+    EXPECT_EQ(Scalar("select count(*) from Medicare..tbMedPatient where IDNum = '24000180'"), "0")
+        << "the claim of a refused save was kept";
 }
 
 TEST_F(TwoClerks, SavesOneAfterAnotherEachFromAFreshOpeningGoThrough) {

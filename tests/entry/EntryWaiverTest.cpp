@@ -120,8 +120,9 @@ TEST_F(EntryWaiver, TheClaimAmountIsTheStoredHospitalClaimAndEveryDoctorsFee) {
 }
 
 TEST_F(EntryWaiver, AClaimNotSavedYetPrintsItsWaiverAndSaysNothingWasStored) {
-    frmEntryACR& w = Open();
+    // The admission has no claim row when the window opens it.
     Seed("DELETE FROM tbMedPatient WHERE IDNum = '24000098'");
+    frmEntryACR& w = Open();
     desk.ExpectMsgBox("The claim is not saved yet: the waiver prints, but its remarks and O.R. are not stored. "
                       "Save the claim, then save the waiver again.",
                       ui::vbOK, "MESSAGE");

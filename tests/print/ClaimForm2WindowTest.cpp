@@ -17,6 +17,7 @@
 #include "app/frmPassword.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/ReportViewer.h"
 #include "suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
 #include "print/TrackingBarcode.h"
@@ -583,6 +584,22 @@ TEST_F(ReprintGuardTest, GuardOnRecordsEachCopyOnceAndAsksBeforeAReprint) {
     });
     EXPECT_EQ(Recorded().second, "12");
     EXPECT_EQ(Logs().size(), 1u);
+}
+
+// Another workstation records its copy while this one prints: its copy stays on the list beside this one.
+TEST_F(ReprintGuardTest, ACopyRecordedElsewhereWhileThisOnePrintsStaysRecorded) {
+    app::Shared().IsAllowLockedFormsPrinting = true;
+    Claim("1", "'1'");
+    ui::ReportViewer::SetPrinter([this](ui::ReportViewer&) {
+        Seed("UPDATE tbMedPatient SET Form2Printed = '13' WHERE IDNum = '24000150'");
+        return true;
+    });
+    ShowCopy("2", [&](print::frmViewForm2& p) {
+        Press(p);
+        if (p.IsLoaded()) p.Unload();
+    });
+    ui::ReportViewer::SetPrinter(nullptr);
+    EXPECT_EQ(Recorded(), std::make_pair(std::string("True"), std::string("132")));
 }
 
 TEST_F(ReprintGuardTest, BothMarksAreNeededForACopyToCountAsPrinted) {

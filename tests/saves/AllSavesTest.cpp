@@ -143,21 +143,23 @@ const std::map<std::string, Listed>& SaveList() {
         {"suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Form4"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim", {Rule::Covered, "DirectLoadSave.*"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
-        {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},
-        {"entry/common/MemberPanel.h:cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
+        {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/Waiver"}},
+        {"entry/common/MemberPanel.h:cmdUpdateMedicare_Click", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/AdmittingType"}},
         {"entry/direct/frmMaternity.cpp:frmMaternity::SaveMaternity", {Rule::Covered, "AllSaves.TwoWorkstations/Maternity"}},
         {"entry/direct/frmMaternity.cpp:frmMaternity::cmdSave_Click", {Rule::Delegates, "entry/direct/frmMaternity.cpp:frmMaternity::SaveMaternity"}},
         // Claim Form 1.
         {"entry/direct/frmForm1Entry_Save.cpp:frmForm1Entry::SaveForm1", {Rule::Covered, "AllSaves.TwoWorkstations/Form1*"}},
-        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::cmdUpdateMedicare_Click", {Rule::NotCovered, ""}},
-        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::btnRefresh_Click", {Rule::NotCovered, ""}},
+        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::cmdUpdateMedicare_Click", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/Form1AdmittingType"}},
+        {"entry/direct/frmForm1Entry.cpp:frmForm1Entry::btnRefresh_Click", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/Form1SavedThenDeleted"}},
         // A delete from the member's other-hospital list checks and counts the list's stamp, as the form's save does.
         {"entry/direct/frmForm1Entry_OtherHospital.cpp:frmForm1Entry::cmdDelete_Click", {Rule::Covered, "Form1OtherHospital.ADeleteFromAListSavedElsewhereIsRefused"}},
         // Pickers' master files, printing marks, rates.
-        {"lookup/frmDoctorServices.cpp:frmDoctorServices::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"lookup/frmDoctorType.cpp:frmDoctorType::cmdUpdate_Click", {Rule::NotCovered, ""}},
-        {"print/frmView.cpp:frmView::CRViewer1_PrintButtonClicked", {Rule::NotCovered, ""}},
-        {"print/frmViewForm2.cpp:frmViewForm2::CRViewer1_PrintButtonClicked", {Rule::NotCovered, ""}},
+        {"lookup/frmDoctorServices.cpp:frmDoctorServices::cmdSave_Click", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/DailyDischarges"}},
+        {"lookup/frmDoctorType.cpp:frmDoctorType::cmdUpdate_Click", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/DoctorOrder"}},
+        // The print log's rows, and Claim Form 2's list of printed copies (a mark no window edits, appended
+        // inside the save as the list stands then).
+        {"print/frmView.cpp:frmView::CRViewer1_PrintButtonClicked", {Rule::WorkRows, ""}},
+        {"print/frmViewForm2.cpp:frmViewForm2::CRViewer1_PrintButtonClicked", {Rule::WorkRows, ""}},
         {"rates/PHICDistribution.cpp:SaveItems", {Rule::NotCovered, ""}},
         {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveNew", {Rule::NotCovered, ""}},
         {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveEdit", {Rule::NotCovered, ""}},
@@ -168,9 +170,11 @@ const std::map<std::string, Listed>& SaveList() {
         {"reports/ReportParameterFrame.cpp:ReportParameterFrame::Fill", {Rule::WorkRows, ""}},
         {"statistics/frmGenerateQO.cpp:frmGenerateQO::cmdGenerate_Click", {Rule::WorkRows, ""}},
         {"statistics/frmMandatory.cpp:frmMandatory::Gather", {Rule::WorkRows, ""}},
-        {"statistics/frmMandatory.cpp:frmMandatory::SaveStatisticsReport", {Rule::NotCovered, ""}},
+        // The period's saved report, which both mandatory report windows load, let the clerk edit and replace.
+        {"statistics/frmMandatory.cpp:frmMandatory::SaveStatisticsReport", {Rule::Covered, "EverySave/TwoWorkstationsEntry.*/StatisticsReport*"}},
         {"statistics/frmMonthlySummary.cpp:frmMonthlySummary::GenerateData", {Rule::WorkRows, ""}},
-        {"statistics/frmStatistics.cpp:frmStatistics::SaveStatisticsReport", {Rule::NotCovered, ""}},
+        // The older window (no command opens it) saves the same lines under the same stamp.
+        {"statistics/frmStatistics.cpp:frmStatistics::SaveStatisticsReport", {Rule::Covered, "OlderStatisticsTest.APeriodSavedElsewhereSinceItWasShownIsNotReplaced"}},
         // Transmittals.
         {"transmittal/Numbering.cpp:TakeTransmittalNumber", {Rule::NotCovered, ""}},
         {"transmittal/TakeOff.cpp:TakeOffTransmittal", {Rule::NotCovered, ""}},

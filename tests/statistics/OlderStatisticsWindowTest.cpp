@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Shared.h"
+#include "platform/db/RecordStamp.h"
 #include "reports/ReportFixture.h"
 #include "statistics/frmStatistics.h"
 
@@ -41,6 +42,32 @@ TEST_F(OlderStatisticsTest, SixteenLinesSavedAndShownAgainForTheirPeriod) {
     EXPECT_EQ(w.geAdverseDrug.TextMatrix(1, 2), ""); // a saved 0 shows empty
     EXPECT_EQ(w.geReferrals.TextMatrix(2, 1), "DOCTOR'S ADVICE");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The period's report saved on another workstation after this window showed it (the mandatory report's
+// window saves the same lines): this save would replace those lines unseen, and is refused whole.
+TEST_F(OlderStatisticsTest, APeriodSavedElsewhereSinceItWasShownIsNotReplaced) {
+    auto& w = Window();
+    w.Load();
+    ASSERT_TRUE(w.dpStart.UserSetValue(DateTime::FromParts(2020, 2, 1)));
+    ASSERT_TRUE(w.dpEndDate.UserSetValue(DateTime::FromParts(2020, 2, 29)));
+    ASSERT_TRUE(w.geDelivery.UserEditCell(1, 1, "12"));
+    Seed("INSERT INTO tbMedStatisticsReport (StartDate, EndDate, TransType, Description, NHIP, NONNHIP, LineNumber) "
+         "VALUES ('2020-02-01 00:00:00.000', '2020-02-29 00:00:00.000', 'A', 'TOTAL NUMBER OF DELIVERIES', 7, 0, 1)");
+    db::RecordStamps::CountUp(*conn, db::StampedRecord::StatisticsReport("02/01/2020", "02/29/2020"));
+    EXPECT_THROW(w.SaveStatisticsReport(), db::ChangedElsewhere);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedStatisticsReport WHERE StartDate = '2020-02-01 00:00:00.000'"), "1");
+    EXPECT_EQ(Scalar("SELECT NHIP FROM tbMedStatisticsReport WHERE StartDate = '2020-02-01 00:00:00.000'"), "7");
+    EXPECT_EQ(w.geDelivery.TextMatrix(1, 1), "12") << "what was typed stays";
+    // Shown again, the period's lines as saved elsewhere are this window's to change.
+    ASSERT_TRUE(w.dpEndDate.UserSetValue(DateTime::FromParts(2020, 3, 31)));
+    ASSERT_TRUE(w.dpEndDate.UserSetValue(DateTime::FromParts(2020, 2, 29)));
+    EXPECT_EQ(w.geDelivery.TextMatrix(1, 1), "7");
+    ASSERT_TRUE(w.geDelivery.UserEditCell(1, 1, "12"));
+    w.SaveStatisticsReport();
+    EXPECT_EQ(Scalar("SELECT NHIP FROM tbMedStatisticsReport WHERE StartDate = '2020-02-01 00:00:00.000' AND "
+                     "TransType = 'A'"),
+              "12");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "entry/common/EntryControlGroups.h"
 #include "entry/common/EntryControls.h"
 #include "entry/common/EntryOpen.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2Printer.h"
 
@@ -518,6 +519,9 @@ public:
     std::string memberLookedUp_;
     std::vector<std::string> memberAsLoaded_;
     std::string employerLookedUp_; // the employer number the boxes were last filled for
+    // The admitting member type's stamp, taken as the window read the type: its update refuses when another
+    // workstation set the type since.
+    db::RecordStamps admittingTypeStamps_;
     // The member number whose birth date the window last put into dtpBday, and that date.
     std::string memberBirthOf_;
     rt::DateTime memberBirthShown_;

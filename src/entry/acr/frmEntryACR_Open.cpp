@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "app/ClaimStamp.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/ReadSnapshot.h"
@@ -139,8 +140,9 @@ void frmEntryACR::OpenClaimData() {
             db::Quote(IdNum()));
         if (!rs.IsEOF()) txtMemNumber.Text(rs.Fields("MemberNumber").Text());
     }
-    // 18. The member's data.
+    // 18. The member's data (the save writes it back: his stamp first).
     {
+        app::MemberOpened(txtMemNumber.Text());
         db::Recordset rs =
             app::Connection().Open("Medicare..Medic_MemberInfo  " + db::Quote(rt::Trim(txtMemNumber.Text())));
         if (!rs.IsEOF()) {

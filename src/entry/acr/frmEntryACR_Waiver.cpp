@@ -3,6 +3,7 @@
 // save and the print action of the window store them for direct filers only.
 #include <optional>
 
+#include "app/ClaimStamp.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ClaimSave.h"
@@ -69,10 +70,12 @@ void frmEntryACR::cmdSaveWaiver_Click() {
         return;
     }
 
-    // The three values are stored together or not at all.
+    // The three values are stored together or not at all, on the claim row as this window read it: not over
+    // a save of the claim on another workstation since (which may have stored another waiver).
     try {
         db::Transaction t(app::Connection());
         common::WriteWaiver(*this);
+        app::ClaimSaved(IdNum());
         t.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);

@@ -12,6 +12,7 @@
 #include "entry/common/ClaimSave.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Utf8.h"
@@ -235,8 +236,9 @@ private:
 
 // The admitting member type recorded for the admission, into txtMedCode and txtMedDescription.
 template <class Window> void LoadAdmMedicareType(Window& w) {
-    db::Recordset rs =
-        app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(rt::Trim(w.IdNum())) + " ");
+    const std::string idNum = rt::Trim(w.IdNum());
+    w.admittingTypeStamps_.Read(app::Connection(), db::StampedRecord::AdmittingMemberType(idNum));
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(idNum) + " ");
     w.txtMedCode.Text(rs.IsEOF() ? std::string() : rs.Fields("code").Text());
     w.txtMedDescription.Text(rs.IsEOF() ? std::string() : rs.Fields("Description").Text());
 }

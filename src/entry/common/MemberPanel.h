@@ -5,7 +5,7 @@
 // transmittal category one hospital keeps for two member types. Templated on the window: it reads and
 // writes txtMemNumber, txtMember, txtEmplrNumber, txtPatInfo, dtpBday, optPat, optRel, cmbType, fraTrans,
 // optOptions, the two pickers' buttons and the panel's state (FocusEmployerNumber, FocusEmployerName,
-// memberEnterRunning_, memberLookedUp_, memberAsLoaded_, employerLookedUp_).
+// memberEnterRunning_, memberLookedUp_, memberAsLoaded_, employerLookedUp_, admittingTypeStamps_).
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -21,6 +21,7 @@
 #include "lookup/frmMedType.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "suite/ClaimObject.h"
@@ -512,11 +513,13 @@ template <class Window> void cmdUpdateMedicare_Click(Window& w) {
         return;
     }
     try {
-        // The type and its audit row are written together or not at all.
+        // The type and its audit row are written together or not at all; not over a type another workstation
+        // set since the window read it.
         db::Transaction tx(app::Connection());
         w.UpdateMedicareType(idNum, code);
         app::InsertLog(app::EmployeeCode(), "Data Entry: Update " + idNum + " MedicareType to " + code,
                        idNum);
+        w.admittingTypeStamps_.Saved(app::Connection(), db::StampedRecord::AdmittingMemberType(idNum));
         tx.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);

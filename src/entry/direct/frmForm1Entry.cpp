@@ -411,7 +411,7 @@ void frmForm1Entry::cmdMemberList_Click() {
                        " are not saved yet. Change the member and drop them?",
                        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Medicare") != ui::vbYes)
         return;
-    if (common::Member().FindMember(picked)) FillMemberFromRecord(false);
+    if (FindMember(picked)) FillMemberFromRecord(false);
 }
 
 void frmForm1Entry::cmdEmployerList_Click() {
@@ -471,10 +471,15 @@ void frmForm1Entry::cmdUpdateMedicare_Click() {
         return;
     }
     try {
+        // Not over a type another workstation set since the window read it.
         db::Transaction tx(app::Connection());
         UpdateMedicareType(idNum, code);
         app::InsertLog(app::EmployeeCode(), "Data Entry: Update " + idNum + " MedicareType to " + code, idNum);
+        admittingTypeStamps_.Saved(app::Connection(), db::StampedRecord::AdmittingMemberType(idNum));
         tx.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        ui::MsgBox(e.what(), ui::vbExclamation, "Medicare");
+        return;
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         return;
@@ -500,10 +505,17 @@ void frmForm1Entry::btnRefresh_Click() {
                    ui::vbYesNo | ui::vbDefaultButton2, "WARNING") != ui::vbYes)
         return;
     try {
+        // Not a form another workstation saved since this window read it: the clerk would delete what he
+        // never saw. Its stamp counts up on the row before the row goes, so a window still open on the form
+        // finds it gone at its save.
         db::Transaction tx(app::Connection());
+        stamps_.Saved(app::Connection(), db::StampedRecord::Form1(idNum));
         app::Connection().Execute("Medicare..Medic_DeleteForm1Entry " + db::Quote(idNum));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + idNum + " - Delete Claim Form 1", idNum);
         tx.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        ui::MsgBox(e.what(), ui::vbExclamation, "Medicare");
+        return;
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         return;

@@ -249,6 +249,8 @@ private:
     void ClearForm1Fields();
     void LoadHandedAdmission(bool withDoctor);
     void FillMemberFromRecord(bool focus);
+    // The member of `number` from the member file, his stamp taken first (the save writes him back).
+    bool FindMember(const std::string& number);
     void OtherHospitalStored();
     void WithdrawDoctorCheck();
 
@@ -269,6 +271,8 @@ private:
     // The stamps of the form, its claim and its member as this window read them: a save refuses when
     // another workstation saved one of them since.
     db::RecordStamps stamps_;
+    // The admitting member type's stamp, taken as the window read the type with the patient.
+    db::RecordStamps admittingTypeStamps_;
     // What the window held after its last load or save: closing asks only when something changed since.
     std::string savedState_;
     bool closeWithoutAsking_ = false;

@@ -60,6 +60,9 @@ void frmForm1Entry::WireLoaders() {
 // ---- Patient and admission --------------------------------------------------------------------------
 
 void frmForm1Entry::LoadPatientInfo() {
+    // The admitting member type comes with the patient: its stamp first (the patient's key is the handed one).
+    admittingTypeStamps_.Forget();
+    admittingTypeStamps_.Read(app::Connection(), db::StampedRecord::AdmittingMemberType(app::Shared().Form1Key));
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetForm1PatientInfo " +
                                               db::Quote(rt::Trim(app::Shared().Form1Key)));
     if (rs.IsEOF()) return;
@@ -113,8 +116,9 @@ void frmForm1Entry::LoadMedicareType(const std::string& code) {
 }
 
 void frmForm1Entry::LoadAdmMedicareType() {
-    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetAdmMedicareType " +
-                                              db::Quote(rt::Trim(txtPatInfo(0).Text())) + " ");
+    const std::string idNum = rt::Trim(txtPatInfo(0).Text());
+    admittingTypeStamps_.Read(app::Connection(), db::StampedRecord::AdmittingMemberType(idNum));
+    db::Recordset rs = app::Connection().Open("Medicare..Medic_GetAdmMedicareType " + db::Quote(idNum) + " ");
     if (rs.IsEOF()) {
         txtMedCode.Text("");
         txtMedDescription.Text("");
@@ -312,12 +316,17 @@ void frmForm1Entry::txtMemNumber_KeyPress(int& KeyAscii) {
     // Enter settles the number: the grid follows it (or the clerk keeps the rows typed and the number
     // that goes with them).
     if (!SettleMemberNumber()) return;
-    auto& member = common::Member();
-    if (member.FindMember(txtMemNumber.Text())) {
+    if (FindMember(txtMemNumber.Text())) {
         FillMemberFromRecord(true);
         return;
     }
     dtpBday.SetFocus();
+}
+
+bool frmForm1Entry::FindMember(const std::string& number) {
+    if (!rt::Trim(number).empty())
+        stamps_.Read(app::Connection(), db::StampedRecord::Member(rt::Trim(number)));
+    return common::Member().FindMember(number);
 }
 
 void frmForm1Entry::txtMemNumber_Validate(bool& Cancel) {

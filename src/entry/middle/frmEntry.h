@@ -11,6 +11,7 @@
 #include "entry/common/EntryControlGroups.h"
 #include "entry/common/EntryControls.h"
 #include "entry/common/EntryOpen.h"
+#include "platform/db/RecordStamp.h"
 #include "entry/common/ProposedDoctors.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
@@ -264,6 +265,9 @@ public:
     std::string memberLookedUp_;
     std::vector<std::string> memberAsLoaded_;
     std::string employerLookedUp_; // the employer number the boxes were last filled for
+    // The admitting member type's stamp, taken as the window read the type: its update refuses when another
+    // workstation set the type since.
+    db::RecordStamps admittingTypeStamps_;
     std::string memberBirthOf_;
     rt::DateTime memberBirthShown_;
     // The save.

@@ -168,6 +168,20 @@ StampedRecord StampedRecord::HospitalSettings() {
     return r;
 }
 
+StampedRecord StampedRecord::AdmittingMemberType(const std::string& idNum) {
+    return Of("admitting member type", idNum, "claim", "The admitting member type of admission " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::DailyDischarges(const std::string& idNum) {
+    return Of("daily discharges", idNum, "list of daily discharges",
+              "The list of daily discharges of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::StatisticsReport(const std::string& startDate, const std::string& endDate) {
+    const std::string period = rt::Trim(startDate) + " - " + rt::Trim(endDate);
+    return Of("statistics report", period, "report", "The saved statistics report of " + period);
+}
+
 ChangedElsewhere::ChangedElsewhere(const StampedRecord& r)
     : Error(r.name + " " + r.how + " on another workstation " + (r.since.empty() ? "after you opened it" : r.since) +
                 ", and nothing of your save was kept. " +

@@ -63,6 +63,12 @@ struct StampedRecord {
     static StampedRecord PurgingMark(const std::string& idNum);
     // The hospital's settings row, which a workstation reads when it starts.
     static StampedRecord HospitalSettings();
+    // The admitting member type the entry windows and Claim Form 1 keep for an admission apart from its claim.
+    static StampedRecord AdmittingMemberType(const std::string& idNum);
+    // The doctors' dates of service of a claim ("LIST OF DAILY DISCHARGES").
+    static StampedRecord DailyDischarges(const std::string& idNum);
+    // A period's saved statistics report (the mandatory report's lines), by its first and last day.
+    static StampedRecord StatisticsReport(const std::string& startDate, const std::string& endDate);
     // Any other record: its kind, key and how the clerk calls it.
     static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);
 };
