@@ -4,12 +4,19 @@
 // workstations editing one case rate at will lose nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
 
 #include "SavesFixture.h"
+#include "app/Shared.h"
+#include "compute/newrules/frmMedComputationNew.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+#include "rates/frmManualComputation.h"
+#include "rates/frmPHICAmountNew.h"
 #include "rates/CaseRateRows.h"
 #include "rates/frmBuildCaseRate.h"
 
@@ -124,13 +131,187 @@ TwoWorkstationCase CaseRateAddCase() {
             }};
 }
 
+// ---- The distribution of the insurer's amounts over the items, from the computation window ------------------
+
+// 13000505 ESGUERRA (New rules), computed by SUPER: drugs MED1305 16,000 and MED1306 2,000 (added), others
+// LB002 6,000 and XR001 2,000, each an item of the claim's compensable charges.
+const char* const kDistributionSeed =
+    "UPDATE tbMedActual SET UserID = 'SUPER' WHERE IDNum = '13000505';"
+    "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, LocationID) VALUES "
+    "('13000505', 'PH', 'MED1306', 2000, 1, '20');"
+    "INSERT INTO Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, PHICAmount, "
+    "isDistribute) VALUES ('13000505', 'MED1305', 'PH', '20', '2', 0, 0, 0), "
+    "('13000505', 'MED1306', 'PH', '20', '2', 0, 0, 0), ('13000505', 'LB002', 'LB', '30', '3', 0, 0, 0), "
+    "('13000505', 'XR001', 'XR', '40', '3', 0, 0, 0)";
+
+// The Computed list's 13000505, "Automatic Computation"; `work` runs in the computation window, which the
+// clerk then leaves.
+void ComputeEsguerra(AllSaves& t, const std::function<void(compute::frmMedComputationNew&)>& work,
+                     bool changed = false) {
+    testsupport::SelectOnComputedList(t.Main(), "ESGUERRA", "13000505");
+    bool opened = false;
+    t.desk.OnModal<compute::frmMedComputationNew>("frmMedComputationNew", [&](compute::frmMedComputationNew& w) {
+        opened = true;
+        work(w);
+        // Saved, the computation closes without a question; changed, the clerk leaves it unsaved.
+        if (changed) t.desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        if (w.IsLoaded()) w.cmdCancel.UserClick();
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    ASSERT_TRUE(t.Main().mnuAutomaticComputation.UserClick());
+    EXPECT_TRUE(opened) << "the computation window was not opened";
+}
+
+int ItemRow(const ui::ListGrid& g, const std::string& item) {
+    for (int r = 1; r < g.Rows(); ++r)
+        if (rt::Trim(g.TextMatrix(r, rates::frmPHICAmountNew::colItemID)) == item) return r;
+    return 0;
+}
+
+std::string DistributionChanged() {
+    return "ERROR : The PHIC amounts of the items of claim 13000505 were saved on another workstation after you "
+           "opened it, and nothing of your save was kept. Close the window, open the claim again to see that save, "
+           "and enter your changes again.";
+}
+
+// "&Distribute" on both workstations: the amounts spread first come first served on one, 500.00 of MED1305's
+// moved to MED1306 on the other.
+TwoWorkstationCase DistributionCase() {
+    return {"PHICDistribution", kDistributionSeed,
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                app::Shared().isAllowDistributeSlashing = true;
+                ComputeEsguerra(t, [&](compute::frmMedComputationNew& w) {
+                    bool opened = false;
+                    t.desk.OnModal<rates::frmPHICAmountNew>("frmPHICAmountNew", [&](rates::frmPHICAmountNew& d) {
+                        opened = true;
+                        auto& g = d.grdPHICAmount;
+                        ASSERT_TRUE(d.cmdDistribute.UserClick());
+                        const int first = ItemRow(g, "MED1305"), second = ItemRow(g, "MED1306");
+                        ASSERT_GT(first, 0);
+                        ASSERT_GT(second, 0);
+                        std::string moved;
+                        if (role == Role::Second) {
+                            const double a = rt::Val(rt::Replace(g.TextMatrix(first, d.colPHIC), ",", ""));
+                            const double b = rt::Val(rt::Replace(g.TextMatrix(second, d.colPHIC), ",", ""));
+                            ASSERT_GE(a, 500);
+                            ASSERT_LE(b, 1500);
+                            ASSERT_TRUE(g.UserClickCell(first, d.colPHIC));
+                            AllSaves::TypeInto(d, d.txtEntry, rt::PlainNumber(a - 500), true);
+                            ASSERT_TRUE(g.UserClickCell(second, d.colPHIC));
+                            moved = rt::PlainNumber(b + 500);
+                            AllSaves::TypeInto(d, d.txtEntry, moved, true);
+                        }
+                        beforeSave();
+                        if (role == Role::First)
+                            t.desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbYes, "MESSAGE");
+                        else
+                            t.desk.ExpectMsgBox(DistributionChanged(), ui::vbOK);
+                        ASSERT_TRUE(d.cmdSave.UserClick());
+                        EXPECT_EQ(d.IsLoaded(), role == Role::Second);
+                        if (!d.IsLoaded()) return;
+                        // Refused: the amounts stay as the clerk left them.
+                        EXPECT_EQ(rt::Val(rt::Replace(g.TextMatrix(second, d.colPHIC), ",", "")), rt::Val(moved));
+                        d.cmdCancel.UserClick();
+                    });
+                    ASSERT_TRUE(w.cmdDistribute.UserClick());
+                    EXPECT_TRUE(opened) << "the distribution window was not opened";
+                });
+            },
+            [](AllSaves& t) {
+                // The first one's spread: the items first come first served, MED1306 after MED1305.
+                EXPECT_EQ(t.Scalar("SELECT count(*) FROM Medic_Compensable WHERE IDNum = '13000505' AND "
+                                   "isDistribute = 1"),
+                          "4");
+                const double a = rt::Val(t.Scalar("SELECT PHICAmount FROM Medic_Compensable WHERE IDNum = '13000505' "
+                                                  "AND Code = 'MED1305'"));
+                const double drugs = rt::Val(t.Scalar("SELECT MedDrug FROM tbMedActual WHERE IDNum = '13000505'"));
+                EXPECT_EQ(a, std::min(16000.0, drugs)) << "the other one's move of 500.00 was stored";
+            }};
+}
+
+// ---- The allocation by hand, from the computation window ----------------------------------------------------
+
+// At a hospital that allocates by hand (YQB), 13000505 computed by SUPER, the 503 MALARIA PACKAGE chosen (its
+// charges not tagged): its X-ray charge XR001 (2,000.00) is what the allocation lists.
+const char* const kManualSeed =
+    "UPDATE tbMedActual SET UserID = 'SUPER' WHERE IDNum = '13000505';"
+    "INSERT INTO medic_dumptable (idnum, Code, RevenueID, Position) VALUES ('13000505', 'XR001', 'XR', '3')";
+
+std::string AllocationChanged() {
+    return "ERROR : The manual allocation of claim 13000505 was saved on another workstation after you opened it, "
+           "and nothing of your save was kept. Close the window, open the claim again to see that save, and enter "
+           "your changes again.";
+}
+
+// "Manual &Allocation" on both workstations: XR001 allocated 200.00 on one, 300.00 on the other.
+TwoWorkstationCase ManualAllocationCase() {
+    return {"ManualAllocation", kManualSeed,
+            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                auto& s = app::Shared();
+                s.ClientName = "YQB";
+                s.isAllowSlashing = true;
+                s.SlashingForm = "1";
+                s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
+                const std::string amount = role == Role::First ? "200" : "300";
+                ComputeEsguerra(
+                    t,
+                    [&](compute::frmMedComputationNew& w) {
+                        int malaria = -1;
+                        for (std::size_t i = 0; i < w.Packages.size(); ++i)
+                            if (rt::Trim(w.Packages[i].id) == "503") malaria = static_cast<int>(i);
+                        ASSERT_GE(malaria, 0);
+                        ASSERT_TRUE(w.cmbPackage(0).UserSelect(malaria));
+                        ASSERT_TRUE(w.cmdManual.Enabled());
+                        t.desk.ExpectMsgBox(
+                            "The type of package has been changed. Do you want to delete previous allocations?",
+                            ui::vbNo);
+                        bool opened = false;
+                        t.desk.OnModal<rates::frmManualComputation>(
+                            "frmManualComputation", [&](rates::frmManualComputation& m) {
+                                opened = true;
+                                auto& g = m.grdManualAllocation;
+                                ASSERT_EQ(m.grdRevenueCenters.TextMatrix(1, 0), "XR");
+                                int row = 0;
+                                for (int r = 1; r < g.Rows(); ++r)
+                                    if (rt::Trim(g.TextMatrix(r, m.colItemID)) == "XR001") row = r;
+                                ASSERT_GT(row, 0) << "XR001 is not listed";
+                                ASSERT_TRUE(g.UserClickCell(row, m.colPHIC));
+                                ASSERT_TRUE(m.txtPHICAmount.Visible());
+                                m.txtPHICAmount.Text(amount);
+                                beforeSave();
+                                if (role == Role::Second) t.desk.ExpectMsgBox(AllocationChanged(), ui::vbOK);
+                                m.Type("\r");
+                                if (role == Role::Second) {
+                                    // Refused: the amount stays as typed. "&Save" of the whole centre is refused
+                                    // alike; leaving, the clerk is asked about the amount.
+                                    EXPECT_EQ(rt::Val(g.TextMatrix(row, m.colPHIC)), 300);
+                                    t.desk.ExpectMsgBox(AllocationChanged(), ui::vbOK);
+                                    ASSERT_TRUE(m.cmdSave.UserClick());
+                                    EXPECT_EQ(rt::Val(g.TextMatrix(row, m.colPHIC)), 300);
+                                    t.desk.ExpectMsgBox("Changes have been made! Do you want to save it?", ui::vbNo);
+                                }
+                                ASSERT_TRUE(m.cmdExit.UserClick());
+                            });
+                        ASSERT_TRUE(w.cmdManual.UserClick());
+                        EXPECT_TRUE(opened) << "the allocation window was not opened";
+                    },
+                    true);
+            },
+            [](AllSaves& t) {
+                EXPECT_EQ(t.Scalar("SELECT PHICAmount FROM tbMedSOA WHERE IDNum = '13000505' AND ItemID = 'XR001'"),
+                          "200");
+                EXPECT_EQ(t.Scalar("SELECT count(*) FROM tbMedSOA WHERE IDNum = '13000505'"), "1");
+            }};
+}
+
 class TwoWorkstationsRates : public TwoWorkstations {};
 
 TEST_P(TwoWorkstationsRates, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsRates, ::testing::Values(CaseRateEditCase(), CaseRateAddCase()),
+INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsRates, ::testing::Values(CaseRateEditCase(), CaseRateAddCase(), DistributionCase(),
+                                           ManualAllocationCase()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Two workstations editing one case rate at will --------------------------------------------------------
