@@ -367,5 +367,70 @@ TEST_F(SavingTransmittalAtWill, TwoWorkstationsOnOneReceivedDateLoseNothing) {
     Report("one claim's received date by batch", kTimes, mine, theirs);
 }
 
+// Each workstation puts 11000234 on the TB-DOTS transmittal of 03/15/2024 when its list does not show it
+// (typed in, generated) and takes it off when it does ("&Delete"), over and over: every gesture is kept or
+// refused, no claim goes on twice or comes off twice, and the claim's stamp counts exactly the saves kept.
+TEST_F(SavingTransmittalAtWill, TwoWorkstationsPuttingOneClaimOnAndOffLoseNothing) {
+    constexpr int kTimes = 10;
+    testsupport::SharedFolder folder;
+    testsupport::Seed(*folder.Open(), "UPDATE tbMedPatient SET isTBDotsPatient = 1, TagTransmittal = 0, TransDate = "
+                                      "NULL, LastSavedStamp = 0 WHERE IDNum = '11000234'");
+    const std::string refusal = ClaimChanged("11000234");
+    const auto run = [&](int workstation) {
+        app::Shared().RightDeleteTransmittal = true;
+        bool letterQueued = false; // a refused generation leaves its letter's script for the next one
+        return SaveAtWill(
+            kTimes, refusal, {{"Are you sure to delete?", ui::vbYes}, {transmittaltest::kCloseQuestion, -1}},
+            workstation,
+            [&](int, int pause) -> KeptSave {
+                KeptSave kept;
+                // Typed after another workstation put it on: refused at the typing, as designed.
+                const auto previous = desk.answer;
+                desk.answer = [&](const std::string& text) -> std::optional<int> {
+                    return previous(text.starts_with("Patients already transmitted.!") ? refusal : text);
+                };
+                TBDotsOn(*this, [&](frmTransmittalTBDots& w) {
+                    const int row = RowIn(w.flexMSHEntry, "11000234");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                    if (row > 0) {
+                        ASSERT_TRUE(w.flexMSHEntry.UserClickCell(row, 1));
+                        SupervisorValidates(*this);
+                        ASSERT_TRUE(w.cmdDelete.UserClick());
+                        if (RowIn(w.flexMSHEntry, "11000234") == 0) kept = std::make_pair("on", "off");
+                        return;
+                    }
+                    w.txtAdmNum.SetFocus();
+                    w.Type("11000234");
+                    ASSERT_TRUE(w.cmdAdd.UserClick());
+                    if (RowIn(w.flexMSHEntry, "11000234") == 0) return; // refused at the typing
+                    bool printed = false;
+                    if (!letterQueued) desk.OnModal("frmView2", [&printed, &letterQueued](ui::Form& f) {
+                        printed = true;
+                        letterQueued = false;
+                        f.Unload();
+                    });
+                    letterQueued = true;
+                    ASSERT_TRUE(w.cmdGenerate.UserClick());
+                    if (!letterQueued) kept = std::make_pair("off", "on");
+                });
+                desk.answer = previous;
+                return kept;
+            });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    int on = 0, off = 0;
+    for (const ProbeTally* t : {&mine, &theirs})
+        for (const auto& [read, wrote] : t->kept)
+            (wrote == "on" ? on : off) += 1;
+    const bool transmitted =
+        Scalar("SELECT convert(varchar, TagTransmittal) FROM tbMedPatient WHERE IDNum = '11000234'") == "1";
+    // Put on and taken off in turn, from off: never twice on, never twice off.
+    EXPECT_EQ(on - off, transmitted ? 1 : 0) << on << " put on, " << off << " taken off";
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedTransmittalLogs WHERE IDNum = '11000234'"), std::to_string(off));
+    EXPECT_EQ(Scalar("SELECT LastSavedStamp FROM tbMedPatient WHERE IDNum = '11000234'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one claim put on and taken off the TB-DOTS transmittal", kTimes, mine, theirs);
+}
+
 } // namespace
 } // namespace savestest
