@@ -170,7 +170,15 @@ std::optional<std::string> IncompleteDistribution(const ui::ListGrid& g, const I
     return std::nullopt;
 }
 
-void SaveItems(const std::string& idNum, const ui::ListGrid& g, const ItemColumns& cols, bool byLocation) {
+db::StampedRecord Distribution(const std::string& idNum) {
+    db::StampedRecord r = db::StampedRecord::Of("phic distribution", idNum, "claim",
+                                                "The PHIC amounts of the items of claim " + rt::Trim(idNum));
+    r.how = "were saved";
+    return r;
+}
+
+void SaveItems(const std::string& idNum, const ui::ListGrid& g, const ItemColumns& cols, bool byLocation,
+               db::RecordStamps& stamps_) {
     db::Connection& c = app::Connection();
     db::Transaction transaction(c);
     for (int r = 1; r < g.Rows(); ++r) {
@@ -184,6 +192,7 @@ void SaveItems(const std::string& idNum, const ui::ListGrid& g, const ItemColumn
         c.Execute(sql);
     }
     c.Execute("Medic_SavePHICSOANew " + db::Quote(idNum) + "," + db::Quote(app::EmployeeCode()));
+    stamps_.Saved(c, Distribution(idNum));
     transaction.Commit();
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/Queries.h"
+#include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/Distribution.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
@@ -82,10 +84,16 @@ std::optional<std::string> OverDistribution(const ui::ListGrid& g, const ItemCol
 std::optional<std::string> IncompleteDistribution(const ui::ListGrid& g, const ItemColumns& cols,
                                                   const CategoryAmounts& amounts);
 
+// The claim's distribution of the insurer amounts over its items: the window takes its stamp as it reads
+// the items, and its save checks it.
+db::StampedRecord Distribution(const std::string& idNum);
+
 // Writes every row's PHIC amount into the claim's compensable items, marked distributed, and has the server
 // rebuild the statement of account; all of it or nothing. `byLocation` addresses each item's own line.
-// Throws db::Error when the database refuses.
-void SaveItems(const std::string& idNum, const ui::ListGrid& g, const ItemColumns& cols, bool byLocation);
+// Throws db::Error when the database refuses, db::ChangedElsewhere when the distribution was saved on
+// another workstation since `stamps` took it.
+void SaveItems(const std::string& idNum, const ui::ListGrid& g, const ItemColumns& cols, bool byLocation,
+               db::RecordStamps& stamps);
 
 // Parts 3 and 4 of the claim through the report viewer. `distributedVariantForAll`: false when the
 // hospital profile may withhold the distributed layout.
@@ -127,6 +135,7 @@ template <class Window> void WireEntryAndCommands(Window& w, CategoryAmounts& am
 
 // The opening: the category amounts, the patient and the items.
 template <class Window> void ShowClaim(Window& w, CategoryAmounts& amounts) {
+    w.DistributionStamps().Read(app::Connection(), Distribution(w.IdNum()));
     amounts = LoadCategoryAmounts(w.IdNum());
     app::FillPatientHeader(w.IdNum(), {w.lblName, w.lblIDNum, w.lblAdmDate, w.lblDcrDate});
     w.LoadGrid();
@@ -137,6 +146,7 @@ template <class Window> void ShowClaim(Window& w, CategoryAmounts& amounts) {
 template <class Window> void Reload(Window& w, CategoryAmounts& amounts) {
     w.txtEntry.Visible(false);
     EnableCommands(w, false);
+    w.DistributionStamps().Read(app::Connection(), Distribution(w.IdNum()));
     w.LoadGrid();
     w.LayoutGrid();
     amounts = LoadCategoryAmounts(w.IdNum());
@@ -208,7 +218,7 @@ template <class Window> bool SaveWindow(Window& w, const ItemColumns& cols, cons
         return false;
     }
     try {
-        SaveItems(w.IdNum(), w.grdPHICAmount, cols, true);
+        SaveItems(w.IdNum(), w.grdPHICAmount, cols, true, w.DistributionStamps());
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         return false;

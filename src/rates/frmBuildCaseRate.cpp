@@ -38,6 +38,11 @@ std::string FlagText(const ui::CheckBox& box) {
     return box.Value() == ui::vbChecked ? "1" : "0";
 }
 
+// A case rate of the table, as a save names it to the clerk.
+db::StampedRecord CaseRateRecord(const std::string& code) {
+    return db::StampedRecord::Of("case rate", code, "case rate", "Case rate " + rt::Trim(code));
+}
+
 } // namespace
 
 frmBuildCaseRate::frmBuildCaseRate() : ui::Form("frmBuildCaseRate") {
@@ -298,6 +303,7 @@ void frmBuildCaseRate::flxPackage_Click() {
 }
 
 void frmBuildCaseRate::LoadCaseRate(const std::string& code) {
+    stamps_.Read(app::Connection(), CaseRateRecord(code));
     auto rs = app::Connection().Open("select * from Medicare..tbMedPackage_New where Code =" + db::Quote(code));
     if (rs.IsEOF()) {
         txtCaseRate.Text("");
@@ -586,6 +592,8 @@ bool frmBuildCaseRate::SaveNew(const Entry& e) {
                       db::Quote(e.type) + ", " + e.slashing + "," + rt::PlainNumber(e.hci) + "," + e.secondCR +
                       "," + e.acr + "," + e.multiple + "," + pfPct + "," + crPct + ", " + crPct + "," +
                       e.firstCR + "," + e.bothCR + "," + e.validate90 + ")");
+            // A new case rate: no window read it, and one that edits it later starts from this save.
+            db::RecordStamps::CountUp(c, CaseRateRecord(e.code));
             transaction.Commit();
         }
     } catch (const db::Error& err) {
@@ -615,6 +623,8 @@ bool frmBuildCaseRate::SaveEdit(const Entry& e) {
                   ", isAllowFistCR = " + e.firstCR + ", isAllowBothCR = " + e.bothCR +
                   " , isValidate90Days = " + e.validate90 + where);
         c.Execute("update medicare..tbmedpackage_New set HCIPercentage = " + crPct + where);
+        // Refused when the case rate was saved on another workstation since it was loaded here.
+        stamps_.Saved(c, CaseRateRecord(loadedCode_));
         transaction.Commit();
     } catch (const db::Error& err) {
         ui::MsgBox(std::string("ERROR : ") + err.what(), ui::vbCritical);

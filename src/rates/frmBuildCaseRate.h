@@ -8,6 +8,7 @@
 // (a Search may have rebound it); the code cannot change in an edit.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -144,6 +145,7 @@ private:
 
     // The code of the case rate loaded into the fields, as stored: the row an edit writes.
     std::string loadedCode_;
+    db::RecordStamps stamps_; // of the case rate loaded for editing
 };
 
 } // namespace rates

@@ -33,6 +33,12 @@ bool IsZero(rt::Money m) {
 const int kItemWidths[10] = {270, 1200, 4200, 1400, 0, 1300, 0, 250, 0, 0};
 const char* const kChangesQuestion = "Changes have been made! Do you want to save it?";
 
+// The admission's allocations as a save names them to the clerk: every store of the window checks them.
+db::StampedRecord ManualAllocation(const std::string& idNum) {
+    return db::StampedRecord::Of("manual allocation", idNum, "claim",
+                                 "The manual allocation of claim " + rt::Trim(idNum));
+}
+
 } // namespace
 
 frmManualComputation::frmManualComputation() : ui::Form("frmManualComputation") {
@@ -99,6 +105,8 @@ frmManualComputation::frmManualComputation() : ui::Form("frmManualComputation") 
 }
 
 void frmManualComputation::Form_Load() {
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), ManualAllocation(IdNum));
     revenueShown_.clear();
     revenueRow_ = 0;
     storedPHIC_.clear();
@@ -412,6 +420,8 @@ bool frmManualComputation::StoreRows(const std::vector<int>& rows) {
                       ", " + db::QuoteDate(rt::Today()) + ", " + db::Quote(g.TextMatrix(r, colLocation)) + "," +
                       db::Quote(app::EmployeeCode()) + ")");
         }
+        // Refused when another workstation stored allocations of the admission since this window read them.
+        stamps_.Saved(c, ManualAllocation(IdNum));
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -460,6 +470,7 @@ bool frmManualComputation::SaveManualAllocation() {
                       db::QuoteDate(rt::Today()) + ", " +
                       db::Quote(g.TextMatrix(r, colLocation)) + ", " + db::Quote(app::EmployeeCode()) + ")");
         }
+        stamps_.Saved(c, ManualAllocation(IdNum));
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);

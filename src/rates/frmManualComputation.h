@@ -10,6 +10,7 @@
 // database. Nothing is written back into the opener.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -114,6 +115,7 @@ private:
     std::string revenueShown_;
     int revenueRow_ = 0;                // the row of the centre shown
     std::vector<rt::Money> storedPHIC_; // per item row (from row 1)
+    db::RecordStamps stamps_;           // of the admission's allocations, as the opening read them
     bool closingAnswered_ = false;      // the window closes with nothing left to settle
 };
 

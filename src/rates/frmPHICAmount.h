@@ -8,6 +8,7 @@
 // nothing), or a category above its insurer amount, is refused.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 #include "rates/PHICDistribution.h"
 
@@ -65,6 +66,9 @@ public:
     // The budgets left by the last distribution (tests read them).
     const claims::CategoryBudgets& Budgets() const { return amounts_.budgets; }
 
+    // The stamp of the claim's distribution, taken as its items are read (distribution::Distribution).
+    db::RecordStamps& DistributionStamps() { return stamps_; }
+
     // The items of the chosen category, and the grid's columns, headings and row labels.
     void LoadGrid();
     void LayoutGrid();
@@ -77,6 +81,7 @@ private:
     // What the computation gave each category (its text is the save's ceiling) and what the distribution
     // left of it.
     distribution::CategoryAmounts amounts_;
+    db::RecordStamps stamps_;
 };
 
 } // namespace rates

@@ -8,6 +8,7 @@
 // writes nothing back into its opener.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 #include "rates/PHICDistribution.h"
 
@@ -60,6 +61,9 @@ public:
     // The budgets left by the last distribution (tests read them).
     const claims::CategoryBudgets& Budgets() const { return amounts_.budgets; }
 
+    // The stamp of the claim's distribution, taken as its items are read (distribution::Distribution).
+    db::RecordStamps& DistributionStamps() { return stamps_; }
+
     // The items of the chosen category, and the grid's columns, headings and row labels.
     void LoadGrid();
     void LayoutGrid();
@@ -73,6 +77,7 @@ private:
     // What the computation gave each category (its text is what the save checks against) and what the
     // distribution left of it.
     distribution::CategoryAmounts amounts_;
+    db::RecordStamps stamps_;
 };
 
 } // namespace rates

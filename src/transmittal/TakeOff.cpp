@@ -12,6 +12,15 @@
 
 namespace transmittal {
 
+db::StampedRecord TransmittalClaim(const std::string& idNum) {
+    return db::StampedRecord::ListedClaim(idNum, "transmittal");
+}
+
+void ReadTransmittalClaims(db::RecordStamps& stamps, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids)
+        if (!rt::Trim(id).empty()) stamps.Read(app::Connection(), TransmittalClaim(id));
+}
+
 bool MayTakeOffTransmittal() {
     return app::Shared().RightDeleteTransmittal;
 }
@@ -36,6 +45,11 @@ bool TakeOffTransmittal(const TakeOffRequest& request) {
         c.Execute("Medicare..Medic_DeleteTransmittal " + db::Quote(id) + ", " + r);
         c.Execute("Medicare..Medic_DeleteTransmittalLogs " + db::Quote(id) + "," +
                   db::Quote(rt::Trim(app::EmployeeCode())) + ", " + r);
+        // Refused when the claim was put on (or taken off) a transmittal elsewhere since it was listed.
+        if (request.stamps)
+            request.stamps->Saved(c, TransmittalClaim(id));
+        else
+            db::RecordStamps::CountUp(c, TransmittalClaim(id));
         t.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "MESSAGE");

@@ -4,8 +4,19 @@
 // must hold the right to delete transmittals (226), a supervisor validates the action, the clerk confirms,
 // and the claim comes off together with its row in the transmittal log.
 #include <string>
+#include <vector>
+
+#include "platform/db/RecordStamp.h"
 
 namespace transmittal {
+
+// A claim a transmittal window lists, under the claim's own stamp: the window takes it as it lists the claim,
+// and putting the claim on a transmittal, numbering it or taking it off checks and counts it up. A clerk who
+// listed the claim before another workstation transmitted it is refused, and an entry or computation window
+// open on it elsewhere is refused its save.
+db::StampedRecord TransmittalClaim(const std::string& idNum);
+// Takes the stamps of the claims as the window lists them.
+void ReadTransmittalClaims(db::RecordStamps& stamps, const std::vector<std::string>& ids);
 
 struct TakeOffRequest {
     std::string idNum;    // the claim's admission number
@@ -14,6 +25,7 @@ struct TakeOffRequest {
     std::string question; // the clerk's confirmation
     std::string title;    // of the confirmation
     int icon = 0;         // of the confirmation (ui::vbQuestion, ...)
+    db::RecordStamps* stamps = nullptr; // the window's, which took the claim's stamp as it listed it
 };
 
 // The user may take claims off transmittals.

@@ -6,6 +6,7 @@
 #include "app/Components.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "claims/TransmittalCodes.h"
@@ -32,6 +33,15 @@ constexpr const char* kList2Format =
     "|^Adm. #|<Patient Name |^Confinement |^Member # |<Member Name |<Case Type |<Tracking No.|<Voluntary";
 constexpr int kListFlag = 6;
 constexpr int kBatchFlag = 2;
+
+// The admission numbers of a list's rows (its first field), the list left at its first row again.
+std::vector<std::string> BatchListIds(db::Recordset& rs) {
+    std::vector<std::string> ids;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        ids.push_back(rt::Trim(rs.Fields(0).Text()));
+    rs.MoveFirst();
+    return ids;
+}
 
 void Layout(ui::ListGrid& g, const char* format, int cols, std::initializer_list<int> widths) {
     g.FormatString(format); // sets the columns it names; the hidden ones follow
@@ -389,7 +399,10 @@ void frmTransmittalByBatch::LoadTransmittalList() {
     std::string sql = "Medicare.." + proc + " " + a1 + "," + db::Quote(a2) + "," + rt::PlainNumber(PatientType) +
                       "," + db::Quote(rt::Trim(BatchType)) + "," + db::Quote(batch) + "," + rt::PlainNumber(Refiled);
     if (profile::GroupsTransmittalsByMemberCategory()) sql += "," + db::Quote(rt::Trim(TransMemType));
+    app::ReadSnapshot snapshot; // the list and its claims' stamps of one moment
     auto rs = app::Connection().Open(sql);
+    if (!rs.IsEOF()) ReadTransmittalClaims(stamps_, BatchListIds(rs));
+    snapshot.End();
     if (rs.IsEOF()) {
         Init_Grid();
         // The patients of the batch shown before must not stay to be reprinted under this one.
@@ -575,6 +588,7 @@ void frmTransmittalByBatch::grdTransmittalList_Click() {
     off.remarks = "Excluded patient from transmittal";
     off.question = "Are you sure you want to exclude this patient?";
     off.title = "WARNING";
+    off.stamps = &stamps_;
     if (!TakeOffTransmittal(off)) {
         Tick(grdTransmittalList, row, kListFlag, true);
         return;
@@ -592,9 +606,12 @@ void frmTransmittalByBatch::grdTransmittalList_Click() {
 void frmTransmittalByBatch::LoadTransmittalList2() {
     const std::string a2 =
         rt::PlainNumber(profile::ListsTransmittalsByCaseType() ? CaseType + 1 : MedicType + 1);
+    app::ReadSnapshot snapshot;
     auto rs = app::Connection().Open("Medicare..Medic_TransmittalListByBatch " + db::QuoteDate(TransDate) + "," +
                                      db::Quote(a2) + "," + rt::PlainNumber(PatientType) + "," +
                                      db::Quote(rt::Trim(BatchType)) + ",''," + rt::PlainNumber(Refiled));
+    if (!rs.IsEOF()) ReadTransmittalClaims(stamps_, BatchListIds(rs));
+    snapshot.End();
     if (!rs.IsEOF()) {
         grdTransmittalList2.Enabled(true);
         Bind(grdTransmittalList2, rs, 0);
@@ -642,6 +659,9 @@ void frmTransmittalByBatch::cmdUpdate_Click() {
             if (!Ticked(grdTransmittalList2, r, kListFlag)) continue;
             const std::string id = rt::Trim(grdTransmittalList2.TextMatrix(r, 1));
             if (id.empty()) continue;
+            // A claim numbered or transmitted on another workstation since the list was read refuses the
+            // whole save.
+            stamps_.Saved(c, TransmittalClaim(id));
             // A claim numbered by someone else since the list was read keeps its number.
             auto rs = c.Open("Select IDNum from Medicare..tbMedPatient where IDNum = " + db::Quote(id) +
                              " and isnull(" + column + ",'') = ''");

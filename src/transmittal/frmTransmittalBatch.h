@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 
@@ -95,6 +96,7 @@ private:
     rt::DateTime listDate_;
     int memberTypeNumber_ = 0;
     bool loading_ = false;
+    db::RecordStamps stamps_; // of the claims both lists show, as they were read (TransmittalClaim)
 };
 
 } // namespace transmittal

@@ -6,6 +6,7 @@
 
 #include "app/HospitalProfile.h"
 #include "app/ListTable.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/TransmittalCodes.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "suite/Components.h"
+#include "transmittal/TakeOff.h"
 
 namespace transmittal {
 
@@ -530,6 +532,9 @@ void frmTransmittalReport::LoadList(const rt::DateTime& transDate, const std::st
 
     ui::SetMousePointer(ui::vbHourglass);
     db::Recordset rs;
+    // The list and its claims' stamps of one moment: a claim transmitted elsewhere after it is seen by the
+    // generation.
+    app::ReadSnapshot snapshot;
     try {
         rs = app::Connection().Open(sql);
     } catch (...) {
@@ -537,6 +542,7 @@ void frmTransmittalReport::LoadList(const rt::DateTime& transDate, const std::st
         flexMSHEntry.Redraw(true);
         throw;
     }
+    stamps_.Forget();
     if (rs.IsEOF()) {
         flexMSHEntry.TextMatrix(1, 0, "1");
         strListMode = "NEW";
@@ -546,7 +552,9 @@ void frmTransmittalReport::LoadList(const rt::DateTime& transDate, const std::st
         flexMSHEntry.Cols(5);
         flexMSHEntry.ColWidth(4, 0);
         strListMode.clear();
+        ReadTransmittalClaims(stamps_, ListedClaims());
     }
+    snapshot.End();
     RowNumber();
     flexMSHEntry.Row(flexMSHEntry.Rows() - 1);
     app::SetGridSelectionColor(flexMSHEntry, true, ui::vbWindowText);

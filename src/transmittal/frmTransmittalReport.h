@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 
@@ -181,6 +182,7 @@ private:
     std::string strIndexNumber;
     bool numericIdNum_ = false;
     bool nonNumericIdNum_ = false;
+    db::RecordStamps stamps_; // of the listed claims, as the list read them (TransmittalClaim)
 };
 
 } // namespace transmittal

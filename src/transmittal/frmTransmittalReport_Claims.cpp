@@ -129,6 +129,7 @@ void frmTransmittalReport::AddTyped(bool change) {
         }
     }
     suite::ClaimObject& claim = app::ClaimObject();
+    stamps_.Read(app::Connection(), TransmittalClaim(id));
     if (!claim.OpenClaim(id)) {
         ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
@@ -196,6 +197,7 @@ void frmTransmittalReport::AddForTransmittal() {
     }
     // A number the claim carries from an earlier transmittal is cleared only when the claim is written into
     // the work table (AddPatientToGrid): a claim refused or unselected here keeps it.
+    stamps_.Read(app::Connection(), TransmittalClaim(id));
     if (!app::ClaimObject().OpenClaim(id)) {
         ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
@@ -279,15 +281,24 @@ void frmTransmittalReport::AddPatientToGrid(const std::string& idNum) {
     }
     const bool refiled = chkRefiled.Value() == ui::vbChecked;
     std::string package;
-    {
+    // What the clerk is told when the claim is not written, shown once the transaction has ended.
+    std::string refusal;
+    int refusalIcon = ui::vbInformation;
+    [&] {
         db::Transaction t(app::Connection());
+        // Refused when the claim was put on a work list or a transmittal (or saved) on another workstation
+        // since the clerk picked it.
+        try {
+            stamps_.Saved(app::Connection(), TransmittalClaim(idNum));
+        } catch (const db::ChangedElsewhere& e) {
+            refusal = std::string("ERROR : ") + e.what();
+            refusalIcon = ui::vbCritical;
+            return;
+        }
         if (isAdded(idNum)) {
             const std::string clerk = OtherClerksClaim(idNum);
-            t.Commit();
-            ui::MsgBox(clerk.empty() ? std::string("Patient is already added.")
-                                     : "Patient is already added to the transmittal work list of " + clerk + ".",
-                       ui::vbInformation, "MESSAGE");
-            txtAdmNum.Text("");
+            refusal = clerk.empty() ? std::string("Patient is already added.")
+                                    : "Patient is already added to the transmittal work list of " + clerk + ".";
             return;
         }
         auto rs = app::Connection().Open(
@@ -321,6 +332,11 @@ void frmTransmittalReport::AddPatientToGrid(const std::string& idNum) {
         app::Connection().Execute(sql);
         app::InsertLog(app::EmployeeCode(), "Added for Transmittal Report", rt::Trim(idNum));
         t.Commit();
+    }();
+    if (!refusal.empty()) {
+        ui::MsgBox(refusal, refusalIcon, "MESSAGE");
+        txtAdmNum.Text("");
+        return;
     }
     auto& flags = Flags();
     if (!claims::IsFeeForServicePackage(package)) {
@@ -350,6 +366,7 @@ void frmTransmittalReport::cmdDelete_Click() {
     off.question = "Are you sure to delete?";
     off.title = "MESSAGE";
     off.icon = ui::vbQuestion;
+    off.stamps = &stamps_;
     if (!TakeOffTransmittal(off)) return;
     Flags().TransmittalTransType = ViewTransmitted;
     optTransType_Click(ViewTransmitted);

@@ -17,6 +17,7 @@
 #include "suite/Components.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
+#include "transmittal/TakeOff.h"
 #include "transmittal/WindowHelpers.h"
 #include "transmittal/frmTransmittalBatch.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -144,6 +145,11 @@ void frmTransmittalReport::cmdGenerate_Click() {
             }
             number = strFoundTransmittalNum;
         }
+        // A listed claim put on a transmittal (or saved) on another workstation since this list was read
+        // refuses the whole generation.
+        if (!all)
+            for (const std::string& id : ids)
+                stamps_.Saved(c, TransmittalClaim(id));
         // Claims put on another transmittal since this list was read (by another clerk, or on another
         // workstation) are not moved onto this one: another day, or a number other than this run's.
         std::string keptIndex; // the index number of a claim already on this transmittal

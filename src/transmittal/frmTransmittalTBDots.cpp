@@ -4,6 +4,7 @@
 
 #include "app/Components.h"
 #include "app/Queries.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -113,6 +114,8 @@ void frmTransmittalTBDots::LoadList(const rt::DateTime& transDate) {
     flexMSHEntry.Redraw(false);
     ClearGrid();
     recorded_.clear();
+    stamps_.Forget();
+    app::ReadSnapshot snapshot; // the list and its claims' stamps of one moment
     auto rs = app::Connection().Open("Medic_TBDotsTransmittalList " + db::QuoteDate(transDate));
     if (rs.IsEOF()) {
         ClearGrid();
@@ -126,7 +129,9 @@ void frmTransmittalTBDots::LoadList(const rt::DateTime& transDate) {
         for (int r = 1; r < flexMSHEntry.Rows(); ++r)
             if (!rt::Trim(flexMSHEntry.TextMatrix(r, 1)).empty())
                 recorded_.insert(rt::Trim(flexMSHEntry.TextMatrix(r, 1)));
+        ReadTransmittalClaims(stamps_, std::vector<std::string>(recorded_.begin(), recorded_.end()));
     }
+    snapshot.End();
     flexMSHEntry.Row(flexMSHEntry.Rows() - 1);
     app::SetGridSelectionColor(flexMSHEntry, true, ui::vbWindowText);
     flexMSHEntry.Redraw(true);
@@ -186,6 +191,7 @@ void frmTransmittalTBDots::cmdAdd_Click() {
         return Refuse("Patients already transmitted.! " + tagged);
     if (!isTBDotsPatient(id)) return Refuse("Record does not belong to TBDots Patient! ");
     suite::ClaimObject& claim = app::ClaimObject();
+    stamps_.Read(app::Connection(), TransmittalClaim(id));
     if (!claim.OpenClaim(id)) return Refuse("Record not found!");
     if (claim.Member.MemberNumber.empty()) return Refuse("You have not yet entered data for member.");
     // A claim read from the date's transmittal stays on it whatever the list shows: replacing its line
@@ -230,6 +236,7 @@ void frmTransmittalTBDots::cmdDelete_Click() {
         off.question = "Are you sure to delete?";
         off.title = "MESSAGE";
         off.icon = ui::vbQuestion;
+        off.stamps = &stamps_;
         if (!TakeOffTransmittal(off)) return;
         recorded_.erase(id);
     } else {
@@ -261,6 +268,11 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     try {
         app::ClaimObject().PrepareTransmittal(user, day);
         db::Transaction t(app::Connection());
+        // A listed claim put on a transmittal (or saved) on another workstation since it was listed refuses
+        // the whole generation.
+        for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+            if (const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1)); !id.empty())
+                stamps_.Saved(app::Connection(), TransmittalClaim(id));
         // A claim put on another transmittal since it was listed (another day, or a numbered one) is not
         // moved onto this one.
         std::string taken;

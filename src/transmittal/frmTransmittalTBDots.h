@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/runtime/DateTime.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace transmittal {
@@ -52,6 +53,7 @@ private:
 
     // The admission numbers on the date's transmittal: read with the list, or written by generating.
     std::set<std::string> recorded_;
+    db::RecordStamps stamps_; // of the listed claims, as they were read (TransmittalClaim)
 };
 
 } // namespace transmittal

@@ -1,9 +1,11 @@
 #include "transmittal/frmViewTransmittal.h"
 
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "app/ListTable.h"
@@ -141,16 +143,29 @@ void frmViewTransmittal::Form_Load() {
         tabTransmittal.Tab(2);
         txtSearch3.TabIndex(0);
         if (cmbMedType3.ListCount() > 0) cmbMedType3.ListIndex(0);
-        listedDay_ = dtpDate1.Value().DatePart();
-        auto rs = Claims(dtpDate1.Value(), dtpDate1.Value(), "5", " 0");
-        if (!rs.IsEOF()) {
-            grdPHICReceived.Enabled(true);
-            grdPHICReceived.DataSource(app::ListTable(rs));
-        } else {
-            EmptyReceivedList();
-        }
+        ListReceived(dtpDate1.Value(), " 0");
     }
     Grid_Init();
+}
+
+void frmViewTransmittal::ListReceived(const rt::DateTime& day, const std::string& memberType) {
+    listedDay_ = day.DatePart();
+    // The list and the stamps of one moment: a receipt saved elsewhere after it is seen by the save.
+    app::ReadSnapshot snapshot;
+    auto rs = Claims(day, day, "5", memberType);
+    // A date without transmitted claims shows none: the rows of the date before must not stay under it,
+    // where a save would stamp them.
+    if (!rs.IsEOF()) {
+        grdPHICReceived.Enabled(true);
+        grdPHICReceived.DataSource(app::ListTable(rs));
+    } else {
+        EmptyReceivedList();
+    }
+    stamps_.Forget();
+    db::Connection& c = app::Connection();
+    for (int r = 1; r < grdPHICReceived.Rows(); ++r)
+        if (const std::string id = rt::Trim(grdPHICReceived.TextMatrix(r, 1)); !id.empty())
+            stamps_.Read(c, db::StampedRecord::Received(id));
 }
 
 void frmViewTransmittal::GetMemberType() {
@@ -240,16 +255,7 @@ void frmViewTransmittal::cmdSearch2_Click() {
 }
 
 void frmViewTransmittal::cmdSearch3_Click() {
-    listedDay_ = dtpDate3.Value().DatePart();
-    auto rs = Claims(dtpDate3.Value(), dtpDate3.Value(), "5", TypeCode(cmbMedType3));
-    // A date without transmitted claims shows none: the rows of the date before must not stay under it,
-    // where a save would stamp them.
-    if (!rs.IsEOF()) {
-        grdPHICReceived.Enabled(true);
-        grdPHICReceived.DataSource(app::ListTable(rs));
-    } else {
-        EmptyReceivedList();
-    }
+    ListReceived(dtpDate3.Value(), TypeCode(cmbMedType3));
     grdPHICReceived.Redraw(false);
     Grid_Init();
     grdPHICReceived.Redraw(true);
@@ -360,6 +366,8 @@ void frmViewTransmittal::cmdSave_Click() {
             else
                 app::Connection().Execute("Update Medicare..tbMedPatient set PHICReceived = " +
                                           db::QuoteDateTime(d) + " where IDNum = " + db::Quote(id));
+            // Refused when the claim's receipt was saved elsewhere since the list was read.
+            stamps_.Saved(app::Connection(), db::StampedRecord::Received(id));
             ++tagged;
         }
         if (gone.empty() && early.empty()) t.Commit();

@@ -9,6 +9,7 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace transmittal {
@@ -96,9 +97,12 @@ private:
     std::string TypeCode(const ui::ComboBox& list) const;
     void MarkRow(int row, bool selected);
     void EmptyReceivedList();
+    // The received list of the day, with the stamps of its claims' received dates as it was read.
+    void ListReceived(const rt::DateTime& day, const std::string& memberType);
     static void SearchByName(ui::ListGrid& grid, int column, const std::string& text);
 
     rt::DateTime listedDay_; // the transmittal date whose claims the received list shows
+    db::RecordStamps stamps_; // of the received dates listed, as the list read them
 };
 
 } // namespace transmittal

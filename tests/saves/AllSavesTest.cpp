@@ -160,12 +160,12 @@ const std::map<std::string, Listed>& SaveList() {
         // inside the save as the list stands then).
         {"print/frmView.cpp:frmView::CRViewer1_PrintButtonClicked", {Rule::WorkRows, ""}},
         {"print/frmViewForm2.cpp:frmViewForm2::CRViewer1_PrintButtonClicked", {Rule::WorkRows, ""}},
-        {"rates/PHICDistribution.cpp:SaveItems", {Rule::NotCovered, ""}},
-        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveNew", {Rule::NotCovered, ""}},
-        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveEdit", {Rule::NotCovered, ""}},
-        {"rates/frmManualComputation.cpp:frmManualComputation::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"rates/frmManualComputation.cpp:frmManualComputation::StoreRows", {Rule::NotCovered, ""}},
-        {"rates/frmManualComputation.cpp:frmManualComputation::SaveManualAllocation", {Rule::NotCovered, ""}},
+        {"rates/PHICDistribution.cpp:SaveItems", {Rule::Covered, "TwoWorkstationsRates/PHICDistribution"}},
+        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveNew", {Rule::Covered, "TwoWorkstationsRates/CaseRateAddedTwice"}},
+        {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveEdit", {Rule::Covered, "TwoWorkstationsRates/CaseRateEdited"}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::cmdSave_Click", {Rule::Delegates, "rates/frmManualComputation.cpp:frmManualComputation::StoreRows"}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::StoreRows", {Rule::Covered, "TwoWorkstationsRates/ManualAllocation"}},
+        {"rates/frmManualComputation.cpp:frmManualComputation::SaveManualAllocation", {Rule::Covered, "TwoWorkstationsRates/ManualAllocation"}},
         // Reports and statistics: rows generated for this workstation's report.
         {"reports/ReportParameterFrame.cpp:ReportParameterFrame::Fill", {Rule::WorkRows, ""}},
         {"statistics/frmGenerateQO.cpp:frmGenerateQO::cmdGenerate_Click", {Rule::WorkRows, ""}},
@@ -176,16 +176,16 @@ const std::map<std::string, Listed>& SaveList() {
         // The older window (no command opens it) saves the same lines under the same stamp.
         {"statistics/frmStatistics.cpp:frmStatistics::SaveStatisticsReport", {Rule::Covered, "OlderStatisticsTest.APeriodSavedElsewhereSinceItWasShownIsNotReplaced"}},
         // Transmittals.
-        {"transmittal/Numbering.cpp:TakeTransmittalNumber", {Rule::NotCovered, ""}},
-        {"transmittal/TakeOff.cpp:TakeOffTransmittal", {Rule::NotCovered, ""}},
-        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdGenerate_Click", {Rule::NotCovered, ""}},
-        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdUpdate_Click", {Rule::NotCovered, ""}},
-        {"transmittal/frmTransmittalReport_Claims.cpp:frmTransmittalReport::AddPatientToGrid", {Rule::NotCovered, ""}},
-        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerate_Click", {Rule::NotCovered, ""}},
-        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::AfterLetter", {Rule::NotCovered, ""}},
-        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerateNew_Click", {Rule::NotCovered, ""}},
-        {"transmittal/frmTransmittalTBDots.cpp:frmTransmittalTBDots::cmdGenerate_Click", {Rule::NotCovered, ""}},
-        {"transmittal/frmViewTransmittal.cpp:frmViewTransmittal::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"transmittal/Numbering.cpp:TakeTransmittalNumber", {Rule::PartOf, "transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerate_Click"}},
+        {"transmittal/TakeOff.cpp:TakeOffTransmittal", {Rule::Covered, "TwoWorkstationsTransmittal/TakeOffTBDots"}},
+        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdGenerate_Click", {Rule::WorkRows, ""}},
+        {"transmittal/frmTransmittalBatch.cpp:frmTransmittalByBatch::cmdUpdate_Click", {Rule::Covered, "TwoWorkstationsTransmittal/BatchNumber"}},
+        {"transmittal/frmTransmittalReport_Claims.cpp:frmTransmittalReport::AddPatientToGrid", {Rule::Covered, "TwoWorkstationsTransmittal/PickedForTransmittal"}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerate_Click", {Rule::Covered, "TwoWorkstationsTransmittal/GenerateOneWorkList"}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::AfterLetter", {Rule::WorkRows, ""}},
+        {"transmittal/frmTransmittalReport_Generate.cpp:frmTransmittalReport::cmdGenerateNew_Click", {Rule::WorkRows, ""}},
+        {"transmittal/frmTransmittalTBDots.cpp:frmTransmittalTBDots::cmdGenerate_Click", {Rule::Covered, "TwoWorkstationsTransmittal/TBDotsGenerate"}},
+        {"transmittal/frmViewTransmittal.cpp:frmViewTransmittal::cmdSave_Click", {Rule::Covered, "TwoWorkstationsTransmittal/ReceivedByBatch"}},
     };
     return list;
 }
@@ -246,7 +246,7 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 43);
+    EXPECT_LE(notCovered, 17);
 }
 
 const char* const kPaymentChanged =

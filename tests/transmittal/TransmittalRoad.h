@@ -69,6 +69,13 @@ inline void TBDotsTransmittal(shell::frmMedicare& main, ui::ScriptedDesktop& des
     EXPECT_TRUE(opened) << "the TB-DOTS window was not opened";
 }
 
+// The fee-for-service work list of 03/15/2024 of the member type at `memberTypeIndex` of the list.
+inline void OnWorkList(transmittal::frmTransmittalReport& w, int memberTypeIndex = 0) {
+    ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
+    ASSERT_TRUE(w.cmbType.UserSelect(memberTypeIndex));
+    ASSERT_TRUE(w.optTransType(1).UserClick());
+}
+
 // The demo hospital's main window with the clerk signed in.
 class TransmittalRoad : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:
@@ -104,9 +111,7 @@ protected:
              "'23004410'");
     }
     static void OnWorkList(transmittal::frmTransmittalReport& w, int memberTypeIndex = 0) {
-        ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
-        ASSERT_TRUE(w.cmbType.UserSelect(memberTypeIndex));
-        ASSERT_TRUE(w.optTransType(1).UserClick());
+        transmittaltest::OnWorkList(w, memberTypeIndex);
     }
 
 private:

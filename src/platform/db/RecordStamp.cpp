@@ -89,6 +89,10 @@ StampedRecord StampedRecord::Claim(const std::string& idNum) {
     return Of(kClaimKind, idNum, "claim", "This claim");
 }
 
+StampedRecord StampedRecord::ListedClaim(const std::string& idNum, const std::string& noun) {
+    return Of(kClaimKind, idNum, noun, "Claim " + rt::Trim(idNum));
+}
+
 StampedRecord StampedRecord::Payment(const std::string& idNum, long paymentOrder, const std::string& orNumber) {
     return Of("payment", rt::Trim(idNum) + "/" + std::to_string(paymentOrder), "payment",
               "This payment under OR # " + rt::Trim(orNumber) + " of claim " + rt::Trim(idNum));

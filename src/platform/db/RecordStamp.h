@@ -39,6 +39,8 @@ struct StampedRecord {
     std::string again;
 
     static StampedRecord Claim(const std::string& idNum);
+    // The claim's own stamp, as a window listing many claims (a transmittal) names the one that moved.
+    static StampedRecord ListedClaim(const std::string& idNum, const std::string& noun);
     static StampedRecord Form1(const std::string& idNum);
     static StampedRecord Form4(const std::string& idNum);
     static StampedRecord PettyCash(const std::string& idNum);
