@@ -30,6 +30,7 @@
 #include "compute/tagging/frmSlashingNew.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -209,7 +210,11 @@ template <class W> void OpenTagging(W& w) {
         viewingOnly = window.ViewingOnly;
     }
 
-    if (!viewingOnly) TaggedAmountsBack(w);
+    if (!viewingOnly) {
+        // The tagged amounts are read again, whoever tagged them last.
+        w.TaggingRead.Read(app::Connection(), db::StampedRecord::ChargeTagging(w.IdNum()));
+        TaggedAmountsBack(w);
+    }
     // The computation frames open after tagging; another clerk's computation stays closed to this one
     // (tagging only showed its items), also when that clerk saved it while this one was tagging.
     if (SavedByAnother(w.IdNum())) w.Claim.SavedMeanwhile(SavedBy(w.IdNum()));
@@ -260,6 +265,8 @@ template <class W> void RecomputeTagging(W& w) {
         if (!other) {
             app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(number) + "," +
                                       db::Quote(app::EmployeeCode()));
+            // The claim's tagging is made afresh: a window that read the earlier one may not save over it.
+            db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::ChargeTagging(number));
             app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute",
                            rt::Trim(w.IdNum()));
             transaction.Commit();

@@ -5,6 +5,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Text.h"
 
 namespace compute::tagging {
@@ -109,6 +110,8 @@ void frmRecompute::cmdProcess_Click() {
         db::Connection& c = app::Connection();
         db::Transaction transaction(c);
         c.Execute("Medicare..Medic_ReSlashing " + db::Quote(found) + "," + db::Quote(app::EmployeeCode()));
+        // The claim's tagging is made afresh: a window that read the earlier one may not save over it.
+        db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(found));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + found + " - Recompute Patient", found);
         transaction.Commit();
     } catch (const db::Error& e) {

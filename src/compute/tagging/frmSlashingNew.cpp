@@ -121,6 +121,7 @@ frmSlashingNew::frmSlashingNew() : ui::Form("frmSlashingNew") {
 // ---- Opening ----------------------------------------------------------------------------------------------
 
 void frmSlashingNew::Form_Load() {
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
     sbSlashing.Panels(2).Text(app::GetUserInitial());
     ViewingOnly = false;
     sbSlashing.Panels(3).Text("Saving Mode...");
@@ -267,7 +268,14 @@ void frmSlashingNew::cmdActivate_Click() {
         InsertCompensableItems();
         if (!HasDumpCompensable(IdNum) && !CheckMedActual()) AutoComputation();
         RebuildDumpCharges();
+        // Refused when another workstation tagged the claim's charges since this window read them.
+        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
         t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        // Nothing was taken: another workstation tagged the claim meanwhile.
+        pb1.Visible(false);
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
     } catch (...) {
         pb1.Visible(false);
         throw;
@@ -389,7 +397,7 @@ void frmSlashingNew::ToggleTag() {
                               " and RevenueID = " + db::Quote(rt::Trim(line.revenueId)) +
                               " and isnull(RefNum, '') = " + db::Quote(line.refNum);
     db::Connection& c = app::Connection();
-    {
+    try {
         db::Transaction t(c);
         // The tag and its allowance in one statement: a tagged line is allowed nothing, an untagged one its
         // billed quantity and amount.
@@ -399,7 +407,13 @@ void frmSlashingNew::ToggleTag() {
                              ", AmountAllowed = " + rt::PlainNumber(line.amount)) +
                   where);
         RebuildDumpCharges();
+        // Refused when another workstation tagged the claim's charges since this window read them: the line
+        // stays as the clerk sees it, untagged or tagged as it was.
+        stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum));
         t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
     }
     // The screen follows what the database now holds.
     grdCompensable.TextMatrix(r, TaggingColumns{}.tag, tag ? "1" : "0");
@@ -423,6 +437,8 @@ void frmSlashingNew::cmdUpdate_Click() {
     // Viewing another user's posting: the editor shows the lines but refuses Update.
     editor.ViewOnly = ViewingOnly;
     editor.Show(ui::vbModal);
+    // The lines are read again, the editor's save with them.
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
     // A view-only editor changed nothing: the lines are shown again, nothing is rebuilt.
     if (ViewingOnly)
         ReloadScreen();

@@ -50,6 +50,9 @@ struct StampedRecord {
     // The member's numbered list of confinements in other hospitals.
     static StampedRecord OtherHospitals(const std::string& memberNumber);
     static StampedRecord UserRights(const std::string& employeeCode);
+    // The tagging of a claim's charges, whoever tagged them: every window that writes a tag, an allowance or
+    // the claim's tagging lines, and the computation windows that compute from the tagged amounts.
+    static StampedRecord ChargeTagging(const std::string& idNum);
     // Any other record: its kind, key and how the clerk calls it.
     static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);
 };
@@ -77,6 +80,10 @@ public:
     // so its next try is not taken for another workstation's). A record never read here is counted up
     // without a check (a save that did not read what it writes).
     void Saved(Connection& c, const StampedRecord& record);
+    // Inside a save that writes what follows from a record it read, but not the record itself: throws
+    // ChangedElsewhere when the record's stamp moved since Read (a record never read here passes), and
+    // counts nothing up, so that the windows editing the record go on.
+    void Unchanged(Connection& c, const StampedRecord& record) const;
     // Inside a save that writes a record other windows read without having read it itself: counts its stamp
     // up, so that their saves are refused.
     static void CountUp(Connection& c, const StampedRecord& record);
