@@ -2,6 +2,7 @@
 
 #include "accounts/Letters.h"
 #include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
 #include "app/Shared.h"
 #include "app/WindowRequests.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -227,9 +228,10 @@ bool frmDenied::Save(const std::string& remarks) {
         }
         // The charges are tagged afresh for every save of a denied claim.
         if (denied) {
+            app::OthersTaggingChanged(c, id, app::EmployeeCode());
             c.Execute("Medicare..Medic_ReSlashing " + db::Quote(id) + "," + db::Quote(app::EmployeeCode()));
             // A computation that read the earlier tagging may not save over it.
-            db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(id));
+            db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(id, app::EmployeeCode()));
         }
         // Refused when another workstation saved the record since this window read it.
         stamps_.Saved(c, db::StampedRecord::Denial(id));

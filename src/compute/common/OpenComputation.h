@@ -172,7 +172,7 @@ template <class W> void OpenComputation(W& w) {
     app::ReadSnapshot snapshot;
     app::ClaimOpened(rt::Trim(w.IdNum()));
     // The tagged amounts the computation starts from are of that state too.
-    w.TaggingRead.Read(app::Connection(), db::StampedRecord::ChargeTagging(w.IdNum()));
+    w.TaggingRead.Read(app::Connection(), db::StampedRecord::ChargeTagging(w.IdNum(), app::EmployeeCode()));
     // The saved computation of that state is the one the window goes by (its own saves aside).
     ReadSavedComputation(w);
 

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/common/Buttons.h"
@@ -212,7 +213,8 @@ template <class W> void OpenTagging(W& w) {
 
     if (!viewingOnly) {
         // The tagged amounts are read again, whoever tagged them last.
-        w.TaggingRead.Read(app::Connection(), db::StampedRecord::ChargeTagging(w.IdNum()));
+        w.TaggingRead.Read(app::Connection(),
+                           db::StampedRecord::ChargeTagging(w.IdNum(), app::EmployeeCode()));
         TaggedAmountsBack(w);
     }
     // The computation frames open after tagging; another clerk's computation stays closed to this one
@@ -263,10 +265,12 @@ template <class W> void RecomputeTagging(W& w) {
         db::Transaction transaction(app::Connection());
         other = TaggingOfAnotherUser(number);
         if (!other) {
+            app::OthersTaggingChanged(app::Connection(), number, app::EmployeeCode());
             app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(number) + "," +
                                       db::Quote(app::EmployeeCode()));
             // The claim's tagging is made afresh: a window that read the earlier one may not save over it.
-            db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::ChargeTagging(number));
+            db::RecordStamps::CountUp(app::Connection(),
+                                      db::StampedRecord::ChargeTagging(number, app::EmployeeCode()));
             app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute",
                            rt::Trim(w.IdNum()));
             transaction.Commit();

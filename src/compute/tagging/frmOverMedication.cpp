@@ -1,5 +1,6 @@
 #include "compute/tagging/frmOverMedication.h"
 
+#include "app/ClaimStamp.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
@@ -44,7 +45,7 @@ frmOverMedication::frmOverMedication()
 void frmOverMedication::Form_Load() {
     txtEntry.Visible(false);
     cmdUpdate.Enabled(!ViewOnly);
-    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     LoadInfo();
     Load_Grid();
     Grid_Init();
@@ -88,6 +89,8 @@ bool frmOverMedication::WriteChangedLines() {
     try {
         db::Connection& c = app::Connection();
         db::Transaction t(c);
+        // Every user's lines of a charge take the allowance.
+        app::OthersTaggingChanged(c, IdNum, app::EmployeeCode());
         written = om::WriteLines(
         c, g, [this, &g](int r) { return loaded_.Changed(g, r); },
         [&g, &adm](int r) {
@@ -103,7 +106,7 @@ bool frmOverMedication::WriteChangedLines() {
                    " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
         });
         // Refused when another workstation tagged the claim's charges since this editor read its lines.
-        if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum));
+        if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         t.Commit();
     } catch (const db::ChangedElsewhere& e) {
         // What the clerk typed stays on screen.

@@ -50,7 +50,7 @@ frmOverMedicationNew::frmOverMedicationNew()
 
 void frmOverMedicationNew::Form_Load() {
     txtEntry.Visible(false);
-    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, UserID));
     loading_ = true;
     OptSearch(0).Value(true);
     loading_ = false;
@@ -111,7 +111,7 @@ bool frmOverMedicationNew::WriteLines(bool everyLine) {
                    " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
         });
         // Refused when another workstation tagged the claim's charges since this editor read its lines.
-        if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum));
+        if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, UserID));
         t.Commit();
     } catch (const db::ChangedElsewhere& e) {
         // What the clerk typed stays on screen.

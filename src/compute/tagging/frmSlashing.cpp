@@ -171,7 +171,7 @@ void frmSlashing::PrepareList() {
 // ---- opening -------------------------------------------------------------------------------------------
 
 void frmSlashing::Form_Load() {
-    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     sbSlashing.Panels(2).Text(app::Shared().CurrentUser->Initial());
     ViewingOnly = false;
     postedBy_.clear();
@@ -250,7 +250,7 @@ void frmSlashing::cmdActivate_Click() {
         InsertCompensableItems();
         RecomputeCompensable();
         // Refused when another workstation tagged the claim's charges since this window read them.
-        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
+        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -295,7 +295,7 @@ bool frmSlashing::ToggleTag() {
         RecomputeCompensable();
         // Refused when another workstation tagged the claim's charges since this window read them: the line
         // stays as the clerk sees it.
-        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
+        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -346,7 +346,7 @@ void frmSlashing::cmdUpdate_Click() {
     editor.IdNum = rt::Trim(IdNum);
     editor.Show(ui::vbModal);
     // The lines are read again, the editor's save with them.
-    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum));
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     // The editor changed allowed quantities and amounts; the list and the compensable items follow it.
     try {
         db::Transaction transaction(app::Connection());

@@ -146,8 +146,9 @@ StampedRecord StampedRecord::UserRights(const std::string& employeeCode) {
     return r;
 }
 
-StampedRecord StampedRecord::ChargeTagging(const std::string& idNum) {
-    return Of("charge tagging", idNum, "claim", "The tagging of the charges of claim " + rt::Trim(idNum));
+StampedRecord StampedRecord::ChargeTagging(const std::string& idNum, const std::string& user) {
+    return Of("charge tagging", rt::Trim(idNum) + "/" + rt::Trim(user), "claim",
+              "The tagging of the charges of claim " + rt::Trim(idNum));
 }
 
 ChangedElsewhere::ChangedElsewhere(const StampedRecord& r)

@@ -50,9 +50,9 @@ struct StampedRecord {
     // The member's numbered list of confinements in other hospitals.
     static StampedRecord OtherHospitals(const std::string& memberNumber);
     static StampedRecord UserRights(const std::string& employeeCode);
-    // The tagging of a claim's charges, whoever tagged them: every window that writes a tag, an allowance or
-    // the claim's tagging lines, and the computation windows that compute from the tagged amounts.
-    static StampedRecord ChargeTagging(const std::string& idNum);
+    // The tagging of a claim's charges by one user (each user tags in lines of his own, and a computation is
+    // made from its clerk's): the tagging windows, the over-medication editors and the computation windows.
+    static StampedRecord ChargeTagging(const std::string& idNum, const std::string& user);
     // Any other record: its kind, key and how the clerk calls it.
     static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);
 };
