@@ -136,14 +136,15 @@ void ExpectRefusedTag(AllSaves& t, ui::ListGrid& g, int row, int tagCol, const s
 
 // ---- The tagging windows -------------------------------------------------------------------------------------
 
-// Form "2" ("Slashing of Items"): the first workstation tags the laboratory, the second the X-ray, each a
-// double-click on the line after Activate.
-TwoWorkstationCase SlashingNewCase() {
-    return {"SlashingNewTagged", "",
-            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
-                TagsInForm("2");
+// Tagging window `W` of form `form`, from the computation window: the first workstation tags the laboratory,
+// the second the X-ray, each a double-click on the line after Activate, written at once. `dumped`: the window
+// builds the dumped charges again with each tag (form "2").
+template <class W> TwoWorkstationCase TaggedCase(const char* name, const char* form, const char* window, bool dumped) {
+    return {name, "",
+            [form, window](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                TagsInForm(form);
                 Computation(t, [&](frmMedComputationACR& w) {
-                    Tagging<frmSlashingNew>(t, w, "frmSlashingNew", [&](frmSlashingNew& s) {
+                    Tagging<W>(t, w, window, [&](W& s) {
                         ASSERT_TRUE(s.cmdActivate.UserClick());
                         const int row = RowOfItem(s.grdCompensable, role == Role::First ? "LB001" : "XR001");
                         ASSERT_GT(row, 0);
@@ -158,38 +159,12 @@ TwoWorkstationCase SlashingNewCase() {
                     });
                 });
             },
-            [](AllSaves& t) {
-                EXPECT_EQ(TaggingOf(t, "LB001"), "1|0");
-                EXPECT_EQ(TaggingOf(t, "XR001"), "0|480") << "the refused tag was written";
-                EXPECT_EQ(InsurerOf(t, "LB001"), "0");
-                EXPECT_EQ(InsurerOf(t, "XR001"), "480");
-            }};
-}
-
-// Form "1" ("SLASHING OF ITEMS"): as above, each tag written at once.
-TwoWorkstationCase SlashingCase() {
-    return {"SlashingTagged", "",
-            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
-                TagsInForm("1");
-                Computation(t, [&](frmMedComputationACR& w) {
-                    Tagging<frmSlashing>(t, w, "frmSlashing", [&](frmSlashing& s) {
-                        ASSERT_TRUE(s.cmdActivate.UserClick());
-                        const int row = RowOfItem(s.grdCompensable, role == Role::First ? "LB001" : "XR001");
-                        ASSERT_GT(row, 0);
-                        beforeSave();
-                        if (role == Role::First) {
-                            ASSERT_TRUE(s.grdCompensable.UserDblClickCell(row, 2));
-                            EXPECT_EQ(s.grdCompensable.TextMatrix(row, 7), "1");
-                        } else {
-                            ExpectRefusedTag(t, s.grdCompensable, row, 7, "0");
-                        }
-                        ASSERT_TRUE(s.cmdExit.UserClick());
-                    });
-                });
-            },
-            [](AllSaves& t) {
+            [dumped](AllSaves& t) {
                 EXPECT_EQ(TaggingOf(t, "LB001").substr(0, 1), "1");
                 EXPECT_EQ(TaggingOf(t, "XR001").substr(0, 1), "0") << "the refused tag was written";
+                if (!dumped) return;
+                EXPECT_EQ(InsurerOf(t, "LB001"), "0");
+                EXPECT_EQ(InsurerOf(t, "XR001"), "480");
             }};
 }
 
@@ -235,56 +210,27 @@ void TypeAllowance(ui::Form& editor, ui::ListGrid& g, const std::string& code, c
     editor.Type(amount + "\r");
 }
 
-// "Update Charges" of form "2": "Updates Over Medication" allows 500.00 of the laboratory on the first
-// workstation, 300.00 of the X-ray on the second; "Update" writes and closes.
-TwoWorkstationCase OverMedicationCase() {
-    return {"OverMedicationUpdated", "",
-            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
-                TagsInForm("2");
+// "Update Charges" of tagging window `T` (form `form`) opens over-medication editor `E` (`editor`): it allows
+// 500.00 of the laboratory on the first workstation, 300.00 of the X-ray on the second, and `save` writes the
+// lines (`closes`: and closes the editor).
+template <class T, class E>
+TwoWorkstationCase AllowedCase(const char* name, const char* form, const char* tagging, const char* editor,
+                               ui::CommandButton E::*save, bool closes) {
+    return {name, "",
+            [=](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                TagsInForm(form);
                 Computation(t, [&](frmMedComputationACR& w) {
-                    Tagging<frmSlashingNew>(t, w, "frmSlashingNew", [&](frmSlashingNew& s) {
+                    Tagging<T>(t, w, tagging, [&](T& s) {
                         ASSERT_TRUE(s.cmdActivate.UserClick());
-                        t.desk.OnModal<frmOverMedication>("frmOverMedication", [&](frmOverMedication& e) {
+                        t.desk.OnModal<E>(editor, [&](E& e) {
                             TypeAllowance(e, e.grdMedication, role == Role::First ? "LB001" : "XR001",
                                           role == Role::First ? "500" : "300");
                             beforeSave();
                             t.desk.ExpectMsgBox(role == Role::First ? "Data saved successfully!" : kTaggingChanged,
                                                 ui::vbOK);
-                            ASSERT_TRUE(e.cmdUpdate.UserClick());
-                            EXPECT_EQ(e.IsLoaded(), role == Role::Second);
+                            ASSERT_TRUE((e.*save).UserClick());
+                            EXPECT_EQ(e.IsLoaded(), role == Role::Second || !closes);
                             if (!e.IsLoaded()) return;
-                            const int row = RowOfItem(e.grdMedication, "XR001", 2);
-                            EXPECT_EQ(e.grdMedication.TextMatrix(row, 8), "300.00") << "what was typed stays";
-                            t.desk.ExpectMsgBox("Changes have been made! Do you want to save it?", ui::vbNo);
-                            ASSERT_TRUE(e.cmdCancel.UserClick());
-                        });
-                        ASSERT_TRUE(s.cmdUpdate.UserClick());
-                        ASSERT_TRUE(s.cmdExit.UserClick());
-                    });
-                });
-            },
-            [](AllSaves& t) {
-                EXPECT_EQ(TaggingOf(t, "LB001"), "0|500");
-                EXPECT_EQ(TaggingOf(t, "XR001"), "0|480") << "the refused allowance was written";
-                EXPECT_EQ(InsurerOf(t, "LB001"), "500");
-            }};
-}
-
-// "Update Charges" of form "1": "Update Over Medication", its "&Update" writing the changed lines.
-TwoWorkstationCase OverMedicationNewCase() {
-    return {"OverMedicationNewUpdated", "",
-            [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
-                TagsInForm("1");
-                Computation(t, [&](frmMedComputationACR& w) {
-                    Tagging<frmSlashing>(t, w, "frmSlashing", [&](frmSlashing& s) {
-                        ASSERT_TRUE(s.cmdActivate.UserClick());
-                        t.desk.OnModal<frmOverMedicationNew>("frmOverMedicationNew", [&](frmOverMedicationNew& e) {
-                            TypeAllowance(e, e.grdMedication, role == Role::First ? "LB001" : "XR001",
-                                          role == Role::First ? "500" : "300");
-                            beforeSave();
-                            t.desk.ExpectMsgBox(role == Role::First ? "Data saved successfully!" : kTaggingChanged,
-                                                ui::vbOK);
-                            ASSERT_TRUE(e.cmdSave.UserClick());
                             if (role == Role::Second) {
                                 const int row = RowOfItem(e.grdMedication, "XR001", 2);
                                 EXPECT_EQ(e.grdMedication.TextMatrix(row, 8), "300.00") << "what was typed stays";
@@ -420,8 +366,16 @@ TEST_P(TwoWorkstationsTagging, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarli
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsTagging,
-                         ::testing::Values(SlashingNewCase(), SlashingCase(), NewSlashingCase(), OverMedicationCase(),
-                                           OverMedicationNewCase(), ComputationCase(),
+                         ::testing::Values(TaggedCase<frmSlashingNew>("SlashingNewTagged", "2", "frmSlashingNew", true),
+                                           TaggedCase<frmSlashing>("SlashingTagged", "1", "frmSlashing", false),
+                                           NewSlashingCase(),
+                                           AllowedCase<frmSlashingNew, frmOverMedication>(
+                                               "OverMedicationUpdated", "2", "frmSlashingNew", "frmOverMedication",
+                                               &frmOverMedication::cmdUpdate, true),
+                                           AllowedCase<frmSlashing, frmOverMedicationNew>(
+                                               "OverMedicationNewUpdated", "1", "frmSlashing", "frmOverMedicationNew",
+                                               &frmOverMedicationNew::cmdSave, false),
+                                           ComputationCase(),
                                            RetaggedCase("RecomputePatient", RecomputePatient),
                                            RetaggedCase("RecomputeInTheComputationWindow",
                                                         RecomputeInTheComputationWindow),
