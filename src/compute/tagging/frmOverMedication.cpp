@@ -92,19 +92,19 @@ bool frmOverMedication::WriteChangedLines() {
         // Every user's lines of a charge take the allowance.
         app::OthersTaggingChanged(c, IdNum, app::EmployeeCode());
         written = om::WriteLines(
-        c, g, [this, &g](int r) { return loaded_.Changed(g, r); },
-        [&g, &adm](int r) {
-            return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
-                   ",  AmountAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
-                   ", isHMO = " + (g.TextMatrix(r, kColHMO) == "Y" ? "1" : "0") +
-                   " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
-                   " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
-                   " and IDNum = " + adm +
-                   " and isnull(LocationID, '') = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColLocation))) +
-                   " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
-        });
+            c, g, [this, &g](int r) { return loaded_.Changed(g, r); },
+            [&g, &adm](int r) {
+                return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
+                       ",  AmountAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
+                       ", isHMO = " + (g.TextMatrix(r, kColHMO) == "Y" ? "1" : "0") +
+                       " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
+                       " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
+                       " and IDNum = " + adm + " and isnull(LocationID, '') = " +
+                       db::Quote(rt::Trim(g.TextMatrix(r, om::kColLocation))) +
+                       " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
+            });
         // Refused when another workstation tagged the claim's charges since this editor read its lines.
         if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         t.Commit();

@@ -99,17 +99,17 @@ bool frmOverMedicationNew::WriteLines(bool everyLine) {
         db::Connection& c = app::Connection();
         db::Transaction t(c);
         written = om::WriteLines(
-        c, g, [this, &g, everyLine](int r) { return everyLine || loaded_.Changed(g, r); },
-        [&g, &adm, &user](int r) {
-            return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
-                   ",  AmountAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
-                   " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
-                   " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
-                   " and UserID = " + user + " and IDnum = " + adm +
-                   " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
-        });
+            c, g, [this, &g, everyLine](int r) { return everyLine || loaded_.Changed(g, r); },
+            [&g, &adm, &user](int r) {
+                return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
+                       ",  AmountAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
+                       " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
+                       " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
+                       " and UserID = " + user + " and IDnum = " + adm +
+                       " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
+            });
         // Refused when another workstation tagged the claim's charges since this editor read its lines.
         if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, UserID));
         t.Commit();
