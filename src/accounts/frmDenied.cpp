@@ -2,11 +2,13 @@
 
 #include "accounts/Letters.h"
 #include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
 #include "app/Shared.h"
 #include "app/WindowRequests.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -225,8 +227,12 @@ bool frmDenied::Save(const std::string& remarks) {
                           " where Idnum = " + db::Quote(id));
         }
         // The charges are tagged afresh for every save of a denied claim.
-        if (denied)
+        if (denied) {
+            app::OthersTaggingChanged(c, id, app::EmployeeCode());
             c.Execute("Medicare..Medic_ReSlashing " + db::Quote(id) + "," + db::Quote(app::EmployeeCode()));
+            // A computation that read the earlier tagging may not save over it.
+            db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(id, app::EmployeeCode()));
+        }
         // Refused when another workstation saved the record since this window read it.
         stamps_.Saved(c, db::StampedRecord::Denial(id));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + id + " - Save Denial - " + status, id);

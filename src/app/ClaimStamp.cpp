@@ -1,5 +1,7 @@
 #include "app/ClaimStamp.h"
 
+#include <vector>
+
 #include "app/Components.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -47,6 +49,18 @@ void ClaimSaved(const std::string& idNum) {
 
 void ForgetClaimStamps() {
     OpenedClaims().Forget();
+}
+
+void OthersTaggingChanged(db::Connection& c, const std::string& idNum, const std::string& user) {
+    const std::string id = rt::Trim(idNum);
+    std::vector<std::string> others;
+    for (db::Recordset rs = c.Open(
+             "Select distinct UserID from Medicare..Medic_DumpCompensable where IDNum = " + db::Quote(id) +
+             " and UserID <> " + db::Quote(rt::Trim(user)));
+         !rs.IsEOF(); rs.MoveNext())
+        if (!rs.Fields(0).IsNull()) others.push_back(rt::Trim(rs.Fields(0).Text()));
+    for (const std::string& other : others)
+        db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(id, other));
 }
 
 } // namespace app

@@ -28,4 +28,11 @@ void ClaimSaved(const std::string& idNum);
 // Forgets every remembered stamp (the shared state was reset).
 void ForgetClaimStamps();
 
+// Inside a save that rewrites tagging lines of the claim's charges that are not `user`'s own (every user's
+// lines of a charge, or all of them made afresh): the tagging stamp of every other user with lines of the
+// claim counted up (db::StampedRecord::ChargeTagging), before the lines change, so that their tagging windows
+// and the computations made from their tagging are refused their saves. The save checks or counts `user`'s
+// own itself.
+void OthersTaggingChanged(db::Connection& c, const std::string& idNum, const std::string& user);
+
 } // namespace app

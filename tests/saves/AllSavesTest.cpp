@@ -109,24 +109,33 @@ const std::map<std::string, Listed>& SaveList() {
         {"compute/older/frmMedComputationOP_Save.cpp:frmMedComputationOP::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
         {"compute/common/Opening.cpp:ClearUnsavedTaggingWork", {Rule::WorkRows, ""}},
         {"compute/common/Print.cpp:DumpActual", {Rule::WorkRows, ""}},
-        {"compute/common/TaggingHandOff.h:RecomputeTagging", {Rule::NotCovered, ""}},
-        // Charge tagging.
-        {"compute/tagging/OverMedicationGrid.cpp:WriteLines", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::RunSave", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdActivate_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdUpdate_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmOverMedication.cpp:frmOverMedication::cmdUpdate_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdUpdate_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmRecompute.cpp:frmRecompute::cmdProcess_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdActivate_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashing.cpp:frmSlashing::ToggleTag", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdUpdate_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashingInfo.cpp:frmSlashingInfo::cmdSlashing_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdActivate_Click", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::RebuildDumpCharges", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::ToggleTag", {Rule::NotCovered, ""}},
-        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdUpdate_Click", {Rule::NotCovered, ""}},
+        // The server's re-tagging counts the claim's tagging stamp up: a window that read the earlier tagging
+        // is refused its save.
+        {"compute/common/TaggingHandOff.h:RecomputeTagging", {Rule::Covered, "TwoWorkstationsTagging/RecomputeInTheComputationWindow"}},
+        // Charge tagging: one stamp per claim, taken by every tagging window and editor before it reads the
+        // lines, checked by the computation's save.
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::RunSave", {Rule::Covered, "TwoWorkstationsTagging/NewSlashingSaved"}},
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdActivate_Click", {Rule::Covered, "TwoWorkstationsTagging/NewSlashingSaved"}},
+        // Unsaved tags are saved first, then the editor saves its own.
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdUpdate_Click", {Rule::Delegates, "compute/tagging/frmNewSlashing.cpp:frmNewSlashing::RunSave", "Save"}},
+        {"compute/tagging/frmOverMedication.cpp:frmOverMedication::WriteChangedLines", {Rule::Covered, "TwoWorkstationsTagging/OverMedicationUpdated"}},
+        {"compute/tagging/frmOverMedication.cpp:frmOverMedication::cmdUpdate_Click", {Rule::Delegates, "compute/tagging/frmOverMedication.cpp:frmOverMedication::WriteChangedLines"}},
+        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::WriteLines", {Rule::Covered, "TwoWorkstationsTagging/OverMedicationNewUpdated"}},
+        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdSave_Click", {Rule::Delegates, "compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::WriteLines"}},
+        {"compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::cmdUpdate_Click", {Rule::Delegates, "compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::WriteLines"}},
+        {"compute/tagging/frmRecompute.cpp:frmRecompute::cmdProcess_Click", {Rule::Covered, "TwoWorkstationsTagging/RecomputePatient"}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdActivate_Click", {Rule::Covered, "TwoWorkstationsTagging/SlashingTagged"}},
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::ToggleTag", {Rule::Covered, "TwoWorkstationsTagging/SlashingTagged"}},
+        // The editor saves the lines; the compensable items are then built again from them.
+        {"compute/tagging/frmSlashing.cpp:frmSlashing::cmdUpdate_Click", {Rule::Delegates, "compute/tagging/frmOverMedicationNew.cpp:frmOverMedicationNew::WriteLines", "Show"}},
+        // The refresh of the pharmacy's tags counts the claim's tagging stamp up.
+        {"compute/tagging/frmSlashingInfo.cpp:frmSlashingInfo::cmdSlashing_Click", {Rule::Covered, "TwoWorkstationsTagging/PharmacyRefresh"}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdActivate_Click", {Rule::Covered, "TwoWorkstationsTagging/SlashingNewTagged"}},
+        // The compensable items and dumped charges built from the tagging, inside a tag's or an activation's save.
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::RebuildDumpCharges", {Rule::PartOf, "compute/tagging/frmSlashingNew.cpp:frmSlashingNew::ToggleTag"}},
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::ToggleTag", {Rule::Covered, "TwoWorkstationsTagging/SlashingNewTagged"}},
+        // The editor saves the lines; the items and dumped charges are then built again from them.
+        {"compute/tagging/frmSlashingNew.cpp:frmSlashingNew::cmdUpdate_Click", {Rule::Delegates, "compute/tagging/frmOverMedication.cpp:frmOverMedication::WriteChangedLines", "Show"}},
         // The entry windows: one save family, under the claim's stamp.
         // The opening's work tables, written before its read snapshot.
         {"entry/common/EntryOpen.h:OpenOrClose", {Rule::WorkRows, ""}},
@@ -245,8 +254,8 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     int notCovered = 0;
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
-    // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 17);
+    // Every save is under the rule, or says why it needs none.
+    EXPECT_EQ(notCovered, 0);
 }
 
 const char* const kPaymentChanged =

@@ -8,8 +8,8 @@
 //   auto& w = OpenOn("24000098");                 // IdNum set, the window loaded (its opening has run)
 //   desk.ExpectMsgBox("Are you sure to close this form?", ui::vbNo, "Medicare");
 //
-// Another user, or no suite components: set user_/password_ or connectSuite_ in the derived fixture's
-// constructor (before SetUp runs). Other settings: in the derived fixture's SetUp, after this one's.
+// Another user, another hospital, or no suite components: set user_/password_, client_ or connectSuite_ in
+// the derived fixture's constructor (before SetUp runs). Other settings: in the derived fixture's SetUp, after this one's.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -73,7 +73,7 @@ protected:
         s.ACRFormsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
         s.BenefitsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
         s.ServerDate = rt::DateTime::FromParts(2024, 3, 15, 14, 5, 9);
-        s.ClientName = "DEMO";
+        s.ClientName = client_;
     }
     void TearDown() override {
         ui::Forms::Reset();
@@ -119,6 +119,7 @@ protected:
     std::string user_ = "CLERK";
     std::string password_ = "clerk";
     bool connectSuite_ = true;
+    std::string client_ = "DEMO"; // the hospital (ClientName) whose windows the case walks
 
     std::shared_ptr<db::Connection> conn = DemoConnection();
     std::unique_ptr<ConnectionSourceScope> source;

@@ -9,6 +9,7 @@
 #include "compute/common/ClaimState.h"
 #include "compute/common/ComputationModel.h"
 #include "compute/common/DoctorFeeModel.h"
+#include "platform/db/RecordStamp.h"
 
 namespace compute::common {
 
@@ -35,6 +36,10 @@ public:
     ClaimState Claim;
     // The claim's computation was saved by the signed-in clerk.
     bool IsOwnComputation() const { return Claim.Own(); }
+    // The stamp of the claim's charge tagging as the computation's tagged amounts were read (at the opening,
+    // and again when the window's own tagging hands them back): the save refuses a computation of amounts
+    // another workstation has tagged otherwise since.
+    db::RecordStamps TaggingRead;
 
     // The claim's saved computation as this window knows it: read by the opening, or stored by this
     // window's own save; none while the window has shown none. A later step that brings the saved amounts

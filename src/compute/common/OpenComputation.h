@@ -171,6 +171,8 @@ template <class W> void OpenComputation(W& w) {
     // saving it meanwhile. The claim's stamp is of that same state, so a save made since is told.
     app::ReadSnapshot snapshot;
     app::ClaimOpened(rt::Trim(w.IdNum()));
+    // The tagged amounts the computation starts from are of that state too.
+    w.TaggingRead.Read(app::Connection(), db::StampedRecord::ChargeTagging(w.IdNum(), app::EmployeeCode()));
     // The saved computation of that state is the one the window goes by (its own saves aside).
     ReadSavedComputation(w);
 

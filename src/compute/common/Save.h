@@ -621,6 +621,10 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
         if (SavedByAnother(idNum)) throw NotOwnComputation(NotOwnComputationMessage(idNum));
         WriteComputation(w, lateCode);
         app::ClaimSaved(idNum); // refused when another workstation saved the claim since it was opened
+        // Refused when another workstation tagged the claim's charges since the window read the tagged
+        // amounts.
+        w.TaggingRead.Unchanged(app::Connection(),
+                                db::StampedRecord::ChargeTagging(idNum, app::EmployeeCode()));
         // The audit row goes with the save it records.
         app::InsertLog(app::EmployeeCode(), audit, rt::Trim(idNum));
         transaction.Commit();

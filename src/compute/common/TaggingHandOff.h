@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/common/Buttons.h"
@@ -30,6 +31,7 @@
 #include "compute/tagging/frmSlashingNew.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -209,7 +211,12 @@ template <class W> void OpenTagging(W& w) {
         viewingOnly = window.ViewingOnly;
     }
 
-    if (!viewingOnly) TaggedAmountsBack(w);
+    if (!viewingOnly) {
+        // The tagged amounts are read again, whoever tagged them last.
+        w.TaggingRead.Read(app::Connection(),
+                           db::StampedRecord::ChargeTagging(w.IdNum(), app::EmployeeCode()));
+        TaggedAmountsBack(w);
+    }
     // The computation frames open after tagging; another clerk's computation stays closed to this one
     // (tagging only showed its items), also when that clerk saved it while this one was tagging.
     if (SavedByAnother(w.IdNum())) w.Claim.SavedMeanwhile(SavedBy(w.IdNum()));
@@ -258,8 +265,12 @@ template <class W> void RecomputeTagging(W& w) {
         db::Transaction transaction(app::Connection());
         other = TaggingOfAnotherUser(number);
         if (!other) {
+            app::OthersTaggingChanged(app::Connection(), number, app::EmployeeCode());
             app::Connection().Execute("Medicare..Medic_ReSlashing " + db::Quote(number) + "," +
                                       db::Quote(app::EmployeeCode()));
+            // The claim's tagging is made afresh: a window that read the earlier one may not save over it.
+            db::RecordStamps::CountUp(app::Connection(),
+                                      db::StampedRecord::ChargeTagging(number, app::EmployeeCode()));
             app::InsertLog(app::EmployeeCode(), "Adm#: " + w.IdNum() + " - Click Recompute",
                            rt::Trim(w.IdNum()));
             transaction.Commit();

@@ -244,17 +244,14 @@ bool IsLine(const ui::ListGrid& g, int row) {
                                !rt::Trim(g.TextMatrix(row, kColRevenue)).empty());
 }
 
-int WriteLines(const ui::ListGrid& g, const std::function<bool(int)>& selected,
+int WriteLines(db::Connection& c, const ui::ListGrid& g, const std::function<bool(int)>& selected,
                const std::function<std::string(int)>& statement) {
-    db::Connection& c = app::Connection();
-    db::Transaction t(c);
     int written = 0;
     for (int r = g.FixedRows(); r < g.Rows(); ++r)
         if (IsLine(g, r) && selected(r)) {
             c.Execute(statement(r));
             ++written;
         }
-    t.Commit();
     return written;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging::overmedication {
@@ -84,9 +85,9 @@ struct LoadedCells {
 // Some line's editable cells differ from what was read or last written.
 bool AnyLineChanged(const ui::ListGrid& grid, const LoadedCells& loaded);
 
-// Runs `statement(row)` for every selected line (rows without a line are skipped) in one transaction: a
-// failure rolls every row back and goes on to the caller as the db::Error. Answers how many were written.
-int WriteLines(const ui::ListGrid& grid, const std::function<bool(int)>& selected,
+// Runs `statement(row)` on `c` for every selected line (rows without a line are skipped), inside the
+// caller's transaction, which checks the claim's tagging stamp with them. Answers how many were written.
+int WriteLines(db::Connection& c, const ui::ListGrid& grid, const std::function<bool(int)>& selected,
                const std::function<std::string(int)>& statement);
 
 } // namespace compute::tagging::overmedication

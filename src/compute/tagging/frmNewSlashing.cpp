@@ -128,6 +128,7 @@ frmNewSlashing::frmNewSlashing() : ui::Form("frmNewSlashing") {
 
 void frmNewSlashing::Form_Load() {
     exited_ = false;
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     sbSlashing.Panels(2).Text(app::GetUserInitial());
     ViewingOnly = false;
     changesSaved_ = true;
@@ -358,6 +359,8 @@ frmNewSlashing::SaveOutcome frmNewSlashing::RunSave() {
                       ",  AmountAllowed = " + amount + " where Code = " + code + " and RevenueID = " +
                       revenue + " and IDNum = " + id + " And UserID = " + user + " and RefNum = " + refNum);
         }
+        // Refused when another workstation tagged the claim's charges since this window read them.
+        stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         transaction.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -390,6 +393,8 @@ void frmNewSlashing::cmdActivate_Click() {
                                               rt::Trim(MedType)));
             pb1.Value(r);
         }
+        // Refused when another workstation tagged the claim's charges since this window read them.
+        stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         transaction.Commit();
     } catch (const db::Error& e) {
         // Nothing was taken: the clerk can activate again.
@@ -468,6 +473,8 @@ void frmNewSlashing::cmdUpdate_Click() {
     editor.UserID = ListUser();
     editor.IdNum = IdNum;
     ui::desktop().ShowModal(editor);
+    // The lines are read again, the editor's save with them.
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     FormatCompensableGrid();
     auto rs = app::Connection().Open("Medicare..Medic_GetLoadCompensable " + db::Quote(IdNum) + "," +
                                      db::Quote(ListUser()));

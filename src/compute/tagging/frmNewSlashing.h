@@ -12,6 +12,7 @@
 
 #include "compute/tagging/TaggingCaller.h"
 #include "compute/tagging/TaggingGrid.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/ui/Ui.h"
 
@@ -105,6 +106,9 @@ private:
     TaggingMarks Marks() const { return {imgCheck.Picture(), imgCross.Picture()}; }
 
     std::string postedBy_;
+    // The stamp of the claim's tagging, taken before its lines are read: a save or an activation over lines
+    // another workstation tagged since is refused, and the clerk's tags stay on screen.
+    db::RecordStamps stamps_;
     std::optional<rt::DateTime> taggingDate_;
     bool changesSaved_ = true;
     bool activationPending_ = false;

@@ -1,6 +1,9 @@
 #include "compute/tagging/frmOverMedication.h"
 
+#include "app/ClaimStamp.h"
+#include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -42,6 +45,7 @@ frmOverMedication::frmOverMedication()
 void frmOverMedication::Form_Load() {
     txtEntry.Visible(false);
     cmdUpdate.Enabled(!ViewOnly);
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     LoadInfo();
     Load_Grid();
     Grid_Init();
@@ -81,20 +85,34 @@ bool frmOverMedication::WriteChangedLines() {
     if (!app::ValidatedWhenAsked("Update Over Medication")) return false;
     ui::ListGrid& g = grdMedication;
     const std::string adm = db::Quote(IdNum);
-    const int written = om::WriteLines(
-        g, [this, &g](int r) { return loaded_.Changed(g, r); },
-        [&g, &adm](int r) {
-            return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
-                   ",  AmountAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
-                   ", isHMO = " + (g.TextMatrix(r, kColHMO) == "Y" ? "1" : "0") +
-                   " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
-                   " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
-                   " and IDNum = " + adm +
-                   " and isnull(LocationID, '') = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColLocation))) +
-                   " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
-        });
+    int written = 0;
+    try {
+        db::Connection& c = app::Connection();
+        db::Transaction t(c);
+        // Every user's lines of a charge take the allowance.
+        app::OthersTaggingChanged(c, IdNum, app::EmployeeCode());
+        written = om::WriteLines(
+            c, g, [this, &g](int r) { return loaded_.Changed(g, r); },
+            [&g, &adm](int r) {
+                return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
+                       ",  AmountAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
+                       ", isHMO = " + (g.TextMatrix(r, kColHMO) == "Y" ? "1" : "0") +
+                       " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
+                       " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
+                       " and IDNum = " + adm + " and isnull(LocationID, '') = " +
+                       db::Quote(rt::Trim(g.TextMatrix(r, om::kColLocation))) +
+                       " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
+            });
+        // Refused when another workstation tagged the claim's charges since this editor read its lines.
+        if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
+        t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        // What the clerk typed stays on screen.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return false;
+    }
     loaded_.Keep(g);
     if (written > 0) ui::MsgBox("Data saved successfully!", ui::vbOKOnly, "MESSAGE");
     return true;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "compute/tagging/OverMedicationGrid.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -36,7 +37,8 @@ protected:
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
 private:
-    // Writes the changed lines; false when the supervisor refused or the database failed.
+    // Writes the changed lines; false when the supervisor refused, or another workstation tagged the claim's
+    // charges since the lines were read (the clerk is told; what was typed stays).
     bool WriteChangedLines();
     void HideOtherDepartmentRows();
     void grdMedication_EnterCell() { overmedication::EnterCell(editing_); }
@@ -48,6 +50,8 @@ private:
     static constexpr int kColHMO = 10;
 
     overmedication::Editing editing_{grdMedication, txtEntry, {}, true};
+    // The stamp of the claim's tagging, taken before the lines are read.
+    db::RecordStamps stamps_;
     overmedication::LoadedCells loaded_{
         {overmedication::kColQtyAllowed, overmedication::kColAmountAllowed, kColHMO}, {}};
 };

@@ -1,6 +1,8 @@
 #include "compute/tagging/frmOverMedicationNew.h"
 
+#include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -48,6 +50,7 @@ frmOverMedicationNew::frmOverMedicationNew()
 
 void frmOverMedicationNew::Form_Load() {
     txtEntry.Visible(false);
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, UserID));
     loading_ = true;
     OptSearch(0).Value(true);
     loading_ = false;
@@ -91,18 +94,30 @@ bool frmOverMedicationNew::WriteLines(bool everyLine) {
     ui::ListGrid& g = grdMedication;
     const std::string adm = db::Quote(IdNum);
     const std::string user = db::Quote(UserID);
-    const int written = om::WriteLines(
-        g, [this, &g, everyLine](int r) { return everyLine || loaded_.Changed(g, r); },
-        [&g, &adm, &user](int r) {
-            return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
-                   ",  AmountAllowed = " +
-                   rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
-                   " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
-                   " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
-                   " and UserID = " + user + " and IDnum = " + adm +
-                   " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
-        });
+    int written = 0;
+    try {
+        db::Connection& c = app::Connection();
+        db::Transaction t(c);
+        written = om::WriteLines(
+            c, g, [this, &g, everyLine](int r) { return everyLine || loaded_.Changed(g, r); },
+            [&g, &adm, &user](int r) {
+                return "Update Medicare..Medic_DumpCompensable set QtyAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColQtyAllowed))) +
+                       ",  AmountAllowed = " +
+                       rt::PlainNumber(rt::AmountOrZero(g.TextMatrix(r, om::kColAmountAllowed))) +
+                       " where Code = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColCode))) +
+                       " and RevenueID = " + db::Quote(rt::Trim(g.TextMatrix(r, om::kColRevenue))) +
+                       " and UserID = " + user + " and IDnum = " + adm +
+                       " and isnull(RefNum, '') = " + db::Quote(om::RefNum(g, r));
+            });
+        // Refused when another workstation tagged the claim's charges since this editor read its lines.
+        if (written > 0) stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, UserID));
+        t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        // What the clerk typed stays on screen.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return false;
+    }
     // What is written is what a later "&Update" compares with.
     loaded_.Keep(g);
     if (written > 0) ui::MsgBox("Data saved successfully!", ui::vbOKOnly, "MESSAGE");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compute/tagging/OverMedicationGrid.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -39,7 +40,9 @@ private:
     void OptSearch_Click(int index);
     void grdMedication_EnterCell() { overmedication::EnterCell(editing_); }
     void txtEntry_KeyDown(int& keyCode) { overmedication::EntryKeyDown(editing_, keyCode); }
-    // Writes the changed lines, or every line; false when the supervisor refused. Says what it did.
+    // Writes the changed lines, or every line; false when the supervisor refused, or another workstation
+    // tagged the claim's charges since the lines were read (the clerk is told; what was typed stays). Says
+    // what it did.
     bool WriteLines(bool everyLine);
     void cmdSave_Click();
     void cmdUpdate_Click();
@@ -49,6 +52,8 @@ private:
     overmedication::LoadedCells loaded_{{overmedication::kColQtyAllowed, overmedication::kColAmountAllowed},
                                         {}};
     bool loading_ = false; // "All" chosen at opening reads nothing itself
+    // The stamp of the claim's tagging, taken before the lines are read.
+    db::RecordStamps stamps_;
 };
 
 } // namespace compute::tagging

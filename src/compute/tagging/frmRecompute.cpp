@@ -1,10 +1,12 @@
 #include "compute/tagging/frmRecompute.h"
 
 #include "app/AuditLog.h"
+#include "app/ClaimStamp.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Text.h"
 
 namespace compute::tagging {
@@ -108,7 +110,10 @@ void frmRecompute::cmdProcess_Click() {
     try {
         db::Connection& c = app::Connection();
         db::Transaction transaction(c);
+        app::OthersTaggingChanged(c, found, app::EmployeeCode());
         c.Execute("Medicare..Medic_ReSlashing " + db::Quote(found) + "," + db::Quote(app::EmployeeCode()));
+        // The claim's tagging is made afresh: a window that read the earlier one may not save over it.
+        db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(found, app::EmployeeCode()));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + found + " - Recompute Patient", found);
         transaction.Commit();
     } catch (const db::Error& e) {

@@ -171,6 +171,7 @@ void frmSlashing::PrepareList() {
 // ---- opening -------------------------------------------------------------------------------------------
 
 void frmSlashing::Form_Load() {
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     sbSlashing.Panels(2).Text(app::Shared().CurrentUser->Initial());
     ViewingOnly = false;
     postedBy_.clear();
@@ -248,6 +249,8 @@ void frmSlashing::cmdActivate_Click() {
         db::Transaction transaction(app::Connection());
         InsertCompensableItems();
         RecomputeCompensable();
+        // Refused when another workstation tagged the claim's charges since this window read them.
+        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -290,6 +293,9 @@ bool frmSlashing::ToggleTag() {
                                   " and RevenueID = " + db::Quote(line.revenueId) +
                                   " and RefNum = " + db::Quote(line.refNum));
         RecomputeCompensable();
+        // Refused when another workstation tagged the claim's charges since this window read them: the line
+        // stays as the clerk sees it.
+        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         transaction.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
@@ -339,6 +345,8 @@ void frmSlashing::cmdUpdate_Click() {
     editor.UserID = ListUser();
     editor.IdNum = rt::Trim(IdNum);
     editor.Show(ui::vbModal);
+    // The lines are read again, the editor's save with them.
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     // The editor changed allowed quantities and amounts; the list and the compensable items follow it.
     try {
         db::Transaction transaction(app::Connection());

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "compute/tagging/TaggingCaller.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -82,6 +83,9 @@ private:
     bool ToggleTag();
 
     std::string postedBy_;
+    // The stamp of the claim's tagging, taken before its lines are read: a tag or an activation over lines
+    // another workstation tagged since is refused.
+    db::RecordStamps stamps_;
     bool hasItems_ = false;
     bool untouched_ = true;
     bool searched_ = false; // the grid shows a search, not the whole bill

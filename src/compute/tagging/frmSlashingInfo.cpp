@@ -1,5 +1,6 @@
 #include "compute/tagging/frmSlashingInfo.h"
 
+#include "app/ClaimStamp.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -7,6 +8,7 @@
 #include "compute/tagging/frmSlashingNew.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "suite/Components.h"
@@ -121,9 +123,13 @@ void frmSlashingInfo::cmdSlashing_Click() {
         db::Connection& c = app::Connection();
         db::Transaction t(c);
         c.Execute("Medicare..Medic_InsertUpdatePatientCase " + db::Quote(admission) + "," + db::Quote(letter));
-        if (refresh)
+        if (refresh) {
+            app::OthersTaggingChanged(c, admission, app::EmployeeCode());
             c.Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " + db::Quote(admission) +
                       " and LocationID = '20'");
+            // The pharmacy's tags are gone: a window that read them may not save over their absence.
+            db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(admission, app::EmployeeCode()));
+        }
         t.Commit();
     }
     auto& tagging = ui::Forms::Get<frmSlashingNew>();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/ClaimStamp.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -121,6 +122,7 @@ frmSlashingNew::frmSlashingNew() : ui::Form("frmSlashingNew") {
 // ---- Opening ----------------------------------------------------------------------------------------------
 
 void frmSlashingNew::Form_Load() {
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     sbSlashing.Panels(2).Text(app::GetUserInitial());
     ViewingOnly = false;
     sbSlashing.Panels(3).Text("Saving Mode...");
@@ -264,10 +266,19 @@ void frmSlashingNew::cmdActivate_Click() {
     pb1.Visible(true);
     try {
         db::Transaction t(app::Connection());
+        // A drug line keeps the pharmacy's user it belongs to: other users' lines are written too.
+        app::OthersTaggingChanged(app::Connection(), IdNum, app::EmployeeCode());
         InsertCompensableItems();
         if (!HasDumpCompensable(IdNum) && !CheckMedActual()) AutoComputation();
         RebuildDumpCharges();
+        // Refused when another workstation tagged the claim's charges since this window read them.
+        stamps_.Saved(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        // Nothing was taken: another workstation tagged the claim meanwhile.
+        pb1.Visible(false);
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
     } catch (...) {
         pb1.Visible(false);
         throw;
@@ -389,8 +400,10 @@ void frmSlashingNew::ToggleTag() {
                               " and RevenueID = " + db::Quote(rt::Trim(line.revenueId)) +
                               " and isnull(RefNum, '') = " + db::Quote(line.refNum);
     db::Connection& c = app::Connection();
-    {
+    try {
         db::Transaction t(c);
+        // The tag is the line's, whoever's lines of it there are.
+        app::OthersTaggingChanged(c, IdNum, app::EmployeeCode());
         // The tag and its allowance in one statement: a tagged line is allowed nothing, an untagged one its
         // billed quantity and amount.
         c.Execute(std::string("Update Medicare..Medic_DumpCompensable set isCompensable = ") +
@@ -399,7 +412,13 @@ void frmSlashingNew::ToggleTag() {
                              ", AmountAllowed = " + rt::PlainNumber(line.amount)) +
                   where);
         RebuildDumpCharges();
+        // Refused when another workstation tagged the claim's charges since this window read them: the line
+        // stays as the clerk sees it, untagged or tagged as it was.
+        stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
         t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
     }
     // The screen follows what the database now holds.
     grdCompensable.TextMatrix(r, TaggingColumns{}.tag, tag ? "1" : "0");
@@ -423,6 +442,8 @@ void frmSlashingNew::cmdUpdate_Click() {
     // Viewing another user's posting: the editor shows the lines but refuses Update.
     editor.ViewOnly = ViewingOnly;
     editor.Show(ui::vbModal);
+    // The lines are read again, the editor's save with them.
+    stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     // A view-only editor changed nothing: the lines are shown again, nothing is rebuilt.
     if (ViewingOnly)
         ReloadScreen();

@@ -11,6 +11,7 @@
 
 #include "compute/tagging/TaggingCaller.h"
 #include "compute/tagging/TaggingGrid.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::tagging {
@@ -90,6 +91,9 @@ private:
     void ToggleTag();
 
     std::string PostedBy;
+    // The stamp of the claim's tagging, taken before its lines are read: a tag or an activation over lines
+    // another workstation tagged since is refused.
+    db::RecordStamps stamps_;
     bool searched_ = false; // the grid shows a search, not the whole bill
 };
 

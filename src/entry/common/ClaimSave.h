@@ -428,7 +428,12 @@ template <class Window> void WriteCodesTagsAndDeath(Window& w) {
     c.Execute(std::string("Update Medicare..tbMedpatient set PaymentDenied  = '") + Flag(denied) +
               "',ReasonDenied = " + db::Quote(rt::Trim(w.txtReasonForDenial.Text())) + ",DateDenied = " +
               db::QuoteDate(denied ? w.dptDenied.Value() : rt::DateTime::EmptyDate()) + where);
-    if (denied) c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
+    if (denied) {
+        app::OthersTaggingChanged(c, w.IdNum(), app::EmployeeCode());
+        c.Execute("Medicare..Medic_ReSlashing " + id + "," + emp);
+        // The charges are tagged afresh: a computation that read the earlier tagging may not save over it.
+        db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(w.IdNum(), app::EmployeeCode()));
+    }
 
     // A date of death only for a patient who died: the frame shows for the disposition Expired (or, where
     // every claim shows it, a death certificate on file); for a living patient it holds only a default.

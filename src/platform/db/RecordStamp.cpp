@@ -54,6 +54,12 @@ std::string StampCountUp(const StampedRecord& r, long now) {
            " and RecordKey = " + Quote(r.key);
 }
 
+// Whether a stamp read as `read` has moved to `now`. A record that had no row when it was read may have one
+// now, made by this very save (at stamp 0): any other workstation's save would have counted it up.
+bool Moved(long read, long now) {
+    return now != read && !(read == kNoRecordStamp && now == 0);
+}
+
 } // namespace
 
 StampedRecord StampedRecord::Of(std::string kind, std::string key, std::string noun, std::string name) {
@@ -186,6 +192,11 @@ StampedRecord StampedRecord::StatisticsReport(const std::string& startDate, cons
     return Of("statistics report", period, "report", "The saved statistics report of " + period);
 }
 
+StampedRecord StampedRecord::ChargeTagging(const std::string& idNum, const std::string& user) {
+    return Of("charge tagging", rt::Trim(idNum) + "/" + rt::Trim(user), "claim",
+              "The tagging of the charges of claim " + rt::Trim(idNum));
+}
+
 ChangedElsewhere::ChangedElsewhere(const StampedRecord& r)
     : Error(r.name + " " + r.how + " on another workstation " + (r.since.empty() ? "after you opened it" : r.since) +
                 ", and nothing of your save was kept. " +
@@ -233,14 +244,17 @@ bool RecordStamps::Holds(const StampedRecord& r) const {
     return read_.count({r.kind, r.key}) != 0;
 }
 
+void RecordStamps::Unchanged(Connection& c, const StampedRecord& r) const {
+    const auto it = read_.find({r.kind, r.key});
+    if (it == read_.end()) return;
+    if (Moved(it->second, Current(c, r))) throw ChangedElsewhere(r);
+}
+
 void RecordStamps::Saved(Connection& c, const StampedRecord& r) {
     const long now = Current(c, r);
     const auto key = std::make_pair(r.kind, r.key);
     auto it = read_.find(key);
-    // A record that had no row when it was read may have one now, made by this very save (at stamp 0): any
-    // other workstation's save would have counted it up.
-    if (it != read_.end() && now != it->second && !(it->second == kNoRecordStamp && now == 0))
-        throw ChangedElsewhere(r);
+    if (it != read_.end() && Moved(it->second, now)) throw ChangedElsewhere(r);
     c.Execute(StampCountUp(r, now));
     // Counted up on a row this save did not make: nothing to remember.
     if (now < 0 && Current(c, r) < 0) return;

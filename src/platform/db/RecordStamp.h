@@ -71,6 +71,9 @@ struct StampedRecord {
     static StampedRecord DailyDischarges(const std::string& idNum);
     // A period's saved statistics report (the mandatory report's lines), by its first and last day.
     static StampedRecord StatisticsReport(const std::string& startDate, const std::string& endDate);
+    // The tagging of a claim's charges by one user (each user tags in lines of his own, and a computation is
+    // made from its clerk's): the tagging windows, the over-medication editors and the computation windows.
+    static StampedRecord ChargeTagging(const std::string& idNum, const std::string& user);
     // Any other record: its kind, key and how the clerk calls it.
     static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);
 };
@@ -100,6 +103,10 @@ public:
     // so its next try is not taken for another workstation's). A record never read here is counted up
     // without a check (a save that did not read what it writes).
     void Saved(Connection& c, const StampedRecord& record);
+    // Inside a save that writes what follows from a record it read, but not the record itself: throws
+    // ChangedElsewhere when the record's stamp moved since Read (a record never read here passes), and
+    // counts nothing up, so that the windows editing the record go on.
+    void Unchanged(Connection& c, const StampedRecord& record) const;
     // Inside a save that writes a record other windows read without having read it itself: counts its stamp
     // up, so that their saves are refused.
     static void CountUp(Connection& c, const StampedRecord& record);

@@ -994,8 +994,12 @@ protected:
                                                          {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
                                                          {ui::vbAbort, "Abort"}};
         Note("box " + Quoted(text) + " (" + title + ") -> " + names.at(answer));
-        // The refusal of a save after another workstation's (the second saver is told) is no fault.
-        const bool savedElsewhere = text.find(app::ClaimSavedElsewhere().what()) != std::string::npos;
+        // The refusal of a save after another workstation's (the second saver is told) is no fault: another
+        // save of the claim, or of the tagging of its charges the computation was made from.
+        const bool savedElsewhere =
+            text.find(app::ClaimSavedElsewhere().what()) != std::string::npos ||
+            (text.find("The tagging of the charges of claim ") != std::string::npos &&
+             text.find(" was saved on another workstation after you opened it") != std::string::npos);
         if (onFault && !savedElsewhere &&
             (text.rfind("ERROR", 0) == 0 || text.find("Type mismatch") != std::string::npos ||
              text.find("Run-time") != std::string::npos))

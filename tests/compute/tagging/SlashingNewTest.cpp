@@ -461,5 +461,27 @@ TEST_F(SlashingNewTest, PrintChargesShowsTheTaggedChargesOfTheAdmission) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A tag is the line's, whoever's lines of it there are: it counts up the tagging stamp of every user with
+// lines of the claim, so that another user's tagging window or computation made before it is refused; the
+// stamps of a user without lines, and of another claim, stay.
+TEST_F(SlashingNewTest, ATagCountsUpTheTaggingOfEveryUserWithLinesOfTheClaim) {
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, isCompensable) "
+         "VALUES ('24990901', 'OTHER', 'LB001', 'LB', 'R3', '10', 0), ('24990902', 'THIRD', 'LB001', 'LB', 'R3', "
+         "'10', 0)");
+    const auto stamp = [&](const std::string& key) {
+        return Scalar("SELECT isnull(max(Stamp), 0) FROM tbRecordStamp WHERE RecordKind = 'charge tagging' AND "
+                      "RecordKey = '" +
+                      key + "'");
+    };
+    frmSlashingNew& w = Open();
+    w.cmdActivate.Click();
+    const std::string other = stamp("24990901/OTHER"), own = stamp("24990901/" + app::EmployeeCode());
+    Toggle("LB001");
+    EXPECT_EQ(std::stoi(stamp("24990901/OTHER")), std::stoi(other) + 1);
+    EXPECT_EQ(std::stoi(stamp("24990901/" + app::EmployeeCode())), std::stoi(own) + 1);
+    EXPECT_EQ(stamp("24990902/THIRD"), "0");
+    EXPECT_EQ(stamp("24990901/NOBODY"), "0");
+}
+
 } // namespace
 } // namespace taggingtest

@@ -119,7 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"HospitalSettings", StampedRecord::HospitalSettings(),
              "The hospital settings were saved on another workstation after this program read them, and nothing "
              "of your save was kept. Close the program, start it again to see that save, and enter your changes "
-             "again."}),
+             "again."},
+        Kind{"ChargeTagging", StampedRecord::ChargeTagging("24000701", "CLERK"),
+             "The tagging of the charges of claim 24000701 was saved on another workstation after you opened it, "
+             "and nothing of your save was kept. Close the window, open the claim again to see that save, and "
+             "enter your changes again."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordStampFolder, EachKindKeepsItsStampWhereTheRuleSays) {
@@ -204,6 +208,23 @@ TEST_F(RecordStampFolder, ASaveOfARecordThatWasNotReadCountsUpWithoutACheck) {
     }
     EXPECT_EQ(RecordStamps::Current(*b, r), 1);
     EXPECT_NE(Save(*a, reader, r), "");
+}
+
+// A save that writes what follows from a record it read (a computation from the claim's tagging) checks the
+// record's stamp and leaves it as it is: the windows editing the record go on.
+TEST_F(RecordStampFolder, ACheckOfARecordReadRefusesItOnceChangedAndCountsNothingUp) {
+    const StampedRecord tagging = StampedRecord::ChargeTagging("24000701", "CLERK");
+    RecordStamps computation, taggingWindow;
+    computation.Read(*a, tagging);
+    taggingWindow.Read(*b, tagging);
+    EXPECT_NO_THROW(computation.Unchanged(*a, tagging));
+    EXPECT_EQ(RecordStamps::Current(*a, tagging), 0);
+    EXPECT_EQ(Save(*b, taggingWindow, tagging), "") << "the check kept the tagging window from saving";
+    EXPECT_THROW(computation.Unchanged(*a, tagging), db::ChangedElsewhere);
+    // Each user tags in lines of his own: another user's tagging is another record, and one never read here
+    // is no refusal.
+    EXPECT_NO_THROW(computation.Unchanged(*a, StampedRecord::ChargeTagging("24000701", "SUPER")));
+    EXPECT_EQ(RecordStamps::Current(*a, StampedRecord::ChargeTagging("24000701", "SUPER")), 0);
 }
 
 } // namespace
