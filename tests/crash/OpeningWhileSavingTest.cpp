@@ -6,7 +6,9 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -80,17 +82,28 @@ TEST_F(OpeningWhileSaving, EntryWindowsOpenWhileAnotherWorkstationSaves) {
     const std::string first = other.Line();
     ASSERT_EQ(first.rfind("saved ", 0), 0u) << first;
 
+    // The child's lines are read as they come, so that the openings go on until the other workstation has
+    // saved a few times meanwhile, however slowly a loaded machine lets it save.
+    std::atomic<long> savedMeanwhile{0};
+    std::thread reader([&] {
+        for (std::string line = other.Line(); !line.empty(); line = other.Line())
+            if (line.rfind("saved ", 0) == 0) ++savedMeanwhile;
+    });
     int openings = 0, refused = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < until || openings < 20) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto until = start + std::chrono::seconds(2);
+    const auto giveUp = start + std::chrono::minutes(2);
+    while (std::chrono::steady_clock::now() < giveUp) {
         if (!OpenAndClose<entry::frmEntry>("13000610", &entry::frmEntry::CloseWithoutPrompt)) ++refused;
         if (!OpenAndClose<entry::frmOldEntry>("11000361", &entry::frmOldEntry::isSaved)) ++refused;
         openings += 2;
-        if (openings >= 400) break;
+        const bool enough = savedMeanwhile >= 3 && openings >= 20;
+        if (enough && (std::chrono::steady_clock::now() >= until || openings >= 400)) break;
     }
     other.Kill();
+    reader.join();
     long saves = 0;
-    for (const auto& line : other.Rest()) {
+    for (const auto& line : other.Lines()) {
         if (line.rfind("saved ", 0) == 0)
             ++saves;
         else if (line != "ready")
@@ -99,7 +112,7 @@ TEST_F(OpeningWhileSaving, EntryWindowsOpenWhileAnotherWorkstationSaves) {
     EXPECT_EQ(refused, 0) << "of " << openings << " openings";
     for (const auto& text : listening.said)
         ADD_FAILURE() << "the clerk saw: " << text;
-    EXPECT_GT(saves, 1) << "the other workstation saved nothing meanwhile";
+    EXPECT_GE(savedMeanwhile, 3) << "the other workstation saved too little meanwhile";
     RecordProperty("openings", openings);
     RecordProperty("saves", static_cast<int>(saves));
 }
