@@ -108,12 +108,15 @@ const std::map<std::string, Listed>& SaveList() {
         {"compute/older/frmMedComputation_Save.cpp:frmMedComputation::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
         {"compute/older/frmMedComputationOP_Save.cpp:frmMedComputationOP::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
         {"compute/common/Opening.cpp:ClearUnsavedTaggingWork", {Rule::WorkRows, ""}},
+        // The clerk's own tagging lines go: his tagging read elsewhere is counted up.
+        {"compute/common/Opening.cpp:ClearOwnTaggingWork", {Rule::Covered, "NewSlashingTest.ClearingTheClerksOwnLinesRefusesHisTaggingReadBefore"}},
         {"compute/common/Print.cpp:DumpActual", {Rule::WorkRows, ""}},
         // The server's re-tagging counts the claim's tagging stamp up: a window that read the earlier tagging
         // is refused its save.
         {"compute/common/TaggingHandOff.h:RecomputeTagging", {Rule::Covered, "TwoWorkstationsTagging/RecomputeInTheComputationWindow"}},
         // Charge tagging: one stamp per claim, taken by every tagging window and editor before it reads the
         // lines, checked by the computation's save.
+        {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdRecompute_Click", {Rule::Covered, "NewSlashingTest.RecomputeOverATaggingSavedElsewhereIsRefusedAndKeepsTheLines"}},
         {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::RunSave", {Rule::Covered, "TwoWorkstationsTagging/NewSlashingSaved"}},
         {"compute/tagging/frmNewSlashing.cpp:frmNewSlashing::cmdActivate_Click", {Rule::Covered, "TwoWorkstationsTagging/NewSlashingSaved"}},
         // Unsaved tags are saved first, then the editor saves its own.

@@ -5,6 +5,9 @@
 #include "app/Components.h"
 #include "claims/Availment.h"
 #include "claims/ChargeCategory.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "suite/Components.h"
 #include "rates/frmLookUp.h"
 
@@ -48,9 +51,13 @@ void ClearUnsavedTaggingWork(const std::string& idNum) {
 }
 
 void ClearOwnTaggingWork(const std::string& idNum, bool pharmacyToo) {
-    app::Connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
-                              db::Quote(rt::Trim(idNum)) + " and UserID = " + db::Quote(app::EmployeeCode()) +
-                              (pharmacyToo ? "" : " and LocationID <> '20'"));
+    db::Connection& c = app::Connection();
+    db::Transaction transaction(c);
+    c.Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " + db::Quote(rt::Trim(idNum)) +
+              " and UserID = " + db::Quote(app::EmployeeCode()) + (pharmacyToo ? "" : " and LocationID <> '20'"));
+    // The clerk's tagging window open on another workstation read the lines that go: its save is refused.
+    db::RecordStamps::CountUp(c, db::StampedRecord::ChargeTagging(idNum, app::EmployeeCode()));
+    transaction.Commit();
 }
 
 std::optional<std::string> TaggingOfAnotherUser(const std::string& idNum) {

@@ -444,8 +444,18 @@ void frmNewSlashing::cmdRecompute_Click() {
                    ui::vbYesNo | ui::vbCritical, "WARNING") == ui::vbNo)
         return;
     const std::string user = app::EmployeeCode();
-    app::Connection().Execute("Delete From Medicare..Medic_DumpCompensable Where IDNum = " +
-                              db::Quote(IdNum) + " And UserID = " + db::Quote(user));
+    try {
+        db::Connection& c = app::Connection();
+        db::Transaction transaction(c);
+        c.Execute("Delete From Medicare..Medic_DumpCompensable Where IDNum = " + db::Quote(IdNum) +
+                  " And UserID = " + db::Quote(user));
+        // Refused when another workstation tagged the claim's charges since this window read them.
+        stamps_.Saved(c, db::StampedRecord::ChargeTagging(IdNum, user));
+        transaction.Commit();
+    } catch (const db::Error& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        return;
+    }
     LoadItems(user);
     activationPending_ = true;
     changesSaved_ = true;

@@ -22,7 +22,10 @@
 #include "compute/ComputeShared.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedicationNew.h"
+#include "compute/common/Opening.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "support/ProcSpy.h"
 
@@ -301,6 +304,42 @@ TEST_F(NewSlashingTest, ExitBeforeActivationKeepsTheComputationFromBeingSaved) {
 }
 
 // ---- late charges and Recompute ------------------------------------------------------------------------
+
+// Recompute throws away the clerk's lines that this window read: a tagging of the claim saved on another
+// workstation since (here as that workstation's save would count it) refuses it, and the lines stay.
+TEST_F(NewSlashingTest, RecomputeOverATaggingSavedElsewhereIsRefusedAndKeepsTheLines) {
+    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990101', '" + clerk + "')");
+    SeedTagging(clerk, {"R1", "R2", "R3"}, {"R2"}, "2024-03-02 10:30:00");
+    Tagging([&](frmNewSlashing& t) {
+        ASSERT_TRUE(t.cmdRecompute.Enabled());
+        db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::ChargeTagging("24990101", clerk));
+        desk.ExpectMsgBox("Late charges has been found! Charges will be consolidated and it will require "
+                          "reslashing of the items.\r\nAre you sure do you want to recompute charges?",
+                          ui::vbYes, "WARNING");
+        desk.ExpectMsgBox("ERROR : The tagging of the charges of claim 24990101 was saved on another workstation "
+                          "after you opened it, and nothing of your save was kept. Close the window, open the claim "
+                          "again to see that save, and enter your changes again.",
+                          ui::vbOK);
+        t.cmdRecompute.Click();
+        EXPECT_EQ(Tags(clerk).size(), 3u) << "the clerk's lines stay";
+        EXPECT_FALSE(t.ActivationPending());
+        t.Close();
+    });
+}
+
+// The lines of the clerk's own tagging cleared before a fresh tagging count his tagging up, so that his
+// tagging window open on another workstation, which read those lines, cannot save over them.
+TEST_F(NewSlashingTest, ClearingTheClerksOwnLinesRefusesHisTaggingReadBefore) {
+    SeedTagging(clerk, {"R1", "R2", "R3"}, {"R2"}, "2024-03-02 10:30:00");
+    const db::StampedRecord tagging = db::StampedRecord::ChargeTagging("24990101", clerk);
+    db::RecordStamps elsewhere;
+    elsewhere.Read(app::Connection(), tagging);
+    compute::common::ClearOwnTaggingWork("24990101", true);
+    EXPECT_TRUE(Tags(clerk).empty());
+    db::Transaction save(app::Connection());
+    EXPECT_THROW(elsewhere.Saved(app::Connection(), tagging), db::ChangedElsewhere);
+}
+
 
 // The clerk computed the claim and tagged its lines at 03/02 10:30, before the laboratory and the
 // operating room were posted: those two are the late charges. Recompute throws the clerk's tagging away;
