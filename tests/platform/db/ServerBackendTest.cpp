@@ -216,3 +216,85 @@ TEST_F(OnServer, TheWholeSchemaOfTheProgramIsLaidDown) {
 }
 
 } // namespace
+
+// ---- medicare.conf ------------------------------------------------------------------------------------
+
+#include <fstream>
+
+#include "platform/db/DataFolder.h"
+
+namespace {
+
+class ServerConf : public ::testing::Test {
+protected:
+    void Write(const std::string& text) {
+        std::filesystem::create_directories(folder.path());
+        std::ofstream(folder.path() / "medicare.conf") << text;
+    }
+    dbtest::TempFolder folder;
+};
+
+TEST_F(ServerConf, TheServerLinesOfTheFileNameTheServer) {
+    Write("DataFolder=data\n");
+    EXPECT_FALSE(db::ConfiguredServer(folder.path())) << "no Server line: the embedded data folder";
+
+    Write("server = db.hospital.local\nPort=6543\nDatabase=claims\nServer User=clerks\nServer Password=s3cr=t\n");
+    auto server = db::ConfiguredServer(folder.path());
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->host, "db.hospital.local");
+    EXPECT_EQ(server->port, 6543);
+    EXPECT_EQ(server->database, "claims");
+    EXPECT_EQ(server->user, "clerks");
+    EXPECT_EQ(server->password, "s3cr=t");
+    EXPECT_EQ(server->Describe(), "Server=db.hospital.local;Port=6543;Database=claims;Server User=clerks");
+
+    Write("Server=10.0.0.5\n");
+    server = db::ConfiguredServer(folder.path());
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->port, 5432);
+    EXPECT_EQ(server->database, "medicare");
+    EXPECT_EQ(server->password, "");
+
+    std::ofstream(folder.path() / "pw.txt") << "from file\r\nsecond line\n";
+    Write("Server=10.0.0.5\nServer Password File=pw.txt\n");
+    EXPECT_EQ(db::ConfiguredServer(folder.path())->password, "from file");
+}
+
+TEST_F(ServerConf, AWrongLineStopsTheStartNamingIt) {
+    struct Case {
+        const char* conf;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"Server=x\nPort=54x2\n", "Port=54x2"},
+        {"Server=x\nPort=70000\n", "Port=70000"},
+        {"Server=x\nServer Password File=missing.txt\n", "missing.txt"},
+    };
+    for (const auto& c : cases) {
+        Write(c.conf);
+        try {
+            db::ConfiguredServer(folder.path());
+            ADD_FAILURE() << "no error: " << c.conf;
+        } catch (const db::Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(ServerUnreachable, OpeningSaysWhichServerAndWhatToCheck) {
+    db::ServerAddress nowhere;
+    nowhere.host = "127.0.0.1";
+    nowhere.port = 1; // nothing listens there
+    nowhere.database = "medicare";
+    nowhere.user = "clerks";
+    try {
+        db::Connection::OpenServer(nowhere);
+        FAIL() << "no error";
+    } catch (const db::Error& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("Cannot connect to the database server (Server=127.0.0.1;Port=1;Database=medicare"), std::string::npos) << m;
+        EXPECT_NE(m.find("medicare.conf"), std::string::npos) << m;
+    }
+}
+
+} // namespace
