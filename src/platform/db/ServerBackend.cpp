@@ -11,6 +11,7 @@
 
 #include "platform/db/Busy.h"
 #include "platform/db/Error.h"
+#include "platform/db/Schema.h"
 
 namespace db {
 
@@ -464,9 +465,12 @@ void ServerBackend::connect() {
 }
 
 void ServerBackend::applySession() {
-    // Unqualified names are the Medicare database's, as on the embedded engine; dates are read and written
-    // as the program's ISO text.
-    simple("SET search_path = medicare, public; SET datestyle = 'ISO, YMD'; SET client_min_messages = warning; "
+    // An unqualified name is found as the embedded engine finds it: in Medicare first, then in the other
+    // databases in the order they are attached. Dates are read and written as the program's ISO text.
+    std::string path = "medicare";
+    for (const auto& name : DatabaseNames())
+        if (name != "Medicare") path += ", " + lowerOf(name);
+    simple("SET search_path = " + path + ", public; SET datestyle = 'ISO, YMD'; SET client_min_messages = warning; "
            "SET lock_timeout = " +
            std::to_string(lockTimeout_));
 }
@@ -594,25 +598,43 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         // Inside a transaction a failed statement undoes itself only, as on the embedded engine (the server
         // would otherwise refuse everything after it until the rollback): each runs under a savepoint.
         const bool guarded = (inTransaction || alone) && !st.control;
-        if (alone) BeginSave(); // a write outside any transaction is a save of its own
-        if (guarded) simple("SAVEPOINT medicare_statement");
+        bool begun = false; // something of the statement reached the server
+        auto runOnce = [&] {
+            begun = false;
+            if (alone) BeginSave(); // a write outside any transaction is a save of its own
+            begun = true;
+            if (guarded) simple("SAVEPOINT medicare_statement");
+            Result once;
+            try {
+                try {
+                    once = exec(st, params, sql, false);
+                } catch (const std::logic_error&) {
+                    if (guarded) simple("ROLLBACK TO SAVEPOINT medicare_statement");
+                    once = exec(st, params, sql, true);
+                }
+                if (guarded) simple("RELEASE SAVEPOINT medicare_statement");
+                if (alone) simple("COMMIT");
+            } catch (const Error&) {
+                const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
+                if (!connected && inTransaction) lostSave_ = true;
+                if (connected && alone && InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
+                if (connected && guarded && InTransaction())
+                    PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
+                throw;
+            }
+            return once;
+        };
         Result r;
         try {
-            try {
-                r = exec(st, params, sql, false);
-            } catch (const std::logic_error&) {
-                if (guarded) simple("ROLLBACK TO SAVEPOINT medicare_statement");
-                r = exec(st, params, sql, true);
-            }
-            if (guarded) simple("RELEASE SAVEPOINT medicare_statement");
-            if (alone) simple("COMMIT");
-        } catch (const Error&) {
-            const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
-            if (!connected && (inTransaction || alone)) lostSave_ = inTransaction;
-            if (connected && alone && InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
-            if (connected && guarded && InTransaction())
-                PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
-            throw;
+            r = runOnce();
+        } catch (const Error& e) {
+            // The connection was found gone (a server restarted, a network that came back) outside any
+            // transaction, before anything of a write reached the server, or by a read: connected again, the
+            // statement runs once more.
+            const bool lost = std::string_view(e.what()) == LostConnectionMessage;
+            if (!lost || inTransaction || lostSave_ || (begun && !st.reads)) throw;
+            connect();
+            r = runOnce();
         }
         PGresult* rows = r.rows.get();
         const int ncol = rows ? PQnfields(rows) : 0;
@@ -662,10 +684,22 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
     return result;
 }
 
-void ServerBackend::BeginSave() {
+void ServerBackend::begin(const std::string& statement) {
     ensureConnected();
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
-    simple("BEGIN ISOLATION LEVEL READ COMMITTED");
+    try {
+        simple(statement);
+    } catch (const Error& e) {
+        // The connection was found gone as the transaction began: nothing had begun, so connect again.
+        if (std::string_view(e.what()) != LostConnectionMessage) throw;
+        lostSave_ = false;
+        connect();
+        simple(statement);
+    }
+}
+
+void ServerBackend::BeginSave() {
+    begin("BEGIN ISOLATION LEVEL READ COMMITTED");
     try {
         simple("SELECT pg_advisory_xact_lock(" + std::to_string(kSaveLockKey) + ")");
     } catch (const Error&) {
@@ -676,9 +710,7 @@ void ServerBackend::BeginSave() {
 }
 
 void ServerBackend::BeginRead() {
-    ensureConnected();
-    if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
-    simple("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    begin("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
 }
 
 void ServerBackend::AddSpellings(std::string_view schemaText) {

@@ -74,6 +74,7 @@ private:
     void connect();
     void ensureConnected();
     void applySession();
+    void begin(const std::string& statement); // a transaction, connecting again when the connection is gone
     // Runs one statement; throws db::Error in the program's words.
     struct Result;
     Result exec(const ServerStatement& st, const std::vector<rt::Value>& params, std::string_view text,

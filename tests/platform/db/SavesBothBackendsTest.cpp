@@ -143,7 +143,14 @@ TEST_P(Saves, TwoWorkstationsSavingOneRecordMeetTheStampRefusal) {
 
 // ---- the server only ----------------------------------------------------------------------------------
 
-class ServerSaves : public Saves {};
+class ServerSaves : public Saves {
+protected:
+    // Ends the server's process of a connection, as a restart or a network failure would, and waits until it
+    // is gone.
+    void Kill(double pid) {
+        pg_->Admin("SELECT pg_terminate_backend(" + std::to_string(static_cast<long long>(pid)) + ", 10000)");
+    }
+};
 INSTANTIATE_TEST_SUITE_P(Backends, ServerSaves, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
 
 // The server ends the workstation's connection in the middle of a save (a restart, a network failure):
@@ -154,7 +161,7 @@ TEST_P(ServerSaves, AConnectionLostInTheMiddleOfASaveLeavesNothingAndTheNextActi
     c->BeginTrans();
     Add(*c, "DELTA");
     c->engine().Exec("UPDATE tbPeople SET Visits = 5");
-    pg_->Admin("SELECT pg_terminate_backend(" + std::to_string(static_cast<long long>(pid)) + ")");
+    Kill(pid);
     EXPECT_EQ(Failure([&] { Add(*c, "ECHO"); }), db::LostConnectionMessage);
     EXPECT_FALSE(c->InTransaction());
     // Whatever runs next inside the undone save is refused, up to its end.
@@ -174,15 +181,34 @@ TEST_P(ServerSaves, AConnectionLostInTheMiddleOfASaveLeavesNothingAndTheNextActi
     EXPECT_EQ(Count(*other), 4);
 }
 
-// A connection lost between two actions outside a save: the next one connects again on its own.
-TEST_P(ServerSaves, AConnectionLostBetweenActionsIsMadeAgain) {
-    const auto pid = c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
-    pg_->Admin("SELECT pg_terminate_backend(" + std::to_string(static_cast<long long>(pid)) + ")");
-    // The first statement learns the connection is gone (it may not know whether a write ran): the clerk is
-    // told; the next one connects again.
-    const std::string first = Failure([&] { Count(); });
-    EXPECT_TRUE(first.empty() || first == db::LostConnectionMessage) << first;
-    EXPECT_EQ(Count(), 3);
+// A connection lost between two actions outside a save (the server restarted overnight): the next read, the
+// next write and the next save connect again on their own.
+TEST_P(ServerSaves, AConnectionLostBetweenActionsIsMadeAgainByTheNextAction) {
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Case cases[] = {
+        {"a read", [&] { EXPECT_EQ(Count(), 3); }},
+        {"a write alone", [&] { c->engine().Exec("UPDATE tbPeople SET Visits = Visits + 1"); }},
+        {"a save", [&] {
+             db::Transaction t(*c);
+             c->engine().Exec("UPDATE tbPeople SET Visits = Visits + 1");
+             t.Commit();
+         }},
+        {"a read transaction", [&] {
+             c->BeginRead();
+             EXPECT_EQ(Count(), 3);
+             c->CommitTrans();
+         }},
+    };
+    for (const auto& cs : cases) {
+        const auto pid = c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
+        Kill(pid);
+        EXPECT_EQ(Failure(cs.action), "") << cs.what;
+        EXPECT_NE(c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble(), pid) << cs.what;
+    }
+    EXPECT_EQ(c->engine().Query("SELECT Visits FROM tbPeople WHERE Name = 'ALPHA'").Fields(0), Value(std::int64_t{3}));
 }
 
 // A read transaction sees the seven schemas as they were when it began, while other workstations save.
