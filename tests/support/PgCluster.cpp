@@ -158,7 +158,9 @@ bool PgCluster::start(std::string& reason) {
         port_ = freePort();
         const std::string options = "-p " + std::to_string(port_) + " -k " + folder_ +
                                     " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off "
-                                    "-c full_page_writes=off -c max_connections=200";
+                                    "-c full_page_writes=off -c max_connections=50 -c shared_buffers=16MB "
+                                    // many test programs run at once, in containers with a small /dev/shm
+                                    "-c dynamic_shared_memory_type=mmap -c max_parallel_workers_per_gather=0";
         const std::string cmd = asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(data) + " -l " +
                                 shellQuote(log) + " -w -t 60 -o " + shellQuote(options) + " start > " +
                                 shellQuote(folder_ + "/pg_ctl.log") + " 2>&1";

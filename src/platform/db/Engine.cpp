@@ -41,6 +41,8 @@ struct FunctionEntry {
     std::string name;
     SqlType type;
     ScalarFunction fn;
+    std::vector<SqlType> arguments; // a function of one query: its arguments' types
+    std::string query;              // and the query ("" for a C++ function)
 };
 
 std::mutex& registryMutex() {
@@ -455,7 +457,19 @@ void UnregisterProcedure(std::string_view name) {
 
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn) {
     std::lock_guard lock(registryMutex());
-    functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn)};
+    functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn), {}, {}};
+}
+
+void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<SqlType> argumentTypes,
+                         std::string query) {
+    ScalarFunction run = [query, resultType](Engine& e, const ProcArgs& args) {
+        const std::vector<SqlType> types = {resultType};
+        auto rs = e.Query(query, args, &types);
+        return rs.IsEOF() || rs.FieldCount() == 0 ? rt::Value() : rs.Fields(0);
+    };
+    std::lock_guard lock(registryMutex());
+    functions()[lower(name)] =
+        FunctionEntry{std::string(name), resultType, std::move(run), std::move(argumentTypes), std::move(query)};
 }
 
 namespace {
@@ -957,11 +971,16 @@ Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& sch
     impl_ = std::make_unique<Impl>(*this);
     server_ = std::make_unique<ServerBackend>(server);
     ApplyServerSchema(*server_, schema);
+    std::vector<ServerFunction> installed;
     {
         std::lock_guard lock(registryMutex());
-        for (const auto& [key, f] : functions())
+        for (const auto& [key, f] : functions()) {
             impl_->functionTypes[key] = f.type;
+            if (!f.query.empty()) installed.push_back({f.name, f.type, f.arguments, f.query});
+        }
     }
+    // The functions of one query are the server's own; a C++ function has no place there.
+    InstallServerFunctions(*server_, installed);
     translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
     // The connection set-ups are the embedded engine's (temporary triggers of SQLite); the server's schema
     // keeps its own.

@@ -176,6 +176,12 @@ const QueryProcedure* FindQueryProcedure(std::string_view name);
 void UnregisterProcedure(std::string_view name);
 // A scalar function is made a SQLite function of that name on every engine opened after it is registered.
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn);
+// A scalar function whose body is one query in the SQL both engines accept (?1, ?2, ... its arguments; the first
+// column of its first row its value, null without a row): the embedded engine runs the query from its SQLite
+// function, and the server has it as a function of its own (CREATE FUNCTION ... LANGUAGE sql, made when an
+// engine opens on it), so that one text serves both.
+void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<SqlType> argumentTypes,
+                         std::string query);
 
 // The program's type of a column from its declared SQLite type: DATE -> DateTime, BIT -> Bit, MONEY -> Money,
 // INT -> Integer, FLOAT/REAL/DOUB/DEC/NUM -> Float, no declared type -> Unknown, anything else -> Text.

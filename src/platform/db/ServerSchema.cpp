@@ -339,4 +339,63 @@ void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& s
     }
 }
 
+namespace {
+
+const char* serverType(SqlType t) {
+    switch (t) {
+    case SqlType::Integer:
+        return "bigint";
+    case SqlType::Float:
+        return "double precision";
+    case SqlType::Money:
+        return "numeric";
+    case SqlType::DateTime:
+        return "timestamp";
+    case SqlType::Bit:
+        return "smallint";
+    default:
+        return "text";
+    }
+}
+
+} // namespace
+
+std::string ServerFunctionDdl(const ServerFunction& f) {
+    std::string arguments;
+    for (SqlType t : f.arguments)
+        arguments += std::string(arguments.empty() ? "" : ", ") + serverType(t);
+    std::string body;
+    for (const auto& st : ServerStatements(f.query))
+        body += (body.empty() ? "" : ";\n") + st.sql;
+    std::string path = "medicare";
+    for (const auto& name : DatabaseNames())
+        if (name != "Medicare") path += ", " + lowerText(name);
+    return "CREATE OR REPLACE FUNCTION medicare." + lowerText(f.name) + "(" + arguments + ") RETURNS " +
+           serverType(f.result) + " LANGUAGE sql STABLE SET search_path = " + path + " AS $medicare$\n" + body +
+           "\n$medicare$";
+}
+
+void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunction>& functions) {
+    if (functions.empty()) return;
+    server.Run("BEGIN", {}, nullptr, nullptr);
+    try {
+        server.Run(kSchemaLock, {}, nullptr, nullptr);
+        // A body names tables of the program's schema, which a schema of a test's own may not have: it is
+        // checked when it runs.
+        server.Run("SET LOCAL check_function_bodies = off", {}, nullptr, nullptr);
+        for (const auto& f : functions) {
+            const std::string ddl = ServerFunctionDdl(f);
+            try {
+                server.Run(ddl, {}, nullptr, nullptr);
+            } catch (const Error& e) {
+                throw Error("The function " + f.name + " cannot be made on the database server: " + e.what(), ddl);
+            }
+        }
+        server.Run("COMMIT", {}, nullptr, nullptr);
+    } catch (...) {
+        if (server.InTransaction()) server.Run("ROLLBACK", {}, nullptr, nullptr);
+        throw;
+    }
+}
+
 } // namespace db

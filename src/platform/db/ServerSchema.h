@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/db/Schema.h"
+#include "platform/db/SqlType.h"
 
 namespace db {
 
@@ -21,5 +22,19 @@ std::vector<std::string> ServerDdl(std::string_view sqliteStatement, const std::
 // the step its schema has reached, all in one transaction (two workstations starting at once upgrade once).
 // Throws db::Error naming the database and step, also for a schema at a later step than the program knows.
 void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& sources);
+
+// A scalar function of one query (see RegisterSqlFunction) as the server keeps it.
+struct ServerFunction {
+    std::string name;
+    SqlType result;
+    std::vector<SqlType> arguments;
+    std::string query; // the procedures' SQL: ?1, ?2, ... the arguments
+};
+
+// The server's CREATE FUNCTION of one.
+std::string ServerFunctionDdl(const ServerFunction& function);
+
+// Makes (or makes again) each function in the medicare schema, in one transaction under the schema's lock.
+void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunction>& functions);
 
 } // namespace db

@@ -59,6 +59,22 @@ TEST_P(EngineTypes, CallerTypesOverrideAndUnknownKeepsTheStorageClass) {
     EXPECT_EQ(rs.Fields(8), Value(false));
 }
 
+// A function of one query: one text, run from SQLite's function on the embedded engine and made a function
+// of the server's own there.
+TEST_P(EngineTypes, AFunctionOfOneQueryRunsOnBothEngines) {
+    db::RegisterSqlFunction("fn_TestVisitsOver", db::SqlType::Integer, {db::SqlType::Integer, db::SqlType::Text},
+                            "SELECT count(*) FROM main.tbPeople WHERE Visits > ?1 AND Name <> ?2");
+    db::RegisterSqlFunction("fn_TestBalanceOf", db::SqlType::Money, {db::SqlType::Text},
+                            "SELECT Balance FROM tbPeople WHERE Name = ?1");
+    auto e = OpenEngine();
+    e->Exec("INSERT INTO tbPeople (Name, Visits, Balance) VALUES ('A', 1, 10.5), ('B', 5, NULL), ('C', 9, 2)");
+    EXPECT_EQ(e->catalogue().function("FN_TESTVISITSOVER"), std::optional(db::SqlType::Integer));
+    EXPECT_EQ(e->Query("SELECT fn_TestVisitsOver(2, 'c') AS N").Fields(0), Value(std::int64_t{1}));
+    std::vector<db::SqlType> money = {db::SqlType::Money};
+    EXPECT_EQ(e->Query("SELECT fn_TestBalanceOf('a')", {}, &money).Fields(0), Value(rt::Money::FromUnits(105000)));
+    EXPECT_TRUE(e->Query("SELECT fn_TestBalanceOf('nobody')").Fields(0).IsNull());
+}
+
 TEST_P(EngineTypes, TextThatIsNoDateStaysText) {
     auto e = OpenEngine();
     std::vector<db::SqlType> types = {db::SqlType::DateTime, db::SqlType::Money};
