@@ -12,6 +12,7 @@
 #include "platform/db/Busy.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
+#include "platform/runtime/Text.h"
 
 namespace db {
 
@@ -25,11 +26,9 @@ constexpr int kMoneyModifier = ((19 << 16) | 4) + 4;
 // The one lock every save takes first (pg_advisory_xact_lock): any number the program alone uses.
 constexpr long long kSaveLockKey = 0x4d45444943415245LL; // "MEDICARE"
 
+// Names and words compare without regard to case, as the server folds unquoted names.
 std::string lowerOf(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return rt::LCase(s);
 }
 
 bool isNameStart(unsigned char c) {

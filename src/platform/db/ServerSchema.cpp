@@ -5,6 +5,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerBackend.h"
+#include "platform/runtime/Text.h"
 
 namespace db {
 
@@ -14,10 +15,22 @@ namespace {
 constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(4919237105381049683)";
 
 std::string lowerText(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return rt::LCase(s);
+}
+
+// Runs `work` in one transaction that first takes the schema's lock: two workstations starting at once do it
+// one after the other. Nothing of it is kept when it fails.
+template <class Work>
+void underSchemaLock(ServerBackend& server, Work work) {
+    server.Run("BEGIN", {}, nullptr, nullptr);
+    try {
+        server.Run(kSchemaLock, {}, nullptr, nullptr);
+        work();
+        server.Run("COMMIT", {}, nullptr, nullptr);
+    } catch (...) {
+        if (server.InTransaction()) server.Run("ROLLBACK", {}, nullptr, nullptr);
+        throw;
+    }
 }
 
 // A statement of the schema cut into its pieces, each kept as written.
@@ -286,9 +299,7 @@ std::vector<std::string> ServerDdl(std::string_view statement, const std::string
 void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& sources) {
     for (const auto& source : sources)
         server.AddSpellings(source.text);
-    server.Run("BEGIN", {}, nullptr, nullptr);
-    try {
-        server.Run(kSchemaLock, {}, nullptr, nullptr);
+    underSchemaLock(server, [&] {
         std::string setup;
         for (const auto& name : DatabaseNames())
             setup += "CREATE SCHEMA IF NOT EXISTS " + lowerText(name) + ";\n";
@@ -330,13 +341,8 @@ void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& s
             server.Run("INSERT INTO public.medicare_schema_step (database, step) VALUES ($1, $2) ON CONFLICT "
                        "(database) DO UPDATE SET step = excluded.step",
                        {rt::Value(schema), rt::Value(static_cast<std::int64_t>(latest))}, nullptr, nullptr);
-            server.Run("SET LOCAL search_path = medicare, public", {}, nullptr, nullptr);
         }
-        server.Run("COMMIT", {}, nullptr, nullptr);
-    } catch (...) {
-        if (server.InTransaction()) server.Run("ROLLBACK", {}, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 namespace {
@@ -377,9 +383,7 @@ std::string ServerFunctionDdl(const ServerFunction& f) {
 
 void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunction>& functions) {
     if (functions.empty()) return;
-    server.Run("BEGIN", {}, nullptr, nullptr);
-    try {
-        server.Run(kSchemaLock, {}, nullptr, nullptr);
+    underSchemaLock(server, [&] {
         // A body names tables of the program's schema, which a schema of a test's own may not have: it is
         // checked when it runs.
         server.Run("SET LOCAL check_function_bodies = off", {}, nullptr, nullptr);
@@ -391,11 +395,7 @@ void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunct
                 throw Error("The function " + f.name + " cannot be made on the database server: " + e.what(), ddl);
             }
         }
-        server.Run("COMMIT", {}, nullptr, nullptr);
-    } catch (...) {
-        if (server.InTransaction()) server.Run("ROLLBACK", {}, nullptr, nullptr);
-        throw;
-    }
+    });
 }
 
 } // namespace db

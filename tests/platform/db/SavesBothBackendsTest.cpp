@@ -24,14 +24,7 @@ protected:
     void Add(db::Connection& on, const char* name) {
         on.engine().Exec("INSERT INTO tbPeople (Name) VALUES (?1)", {Value(name)});
     }
-    static std::string Failure(const std::function<void()>& run) {
-        try {
-            run();
-        } catch (const db::Error& e) {
-            return e.what();
-        }
-        return "";
-    }
+    static std::string Failure(const std::function<void()>& run) { return dbtest::Failure(run); }
     std::unique_ptr<db::Connection> c;
 };
 INSTANTIATE_TEST_SUITE_P(Backends, Saves, dbtest::Backends(), dbtest::BackendName);
