@@ -642,10 +642,15 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             changed += tuples && *tuples ? std::atol(tuples) : 0;
             continue;
         }
-        std::vector<Column> cols(static_cast<std::size_t>(ncol));
-        std::vector<Oid> oids(static_cast<std::size_t>(ncol));
-        for (int k = 0; k < ncol; ++k) {
-            const auto idx = static_cast<std::size_t>(k);
+        // A table's row number (rowid, the last column of every table on the server) is hidden as SQLite
+        // hides it: a result has it only where the statement names it.
+        std::vector<int> shown;
+        for (int k = 0; k < ncol; ++k)
+            if (std::string_view(PQfname(rows, k)) != "rowid" || names.count("rowid")) shown.push_back(k);
+        std::vector<Column> cols(shown.size());
+        std::vector<Oid> oids(shown.size());
+        for (std::size_t idx = 0; idx < shown.size(); ++idx) {
+            const int k = shown[idx];
             std::string name = PQfname(rows, k);
             // The server gives unquoted names back in lower case: the statement's spelling, else the schema's.
             if (name == lowerOf(name)) {
@@ -664,13 +669,13 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         out.reserve(static_cast<std::size_t>(nrow));
         for (int r2 = 0; r2 < nrow; ++r2) {
             Recordset::Row row;
-            row.reserve(static_cast<std::size_t>(ncol));
-            for (int k = 0; k < ncol; ++k) {
+            row.reserve(shown.size());
+            for (std::size_t idx = 0; idx < shown.size(); ++idx) {
+                const int k = shown[idx];
                 if (PQgetisnull(rows, r2, k)) {
                     row.emplace_back();
                     continue;
                 }
-                const auto idx = static_cast<std::size_t>(k);
                 row.push_back(readValue(std::string_view(PQgetvalue(rows, r2, k),
                                                          static_cast<std::size_t>(PQgetlength(rows, r2, k))),
                                         oids[idx], cols[idx].Type));
@@ -729,7 +734,7 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
     auto rs = Run("SELECT a.attname, a.atttypid, a.atttypmod FROM pg_catalog.pg_attribute a JOIN "
                   "pg_catalog.pg_class c ON c.oid = a.attrelid JOIN pg_catalog.pg_namespace s ON s.oid = "
                   "c.relnamespace WHERE s.nspname = $1 AND c.relname = $2 AND a.attnum > 0 AND NOT "
-                  "a.attisdropped ORDER BY a.attnum",
+                  "a.attisdropped AND a.attname <> 'rowid' ORDER BY a.attnum",
                   {rt::Value(lowerOf(schema)), rt::Value(lowerOf(table))}, nullptr, nullptr);
     if (rs.IsEOF()) return std::nullopt;
     std::vector<std::pair<std::string, SqlType>> cols;
