@@ -488,7 +488,10 @@ bool ServerBackend::InTransaction() const {
 void ServerBackend::SetLockTimeout(int milliseconds) {
     // No wait at all is the least the server knows (its 0 would be no limit).
     lockTimeout_ = milliseconds < 1 ? 1 : milliseconds;
-    if (conn_ && PQstatus(conn_) == CONNECTION_OK && !lostSave_) simple("SET lock_timeout = " + std::to_string(lockTimeout_));
+    // Set for the open transaction only when one is open: a setting of the session made inside a transaction
+    // would go back with its rollback. Every transaction begins with the time-out kept here.
+    if (conn_ && PQstatus(conn_) == CONNECTION_OK && !lostSave_)
+        simple(std::string(InTransaction() ? "SET LOCAL" : "SET") + " lock_timeout = " + std::to_string(lockTimeout_));
 }
 
 // A statement of the backend's own, without values: throws db::Error in the program's words.
@@ -691,14 +694,15 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
 void ServerBackend::begin(const std::string& statement) {
     ensureConnected();
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
+    const std::string begin = statement + "; SET LOCAL lock_timeout = " + std::to_string(lockTimeout_);
     try {
-        simple(statement);
+        simple(begin);
     } catch (const Error& e) {
         // The connection was found gone as the transaction began: nothing had begun, so connect again.
         if (std::string_view(e.what()) != LostConnectionMessage) throw;
         lostSave_ = false;
         connect();
-        simple(statement);
+        simple(begin);
     }
 }
 
