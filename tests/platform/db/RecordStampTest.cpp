@@ -249,7 +249,7 @@ TEST_P(Stamps, ASaveOfARecordThatWasNotReadCountsUpWithoutACheck) {
 
 // A save that writes what follows from a record it read (a computation from the claim's tagging) checks the
 // record's stamp and leaves it as it is: the windows editing the record go on.
-TEST_F(RecordStampFolder, ACheckOfARecordReadRefusesItOnceChangedAndCountsNothingUp) {
+TEST_P(Stamps, ACheckOfARecordReadRefusesItOnceChangedAndCountsNothingUp) {
     const StampedRecord tagging = StampedRecord::ChargeTagging("24000701", "CLERK");
     RecordStamps computation, taggingWindow;
     computation.Read(*a, tagging);
