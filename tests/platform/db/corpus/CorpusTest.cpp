@@ -3,6 +3,7 @@
 // place of the spliced ones. Procedure calls are only parsed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/tsql/Translator.h"
 
 namespace {
 
@@ -62,6 +64,88 @@ std::vector<Record> ParseCorpus(std::istream& in) {
     }
     flush();
     return records;
+}
+
+// A translation written out whole (kind, column types, text, steps), so that two emitters' outputs compare
+// as texts.
+void WriteTranslation(const db::tsql::Translation& t, std::ostream& out, const std::string& indent);
+
+void WriteSteps(const std::vector<db::tsql::BatchStep>& steps, std::ostream& out, const std::string& indent) {
+    for (const auto& s : steps) {
+        if (!s.condition) {
+            WriteTranslation(*s.statement, out, indent);
+            continue;
+        }
+        out << indent << (s.negate ? "IF NOT EXISTS\n" : "IF EXISTS\n");
+        WriteTranslation(*s.condition, out, indent + "  ");
+        out << indent << "THEN\n";
+        WriteSteps(s.thenSteps, out, indent + "  ");
+        out << indent << "ELSE\n";
+        WriteSteps(s.elseSteps, out, indent + "  ");
+        out << indent << "END\n";
+    }
+}
+
+void WriteTranslation(const db::tsql::Translation& t, std::ostream& out, const std::string& indent) {
+    using K = db::tsql::Translation::Kind;
+    switch (t.kind) {
+    case K::Query:
+        out << indent << "QUERY";
+        for (auto c : t.columnTypes)
+            out << ' ' << static_cast<int>(c);
+        out << '\n' << indent << t.sql << '\n';
+        break;
+    case K::Command:
+        out << indent << "COMMAND\n" << indent << t.sql << '\n';
+        break;
+    case K::Call:
+        out << indent << "CALL " << t.procedure;
+        for (const auto& a : t.arguments)
+            out << " [" << a.Text() << ']';
+        out << '\n';
+        break;
+    case K::Batch:
+        out << indent << "BATCH\n";
+        WriteSteps(t.steps, out, indent + "  ");
+        break;
+    }
+}
+
+// What the translator makes of each statement of the corpus: its translation, or its error.
+std::string TranslateCorpus(const std::vector<Record>& records, db::tsql::Translator& translator) {
+    std::ostringstream out;
+    for (const auto& rec : records) {
+        out << "---- statements.txt:" << rec.line << '\n';
+        try {
+            WriteTranslation(*translator.Translate(rec.text), out, "");
+        } catch (const std::exception& e) {
+            out << "ERROR " << e.what() << '\n';
+        }
+    }
+    return out.str();
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The first line where two texts part, with a few lines of each around it.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    std::istringstream a(expected), b(actual);
+    std::string la, lb, lastHeader;
+    int line = 0;
+    while (true) {
+        bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
+        ++line;
+        if (!ga && !gb) return "";
+        if (la.rfind("---- ", 0) == 0) lastHeader = la;
+        if (ga != gb || la != lb)
+            return "line " + std::to_string(line) + " (" + lastHeader + ")\nexpected: " + (ga ? la : "<end>") +
+                   "\nactual:   " + (gb ? lb : "<end>");
+    }
 }
 
 std::vector<Record> ParseText(const std::string& text) {
@@ -124,4 +208,24 @@ TEST(CorpusTest, AllStatementsPrepare) {
     }
     EXPECT_EQ(failed, 0u) << failed << " of " << records.size()
                           << " statements do not prepare:" << failures.str();
+}
+
+// The embedded engine's translation of every statement the program sends, kept as it was when the emitter
+// gained its second dialect: any change to the SQLite text shows here. After a deliberate change, write
+// the file again with MEDICARE_WRITE_CORPUS_OUTPUT=1 and read the difference.
+TEST(CorpusTest, SqliteTranslationsAreUnchanged) {
+    std::ifstream in(CorpusFile());
+    ASSERT_TRUE(in) << "cannot read " << CorpusFile();
+    auto records = ParseCorpus(in);
+    auto conn = db::Connection::OpenInMemory();
+    const std::string actual = TranslateCorpus(records, conn->engine().translator());
+    const auto expectedFile = CorpusFile().parent_path() / "sqlite-translations.txt";
+    if (std::getenv("MEDICARE_WRITE_CORPUS_OUTPUT")) {
+        std::ofstream(expectedFile, std::ios::binary) << actual;
+        GTEST_SKIP() << "wrote " << expectedFile;
+    }
+    const std::string expected = ReadFile(expectedFile);
+    ASSERT_FALSE(expected.empty()) << "cannot read " << expectedFile;
+    EXPECT_EQ(expected.size(), actual.size());
+    EXPECT_TRUE(expected == actual) << FirstDifference(expected, actual);
 }
