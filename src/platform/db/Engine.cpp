@@ -1004,7 +1004,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
     }
 
     sqlite3_set_authorizer(db_, &Impl::authorize, impl_.get());
-    translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
+    translator_ = std::make_unique<tsql::Translator>(*impl_, tsql::SqliteDialect(), "medicare");
 
     std::vector<ConnectionSetup> setups;
     {

@@ -148,6 +148,38 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
     }
 }
 
+// The embedded engine's catalogue under the server's schema names (the engine calls Medicare "main").
+class ServerNamedCatalogue : public db::tsql::Catalogue {
+public:
+    explicit ServerNamedCatalogue(const db::tsql::Catalogue& engine) : engine_(engine) {}
+    std::optional<std::string> database(std::string_view name) const override {
+        auto d = engine_.database(name);
+        if (d && *d == "main") return std::string("medicare");
+        return d;
+    }
+    std::optional<std::vector<db::tsql::ColumnInfo>> table(std::string_view database,
+                                                           std::string_view table) const override {
+        return engine_.table(database == "medicare" ? "main" : database, table);
+    }
+    std::optional<db::SqlType> function(std::string_view name) const override { return engine_.function(name); }
+
+private:
+    const db::tsql::Catalogue& engine_;
+};
+
+// Compares a translation of the corpus with the file kept beside it, or writes the file when asked.
+void ExpectTranslations(const std::string& actual, const std::string& fileName) {
+    const auto expectedFile = CorpusFile().parent_path() / fileName;
+    if (std::getenv("MEDICARE_WRITE_CORPUS_OUTPUT")) {
+        std::ofstream(expectedFile, std::ios::binary) << actual;
+        GTEST_SKIP() << "wrote " << expectedFile;
+    }
+    const std::string expected = ReadFile(expectedFile);
+    ASSERT_FALSE(expected.empty()) << "cannot read " << expectedFile;
+    EXPECT_EQ(expected.size(), actual.size());
+    EXPECT_TRUE(expected == actual) << FirstDifference(expected, actual);
+}
+
 std::vector<Record> ParseText(const std::string& text) {
     std::istringstream in(text);
     return ParseCorpus(in);
@@ -218,14 +250,19 @@ TEST(CorpusTest, SqliteTranslationsAreUnchanged) {
     ASSERT_TRUE(in) << "cannot read " << CorpusFile();
     auto records = ParseCorpus(in);
     auto conn = db::Connection::OpenInMemory();
-    const std::string actual = TranslateCorpus(records, conn->engine().translator());
-    const auto expectedFile = CorpusFile().parent_path() / "sqlite-translations.txt";
-    if (std::getenv("MEDICARE_WRITE_CORPUS_OUTPUT")) {
-        std::ofstream(expectedFile, std::ios::binary) << actual;
-        GTEST_SKIP() << "wrote " << expectedFile;
-    }
-    const std::string expected = ReadFile(expectedFile);
-    ASSERT_FALSE(expected.empty()) << "cannot read " << expectedFile;
-    EXPECT_EQ(expected.size(), actual.size());
-    EXPECT_TRUE(expected == actual) << FirstDifference(expected, actual);
+    ExpectTranslations(TranslateCorpus(records, conn->engine().translator()), "sqlite-translations.txt");
+}
+
+// The server's translation of the same statements: each one the embedded engine translates translates for the
+// server too, and the text is kept beside the corpus so that a change to it shows.
+TEST(CorpusTest, ServerTranslationsAreKept) {
+    std::ifstream in(CorpusFile());
+    ASSERT_TRUE(in) << "cannot read " << CorpusFile();
+    auto records = ParseCorpus(in);
+    auto conn = db::Connection::OpenInMemory();
+    ServerNamedCatalogue catalogue(conn->engine().catalogue());
+    db::tsql::Translator server(catalogue, db::tsql::PostgresDialect());
+    const std::string actual = TranslateCorpus(records, server);
+    EXPECT_EQ(actual.find("\nERROR "), std::string::npos) << actual.substr(actual.find("\nERROR "), 400);
+    ExpectTranslations(actual, "server-translations.txt");
 }

@@ -464,7 +464,7 @@ TEST_F(RunQuery, EachDistinctTextIsTranslatedOnce) {
 }
 
 TEST_F(RunQuery, TheCacheKeepsOnlyTheMostRecentTexts) {
-    db::tsql::Translator small(*catalogue_, "medicare", 3);
+    db::tsql::Translator small(*catalogue_, db::tsql::SqliteDialect(), "medicare", 3);
     auto text = [](int n) {
         return "Select IDNum from tbMedPatient where IDNum = '" + std::to_string(n) + "'";
     };

@@ -89,7 +89,7 @@ CREATE TABLE billing.tbBillDailyBill(IdNum TEXT COLLATE SQLSRV, RevenueID TEXT C
 CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDate TEXT COLLATE SQLSRV);
 )");
         catalogue_ = std::make_unique<SqliteCatalogue>(db_);
-        translator_ = std::make_unique<db::tsql::Translator>(*catalogue_);
+        translator_ = std::make_unique<db::tsql::Translator>(*catalogue_, db::tsql::SqliteDialect());
     }
     void TearDown() override { sqlite3_close(db_); }
 
