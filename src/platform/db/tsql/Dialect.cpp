@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "platform/db/tsql/Functions.h"
 #include "platform/runtime/Utf8.h"
 
 namespace db::tsql {
@@ -181,6 +182,43 @@ const Dialect& PostgresDialect() {
     return d;
 }
 
+namespace {
+
+void dialectSetMember(char32_t c, std::string& out) {
+    if (c == U'\\' || c == U'[' || c == U'^') out += '\\';
+    rt::utf8::Encode(c, out);
+}
+
+// The inside of a LIKE set for a bracket expression matched byte for byte on upper-case text: a range takes
+// in the accented capitals whose letter falls in it ([M-O] holds Ñ), as the embedded engine's LIKE does.
+std::string LikeSet(std::string_view inside) {
+    std::u32string cs;
+    for (std::size_t pos = 0; pos < inside.size();) {
+        const std::size_t at = pos;
+        char32_t c = rt::utf8::Decode(inside, pos);
+        if (c == rt::utf8::kInvalid) c = static_cast<unsigned char>(inside[at]);
+        cs.push_back(c);
+    }
+    std::string out;
+    for (std::size_t k = 0; k < cs.size(); ++k) {
+        if (k + 2 < cs.size() && cs[k + 1] == U'-') {
+            dialectSetMember(cs[k], out);
+            out += '-';
+            dialectSetMember(cs[k + 2], out);
+            for (char32_t c = 0xC0; c <= 0x17E; ++c)
+                if (rt::utf8::Upper(c) == c && BaseLetter(c) != c && CompareLetters(c, cs[k]) >= 0 &&
+                    CompareLetters(c, cs[k + 2]) <= 0 && !(c >= cs[k] && c <= cs[k + 2]))
+                    dialectSetMember(c, out);
+            k += 2;
+        } else {
+            dialectSetMember(cs[k], out);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 std::string LikeToSimilar(std::string_view p) {
     std::string out;
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -192,10 +230,8 @@ std::string LikeToSimilar(std::string_view p) {
             const std::size_t close = p.find(']', q);
             if (close != std::string_view::npos && close > q) {
                 out += '[';
-                for (std::size_t k = i + 1; k < close; ++k) {
-                    if (p[k] == '\\' || p[k] == '[') out += '\\';
-                    out += p[k];
-                }
+                if (q > i + 1) out += '^';
+                out += LikeSet(p.substr(q, close - q));
                 out += ']';
                 i = close;
                 continue;

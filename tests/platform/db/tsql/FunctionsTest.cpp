@@ -9,6 +9,10 @@ namespace {
 
 class Functions : public TsqlFixture {};
 
+// The same statements on the embedded engine and on the database server give the same answers.
+using FunctionsOn = OnBothBackends<Functions>;
+INSTANTIATE_TEST_SUITE_P(Backends, FunctionsOn, BackendsUnderTest(), BackendName);
+
 TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
     struct Case {
         const char* a;
@@ -32,7 +36,31 @@ TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
     }
 }
 
-TEST_F(Functions, GroupingAndOrderingFollowTheCollation) {
+// The translated comparison of two texts, on either backend. (Left out: punctuation against letters, which the
+// embedded engine orders by code and the server's ICU collation puts before letters; and two accents on one
+// letter, É and È, which the engine orders by code and ICU by the accents' own order.)
+TEST_P(FunctionsOn, TranslatedComparisonsIgnoreCaseAndTrailingBlanks) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {"abc", "ABC", 0},    {"abc ", "abc", 0},   {"PEÑA", "peña", 0},   {"ÉCOLE", "école", 0},
+        {" abc", "abc", -1},  {"abc", "abd", -1},   {"b", "A", 1},         {"", "  ", 0},
+        {"ab", "abc", -1},    {"Ñ", "N", 1},        {"ÿ", "Ÿ", 0},         {"pena", "PEÑA", -1},
+        {"penab", "PEÑAA", 1}, {"peñaz", "PENA", 1}, {"abc1", "ABC2", -1}, {"PEÑA", "PEÓN", -1},
+        {"ÑA", "ña", 0},      {"PEÑ", "PEÑA", -1},
+    };
+    for (auto& c : cases) {
+        std::string a = c.a, b = c.b;
+        EXPECT_EQ(scalar("Select case when '" + a + "' = '" + b + "' then 0 when '" + a + "' < '" + b +
+                         "' then -1 else 1 end"),
+                  std::to_string(c.sign))
+            << c.a << " vs " << c.b;
+    }
+}
+
+TEST_P(FunctionsOn, GroupingAndOrderingFollowTheCollation) {
     exec(
         "INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'cruz'), (2, 'CRUZ '), (3, 'Abad'), (4, 'ñ')");
     auto groups = run("Select count(*), min(Code) from medicare..tbMedType group by Name order by Name");
@@ -45,7 +73,7 @@ TEST_F(Functions, GroupingAndOrderingFollowTheCollation) {
         "2");
 }
 
-TEST_F(Functions, UpperAndLowerHandleLatinLetters) {
+TEST_P(FunctionsOn, UpperAndLowerHandleLatinLetters) {
     EXPECT_EQ(query("SELECT upper('peñaranda é'), lower('PEÑARANDA É'), upper(NULL)"),
               (std::vector<Row>{{"PEÑARANDA É", "peñaranda é", "NULL"}}));
 }
@@ -78,7 +106,7 @@ TEST_F(Functions, DateHelpers) {
     sqlite3_finalize(st);
 }
 
-TEST_F(Functions, DateArithmeticThroughTheTranslator) {
+TEST_P(FunctionsOn, DateArithmeticThroughTheTranslator) {
     EXPECT_EQ(scalar("Select dateadd(day, 1, '02/28/2024')"), "2024-02-29 00:00:00.000");
     EXPECT_EQ(scalar("Select convert(varchar(10), cast('02/28/2024' as datetime) + 2, 101)"), "03/01/2024");
 }

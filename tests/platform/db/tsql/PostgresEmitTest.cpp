@@ -110,7 +110,7 @@ const EmitCase kPostgresCases[] = {
     {"LIKE with a literal pattern becomes SIMILAR TO on upper-cased sides",
      "SELECT HospNum FROM tbMaster WHERE LastName LIKE 'peñ[a-c]%' AND HospNum NOT LIKE '0_1%'",
      "SELECT \"hospnum\" AS \"HospNum\" FROM \"patient_data\".\"tbmaster\" "
-     "WHERE ((upper(\"lastname\") COLLATE \"C\" SIMILAR TO 'PEÑ[A-C]%') AND (upper(\"hospnum\") COLLATE \"C\" "
+     "WHERE ((upper(\"lastname\") COLLATE \"C\" SIMILAR TO 'PEÑ[A-CÀÁÂÃÄÅĀĂĄ]%') AND (upper(\"hospnum\") COLLATE \"C\" "
      "NOT SIMILAR TO '0_1%'))"},
     {"LIKE with a pattern from a column",
      "SELECT HospNum FROM tbMaster WHERE HospNum LIKE LastName",
@@ -234,7 +234,9 @@ TEST_P(LikePatterns, BecomeSimilarToPatterns) {
 
 INSTANTIATE_TEST_SUITE_P(Patterns, LikePatterns,
                          ::testing::Values(LikeCase{"ABC%", "ABC%"}, LikeCase{"A_C", "A_C"},
-                                           LikeCase{"[A-C]%", "[A-C]%"}, LikeCase{"[^0-9]", "[^0-9]"},
+                                           LikeCase{"[A-C]%", "[A-CÀÁÂÃÄÅĀĂĄ]%"},
+                                           // a range holds the accented capitals of its letters
+                                           LikeCase{"[M-O]", "[M-OÑŃŅŇŉŊ]"}, LikeCase{"[^0-9]", "[^0-9]"},
                                            // a bracket never closed, or empty, is itself
                                            LikeCase{"A[B", "A\\[B"}, LikeCase{"[]", "\\[\\]"},
                                            // what SIMILAR TO would read as a regular expression
