@@ -83,6 +83,7 @@ public:
                      bool negate) const override {
         return "(" + value + (negate ? " NOT LIKE " : " LIKE ") + pattern + ")";
     }
+    std::string direction(bool descending) const override { return descending ? " DESC" : ""; }
     std::string limitedCore(const std::string& sql, long long n, std::size_t) const override {
         return "SELECT * FROM (" + sql + " LIMIT " + std::to_string(n) + ")";
     }
@@ -162,6 +163,10 @@ public:
         }
         return "(" + v + (negate ? " NOT LIKE " : " LIKE ") + "upper(CAST((" + pattern +
                ") AS text) COLLATE sqlsrv) COLLATE \"C\" ESCAPE '')";
+    }
+    // The server sorts NULL last going up.
+    std::string direction(bool descending) const override {
+        return descending ? " DESC NULLS LAST" : " NULLS FIRST";
     }
     // The server wants a name for every derived table.
     std::string limitedCore(const std::string& sql, long long n, std::size_t index) const override {

@@ -49,6 +49,8 @@ public:
     // value [NOT] LIKE pattern with SQL Server's matching; patternText is the pattern when it is a literal.
     virtual std::string like(const std::string& value, bool valueIsColumn, const std::string& pattern,
                              const std::optional<std::string>& patternText, bool negate) const = 0;
+    // The direction of an ORDER BY item; NULL sorts first going up, last going down, as in SQL Server.
+    virtual std::string direction(bool descending) const = 0;
     // One SELECT of a UNION cut to its first n rows (TOP n inside a UNION).
     virtual std::string limitedCore(const std::string& sql, long long n, std::size_t index) const = 0;
 };

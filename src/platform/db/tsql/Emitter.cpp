@@ -280,7 +280,7 @@ private:
                 // column already carries the collation where the dialect gives it to every text item
                 bool collated = v.selectAlias && d_.collatesTextItems();
                 sql += v.type == SqlType::Text && !v.textColumn && !v.str && !collated ? collate(v) : v.sql;
-                if (sel.orderBy[i].desc) sql += " DESC";
+                sql += d_.direction(sel.orderBy[i].desc);
             }
         }
         if (!compound && sel.cores[0].top) sql += " LIMIT " + std::to_string(*sel.cores[0].top);

@@ -105,8 +105,12 @@ const EmitCase kPostgresCases[] = {
     {"an expression sorts under the collation; a select-list name is already collated",
      "SELECT LastName + ', ' + HospNum AS Name FROM tbMaster ORDER BY Name, upper(LastName)",
      "SELECT (CAST((tsql_cat(tsql_cat(\"lastname\", ', '), \"hospnum\")) AS bpchar) COLLATE sqlsrv) AS \"Name\" "
-     "FROM \"patient_data\".\"tbmaster\" ORDER BY \"Name\", (CAST((upper(\"lastname\")) AS bpchar) COLLATE "
-     "sqlsrv)"},
+     "FROM \"patient_data\".\"tbmaster\" ORDER BY \"Name\" NULLS FIRST, (CAST((upper(\"lastname\")) AS bpchar) "
+     "COLLATE sqlsrv) NULLS FIRST"},
+    {"NULL sorts first going up and last going down, as in SQL Server",
+     "SELECT TOP 3 IDNum FROM tbMedPatient ORDER BY AdmDate DESC, IDNum",
+     "SELECT \"idnum\" AS \"IDNum\" FROM \"medicare\".\"tbmedpatient\" ORDER BY \"admdate\" DESC NULLS LAST, "
+     "\"IDNum\" NULLS FIRST LIMIT 3"},
     {"LIKE with a literal pattern becomes SIMILAR TO on upper-cased sides",
      "SELECT HospNum FROM tbMaster WHERE LastName LIKE 'peñ[a-c]%' AND HospNum NOT LIKE '0_1%'",
      "SELECT \"hospnum\" AS \"HospNum\" FROM \"patient_data\".\"tbmaster\" "
