@@ -255,6 +255,16 @@ std::string LikeToSimilar(std::string_view p) {
     return out;
 }
 
+SqlType ServerColumnType(std::string_view t) {
+    if (t == "character" || t == "text" || t == "character varying") return SqlType::Text;
+    if (t == "timestamp without time zone" || t == "date") return SqlType::DateTime;
+    if (t == "numeric") return SqlType::Money;
+    if (t == "double precision" || t == "real") return SqlType::Float;
+    if (t == "smallint") return SqlType::Bit;
+    if (t == "bigint" || t == "integer") return SqlType::Integer;
+    return SqlType::Unknown;
+}
+
 std::string PostgresHelperFunctions() {
     return R"SQL(
 CREATE COLLATION IF NOT EXISTS sqlsrv (provider = icu, locale = 'und-u-ks-level2', deterministic = false);

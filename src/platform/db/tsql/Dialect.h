@@ -62,6 +62,13 @@ const Dialect& PostgresDialect();
 // runs (in the schema the connection's search_path finds first) before any table is made.
 std::string PostgresHelperFunctions();
 
+// What the translator's catalogue reads of the server: a table's columns in order ($1 the schema, $2 the
+// table as written), and the server's type names of those columns as the program's types.
+inline constexpr const char* kServerColumnsQuery =
+    "SELECT column_name, data_type FROM information_schema.columns "
+    "WHERE table_schema = $1 AND table_name = lower($2) ORDER BY ordinal_position";
+SqlType ServerColumnType(std::string_view dataType);
+
 // A LIKE pattern of SQL Server (%, _, [abc], [a-c], [^a]; no escape character) as a SIMILAR TO pattern.
 std::string LikeToSimilar(std::string_view pattern);
 

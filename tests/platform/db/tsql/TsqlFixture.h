@@ -66,8 +66,8 @@ private:
     sqlite3* db_;
 };
 
-// The server's catalogue read from information_schema: schemas in lower case, columns typed by their server
-// types (text columns are bpchar, dates timestamp, money numeric, bits smallint).
+// The server's catalogue read from information_schema as the translator reads it: schemas in lower case,
+// columns typed by their server types (text columns are bpchar, dates timestamp, money numeric, bits smallint).
 class ServerCatalogue : public db::tsql::Catalogue {
 public:
     explicit ServerCatalogue(PGconn* pg) : pg_(pg) {}
@@ -80,22 +80,11 @@ public:
                                                  std::string_view table) const override {
         const std::string db(database), name(table);
         const char* values[] = {db.c_str(), name.c_str()};
-        PGresult* r = PQexecParams(pg_,
-                                   "SELECT column_name, data_type FROM information_schema.columns WHERE "
-                                   "table_schema = $1 AND table_name = lower($2) ORDER BY ordinal_position",
-                                   2, nullptr, values, nullptr, nullptr, 0);
+        PGresult* r =
+            PQexecParams(pg_, db::tsql::kServerColumnsQuery, 2, nullptr, values, nullptr, nullptr, 0);
         std::vector<ColumnInfo> cols;
-        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
-            const std::string type = PQgetvalue(r, i, 1);
-            SqlType t = type == "character"                     ? SqlType::Text
-                        : type == "timestamp without time zone" ? SqlType::DateTime
-                        : type == "numeric"                     ? SqlType::Money
-                        : type == "double precision"            ? SqlType::Float
-                        : type == "smallint"                    ? SqlType::Bit
-                        : type == "bigint"                      ? SqlType::Integer
-                                                                : SqlType::Unknown;
-            cols.push_back({PQgetvalue(r, i, 0), t});
-        }
+        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
+            cols.push_back({PQgetvalue(r, i, 0), db::tsql::ServerColumnType(PQgetvalue(r, i, 1))});
         PQclear(r);
         if (cols.empty()) return std::nullopt;
         return cols;
