@@ -56,7 +56,9 @@ public:
         return "CAST(" + sql + " AS INTEGER)";
     }
     std::string castReal(const std::string& sql) const override { return "CAST(" + sql + " AS REAL)"; }
-    std::string castText(const std::string& sql, SqlType) const override { return "CAST(" + sql + " AS TEXT)"; }
+    std::string castText(const std::string& sql, SqlType) const override {
+        return "CAST(" + sql + " AS TEXT)";
+    }
     std::string round(const std::string& sql, const std::string& digits) const override {
         return "round(" + sql + ", " + digits + ")";
     }
@@ -79,8 +81,8 @@ public:
         return std::string("CAST(strftime('") + f + "', " + sql + ") AS INTEGER)";
     }
     // The connection's like() is SQL Server's (Functions.cpp).
-    std::string like(const std::string& value, bool, const std::string& pattern, const std::optional<std::string>&,
-                     bool negate) const override {
+    std::string like(const std::string& value, bool, const std::string& pattern,
+                     const std::optional<std::string>&, bool negate) const override {
         return "(" + value + (negate ? " NOT LIKE " : " LIKE ") + pattern + ")";
     }
     std::string direction(bool descending) const override { return descending ? " DESC" : ""; }
@@ -111,7 +113,9 @@ public:
     std::string textOperand(const std::string& sql) const override { return "CAST((" + sql + ") AS bpchar)"; }
     bool collatesTextItems() const override { return true; }
     bool expandsStar() const override { return true; }
-    std::string dateLiteral(const std::string& iso) const override { return "TIMESTAMP " + dialectQuoteText(iso); }
+    std::string dateLiteral(const std::string& iso) const override {
+        return "TIMESTAMP " + dialectQuoteText(iso);
+    }
     // || would read a bpchar operand as text, which drops its trailing blanks.
     std::string concat(const std::string& a, const std::string& b) const override {
         return "tsql_cat(" + a + ", " + b + ")";
@@ -170,8 +174,8 @@ public:
     }
     // The server wants a name for every derived table.
     std::string limitedCore(const std::string& sql, long long n, std::size_t index) const override {
-        return "SELECT * FROM (" + sql + " LIMIT " + std::to_string(n) + ") AS \"top_" + std::to_string(index) +
-               "\"";
+        return "SELECT * FROM (" + sql + " LIMIT " + std::to_string(n) + ") AS \"top_" +
+               std::to_string(index) + "\"";
     }
 };
 

@@ -353,7 +353,8 @@ private:
             bool textual = v.type == SqlType::Text ||
                            (collateItems && v.type == SqlType::Unknown && !d_.collatesTextItems());
             bool collateThis = c.distinct || collateItems || d_.collatesTextItems();
-            if (collateThis && textual && !v.textColumn && (!v.str || collateItems || d_.collatesTextItems())) {
+            if (collateThis && textual && !v.textColumn &&
+                (!v.str || collateItems || d_.collatesTextItems())) {
                 // DISTINCT and UNION compare like SQL Server: 'abc' and 'ABC ' are one row
                 items += collate(v);
                 if (!item.alias && !name.empty()) item.alias = name;
@@ -758,8 +759,8 @@ private:
                 if (numericOrDate) x = coerce(x, l.type);
                 // a number in a list of texts is compared as text, as the embedded engine compares it
                 list += (i > 1 ? ", " : "") + (numericOrDate ? x.sql
-                                               : x.number ? d_.textOperand(x.sql)
-                                                          : textOperand(x));
+                                               : x.number    ? d_.textOperand(x.sql)
+                                                             : textOperand(x));
             }
             std::string ls = numericOrDate || l.textColumn ? l.sql : collate(l);
             return make("(" + ls + (e.negate ? " NOT IN (" : " IN (") + list + "))", SqlType::Integer);
@@ -928,7 +929,8 @@ private:
         if (n == "decimal" || n == "numeric") {
             Val x = v.str ? numberLiteral(*v.str, SqlType::Float) : v;
             int scale = type.scale > 0 ? type.scale : 0;
-            if (scale == 0) return make(d_.castInteger(d_.round(x.sql, "0"), SqlType::Float), SqlType::Integer);
+            if (scale == 0)
+                return make(d_.castInteger(d_.round(x.sql, "0"), SqlType::Float), SqlType::Integer);
             return make(d_.round(x.sql, std::to_string(scale)), SqlType::Float);
         }
         if (n == "datetime" || n == "smalldatetime" || n == "date") return coerce(v, SqlType::DateTime);
@@ -1060,8 +1062,7 @@ private:
                 arity(e, 2, 3);
                 auto a = args(e, scope);
                 if (a[0].str) a[0] = numberLiteral(*a[0].str, SqlType::Float);
-                return make(d_.round(a[0].sql, a[1].sql),
-                            isNumeric(a[0].type) ? a[0].type : SqlType::Float);
+                return make(d_.round(a[0].sql, a[1].sql), isNumeric(a[0].type) ? a[0].type : SqlType::Float);
             }
             if (name == "sum" || name == "avg" || name == "max" || name == "min" || name == "count") {
                 arity(e, 1, 1);

@@ -143,8 +143,8 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
         if (!ga && !gb) return "";
         if (la.rfind("---- ", 0) == 0) lastHeader = la;
         if (ga != gb || la != lb)
-            return "line " + std::to_string(line) + " (" + lastHeader + ")\nexpected: " + (ga ? la : "<end>") +
-                   "\nactual:   " + (gb ? lb : "<end>");
+            return "line " + std::to_string(line) + " (" + lastHeader +
+                   ")\nexpected: " + (ga ? la : "<end>") + "\nactual:   " + (gb ? lb : "<end>");
     }
 }
 
@@ -161,7 +161,9 @@ public:
                                                            std::string_view table) const override {
         return engine_.table(database == "medicare" ? "main" : database, table);
     }
-    std::optional<db::SqlType> function(std::string_view name) const override { return engine_.function(name); }
+    std::optional<db::SqlType> function(std::string_view name) const override {
+        return engine_.function(name);
+    }
 
 private:
     const db::tsql::Catalogue& engine_;

@@ -72,7 +72,9 @@ void PrintTo(const EmitCase& c, std::ostream* os) {
 
 class PostgresEmit : public ::testing::TestWithParam<EmitCase> {
 protected:
-    std::shared_ptr<const Translation> translate(const std::string& tsql) { return translator_.Translate(tsql); }
+    std::shared_ptr<const Translation> translate(const std::string& tsql) {
+        return translator_.Translate(tsql);
+    }
 
     ServerCatalogue catalogue_;
     db::tsql::Translator translator_{catalogue_, db::tsql::PostgresDialect()};

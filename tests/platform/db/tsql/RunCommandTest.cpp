@@ -74,8 +74,10 @@ TEST_P(RunCommandOn, InsertsByNameAndByPosition) {
     run("insert into medicare..Medic_DumpTransmittal values('200', 'Reyes')");
     EXPECT_EQ(query("SELECT userid, remarks, loginperiod FROM medicare.tbMedLogs WHERE userid = 'u1'"),
               (std::vector<Row>{{"u1", "it's saved", "2024-03-05 10:00:00.000"}}));
-    EXPECT_EQ(query("SELECT remarks, idnum FROM medicare.tbMedLogs WHERE userid = 'u2' AND loginperiod IS NOT NULL"),
-              (std::vector<Row>{{"Data Entry/CF2: Save 100 Data", "100"}}));
+    EXPECT_EQ(
+        query(
+            "SELECT remarks, idnum FROM medicare.tbMedLogs WHERE userid = 'u2' AND loginperiod IS NOT NULL"),
+        (std::vector<Row>{{"Data Entry/CF2: Save 100 Data", "100"}}));
     if (!onServer()) // the embedded engine keeps a date as its 23-character ISO text
         EXPECT_EQ(query("SELECT length(loginperiod) FROM medicare.tbMedLogs WHERE userid = 'u2'"),
                   (std::vector<Row>{{"23"}}));

@@ -1,8 +1,9 @@
 #pragma once
 // An in-memory SQLite with a few attached databases, the dialect functions registered, and a
 // catalogue answered from the tables' declared types: enough to run translated statements.
-// OnBothBackends<F> runs a fixture's tests on SQLite and again on a database of the server (the same tables as
-// schemas of one database, the translator writing the server's dialect), so that both give the same answers.
+// OnBothBackends<F> runs a fixture's tests on SQLite and again on a database of the server (the same tables
+// as schemas of one database, the translator writing the server's dialect), so that both give the same
+// answers.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -67,7 +68,8 @@ private:
 };
 
 // The server's catalogue read from information_schema as the translator reads it: schemas in lower case,
-// columns typed by their server types (text columns are bpchar, dates timestamp, money numeric, bits smallint).
+// columns typed by their server types (text columns are bpchar, dates timestamp, money numeric, bits
+// smallint).
 class ServerCatalogue : public db::tsql::Catalogue {
 public:
     explicit ServerCatalogue(PGconn* pg) : pg_(pg) {}
@@ -112,7 +114,8 @@ inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
 
 // The fixture's SQLite DDL as the server's: the column types of the server's schema, databases as schemas.
 inline std::string ServerDdl(const std::string& sqlite) {
-    std::string s = std::regex_replace(sqlite, std::regex(R"(ATTACH ':memory:' AS (\w+))"), "CREATE SCHEMA $1");
+    std::string s =
+        std::regex_replace(sqlite, std::regex(R"(ATTACH ':memory:' AS (\w+))"), "CREATE SCHEMA $1");
     s = std::regex_replace(s, std::regex(R"(\bTEXT( COLLATE SQLSRV)?)"), "bpchar COLLATE sqlsrv");
     s = std::regex_replace(s, std::regex(R"(\bDATETIME\b)"), "timestamp(3)");
     s = std::regex_replace(s, std::regex(R"(\bMONEY\b)"), "numeric(19,4)");
@@ -224,7 +227,8 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
         PGresult* r = PQexec(pg_, sql.c_str());
         const auto status = PQresultStatus(r);
         PQclear(r);
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) FAIL() << PQerrorMessage(pg_) << "\n" << sql;
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            FAIL() << PQerrorMessage(pg_) << "\n" << sql;
     }
 
     bool onServer() const { return backend_ == Backend::Server; }
@@ -359,8 +363,8 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
     // A server value written as the SQLite side writes it.
     static std::string serverText(Oid type, const char* value) {
         switch (type) {
-        case 700:  // float4
-        case 701:  // float8
+        case 700:    // float4
+        case 701:    // float8
         case 1700: { // numeric
             char buf[64];
             std::snprintf(buf, sizeof buf, "%g", std::strtod(value, nullptr));
