@@ -47,6 +47,10 @@ public:
     std::string textOperand(const std::string& sql) const override { return sql; }
     bool collatesTextItems() const override { return false; }
     bool expandsStar() const override { return false; }
+    // The connection's upper() and lower() are the program's own (Functions.cpp).
+    std::string textFunction(const std::string& name, const std::string& sql) const override {
+        return name + "(" + sql + ")";
+    }
     std::string dateLiteral(const std::string& iso) const override { return dialectQuoteText(iso); }
     std::string concat(const std::string& a, const std::string& b) const override {
         return "(" + a + " || " + b + ")";
@@ -113,6 +117,11 @@ public:
     std::string textOperand(const std::string& sql) const override { return "CAST((" + sql + ") AS bpchar)"; }
     bool collatesTextItems() const override { return true; }
     bool expandsStar() const override { return true; }
+    // The database's own collation may know only ASCII letters; the ICU collation maps them all.
+    std::string textFunction(const std::string& name, const std::string& sql) const override {
+        if (name == "upper" || name == "lower") return name + "((" + sql + ") COLLATE sqlsrv)";
+        return name + "(" + sql + ")";
+    }
     std::string dateLiteral(const std::string& iso) const override {
         return "TIMESTAMP " + dialectQuoteText(iso);
     }
@@ -158,8 +167,8 @@ public:
     // collation and matched byte for byte. A literal pattern becomes SIMILAR TO, which knows [a-c] sets.
     std::string like(const std::string& value, bool valueIsColumn, const std::string& pattern,
                      const std::optional<std::string>& patternText, bool negate) const override {
-        const std::string v =
-            "upper(" + (valueIsColumn ? value : "CAST((" + value + ") AS bpchar)") + ") COLLATE \"C\"";
+        const std::string v = "upper(" + (valueIsColumn ? value : "CAST((" + value + ") AS bpchar)") +
+                              " COLLATE sqlsrv) COLLATE \"C\"";
         if (patternText) {
             const std::string upper = rt::utf8::MapCase(*patternText, rt::utf8::Upper);
             return "(" + v + (negate ? " NOT SIMILAR TO " : " SIMILAR TO ") +
@@ -257,16 +266,6 @@ std::string LikeToSimilar(std::string_view p) {
         out += c;
     }
     return out;
-}
-
-SqlType ServerColumnType(std::string_view t) {
-    if (t == "character" || t == "text" || t == "character varying") return SqlType::Text;
-    if (t == "timestamp without time zone" || t == "date") return SqlType::DateTime;
-    if (t == "numeric") return SqlType::Money;
-    if (t == "double precision" || t == "real") return SqlType::Float;
-    if (t == "smallint") return SqlType::Bit;
-    if (t == "bigint" || t == "integer") return SqlType::Integer;
-    return SqlType::Unknown;
 }
 
 std::string PostgresHelperFunctions() {

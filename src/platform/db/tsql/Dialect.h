@@ -28,6 +28,8 @@ public:
     // SELECT * is written out column by column, each under its own label.
     virtual bool expandsStar() const = 0;
 
+    // ltrim, rtrim, upper or lower of a text; upper and lower map every Latin letter, Ñ too.
+    virtual std::string textFunction(const std::string& name, const std::string& sql) const = 0;
     // A date literal from the engine's ISO text "yyyy-MM-dd HH:mm:ss.fff".
     virtual std::string dateLiteral(const std::string& iso) const = 0;
     // text + text
@@ -61,13 +63,6 @@ const Dialect& PostgresDialect();
 // The functions and the collation the PostgreSQL output relies on, as one SQL text the server's schema step
 // runs (in the schema the connection's search_path finds first) before any table is made.
 std::string PostgresHelperFunctions();
-
-// What the translator's catalogue reads of the server: a table's columns in order ($1 the schema, $2 the
-// table as written), and the server's type names of those columns as the program's types.
-inline constexpr const char* kServerColumnsQuery =
-    "SELECT column_name, data_type FROM information_schema.columns "
-    "WHERE table_schema = $1 AND table_name = lower($2) ORDER BY ordinal_position";
-SqlType ServerColumnType(std::string_view dataType);
 
 // A LIKE pattern of SQL Server (%, _, [abc], [a-c], [^a]; no escape character) as a SIMILAR TO pattern.
 std::string LikeToSimilar(std::string_view pattern);

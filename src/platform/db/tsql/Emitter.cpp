@@ -592,6 +592,8 @@ private:
             b.number = true;
             return b;
         }
+        // no such column: named as the statement wrote it, so that the backend's refusal names it so
+        v.sql = prefix + d_.label(name);
         return v;
     }
 
@@ -1031,10 +1033,10 @@ private:
                                                       ? std::toupper(static_cast<unsigned char>(c))
                                                       : std::tolower(static_cast<unsigned char>(c)));
                     else
-                        return make(name + "(" + a[0].sql + ")", SqlType::Text);
+                        return make(d_.textFunction(name, a[0].sql), SqlType::Text);
                     return text(s);
                 }
-                return make(name + "(" + a[0].sql + ")", SqlType::Text);
+                return make(d_.textFunction(name, a[0].sql), SqlType::Text);
             }
             if (name == "replace") {
                 arity(e, 3, 3);

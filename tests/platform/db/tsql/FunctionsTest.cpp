@@ -73,7 +73,7 @@ TEST_P(FunctionsOn, GroupingAndOrderingFollowTheCollation) {
         "2");
 }
 
-TEST_P(FunctionsOn, UpperAndLowerHandleLatinLetters) {
+TEST_F(Functions, UpperAndLowerHandleLatinLetters) {
     EXPECT_EQ(query("SELECT upper('peñaranda é'), lower('PEÑARANDA É'), upper(NULL)"),
               (std::vector<Row>{{"PEÑARANDA É", "peñaranda é", "NULL"}}));
 }

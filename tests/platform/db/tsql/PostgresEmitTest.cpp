@@ -107,7 +107,7 @@ const EmitCase kPostgresCases[] = {
     {"an expression sorts under the collation; a select-list name is already collated",
      "SELECT LastName + ', ' + HospNum AS Name FROM tbMaster ORDER BY Name, upper(LastName)",
      "SELECT (CAST((tsql_cat(tsql_cat(\"lastname\", ', '), \"hospnum\")) AS bpchar) COLLATE sqlsrv) AS \"Name\" "
-     "FROM \"patient_data\".\"tbmaster\" ORDER BY \"Name\" NULLS FIRST, (CAST((upper(\"lastname\")) AS bpchar) "
+     "FROM \"patient_data\".\"tbmaster\" ORDER BY \"Name\" NULLS FIRST, (CAST((upper((\"lastname\") COLLATE sqlsrv)) AS bpchar) "
      "COLLATE sqlsrv) NULLS FIRST"},
     {"NULL sorts first going up and last going down, as in SQL Server",
      "SELECT TOP 3 IDNum FROM tbMedPatient ORDER BY AdmDate DESC, IDNum",
@@ -116,12 +116,12 @@ const EmitCase kPostgresCases[] = {
     {"LIKE with a literal pattern becomes SIMILAR TO on upper-cased sides",
      "SELECT HospNum FROM tbMaster WHERE LastName LIKE 'peñ[a-c]%' AND HospNum NOT LIKE '0_1%'",
      "SELECT \"hospnum\" AS \"HospNum\" FROM \"patient_data\".\"tbmaster\" "
-     "WHERE ((upper(\"lastname\") COLLATE \"C\" SIMILAR TO 'PEÑ[A-CÀÁÂÃÄÅĀĂĄ]%') AND (upper(\"hospnum\") COLLATE \"C\" "
+     "WHERE ((upper(\"lastname\" COLLATE sqlsrv) COLLATE \"C\" SIMILAR TO 'PEÑ[A-CÀÁÂÃÄÅĀĂĄ]%') AND (upper(\"hospnum\" COLLATE sqlsrv) COLLATE \"C\" "
      "NOT SIMILAR TO '0_1%'))"},
     {"LIKE with a pattern from a column",
      "SELECT HospNum FROM tbMaster WHERE HospNum LIKE LastName",
      "SELECT \"hospnum\" AS \"HospNum\" FROM \"patient_data\".\"tbmaster\" "
-     "WHERE (upper(\"hospnum\") COLLATE \"C\" LIKE upper(CAST((\"lastname\") AS text) COLLATE sqlsrv) COLLATE "
+     "WHERE (upper(\"hospnum\" COLLATE sqlsrv) COLLATE \"C\" LIKE upper(CAST((\"lastname\") AS text) COLLATE sqlsrv) COLLATE "
      "\"C\" ESCAPE '')"},
     {"typed +: numbers add, a date and a number add days, texts join",
      "SELECT PatientDays + 1 AS a, MedDrug + HCIPercentage AS b, AdmDate + 1 AS c, IDNum + HospNum AS d "
@@ -184,9 +184,9 @@ const EmitCase kPostgresCases[] = {
      "DELETE FROM \"medicare\".\"tbmedpatient\" WHERE (\"admdate\" < tsql_adddays(getdate(), -(30)))"},
     {"DISTINCT, GROUP BY on an expression and max of a text expression compare under the collation",
      "SELECT DISTINCT upper(LastName) AS n, max(rtrim(HospNum)) AS m FROM tbMaster GROUP BY upper(LastName)",
-     "SELECT DISTINCT (CAST((upper(\"lastname\")) AS bpchar) COLLATE sqlsrv) AS \"n\", (CAST((max((CAST((rtrim("
+     "SELECT DISTINCT (CAST((upper((\"lastname\") COLLATE sqlsrv)) AS bpchar) COLLATE sqlsrv) AS \"n\", (CAST((max((CAST((rtrim("
      "\"hospnum\")) AS bpchar) COLLATE sqlsrv))) AS bpchar) COLLATE sqlsrv) AS \"m\" FROM \"patient_data\".\"tbmaster\" GROUP BY "
-     "(CAST((upper(\"lastname\")) AS bpchar) COLLATE sqlsrv)"},
+     "(CAST((upper((\"lastname\") COLLATE sqlsrv)) AS bpchar) COLLATE sqlsrv)"},
 };
 // clang-format on
 

@@ -8,12 +8,10 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <map>
 #include <regex>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/db/Engine.h"
@@ -22,6 +20,7 @@
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Tokenizer.h"
 #include "platform/db/tsql/Translator.h"
+#include "support/PgCluster.h"
 
 namespace tsqltest {
 
@@ -67,9 +66,8 @@ private:
     sqlite3* db_;
 };
 
-// The server's catalogue read from information_schema as the translator reads it: schemas in lower case,
-// columns typed by their server types (text columns are bpchar, dates timestamp, money numeric, bits
-// smallint).
+// A stand-in for the server engine's catalogue, read from information_schema: schemas in lower case, columns
+// typed by their server types (text columns are bpchar, dates timestamp, money numeric, bits smallint).
 class ServerCatalogue : public db::tsql::Catalogue {
 public:
     explicit ServerCatalogue(PGconn* pg) : pg_(pg) {}
@@ -82,11 +80,21 @@ public:
                                                  std::string_view table) const override {
         const std::string db(database), name(table);
         const char* values[] = {db.c_str(), name.c_str()};
-        PGresult* r =
-            PQexecParams(pg_, db::tsql::kServerColumnsQuery, 2, nullptr, values, nullptr, nullptr, 0);
+        PGresult* r = PQexecParams(pg_,
+                                   "SELECT column_name, data_type FROM information_schema.columns WHERE "
+                                   "table_schema = $1 AND table_name = lower($2) ORDER BY ordinal_position",
+                                   2, nullptr, values, nullptr, nullptr, 0);
         std::vector<ColumnInfo> cols;
-        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i)
-            cols.push_back({PQgetvalue(r, i, 0), db::tsql::ServerColumnType(PQgetvalue(r, i, 1))});
+        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
+            const std::string t = PQgetvalue(r, i, 1);
+            cols.push_back({PQgetvalue(r, i, 0), t == "character"                     ? SqlType::Text
+                                                 : t == "timestamp without time zone" ? SqlType::DateTime
+                                                 : t == "numeric"                     ? SqlType::Money
+                                                 : t == "double precision"            ? SqlType::Float
+                                                 : t == "smallint"                    ? SqlType::Bit
+                                                 : t == "bigint"                      ? SqlType::Integer
+                                                                                      : SqlType::Unknown});
+        }
         PQclear(r);
         if (cols.empty()) return std::nullopt;
         return cols;
@@ -139,12 +147,6 @@ inline std::string ServerDdl(const std::string& sqlite) {
     return out;
 }
 
-// The server the tests may use: a libpq connection string naming a database from which a fresh database of
-// the test's own is made (MEDICARE_TEST_SERVER), or nothing.
-inline const char* TestServer() {
-    return std::getenv("MEDICARE_TEST_SERVER");
-}
-
 class TsqlFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,32 +193,18 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
     }
     void TearDown() override {
         if (db_) sqlite3_close(db_);
-        if (pg_) {
-            PQfinish(pg_);
-            PGconn* admin = PQconnectdb(TestServer());
-            PQclear(PQexec(admin, ("DROP DATABASE IF EXISTS " + serverDatabase_).c_str()));
-            PQfinish(admin);
-        }
+        if (pg_) PQfinish(pg_);
     }
 
-    // A database of this test's own on the server, with the collation and the translator's helpers.
+    // A database of this test's own on the tests' server, with the collation and the translator's helpers.
     void setUpServer() {
-        if (!TestServer()) GTEST_SKIP() << "no database server to run on (MEDICARE_TEST_SERVER is not set)";
-        PGconn* admin = PQconnectdb(TestServer());
-        if (PQstatus(admin) != CONNECTION_OK) {
-            std::string m = PQerrorMessage(admin);
-            PQfinish(admin);
-            GTEST_SKIP() << "the database server cannot be reached: " << m;
-        }
-        static std::atomic<int> counter{0};
-        serverDatabase_ = "tsql_" + std::to_string(::getpid()) + "_" + std::to_string(++counter);
-        PGresult* r = PQexec(admin, ("CREATE DATABASE " + serverDatabase_).c_str());
-        const bool made = PQresultStatus(r) == PGRES_COMMAND_OK;
-        const std::string m = PQerrorMessage(admin);
-        PQclear(r);
-        PQfinish(admin);
-        ASSERT_TRUE(made) << m;
-        pg_ = PQconnectdb((std::string(TestServer()) + " dbname=" + serverDatabase_).c_str());
+        auto* cluster = testsupport::PgCluster::Shared();
+        if (!cluster)
+            GTEST_SKIP() << "the database server cannot start: " << testsupport::PgCluster::WhyNot();
+        const db::ServerAddress a = cluster->FreshDatabase();
+        const std::string conninfo = "host=" + a.host + " port=" + std::to_string(a.port) +
+                                     " dbname=" + a.database + " user=" + a.user;
+        pg_ = PQconnectdb(conninfo.c_str());
         ASSERT_EQ(PQstatus(pg_), CONNECTION_OK) << PQerrorMessage(pg_);
         PQclear(PQexec(pg_, "SET client_min_messages = warning"));
         serverExec(db::tsql::PostgresHelperFunctions());
@@ -397,7 +385,6 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
     Backend backend_ = Backend::Sqlite;
     sqlite3* db_ = nullptr;
     PGconn* pg_ = nullptr;
-    std::string serverDatabase_;
     std::unique_ptr<db::tsql::Catalogue> catalogue_;
     SqliteCatalogue* sqliteCatalogue_ = nullptr;
     ServerCatalogue* serverCatalogue_ = nullptr;
