@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/tsql/Translator.h"
+#include "support/PgCluster.h"
 
 namespace {
 
@@ -242,6 +244,41 @@ TEST(CorpusTest, AllStatementsPrepare) {
     }
     EXPECT_EQ(failed, 0u) << failed << " of " << records.size()
                           << " statements do not prepare:" << failures.str();
+}
+
+// The same statements on the database server, translated in its dialect and planned (not run) against the
+// server's schema. A statement calling a user function the server has not been given yet is listed, not
+// failed: the functions come to the server with the routines that define them.
+TEST(CorpusTest, AllStatementsPrepareOnTheServer) {
+    auto* cluster = testsupport::PgCluster::Shared();
+    if (!cluster) GTEST_SKIP() << "the database server cannot start: " << testsupport::PgCluster::WhyNot();
+    std::ifstream in(CorpusFile());
+    ASSERT_TRUE(in) << "cannot read " << CorpusFile();
+    auto records = ParseCorpus(in);
+    auto conn = db::Connection::OpenServer(cluster->FreshDatabase());
+    std::ostringstream failures, missingFunctions;
+    std::size_t failed = 0, missing = 0;
+    for (const auto& rec : records) {
+        try {
+            conn->engine().Prepare(rec.text);
+        } catch (const std::exception& e) {
+            const std::string message = e.what();
+            if (message.find("function") != std::string::npos &&
+                message.find("does not exist") != std::string::npos) {
+                ++missing;
+                missingFunctions << "\n  statements.txt:" << rec.line << ": " << message.substr(0, 120);
+                continue;
+            }
+            ++failed;
+            failures << "\n--- statements.txt:" << rec.line << "\n" << rec.text << "\n=> " << message << "\n";
+        }
+    }
+    EXPECT_EQ(failed, 0u) << failed << " of " << records.size()
+                          << " statements do not prepare on the server:" << failures.str();
+    if (missing)
+        std::cout << missing
+                  << " statements call a function the server does not have yet:" << missingFunctions.str()
+                  << "\n";
 }
 
 // The embedded engine's translation of every statement the program sends, kept as it was when the emitter

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TsqlFixture.h"
 #include "platform/db/Error.h"
 #include "platform/db/tsql/Dialect.h"
 #include "platform/db/tsql/Tokenizer.h"
@@ -20,21 +21,13 @@ using db::tsql::Translation;
 
 // The server's catalogue as the translator sees it: schemas in lower case, tables and columns found without
 // regard to case, columns reported in the schema's spelling.
-class ServerCatalogue : public db::tsql::Catalogue {
+class ServerCatalogue : public tsqltest::FixtureCatalogue {
 public:
-    std::optional<std::string> database(std::string_view name) const override {
-        for (auto d : {"medicare", "patient_data", "billing", "build_file"})
-            if (db::tsql::EqualsNoCase(name, d)) return std::string(d);
-        return std::nullopt;
-    }
+    ServerCatalogue() { functions["fn_ClaimAmount"] = SqlType::Money; }
     std::optional<std::vector<ColumnInfo>> table(std::string_view database,
                                                  std::string_view table) const override {
         for (const auto& [key, cols] : tables())
             if (key.first == database && db::tsql::EqualsNoCase(key.second, table)) return cols;
-        return std::nullopt;
-    }
-    std::optional<SqlType> function(std::string_view name) const override {
-        if (db::tsql::EqualsNoCase(name, "fn_ClaimAmount")) return SqlType::Money;
         return std::nullopt;
     }
 

@@ -32,14 +32,25 @@ inline SqlType typeOfDeclared(const std::string& decl) {
     return db::TypeFromDeclaration(decl);
 }
 
-class SqliteCatalogue : public db::tsql::Catalogue {
+// The fixture's four databases and the scalar user functions a test declares; the tables are each backend's.
+class FixtureCatalogue : public db::tsql::Catalogue {
 public:
-    explicit SqliteCatalogue(sqlite3* db) : db_(db) {}
     std::optional<std::string> database(std::string_view name) const override {
         for (auto d : {"medicare", "patient_data", "billing", "build_file"})
             if (db::tsql::EqualsNoCase(name, d)) return std::string(d);
         return std::nullopt;
     }
+    std::optional<SqlType> function(std::string_view name) const override {
+        for (auto& [n, t] : functions)
+            if (db::tsql::EqualsNoCase(n, name)) return t;
+        return std::nullopt;
+    }
+    std::map<std::string, SqlType> functions;
+};
+
+class SqliteCatalogue : public FixtureCatalogue {
+public:
+    explicit SqliteCatalogue(sqlite3* db) : db_(db) {}
     std::optional<std::vector<ColumnInfo>> table(std::string_view database,
                                                  std::string_view table) const override {
         std::string sql = "PRAGMA " + std::string(database) + ".table_info(\"" + std::string(table) + "\")";
@@ -55,12 +66,6 @@ public:
         if (cols.empty()) return std::nullopt;
         return cols;
     }
-    std::optional<SqlType> function(std::string_view name) const override {
-        for (auto& [n, t] : functions)
-            if (db::tsql::EqualsNoCase(n, name)) return t;
-        return std::nullopt;
-    }
-    std::map<std::string, SqlType> functions;
 
 private:
     sqlite3* db_;
@@ -68,14 +73,9 @@ private:
 
 // A stand-in for the server engine's catalogue, read from information_schema: schemas in lower case, columns
 // typed by their server types (text columns are bpchar, dates timestamp, money numeric, bits smallint).
-class ServerCatalogue : public db::tsql::Catalogue {
+class ServerCatalogue : public FixtureCatalogue {
 public:
     explicit ServerCatalogue(PGconn* pg) : pg_(pg) {}
-    std::optional<std::string> database(std::string_view name) const override {
-        for (auto d : {"medicare", "patient_data", "billing", "build_file"})
-            if (db::tsql::EqualsNoCase(name, d)) return std::string(d);
-        return std::nullopt;
-    }
     std::optional<std::vector<ColumnInfo>> table(std::string_view database,
                                                  std::string_view table) const override {
         const std::string db(database), name(table);
@@ -99,12 +99,6 @@ public:
         if (cols.empty()) return std::nullopt;
         return cols;
     }
-    std::optional<SqlType> function(std::string_view name) const override {
-        for (auto& [n, t] : functions)
-            if (db::tsql::EqualsNoCase(n, name)) return t;
-        return std::nullopt;
-    }
-    std::map<std::string, SqlType> functions;
 
 private:
     PGconn* pg_;
@@ -181,12 +175,12 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
 )");
         if (backend_ == Backend::Server) {
             auto c = std::make_unique<ServerCatalogue>(pg_);
-            serverCatalogue_ = c.get();
+            fixtureCatalogue_ = c.get();
             catalogue_ = std::move(c);
             translator_ = std::make_unique<db::tsql::Translator>(*catalogue_, db::tsql::PostgresDialect());
         } else {
             auto c = std::make_unique<SqliteCatalogue>(db_);
-            sqliteCatalogue_ = c.get();
+            fixtureCatalogue_ = c.get();
             catalogue_ = std::move(c);
             translator_ = std::make_unique<db::tsql::Translator>(*catalogue_, db::tsql::SqliteDialect());
         }
@@ -223,8 +217,7 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
 
     // The registered result type of a scalar user function, on either backend's catalogue.
     void declareFunction(const std::string& name, SqlType type) {
-        if (sqliteCatalogue_) sqliteCatalogue_->functions[name] = type;
-        if (serverCatalogue_) serverCatalogue_->functions[name] = type;
+        if (fixtureCatalogue_) fixtureCatalogue_->functions[name] = type;
     }
 
     void exec(const std::string& sql) {
@@ -386,8 +379,7 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
     sqlite3* db_ = nullptr;
     PGconn* pg_ = nullptr;
     std::unique_ptr<db::tsql::Catalogue> catalogue_;
-    SqliteCatalogue* sqliteCatalogue_ = nullptr;
-    ServerCatalogue* serverCatalogue_ = nullptr;
+    FixtureCatalogue* fixtureCatalogue_ = nullptr;
     std::unique_ptr<db::tsql::Translator> translator_;
     std::string lastError_;
 };
