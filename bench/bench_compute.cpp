@@ -72,6 +72,7 @@
 #include "platform/db/Engine.h"
 #include "platform/runtime/Text.h"
 #include "platform/ui/KeptDrawing.h"
+#include "procs/Procedures.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -528,6 +529,7 @@ void ReadOptions(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     ReadOptions(argc, argv);
     for (long n : options.sizes)
         for (Claim k : kClaims)

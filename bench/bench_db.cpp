@@ -42,8 +42,9 @@
 #include "bench/Queries.h"
 #include "platform/db/Engine.h"
 #include "platform/db/tsql/Translator.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Component.h"
+#include "procs/Procedures.h"
+#include "suite/ClaimObject.h"
+#include "suite/Component.h"
 #include "shell/ListStatements.h"
 
 namespace {
@@ -419,6 +420,7 @@ void PrintSummary(const Reporter& reporter, const std::vector<long>& sizes) {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     const auto sizes = Sizes();
     auto reg = [&](const std::string& name, auto fn) {
         auto* b = benchmark::RegisterBenchmark(name.c_str(), fn)->Unit(benchmark::kMicrosecond);

@@ -48,6 +48,7 @@
 
 #include "bench/ProgramRun.h"
 #include "platform/runtime/Text.h"
+#include "procs/Procedures.h"
 #include "shell/frmMedicare.h"
 
 namespace fs = std::filesystem;
@@ -614,6 +615,7 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     std::string out;
     const long child = ReadOptions(argc, argv, out);
     if (child > 0)

@@ -24,6 +24,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "print/frmView.h"
+#include "procs/Procedures.h"
 
 using bench::Desktop;
 
@@ -124,6 +125,7 @@ void Summary() {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     std::vector<std::string> names;
     for (const Case& c : Cases()) names.emplace_back(c.name);
     return options.Main(

@@ -27,6 +27,7 @@
 #include "platform/runtime/Format.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
+#include "procs/Procedures.h"
 
 using bench::Desktop;
 
@@ -159,6 +160,7 @@ void Summary() {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     std::vector<std::string> names;
     for (const Case& c : Cases()) names.emplace_back(c.name);
     return options.Main(

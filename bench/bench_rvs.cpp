@@ -28,6 +28,7 @@
 #include "lookup/frmRVS.h"
 #include "lookup/frmRVSSearch.h"
 #include "platform/ui/Ui.h"
+#include "procs/Procedures.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ void ReadOptions(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     ReadOptions(argc, argv);
     using Fn = void (*)(benchmark::State&, long, Desktop);
     const std::pair<const char*, Fn> cases[] = {{"Tree", Tree}, {"Search", Search}, {"Click", Click}};

@@ -17,6 +17,7 @@
 #include "bench/ProgramRun.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Ui.h"
+#include "procs/Procedures.h"
 #include "statistics/frmMandatory.h"
 
 using bench::Desktop;
@@ -64,6 +65,7 @@ void Gather(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     if (const char* s = std::getenv("MEDICARE_BENCH_SIZE")) size = std::atol(s);
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {

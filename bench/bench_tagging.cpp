@@ -29,6 +29,7 @@
 #include "compute/tagging/frmSlashingNew.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
+#include "procs/Procedures.h"
 
 using bench::Desktop;
 using compute::tagging::frmSlashingNew;
@@ -265,6 +266,7 @@ void ReadOptions(int& argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     ReadOptions(argc, argv);
     for (Desktop d : options.desktops) {
         auto* b = benchmark::RegisterBenchmark((std::string("Tagging/") + bench::NameOf(d)).c_str(),

@@ -22,6 +22,7 @@
 #include "bench/Generator.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
+#include "procs/Procedures.h"
 #include "transmittal/EClaimsDocument.h"
 
 namespace {
@@ -167,6 +168,7 @@ void EClaimsFile(benchmark::State& state, long admissions) {
 } // namespace
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     for (long n : Sizes())
         for (const Lookup& l : kLookups) {
             const std::string name = std::string(l.name) + "/" + std::to_string(n);

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "bench/Generator.h"
+#include "procs/Procedures.h"
 
 int main(int argc, char** argv) {
+    db::RegisterAllProcedures();
     const bool history = !(argc == 4 && std::string(argv[3]) == "--without-history");
     if (argc != 3 && history) {
         std::fprintf(stderr, "usage: %s <folder> <N> [--without-history]\n", argv[0]);

@@ -12,8 +12,9 @@
 #include "Program.h"
 #include "app/Shared.h"
 #include "platform/qt/QtDesktop.h"
-#include "platform/suite/CurrentUser.h"
 #include "platform/ui/Ui.h"
+#include "procs/Procedures.h"
+#include "suite/CurrentUser.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     // no window is up yet must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     suite::CurrentUser::SetProgramFolder(programFolder(argv[0]).string());
+    // The engine's routines, before the first engine opens (its scalar functions are made then).
+    db::RegisterAllProcedures();
 
     int rc = 0;
     {

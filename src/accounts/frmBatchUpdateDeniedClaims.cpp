@@ -5,6 +5,7 @@
 
 #include "app/AuditLog.h"
 #include "app/ListTable.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/db/Connection.h"
@@ -19,6 +20,13 @@ namespace accounts {
 
 namespace {
 constexpr int kIdCol = 4, kFlagCol = 13, kBalanceCol = 12;
+
+// A listed claim's denial record, as the message names it to the clerk of this list.
+db::StampedRecord ListedDenial(const std::string& idNum) {
+    db::StampedRecord r = db::StampedRecord::Denial(idNum);
+    r.noun = "list";
+    return r;
+}
 }
 
 frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims() : ui::Form("frmBatchUpdateDeniedClaims") {
@@ -137,9 +145,18 @@ void frmBatchUpdateDeniedClaims::GetList() {
     grdClaims.Clear();
     grdClaims.Rows(2);
     grdClaims.FixedCols(0);
+    // The list and the stamps of its claims' denial records, as of one moment.
+    app::ReadSnapshot snapshot;
     db::Recordset rs =
         app::Connection().Open("Medicare..MedicRep_GetListofDeniedClaims " + db::Quote(strtype));
     grdClaims.DataSource(app::ListTable(rs));
+    std::vector<db::StampedRecord> listed;
+    for (int r = 1; r < grdClaims.Rows(); ++r)
+        if (const std::string id = rt::Trim(grdClaims.TextMatrix(r, kIdCol)); !id.empty())
+            listed.push_back(ListedDenial(id));
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), listed);
+    snapshot.End();
     FormatDeniedClaimsGrid();
     if (rs.RecordCount() > 0) {
         ClearClaimSelection();
@@ -205,10 +222,16 @@ void frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click() {
         for (const std::string& id : marked) {
             if (!still.count(id)) continue;
             c.Execute(procedure + db::Quote(id) + ", 1, " + db::Quote(caption) + ", " + db::Quote(app::EmployeeCode()));
+            // Refused, all of it, when another workstation saved the claim's denial record since it was listed.
+            stamps_.Saved(c, ListedDenial(id));
             app::InsertLog(app::EmployeeCode(), "Adm#: " + id + " - Batch Update Claims for Denial - " + caption, id);
             ++converted;
         }
         t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        // The marks stay as the clerk made them.
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "Message");
+        return;
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what() + "\nNo claim was converted.", ui::vbCritical, "Message");
         GetList();

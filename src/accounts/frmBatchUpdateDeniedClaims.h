@@ -6,6 +6,7 @@
 // since it was listed).
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace accounts {
@@ -54,6 +55,8 @@ private:
     void chkSelectAll_Click();
     void cmdBatchUpdate_Click();
     void Mark(int row, bool selected);
+
+    db::RecordStamps stamps_; // of the listed claims' denial records, taken with the list
 };
 
 } // namespace accounts

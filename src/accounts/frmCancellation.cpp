@@ -1,8 +1,11 @@
 #include "accounts/frmCancellation.h"
 
+#include <vector>
+
 #include "app/AuditLog.h"
 #include "app/HospitalProfile.h"
 #include "app/ListTable.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -12,6 +15,14 @@ namespace accounts {
 
 namespace {
 constexpr int kMember = 1, kCancelIdCol = 2, kPatient = 3, kReason = 6, kFlag = 7;
+
+// A listed Claim Form 1, as the message names it to the clerk of this list.
+db::StampedRecord ListedForm1(const std::string& idNum) {
+    db::StampedRecord r = db::StampedRecord::Form1(idNum);
+    r.name = "The Claim Form 1 of claim " + rt::Trim(idNum);
+    r.noun = "list";
+    return r;
+}
 }
 
 frmCancellation::frmCancellation() : ui::Form("frmCancellation") {
@@ -74,11 +85,20 @@ void frmCancellation::Form_Load() {
 }
 
 void frmCancellation::LoadGridInfo(const std::string& searchKey) {
+    // The list and the stamps of its forms, as of one moment.
+    app::ReadSnapshot snapshot;
     db::Recordset rs = app::Connection().Open("Medicare..Medic_SearchListWithPHIC " + db::Quote(searchKey));
     grdCancel.Enabled(rs.RecordCount() > 0);
     grdCancel.Clear();
     grdCancel.FixedCols(1);
     grdCancel.DataSource(app::ListTable(rs));
+    std::vector<db::StampedRecord> listed;
+    for (int r = 1; r < grdCancel.Rows(); ++r)
+        if (const std::string id = rt::Trim(grdCancel.TextMatrix(r, kCancelIdCol)); !id.empty())
+            listed.push_back(ListedForm1(id));
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), listed);
+    snapshot.End();
     FormatCancelGrid();
 }
 
@@ -225,6 +245,8 @@ bool frmCancellation::Write(const std::string& idNum, bool cancel, const std::st
                       ", UncancelledDate = getDate() Where IDNum = " + db::Quote(idNum));
         app::InsertLog(user, "Adm#: " + idNum + (cancel ? " - Cancel Form 1 - " + reason : " - Restore Form 1"),
                        idNum);
+        // Refused when another workstation saved, cancelled or restored the form since it was listed.
+        stamps_.Saved(c, ListedForm1(idNum));
         t.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "Message");

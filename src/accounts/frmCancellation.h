@@ -4,6 +4,7 @@
 // gives the mark back and writes nothing; only a row in view can be restored, after a question.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace accounts {
@@ -52,6 +53,7 @@ private:
 
     int marked_ = 0;
     std::string markedReason_; // the marked row's column 6 before marking
+    db::RecordStamps stamps_;  // of the listed forms, taken with the list
 };
 
 } // namespace accounts

@@ -10,7 +10,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace accounts {
 
@@ -52,6 +52,9 @@ void frmDeferredClaims::Form_Load() {
     dtpRTH.Value(rt::DateTime::Now().DatePart());
     txtRTHRemarks.Text("");
     cmdSave.Caption("&Save");
+    // The return's stamp before the return: a save landing in between is taken for a change.
+    stamps_.Forget();
+    stamps_.Read(app::Connection(), db::StampedRecord::ReturnedToHospital(rt::Trim(IdNum)));
     LoadInfo();
     if (CheckRTH()) cmdSave.Caption("&Update");
 }
@@ -113,6 +116,8 @@ bool frmDeferredClaims::UpdateRTH() {
                   "," + "RTHRemarks = " + db::Quote(rt::Trim(txtRTHRemarks.Text())) + " where IDNum = " +
                   db::Quote(id));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + id + " - Save - Deferred Claims", id);
+        // Refused when another workstation saved the claim's return since this window read it.
+        stamps_.Saved(c, db::StampedRecord::ReturnedToHospital(id));
         t.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);

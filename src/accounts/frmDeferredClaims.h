@@ -4,6 +4,7 @@
 // sets IdNum. A refused supervisor validation keeps the window open with what was typed.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace accounts {
@@ -40,6 +41,8 @@ protected:
 
 private:
     void cmdSave_Click();
+
+    db::RecordStamps stamps_; // the claim's return as the window read it
 };
 
 } // namespace accounts

@@ -8,8 +8,8 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/MemberTypeChoice.h"
+#include "suite/Components.h"
+#include "suite/MemberTypeChoice.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
 

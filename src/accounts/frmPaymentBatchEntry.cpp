@@ -1,6 +1,7 @@
 #include "accounts/frmPaymentBatchEntry.h"
 
 #include <optional>
+#include <vector>
 
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmDoctorListPatient.h"
@@ -9,6 +10,7 @@
 #include "app/HospitalProfile.h"
 #include "app/ListTable.h"
 #include "app/QueriesPayment.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/WindowRequests.h"
 #include "app/frmDeletePassword.h"
@@ -23,8 +25,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
 #include "print/frmViewExport.h"
 
 namespace accounts {
@@ -357,6 +359,8 @@ bool frmPaymentBatchEntry::LoadORListPayments(const std::string& orNumber) {
     cmdDelete.Enabled(false);
     deleteClaim_.clear();
     flexMSHList.Rows(30);
+    // The list and the stamps of its payments, as of one moment.
+    app::ReadSnapshot snapshot;
     auto rs = app::Connection().Open("Medicare..Medic_LoadListORPayment " + db::Quote(orNumber) + "," +
                                      db::Quote(rt::Format(dtPayment.Value(), "MM/dd/yyyy")));
     bool any = !rs.IsEOF();
@@ -367,6 +371,8 @@ bool frmPaymentBatchEntry::LoadORListPayments(const std::string& orNumber) {
     } else {
         flexMSHList.DataSource(app::ListTable(rs));
     }
+    TakeListStamps(orNumber);
+    snapshot.End();
     FormatList(false);
     return any;
 }
@@ -375,6 +381,7 @@ void frmPaymentBatchEntry::LoadFilteredList() {
     cmdDelete.Enabled(false);
     deleteClaim_.clear();
     flexMSHList.Rows(30);
+    app::ReadSnapshot snapshot;
     auto rs =
         app::Connection().Open("Medicare..Medic_LoadListORPayment_Search " + db::Quote(confirmedReceipt_) +
                                "," + db::Quote(rt::Trim(txtSearchList.Text())));
@@ -387,7 +394,22 @@ void frmPaymentBatchEntry::LoadFilteredList() {
         flexMSHList.DataSource(app::ListTable(rs));
         flexMSHList.Enabled(true);
     }
+    TakeListStamps(confirmedReceipt_);
+    snapshot.End();
     FormatList(true);
+}
+
+void frmPaymentBatchEntry::TakeListStamps(const std::string& receipt) {
+    listStamps_.Forget();
+    if (flexMSHList.Cols() <= kColOrder) return;
+    std::vector<db::StampedRecord> listed;
+    for (int r = 1; r < flexMSHList.Rows(); ++r) {
+        const std::string claim = rt::Trim(flexMSHList.TextMatrix(r, kColClaim));
+        if (claim.empty()) continue;
+        const auto order = static_cast<long>(rt::AmountOrZero(flexMSHList.TextMatrix(r, kColOrder)));
+        listed.push_back(db::StampedRecord::Payment(claim, order, receipt));
+    }
+    listStamps_.Read(app::Connection(), listed);
 }
 
 void frmPaymentBatchEntry::ComputeTotal() {
@@ -892,9 +914,22 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
     password.Show(ui::vbModal);
     if (password.OKCharge) {
         try {
-            db::Transaction t(app::Connection());
-            app::Connection().Execute("Medicare..Medic_DeletePayments " + db::Quote(claim) + ", " +
-                                      db::Quote(receipt));
+            db::Connection& c = app::Connection();
+            db::Transaction t(c);
+            // Every payment the delete takes was listed and is as listed: refused when another workstation
+            // changed one since, or added one under the receipt.
+            auto rs = c.Open("Select PaymentOrder, ORNumber from Medicare..tbMedPayment where IdNum = " +
+                             db::Quote(claim));
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                if (rt::Trim(rs.Fields("ORNumber").Text()) != rt::Trim(receipt)) continue;
+                const db::StampedRecord payment =
+                    db::StampedRecord::Payment(claim, rs.Fields("PaymentOrder").ToLong(), receipt);
+                if (!listStamps_.Holds(payment)) throw db::ChangedElsewhere(payment);
+                listStamps_.Saved(c, payment);
+            }
+            c.Execute("Medicare..Medic_DeletePayments " + db::Quote(claim) + ", " + db::Quote(receipt));
+            // The doctors' payments under the receipt go with the claim's last payment under it.
+            db::RecordStamps::CountUp(c, db::StampedRecord::DoctorPayments(claim));
             app::InsertLog(app::EmployeeCode(), "Delete Payment By Batch " + receipt, claim);
             t.Commit();
         } catch (const db::Error& e) {

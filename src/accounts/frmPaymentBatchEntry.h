@@ -130,6 +130,8 @@ private:
     void cmdDoc_Click();
     void cmdOverPayment_Click();
     std::string ListedClaim() const;
+    // The stamps of the payments the list shows (inside the snapshot the list was read in).
+    void TakeListStamps(const std::string& receipt);
     // What is left on the confirmed receipt, the payment being changed not counted.
     rt::Money ReceiptLeft() const;
 
@@ -139,6 +141,7 @@ private:
     bool saving_ = false;
     std::string confirmedReceipt_; // the receipt the clerk confirmed; "" while none is
     db::RecordStamps stamps_;      // of the payment taken for update, as it was read
+    db::RecordStamps listStamps_;  // of the payments listed, taken with the list
     rt::Money receiptAmount_;      // its cashier's amount
     std::string deleteClaim_;      // the claim of the row clicked for deletion
     std::string deleteText_;       // how the deletion question names it

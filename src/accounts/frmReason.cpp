@@ -5,6 +5,7 @@
 #include "app/Components.h"
 #include "app/QueriesFollowUp.h"
 #include "app/QueriesPayment.h"
+#include "app/ReadSnapshot.h"
 #include "claims/ClaimMoney.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -14,7 +15,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
 
@@ -170,9 +171,14 @@ void frmReason::UpdateSaveButton() {
 
 void frmReason::LoadCombo() {
     cboFormat.Clear();
+    // The formats and their stamps, as of one moment.
+    app::ReadSnapshot snapshot;
+    formatStamps_.Forget();
     db::Recordset rs = app::Connection().Open("Select * from Medicare..tbMedDefaultDocument");
-    for (; !rs.IsEOF(); rs.MoveNext())
+    for (; !rs.IsEOF(); rs.MoveNext()) {
         cboFormat.AddItem(rs.Fields("code").Text() + " - " + rs.Fields("Description").Text());
+        formatStamps_.Read(app::Connection(), db::StampedRecord::LetterFormat(rs.Fields("code").Text()));
+    }
 }
 
 std::string frmReason::FormatCode() const {
@@ -184,6 +190,8 @@ std::string frmReason::FormatCode() const {
 // A pick from the list; the letter being written is kept unless the clerk agrees to replace it.
 void frmReason::LoadDefaultDocument() {
     const std::string code = FormatCode();
+    // The format's stamp before the format: a save landing in between is taken for a change.
+    formatStamps_.Read(app::Connection(), db::StampedRecord::LetterFormat(code));
     db::Recordset rs =
         app::Connection().Open("Select * from Medicare..tbMedDefaultDocument Where code = " + db::Quote(code));
     if (rs.IsEOF()) return;
@@ -253,6 +261,8 @@ void frmReason::cmdNewFormat_Click() {
         c.Execute("Update Medicare..tbmeddefaultdocument Set Document = " + db::Quote(txtLetter.Text()) +
                   " where code = " + db::Quote(code));
         app::InsertLog(app::EmployeeCode(), "Save New Format - " + code, rt::Trim(IdNum));
+        // Refused when another workstation saved the format since this window read it.
+        formatStamps_.Saved(c, db::StampedRecord::LetterFormat(code));
         t.Commit();
     } catch (const db::Error& e) {
         ui::MsgBox(std::string("error : ") + e.what(), ui::vbCritical, "Message");

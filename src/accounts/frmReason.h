@@ -70,6 +70,7 @@ private:
     // The letter as last loaded or saved: anything else in the editor is the clerk's writing.
     std::string loadedLetter_;
     db::RecordStamps stamps_; // the claim's letter as the editor read it
+    db::RecordStamps formatStamps_; // the formats as the list (or a pick) read them
     // Whether IdNum names a claim that was found: only then can a letter be kept.
     bool claimOpen_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
 namespace accounts {
@@ -63,8 +64,10 @@ frmSearchOR::frmSearchOR() : ui::Form("frmSearchOR") {
     imgArrow.Move(60, 290, 240, 240);
     lblHint1.Caption("Enter a term in the Search box above and press the search button.");
     lblHint1.Move(6000, 3480, 1935, 855);
+    lblHint1.WordWrap(true);
     lblHint2.Caption("Currently there are no search result to display.");
     lblHint2.Move(6000, 4380, 1935, 615);
+    lblHint2.WordWrap(true);
     cmdExit.Caption("Exit");
     cmdExit.Move(6240, 5160, 1455, 420);
     // The receipts first: the window opens on the list, whose arrows move and whose Enter picks; Tab goes
@@ -126,6 +129,8 @@ void frmSearchOR::InitORGrid() {
     const int widths[] = {300, 1800, 1800, 1800};
     for (int c = 0; c < 4; ++c)
         grdOR.ColWidth(c, widths[c]);
+    // The sums come as plain numbers ("7576"): shown as the house shows amounts, picked as written.
+    grdOR.ColFormat(3, std::string(rt::kAmountShown));
 }
 
 void frmSearchOR::dpStart_Change() {

@@ -9,7 +9,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace admin {
 

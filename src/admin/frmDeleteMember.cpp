@@ -1,6 +1,9 @@
 #include "admin/frmDeleteMember.h"
 
+#include <vector>
+
 #include "app/AuditLog.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/frmTransaction_UserValidation.h"
@@ -43,6 +46,14 @@ constexpr Texts kEmployer = {"Delete Employer",
                              "Delete Employer",
                              "Medicare..tbMedEmployer",
                              "EmployerNum"};
+
+// A listed member's record, as the message names it to the clerk of this list.
+db::StampedRecord ListedMember(const std::string& number) {
+    db::StampedRecord r = db::StampedRecord::Member(number);
+    r.noun = "list";
+    r.how = "was saved or deleted";
+    return r;
+}
 
 int CountOf(const std::string& sql) {
     auto rs = app::Connection().Open(sql);
@@ -97,6 +108,8 @@ void frmDeleteMember::Search() {
     flexMSHList.ColWidth(1, static_cast<int>(flexMSHList.Width() / 1.5));
     flexMSHList.Rows(2);
     auto& shared = app::Shared().SharedRecordset2;
+    // The list and the stamps of its members, as of one moment.
+    app::ReadSnapshot snapshot;
     shared = app::Connection().Open(t.search + db::Quote(txtSearch.Text()));
     if (!shared.IsEOF()) {
         lookup::BindRows(flexMSHList, shared);
@@ -104,6 +117,15 @@ void frmDeleteMember::Search() {
     } else {
         cmdDelete.Enabled(false);
     }
+    stamps_.Forget();
+    if (DeleteType) {
+        std::vector<db::StampedRecord> listed;
+        for (int r = 1; r < flexMSHList.Rows(); ++r)
+            if (const std::string number = rt::Trim(flexMSHList.TextMatrix(r, 0)); !number.empty())
+                listed.push_back(ListedMember(number));
+        stamps_.Read(app::Connection(), listed);
+    }
+    snapshot.End();
     MousePointer(ui::vbDefault);
     app::SetGridSelectionColor(flexMSHList, true, ui::vbInfoBackground);
 }
@@ -154,14 +176,20 @@ void frmDeleteMember::cmdDelete_Click() {
         return;
     db::Connection& c = app::Connection();
     References refs;
-    {
+    try {
         db::Transaction tr(c);
         refs = Referrers(DeleteType, number);
         if (refs.count == 0) {
             c.Execute(std::string("Delete From ") + t.table + " Where " + t.key + " = " + db::Quote(number));
+            // A member saved on another workstation since the list was read is not deleted unseen; a form
+            // open elsewhere on him is refused its save instead of bringing him back.
+            if (DeleteType) stamps_.Saved(c, ListedMember(number));
             app::InsertLog(app::EmployeeCode(), std::string(t.remark) + " " + number, "");
             tr.Commit();
         }
+    } catch (const db::ChangedElsewhere& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "WARNING");
+        return;
     }
     if (refs.count > 0) {
         ui::MsgBox("Unable to delete " + number + ": " + std::to_string(refs.count) +

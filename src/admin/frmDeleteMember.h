@@ -3,6 +3,7 @@
 // while a claim, a Claim Form 1 or (for an employer) a member still names it.
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace admin {
@@ -35,6 +36,7 @@ protected:
 private:
     void Search();
     void cmdDelete_Click();
+    db::RecordStamps stamps_; // of the members listed, taken with the list
 };
 
 } // namespace admin

@@ -6,13 +6,15 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/ListPatients.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
 
 namespace admin {
 
@@ -316,9 +318,21 @@ void frmHospInfo::Save() {
         db::Quote(Backquoted(text(AdminPosition))) + "," + db::QuoteDate(dtpFormsDate.Value()) + "," +
         db::QuoteDate(dtpBenefitsDate.Value()) + "," + flag(chkPhase1(0)) + "," + flag(chkPhase1(1)) + "," +
         flag(chkReportDescription) + "," + db::Quote(Backquoted(text(Mssd)));
-    app::Connection().Execute(sql);
-
     auto& s = app::Shared();
+    {
+        db::Connection& c = app::Connection();
+        db::Transaction t(c);
+        c.Execute(sql);
+        // The window shows the settings as this program read them: refused when another workstation saved
+        // them since (the program reads them again when it starts). Without the claim object nothing was
+        // read, and the stamp is only counted up for the other workstations.
+        const db::StampedRecord settings = db::StampedRecord::HospitalSettings();
+        if (s.ClassMedicareObject)
+            s.ClassMedicareObject->HospitalStamps->Saved(c, settings);
+        else
+            db::RecordStamps::CountUp(c, settings);
+        t.Commit();
+    }
     if (s.ClassMedicareObject) {
         suite::ClaimHospital& h = s.ClassMedicareObject->Hospital;
         h.Name = text(HospName);

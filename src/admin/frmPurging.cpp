@@ -4,9 +4,11 @@
 
 #include "app/AdditionalClass.h"
 #include "app/AuditLog.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "lookup/GridRows.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -19,6 +21,14 @@ namespace admin {
 namespace {
 
 enum Column { ColMark = 1, ColIdNum = 2, ColName = 4 };
+
+// A listed claim, and its mark for purging, as the message names them to the clerk of this list.
+db::StampedRecord ListedClaim(const std::string& idNum) {
+    db::StampedRecord r = db::StampedRecord::Claim(idNum);
+    r.name = "Claim " + rt::Trim(idNum);
+    r.noun = "list";
+    return r;
+}
 
 struct Kind {
     const char* text;
@@ -121,12 +131,16 @@ void frmPurging::cmdSearch_Click() {
 
 void frmPurging::Load_Marked() {
     MousePointer(ui::vbHourglass);
+    // The list and the stamps of its claims and marks, as of one moment.
+    app::ReadSnapshot snapshot;
+    stamps_.Forget();
     auto rs = app::Connection().Open(
         "Medicare.dbo.Medic_PatientLoadForPurging " + db::Quote(rt::Format(DTstart.Value(), "MM/dd/yyyy")) +
         ", " + db::Quote(rt::Format(DTend.Value(), "MM/dd/yyyy")) + ", " +
         db::Quote(std::to_string(PurgeType)) + ", " + db::Quote(txtName.Text()) + " ");
     gridPurging.FormatString(kFormat);
     if (rs.IsEOF()) {
+        snapshot.End();
         gridPurging.Clear();
         gridPurging.Rows(2);
         gridPurging.FormatString(kFormat);
@@ -136,6 +150,14 @@ void frmPurging::Load_Marked() {
         return;
     }
     lookup::BindRows(gridPurging, rs);
+    std::vector<db::StampedRecord> listed;
+    for (int r = 1; r < gridPurging.Rows() && gridPurging.Cols() > ColIdNum; ++r)
+        if (const std::string id = rt::Trim(gridPurging.TextMatrix(r, ColIdNum)); !id.empty()) {
+            listed.push_back(db::StampedRecord::PurgingMark(id));
+            listed.push_back(ListedClaim(id));
+        }
+    stamps_.Read(app::Connection(), listed);
+    snapshot.End();
     gridPurging.FormatString(kFormat);
     MousePointer(ui::vbDefault);
     EnableActions();
@@ -153,13 +175,18 @@ void frmPurging::cmdTag_Click() {
     }
     const bool tag = rt::Trim(gridPurging.TextMatrix(r, ColMark)).empty();
     db::Connection& c = app::Connection();
-    {
+    try {
         db::Transaction t(c);
         c.Execute("Update Medicare..tbMedPatient Set  ForPurging = " + db::Quote(tag ? "1" : "0") +
                   ", UpdateUserID = " + db::Quote(app::EmployeeCode()) +
                   " Where IdNum = " + db::Quote(idNum));
         app::InsertLog(app::EmployeeCode(), tag ? "Tagged for purging" : "Untagged for purging", idNum);
+        // The list says which way the mark goes: refused when another workstation moved it since.
+        stamps_.Saved(c, db::StampedRecord::PurgingMark(idNum));
         t.Commit();
+    } catch (const db::Error& e) {
+        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical, "Message");
+        return;
     }
     gridPurging.TextMatrix(r, ColMark, tag ? "*" : "");
 }
@@ -197,11 +224,21 @@ void frmPurging::cmdDeleteAll_Click() {
             marked.push_back(gridPurging.TextMatrix(r, ColIdNum));
     // All of them or none: a failure part-way leaves every claim as it was.
     int purged = 0;
-    {
-        db::Transaction t(app::Connection());
-        for (const std::string& idNum : marked)
+    try {
+        db::Connection& c = app::Connection();
+        db::Transaction t(c);
+        for (const std::string& idNum : marked) {
+            // Refused, all of it, when another workstation moved a mark or saved a claim since the list:
+            // nothing is purged unseen.
+            stamps_.Saved(c, db::StampedRecord::PurgingMark(idNum));
+            stamps_.Saved(c, ListedClaim(idNum));
             if (app::AdditionalObject().PurgeData(idNum)) ++purged;
+        }
         t.Commit();
+    } catch (const db::Error& e) {
+        // The list stays as the clerk saw it.
+        ui::MsgBox(std::string("ERROR : ") + e.what() + "\nNo record was deleted.", ui::vbCritical, "Message");
+        return;
     }
     ui::MsgBox(std::to_string(purged) + "  Record Deleted!", ui::vbInformation, "Message");
     cmdSearch_Click();

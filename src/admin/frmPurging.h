@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
 namespace admin {
@@ -45,6 +46,7 @@ private:
     // The current row when the list holds claims (0 for the empty row of an empty list).
     int ClaimRow() const;
     void EnableActions();
+    db::RecordStamps stamps_; // of the listed claims and their marks, taken with the list
 };
 
 } // namespace admin

@@ -9,7 +9,7 @@
 #include "platform/db/RecordStamp.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 
 namespace admin {
 

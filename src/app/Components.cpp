@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/Shared.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace app {
 

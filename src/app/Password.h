@@ -3,7 +3,7 @@
 // encipher matches what the suite stored.
 #include <string>
 
-#include "platform/suite/Cipher.h"
+#include "suite/Cipher.h"
 
 namespace app {
 

@@ -86,9 +86,11 @@ struct PatientHeader {
     ui::Label& idNum;
     ui::Label& admDate;
     ui::Label& dcrDate;
+    ui::Label* account = nullptr; // the admission's account number, the visit's company
 };
 // Fills the header with the patient of the admission or out-patient registration (an admission's discharge
-// only once it lies after the admission); a record not found leaves the labels as they were.
+// only once it lies after the admission), dates as the entry windows show them; a record not found leaves
+// the labels as they were.
 void FillPatientHeader(const std::string& idNum, const PatientHeader& labels);
 std::string GetAdmittingDiagnosis(const std::string& idNum);
 std::string GetHemoDiagnosis(const std::string& hospNum);

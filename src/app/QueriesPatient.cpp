@@ -8,7 +8,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "platform/ui/Ui.h"
 
 namespace app {
@@ -94,17 +94,20 @@ void FillPatientHeader(const std::string& idNum, const PatientHeader& labels) {
         suite::PatientAdmission& a = patient.clsAdmission;
         if (!a.OpenAdmission(idNum)) return;
         labels.name.Caption(HeaderName(a));
-        if (a.AdmissionDate > rt::DateTime::ZeroDate()) labels.admDate.Caption(" " + rt::GeneralDate(a.AdmissionDate));
+        if (a.AdmissionDate > rt::DateTime::ZeroDate())
+            labels.admDate.Caption(" " + rt::Format(a.AdmissionDate, rt::kDateShown));
         const std::string discharged = GetConfinementPeriod(idNum);
-        if (!discharged.empty()) labels.dcrDate.Caption(" " + discharged);
+        if (!discharged.empty()) labels.dcrDate.Caption(" " + rt::Format(discharged, rt::kDateShown));
         labels.idNum.Caption(" " + a.IDNumber);
+        if (labels.account) labels.account->Caption(" " + a.Account.AccountNumber);
     } else {
         suite::PatientOutPatient& o = patient.clsOutPatient;
         if (!o.OpenOutPatient(idNum)) return;
         labels.name.Caption(HeaderName(o));
         labels.idNum.Caption(o.IDNumber);
-        labels.admDate.Caption(rt::GeneralDate(o.AdmissionDate));
-        labels.dcrDate.Caption(rt::GeneralDate(o.AdmissionDate));
+        labels.admDate.Caption(rt::Format(o.AdmissionDate, rt::kDateShown));
+        labels.dcrDate.Caption(rt::Format(o.AdmissionDate, rt::kDateShown));
+        if (labels.account) labels.account->Caption(o.Account.Company);
     }
 }
 

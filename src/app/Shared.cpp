@@ -2,8 +2,8 @@
 
 #include "app/ClaimStamp.h"
 #include "platform/db/Error.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 
 #include "app/Shared.h"
 #include "platform/report/Report.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 
 namespace app {
 

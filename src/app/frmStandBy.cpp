@@ -1,8 +1,8 @@
 #include "app/frmStandBy.h"
 
 #include "app/Shared.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
 
 namespace app {
 

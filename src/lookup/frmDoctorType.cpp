@@ -13,7 +13,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace lookup {
 

@@ -6,8 +6,8 @@
 #include "app/Shared.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/ClaimObject.h"
+#include "suite/CurrentUser.h"
 #include "print/SignedInUser.h"
 
 namespace print {

@@ -14,7 +14,7 @@
 #include "platform/report/Report.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Value.h"
-#include "platform/suite/clsCardiologist.h"
+#include "suite/clsCardiologist.h"
 #include "print/ClaimForm2Printer.h"
 
 namespace print {

@@ -17,7 +17,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"

@@ -16,8 +16,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/ClaimObject.h"
+#include "suite/CurrentUser.h"
 #include "print/ClaimForm2.h"
 
 namespace print {

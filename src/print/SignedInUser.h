@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "app/Shared.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 
 namespace print {
 

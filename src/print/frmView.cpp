@@ -11,7 +11,7 @@
 #include "platform/db/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 #include "print/SignedInUser.h"
 #include "print/frmViewCatalogue.h"
 

@@ -9,7 +9,7 @@
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Value.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/CatalogueRow.h"
 
 namespace print {

@@ -12,7 +12,7 @@
 #include "platform/db/Quote.h"
 #include "platform/report/Error.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 #include "print/ClaimForm2.h"
 #include "print/SignedInUser.h"
 

@@ -14,7 +14,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/CatalogueRow.h"
 #include "print/ValueText.h"
 #include "print/frmViewCatalogue.h"

@@ -7,7 +7,7 @@
 #include "app/Components.h"
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/CatalogueRow.h"
 #include "print/frmViewCatalogue.h"
 

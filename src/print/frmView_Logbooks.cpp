@@ -10,7 +10,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 #include "print/CatalogueRow.h"
 #include "print/SignedInUser.h"
 #include "print/frmViewCatalogue.h"

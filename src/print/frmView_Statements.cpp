@@ -6,7 +6,7 @@
 
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 #include "print/SignedInUser.h"
 #include "print/frmViewCatalogue.h"
 

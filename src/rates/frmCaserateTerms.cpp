@@ -8,7 +8,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 
 namespace rates {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/ListTable.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -188,17 +189,16 @@ void frmLookUp::ShowRows(const std::string& sql) {
         flxPackage.Rows(2);
         flxPackage.Enabled(false);
     } else {
-        ui::Table t;
-        for (const auto& c : rs.Columns())
-            t.columns.push_back(c.Name);
-        t.rows = rs.SharedRows();
-        flxPackage.DataSource(t);
+        flxPackage.DataSource(app::ListTable(rs));
         flxPackage.Enabled(true);
     }
     flxPackage.Cols(7);
     flxPackage.TextMatrix(0, 6, "");
     for (int c = 0; c < 7; ++c)
         flxPackage.ColWidth(c, kWidths[c]);
+    // The shares as the house shows amounts; the cells keep what the schedule holds, which a pick reads.
+    flxPackage.ColFormat(4, std::string(rt::kAmountShown));
+    flxPackage.ColFormat(5, std::string(rt::kAmountShown));
     flxPackage.Redraw(true);
 }
 

@@ -1,7 +1,7 @@
 #include "reports/DoctorChoice.h"
 
 #include "app/Components.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace reports {
 

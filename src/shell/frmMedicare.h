@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/RecordStamp.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Value.h"
 #include "platform/ui/Ui.h"
@@ -465,6 +466,8 @@ private:
     std::string WorkIdNum;
     // Set while the program itself ticks or unticks the treatment boxes: only the person's change is written.
     bool settingTags_ = false;
+    // The direct filing being deleted, as its stamp stood when the clerk chose it.
+    db::RecordStamps directFilingStamps_;
     void SetTreatmentTags(bool hemo, bool chemo, bool radio);
     void chkTreatment_Click(ui::CheckBox& box, const char* column);
 
@@ -488,6 +491,7 @@ private:
     // Double-click on the Posted list: deletes the current row's direct filing after the clerk confirms
     // (and a supervisor, where the hospital verifies users), with its audit row.
     void DeleteDirectFiling();
+    static db::StampedRecord ChosenDirectFiling(const std::string& idNum);
     static bool IsDirectFilerRow(const std::string& idNum);
     void MarkRow(ui::ListGrid& grid, int row, ui::Color back, std::optional<ui::Color> fore = {});
 };

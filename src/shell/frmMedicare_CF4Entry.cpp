@@ -3,8 +3,8 @@
 
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
 #include "shell/frmMedicare.h"
 
 namespace shell {

@@ -16,7 +16,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "shell/ListMarks.h"
 #include "shell/ListStatements.h"
 #include "shell/UserSetting.h"
@@ -846,10 +846,25 @@ bool frmMedicare::IsDirectFilerRow(const std::string& idNum) {
     return claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::DirectFiler;
 }
 
+// The direct filer's claim chosen on the list, as the refusal names it.
+db::StampedRecord frmMedicare::ChosenDirectFiling(const std::string& idNum) {
+    db::StampedRecord r = db::StampedRecord::Claim(idNum);
+    r.name = "The claim " + rt::Trim(idNum);
+    r.how = "was saved or deleted";
+    r.since = "after you chose it";
+    r.again = "Search the list again";
+    return r;
+}
+
 void frmMedicare::DeleteDirectFiling() {
     auto& grid = flexMSHList(4);
     const std::string id = rt::Trim(CellText(grid, grid.Row(), 4));
     if (!IsDirectFilerRow(id)) return;
+    // The claim's stamp as the clerk chooses it: a save landing during the question or the validation is
+    // not deleted unseen.
+    const db::StampedRecord claim = ChosenDirectFiling(id);
+    directFilingStamps_.Forget();
+    directFilingStamps_.Read(app::Connection(), claim);
     const std::string name = rt::Trim(CellText(grid, grid.Row(), 0));
     if (ui::MsgBox("Are you sure you want to delete this record?\r\n\r\n" + name + " (" + id + ")",
                    ui::vbYesNo | ui::vbInformation, "Message") != ui::vbYes)
@@ -865,6 +880,9 @@ void frmMedicare::DeleteDirectFiling() {
     try {
         // The claim goes with its audit row, or neither does.
         db::Transaction transaction(app::Connection());
+        // Checked while the claim is still there; its maternity record goes with it.
+        directFilingStamps_.Saved(app::Connection(), claim);
+        db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::Maternity(id));
         app::Connection().Execute("Medicare..Medic_DeleteDirectFiling " + db::Quote(id));
         app::InsertLog(app::EmployeeCode(), "Delete Direct Filing", id);
         transaction.Commit();

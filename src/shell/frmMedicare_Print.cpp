@@ -10,7 +10,7 @@
 #include "app/Shared.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"

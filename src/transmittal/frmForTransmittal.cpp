@@ -6,7 +6,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "app/ListTable.h"
 #include "transmittal/WindowHelpers.h"
 #include "transmittal/frmTransmittalReport.h"

@@ -12,7 +12,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/HandOver.h"
 #include "print/frmView2.h"
 #include "app/ListTable.h"

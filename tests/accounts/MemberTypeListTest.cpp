@@ -11,8 +11,8 @@
 #include "accounts/frmMedPaymentByPatient.h"
 #include "accounts/frmNearlyElapsedClaims.h"
 #include "accounts/frmORList.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/MemberTypeChoice.h"
+#include "suite/Components.h"
+#include "suite/MemberTypeChoice.h"
 #include "support/ProcSpy.h"
 
 namespace {

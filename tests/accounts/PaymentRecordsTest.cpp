@@ -11,7 +11,7 @@
 #include "app/Shared.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "support/WindowFixture.h"
 
 namespace {

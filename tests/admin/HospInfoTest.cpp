@@ -8,9 +8,9 @@
 #include "admin/frmHospInfo.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Pickers.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
+#include "suite/Pickers.h"
 
 namespace {
 

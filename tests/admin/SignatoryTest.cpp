@@ -8,7 +8,7 @@
 #include "admin/frmLoadSignatory.h"
 #include "admin/frmSignatory.h"
 #include "app/Shared.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/frmView.h"
 
 namespace {

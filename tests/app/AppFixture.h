@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Shared.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"

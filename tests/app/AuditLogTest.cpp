@@ -7,7 +7,7 @@
 #include "AppFixture.h"
 #include "app/AuditLog.h"
 #include "app/frmTransaction_UserValidation.h"
-#include "platform/suite/Cipher.h"
+#include "suite/Cipher.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "AppFixture.h"
 #include "app/frmDeletePassword.h"
 #include "app/frmPassword.h"
-#include "platform/suite/Cipher.h"
+#include "suite/Cipher.h"
 
 namespace {
 

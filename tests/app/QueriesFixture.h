@@ -9,7 +9,7 @@
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
-#include "platform/suite/Cipher.h"
+#include "suite/Cipher.h"
 #include "support/DemoDatabase.h"
 
 namespace apptest {

@@ -25,7 +25,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 
 namespace computetest {
 namespace bothopdoctors {

@@ -15,7 +15,7 @@
 #include "lookup/frmRVS.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {

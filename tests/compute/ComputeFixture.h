@@ -12,8 +12,8 @@
 
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {

@@ -41,7 +41,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Value.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "platform/ui/Desktop.h"
 #include "rates/frmManualComputation.h"
 #include "support/ProcSpy.h"

@@ -15,7 +15,7 @@
 #include "lookup/frmRVS.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "rates/frmLookUp.h"
 #include "support/WindowFixture.h"
 

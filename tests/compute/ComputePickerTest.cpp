@@ -19,7 +19,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "rates/frmLookUp.h"
 
 namespace computetest {

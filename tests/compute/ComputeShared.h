@@ -16,7 +16,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
-#include "platform/db/procs/Procedures.h"
+#include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"

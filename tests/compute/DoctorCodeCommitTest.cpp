@@ -13,8 +13,8 @@
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/DoctorGrid.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Components.h"
+#include "suite/Pickers.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {

@@ -25,7 +25,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {

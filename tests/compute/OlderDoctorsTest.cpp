@@ -26,8 +26,8 @@
 #include "lookup/frmRVS.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Components.h"
+#include "suite/Pickers.h"
 #include "support/ProcSpy.h"
 
 namespace computetest {

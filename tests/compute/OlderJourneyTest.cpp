@@ -22,7 +22,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "print/frmView.h"
 #include "shell/WindowCatalogue.h"
 

@@ -23,7 +23,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {

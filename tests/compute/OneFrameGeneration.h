@@ -33,7 +33,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Patient.h"
+#include "suite/Patient.h"
 #include "platform/ui/Ui.h"
 
 namespace computetest {

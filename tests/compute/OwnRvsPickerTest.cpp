@@ -16,7 +16,7 @@
 #include "OwnRvsPickerGeneration.h"
 #include "compute/common/ComputeGrid.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "support/ProcSpy.h"
 #include "support/WindowFixture.h"
 

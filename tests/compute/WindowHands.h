@@ -13,7 +13,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "lookup/frmRVS.h"
 #include "platform/runtime/Convert.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 

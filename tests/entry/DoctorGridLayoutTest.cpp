@@ -18,7 +18,7 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "platform/ui/Ui.h"
 #include "support/WindowFixture.h"
 

@@ -13,7 +13,7 @@
 #include "lookup/frmDiagnosis.h"
 #include "lookup/frmProcedures.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "platform/ui/Ui.h"
 #include "support/ProcSpy.h"
 

@@ -10,8 +10,8 @@
 #include "entry/acr/frmEntryACR.h"
 #include "lookup/frmDoctorType.h"
 #include "platform/runtime/Format.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Components.h"
+#include "suite/Pickers.h"
 #include "platform/ui/Ui.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/Components.h"
 #include "entry/EntryFixture.h"
 #include "lookup/frmDoctorType.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 
 namespace entrytest {
 namespace {

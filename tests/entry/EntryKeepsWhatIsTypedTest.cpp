@@ -13,7 +13,7 @@
 #include "app/Shared.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "EntryFixture.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 
 namespace {
 

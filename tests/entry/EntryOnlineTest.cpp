@@ -9,7 +9,7 @@
 #include <string>
 
 #include "EntryFixture.h"
-#include "platform/suite/MemberDataClient.h"
+#include "suite/MemberDataClient.h"
 #include "support/LocalHttpServer.h"
 
 namespace {

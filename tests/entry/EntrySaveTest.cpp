@@ -16,7 +16,7 @@
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "support/ProcSpy.h"
 #include "app/Version.h"
 

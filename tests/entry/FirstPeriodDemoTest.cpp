@@ -12,8 +12,8 @@
 #include "entry/common/DiagnosisGrid.h"
 #include "lookup/frmDoctorType.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
 #include "support/WindowFixture.h"
 
 namespace {

@@ -131,15 +131,23 @@ bool IsPlatform(std::string_view unit) {
     return StartsWith(unit, "platform/");
 }
 
-// The platform layers and the claims rules, and what each may include below it.
+// The layers between the claims rules and the program's areas: the engine's routines and the suite's
+// components. The platform beneath them never includes them; the program registers the routines.
+bool IsMiddleLayer(std::string_view unit) {
+    return unit == "procs" || unit == "suite";
+}
+
+// The layers below the program's areas, and what each may include below it.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& LowerLayers() {
     static const std::vector<std::pair<std::string, std::vector<std::string>>> layers{
+        // The engine's routines, over the claims rules and the database layer that runs them.
+        {"procs", {"claims", "platform/db", "platform/runtime"}},
+        {"suite", {"claims", "platform/ui", "platform/db", "platform/report", "platform/runtime"}},
         {"claims", {"platform/runtime"}},
         {"platform/runtime", {}},
         {"platform/ui", {"platform/runtime"}},
-        {"platform/db", {"claims", "platform/runtime"}},
+        {"platform/db", {"platform/runtime"}},
         {"platform/report", {"platform/db", "platform/runtime"}},
-        {"platform/suite", {"claims", "platform/ui", "platform/db", "platform/report", "platform/runtime"}},
         // Draws the forms and the report pages.
         {"platform/qt", {"platform/ui", "platform/report", "platform/runtime"}},
     };
@@ -179,6 +187,8 @@ std::optional<std::string> CheckLibraryHeader(const std::string& unit, std::stri
     }
     if (StandardHeaders().count(name)) return std::nullopt;
     if (IsPlatform(unit)) return std::nullopt; // the system and other libraries, behind the platform
+    // The on-line member check speaks HTTP through libcurl; the sign-in names the workstation.
+    if (unit == "suite" && (StartsWith(name, "curl/") || name == "unistd.h")) return std::nullopt;
     return "<" + std::string(name) +
            "> is not a standard C++ header: libraries are reached through the "
            "platform layers";
@@ -256,7 +266,7 @@ std::string UnitOf(std::string_view path) {
         if (next == std::string_view::npos) return "";
         return std::string(path.substr(0, next));
     }
-    if (top == "claims" || IsArea(top)) return top;
+    if (top == "claims" || IsMiddleLayer(top) || IsArea(top)) return top;
     return "";
 }
 
@@ -280,6 +290,9 @@ std::optional<std::string> CheckInclude(std::string_view includer, std::string_v
 
     if (const auto* below = Below(from)) {
         if (Contains(*below, to)) return std::nullopt;
+        if (IsPlatform(from) && IsMiddleLayer(to))
+            return from + " is below the routines and the suite's components and includes neither (the program "
+                          "registers the routines at start-up)";
         if (IsArea(to)) return from + " is below the program's areas and includes none of them";
         return from + " may not include " + to + " (dependencies point down only)";
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The layers of the program as its #include lines must keep them: the program's areas over the claims
-// rules over the platform layers, Qt and SQLite each behind its own platform layer, and the areas among
-// themselves only along a fixed list of edges with no cycle.
+// The layers of the program as its #include lines must keep them: the program's areas over the suite's
+// components and the engine's routines, over the claims rules, over the platform layers, Qt and SQLite each
+// behind its own platform layer, and the areas among themselves only along a fixed list of edges with no
+// cycle.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@ const std::vector<std::string>& Areas();
 // Which area may include which other area's headers (every area may include app; none is listed here).
 const std::vector<std::pair<std::string, std::string>>& AreaEdges();
 
-// The unit a file of src/ belongs to: "program" (main.cpp, Program.*), an area ("rates"), "claims", or a
-// platform layer ("platform/db"); "" for a path outside them.
+// The unit a file of src/ belongs to: "program" (main.cpp, Program.*), an area ("rates"), "suite", "procs",
+// "claims", or a platform layer ("platform/db"); "" for a path outside them.
 std::string UnitOf(std::string_view pathInSrc);
 
 // Why `includer` (a path under src/, "rates/frmLookUp.cpp") may not include `included` as its #include

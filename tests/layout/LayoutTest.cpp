@@ -4,7 +4,8 @@
 // longest item, its whole text in a tooltip where the box cuts it), and no two visible controls of one
 // container over each other. Each window of the registry is opened on the demo hospital with the
 // supervisor signed in, on a demo admission where it takes one; the windows it opens in turn (pickers,
-// previews) are held to the same. Notices (labels the windows show only at times) are measured too.
+// previews) are held to the same. A list's columns are as wide as their heading and their first rows.
+// Notices (labels the windows show only at times) are measured too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,19 +39,22 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
 #include <QToolBar>
 #include <QTextDocument>
 
 #include "Program.h"
+#include "accounts/frmSearchOR.h"
 #include "app/Shared.h"
 #include "app/UserConfig.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/ReportPreview.h"
-#include "platform/suite/CurrentUser.h"
-#include "platform/suite/clsCF4.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/frmLogin.h"
+#include "suite/CurrentUser.h"
+#include "suite/clsCF4.h"
+#include "suite/Components.h"
+#include "suite/frmLogin.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"
@@ -228,6 +232,33 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
             if (need > button->width())
                 faults.push_back(where + name + " \"" + t.toStdString() + "\" needs " + std::to_string(need) +
                                  " pixels, has " + std::to_string(button->width()));
+        } else if (auto* table = qobject_cast<QTableView*>(x)) {
+            // Every column as wide as its heading and the texts of its first rows, but where a column alone
+            // needs more than the table shows (it scrolls then).
+            const QAbstractItemModel* m = table->model();
+            if (!m) continue;
+            const QFontMetrics head(table->horizontalHeader()->font());
+            const int rows = std::min(m->rowCount(), 50);
+            for (int col = 0; col < m->columnCount(); ++col) {
+                const int width = table->columnWidth(col);
+                if (table->isColumnHidden(col) || width <= 0 || width >= table->viewport()->width()) continue;
+                auto cut = [&](const QString& t, int need) {
+                    if (need > width + 1)
+                        faults.push_back(where + name + " column " + std::to_string(col) + " (" +
+                                         std::to_string(width) + " pixels) cuts \"" + t.toStdString() + "\" (" +
+                                         std::to_string(need) + ")");
+                    return need > width + 1;
+                };
+                if (!table->horizontalHeader()->isHidden())
+                    if (const QString h = Plain(m->headerData(col, Qt::Horizontal).toString()).trimmed();
+                        !h.isEmpty() && cut(h, head.horizontalAdvance(h) + 6))
+                        continue;
+                for (int r = 0; r < rows; ++r) {
+                    if (table->isRowHidden(r)) continue;
+                    const QString t = m->data(m->index(r, col)).toString().trimmed();
+                    if (!t.isEmpty() && cut(t, fm.horizontalAdvance(t) + 6)) break;
+                }
+            }
         } else if (auto* group = qobject_cast<QGroupBox*>(x)) {
             const QString t = Plain(group->title());
             if (!t.isEmpty() && fm.horizontalAdvance(t) + 12 > group->width())
@@ -398,6 +429,33 @@ TEST_P(Layout, TheWindowFitsTheScreenAndShowsEveryTextWhole) {
         EXPECT_FALSE(faults.empty()) << name << " is mended: take it off the known failures";
         return;
     }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The receipt list that "Medicare Payment Entry" opens, on a period with receipts in it: its amounts in the
+// house form and whole, its hints whole.
+class ReceiptList : public Layout {};
+
+TEST_F(ReceiptList, ShowsItsReceiptsAndHintsWhole) {
+    ASSERT_TRUE(program::Start());
+    int rows = 0;
+    std::string amount;
+    desk->ModalHook = [&](ui::Form& form) {
+        if (auto* list = dynamic_cast<accounts::frmSearchOR*>(&form)) {
+            list->dpStart.Value(rt::DateTime::FromParts(2023, 1, 1));
+            rows = list->grdOR.Rows() - 1;
+            amount = list->grdOR.Cell(1, 3).text;
+        }
+        Inspect(form);
+    };
+    ui::Forms::Get<accounts::frmSearchOR>().Show(ui::vbModal);
+    ASSERT_EQ(opened, std::vector<std::string>{"frmSearchOR"});
+    EXPECT_GE(rows, 3) << "the period shows the demo's receipts";
+    // The amounts in the house form, as every other window shows them.
+    EXPECT_EQ(amount, "7,576.00");
+    std::string all;
+    for (const auto& f : faults)
+        all += "  " + f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
 }
 

@@ -20,7 +20,7 @@
 #include "entry/EntryFixture.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
 #include "print/RenderFixture.h"
 #include "print/frmView.h"

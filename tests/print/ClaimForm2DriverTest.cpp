@@ -11,7 +11,7 @@
 #include "ViewerFixture.h"
 #include "app/Components.h"
 #include "app/Shared.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
 #include "print/HandOver.h"
 #include "support/ProcSpy.h"

@@ -12,8 +12,8 @@
 #include "platform/report/Formula.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/ClaimObject.h"
+#include "suite/CurrentUser.h"
 #include "print/ClaimForm2.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "app/frmPassword.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/ClaimForm2.h"
 #include "print/TrackingBarcode.h"
 #include "print/frmForm2.h"

@@ -13,7 +13,7 @@
 
 #include "app/Shared.h"
 #include "platform/qt/ReportPainter.h"
-#include "platform/suite/frmCF4Entry.h"
+#include "suite/frmCF4Entry.h"
 #include "print/ClaimDoctorPages.h"
 #include "print/ClaimForm2.h"
 #include "print/MainWindowPrintFixture.h"

@@ -9,7 +9,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/frmView.h"
 #include "print/frmViewCatalogue.h"
 #include "shell/MainWindowFixture.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "app/Shared.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 #include "print/ViewerFixture.h"
 #include "support/Command.h"
 

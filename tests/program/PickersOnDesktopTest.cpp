@@ -30,7 +30,7 @@
 #include "lookup/frmSearcher.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "rates/CaseRateWindow.h"
 #include "rates/frmLookUp.h"
 #include "support/WindowFixture.h"

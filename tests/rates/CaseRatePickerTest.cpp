@@ -121,6 +121,10 @@ TEST_F(CaseRatePickerTest, FirstCaseListShowsActiveAllCaseRatesWithAmountLessPF)
         EXPECT_EQ(p.flxPackage.TextMatrix(r, 3), "PNEUMONIA MODERATE RISK");
         EXPECT_EQ(p.flxPackage.TextMatrix(r, 4), "10500"); // 15000 - 4500
         EXPECT_EQ(p.flxPackage.TextMatrix(r, 5), "4500");
+        // Shown as the house shows amounts.
+        EXPECT_EQ(p.flxPackage.ColFormat(4), "###,###,##0.00");
+        EXPECT_EQ(p.flxPackage.Cell(r, 4).text, "10,500.00");
+        EXPECT_EQ(p.flxPackage.Cell(r, 5).text, "4,500.00");
         EXPECT_EQ(p.flxPackage.Cols(), 7);
         EXPECT_EQ(p.flxPackage.TextMatrix(0, 1), "Code  ");
         EXPECT_EQ(p.flxPackage.TextMatrix(0, 6), "") << "the seventh column has no heading";

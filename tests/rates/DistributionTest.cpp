@@ -84,7 +84,7 @@ TEST_F(DistributionWindow, OpensWithTheItemsTheirCategoriesAndThePatient) {
     auto& w = Open();
     EXPECT_EQ(w.lblName.Caption(), " SANTIAGO, ROSA LIM");
     EXPECT_EQ(w.lblIDNum.Caption(), " 24009901");
-    EXPECT_EQ(w.lblAdmDate.Caption(), " 3/1/2024 8:00:00 AM");
+    EXPECT_EQ(w.lblAdmDate.Caption(), " 03/01/2024");
     // Every compensable item, room and board included (it takes no part in the distribution).
     EXPECT_EQ(Column(rates::frmPHICAmountNew::colItemID),
               (std::vector<std::string>{"R1", "D1", "D2", "D3", "D4", "L1", "X1", "O1"}));

@@ -6,8 +6,8 @@
 
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
 #include "print/frmView2.h"
 #include "print/frmView3.h"
 #include "print/frmViewExport.h"

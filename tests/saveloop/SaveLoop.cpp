@@ -31,6 +31,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
+#include "procs/Procedures.h"
 #include "shell/WindowCatalogue.h"
 #include "support/DemoDatabase.h"
 
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     const int pause = argc > 4 ? std::atoi(argv[4]) : 0;
     if (argc > 5) kClaim = argv[5];
     std::mt19937 random(static_cast<unsigned>(::getpid()));
+    db::RegisterAllProcedures();
     try {
         std::shared_ptr<db::Connection> conn = db::OpenDataFolder(argv[1]);
         testsupport::ConnectionSourceScope source(conn);

@@ -25,6 +25,7 @@
 
 #include "PaymentRoad.h"
 #include "SaveRoutines.h"
+#include "SavesFixture.h"
 #include "accounts/frmDenied.h"
 #include "accounts/frmPHICReceived.h"
 #include "admin/frmBuildFilePHICDoc.h"
@@ -34,7 +35,7 @@
 #include "print/frmView.h"
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/frmCF4Entry.h"
+#include "suite/frmCF4Entry.h"
 #include "shell/frmUserSetting.h"
 #include "support/MainWindowRoads.h"
 #include "support/TwoWorkstations.h"
@@ -62,19 +63,20 @@ const std::map<std::string, Listed>& SaveList() {
     static const std::map<std::string, Listed> list = {
         // Payments and what follows a claim.
         {"accounts/frmPayment.cpp:frmPayment::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Payment*"}},
-        {"accounts/frmBatchUpdateDeniedClaims.cpp:frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click", {Rule::NotCovered, ""}},
-        {"accounts/frmCancellation.cpp:frmCancellation::Write", {Rule::NotCovered, ""}},
-        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH", {Rule::NotCovered, ""}},
-        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::cmdSave_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmBatchUpdateDeniedClaims.cpp:frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click", {Rule::Covered, "TwoWorkstationsAccounts/BatchDenial"}},
+        {"accounts/frmCancellation.cpp:frmCancellation::Write", {Rule::Covered, "TwoWorkstationsAccounts/Form1Cancelled"}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH", {Rule::Covered, "TwoWorkstationsAccounts/ReturnedToHospital"}},
+        {"accounts/frmDeferredClaims.cpp:frmDeferredClaims::cmdSave_Click", {Rule::Delegates, "accounts/frmDeferredClaims.cpp:frmDeferredClaims::UpdateRTH"}},
         {"accounts/frmDenied.cpp:frmDenied::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
         {"accounts/frmDenied.cpp:frmDenied::cmdSave_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
         // It saves the record first (the rule's), then marks the letter printed.
         {"accounts/frmDenied.cpp:frmDenied::Command1_Click", {Rule::Delegates, "accounts/frmDenied.cpp:frmDenied::Save"}},
         {"accounts/frmDoctorListPatient.cpp:frmDoctorListPatient::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorsPayments"}},
-        {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::NotCovered, ""}},
+        // The print's work rows of this user, and the claim's printed mark (set to 1 whatever it was; no window edits it).
+        {"accounts/frmNearlyElapsedClaims.cpp:frmNearlyElapsedClaims::cmdPart34_Click", {Rule::WorkRows, ""}},
         {"accounts/frmPHICReceived.cpp:frmPHICReceived::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Received"}},
         {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Batch*"}},
-        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmPaymentBatchEntry.cpp:frmPaymentBatchEntry::cmdDelete_Click", {Rule::Covered, "TwoWorkstationsAccounts/BatchPaymentsDeleted"}},
         // The tick counts the denial record's stamp up: a denial window open elsewhere is refused its save.
         {"accounts/frmPaymentList.cpp:frmPaymentList::chkDenied_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Denial"}},
         {"accounts/frmPaymentList.cpp:frmPaymentList::cmdSaveRefunded_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Refund"}},
@@ -82,19 +84,21 @@ const std::map<std::string, Listed>& SaveList() {
         {"accounts/frmPettyCash.cpp:frmPettyCash::Save", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSaved"}},
         {"accounts/frmPettyCash.cpp:frmPettyCash::cmdDelete_Click", {Rule::Covered, "AllSaves.TwoWorkstations/PettyCashSavedThenDeleted"}},
         {"accounts/frmReason.cpp:frmReason::cmdNew_Click", {Rule::Covered, "ReasonTest.ALetterSavedElsewhereSinceTheOpeningIsNotWrittenOver"}},
-        {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::NotCovered, ""}},
+        {"accounts/frmReason.cpp:frmReason::cmdNewFormat_Click", {Rule::Covered, "TwoWorkstationsAccounts/LetterFormat"}},
         // Settings, signatories, master files.
         {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::cmdSave_Click", {Rule::Delegates, "admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save"}},
         {"admin/frmBuildFilePHICDoc.cpp:frmBuildFilePHICDoc::Save", {Rule::Covered, "AllSaves.TwoWorkstations/DoctorAccreditation"}},
-        {"admin/frmDeleteMember.cpp:frmDeleteMember::cmdDelete_Click", {Rule::NotCovered, ""}},
-        {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::NotCovered, ""}},
-        {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::NotCovered, ""}},
-        {"admin/frmPurging.cpp:frmPurging::cmdDeleteAll_Click", {Rule::NotCovered, ""}},
+        {"admin/frmDeleteMember.cpp:frmDeleteMember::cmdDelete_Click", {Rule::Covered, "TwoWorkstationsAdmin/MemberDeleted"}},
+        {"admin/frmHospInfo.cpp:frmHospInfo::cmdSave_Click", {Rule::Delegates, "admin/frmHospInfo.cpp:frmHospInfo::Save"}},
+        // Checked against the stamp taken when the program read the settings (at its start).
+        {"admin/frmHospInfo.cpp:frmHospInfo::Save", {Rule::Covered, "TwoWorkstationsAdmin/HospitalSettings"}},
+        {"admin/frmPurging.cpp:frmPurging::cmdTag_Click", {Rule::Covered, "TwoWorkstationsAdmin/PurgingMarkMovedThenTagged"}},
+        {"admin/frmPurging.cpp:frmPurging::cmdDeleteAll_Click", {Rule::Covered, "TwoWorkstationsAdmin/PurgingMarkMovedThenDeletedAll"}},
         {"admin/frmSignatory.cpp:frmEntrySignatory::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/Signatory*"}},
         // The list's switch of a signatory on or off counts its stamp up: an edit open elsewhere is refused.
         {"admin/frmSignatory.cpp:frmSignatory::ToggleStatus", {Rule::Covered, "AllSaves.TwoWorkstations/SignatorySwitchedThenEdited"}},
         {"shell/frmUserSetting.cpp:frmUserSetting::cmdSave_Click", {Rule::Covered, "AllSaves.TwoWorkstations/UserRights"}},
-        {"shell/frmMedicare_Lists.cpp:frmMedicare::DeleteDirectFiling", {Rule::NotCovered, ""}},
+        {"shell/frmMedicare_Lists.cpp:frmMedicare::DeleteDirectFiling", {Rule::Covered, "TwoWorkstationsAdmin/DirectFilingDeleted"}},
         // The computation windows: one save family, under the claim's stamp.
         {"compute/common/Save.h:SaveComputation", {Rule::Covered, "ComputeTwoClerks.*"}},
         {"compute/acr/frmMedComputationACR.cpp:frmMedComputationACR::cmdSave_Click", {Rule::Delegates, "compute/common/Save.h:SaveComputation"}},
@@ -133,10 +137,10 @@ const std::map<std::string, Listed>& SaveList() {
         {"entry/middle/frmEntry_Save.cpp:frmEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
         {"entry/first/frmOldEntry_Save.cpp:frmOldEntry::cmdSave_Click", {Rule::Delegates, "entry/common/ClaimSave.h:WriteEntryClaim", "WriteClaim"}},
         // The claim object's and the computation's writes, inside the entry's and the computation's saves.
-        {"platform/suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
-        {"platform/suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
+        {"suite/ClaimObjectSave.cpp:ClaimObject::Save", {Rule::PartOf, "entry/common/ClaimSave.h:WriteClaim"}},
+        {"suite/ClaimObjectComputation.cpp:ClaimComputation::SaveComputation", {Rule::PartOf, "compute/common/Save.h:SaveComputation"}},
         // Claim Form 4.
-        {"platform/suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Form4"}},
+        {"suite/frmCF4Entry.cpp:frmCF4Entry::Save", {Rule::Covered, "AllSaves.TwoWorkstations/Form4"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim", {Rule::Covered, "DirectLoadSave.*"}},
         {"entry/direct/frmDirect_Save.cpp:frmDirect::cmdSave_Click", {Rule::Delegates, "entry/direct/frmDirect_Save.cpp:frmDirect::WriteClaim"}},
         {"entry/acr/frmEntryACR_Waiver.cpp:frmEntryACR::cmdSaveWaiver_Click", {Rule::NotCovered, ""}},
@@ -238,112 +242,8 @@ TEST(AllSaves, EverySaveRoutineIsListedWithItsRuleAndTheListHoldsNoOther) {
     for (const auto& [where, l] : list)
         notCovered += l.rule == Rule::NotCovered;
     // The saves still to be brought under the rule; the figure only goes down.
-    EXPECT_LE(notCovered, 55);
+    EXPECT_LE(notCovered, 43);
 }
-
-// ---- Two workstations ------------------------------------------------------------------------------------
-
-enum class Role { First, Second }; // First saves first (the other workstation); Second saves last and is refused
-
-class AllSaves : public accountstest::PaymentRoad {
-public:
-    // The cases' gestures are free functions of the case table: they reach the fixture through these.
-    using PaymentRoad::BatchPayment;
-    using PaymentRoad::DeletePassword;
-    using PaymentRoad::Payment;
-    using PaymentRoad::PaymentCount;
-    using PaymentRoad::PaymentList;
-    using PaymentRoad::TypeInto;
-    using PaymentRoad::Main;
-    using PaymentRoad::OverPayment;
-    using WindowFixture::desk;
-    using WindowFixture::Scalar;
-
-protected:
-    AllSaves() {
-        user_ = "SUPER";
-        password_ = "super";
-    }
-    // The printouts after a save open the project's report definitions.
-    void SetUp() override {
-        PaymentRoad::SetUp();
-        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
-    }
-    void TearDown() override {
-        print::frmView::SetProgramFolder("");
-        PaymentRoad::TearDown();
-    }
-
-public:
-
-    // The clerk finds the patient on the In-Patient list, selects the row and chooses Claim Form 1; `work`
-    // runs in the window, which is closed after without a question.
-    void Form1(const std::string& name, const std::function<void(entry::frmForm1Entry&)>& work) {
-        testsupport::Form1FromInPatientList(Main(), name);
-        auto& w = ui::Forms::Get<entry::frmForm1Entry>();
-        ASSERT_TRUE(w.IsLoaded()) << "Claim Form 1 was not opened";
-        work(w);
-        if (w.IsLoaded()) {
-            desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
-            w.cmdClose.UserClick();
-        }
-    }
-
-    // "&User Setting" of the Options menu, the employee found by typing; `work` runs in the editor.
-    void UserRights(const std::function<void(shell::frmUserSetting&)>& work) {
-        bool opened = false;
-        desk.OnModal<shell::frmUserSetting>("frmUserSetting", [&](shell::frmUserSetting& w) {
-            opened = true;
-            w.txtSearch.SetFocus();
-            w.Type("o'b");
-            w.PressKey(ui::vbKeyDown);
-            w.PressKey(ui::vbKeyReturn);
-            ASSERT_EQ(w.SelectedEmployeeID, "CLERK");
-            work(w);
-            if (w.IsLoaded()) w.cmdClose.UserClick();
-        });
-        ASSERT_TRUE(Main().mnuUserSetting.UserClick());
-        EXPECT_TRUE(opened) << "the rights editor was not opened";
-    }
-    static void Toggle(shell::frmUserSetting& w, int group, const std::string& code) {
-        ASSERT_TRUE(w.tabMenu.UserSelectTab(group));
-        auto& g = w.RightsGrid(group);
-        for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 1) == code) {
-                ASSERT_TRUE(g.UserClickCell(r, 0));
-                return;
-            }
-        FAIL() << code << " is not on tab " << group;
-    }
-
-    // The payment of the claim's first row, changed in "Medicare Payment Entry".
-    void EditPayment(const std::string& idNum, const std::function<void(accounts::frmPayment&)>& work) {
-        PaymentList(idNum, [&](accounts::frmPaymentList& list) {
-            ASSERT_TRUE(list.lvPayment.UserClickItem(1));
-            bool opened = false;
-            desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
-                opened = true;
-                work(p);
-                if (p.IsLoaded()) p.cmdCancel.UserClick();
-            });
-            ASSERT_TRUE(list.cmdEdit.UserClick());
-            EXPECT_TRUE(opened);
-        });
-    }
-};
-
-// One save routine on two workstations.
-struct TwoWorkstationCase {
-    const char* name;
-    // Seeds the shared folder (SQLite statements, unqualified names) before either workstation opens it.
-    const char* seed;
-    // The whole gesture of a workstation: opens the window from the main window, types the role's change,
-    // calls `beforeSave` (the second workstation lets the first one save meanwhile), saves and checks what
-    // its clerk was told and what the window kept.
-    std::function<void(AllSaves&, Role, const std::function<void()>& beforeSave)> gesture;
-    // What the folder holds after both: the first one's change, and none of the second one's.
-    std::function<void(AllSaves&)> kept;
-};
 
 const char* const kPaymentChanged =
     "This payment under OR # OR-900101 of claim 24000701 was saved on another workstation after you opened it, "
@@ -352,15 +252,6 @@ const char* const kPaymentChanged =
 const char* const kRelabel900101 = "Do you want to update all payments with date 03/08/2024 to OR # OR-900101";
 const char* const kOverReceipt =
     "The balance of OR # OR-900101 is 6,076.00. A payment of 6,176.00 takes it below zero. Do you want to post it?";
-
-// Save on a workstation: the first one's window closes as after any save; the last one is refused with
-// `refusal` (titled `title`), and its window stays open.
-void SaveAs(AllSaves& t, Role role, ui::Form& w, ui::CommandButton& save, const std::string& refusal,
-            const std::string& title) {
-    if (role == Role::Second) t.desk.ExpectMsgBox(refusal, ui::vbOK, title);
-    ASSERT_TRUE(save.UserClick());
-    EXPECT_EQ(w.IsLoaded(), role == Role::Second) << (role == Role::Second ? "the refused window closed" : "");
-}
 
 // "Medicare Payment Entry" on the first payment of 24000701 (OR-900101): room and board raised to 3,300.00,
 // or the APV number changed. The later save is refused.
@@ -887,7 +778,9 @@ TwoWorkstationCase ReceivedCase() {
                     else
                         t.desk.ExpectMsgBox("Date received saved: 10/30/2023.", ui::vbOK, "Message");
                     ASSERT_TRUE(w.cmdSave.UserClick());
-                    if (second) EXPECT_EQ(w.dtpDateReceived.Value(), rt::DateTime::FromParts(2023, 10, 31));
+                    if (second) {
+                        EXPECT_EQ(w.dtpDateReceived.Value(), rt::DateTime::FromParts(2023, 10, 31));
+                    }
                     ASSERT_TRUE(w.cmdExit.UserClick());
                 });
                 ASSERT_TRUE(f.mnuPHICReceived.UserClick());
@@ -899,28 +792,8 @@ TwoWorkstationCase ReceivedCase() {
             }};
 }
 
-void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class TwoWorkstations : public AllSaves, public ::testing::WithParamInterface<TwoWorkstationCase> {};
-
 TEST_P(TwoWorkstations, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
-    const TwoWorkstationCase& c = GetParam();
-    testsupport::SharedFolder folder;
-    if (*c.seed) testsupport::Seed(*folder.Open(), c.seed);
-    // The other workstation: saves first, once this one has its window open with its change typed.
-    testsupport::OtherWorkstation other(folder, [&] {
-        Reconnect(folder.Open());
-        c.gesture(*this, Role::First, [] {});
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-    });
-    Reconnect(folder.Open());
-    bool otherSaved = false;
-    c.gesture(*this, Role::Second, [&] { otherSaved = other.RunNow(); });
-    EXPECT_TRUE(otherSaved) << "the other workstation's save failed (its output is above)";
-    EXPECT_TRUE(desk.Done()) << desk.Pending();
-    c.kept(*this);
+    RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
@@ -943,21 +816,6 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
 // both of its boxes with its own number (room and board 3000 + 100 w + i, APV number "Pw-i"). Every save is
 // kept or refused with the message; the row is never torn (its two marks are one save's), the last save kept
 // is what it holds, and its stamp counts exactly the saves kept.
-struct ProbeTally {
-    int saved = 0, refused = 0, busy = 0, lastSaved = -1;
-    std::vector<std::string> other;
-    // Each save kept: the APV number its window read, then the one it wrote.
-    std::vector<std::pair<std::string, std::string>> kept;
-};
-
-// Both workstations signed in and waiting: each goes on once the other is ready too.
-void BothReady(const testsupport::SharedFolder& folder, int self) {
-    std::ofstream(folder.Root() / ("ready-" + std::to_string(self))).put('1');
-    const auto other = folder.Root() / ("ready-" + std::to_string(3 - self));
-    for (int i = 0; i < 20000 && !std::filesystem::exists(other); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
 ProbeTally SaveOverAndOver(AllSaves& t, int workstation, int times) {
     ProbeTally tally;
     // The clerk takes a moment between opening the payment and saving it, more or less each time.
@@ -1061,121 +919,6 @@ TEST_F(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
               << ", refused " << mine.refused << "+" << theirs.refused << ", busy " << mine.busy << "+"
               << theirs.busy << "\n";
 }
-
-// ---- Two workstations saving one record at will: Claim Form 4, Claim Form 1, user rights -------------------
-
-// What a save kept read of the record and wrote to it; nothing when the save was not kept.
-using KeptSave = std::optional<std::pair<std::string, std::string>>;
-
-class SavingOneRecordAtWill : public AllSaves {
-protected:
-    // One workstation's `times` gestures on the record, each from a fresh opening: `once(i, pause)` opens
-    // the window, types the i-th change of the workstation, waits `pause` ms and saves. Every message is
-    // counted: the refusal `refusal`, the busy notice, the `prompts` answered as given (-1: as the road
-    // scripts it); any other is kept to fail the test.
-    ProbeTally SaveAtWill(int times, const std::string& refusal, const std::map<std::string, int>& prompts,
-                          int workstation, const std::function<KeptSave(int i, int pause)>& once) {
-        ProbeTally tally;
-        std::mt19937 pause(static_cast<unsigned>(workstation));
-        desk.answer = [&](const std::string& text) -> std::optional<int> {
-            if (text == refusal) {
-                ++tally.refused;
-                return ui::vbOK;
-            }
-            if (text.find("Another workstation is saving") != std::string::npos) {
-                ++tally.busy;
-                return ui::vbOK;
-            }
-            // A prompt given as -1 is left to the window's road, which scripts it.
-            if (const auto it = prompts.find(text); it != prompts.end())
-                return it->second < 0 ? std::nullopt : std::optional<int>(it->second);
-            tally.other.push_back(text);
-            return ui::vbOK;
-        };
-        for (int i = 0; i < times; ++i)
-            if (const KeptSave kept = once(i, static_cast<int>(pause() % 12))) {
-                ++tally.saved;
-                tally.lastSaved = i;
-                tally.kept.push_back(*kept);
-            }
-        desk.answer = nullptr;
-        return tally;
-    }
-
-    // Both workstations run `run(workstation)` at once on `folder`; this one ends connected to it.
-    std::pair<ProbeTally, ProbeTally> BothAtWill(const testsupport::SharedFolder& folder,
-                                                 const std::function<ProbeTally(int workstation)>& run) {
-        const auto tallyFile = folder.Root() / "other-tally";
-        testsupport::OtherWorkstation other(folder, [&] {
-            Reconnect(folder.Open());
-            BothReady(folder, 2);
-            const ProbeTally t = run(2);
-            std::ofstream out(tallyFile);
-            out << t.saved << " " << t.refused << " " << t.busy << " " << t.lastSaved << "\n";
-            for (const auto& [read, wrote] : t.kept)
-                out << read << "\t" << wrote << "\n";
-            for (const std::string& o : t.other)
-                ADD_FAILURE() << "the other workstation was told: " << o;
-        });
-        other.Start();
-        Reconnect(folder.Open());
-        BothReady(folder, 1);
-        ProbeTally mine = run(1);
-        EXPECT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
-        for (const std::string& o : mine.other)
-            ADD_FAILURE() << "this workstation was told: " << o;
-        ProbeTally theirs;
-        std::ifstream in(tallyFile);
-        in >> theirs.saved >> theirs.refused >> theirs.busy >> theirs.lastSaved;
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            const auto tab = line.find('\t');
-            if (tab != std::string::npos) theirs.kept.emplace_back(line.substr(0, tab), line.substr(tab + 1));
-        }
-        return {mine, theirs};
-    }
-
-    // Nothing written over unseen: every save kept read what the save kept before it wrote, so the saves
-    // kept make one chain from what the record held to what it holds now, none two saves from one reading.
-    static void ExpectOneChain(const ProbeTally& mine, const ProbeTally& theirs, const std::string& stored) {
-        std::map<std::string, std::string> next;
-        std::set<std::string> written;
-        for (const ProbeTally* tally : {&mine, &theirs})
-            for (const auto& [read, wrote] : tally->kept) {
-                EXPECT_TRUE(next.emplace(read, wrote).second) << "two saves kept from one reading of " << read;
-                written.insert(wrote);
-            }
-        ASSERT_FALSE(next.empty()) << "no save was kept";
-        std::string at;
-        int starts = 0;
-        for (const auto& [read, wrote] : next)
-            if (!written.count(read)) {
-                at = read;
-                ++starts;
-            }
-        EXPECT_EQ(starts, 1) << "saves kept that read a record written over since";
-        std::size_t steps = 0;
-        while (next.count(at) && steps <= next.size()) {
-            at = next[at];
-            ++steps;
-        }
-        EXPECT_EQ(steps, next.size()) << "saves kept that read a record written over since";
-        EXPECT_EQ(at, stored) << "the chain of saves kept does not end at what is stored";
-    }
-
-    void Report(const char* what, int times, const ProbeTally& mine, const ProbeTally& theirs) {
-        EXPECT_EQ(mine.saved + mine.refused + mine.busy, times);
-        EXPECT_EQ(theirs.saved + theirs.refused + theirs.busy, times);
-        EXPECT_GT(mine.saved + theirs.saved, 0);
-        RecordProperty("saves", std::to_string(mine.saved) + "+" + std::to_string(theirs.saved));
-        RecordProperty("refusals", std::to_string(mine.refused) + "+" + std::to_string(theirs.refused));
-        RecordProperty("busy", std::to_string(mine.busy) + "+" + std::to_string(theirs.busy));
-        std::cout << "two workstations on " << what << ", " << times << " saves each: kept " << mine.saved << "+"
-                  << theirs.saved << ", refused " << mine.refused << "+" << theirs.refused << ", busy " << mine.busy
-                  << "+" << theirs.busy << "\n";
-    }
-};
 
 TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm4LoseNothing) {
     constexpr int kTimes = 10;

@@ -24,7 +24,7 @@ inline const std::vector<std::string>& SavingFolders() {
     static const std::vector<std::string> folders = {"accounts", "admin",      "app",        "compute",
                                                      "entry",    "lookup",     "print",      "rates",
                                                      "reports",  "shell",      "statistics", "transmittal",
-                                                     "start",    "platform/suite"};
+                                                     "start",    "suite"};
     return folders;
 }
 

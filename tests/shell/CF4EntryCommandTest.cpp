@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MainWindowFixture.h"
-#include "platform/suite/frmCF4Entry.h"
+#include "suite/frmCF4Entry.h"
 
 namespace shelltest {
 namespace {

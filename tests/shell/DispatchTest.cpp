@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "platform/db/Engine.h"
-#include "platform/db/procs/Procedures.h"
+#include "procs/Procedures.h"
 
 namespace {
 

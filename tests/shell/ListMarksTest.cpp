@@ -12,7 +12,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "shell/ListMarks.h"
 #include "shell/ListStatements.h"

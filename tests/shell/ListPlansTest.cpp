@@ -13,7 +13,7 @@
 
 #include "app/Shared.h"
 #include "platform/db/Engine.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"

@@ -14,7 +14,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"

@@ -13,7 +13,7 @@
 #include "app/Shared.h"
 #include "app/frmStandBy.h"
 #include "platform/runtime/DateTime.h"
-#include "platform/suite/frmLogin.h"
+#include "suite/frmLogin.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 #include "shell/UserSetting.h"

@@ -6,9 +6,9 @@
 #include "app/frmPassword.h"
 #include "app/frmStandBy.h"
 #include "app/Version.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
-#include "platform/suite/frmLogin.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
+#include "suite/frmLogin.h"
 
 namespace {
 

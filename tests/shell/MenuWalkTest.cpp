@@ -17,7 +17,7 @@
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/direct/frmMaternity.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/frmCF4Entry.h"
+#include "suite/frmCF4Entry.h"
 #include "print/frmForm2.h"
 #include "print/frmView.h"
 #include "shell/MenuCatalogue.h"

@@ -9,7 +9,7 @@
 #include "app/Shared.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
-#include "platform/db/procs/Procedures.h"
+#include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"

@@ -24,7 +24,7 @@
 #include "platform/db/DataFolder.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Schema.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 
 namespace testsupport {
 

@@ -41,4 +41,24 @@ inline void SelectOnComputedList(shell::frmMedicare& f, const std::string& name,
     ASSERT_TRUE(g.UserClickCell(row, 1));
 }
 
+// The clerk finds `name` on the Posted list of the claim's patient type (0 in-patients, 1 out-patients, 2 direct
+// filers) and clicks the row of claim `idNum`.
+inline void SelectOnPostedList(shell::frmMedicare& f, const std::string& name, const std::string& idNum,
+                               int patientType = 0) {
+    ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
+    if (!f.optPT(patientType).Value()) {
+        ASSERT_TRUE(f.optPT(patientType).UserClick());
+    }
+    ASSERT_TRUE(f.txtSearch(4).UserSetText(name));
+    if (f.cmdSearch(4).Enabled()) {
+        ASSERT_TRUE(f.cmdSearch(4).UserClick());
+    }
+    auto& g = f.flexMSHList(4);
+    int row = -1;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 4) == idNum) row = r;
+    ASSERT_GE(row, 0) << name << " is not on the Posted list";
+    ASSERT_TRUE(g.UserClickCell(row, 4));
+}
+
 } // namespace testsupport

@@ -15,7 +15,7 @@
 #include "app/Shared.h"
 #include "app/UserConfig.h"
 #include "platform/qt/FormWindow.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"

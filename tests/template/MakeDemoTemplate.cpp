@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/db/DataFolder.h"
+#include "procs/Procedures.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path demo = argv[1], folder = argv[2];
+    db::RegisterAllProcedures(); // as the program does before its first start lays the folder down
     try {
         // An earlier template is replaced whole; the first start builds beside the place and moves in only
         // when complete, so an interrupted build never leaves half a template.

@@ -20,8 +20,8 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Patient.h"
+#include "suite/Components.h"
+#include "suite/Patient.h"
 
 namespace compute {
 

@@ -23,8 +23,8 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Patient.h"
+#include "suite/ClaimObject.h"
+#include "suite/Patient.h"
 
 namespace compute {
 

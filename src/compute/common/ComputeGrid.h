@@ -33,7 +33,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "platform/ui/Ui.h"
 #include "rates/clsNewRates.h"
 

@@ -35,7 +35,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Opening.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "platform/ui/Ui.h"
 
 namespace compute::common {

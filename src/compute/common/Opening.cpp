@@ -5,7 +5,7 @@
 #include "app/Components.h"
 #include "claims/Availment.h"
 #include "claims/ChargeCategory.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "rates/frmLookUp.h"
 
 namespace compute::common {

@@ -14,7 +14,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Patient.h"
+#include "suite/Patient.h"
 
 namespace compute::common {
 

@@ -18,7 +18,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Patient.h"
+#include "suite/Patient.h"
 
 namespace compute::common {
 

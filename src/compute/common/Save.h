@@ -48,9 +48,9 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Patient.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
+#include "suite/Patient.h"
 #include "platform/ui/Ui.h"
 #include "rates/LateSubmission.h"
 

@@ -12,7 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/CurrentUser.h"
+#include "suite/CurrentUser.h"
 
 namespace compute::tagging {
 

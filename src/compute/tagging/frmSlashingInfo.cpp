@@ -9,16 +9,9 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace compute::tagging {
-
-namespace {
-std::string PatientName(const suite::PatientRecord& r) {
-    return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
-           rt::Trim(r.Patient.MiddleName);
-}
-} // namespace
 
 frmSlashingInfo::frmSlashingInfo() : ui::Form("frmSlashingInfo") {
     Caption("Pharmacy's Slashing ");
@@ -79,26 +72,7 @@ void frmSlashingInfo::Form_Load() {
 }
 
 void frmSlashingInfo::LoadInfo() {
-    suite::PatientComponent& patient = *app::Shared().PatientObject;
-    if (claims::IsAllDigitsNumber(IdNum)) {
-        suite::PatientAdmission& a = patient.clsAdmission;
-        if (!a.OpenAdmission(IdNum)) return;
-        lblPatInfo(0).Caption(PatientName(a));
-        if (a.AdmissionDate > rt::DateTime::ZeroDate())
-            lblPatInfo(1).Caption(" " + rt::GeneralDate(a.AdmissionDate));
-        const std::string discharged = app::GetConfinementPeriod(IdNum);
-        if (!discharged.empty()) lblPatInfo(2).Caption(" " + discharged);
-        lblPatInfo(3).Caption(" " + a.IDNumber);
-        lblPatInfo(4).Caption(" " + a.Account.AccountNumber);
-    } else {
-        suite::PatientOutPatient& o = patient.clsOutPatient;
-        if (!o.OpenOutPatient(IdNum)) return;
-        lblPatInfo(0).Caption(PatientName(o));
-        lblPatInfo(4).Caption(o.Account.Company);
-        lblPatInfo(3).Caption(o.IDNumber);
-        lblPatInfo(1).Caption(rt::GeneralDate(o.AdmissionDate));
-        lblPatInfo(2).Caption(rt::GeneralDate(o.AdmissionDate));
-    }
+    app::FillPatientHeader(IdNum, {lblPatInfo(0), lblPatInfo(3), lblPatInfo(1), lblPatInfo(2), &lblPatInfo(4)});
 }
 
 std::string frmSlashingInfo::Admission() const {

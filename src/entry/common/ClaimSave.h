@@ -25,9 +25,9 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/DoctorPayments.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
+#include "suite/DoctorPayments.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {

@@ -27,9 +27,9 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/clsCardiologist.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
+#include "suite/clsCardiologist.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {

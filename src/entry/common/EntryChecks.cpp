@@ -8,7 +8,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace entry::common {
 

@@ -18,8 +18,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Patient.h"
+#include "suite/ClaimObject.h"
+#include "suite/Patient.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {

@@ -15,7 +15,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {

@@ -23,8 +23,8 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {

@@ -19,10 +19,10 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/CurrentUser.h"
-#include "platform/suite/MemberDataClient.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
+#include "suite/CurrentUser.h"
+#include "suite/MemberDataClient.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {

@@ -10,7 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "platform/ui/Ui.h"
 
 namespace entry::common {

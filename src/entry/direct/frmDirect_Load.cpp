@@ -15,7 +15,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Patient.h"
+#include "suite/Patient.h"
 
 namespace entry {
 

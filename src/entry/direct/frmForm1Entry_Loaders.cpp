@@ -16,8 +16,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/Components.h"
+#include "suite/ClaimObject.h"
+#include "suite/Components.h"
 
 namespace entry {
 

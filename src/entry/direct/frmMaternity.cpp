@@ -16,8 +16,8 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
-#include "platform/suite/Patient.h"
+#include "suite/Components.h"
+#include "suite/Patient.h"
 #include "print/HandOver.h"
 #include "print/frmView2.h"
 
@@ -341,26 +341,7 @@ void frmMaternity::Form_Load() {
 }
 
 void frmMaternity::LoadHeader() {
-    auto& patients = app::PatientObject();
-    const std::string id = IdNum();
-    if (rt::IsNumeric(id)) {
-        if (!patients.clsAdmission.OpenAdmission(id)) return;
-        const auto& r = patients.clsAdmission;
-        lblPatInfo(0).Caption(" " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
-                              rt::Trim(r.Patient.MiddleName));
-        if (!r.AdmissionDate.IsEmptyDate()) lblPatInfo(1).Caption(" " + rt::GeneralDate(r.AdmissionDate));
-        const std::string discharged = app::GetConfinementPeriod(id);
-        if (!discharged.empty()) lblPatInfo(2).Caption(" " + discharged);
-        lblPatInfo(3).Caption(" " + r.IDNumber);
-    } else {
-        if (!patients.clsOutPatient.OpenOutPatient(id)) return;
-        const auto& r = patients.clsOutPatient;
-        lblPatInfo(0).Caption(" " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
-                              rt::Trim(r.Patient.MiddleName));
-        lblPatInfo(3).Caption(r.IDNumber);
-        lblPatInfo(1).Caption(rt::GeneralDate(r.AdmissionDate));
-        lblPatInfo(2).Caption(rt::GeneralDate(r.AdmissionDate));
-    }
+    app::FillPatientHeader(IdNum(), {lblPatInfo(0), lblPatInfo(3), lblPatInfo(1), lblPatInfo(2)});
 }
 
 bool frmMaternity::LoadMaternityInfo() {

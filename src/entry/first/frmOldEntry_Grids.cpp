@@ -12,7 +12,7 @@
 #include "entry/first/frmOldEntry.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace entry {
 

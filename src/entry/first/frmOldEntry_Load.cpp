@@ -10,7 +10,7 @@
 #include "entry/common/DoctorsGrid.h"
 #include "entry/common/EntryLoad.h"
 #include "entry/first/frmOldEntry.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace entry {
 

@@ -18,7 +18,7 @@
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace entry {
 

@@ -15,7 +15,7 @@
 #include "entry/first/frmOldEntry.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 
 namespace entry {
 

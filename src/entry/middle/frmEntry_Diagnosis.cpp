@@ -5,7 +5,7 @@
 #include "app/Shared.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 #include "entry/common/DiagnosisGrid.h"
 #include "entry/common/EntryChecks.h"
 #include "entry/middle/frmEntry.h"

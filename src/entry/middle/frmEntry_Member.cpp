@@ -14,7 +14,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Utf8.h"
-#include "platform/suite/Components.h"
+#include "suite/Components.h"
 
 namespace entry {
 

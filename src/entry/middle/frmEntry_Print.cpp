@@ -13,7 +13,7 @@
 #include "entry/common/EntryOpen.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
+#include "suite/ClaimObject.h"
 #include "print/ClaimForm2Printer.h"
 #include "print/frmForm2.h"
 

@@ -18,8 +18,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
-#include "platform/suite/ClaimObject.h"
-#include "platform/suite/DoctorPayments.h"
+#include "suite/ClaimObject.h"
+#include "suite/DoctorPayments.h"
 
 namespace entry {
 

@@ -19,7 +19,6 @@
 #include "platform/db/Schema.h"
 #include "platform/db/ServerBackend.h"
 #include "platform/db/ServerSchema.h"
-#include "platform/db/procs/Procedures.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Translator.h"
 #include "platform/runtime/Transactions.h"
@@ -60,11 +59,6 @@ std::unordered_map<std::string, QueryProcedure>& queryProcedures() {
 std::map<std::string, FunctionEntry>& functions() {
     static std::map<std::string, FunctionEntry> map;
     return map;
-}
-
-void ensureProceduresRegistered() {
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterAllProcedures(); });
 }
 
 // ---- values between SQLite and the program ---------------------------------------------------------
@@ -453,14 +447,12 @@ void RegisterQueryProcedure(std::string_view name, QueryProcedure proc) {
 }
 
 const QueryProcedure* FindQueryProcedure(std::string_view name) {
-    ensureProceduresRegistered();
     std::lock_guard lock(registryMutex());
     auto it = queryProcedures().find(lower(name));
     return it == queryProcedures().end() ? nullptr : &it->second;
 }
 
 const Procedure* FindProcedure(std::string_view name) {
-    ensureProceduresRegistered();
     std::lock_guard lock(registryMutex());
     auto it = procedures().find(lower(name));
     return it == procedures().end() ? nullptr : &it->second;
@@ -982,7 +974,6 @@ Engine::Engine(const CopyOf& source) : Engine({}, EmbeddedSchema(), source.folde
 Engine::Engine(const ServerAddress& server) : Engine(server, EmbeddedSchema()) {}
 
 Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& schema) {
-    ensureProceduresRegistered();
     impl_ = std::make_unique<Impl>(*this);
     server_ = std::make_unique<ServerBackend>(server);
     ApplyServerSchema(*server_, schema);
@@ -1007,7 +998,6 @@ Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& sch
 Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema,
                const std::filesystem::path& copyFrom)
     : folder_(dataFolder) {
-    ensureProceduresRegistered();
     impl_ = std::make_unique<Impl>(*this);
 
     const bool inMemory = dataFolder.empty();

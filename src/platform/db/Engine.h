@@ -152,7 +152,8 @@ private:
 };
 
 // The stored procedures and scalar functions of the embedded engine, registered by name
-// (matched without regard to case).
+// (matched without regard to case). The engine holds only the registry: the program registers the routines
+// at start-up, before it opens its first engine (a scalar function reaches the engines opened after it).
 using ProcArgs = std::vector<rt::Value>;
 // A procedure returns rows (a Recordset) or nothing (an empty Recordset with no columns).
 using Procedure = std::function<Recordset(Engine&, const ProcArgs&)>;

@@ -57,7 +57,13 @@ std::string StampCountUp(const StampedRecord& r, long now) {
 } // namespace
 
 StampedRecord StampedRecord::Of(std::string kind, std::string key, std::string noun, std::string name) {
-    return {std::move(kind), rt::Trim(key), std::move(noun), std::move(name), "was saved"};
+    StampedRecord r;
+    r.kind = std::move(kind);
+    r.key = rt::Trim(key);
+    r.noun = std::move(noun);
+    r.name = std::move(name);
+    r.how = "was saved";
+    return r;
 }
 
 StampedRecord StampedRecord::Form1(const std::string& idNum) {
@@ -140,11 +146,33 @@ StampedRecord StampedRecord::UserRights(const std::string& employeeCode) {
     return r;
 }
 
+StampedRecord StampedRecord::ReturnedToHospital(const std::string& idNum) {
+    // Part of the claim's denial record, which the denial window edits too: one stamp for both.
+    return Of(Denial(idNum).kind, idNum, "claim", "The return to the hospital of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::LetterFormat(const std::string& code) {
+    return Of("letter format", code, "letter format", "The letter format " + rt::Trim(code));
+}
+
+StampedRecord StampedRecord::PurgingMark(const std::string& idNum) {
+    return Of("purging mark", idNum, "list", "The mark for purging of claim " + rt::Trim(idNum));
+}
+
+StampedRecord StampedRecord::HospitalSettings() {
+    StampedRecord r = Of("hospital settings", "hospital", "settings", "The hospital settings");
+    r.how = "were saved";
+    // The program reads them once, when it starts: only a new start shows the other save.
+    r.since = "after this program read them";
+    r.again = "Close the program, start it again";
+    return r;
+}
+
 ChangedElsewhere::ChangedElsewhere(const StampedRecord& r)
-    : Error(r.name + " " + r.how +
-                " on another workstation after you opened it, and nothing of your save was kept. Close the window, "
-                "open the " +
-                r.noun + " again to see that save, and enter your changes again.",
+    : Error(r.name + " " + r.how + " on another workstation " + (r.since.empty() ? "after you opened it" : r.since) +
+                ", and nothing of your save was kept. " +
+                (r.again.empty() ? "Close the window, open the " + r.noun + " again" : r.again) +
+                " to see that save, and enter your changes again.",
             StampSelect(r)) {}
 
 long RecordStamps::Current(Connection& c, const StampedRecord& r) {
@@ -156,6 +184,27 @@ long RecordStamps::Current(Connection& c, const StampedRecord& r) {
 
 void RecordStamps::Read(Connection& c, const StampedRecord& r) {
     read_[{r.kind, r.key}] = Current(c, r);
+}
+
+void RecordStamps::Read(Connection& c, const std::vector<StampedRecord>& records) {
+    std::map<std::string, std::map<std::string, long>> byKind; // kind -> upper-cased key -> stamp
+    for (const StampedRecord& r : records) {
+        auto kind = byKind.find(r.kind);
+        if (kind == byKind.end()) {
+            kind = byKind.emplace(r.kind, std::map<std::string, long>()).first;
+            const OwnColumn* o = OwnColumnOf(r);
+            auto rs = c.Open(o ? std::string("Select ") + o->key + ", " + o->stamp + " from " + o->table
+                               : "Select RecordKey, Stamp from Medicare..tbRecordStamp where RecordKind = " +
+                                     Quote(r.kind));
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                const rt::Value& v = rs.Fields(1);
+                // Keys compare as the table's collation does: case and trailing blanks aside.
+                kind->second[rt::UCase(rt::Trim(rs.Fields(0).Text()))] = v.IsNull() ? 0 : static_cast<long>(v.ToDouble());
+            }
+        }
+        const auto at = kind->second.find(rt::UCase(r.key));
+        read_[{r.kind, r.key}] = at != kind->second.end() ? at->second : OwnColumnOf(r) ? kNoRecordStamp : 0;
+    }
 }
 
 void RecordStamps::CountUp(Connection& c, const StampedRecord& r) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/db/Error.h"
 
@@ -32,6 +33,10 @@ struct StampedRecord {
     std::string noun;  // what the clerk opens again: "claim", "payment", ...
     std::string name;  // the record as the message names it: "This payment under OR # 900101 of claim 24000701"
     std::string how;   // what another workstation did: "was saved" ("was saved or deleted", "were saved")
+    // When this workstation read it, and what the clerk does to see the other save; empty: "after you opened
+    // it" and "Close the window, open the <noun> again".
+    std::string since;
+    std::string again;
 
     static StampedRecord Claim(const std::string& idNum);
     static StampedRecord Form1(const std::string& idNum);
@@ -50,6 +55,14 @@ struct StampedRecord {
     // The member's numbered list of confinements in other hospitals.
     static StampedRecord OtherHospitals(const std::string& memberNumber);
     static StampedRecord UserRights(const std::string& employeeCode);
+    // A transmitted claim's return to the hospital, its date and remarks: part of its denial record.
+    static StampedRecord ReturnedToHospital(const std::string& idNum);
+    // A shared letter format of the underpayment letters.
+    static StampedRecord LetterFormat(const std::string& code);
+    // The claim's mark for purging.
+    static StampedRecord PurgingMark(const std::string& idNum);
+    // The hospital's settings row, which a workstation reads when it starts.
+    static StampedRecord HospitalSettings();
     // Any other record: its kind, key and how the clerk calls it.
     static StampedRecord Of(std::string kind, std::string key, std::string noun, std::string name);
 };
@@ -72,6 +85,8 @@ public:
 
     // Takes the record's stamp; call it before reading the record.
     void Read(Connection& c, const StampedRecord& record);
+    // Takes the stamps of a list's records, one statement per kind: a long list reads them at once.
+    void Read(Connection& c, const std::vector<StampedRecord>& records);
     // Inside the save's transaction: throws ChangedElsewhere when the record's stamp moved since Read, else
     // counts it up; the new stamp is kept once the transaction commits (a rolled-back save keeps the old one,
     // so its next try is not taken for another workstation's). A record never read here is counted up

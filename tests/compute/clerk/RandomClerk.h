@@ -55,7 +55,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
 #include "platform/runtime/Transactions.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 #include "print/frmView.h"

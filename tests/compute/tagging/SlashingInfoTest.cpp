@@ -60,6 +60,11 @@ TEST_F(SlashingInfoTest, SlashingRecordsTheCaseClearsPharmacyTagsAndOpensTagging
     SeedTags("24000098");
     frmSlashingInfo& w = Open("24000098");
     EXPECT_EQ(w.lblPatInfo(3).Caption(), " 24000098");
+    // The header as the entry windows show it.
+    EXPECT_EQ(w.lblPatInfo(0).Caption(), " PEÑARANDA, MA. LOURDES SANTOS");
+    EXPECT_EQ(w.lblPatInfo(1).Caption(), " 02/10/2024");
+    EXPECT_EQ(w.lblPatInfo(2).Caption(), " 02/14/2024");
+    EXPECT_EQ(w.lblPatInfo(4).Caption(), " 000102");
     EXPECT_EQ(w.cmbType.ListIndex(), 2);
     EXPECT_TRUE(w.optOrdinary.Value());
     w.optCatastrophic.Value(true);

@@ -14,7 +14,7 @@
 #include "DirectFixture.h"
 #include "entry/EntryQtApp.h"
 #include "platform/qt/ReportPainter.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "print/ClaimForm2.h"
 #include "print/frmView3.h"
 #include "print/frmForm2.h"

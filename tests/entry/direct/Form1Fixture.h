@@ -14,7 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"

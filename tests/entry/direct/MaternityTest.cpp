@@ -53,6 +53,8 @@ TEST_F(Maternity, ANewRecordOpensEmptyOnTodayAndSavesItsEmptyForm) {
     frmMaternity& w = OpenOn(id);
     EXPECT_EQ(w.lblPatInfo(0).Caption(), " PEÑARANDA, MA. LOURDES SANTOS");
     EXPECT_EQ(w.lblPatInfo(3).Caption(), " 24000098");
+    EXPECT_EQ(w.lblPatInfo(1).Caption(), " 02/10/2024");
+    EXPECT_EQ(w.lblPatInfo(2).Caption(), " 02/14/2024");
     EXPECT_FALSE(w.optYesNo(0).Value());
     EXPECT_FALSE(w.optYesNo(1).Value());
     EXPECT_EQ(w.dtpPrenatalDate.Value().DatePart(), rt::Now().DatePart());

@@ -7,7 +7,7 @@
 
 #include "entry/middle/MiddleEntryFixture.h"
 #include "lookup/frmMedType.h"
-#include "platform/suite/Pickers.h"
+#include "suite/Pickers.h"
 
 namespace middletest {
 namespace {

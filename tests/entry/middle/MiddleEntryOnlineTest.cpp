@@ -8,7 +8,7 @@
 #include <string>
 
 #include "MiddleEntryFixture.h"
-#include "platform/suite/MemberDataClient.h"
+#include "suite/MemberDataClient.h"
 #include "support/LocalHttpServer.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DbFixture.h"
 #include "platform/db/Connection.h"
@@ -147,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"UserRights", StampedRecord::UserRights("E001"),
              "The rights of user E001 were saved on another workstation after you opened it, and nothing of "
              "your save was kept. Close the window, open the user's rights again to see that save, and enter "
-             "your changes again."})),
+             "your changes again."},
+        // Read when the program starts: a new start shows the other save.
+        Kind{"HospitalSettings", StampedRecord::HospitalSettings(),
+             "The hospital settings were saved on another workstation after this program read them, and nothing "
+             "of your save was kept. Close the program, start it again to see that save, and enter your changes "
+             "again."})),
     [](const auto& info) {
         return std::string(std::get<1>(info.param).name) +
                (std::get<0>(info.param) == dbtest::Backend::Server ? "_Server" : "_Embedded");
@@ -195,6 +201,33 @@ TEST_P(Stamps, ARecordWithoutARowAtBothEndsIsNoChangeAndOneDeletedMeanwhileIs) {
     stamps.Read(*a, form);
     b->Execute("Delete from Medicare..tbMedForm1 where Idnum = '24000701'");
     EXPECT_NE(Save(*a, stamps, form), "");
+}
+
+// A list takes the stamps of its rows in one statement per kind: the same stamps as one by one, rows never
+// saved and keys written in another case included.
+TEST_P(Stamps, AListsStampsReadAtOnceAreThoseReadOneByOne) {
+    RecordStamps saver;
+    for (int i = 0; i < 2; ++i)
+        ASSERT_EQ(Save(*b, saver, StampedRecord::Payment("24000701", 1, "OR-1")), "");
+    ASSERT_EQ(Save(*b, saver, StampedRecord::Form1("24000701")), "");
+    ASSERT_EQ(Save(*b, saver, StampedRecord::Payment("24000010B", 1, "OR-2")), "");
+    const std::vector<StampedRecord> changing = {
+        StampedRecord::Payment("24000701", 1, "OR-1"), StampedRecord::Payment("24000701", 2, "OR-1"),
+        StampedRecord::Form1("24000701"), StampedRecord::Payment("24000010b", 1, "OR-2")};
+    // A form without a row: no stamp to move.
+    std::vector<StampedRecord> listed = changing;
+    listed.push_back(StampedRecord::Form1("24000702"));
+    RecordStamps list;
+    list.Read(*a, listed);
+    for (const StampedRecord& r : listed)
+        EXPECT_EQ(Save(*a, list, r), "") << r.kind << " " << r.key << ": taken as changed since";
+    list.Read(*a, listed);
+    for (const StampedRecord& r : changing) {
+        RecordStamps other;
+        other.Read(*b, r);
+        ASSERT_EQ(Save(*b, other, r), "");
+        EXPECT_NE(Save(*a, list, r), "") << r.kind << " " << r.key << ": a save since was not seen";
+    }
 }
 
 TEST_P(Stamps, ASaveOfARecordThatWasNotReadCountsUpWithoutACheck) {

@@ -1,0 +1,204 @@
+// The case-rate picker's searches, the case-rate terms and the conditions the picker checks before it
+// accepts a first case rate.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Engine.h"
+#include "procs/ProcSupport.h"
+#include "procs/Procedures.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Trimmed;
+
+// The picker's grid takes seven columns in this order, for the list and for every search: package
+// number, code, description, description again (shown), hospital share, PF, canMultiple.
+constexpr const char* kFirstCaseColumns =
+    "SELECT PackageID, Code, Package, Package AS Package, CAST(ifnull(Amount - PF, 0) AS REAL) AS Hospital, "
+    "CAST(ifnull(PF, 0) AS REAL) AS PF, canMultiple FROM main.tbMedPackage_New "
+    "WHERE Status = 1 AND isACR = 1";
+
+// As a second case rate the shares are percentages of the hospital amount (or of the whole amount) and
+// of the PF (or of the whole amount), as the second-case list shows them.
+constexpr const char* kSecondCaseColumns =
+    "SELECT PackageID, Code, Package, Package AS Package, "
+    "CASE WHEN HCIPercentage = 100 THEN CAST(ifnull(MedRoomBoard, 0) * (ifnull(HCIPercentage, 0) / 100.0) AS "
+    "REAL) "
+    "ELSE CAST(ifnull(Amount, 0) * (ifnull(HCIPercentage, 0) / 100.0) AS REAL) END AS Hospital, "
+    "CASE WHEN PFPercentage = 100 THEN CAST(ifnull(PF, 0) * (ifnull(PFPercentage, 0) / 100.0) AS REAL) "
+    "ELSE CAST(ifnull(Amount, 0) * (ifnull(PFPercentage, 0) / 100.0) AS REAL) END AS PF, "
+    "canMultiple FROM main.tbMedPackage_New WHERE Status = 1 AND isACR = 1 AND isAllowSecondCR = 1";
+
+enum class Match { ICD, RVS, Description };
+enum class Case { First, Second };
+
+// The search text arrives as the picker sends it, a "begins with" pattern ending in "%"; a caller that
+// left the "%" off still gets the rows that begin with the text.
+std::string pattern(const ProcArgs& a) {
+    std::string text = Trimmed(a, 0);
+    if (text.empty() || text.back() != '%') text += '%';
+    return text;
+}
+
+Recordset search(Engine& e, const ProcArgs& a, Case which, Match match) {
+    std::string sql = which == Case::First ? kFirstCaseColumns : kSecondCaseColumns;
+    switch (match) {
+    // Medical case rates are keyed by their ICD-10 code, surgical ones by their RVS code.
+    case Match::ICD:
+        sql += " AND ifnull(Type, '') <> 'S' AND Code LIKE ?1";
+        break;
+    case Match::RVS:
+        sql += " AND Type = 'S' AND Code LIKE ?1";
+        break;
+    case Match::Description:
+        sql += " AND Package LIKE ?1";
+        break;
+    }
+    sql += " ORDER BY Code LIMIT 200";
+    return e.Query(sql, {rt::Value(pattern(a))});
+}
+
+Recordset FirstICD(Engine& e, const ProcArgs& a) {
+    return search(e, a, Case::First, Match::ICD);
+}
+Recordset FirstRVS(Engine& e, const ProcArgs& a) {
+    return search(e, a, Case::First, Match::RVS);
+}
+Recordset SecondICD(Engine& e, const ProcArgs& a) {
+    return search(e, a, Case::Second, Match::ICD);
+}
+Recordset SecondRVS(Engine& e, const ProcArgs& a) {
+    return search(e, a, Case::Second, Match::RVS);
+}
+Recordset FirstDescription(Engine& e, const ProcArgs& a) {
+    return search(e, a, Case::First, Match::Description);
+}
+Recordset SecondDescription(Engine& e, const ProcArgs& a) {
+    return search(e, a, Case::Second, Match::Description);
+}
+// The description search of the older setting serves both cases; it offers the first-case shares.
+Recordset AnyDescription(Engine& e, const ProcArgs& a) {
+    return search(e, a, Case::First, Match::Description);
+}
+
+// A whole number stored in a column that the terms window may have filled with empty text: 0 then.
+constexpr const char* kWhole = "CAST(CASE WHEN trim(ifnull(%1, '')) = '' THEN 0 ELSE %1 END AS INTEGER)";
+
+std::string whole(const std::string& column) {
+    std::string s = kWhole;
+    for (std::size_t at; (at = s.find("%1")) != std::string::npos;)
+        s.replace(at, 2, column);
+    return s;
+}
+
+// Medic_LoadCaseRateTerms(code, case type): the code's terms for the list, by term number. The case type
+// ("ICD" or "RVS") only says which kind of code it is; the code alone keys the rows.
+Recordset LoadCaseRateTerms(Engine& e, const ProcArgs& a) {
+    std::string sql = "SELECT " + whole("TermNum") + " AS [No.], " + "CASE WHEN " + whole("Age") +
+                      " = 0 THEN '' ELSE CAST(" + whole("Age") + " AS TEXT) END AS Age, " + "CASE " +
+                      whole("Terms") +
+                      " WHEN 1 THEN 'Above' WHEN 2 THEN 'Below' WHEN 3 THEN 'Only' WHEN 4 THEN 'All' "
+                      "ELSE '' END AS Terms, " +
+                      whole("Hours") + " AS Hours, " +
+                      "CASE WHEN ifnull(Status, 0) = 1 THEN 'Active' ELSE 'Inactive' END AS Status "
+                      "FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 ORDER BY 1";
+    return e.Query(sql, {rt::Value(Trimmed(a, 0))});
+}
+
+// Medic_LoadCaseRateTermInfo(code, case type, term number): one term for editing.
+Recordset LoadCaseRateTermInfo(Engine& e, const ProcArgs& a) {
+    std::string sql = "SELECT " + whole("Age") + " AS Age, " + whole("Hours") + " AS hours, " +
+                      whole("Terms") + " AS Terms, CAST(ifnull(Status, 0) AS BIT) AS StatusTerms, " +
+                      whole("TermNum") + " AS [No] FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND " +
+                      whole("TermNum") + " = CAST(?2 AS INTEGER)";
+    std::vector<SqlType> types{SqlType::Integer, SqlType::Integer, SqlType::Integer, SqlType::Bit,
+                               SqlType::Integer};
+    return e.Query(sql, {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 2))}, &types);
+}
+
+// Medic_CaseRateCondition(code, age): the hours of stay the case rate requires at that age, from its
+// active terms. A term for that age only is the most specific, then "Above"/"Below", then "All"; among
+// terms equally specific the strictest (most hours) wins. No row when no active term applies (the
+// caller then requires 24 hours).
+Recordset CaseRateCondition(Engine& e, const ProcArgs& a) {
+    std::string ageText = Trimmed(a, 1);
+    double age = rt::Val(ageText);
+    auto rs = e.Query("SELECT " + whole("Age") + ", " + whole("Terms") + ", " + whole("Hours") +
+                          " FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND ifnull(Status, 0) = 1",
+                      {rt::Value(Trimmed(a, 0))});
+    int bestRank = 0;
+    std::int64_t hours = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        double termAge = rs.Fields(0).ToDouble();
+        int rank = 0;
+        switch (rs.Fields(1).ToLong()) {
+        case 1:
+            rank = age > termAge ? 2 : 0;
+            break;
+        case 2:
+            rank = age < termAge ? 2 : 0;
+            break;
+        case 3:
+            rank = age == termAge ? 3 : 0;
+            break;
+        case 4:
+            rank = 1;
+            break;
+        default:
+            break; // a term word the window did not know applies to nobody
+        }
+        if (rank == 0) continue;
+        std::int64_t h = rs.Fields(2).ToLong();
+        if (rank > bestRank || (rank == bestRank && h > hours)) {
+            bestRank = rank;
+            hours = h;
+        }
+    }
+    std::vector<std::vector<rt::Value>> rows;
+    if (bestRank > 0) rows.push_back({rt::Value(hours)});
+    return Recordset({{"Chours", SqlType::Integer}}, std::move(rows));
+}
+
+// Medic_GetCaseRateWithoutRestriction(code): a row for the case rates free of the hours-of-stay rule,
+// the placeholder first case rates P0000 and P00000 that the refusal message offers the clerk.
+Recordset CaseRateWithoutRestriction(Engine&, const ProcArgs& a) {
+    std::string code = rt::UCase(Trimmed(a, 0));
+    std::vector<std::vector<rt::Value>> rows;
+    if (code == "P0000" || code == "P00000") rows.push_back({rt::Value(code)});
+    return Recordset({{"Code", SqlType::Text}}, std::move(rows));
+}
+
+// Medic_CheckIfHemoChemo(admission number): a row when the admission is tagged for hemodialysis or
+// chemotherapy, in-patient or out-patient.
+Recordset CheckIfHemoChemo(Engine& e, const ProcArgs& a) {
+    return e.Query("SELECT IDNum FROM patient_data.tbPatient WHERE IDNum = ?1 AND "
+                   "(ifnull(IsHemodialysis, 0) = 1 OR ifnull(IsChemo, 0) = 1) "
+                   "UNION ALL SELECT IDNum FROM patient_data.tbOutPatient WHERE IDNum = ?1 AND "
+                   "(ifnull(IsHemodialysis, 0) = 1 OR ifnull(IsChemo, 0) = 1)",
+                   {rt::Value(Trimmed(a, 0))});
+}
+
+} // namespace
+
+void RegisterCaseRateSearchProcedures() {
+    RegisterProcedure("Medic_SearchICD_FirstCate_ICD", FirstICD);
+    RegisterProcedure("Medic_SearchICD_FirstCate_RVS", FirstRVS);
+    RegisterProcedure("Medic_SearchICD_SecondCate_ICD", SecondICD);
+    RegisterProcedure("Medic_SearchICD_SecondCate_RVS", SecondRVS);
+    RegisterProcedure("Medic_SearchNewCase_Description_FirstCase", FirstDescription);
+    RegisterProcedure("Medic_SearchNewCase_Description_SecondCase", SecondDescription);
+    RegisterProcedure("Medic_SearchNewCase_Description", AnyDescription);
+    RegisterProcedure("Medic_LoadCaseRateTerms", LoadCaseRateTerms);
+    RegisterProcedure("Medic_LoadCaseRateTermInfo", LoadCaseRateTermInfo);
+    RegisterProcedure("Medic_CaseRateCondition", CaseRateCondition);
+    RegisterProcedure("Medic_GetCaseRateWithoutRestriction", CaseRateWithoutRestriction);
+    RegisterProcedure("Medic_CheckIfHemoChemo", CheckIfHemoChemo);
+}
+
+} // namespace db

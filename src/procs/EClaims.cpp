@@ -1,0 +1,633 @@
+// The eClaims reporting procedures: the claims of one transmittal with every value of the insurer's upload
+// file (one row per claim, in writing order), and each claim's lists (diagnosis codes, procedures, doctors,
+// case rates, drugs and medicines).
+//
+// Values are written in the insurer's forms (claims/EClaimsForms.h): dates MM-DD-YYYY, times hh:mm:ssAM,
+// flags Y/N, amounts with two decimals, PhilHealth numbers as their digits. A coded value the records do not
+// hold is left empty, never guessed: the file's check then names it. The hospital's settings for the file (its accreditation code at the head of the XML number, the
+// service's user name and password, e-mail and the address of the hosted documents) are the one row of
+// tbMedEClaims.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "claims/AdmissionNumber.h"
+#include "claims/EClaimsForms.h"
+#include "platform/db/Engine.h"
+#include "procs/CaseRateTable.h"
+#include "procs/ProcSupport.h"
+#include "procs/Procedures.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Trimmed;
+
+std::string Text(const rt::Value& v) {
+    return v.IsNull() ? std::string() : v.Text();
+}
+
+std::optional<rt::DateTime> DateOf(const rt::Value& v) {
+    if (v.IsNull()) return std::nullopt;
+    if (const auto* d = v.AsDate()) return *d;
+    const std::string t = rt::Trim(v.Text());
+    if (t.empty()) return std::nullopt;
+    if (t.size() >= 10 && t[4] == '-') return rt::DateTime::FromIso(t);
+    return rt::DateTime::ParseText(t);
+}
+
+std::string Date(const rt::Value& v) {
+    auto d = DateOf(v);
+    if (!d || *d == rt::DateTime::EmptyDate()) return {};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", d->Month(), d->Day(), d->Year());
+    return buf;
+}
+
+std::string Time(const rt::Value& v) {
+    auto d = DateOf(v);
+    if (!d || *d == rt::DateTime::EmptyDate()) return {};
+    int h = d->Hour() % 12;
+    if (h == 0) h = 12;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d%s", h, d->Minute(), d->Second(), d->Hour() < 12 ? "AM" : "PM");
+    return buf;
+}
+
+std::string Amount(rt::Money m) {
+    return claims::EClaimsAmount(m);
+}
+
+rt::Money MoneyOf(const rt::Value& v) {
+    return v.IsNull() ? rt::Money() : rt::CCur(v);
+}
+
+// The insurer's membership type of a member type, by the member type's name in the member-type table (its
+// position in the list differs between hospitals); nothing for a name the insurer has no type for.
+std::string MembershipType(const std::string& typeName) {
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {"SSS", "S"},           {"EMPLOYED PRIVATE", "S"},      {"GSIS", "G"},
+        {"EMPLOYED GOVERNMENT", "G"}, {"OWWA", "NO"},           {"OFW", "NO"},
+        {"INDIGENT", "I"},      {"SPONSORED", "I"},             {"SSS-RETIREE", "PS"},
+        {"SSS RETIREE", "PS"},  {"SSS PENSIONER", "PS"},        {"GSIS-RETIREE", "PG"},
+        {"GSIS RETIREE", "PG"}, {"GSIS PENSIONER", "PG"},       {"SELF-EMPLOYED", "NS"},
+        {"SELF EMPLOYED", "NS"}, {"INDIVIDUALLY PAYING", "NS"}, {"VOLUNTARY", "NS"},
+        {"LIFETIME", "P"},      {"LIFETIME MEMBER", "P"}};
+    const std::string t = rt::UCase(rt::Trim(typeName));
+    for (const auto& [name, code] : kTypes)
+        if (t == name) return code;
+    return {};
+}
+
+// Who the patient is to the member: M (the member), S, C or P. No relationship recorded means the member
+// only when the records say the patient is the member (selfMember); otherwise nothing is known.
+std::string PatientIs(const std::string& relationship, bool selfMember) {
+    const std::string r = rt::UCase(rt::Trim(relationship));
+    if (r.empty()) return selfMember ? "M" : "";
+    static const std::pair<const char*, const char*> kWords[] = {
+        {"M", "M"},      {"MEMBER", "M"},   {"SELF", "M"},   {"S", "S"},      {"SPOUSE", "S"},
+        {"WIFE", "S"},   {"HUSBAND", "S"},  {"C", "C"},      {"CHILD", "C"},  {"SON", "C"},
+        {"DAUGHTER", "C"}, {"P", "P"},      {"PARENT", "P"}, {"FATHER", "P"}, {"MOTHER", "P"}};
+    for (const auto& [word, code] : kWords)
+        if (r == word) return code;
+    return {};
+}
+
+std::string Sex(const std::string& s) {
+    const std::string t = rt::UCase(rt::Trim(s));
+    if (t == "M" || t == "MALE") return "M";
+    if (t == "F" || t == "FEMALE") return "F";
+    return {};
+}
+
+// The disposition letter of the confinement record; nothing when none is recorded.
+std::string Disposition(const std::string& s) {
+    const std::string t = rt::UCase(rt::Trim(s));
+    if (t.size() == 1 && std::string("IRHAET").find(t[0]) != std::string::npos) return t;
+    return {};
+}
+
+// A flag of the confinement record: set when it holds 1 (or True).
+bool RecordFlag(const rt::Value& v) {
+    if (v.IsNull()) return false;
+    const std::string t = rt::UCase(rt::Trim(v.Text()));
+    return t == "1" || t == "TRUE" || t == "Y";
+}
+
+std::string YN(bool b) {
+    return b ? "Y" : "N";
+}
+
+// A date kept as text by the entry windows (MM/dd/yyyy or MM-dd-yyyy) in the insurer's form; a text that is
+// no date is returned as kept, for the check to name.
+std::string DateText(std::string_view kept) {
+    std::string t = rt::Trim(std::string(kept));
+    if (t.empty()) return {};
+    std::string slashed = t;
+    for (char& c : slashed)
+        if (c == '-') c = '/';
+    if (auto d = rt::DateTime::ParseText(slashed); d && !d->IsEmptyDate()) return Date(rt::Value(*d));
+    return t;
+}
+
+// Which transmittal: its number, its day and its series. The series is "T" (a transmittal, the default) or
+// "R" (a refiled transmittal), followed by "F" or "C" where fee-for-service and case-rate claims are numbered
+// by separate counters (so the same number can stand for two transmittals of one day).
+struct Series {
+    bool refiled = false;
+    char package = 0; // 'F', 'C' or none
+    std::string Mark() const {
+        std::string m = refiled ? "R" : "";
+        if (package) m += package;
+        return m;
+    }
+};
+
+Series SeriesOf(const std::string& text) {
+    Series s;
+    const std::string t = rt::UCase(rt::Trim(text));
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == 'T' || t[i] == 'R')) s.refiled = t[i++] == 'R';
+    if (i < t.size() && (t[i] == 'F' || t[i] == 'C')) s.package = t[i];
+    return s;
+}
+
+// The number the file carries (pHospitalTransmittalNo): the transmittal's day as yyMMdd, the series mark and
+// the transmittal number. Unique per hospital, since a number is unique within its series and day.
+std::string TransmittalNumber(const rt::Value& transDate, const Series& series, const std::string& number) {
+    auto d = DateOf(transDate);
+    if (!d) return {};
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d%02d%02d", d->Year() % 100, d->Month(), d->Day());
+    return buf + series.Mark() + number;
+}
+
+// A doctor's discount as stored on the claim's doctor row: what neither the insurer nor the patient pays of
+// the doctor's actual fee (the fee less the insurer's and the patient's shares, never below nothing); none
+// where the patient's share was never recorded. `alias` names the tbMedDoctors row.
+std::string DoctorDiscountSql(const std::string& alias) {
+    const std::string d = alias + ".";
+    const std::string rest =
+        "ifnull(" + d + "ActualPF, 0) - ifnull(" + d + "MedicarePF, 0) - " + d + "PatientPF";
+    return "CASE WHEN " + d + "PatientPF IS NULL OR " + rest + " < 0 THEN 0 ELSE " + rest + " END";
+}
+
+const char* const kClaimColumns[] = {
+    "UserName", "UserPassword", "HospitalCode", "HospitalEmail", "XMLNum", "TotalClaims", "ClaimNumber",
+    "TrackingNumber", "PhilhealthClaimType", "PatientType", "IsEmergency", "MemberNumber", "MemberLastName",
+    "MemberFirstName", "MemberMiddleName", "MemberBirthDate", "MembershipType", "MailingAddress", "ZipCode",
+    "MemberSex", "LandlineNo", "MobileNo", "EmailAddress", "PatientIs", "PatientPIN", "PatientLastName",
+    "PatientFirstName", "PatientMiddleName", "PatientBirthDate", "PatientSex", "PEN", "EmployerName",
+    "PatientReferred", "ReferredIHCPAccreCode", "AdmissionDate", "AdmissionTime", "DischargeDate", "DischargeTime",
+    "Disposition", "ExpiredDate", "ExpiredTime", "ReferralIHCPAccreCode", "ReferralReasons", "AccommodationType",
+    "TotalHCIFees", "TotalProfFees", "GrandTotal", "HCITotalActualCharges", "HCIDiscount", "HCIPhilhealthBenefit",
+    "HCIMemberPatient", "HCIHMO", "HCIOthers", "PFTotalActualCharges", "PFDiscount", "PFPhilhealthBenefit",
+    "PFMemberPatient", "PFHMO", "PFOthers", "DrugsMedicinesSupplies", "DMSTotalAmount", "Examinations",
+    "ExamTotalAmount", "PxID", "AdmissionDiagnosis", "FirstDischargeDiagnosis", "SecondDischargeDiagnosis",
+    "EnoughBenefitsHCI", "EnoughBenefitsPF", "CataractPreAuth",
+    // The packages of the claim (SPECIAL and ZBENEFIT of the file); empty where the claim has none.
+    "MCPCheckUpDate1", "MCPCheckUpDate2", "MCPCheckUpDate3", "MCPCheckUpDate4", "TBType", "NTPCardNo", "ABPDay0ARV",
+    "ABPDay3ARV", "ABPDay7ARV", "ABPRIG", "ABPOthers", "ABPSpecify", "NCPEssentialNewbornCare",
+    "NCPHearingScreeningTest", "NCPScreeningTest", "NCPFilterCardNo", "NCPDrying", "NCPSkinToSkin", "NCPCordClamping",
+    "NCPProphylaxis", "NCPWeighing", "NCPVitaminK", "NCPBCG", "NCPNonSeparation", "NCPHepatitisB",
+    "HIVLaboratoryNumber", "LeftEyeIOLStickerNumber", "LeftEyeIOLExpiryDate", "RightEyeIOLStickerNumber",
+    "RightEyeIOLExpiryDate", "ZBenefitCode", "ZPreAuthDate",
+    // "N" when the member number has no row in the member file (the member's values then are the patient's).
+    "MemberFound"};
+
+// One row per claim of the transmittal, admission number order. Arguments: the transmittal number; the
+// transmittal's day (MM/dd/yyyy; any day when not given); the series (see Series; "T" when not given).
+Recordset PatientXML(Engine& e, const ProcArgs& a) {
+    std::vector<Column> cols;
+    for (const char* c : kClaimColumns) cols.push_back({c, SqlType::Text});
+    const std::string number = Trimmed(a, 0);
+    const std::string dayText = Trimmed(a, 1);
+    const Series series = SeriesOf(Trimmed(a, 2));
+    std::vector<Recordset::Row> rows;
+    if (number.empty()) return Recordset(std::move(cols), {});
+    std::optional<rt::DateTime> day;
+    if (!dayText.empty()) {
+        day = rt::DateTime::ParseText(dayText);
+        if (!day) throw Error("MedicRep_PatientXML: '" + dayText + "' is no date", "MedicRep_PatientXML");
+    }
+
+    Recordset s = e.Query("SELECT AccreCode, UserName, UserPassword, HospitalEmail FROM main.tbMedEClaims LIMIT 1");
+    const std::string accre = s.IsEOF() ? std::string() : rt::Trim(Text(s.Fields("AccreCode")));
+    const std::string hospitalCode = accre;
+
+    const std::string numberColumn = series.refiled ? "P.RefiledNum" : "P.TransmittalNum";
+    const std::string dateColumn = series.refiled ? "P.RefiledDate" : "P.TransDate";
+    std::string where = "WHERE " + numberColumn + " = ?1";
+    std::vector<rt::Value> params{rt::Value(number)};
+    if (day) {
+        // The whole day, whatever the time of day stored (dates are kept as ISO text).
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day->Year(), day->Month(), day->Day());
+        where += " AND substr(" + dateColumn + ", 1, 10) = ?2";
+        params.push_back(rt::Value(std::string(iso)));
+    }
+    if (series.package == 'F') where += " AND ifnull(nullif(trim(X.PackageID), ''), '1') = '1'";
+    if (series.package == 'C') where += " AND ifnull(nullif(trim(X.PackageID), ''), '1') <> '1'";
+
+    Recordset claims = e.Query(
+        "SELECT P.IDNum, P.HospNum, P.TrackingNumber, P.MemberNumber, P.MemberType, P.Relationship, " +
+            dateColumn +
+            " AS TheDate, P.LastName AS PLast, P.FirstName AS PFirst, P.MiddleName AS PMiddle, P.Street, P.Barangay, "
+            "P.Province, P.ZipCode AS PZip, P.Sex AS PSex, P.AdmDiagnosis AS PAdmDx, P.AdmDate AS PAdm, "
+            "P.DcrDate AS PDcr, M.LastName AS MLast, M.FirstName AS MFirst, M.MiddleName AS MMiddle, "
+            "M.BirthDate AS MBirth, M.MemberSex AS MSex, M.Street AS MStreet, M.Barangay AS MBarangay, "
+            "M.Province AS MProvince, M.ZipCode AS MZip, M.HospNum AS MHospNum, T.LastName AS TLast, "
+            "T.FirstName AS TFirst, T.MiddleName AS TMiddle, T.BirthDate AS TBirth, T.Sex AS TSex, T.ContactNum, "
+            "T.Own_PHICMemberNumber, E.EmployerNum, E.EmployerName, A.AdmDate, A.DcrDate, Hx.AdmDiagnosis, "
+            "Hx.FinalDiagnosis, CI.*, D.DeathTime, "
+            "(SELECT Name FROM main.tbMedType WHERE CAST(Code AS TEXT) = trim(P.MemberType)) AS MemberTypeName, "
+            "EXISTS (SELECT 1 FROM patient_data.tbOutPatient O WHERE O.IDNum = P.IDNum AND "
+            "        trim(ifnull(O.ERNum, '')) <> '') AS ThroughER, "
+            "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
+            "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, "
+            "(SELECT sum(ifnull(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
+            "(SELECT sum(ifnull(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
+            "(SELECT sum(" + DoctorDiscountSql("G") + ") FROM main.tbMedDoctors G WHERE G.IDNum = P.IDNum) "
+            "AS PFDiscountAmount, "
+            "(SELECT sum(ifnull(Amount, 0)) FROM main.tbMedSOADiscount WHERE IDNum = P.IDNum) AS HCIDiscountAmount, "
+            "ifnull(X.DrugsOutside, 0) AS DrugsOutside, ifnull(X.LabOutside, 0) AS LabOutside "
+            "FROM main.tbMedPatient P "
+            "LEFT JOIN main.tbMedMember M ON M.MemberNumber = P.MemberNumber "
+            "LEFT JOIN patient_data.tbMaster T ON T.HospNum = P.HospNum "
+            "LEFT JOIN main.tbMedEmployer E ON E.EmployerNum = M.EmployerNum "
+            "LEFT JOIN patient_data.tbPatient A ON A.IDNum = P.IDNum "
+            "LEFT JOIN patient_data.tbPatientHistory Hx ON Hx.IDNum = P.IDNum "
+            "LEFT JOIN main.tbMedConfinementInfo CI ON CI.idnum = P.IDNum "
+            "LEFT JOIN patient_data.tbMasterDeathCertificate D ON D.Hospnum = P.HospNum "
+            "LEFT JOIN main.tbMedActual X ON X.IDNum = P.IDNum " +
+            where + " ORDER BY P.IDNum",
+        params);
+
+    const std::string total = std::to_string(claims.RecordCount());
+    for (; !claims.IsEOF(); claims.MoveNext()) {
+        auto f = [&](const char* n) { return Text(claims.Fields(n)); };
+        auto v = [&](const char* n) { return claims.Fields(n); };
+        const std::string id = f("IDNum");
+        const bool hasMember = !claims.Fields("MLast").IsNull();
+        const std::string memberPin = claims::EClaimsDigits(rt::Trim(f("MemberNumber")));
+        const std::string ownPin = claims::EClaimsDigits(rt::Trim(f("Own_PHICMemberNumber")));
+        // The patient is the member when the member's record is the patient's, or when there is no member
+        // record apart from the patient's own number.
+        const bool selfMember = hasMember ? rt::Trim(f("MHospNum")) == rt::Trim(f("HospNum"))
+                                          : (ownPin.empty() || ownPin == memberPin);
+        const std::string patientIs = PatientIs(f("Relationship"), selfMember);
+        const std::string memberLast = hasMember ? f("MLast") : f("PLast");
+        const std::string memberFirst = hasMember ? f("MFirst") : f("PFirst");
+        const std::string memberMiddle = hasMember ? f("MMiddle") : f("PMiddle");
+        const rt::Value& memberBirth = hasMember ? claims.Fields("MBirth") : claims.Fields("TBirth");
+        const std::string memberSex = Sex(hasMember ? f("MSex") : f("PSex"));
+        std::string address = rt::Trim(hasMember ? f("MStreet") : f("Street"));
+        for (const char* part : {hasMember ? "MBarangay" : "Barangay", hasMember ? "MProvince" : "Province"}) {
+            const std::string p = rt::Trim(f(part));
+            if (!p.empty()) address += (address.empty() ? "" : ", ") + p;
+        }
+        const std::string zip = rt::Trim(hasMember ? f("MZip") : f("PZip"));
+        const bool inPatient = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        const rt::Value& adm = claims.Fields("AdmDate").IsNull() ? claims.Fields("PAdm") : claims.Fields("AdmDate");
+        const rt::Value& dcr = claims.Fields("DcrDate").IsNull() ? claims.Fields("PDcr") : claims.Fields("DcrDate");
+        const std::string disposition = Disposition(f("PatientDisposition"));
+        const bool expired = disposition == "E";
+        const bool transferred = disposition == "T";
+        const std::string stay = rt::UCase(rt::Trim(f("AccomodationType")));
+        const std::string accommodation = stay == "P" || stay == "PRIVATE" ? "P"
+                                          : stay == "N" || rt::Left(stay, 3) == "NON" || stay == "CHARITY" ||
+                                                    stay == "SERVICE"
+                                              ? "N"
+                                              : "";
+        const bool referred = RecordFlag(v("isPatientReferred"));
+        const rt::Money hciActual = MoneyOf(v("HCIActual"));
+        const rt::Money hciBenefit = MoneyOf(v("HCIBenefit"));
+        const rt::Money hciDiscount = MoneyOf(v("HCIDiscountAmount"));
+        const rt::Money pfActual = MoneyOf(v("PFActual"));
+        const rt::Money pfBenefit = MoneyOf(v("PFBenefit"));
+        const rt::Money pfDiscount = MoneyOf(v("PFDiscountAmount"));
+        const rt::Money drugs = MoneyOf(v("DrugsOutside"));
+        const rt::Money labs = MoneyOf(v("LabOutside"));
+        // The benefit covers the hospital when nothing is left to the patient after the discount and nothing
+        // was bought outside; the doctors when no fee exceeds its benefit. "ABC" stands for "not enough" in
+        // the two columns the writer reads.
+        const bool hciEnough = hciActual - hciDiscount <= hciBenefit && drugs == rt::Money() && labs == rt::Money();
+        const bool pfEnough = pfActual - pfDiscount <= pfBenefit;
+        std::string admDx = rt::Trim(f("AdmDiagnosis"));
+        if (admDx.empty()) admDx = rt::Trim(f("PAdmDx"));
+        std::string finalDx = f("FinalDiagnosis");
+        std::string secondDx;
+        if (auto semi = finalDx.find(';'); semi != std::string::npos) {
+            secondDx = rt::Trim(finalDx.substr(semi + 1));
+            finalDx = finalDx.substr(0, semi);
+        }
+        finalDx = rt::Trim(finalDx);
+        if (finalDx.empty()) finalDx = admDx;
+
+        // Packages.
+        const std::string tb = rt::UCase(rt::Trim(f("TBDotsPackge")));
+        const std::string tbType = tb == "I" || tb == "M" ? tb : "";
+        std::string newborn = rt::UCase(rt::Trim(f("NewbornCarePackge")));
+        if (newborn == "ABC") newborn.clear(); // the entry's "none"
+        const bool ncp = !newborn.empty() || RecordFlag(v("isNewBornCareHearingTest"));
+        const bool essential = newborn.find('E') != std::string::npos;
+        const char* const care[] = {"ENewbornCareIDON", "ENewbornCareEStSC",      "ENewbornCareTCC",
+                                    "ENewbornCareEP",   "ENewbornCareWotN",       "ENewbornCareVkA",
+                                    "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB"};
+        auto ncpFlag = [&](bool on) { return rt::Value(ncp ? YN(on) : std::string()); };
+        const std::string zCode = rt::UCase(rt::Trim(f("ZBPCode")));
+        auto optionalColumn = [&](const char* n) {
+            return claims.Fields(n).IsNull() ? rt::Value(std::string()) : claims.Fields(n);
+        };
+
+        Recordset::Row r{
+            s.IsEOF() ? rt::Value() : s.Fields("UserName"),
+            s.IsEOF() ? rt::Value() : s.Fields("UserPassword"),
+            rt::Value(hospitalCode),
+            s.IsEOF() ? rt::Value() : s.Fields("HospitalEmail"),
+            rt::Value(TransmittalNumber(claims.Fields("TheDate"), series, number)),
+            rt::Value(total),
+            rt::Value(id),
+            rt::Value(claims::EClaimsTrackingNumber(rt::Trim(f("TrackingNumber")))),
+            rt::Value(std::string(zCode.empty() ? "ALL-CASE-RATE" : "Z-BENEFIT")),
+            rt::Value(std::string(inPatient ? "I" : "O")),
+            rt::Value(YN(RecordFlag(v("ThroughER")))),
+            rt::Value(memberPin),
+            rt::Value(memberLast),
+            rt::Value(memberFirst),
+            rt::Value(memberMiddle),
+            rt::Value(Date(memberBirth)),
+            rt::Value(MembershipType(f("MemberTypeName"))),
+            rt::Value(address),
+            rt::Value(zip),
+            rt::Value(memberSex),
+            rt::Value(std::string()),
+            claims.Fields("ContactNum"),
+            rt::Value(std::string()),
+            rt::Value(patientIs),
+            rt::Value(patientIs == "M" ? memberPin : ownPin),
+            rt::Value(claims.Fields("TLast").IsNull() ? f("PLast") : f("TLast")),
+            rt::Value(claims.Fields("TFirst").IsNull() ? f("PFirst") : f("TFirst")),
+            rt::Value(claims.Fields("TMiddle").IsNull() ? f("PMiddle") : f("TMiddle")),
+            rt::Value(Date(claims.Fields("TBirth"))),
+            rt::Value(Sex(claims.Fields("TSex").IsNull() ? f("PSex") : f("TSex"))),
+            rt::Value(claims::EClaimsDigits(rt::Trim(f("EmployerNum")))),
+            claims.Fields("EmployerName"),
+            rt::Value(YN(referred)),
+            optionalColumn("pReferredIHCPAccreCode"),
+            rt::Value(Date(adm)),
+            rt::Value(Time(adm)),
+            rt::Value(Date(dcr)),
+            rt::Value(Time(dcr)),
+            rt::Value(disposition),
+            rt::Value(expired ? Date(claims.Fields("DeathTime")) : std::string()),
+            rt::Value(expired ? Time(claims.Fields("DeathTime")) : std::string()),
+            rt::Value(transferred ? rt::Trim(f("ReferralIHCPAccreCode")) : std::string()),
+            rt::Value(transferred ? rt::Trim(f("ReferralReason")) : std::string()),
+            rt::Value(accommodation),
+            rt::Value(Amount(hciBenefit)),
+            rt::Value(Amount(pfBenefit)),
+            rt::Value(Amount(hciBenefit + pfBenefit)),
+            rt::Value(Amount(hciActual)),
+            rt::Value(Amount(hciDiscount)),
+            rt::Value(Amount(hciBenefit)),
+            rt::Value(YN(hciActual - hciDiscount > hciBenefit)),
+            rt::Value(std::string("N")),
+            rt::Value(std::string("N")),
+            rt::Value(Amount(pfActual)),
+            rt::Value(Amount(pfDiscount)),
+            rt::Value(Amount(pfBenefit)),
+            rt::Value(YN(pfActual - pfDiscount > pfBenefit)),
+            rt::Value(std::string("N")),
+            rt::Value(std::string("N")),
+            rt::Value(YN(drugs > rt::Money())),
+            rt::Value(drugs > rt::Money() ? Amount(drugs) : std::string()),
+            rt::Value(YN(labs > rt::Money())),
+            rt::Value(labs > rt::Money() ? Amount(labs) : std::string()),
+            rt::Value(id),
+            rt::Value(admDx),
+            rt::Value(finalDx),
+            rt::Value(secondDx),
+            hciEnough ? rt::Value(std::string("Y")) : rt::Value(std::string("ABC")),
+            pfEnough ? rt::Value(std::string("Y")) : rt::Value(std::string("ABC")),
+            claims.Fields("CataractPreAuth"),
+            rt::Value(Date(v("MCPPackageFirst"))),
+            rt::Value(Date(v("MCPPackageSecond"))),
+            rt::Value(Date(v("MCPPackageThird"))),
+            rt::Value(Date(v("MCPPackageFourth"))),
+            rt::Value(tbType),
+            rt::Value(tb.empty() ? std::string() : rt::Trim(f("NTPCardNo"))),
+            rt::Value(Date(v("ABPackageDayZero"))),
+            rt::Value(Date(v("ABPackageDayThree"))),
+            rt::Value(Date(v("ABPackageDaySeven"))),
+            rt::Value(Date(v("ABPackageRIG"))),
+            rt::Value(Date(v("ABPackageOthers"))),
+            rt::Value(std::string()),
+            ncpFlag(essential),
+            ncpFlag(newborn.find('H') != std::string::npos || RecordFlag(v("isNewBornCareHearingTest"))),
+            ncpFlag(newborn.find('N') != std::string::npos),
+            rt::Value(ncp ? rt::Trim(f("NCPFilterCardNo")) : std::string()),
+            ncpFlag(RecordFlag(v(care[0]))),
+            ncpFlag(RecordFlag(v(care[1]))),
+            ncpFlag(RecordFlag(v(care[2]))),
+            ncpFlag(RecordFlag(v(care[3]))),
+            ncpFlag(RecordFlag(v(care[4]))),
+            ncpFlag(RecordFlag(v(care[5]))),
+            ncpFlag(RecordFlag(v(care[6]))),
+            ncpFlag(RecordFlag(v(care[7]))),
+            ncpFlag(RecordFlag(v(care[8]))),
+            rt::Value(rt::Trim(f("LaboratoryNumber"))),
+            rt::Value(rt::Trim(f("LeftEyeIOLStickerNumber"))),
+            rt::Value(Date(v("LeftEyeIOLExpiryDate"))),
+            rt::Value(rt::Trim(f("RightEyeIOLStickerNumber"))),
+            rt::Value(Date(v("RightEyeIOLExpiryDate"))),
+            rt::Value(zCode),
+            rt::Value(Date(v("ZBPPreAuthDate"))),
+            rt::Value(YN(hasMember)),
+        };
+        rows.push_back(std::move(r));
+    }
+    return Recordset(std::move(cols), std::move(rows));
+}
+
+Recordset Columns(std::initializer_list<const char*> names, std::vector<Recordset::Row> rows) {
+    std::vector<Column> cols;
+    for (const char* n : names) cols.push_back({n, SqlType::Text});
+    return Recordset(std::move(cols), std::move(rows));
+}
+
+// The lists of a claim. Arguments: the claim's key (its admission number) and the kind of list: 1 diagnosis
+// codes, 2 procedures, 3 doctors, 4 case rates, 5 sessions of repetitive procedures, 6 drugs and medicines.
+Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
+    const std::string id = Trimmed(a, 0);
+    const std::string kind = Trimmed(a, 1);
+    const rt::Value key(id);
+    std::vector<Recordset::Row> rows;
+    if (kind == "1") {
+        Recordset r = e.Query("SELECT ICDCode FROM main.tbMedDiagnosis WHERE IDNum = ?1 AND "
+                              "trim(ifnull(ICDCode, '')) <> '' ORDER BY CAST(DiagID AS INTEGER), DiagID",
+                              {key});
+        for (; !r.IsEOF(); r.MoveNext()) rows.push_back({r.Fields("ICDCode")});
+        return Columns({"ICDCode"}, std::move(rows));
+    }
+    if (kind == "2") {
+        Recordset r = e.Query("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality FROM main.tbMedDiagnosis "
+                              "WHERE IDNum = ?1 ORDER BY CAST(DiagID AS INTEGER), DiagID",
+                              {key});
+        for (; !r.IsEOF(); r.MoveNext()) {
+            // As recorded: a missing side is not "not applicable".
+            std::string side = rt::UCase(rt::Trim(Text(r.Fields("Laterality"))));
+            rows.push_back({r.Fields("RelatedOperation"), r.Fields("RVSCode"),
+                            rt::Value(Date(r.Fields("DateOfOperation"))), rt::Value(side)});
+        }
+        return Columns({"RelatedProcedure", "RVSCode", "ProcedureDate", "Laterality"}, std::move(rows));
+    }
+    if (kind == "3") {
+        // The claim's doctors; a claim without doctor rows has its attending doctor, of the admission or of
+        // the out-patient visit.
+        Recordset r = e.Query(
+            "SELECT D.DocCode, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, D.ActualPF, "
+            "D.MedicarePF, " + DoctorDiscountSql("D") + " AS Discount, D.DatePerformed FROM main.tbMedDoctors D "
+            "LEFT JOIN build_file.tbcoDoctor C ON C.DoctorID = D.DocCode WHERE D.IDNum = ?1 UNION ALL "
+            "SELECT A.DoctorID, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, 0, 0, 0, "
+            "A.DcrDate "
+            "FROM (SELECT DoctorID, DcrDate FROM patient_data.tbPatient WHERE IDNum = ?1 UNION ALL "
+            "      SELECT DoctorID, DcrDate FROM patient_data.tbOutPatient WHERE IDNum = ?1) A "
+            "JOIN build_file.tbcoDoctor C ON C.DoctorID = A.DoctorID "
+            "WHERE NOT EXISTS (SELECT 1 FROM main.tbMedDoctors WHERE IDNum = ?1)",
+            {key});
+        for (; !r.IsEOF(); r.MoveNext()) {
+            const rt::Money actual = MoneyOf(r.Fields("ActualPF"));
+            const rt::Money benefit = MoneyOf(r.Fields("MedicarePF"));
+            const rt::Money discount = MoneyOf(r.Fields("Discount"));
+            // What the patient is left to pay the doctor: the fee less the discount and the benefit.
+            const bool coPay = actual - discount > benefit;
+            // A doctor of the claim missing from the doctors' file stays on the list, known by code only.
+            rows.push_back({rt::Value(claims::EClaimsAccreditation(Text(r.Fields("PhilHealthNum")))),
+                            r.Fields("LastName"), r.Fields("FirstName"), r.Fields("MiddleName"), rt::Value(YN(coPay)),
+                            rt::Value(coPay ? Amount(actual - discount - benefit) : std::string()),
+                            rt::Value(Date(r.Fields("DatePerformed"))), r.Fields("DocCode"),
+                            rt::Value(YN(!r.Fields("DoctorID").IsNull()))});
+        }
+        return Columns({"DoctorAccreCode", "Doctorlastname", "DoctorFirstName", "DoctorMiddleName", "WithCoPay",
+                        "DoctorCoPay", "DoctorSignDate", "DoctorCode", "DoctorFound"},
+                       std::move(rows));
+    }
+    if (kind == "4") {
+        // The first and second case rates of the computation, each only when chosen ("1" and nothing are the
+        // computation's "none"): a claim computed without a case rate claims none. A medical case rate
+        // carries its ICD-10 code, a procedure case rate its RVS code; its code and amount are the
+        // insurer's, as the case-rate table the claim is priced on keeps them; what it is claimed for is its
+        // price at its place (the second at its second-case share) as many times as the computation claims
+        // it, the computation's own rule.
+        Recordset r = e.Query("SELECT X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, X.SecondMultiplier "
+                              "FROM main.tbMedActual X WHERE X.IDNum = ?1",
+                              {key});
+        if (!r.IsEOF()) {
+            struct CaseRate {
+                std::string code, icd, rvs, amount, claimed;
+            };
+            const std::string table = procsupport::CaseRateTable(e, id);
+            const bool inPatient = claims::IsAllDigitsNumber(id);
+            auto caseRate = [&](const std::string& icdRvs, bool second, const rt::Value& multiplier) {
+                CaseRate c;
+                if (icdRvs.empty() || icdRvs == "1") return c;
+                Recordset t = e.Query("SELECT PackageID, Type, EXISTS (SELECT 1 FROM main.tbMed_Procedures WHERE "
+                                      "RVSCode = ?1) AS IsRVS FROM " + table +
+                                          " WHERE Code = ?1 AND Status = 1 AND isACR = 1 LIMIT 1",
+                                      {rt::Value(icdRvs)});
+                const auto row = procsupport::FindCaseRate(e, table, icdRvs, "");
+                bool rvs = false;
+                if (!t.IsEOF() && row) {
+                    c.code = rt::Trim(Text(t.Fields("PackageID")));
+                    rvs = rt::UCase(rt::Trim(Text(t.Fields("Type")))) == "S" || RecordFlag(t.Fields("IsRVS"));
+                    c.amount = Amount(row->amount);
+                    const double times = multiplier.IsNull() ? 1 : rt::CDbl(multiplier);
+                    const claims::CaseRatePrice price = claims::Times(
+                        second ? claims::PriceAsSecondCase(*row, inPatient) : claims::PriceAsFirstCase(*row),
+                        static_cast<std::int64_t>(times));
+                    c.claimed = Amount(price.hospital + price.pf);
+                } else {
+                    // Not in the table: an RVS code is all digits, anything else an ICD-10 code.
+                    rvs = std::all_of(icdRvs.begin(), icdRvs.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+                }
+                (rvs ? c.rvs : c.icd) = icdRvs;
+                return c;
+            };
+            const CaseRate first = caseRate(rt::Trim(Text(r.Fields("FirstICDRVS"))), false, r.Fields("FirstMultiplier"));
+            const CaseRate second =
+                caseRate(rt::Trim(Text(r.Fields("SecondICDRVS"))), true, r.Fields("SecondMultiplier"));
+            auto value = [](const std::string& t) { return rt::Value(t); };
+            rows.push_back({value(first.code), value(first.icd), value(first.rvs), value(first.amount),
+                            value(first.claimed), value(second.code), value(second.icd), value(second.rvs),
+                            value(second.amount), value(second.claimed)});
+        }
+        return Columns({"ACRCaseRateCode1", "ACRICDCode1", "ACRRVSCode1", "ACRCaseRateAmount1", "ACRCaseRateClaimed1",
+                        "ACRCaseRateCode2", "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2", "ACRCaseRateClaimed2"},
+                       std::move(rows));
+    }
+    if (kind == "5") {
+        // The sessions of repetitive procedures, one row per session, in the file's order of procedures: the
+        // element the procedure is written as, and the session's date (as kept when it is no date).
+        Recordset r = e.Query("SELECT * FROM main.tbMedConfinementInfo WHERE idnum = ?1", {key});
+        if (!r.IsEOF()) {
+            struct Procedure {
+                const char* element;
+                const char* flag;
+                const char* dates;
+            };
+            static const Procedure kProcedures[] = {
+                {"HEMODIALYSIS", "isHemoProcedure", "HemoProcedureDates"},
+                {"PERITONEAL", "isPDProcedure", "PDProcedureDates"},
+                {"LINAC", "isRLINACProcedure", "RLINACProcedureDates"},
+                {"COBALT", "isRCOBALTProcedure", "RCOBALTProcedureDates"},
+                {"TRANSFUSION", "isBTProcedure", "BTProcedureDates"},
+                {"BRACHYTHERAPHY", "isBrachyProcedure", "BrachyProcedureDates"},
+                {"CHEMOTHERAPY", "isChemoProcedure", "ChemoProcedureDates"},
+                {"DEBRIDEMENT", "isSDProcedure", "SDProcedureDates"},
+                {"IMRT", "isIMRTProcedure", "IMRTProcedureDates"},
+            };
+            for (const Procedure& p : kProcedures) {
+                const std::string dates = Text(r.Fields(p.dates));
+                std::vector<std::string> sessions;
+                std::string piece;
+                for (char ch : dates + ",") {
+                    if (ch == ',' || ch == ';' || ch == '\n') {
+                        if (!rt::Trim(piece).empty()) sessions.push_back(DateText(piece));
+                        piece.clear();
+                    } else {
+                        piece += ch;
+                    }
+                }
+                // A procedure ticked without a session date still names itself, with an empty date.
+                if (sessions.empty() && RecordFlag(r.Fields(p.flag))) sessions.emplace_back();
+                for (const std::string& d : sessions)
+                    rows.push_back({rt::Value(std::string(p.element)), rt::Value(d)});
+            }
+        }
+        return Columns({"Procedure", "SessionDate"}, std::move(rows));
+    }
+    if (kind == "6") {
+        // Drugs and medicines the patient bought are not itemised by the claims office: none.
+        return Columns({"PurchaseDate", "DrugCode", "PNDFCode", "GenericName", "BrandName", "Preparation",
+                        "DRGQuantity"},
+                       {});
+    }
+    throw Error("MedicRep_PatientXML_Multiple: unknown list kind '" + kind + "'", "MedicRep_PatientXML_Multiple");
+}
+
+} // namespace
+
+void RegisterEClaimsProcedures() {
+    RegisterProcedure("MedicRep_PatientXML", PatientXML);
+    RegisterProcedure("MedicRep_PatientXML_Multiple", PatientXMLMultiple);
+}
+
+} // namespace db

@@ -1,0 +1,297 @@
+// The main window's Computed and Posted lists (and the claims they hold, kept in their order), the transmittal tag of their row marks, and the deletion
+// of a direct filer's claim from the Posted list.
+//
+// The lists' meaning: a claim is computed when it has a computation row (tbMedActual) and stays on the
+// Computed list until it is posted to a transmittal (tbMedPatient.TransmittalNum). The Posted list holds
+// the posted claims and every direct filer's claim (a claim-only record whose number ends in "D").
+// Names come from the patient master of the admission's (or the direct filer's) hospital number.
+#include <string>
+
+#include "claims/AdmissionNumber.h"
+#include "platform/db/ConnectionSetup.h"
+#include "platform/db/Engine.h"
+#include "procs/ProcSupport.h"
+#include "procs/Procedures.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Code;
+
+std::string Search(const rt::Value& v) {
+    return v.IsNull() ? std::string() : rt::Trim(v.Text());
+}
+
+// The patient's name as the lists show it, from the kept row K.
+const char* const kName =
+    "trim(ifnull(K.LastName, '') || ', ' || ifnull(K.FirstName, '') || ' ' || ifnull(K.MiddleName, '')) "
+    "AS PatientName";
+
+// The row marks a list's claim carries after the columns it shows: the tag date of a claim tagged for
+// transmittal (null when it is not tagged) and its filed flag (null when it reads zero), read as the one-claim
+// look-ups read them.
+const char* const kMarks = "K.TagDate AS TagDate, K.Filed AS isFiled ";
+
+// The search matches the start of the admission number (ByID) or of the last name; a blank in it also
+// matches an apostrophe of the name (the search boxes turn a typed quote into a blank). An empty search
+// matches every name (an absent one reads as empty), so it asks nothing of the rows.
+std::string SearchFilter(bool byId, const char* idColumn, const std::string& search) {
+    if (search.empty() && !byId) return "";
+    return byId ? std::string(" AND ") + idColumn + " LIKE ?1 || '%'"
+                : std::string(
+                      " AND replace(ifnull(K.LastName, ''), '''', ' ') LIKE replace(?1, '''', ' ') || '%'");
+}
+
+// Sex code: 2 male, 3 female, anything else everybody.
+const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR K.Sex = CASE ?2 WHEN 2 THEN 'M' ELSE 'F' END)";
+
+// When the claim of a computation row (by its alias) was last computed: its latest log row, kept on the
+// computation row as the log is written.
+std::string LastComputed(const std::string& alias) {
+    return alias + ".LastComputed";
+}
+// Argument 4 is 1 and the claim was not last computed today.
+std::string ComputedToday(const std::string& alias) {
+    return "(?4 <> 1 OR substr(" + LastComputed(alias) + ", 1, 10) = substr(getdate(), 1, 10))";
+}
+
+// Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
+// 1 = only the claims computed today. Columns: name, admission number, account, date computed,
+// computed by, hospital number, "True" when the claim has a credit memo, and the row marks (kMarks).
+ProcQuery ComputedList(const ProcArgs& a, bool byId) {
+    std::string sql =
+        // The list is one walk of its kept rows (tbMedListed, List 3) in name order: its first rows come
+        // without sorting the rest, the history of posted claims is never read, and what a row shows is in
+        // the walked index (who computed it and its credit memo are looked up in small tables). The kind
+        // not asked for and the claims not computed today (when only those are asked for) are left out.
+        std::string("SELECT ") + kName +
+        ", K.IDNum AS IDNum, ifnull(K.AccountNum, '') AS AccountNum, "
+        "ifnull(strftime('%m/%d/%Y', K.LastComputed), '') AS DateComputed, "
+        "CASE WHEN U.EmployeeID IS NULL THEN ifnull(K.UserID, '') "
+        "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
+        "ifnull(K.HospNum, '') AS HospNum, "
+        "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = K.IDNum) THEN 'True' ELSE 'False' "
+        "END AS CreditMemo, " +
+        kMarks +
+        "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
+        "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = K.UserID "
+        "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 OR K.Kind = 2 AND ?3 <> 1) AND " +
+        ComputedToday("K") + kSexFilter + SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) +
+        " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
+    return {sql,
+            {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
+             rt::Value(Code(Arg(a, 3)))},
+            {}};
+}
+
+ProcQuery ComputedListByID(Engine&, const ProcArgs& a) {
+    return ComputedList(a, true);
+}
+ProcQuery ComputedInOutList(Engine&, const ProcArgs& a) {
+    return ComputedList(a, false);
+}
+
+// The kind of a claim by the form of its number: 1 in-patient (all digits), 2 out-patient (last "B", or
+// first "P"), 3 direct filer (last "D"); tested in that order, case-sensitively.
+std::string KindOf(const std::string& id) {
+    return "(CASE WHEN " + id + " <> '' AND " + id + " NOT GLOB '*[^0-9]*' THEN 1 WHEN " + id +
+           " GLOB '*B' THEN 2 WHEN " + id + " GLOB '*D' THEN 3 WHEN " + id + " GLOB 'P*' THEN 2 ELSE 0 END)";
+}
+const std::string kKind = KindOf("MP.IDNum");
+
+// Arguments: search, type selector (2 = one member type), the member type's position (= its code), patient
+// type (1 in-patient, 2 out-patient, 3 direct filer, other all), 1 = only claims with a posted payment.
+// Columns: name, member number, admitted, discharged, admission number, transmittal, refiled, and the row
+// marks (kMarks).
+ProcQuery PostedList(const ProcArgs& a, bool byId) {
+    // The list is one walk of its kept rows (tbMedListed, List 4) in name order, what a row shows in the
+    // walked index; a claim's payments are looked up only when the list asks for the claims with one.
+    std::string sql =
+        std::string("SELECT ") + kName +
+        ", ifnull(K.MemberNumber, '') AS MemberNumber, "
+        "ifnull(strftime('%m/%d/%Y', K.AdmDate), '') AS Admitted, "
+        "ifnull(strftime('%m/%d/%Y', K.DcrDate), '') AS Discharged, "
+        "K.IDNum AS IDNum, ifnull(K.TransmittalNum, '') AS Transmittal, ifnull(K.RefiledNum, '') AS Refiled, " +
+        kMarks +
+        "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
+        "WHERE K.List = 4 AND (?4 NOT IN (1, 2, 3) OR " +
+        KindOf("K.IDNum") +
+        " = ?4) AND (?2 <> 2 OR CAST(K.MemberType AS INTEGER) = ?3) "
+        "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = K.IDNum))" +
+        SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) + " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
+    return {sql,
+            {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
+             rt::Value(Code(Arg(a, 3))), rt::Value(Code(Arg(a, 4)))},
+            {}};
+}
+
+ProcQuery PostedListByID(Engine&, const ProcArgs& a) {
+    return PostedList(a, true);
+}
+ProcQuery PostedIPList(Engine&, const ProcArgs& a) {
+    return PostedList(a, false);
+}
+
+// The transmittal date of a claim tagged for transmittal; no row when it is not tagged.
+Recordset PatientTagForTransmittal(Engine& e, const ProcArgs& a) {
+    return e.Query(
+        "SELECT TransDate FROM main.tbMedPatient WHERE IDNum = ?1 AND ifnull(TagTransmittal, 0) <> 0",
+        {rt::Value(Search(Arg(a, 0)))});
+}
+
+// Deletes a direct filer's claim: the claim-only record and what hangs on it. Only numbers ending in "D"
+// are touched, so a slip can never take an admission's claim with it; payments and logs stay.
+Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
+    std::string id = Search(Arg(a, 0));
+    if (!claims::IsDirectFilerNumber(id)) return {};
+    static const char* const tables[] = {"tbMedClaim",       "tbMedDiagnosis",       "tbMedOtherDiagnosis",
+                                         "tbMedDoctors",     "tbMedRelationship",    "tbMedConfinementInfo",
+                                         "tbMedActual",      "tbMedActual_Package",  "tbMedActualDoctor",
+                                         "tbMedSOA",         "tbMedSOADiscount",     "tbMedFooterRemarks",
+                                         "tbMedPatientCase", "tbMedAdmMedicareType", "tbMedLateSubmission",
+                                         "tbMedForm1",       "tbMedMaternity",       "tbMedPatient"};
+    procsupport::Atomically(e, "DeleteDirectFiling", [&] {
+        for (const char* t : tables)
+            e.Exec(std::string("DELETE FROM main.") + t + " WHERE IDNum = ?1", {rt::Value(id)});
+    });
+    return {};
+}
+
+// ---- the lists' claims kept in their order (tbMedListed) ------------------------------------------------
+
+// The kept rows of the claims `ids` (a query giving IDNum) as they stand: List 3 when the claim is computed by
+// a clerk and not posted to a transmittal, for its admission (Kind 1) and for its visit (Kind 2), with that
+// patient's name; List 4 when it is posted or a direct filer's, with the name of the admission's patient
+// (else the visit's, else the claim's own hospital number's).
+const char* const kKeptColumns =
+    "(List, IDNum, Kind, HospNum, LastName, FirstName, MiddleName, Sex, AccountNum, UserID, LastComputed, "
+    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum, TagDate, Filed)";
+
+// The row marks of the claim record MP as the lists keep them: its transmittal date when its tag is neither
+// null nor zero, its filed flag when that is neither null nor zero.
+const char* const kKeptMarks = "CASE WHEN MP.TagTransmittal > 0 OR MP.TagTransmittal < 0 THEN MP.TransDate END, "
+                               "CASE WHEN MP.isFiled > 0 OR MP.isFiled < 0 THEN MP.isFiled END";
+
+std::string KeptComputed(const std::string& ids) {
+    const std::string computed =
+        "FROM (" + ids + ") I CROSS JOIN main.tbMedActual X ON X.IDNum = I.IDNum ";
+    const std::string listed = "ifnull(X.UserID, '') <> '' AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
+                               "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')";
+    return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
+           " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
+           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + " FROM ("
+           "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
+           "X.UserID AS UserID, X.LastComputed AS LastComputed " +
+           computed + "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
+           " UNION ALL SELECT X.IDNum, 2, O.HospNum, O.HospNum, X.UserID, X.LastComputed " + computed +
+           "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " + listed + ") Q "
+           "LEFT JOIN patient_data.tbMaster M ON M.HospNum = Q.HospNum "
+           "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = Q.IDNum;";
+}
+std::string KeptPosted(const std::string& ids) {
+    return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
+           " SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName, "
+           "M.MiddleName, M.Sex, NULL, NULL, NULL, MP.MemberNumber, MP.MemberType, "
+           "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
+           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + " FROM (" +
+           ids +
+           ") I CROSS JOIN main.tbMedPatient MP ON MP.IDNum = I.IDNum "
+           "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
+           "LEFT JOIN patient_data.tbOutPatient O ON O.IDNum = MP.IDNum "
+           "LEFT JOIN patient_data.tbMaster M ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
+           "WHERE " +
+           kKind + " = 3 OR ifnull(MP.TransmittalNum, '') <> '';";
+}
+// The claims `ids` kept again from scratch.
+std::string KeepAgain(const std::string& ids) {
+    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(ids) + " " + KeptPosted(ids);
+}
+
+// The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
+// (posted, direct filer, hospital number), its admission or visit (which patient), and the patient's name.
+// The triggers are the connection's own (TEMP), as they span Medicare and Patient_Data; they run in the
+// writing statement's transaction, so a write undone takes its kept rows with it.
+void KeepListsReady(Engine& e) {
+    // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
+    // nothing to keep.
+    if (e.Query("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'tbMedListedFill' AND EXISTS "
+                "(SELECT 1 FROM pragma_table_info('tbMedListed', 'main') WHERE name = 'TagDate')")
+            .IsEOF())
+        return;
+    struct Watched {
+        const char* table;
+        const char* columns; // of UPDATE OF
+    };
+    static const Watched claims[] = {
+        {"main.tbMedActual", "IDNum, UserID, LastComputed"},
+        {"main.tbMedPatient", "IDNum, HospNum, TransmittalNum, RefiledNum, MemberNumber, MemberType, AdmDate, DcrDate, "
+                              "TagTransmittal, TransDate, isFiled"},
+        {"patient_data.tbPatient", "IDNum, HospNum, AccountNum, AdmDate, DcrDate"},
+        {"patient_data.tbOutPatient", "IDNum, HospNum, AdmDate, DcrDate"}};
+    std::string sql;
+    int n = 0;
+    for (const auto& w : claims) {
+        const std::string name = "tr_tbMedListed_" + std::to_string(++n);
+        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_i AFTER INSERT ON " + w.table + " BEGIN " +
+               KeepAgain("SELECT NEW.IDNum AS IDNum") + " END; ";
+        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_d AFTER DELETE ON " + w.table + " BEGIN " +
+               KeepAgain("SELECT OLD.IDNum AS IDNum") + " END; ";
+        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_u AFTER UPDATE OF " + w.columns + " ON " +
+               w.table + " BEGIN " + KeepAgain("SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum") + " END; ";
+    }
+    // A patient's name, sex (or number) written: what is kept of him with his claims follows.
+    auto of = [](const char* column) {
+        return std::string(column) + " = (SELECT M." + column +
+               " FROM patient_data.tbMaster M WHERE M.HospNum = tbMedListed.HospNum)";
+    };
+    const std::string names = "UPDATE tbMedListed SET " + of("LastName") + ", " + of("FirstName") + ", " +
+                              of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN ";
+    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_i AFTER INSERT ON patient_data.tbMaster BEGIN " +
+           names + "(NEW.HospNum); END; ";
+    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_d AFTER DELETE ON patient_data.tbMaster BEGIN " +
+           names + "(OLD.HospNum); END; ";
+    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_u AFTER UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex "
+           "ON patient_data.tbMaster BEGIN " +
+           names + "(OLD.HospNum, NEW.HospNum); END;";
+    e.Exec(sql);
+
+    // The first opening after the table was made fills it for the claims already kept, once (another
+    // program opening the folder at the same time waits for the write lock and finds it done).
+    if (e.Query("SELECT 1 FROM main.tbMedListedFill LIMIT 1").IsEOF()) return;
+    e.Exec("BEGIN IMMEDIATE");
+    try {
+        if (!e.Query("SELECT 1 FROM main.tbMedListedFill LIMIT 1").IsEOF()) {
+            e.Exec("DELETE FROM main.tbMedListed; " +
+                   KeptComputed("SELECT IDNum FROM main.tbMedActual WHERE ifnull(UserID, '') <> ''") + " " +
+                   KeptPosted("SELECT IDNum FROM main.tbMedPatient") + " DELETE FROM main.tbMedListedFill;");
+        }
+        e.Exec("COMMIT");
+    } catch (...) {
+        // A full disk may have undone the transaction already; the failure itself is what goes on.
+        if (e.InTransaction()) {
+            try {
+                e.Exec("ROLLBACK");
+            } catch (const Error&) {
+            }
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+void RegisterListProcedures() {
+    // One query each: the main window shows their first rows before the rest is read.
+    RegisterQueryProcedure("Medic_PatientComputedListInOutByID", ComputedListByID);
+    RegisterQueryProcedure("Medic_PatientComputedInOutList", ComputedInOutList);
+    RegisterQueryProcedure("Medic_PatientPostedListIPByID", PostedListByID);
+    RegisterQueryProcedure("Medic_PatientPostedIPList", PostedIPList);
+    RegisterProcedure("Medic_PatientTagForTransmittal", PatientTagForTransmittal);
+    RegisterProcedure("Medic_DeleteDirectFiling", DeleteDirectFiling);
+    RegisterConnectionSetup("KeepListsReady", KeepListsReady);
+}
+
+} // namespace db

@@ -1,0 +1,47 @@
+// The tagged compensable totals that the computation windows show in their "Actual" column: one user's
+// tagging rows of an admission (Medic_DumpCompensable), summed per charge category. A line counts with
+// what the insurer is asked to pay of it: its allowed amount when over-medication cut it, else its amount;
+// a line tagged not compensable counts nothing.
+#include <string>
+
+#include "platform/db/Engine.h"
+#include "claims/ChargeCategory.h"
+#include "procs/ProcSupport.h"
+#include "procs/Procedures.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Trimmed;
+
+// Medic_GetTempActualMedAmounts(category '1'..'4', admission number, user): `Total`, the compensable
+// amount of the user's tagging lines of that category (isCompensable 0 is an item the insurer pays; a
+// doctor's fee line is in no category); no row when the user tagged no compensable line of the category.
+Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 3, "Medic_GetTempActualMedAmounts");
+    std::string sql = "SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
+                      "WHERE D.IDNum = ?2 AND D.UserID = ?3 AND ifnull(D.isCompensable, 0) = 0 AND " +
+                      claims::CategoryCodeSql("D") + " = ?1 HAVING count(*) > 0";
+    return e.Query(sql, {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
+}
+
+// Medic_GetTempActualAmounts(category, admission number, user): the same total over every category of
+// the user's compensable lines (the computation windows ask it with the category '5'); a doctor's fee
+// line is in no category.
+Recordset GetTempActualAmounts(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 3, "Medic_GetTempActualAmounts");
+    return e.Query("SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
+                   "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND ifnull(D.isCompensable, 0) = 0 AND NOT " +
+                       claims::FeeLineSql("D") + " HAVING count(*) > 0",
+                   {Trimmed(a, 1), Trimmed(a, 2)});
+}
+
+} // namespace
+
+void RegisterTempActualProcedures() {
+    RegisterProcedure("Medic_GetTempActualMedAmounts", GetTempActualMedAmounts);
+    RegisterProcedure("Medic_GetTempActualAmounts", GetTempActualAmounts);
+}
+
+} // namespace db

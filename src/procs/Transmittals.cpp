@@ -1,0 +1,321 @@
+// The transmittal procedures: recording a claim on a transmittal and taking it off again, the removal
+// log, the letter hand-over, the index number of a batch, and the lists of the claims transmitted on a
+// day that the transmittal window shows.
+//
+// What makes one transmittal: the day of TransDate (RefiledDate for a refiled one), the member type (the
+// case-type group at the hospitals that list case types), the view code (TransBatch / RefiledBatch, null
+// read as 1), the batch letter (BatchType, null read as 'O') and the tag (TagTransmittal / TagRefiled).
+#include <cstdio>
+#include <string>
+
+#include "platform/db/Engine.h"
+#include "procs/ProcSupport.h"
+#include "procs/Procedures.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
+
+namespace db {
+
+namespace {
+
+using procsupport::Code;
+using procsupport::DateArg;
+using procsupport::ExpectArguments;
+using procsupport::Trimmed;
+
+// A flag sent as the bare words True / False or as a digit.
+bool Flag(const rt::Value& v) {
+    if (v.IsNull()) return false;
+    if (const bool* b = v.AsBoolean()) return *b;
+    const std::string t = rt::Trim(v.Text());
+    if (rt::UCase(t) == "TRUE") return true;
+    if (rt::UCase(t) == "FALSE" || t.empty()) return false;
+    return rt::IsNumeric(t) && rt::Val(t) != 0;
+}
+
+// The day of a date argument, as the ISO text the tables hold; refused when there is no date.
+std::string Day(const ProcArgs& a, std::size_t i, const char* procedure) {
+    auto d = DateArg(a, i, procedure);
+    if (!d) throw Error("A transmittal date is required.", procedure);
+    return rt::DateTime::FromParts(d->Year(), d->Month(), d->Day()).ToIso();
+}
+
+// The columns of the ordinary or of the refiled transmittal.
+struct TransmittalColumns {
+    const char* number;
+    const char* date;
+    const char* tag;
+    const char* batch;
+};
+constexpr TransmittalColumns kOrdinary{"TransmittalNum", "TransDate", "TagTransmittal", "TransBatch"};
+constexpr TransmittalColumns kRefiled{"RefiledNum", "RefiledDate", "TagRefiled", "RefiledBatch"};
+
+// Records the claim on the transmittal of that day, view code and batch letter, and takes it out of the
+// work table of claims waiting for one. Arguments: admission number, user, date, refiled, view code,
+// batch letter.
+Recordset UpdateTransmittal(Engine& e, const ProcArgs& a) {
+    ExpectArguments(a, 6, "Medic_UpdateTransmittal");
+    const std::string id = Trimmed(a, 0);
+    if (id.empty()) return {};
+    const bool refiled = Flag(Arg(a, 3));
+    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
+    const std::string day = Day(a, 2, "Medic_UpdateTransmittal");
+    std::int64_t view = Code(Arg(a, 4));
+    if (view < 1 || view > 4) view = 1;
+    std::string batch = rt::UCase(Trimmed(a, 5));
+    if (batch.empty()) batch = "O";
+    e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.date + " = ?2, " + c.tag + " = 1, " + c.batch +
+               " = ?3, BatchType = ?4, TransUserID = ?5 WHERE IDNum = ?1",
+           {rt::Value(id), rt::Value(day), rt::Value(view), rt::Value(batch), rt::Value(Trimmed(a, 1))});
+    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND ifnull(isRefiled, '0') = ?2",
+           {rt::Value(id), rt::Value(std::string(refiled ? "1" : "0"))});
+    return {};
+}
+
+// Takes the claim off its transmittal (the refiled one with 1): number, day, tag and view code cleared,
+// and out of the work table. The batch letter stays for the other transmittal of the claim.
+Recordset DeleteTransmittal(Engine& e, const ProcArgs& a) {
+    ExpectArguments(a, 2, "Medic_DeleteTransmittal");
+    const std::string id = Trimmed(a, 0);
+    if (id.empty()) return {}; // no claim named: nothing to take off
+    const bool refiled = Flag(Arg(a, 1));
+    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
+    e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.number + " = NULL, " + c.date + " = NULL, " + c.tag +
+               " = 0, " + c.batch + " = NULL" + (refiled ? "" : ", IndexNumber = NULL") + " WHERE IDNum = ?1",
+           {rt::Value(id)});
+    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND ifnull(isRefiled, '0') = ?2",
+           {rt::Value(id), rt::Value(std::string(refiled ? "1" : "0"))});
+    return {};
+}
+
+// The removal log: who took the claim off which transmittal, and when.
+Recordset DeleteTransmittalLogs(Engine& e, const ProcArgs& a) {
+    ExpectArguments(a, 3, "Medic_DeleteTransmittalLogs");
+    if (Trimmed(a, 0).empty()) return {};
+    const bool refiled = Flag(Arg(a, 2));
+    e.Exec("INSERT INTO main.tbMedTransmittalLogs (IDNum, UserID, Remarks, TransDate) VALUES (?1, ?2, ?3, "
+           "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))",
+           {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)),
+            rt::Value(std::string(refiled ? "Deleted from refiled transmittal" : "Deleted from transmittal"))});
+    return {};
+}
+
+// Hands the claim to the letter of this user and date. Arguments: admission number, user, date, refiled,
+// view code.
+Recordset InsertTransmittal(Engine& e, const ProcArgs& a, const char* procedure) {
+    ExpectArguments(a, 5, procedure);
+    const bool refiled = Flag(Arg(a, 3));
+    // One row per claim, user and date: handing a claim over again (the letter generated twice) replaces
+    // its row rather than listing the claim twice on the letter.
+    e.Exec("DELETE FROM main.tbMedTransmittalLetter WHERE IDNum = ?1 AND UserID = ?2 AND TransDate = ?3",
+           {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)), rt::Value(Day(a, 2, procedure))});
+    e.Exec(std::string("INSERT INTO main.tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, "
+                       "PatientName, MemberName, PackageID, isRefiled) "
+                       "SELECT ?2, ?3, ifnull(MP.") +
+               (refiled ? kRefiled.number : kOrdinary.number) +
+               ", ''), MP.IDNum, trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
+               "ifnull(MP.MiddleName, '')), trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || "
+               "' ' || ifnull(MM.MiddleName, '')), ifnull(A.PackageID, '1'), ?4 "
+               "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber "
+               "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum WHERE MP.IDNum = ?1",
+           {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)), rt::Value(Day(a, 2, procedure)),
+            rt::Value(std::string(refiled ? "1" : "0"))});
+    return {};
+}
+
+Recordset InsertTransmittalNew(Engine& e, const ProcArgs& a) {
+    return InsertTransmittal(e, a, "Medic_InsertTransmittal");
+}
+
+Recordset InsertTransmittalReprint(Engine& e, const ProcArgs& a) {
+    return InsertTransmittal(e, a, "Medic_InsertTransmittal_Reprint");
+}
+
+// A new index number for the day: "yyyyMMdd-n", one more than the highest of that day on any claim.
+Recordset GetIndexNumber(Engine& e, const ProcArgs& a) {
+    ExpectArguments(a, 1, "Medic_GetIndexNumber");
+    auto d = DateArg(a, 0, "Medic_GetIndexNumber");
+    if (!d) throw Error("A transmittal date is required.", "Medic_GetIndexNumber");
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%04d%02d%02d-", d->Year(), d->Month(), d->Day());
+    return e.Query("SELECT ?1 || (ifnull(max(CAST(substr(IndexNumber, 10) AS INTEGER)), 0) + 1) AS IndexNumber "
+                   "FROM main.tbMedPatient WHERE IndexNumber LIKE ?1 || '%'",
+                   {rt::Value(std::string(prefix))});
+}
+
+// ---- The lists of the transmittal window ----------------------------------------------------------------
+
+enum class ListScope { ByView, All, InPatient, OutPatient, FeeService, CaseRate };
+
+struct ListKind {
+    ListScope scope;
+    bool refiled;
+    bool caseType; // the member-type argument is a case-type group
+};
+
+// The case-type groups: 1 no operation, 2 an operation (but not a member-type-5 fee-for-service claim),
+// any other an operation on a member-type-5 fee-for-service claim.
+std::string CaseTypeGroup(std::int64_t group) {
+    const std::string operation = "(EXISTS (SELECT 1 FROM station.tbORMasterFile O WHERE O.IdNum = MP.IDNum) OR "
+                                  "ifnull(C.ActualOR, 0) > 0)";
+    if (group == 1) return "NOT " + operation;
+    if (group == 2)
+        return operation + " AND (ifnull(MP.MemberType, '1') <> '5' OR ifnull(A.PackageID, '1') <> '1')";
+    return operation + " AND ifnull(MP.MemberType, '1') = '5' AND ifnull(A.PackageID, '1') = '1'";
+}
+
+// Arguments: date, member type (or case-type group), order ("0" by name), view code, batch letter, and at
+// the hospital that groups by member category its sub-type letter. Columns: admission number, patient,
+// member, transmittal number. The fee-for-service list also holds the fee-for-service claims of the
+// member type waiting in the work table, after the transmitted ones; given a sixth argument, the clerk,
+// only those on that clerk's work list (and those that waited before work lists had a clerk).
+Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const char* procedure) {
+    if (a.size() != 5 && a.size() != 6) ExpectArguments(a, 5, procedure);
+    const TransmittalColumns& c = k.refiled ? kRefiled : kOrdinary;
+    const std::string day = Day(a, 0, procedure);
+    const std::string next = rt::DateTime::FromIso(day).AddDays(1).ToIso();
+    const std::string memberType = Trimmed(a, 1);
+    const bool byName = Trimmed(a, 2) == "0";
+    std::int64_t view = Code(Arg(a, 3));
+    std::string batch = rt::UCase(Trimmed(a, 4));
+    if (batch.empty()) batch = "O";
+    // The fee-for-service list's sixth argument is the clerk whose work list it also shows; elsewhere it is
+    // the member sub-type letter.
+    const bool byClerk = k.scope == ListScope::FeeService && a.size() == 6;
+    const bool bySubType = a.size() == 6 && !byClerk;
+
+    const std::string name = "trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
+                             "ifnull(MP.MiddleName, ''))";
+    const std::string member = "trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || ' ' || "
+                               "ifnull(MM.MiddleName, ''))";
+    const std::string from = "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = "
+                             "MP.MemberNumber LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum "
+                             "LEFT JOIN main.tbMedClaim C ON C.IDNum = MP.IDNum ";
+    const std::string group = k.caseType ? "(" + CaseTypeGroup(Code(rt::Value(memberType))) + ")"
+                                         : "ifnull(MP.MemberType, '1') = ?1";
+    const std::string inPatient = "(MP.IDNum <> '' AND MP.IDNum NOT GLOB '*[^0-9]*')";
+    std::string scope;
+    switch (k.scope) {
+    case ListScope::InPatient:
+        scope = " AND " + inPatient;
+        break;
+    case ListScope::OutPatient:
+        scope = " AND NOT " + inPatient;
+        break;
+    case ListScope::FeeService:
+        scope = " AND ifnull(A.PackageID, '1') = '1'";
+        break;
+    case ListScope::CaseRate:
+        scope = " AND ifnull(A.PackageID, '1') <> '1'";
+        break;
+    default:
+        break;
+    }
+    std::string sql =
+        "SELECT IDNum, PatientName, MemberName, Number FROM (SELECT MP.IDNum AS IDNum, " + name +
+        " AS PatientName, " + member + " AS MemberName, ifnull(MP." + c.number + ", '') AS Number, 0 AS Part " +
+        from + "WHERE MP." + c.date + " >= ?2 AND MP." + c.date + " < ?3 AND ifnull(MP." + c.tag +
+        ", 0) = 1 AND ifnull(MP." + c.batch + ", 1) = ?4 AND ifnull(MP.BatchType, 'O') = ?5 AND " + group + scope +
+        (bySubType ? " AND ifnull(MP.TransMemberType, '') = ?6" : "");
+    if (k.scope == ListScope::FeeService && !k.refiled)
+        sql += " UNION ALL SELECT MP.IDNum, " + name + ", " + member + ", '', 1 " + from +
+               "JOIN main.Medic_DumpTransmittal W ON W.IDNum = MP.IDNum WHERE ifnull(W.PackageID, '1') = '1' AND "
+               "ifnull(W.isRefiled, '0') = '0' AND ifnull(W.MemberType, '') = ?1 AND ifnull(MP.TagTransmittal, 0) "
+               "<> 1" +
+               std::string(byClerk ? " AND (ifnull(W.UserID, '') = '' OR W.UserID = ?7)" : "");
+    sql += std::string(") ORDER BY Part, ") + (byName ? "PatientName, IDNum" : "IDNum");
+    return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(view),
+                         rt::Value(batch), rt::Value(bySubType ? Trimmed(a, 5) : std::string()),
+                         rt::Value(byClerk ? Trimmed(a, 5) : std::string())});
+}
+
+template <ListScope S, bool Refiled, bool CaseType> Recordset List(Engine& e, const ProcArgs& a) {
+    return TransmittalList(e, a, {S, Refiled, CaseType}, "MedicTransmittal_List");
+}
+
+// The claims of one batch of a day: date, member type (a case-type group for the case-type variant),
+// patient type, batch letter, transmittal number (empty: the claims of the day still without one),
+// refiled, and at the hospital that groups by member category the member sub-type letter. The patient
+// type 0 and an empty batch letter take every claim. Columns, read by position: admission number,
+// patient, confinement, member number, member name, "1" for a fee-for-service claim, tracking number,
+// member type.
+Recordset ListByBatch(Engine& e, const ProcArgs& a, bool caseType, bool refiledList, const char* procedure) {
+    if (a.size() != 6 && a.size() != 7) ExpectArguments(a, 6, procedure);
+    const bool refiled = refiledList || Flag(Arg(a, 5));
+    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
+    const std::string day = Day(a, 0, procedure);
+    const std::string next = rt::DateTime::FromIso(day).AddDays(1).ToIso();
+    const std::string memberType = Trimmed(a, 1);
+    const std::int64_t patientType = Code(Arg(a, 2));
+    const std::string batch = rt::UCase(Trimmed(a, 3));
+    const std::string number = Trimmed(a, 4);
+    const std::string group = caseType ? "(" + CaseTypeGroup(Code(rt::Value(memberType))) + ")"
+                                       : "ifnull(MP.MemberType, '1') = ?1";
+    std::string sql =
+        "SELECT MP.IDNum, trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
+        "ifnull(MP.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', MP.AdmDate), '') || ' - ' || "
+        "ifnull(strftime('%m/%d/%Y', MP.DcrDate), '') AS Confinement, ifnull(MP.MemberNumber, '') AS MemberNumber, "
+        "trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || ' ' || ifnull(MM.MiddleName, '')) AS "
+        "MemberName, CASE WHEN ifnull(A.PackageID, '1') = '1' THEN '1' ELSE '0' END AS FeeForService, "
+        "ifnull(MP.TrackingNumber, '') AS TrackingNumber, ifnull(MP.MemberType, '') AS MemberType "
+        "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber "
+        "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum LEFT JOIN main.tbMedClaim C ON C.IDNum = MP.IDNum "
+        "WHERE MP." + std::string(c.date) + " >= ?2 AND MP." + c.date + " < ?3 AND ifnull(MP." + c.tag +
+        ", 0) = 1 AND trim(ifnull(MP." + c.number + ", '')) = ?4 AND " + group;
+    if (patientType > 0) sql += " AND ifnull(MP." + std::string(c.batch) + ", 1) = ?5";
+    if (!batch.empty()) sql += " AND ifnull(MP.BatchType, 'O') = ?6";
+    if (a.size() == 7) sql += " AND ifnull(MP.TransMemberType, '') = ?7";
+    sql += " ORDER BY PatientName, MP.IDNum";
+    return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(number),
+                         rt::Value(patientType), rt::Value(batch),
+                         rt::Value(a.size() == 7 ? Trimmed(a, 6) : std::string())});
+}
+
+Recordset ListByBatchPlain(Engine& e, const ProcArgs& a) {
+    return ListByBatch(e, a, false, false, "Medic_TransmittalListByBatch");
+}
+Recordset ListByBatchNew(Engine& e, const ProcArgs& a) {
+    return ListByBatch(e, a, true, false, "Medic_TransmittalListByBatch_New");
+}
+Recordset ListByBatchRefile(Engine& e, const ProcArgs& a) {
+    return ListByBatch(e, a, false, true, "Medic_TransmittalListByBatch_Refile");
+}
+
+// The quality-objective milestone of a transmitted claim: admission number, user name, date. Kept in the
+// claims office's log under the claim.
+Recordset UpdateQOTransmittal(Engine& e, const ProcArgs& a) {
+    ExpectArguments(a, 3, "sp_Medic_UpdateQOTransmittal");
+    const std::string id = Trimmed(a, 0);
+    if (id.empty()) return {};
+    e.Exec("INSERT INTO main.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?2, ?3, "
+           "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'), ?1)",
+           {rt::Value(id), rt::Value(Trimmed(a, 1)),
+            rt::Value("Transmitted " + rt::DateTime::FromIso(Day(a, 2, "sp_Medic_UpdateQOTransmittal")).ToIso().substr(0, 10))});
+    return {};
+}
+
+} // namespace
+
+void RegisterTransmittalProcedures() {
+    RegisterProcedure("Medic_TransmittalListByBatch", ListByBatchPlain);
+    RegisterProcedure("Medic_TransmittalListByBatch_New", ListByBatchNew);
+    RegisterProcedure("Medic_TransmittalListByBatch_Refile", ListByBatchRefile);
+    RegisterProcedure("sp_Medic_UpdateQOTransmittal", UpdateQOTransmittal);
+    RegisterProcedure("Medic_UpdateTransmittal", UpdateTransmittal);
+    RegisterProcedure("Medic_DeleteTransmittal", DeleteTransmittal);
+    RegisterProcedure("Medic_DeleteTransmittalLogs", DeleteTransmittalLogs);
+    RegisterProcedure("Medic_InsertTransmittal", InsertTransmittalNew);
+    RegisterProcedure("Medic_InsertTransmittal_Reprint", InsertTransmittalReprint);
+    RegisterProcedure("Medic_GetIndexNumber", GetIndexNumber);
+    RegisterProcedure("MedicTransmittal_List", List<ListScope::ByView, false, false>);
+    RegisterProcedure("MedicTransmittal_List_All", List<ListScope::All, false, false>);
+    RegisterProcedure("MedicTransmittal_List_IN", List<ListScope::InPatient, false, false>);
+    RegisterProcedure("MedicTransmittal_List_Out", List<ListScope::OutPatient, false, false>);
+    RegisterProcedure("MedicTransmittal_List_FeeService", List<ListScope::FeeService, false, false>);
+    RegisterProcedure("MedicTransmittal_List_CaseRate", List<ListScope::CaseRate, false, false>);
+    RegisterProcedure("MedicTransmittalRefiled_List", List<ListScope::ByView, true, false>);
+    RegisterProcedure("MedicTransmittal_List_New", List<ListScope::ByView, false, true>);
+    RegisterProcedure("MedicTransmittalRefiled_List_New", List<ListScope::ByView, true, true>);
+}
+
+} // namespace db
