@@ -884,24 +884,19 @@ public:
         return (*proc)(engine, t.arguments);
     }
 
-    // The windows' statements come translated for the embedded engine; the server's translation is not yet
-    // made, so on the server only procedure calls run.
-    void refuseOnServer(const tsql::Translation& t) const {
-        using K = tsql::Translation::Kind;
-        if (engine.server_ && (t.kind == K::Query || t.kind == K::Command))
-            throw Error("This statement cannot run on the database server yet: the server's translation of the "
-                        "program's statements is not built.",
-                        t.sql);
+    // A translated query or command, on the backend it was translated for.
+    Recordset runTranslated(const std::string& sql, const std::vector<SqlType>* types) {
+        if (engine.server_) return engine.server_->Run(sql, {}, types, nullptr);
+        return run(sql, {}, types, nullptr);
     }
 
     Recordset runTranslation(const tsql::Translation& t) {
         using K = tsql::Translation::Kind;
-        refuseOnServer(t);
         switch (t.kind) {
         case K::Query:
-            return run(t.sql, {}, &t.columnTypes, nullptr);
+            return runTranslated(t.sql, &t.columnTypes);
         case K::Command:
-            run(t.sql, {}, nullptr, nullptr);
+            runTranslated(t.sql, nullptr);
             return Recordset();
         case K::Call:
             return call(t);
@@ -929,11 +924,14 @@ public:
 
     void prepareTranslation(const tsql::Translation& t) {
         using K = tsql::Translation::Kind;
-        refuseOnServer(t);
         switch (t.kind) {
         case K::Query:
         case K::Command:
-            prepareOnly(t.sql);
+            // the server plans a statement without running it
+            if (engine.server_)
+                engine.server_->Run("EXPLAIN " + t.sql, {}, nullptr, nullptr);
+            else
+                prepareOnly(t.sql);
             break;
         case K::Call:
             break;
@@ -989,7 +987,7 @@ Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& sch
     }
     // The functions of one query are the server's own; a C++ function has no place there.
     InstallServerFunctions(*server_, installed);
-    translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
+    translator_ = std::make_unique<tsql::Translator>(*impl_, tsql::PostgresDialect(), "medicare");
     // The connection set-ups are the embedded engine's (temporary triggers of SQLite); the server's schema
     // keeps its own.
     std::lock_guard lock(liveMutex());
@@ -1072,7 +1070,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
     }
 
     sqlite3_set_authorizer(db_, &Impl::authorize, impl_.get());
-    translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
+    translator_ = std::make_unique<tsql::Translator>(*impl_, tsql::SqliteDialect(), "medicare");
 
     std::vector<ConnectionSetup> setups;
     {
@@ -1138,8 +1136,10 @@ Cursor Engine::OpenCursor(std::string_view tsql) {
     try {
         auto t = translator_->Translate(tsql);
         using K = tsql::Translation::Kind;
-        impl_->refuseOnServer(*t);
-        if (t->kind == K::Query) return impl_->openCursor(t->sql, {}, t->columnTypes);
+        if (t->kind == K::Query) {
+            if (server_) return Cursor(std::make_unique<ReadRows>(impl_->runTranslation(*t)));
+            return impl_->openCursor(t->sql, {}, t->columnTypes);
+        }
         if (t->kind == K::Call)
             if (const QueryProcedure* q = FindQueryProcedure(t->procedure)) {
                 ProcQuery query = (*q)(*this, t->arguments);

@@ -5,6 +5,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/ServerBackend.h"
+#include "platform/db/tsql/Dialect.h"
 #include "platform/runtime/Text.h"
 
 namespace db {
@@ -158,7 +159,8 @@ std::string column(std::vector<Piece> p) {
         type = "double precision";
         break;
     default:
-        type = "text";
+        // blank-padded without a length: kept as written, trailing blanks ignored when compared
+        type = "bpchar";
         break;
     }
     return join(p, 0, typeFrom) + " " + type + " " + join(p, typeTo);
@@ -318,6 +320,8 @@ void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& s
                  "CREATE TABLE IF NOT EXISTS public.medicare_schema_step (database text PRIMARY KEY, step integer "
                  "NOT NULL)";
         server.Run(setup, {}, nullptr, nullptr);
+        // The functions the translated statements call, in the schema the connection finds first.
+        server.Run(tsql::PostgresHelperFunctions(), {}, nullptr, nullptr);
         for (const auto& source : sources) {
             const std::string schema = lowerText(source.database);
             const auto steps = SchemaSteps(source);

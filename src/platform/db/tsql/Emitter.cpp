@@ -1,13 +1,12 @@
 #include "platform/db/tsql/Emitter.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
 
 #include "platform/db/Error.h"
+#include "platform/db/tsql/Dialect.h"
 #include "platform/db/tsql/Tokenizer.h"
 #include "platform/runtime/DateTime.h"
 
@@ -40,19 +39,6 @@ std::string lower(std::string_view s) {
     for (auto& c : r)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return r;
-}
-
-std::string quoteIdent(std::string_view name) {
-    bool plain = !name.empty() && (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
-    for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) plain = false;
-    if (plain && !sqlite3_keyword_check(name.data(), static_cast<int>(name.size()))) return std::string(name);
-    std::string r = "\"";
-    for (char c : name) {
-        if (c == '"') r += '"';
-        r += c;
-    }
-    return r + "\"";
 }
 
 std::string quoteText(std::string_view s) {
@@ -100,6 +86,7 @@ struct Val {
     bool number = false;            // a numeric literal
     bool textColumn = false;        // a plain text column of a table: its own collation applies
     std::string name;               // the result column name of a plain column reference
+    bool selectAlias = false;       // ORDER BY naming a column of the select list
 };
 
 struct Source {
@@ -121,8 +108,8 @@ struct SelectOut {
 
 class Emitter {
 public:
-    Emitter(const Catalogue& c, std::string def, const std::string& text)
-        : cat_(c), default_(std::move(def)), text_(text) {}
+    Emitter(const Catalogue& c, const Dialect& d, std::string def, const std::string& text)
+        : cat_(c), d_(d), default_(std::move(def)), text_(text) {}
 
     std::shared_ptr<const Translation> run(std::vector<Statement>& stmts) {
         if (stmts.size() == 1 && stmts[0].kind != Statement::Kind::If) return statement(stmts[0]);
@@ -238,7 +225,7 @@ private:
                 written += (i ? "." : "") + parts[i];
             fail("Invalid object name '" + written + "'.");
         }
-        return {quoteIdent(db) + "." + quoteIdent(table), table, std::move(cols)};
+        return {d_.name(db) + "." + d_.name(table), table, std::move(cols)};
     }
 
     // ---- SELECT ----
@@ -271,7 +258,7 @@ private:
         for (std::size_t i = 0; i < sel.cores.size(); ++i) {
             if (i > 0) sql += sel.cores[i].unionAll ? " UNION ALL " : " UNION ";
             if (compound && sel.cores[i].top)
-                sql += "SELECT * FROM (" + coreSql[i] + " LIMIT " + std::to_string(*sel.cores[i].top) + ")";
+                sql += d_.limitedCore(coreSql[i], *sel.cores[i].top, i);
             else
                 sql += coreSql[i];
         }
@@ -289,9 +276,11 @@ private:
             for (std::size_t i = 0; i < sel.orderBy.size(); ++i) {
                 if (i) sql += ", ";
                 Val v = expr(*sel.orderBy[i].expr, *scope);
-                // texts sort as SQL Server compares them: 'dela Cruz' before 'O''BRIEN'
-                sql += v.type == SqlType::Text && !v.textColumn && !v.str ? collate(v) : v.sql;
-                if (sel.orderBy[i].desc) sql += " DESC";
+                // texts sort as SQL Server compares them: 'dela Cruz' before 'O''BRIEN'; a select-list
+                // column already carries the collation where the dialect gives it to every text item
+                bool collated = v.selectAlias && d_.collatesTextItems();
+                sql += v.type == SqlType::Text && !v.textColumn && !v.str && !collated ? collate(v) : v.sql;
+                sql += d_.direction(sel.orderBy[i].desc);
             }
         }
         if (!compound && sel.cores[0].top) sql += " LIMIT " + std::to_string(*sel.cores[0].top);
@@ -318,12 +307,12 @@ private:
             }
             if (t.derived) {
                 auto d = select(*t.derived, parent);
-                from += "(" + d.sql + ") AS " + quoteIdent(t.alias);
+                from += "(" + d.sql + ") AS " + d_.name(t.alias);
                 scope.sources.push_back({t.alias, d.columns, false});
             } else {
                 auto n = tableName(t.parts);
                 from += n.sql;
-                if (!t.alias.empty()) from += " AS " + quoteIdent(t.alias);
+                if (!t.alias.empty()) from += " AS " + d_.name(t.alias);
                 scope.sources.push_back({t.alias.empty() ? n.table : t.alias, n.columns, true});
             }
             if (t.on) from += " ON " + condition(*t.on, scope);
@@ -334,24 +323,38 @@ private:
         for (auto& item : c.items) {
             if (!items.empty()) items += ", ";
             if (item.star) {
-                bool found = false;
+                bool found = false, known = true;
+                std::string expanded;
                 for (auto& s : scope.sources) {
                     if (!item.starQualifier.empty() && !EqualsNoCase(s.alias, item.starQualifier)) continue;
                     found = true;
-                    if (s.columns)
-                        out.columns.insert(out.columns.end(), s.columns->begin(), s.columns->end());
+                    if (!s.columns) {
+                        known = false;
+                        continue;
+                    }
+                    out.columns.insert(out.columns.end(), s.columns->begin(), s.columns->end());
+                    for (auto& c : *s.columns)
+                        expanded += (expanded.empty() ? "" : ", ") + d_.name(s.alias) + "." +
+                                    columnName(c.name, s.table) + " AS " + d_.label(c.name);
                 }
                 if (!found)
                     fail(item.starQualifier.empty()
                              ? "SELECT * with no tables specified is not valid."
                              : "The object name '" + item.starQualifier + "' is not valid.");
-                items += item.starQualifier.empty() ? "*" : quoteIdent(item.starQualifier) + ".*";
+                if (d_.expandsStar() && known && !expanded.empty())
+                    items += expanded; // each column under its own spelling
+                else
+                    items += item.starQualifier.empty() ? "*" : d_.name(item.starQualifier) + ".*";
                 continue;
             }
             Val v = expr(*item.expr, scope);
             std::string name = v.name;
-            bool textual = v.type == SqlType::Text || (collateItems && v.type == SqlType::Unknown);
-            if ((c.distinct || collateItems) && textual && !v.textColumn && (!v.str || collateItems)) {
+            // (an item of unknown type may be a number: the server would turn it into text)
+            bool textual = v.type == SqlType::Text ||
+                           (collateItems && v.type == SqlType::Unknown && !d_.collatesTextItems());
+            bool collateThis = c.distinct || collateItems || d_.collatesTextItems();
+            if (collateThis && textual && !v.textColumn &&
+                (!v.str || collateItems || d_.collatesTextItems())) {
                 // DISTINCT and UNION compare like SQL Server: 'abc' and 'ABC ' are one row
                 items += collate(v);
                 if (!item.alias && !name.empty()) item.alias = name;
@@ -359,11 +362,11 @@ private:
                 items += v.sql;
             }
             if (item.alias) {
-                items += " AS " + quoteIdent(*item.alias);
+                items += " AS " + d_.label(*item.alias);
                 name = *item.alias;
-            } else if (!v.name.empty() && v.sql != quoteIdent(v.name)) {
+            } else if (!v.name.empty() && v.sql != d_.label(v.name)) {
                 // keep the plain name SQL Server gives A.IdNum or (IdNum)
-                items += " AS " + quoteIdent(v.name);
+                items += " AS " + d_.label(v.name);
             }
             out.columns.push_back({name, v.type == SqlType::Null ? SqlType::Unknown : v.type});
         }
@@ -378,7 +381,7 @@ private:
             for (std::size_t i = 0; i < c.groupBy.size(); ++i) {
                 if (i) sql += ", ";
                 Val v = expr(*c.groupBy[i], scope);
-                sql += v.type == SqlType::Text && !v.textColumn ? "(" + v.sql + ") COLLATE SQLSRV" : v.sql;
+                sql += v.type == SqlType::Text && !v.textColumn ? collate(v) : v.sql;
             }
         }
         if (c.having) sql += " HAVING " + condition(*c.having, scope);
@@ -403,12 +406,12 @@ private:
         Scope scope;
         scope.sources.push_back(targetSource(s.table, n));
         std::string sql = "UPDATE " + n.sql;
-        if (!s.table.alias.empty()) sql += " AS " + quoteIdent(s.table.alias);
+        if (!s.table.alias.empty()) sql += " AS " + d_.name(s.table.alias);
         sql += " SET ";
         for (std::size_t i = 0; i < s.sets.size(); ++i) {
             if (i) sql += ", ";
             Val v = expr(*s.sets[i].second, scope);
-            sql += quoteIdent(s.sets[i].first) + " = " + assign(v, columnType(n, s.sets[i].first)).sql;
+            sql += d_.name(s.sets[i].first) + " = " + assign(v, columnType(n, s.sets[i].first)).sql;
         }
         if (s.where) sql += " WHERE " + condition(*s.where, scope);
         return sql;
@@ -440,7 +443,7 @@ private:
         Scope scope;
         std::string sql = "INSERT INTO " + n.sql + " (";
         for (std::size_t i = 0; i < cols.size(); ++i)
-            sql += (i ? ", " : "") + quoteIdent(cols[i]);
+            sql += (i ? ", " : "") + d_.name(cols[i]);
         sql += ") VALUES ";
         for (std::size_t r = 0; r < s.rows.size(); ++r) {
             auto& row = s.rows[r];
@@ -465,7 +468,7 @@ private:
         if (!iso)
             fail("Conversion failed when converting date and/or time from character string '" + text + "'.");
         Val v;
-        v.sql = quoteText(*iso);
+        v.sql = d_.dateLiteral(*iso);
         v.type = SqlType::DateTime;
         return v;
     }
@@ -553,11 +556,14 @@ private:
         std::string qualifier = parts.size() >= 2 ? parts[parts.size() - 2] : "";
         Val v;
         v.name = name;
-        v.sql = (qualifier.empty() ? "" : quoteIdent(qualifier) + ".") + quoteIdent(name);
+        const std::string prefix = qualifier.empty() ? "" : d_.name(qualifier) + ".";
+        v.sql = prefix + d_.name(name);
         if (qualifier.empty() && scope.aliases) {
             for (auto& a : *scope.aliases)
                 if (EqualsNoCase(a.name, name)) {
                     v.type = a.type;
+                    v.sql = columnName(a.name, false, name);
+                    v.selectAlias = true;
                     return v;
                 }
         }
@@ -570,6 +576,7 @@ private:
                 }
                 for (auto& c : *src.columns) {
                     if (EqualsNoCase(c.name, name)) {
+                        v.sql = prefix + columnName(c.name, src.table, name);
                         v.type = c.type;
                         v.textColumn = src.table && c.type == SqlType::Text;
                         return v;
@@ -585,6 +592,8 @@ private:
             b.number = true;
             return b;
         }
+        // no such column: named as the statement wrote it, so that the backend's refusal names it so
+        v.sql = prefix + d_.label(name);
         return v;
     }
 
@@ -603,7 +612,19 @@ private:
         return v;
     }
 
-    static std::string collate(const Val& v) { return "(" + v.sql + ") COLLATE SQLSRV"; }
+    std::string collate(const Val& v) const { return d_.collate(v.sql); }
+
+    // A text expression beside a stored text column, in the dialect's terms.
+    std::string textOperand(const Val& v) const {
+        return v.type == SqlType::Text && !v.textColumn && !v.str ? d_.textOperand(v.sql) : v.sql;
+    }
+
+    // A column as the backend names it: a stored table's in its stored spelling, a derived table's or the
+    // select list's exactly as that named it. written: the name as the statement wrote it.
+    std::string columnName(const std::string& canonical, bool stored, const std::string& written = "") const {
+        if (d_.expandsStar()) return stored ? d_.name(canonical) : d_.label(canonical);
+        return d_.name(written.empty() ? canonical : written);
+    }
 
     // Both sides of a comparison brought to a common type; text comparisons get the collation.
     std::pair<std::string, std::string> comparable(Val l, Val r) {
@@ -621,8 +642,8 @@ private:
             return {l.sql, r.sql};
         }
         if (isNumeric(l.type) && isNumeric(r.type)) return {l.sql, r.sql};
-        if (!l.textColumn && !r.textColumn) return {collate(l), r.sql};
-        return {l.sql, r.sql};
+        if (!l.textColumn && !r.textColumn) return {collate(l), textOperand(r)};
+        return {textOperand(l), textOperand(r)};
     }
 
     SqlType caseTarget(const Val& operand, const std::vector<Val>& values) {
@@ -709,7 +730,7 @@ private:
                         SqlType::Integer);
         case K::Like: {
             Val l = expr(*e.args[0], scope), p = expr(*e.args[1], scope);
-            return make("(" + l.sql + (e.negate ? " NOT LIKE " : " LIKE ") + p.sql + ")", SqlType::Integer);
+            return make(d_.like(l.sql, l.textColumn, p.sql, p.str, e.negate), SqlType::Integer);
         }
         case K::Between: {
             Val v = expr(*e.args[0], scope), lo = expr(*e.args[1], scope), hi = expr(*e.args[2], scope);
@@ -723,7 +744,9 @@ private:
                 hi = coerce(hi, t);
                 vs = v.sql;
             } else {
-                vs = v.textColumn || lo.textColumn || hi.textColumn ? v.sql : collate(v);
+                vs = v.textColumn || lo.textColumn || hi.textColumn ? textOperand(v) : collate(v);
+                lo.sql = textOperand(lo);
+                hi.sql = textOperand(hi);
             }
             return make("(" + vs + (e.negate ? " NOT BETWEEN " : " BETWEEN ") + lo.sql + " AND " + hi.sql +
                             ")",
@@ -736,7 +759,10 @@ private:
             for (std::size_t i = 1; i < e.args.size(); ++i) {
                 Val x = expr(*e.args[i], scope);
                 if (numericOrDate) x = coerce(x, l.type);
-                list += (i > 1 ? ", " : "") + x.sql;
+                // a number in a list of texts is compared as text, as the embedded engine compares it
+                list += (i > 1 ? ", " : "") + (numericOrDate ? x.sql
+                                               : x.number    ? d_.textOperand(x.sql)
+                                                             : textOperand(x));
             }
             std::string ls = numericOrDate || l.textColumn ? l.sql : collate(l);
             return make("(" + ls + (e.negate ? " NOT IN (" : " IN (") + list + "))", SqlType::Integer);
@@ -807,8 +833,10 @@ private:
             bool typed = isNumeric(t) || t == SqlType::DateTime;
             Val op = typed ? coerce(*operand, t) : *operand;
             sql += " " + (typed || op.textColumn ? op.sql : collate(op));
-            for (auto& w : whens)
+            for (auto& w : whens) {
                 w = typed ? coerce(w, t) : w;
+                if (!typed) w.sql = textOperand(w);
+            }
         }
         for (std::size_t k = 0; k < whens.size(); ++k)
             sql += " WHEN " + whens[k].sql + " THEN " + branch(thens[k]).sql;
@@ -825,7 +853,7 @@ private:
                 return text(*l.str + *r.str); // folded so that a date literal stays one literal
             bool lt = l.type == SqlType::Text, rt = r.type == SqlType::Text;
             if ((lt && (rt || r.type == SqlType::Null)) || (rt && l.type == SqlType::Null))
-                return make("(" + l.sql + " || " + r.sql + ")", SqlType::Text);
+                return make(d_.concat(l.sql, r.sql), SqlType::Text);
             if (l.type == SqlType::Null || r.type == SqlType::Null) return make("NULL", SqlType::Null);
             if (l.type == SqlType::DateTime && isNumeric(r.type))
                 return make("tsql_adddays(" + l.sql + ", " + r.sql + ")", SqlType::DateTime);
@@ -862,7 +890,7 @@ private:
             // SQLite divides integers as integers; SQL Server only does so for int / int.
             if (l.type == SqlType::Integer && r.type == SqlType::Integer)
                 return make("(" + l.sql + " / " + r.sql + ")", SqlType::Integer);
-            return make("(CAST(" + l.sql + " AS REAL) / " + r.sql + ")",
+            return make("(" + d_.castReal(l.sql) + " / " + r.sql + ")",
                         t == SqlType::Integer ? SqlType::Float : t);
         }
         return make("(" + l.sql + " " + op + " " + r.sql + ")", t);
@@ -873,22 +901,10 @@ private:
         if (n == "varchar" || n == "nvarchar" || n == "char" || n == "nchar" || n == "text" || n == "ntext") {
             int len = type.length > 0 ? type.length : 30;
             if (v.type == SqlType::DateTime) {
-                std::string s;
-                if (style == 101)
-                    s = "strftime('%m/%d/%Y', " + v.sql + ")";
-                else if (style == 103)
-                    s = "strftime('%d/%m/%Y', " + v.sql + ")";
-                else if (style == 112)
-                    s = "strftime('%Y%m%d', " + v.sql + ")";
-                else if (style == 108)
-                    s = "strftime('%H:%M:%S', " + v.sql + ")";
-                else if (style == 120 || style == 23)
-                    s = "CAST(" + v.sql + " AS TEXT)";
-                else if (style == -1 || style == 0 || style == 100)
-                    s = "tsql_datetext(" + v.sql + ")"; // the server's default text of a date
-                else
-                    fail("CONVERT style " + std::to_string(style) + " is not supported");
-                return make("substr(" + s + ", 1, " + std::to_string(len) + ")", SqlType::Text);
+                // no style: the server's default text of a date
+                auto s = d_.dateStyle(v.sql, style);
+                if (!s) fail("CONVERT style " + std::to_string(style) + " is not supported");
+                return make("substr(" + *s + ", 1, " + std::to_string(len) + ")", SqlType::Text);
             }
             if (v.str) {
                 return text(v.str->substr(0, static_cast<std::size_t>(len)));
@@ -897,25 +913,27 @@ private:
                 return make("substr(tsql_moneytext(" + v.sql + "), 1, " + std::to_string(len) + ")",
                             SqlType::Text);
             // A style means nothing to a source that is not a date.
-            return make("substr(CAST(" + v.sql + " AS TEXT), 1, " + std::to_string(len) + ")", SqlType::Text);
+            return make("substr(" + d_.castText(v.sql, v.type) + ", 1, " + std::to_string(len) + ")",
+                        SqlType::Text);
         }
         if (n == "int" || n == "integer" || n == "smallint" || n == "tinyint" || n == "bigint") {
             Val x = v.str ? numberLiteral(*v.str, SqlType::Integer) : v;
-            return make("CAST(" + x.sql + " AS INTEGER)", SqlType::Integer);
+            return make(d_.castInteger(x.sql, x.type), SqlType::Integer);
         }
         if (n == "float" || n == "real") {
             Val x = v.str ? numberLiteral(*v.str, SqlType::Float) : v;
-            return make("CAST(" + x.sql + " AS REAL)", SqlType::Float);
+            return make(d_.castReal(x.sql), SqlType::Float);
         }
         if (n == "money" || n == "smallmoney") {
             Val x = v.str ? numberLiteral(*v.str, SqlType::Money) : v;
-            return make("round(" + x.sql + ", 4)", SqlType::Money);
+            return make(d_.round(x.sql, "4"), SqlType::Money);
         }
         if (n == "decimal" || n == "numeric") {
             Val x = v.str ? numberLiteral(*v.str, SqlType::Float) : v;
             int scale = type.scale > 0 ? type.scale : 0;
-            if (scale == 0) return make("CAST(round(" + x.sql + ", 0) AS INTEGER)", SqlType::Integer);
-            return make("round(" + x.sql + ", " + std::to_string(scale) + ")", SqlType::Float);
+            if (scale == 0)
+                return make(d_.castInteger(d_.round(x.sql, "0"), SqlType::Float), SqlType::Integer);
+            return make(d_.round(x.sql, std::to_string(scale)), SqlType::Float);
         }
         if (n == "datetime" || n == "smalldatetime" || n == "date") return coerce(v, SqlType::DateTime);
         if (n == "bit") {
@@ -952,7 +970,7 @@ private:
                     if (t == SqlType::Null || t == SqlType::Unknown) t = v.type;
                 // isnull has the type of its first argument: a null date column read through
                 // isnull(d, '') is 01/01/1900, a bit stays a bit, a text column gives '0' for 0.
-                std::string sql = "ifnull(";
+                std::string sql = d_.ifnull() + "(";
                 if (name == "coalesce") sql = "coalesce(";
                 for (std::size_t i = 0; i < a.size(); ++i) {
                     Val x = a[i];
@@ -980,16 +998,12 @@ private:
                     return make("tsql_adddays(" + dateArg(b).sql + ", " + a.sql + ")", SqlType::DateTime);
                 }
                 // Counts midnights crossed, as SQL Server does.
-                return make("CAST(julianday(date(" + dateArg(b).sql + ")) - julianday(date(" +
-                                dateArg(a).sql + ")) AS INTEGER)",
-                            SqlType::Integer);
+                return make(d_.dayDiff(dateArg(a).sql, dateArg(b).sql), SqlType::Integer);
             }
             if (name == "year" || name == "month" || name == "day") {
                 arity(e, 1, 1);
                 Val a = dateArg(expr(*e.args[0], scope));
-                const char* f = name == "year" ? "%Y" : name == "month" ? "%m" : "%d";
-                return make(std::string("CAST(strftime('") + f + "', " + a.sql + ") AS INTEGER)",
-                            SqlType::Integer);
+                return make(d_.datePart(name, a.sql), SqlType::Integer);
             }
             if (name == "left" || name == "right" || name == "substring") {
                 arity(e, name == "substring" ? 3 : 2, name == "substring" ? 3 : 2);
@@ -1019,10 +1033,10 @@ private:
                                                       ? std::toupper(static_cast<unsigned char>(c))
                                                       : std::tolower(static_cast<unsigned char>(c)));
                     else
-                        return make(name + "(" + a[0].sql + ")", SqlType::Text);
+                        return make(d_.textFunction(name, a[0].sql), SqlType::Text);
                     return text(s);
                 }
-                return make(name + "(" + a[0].sql + ")", SqlType::Text);
+                return make(d_.textFunction(name, a[0].sql), SqlType::Text);
             }
             if (name == "replace") {
                 arity(e, 3, 3);
@@ -1050,8 +1064,7 @@ private:
                 arity(e, 2, 3);
                 auto a = args(e, scope);
                 if (a[0].str) a[0] = numberLiteral(*a[0].str, SqlType::Float);
-                return make("round(" + a[0].sql + ", " + a[1].sql + ")",
-                            isNumeric(a[0].type) ? a[0].type : SqlType::Float);
+                return make(d_.round(a[0].sql, a[1].sql), isNumeric(a[0].type) ? a[0].type : SqlType::Float);
             }
             if (name == "sum" || name == "avg" || name == "max" || name == "min" || name == "count") {
                 arity(e, 1, 1);
@@ -1068,7 +1081,7 @@ private:
                     sql = name + "(" + (e.distinct ? "DISTINCT " : "") + collate(a) + ")";
                 // The average of whole numbers is a whole number, cut toward zero, as the server gives it.
                 if (name == "avg" && (a.type == SqlType::Integer || a.type == SqlType::Bit)) {
-                    sql = "CAST(" + sql + " AS INTEGER)";
+                    sql = d_.castInteger(sql, SqlType::Float);
                     t = SqlType::Integer;
                 }
                 return make(sql, t == SqlType::Null ? SqlType::Unknown : t);
@@ -1089,6 +1102,7 @@ private:
     }
 
     const Catalogue& cat_;
+    const Dialect& d_;
     std::string default_;
     const std::string& text_;
 };
@@ -1096,9 +1110,9 @@ private:
 } // namespace
 
 std::shared_ptr<const Translation> Emit(std::vector<Statement>& statements, const Catalogue& catalogue,
-                                        const std::string& defaultDatabase,
+                                        const Dialect& dialect, const std::string& defaultDatabase,
                                         const std::string& statementText) {
-    return Emitter(catalogue, defaultDatabase, statementText).run(statements);
+    return Emitter(catalogue, dialect, defaultDatabase, statementText).run(statements);
 }
 
 } // namespace db::tsql

@@ -1,12 +1,14 @@
 #pragma once
-// Turns parsed statements into SQLite SQL with SQL Server's meaning, typing every expression from the
-// catalogue: typed `+`, isnull typing, date literals to ISO text, collation on expression comparisons.
+// Turns parsed statements into the backend's SQL with SQL Server's meaning, typing every expression from the
+// catalogue: typed `+`, isnull typing, date literals, collation on expression comparisons. The dialect spells
+// what the embedded engine and the server write differently.
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/db/tsql/Ast.h"
+#include "platform/db/tsql/Dialect.h"
 #include "platform/db/tsql/Translator.h"
 
 namespace db::tsql {
@@ -17,6 +19,7 @@ std::optional<std::string> DateLiteralToIso(std::string_view text);
 
 // Throws db::Error (with statementText) for anything it cannot translate.
 std::shared_ptr<const Translation> Emit(std::vector<Statement>& statements, const Catalogue& catalogue,
-                                        const std::string& defaultDatabase, const std::string& statementText);
+                                        const Dialect& dialect, const std::string& defaultDatabase,
+                                        const std::string& statementText);
 
 } // namespace db::tsql

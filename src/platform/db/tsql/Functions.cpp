@@ -32,10 +32,11 @@ char32_t decode(const unsigned char* s, int n, int& i) {
     return c;
 }
 
-// The letter an accented Latin capital is a form of (Ñ is an N, É an E); other characters stand for
-// themselves. The server's Latin order sorts by these first and only then by the accents, so PEÑARANDA
-// lists right after PENA... and before PEREZ.
-char32_t baseLetter(char32_t c) {
+} // namespace
+
+// The server's Latin order sorts by the base letters first and only then by the accents, so PEÑARANDA lists
+// right after PENA... and before PEREZ.
+char32_t BaseLetter(char32_t c) {
     if (c < 0xC0) return c;
     if (c <= 0xDD) {
         static const char kLatin1[] = "AAAAAA\xC6" "CEEEEIIIIDNOOOOO\xD7OUUUUY";
@@ -59,13 +60,14 @@ char32_t baseLetter(char32_t c) {
     return c;
 }
 
-// Compares two characters the way a LIKE range does: by letter first, then by accent.
-int compareChar(char32_t x, char32_t y) {
-    const char32_t bx = baseLetter(x), by = baseLetter(y);
+int CompareLetters(char32_t x, char32_t y) {
+    const char32_t bx = BaseLetter(x), by = BaseLetter(y);
     if (bx != by) return bx < by ? -1 : 1;
     if (x != y) return x < y ? -1 : 1;
     return 0;
 }
+
+namespace {
 
 // SQL Server's default comparison (case-insensitive, accent-sensitive Latin order): letters without
 // regard to case, accented letters beside their plain letter (the accents decide only between texts
@@ -101,7 +103,7 @@ int collateSqlsrv(void*, int n1, const void* p1, int n2, const void* p2) {
         }
         char32_t x = Upper(decode(a, n1, i)), y = Upper(decode(b, n2, j));
         if (x == y) continue;
-        const char32_t bx = baseLetter(x), by = baseLetter(y);
+        const char32_t bx = BaseLetter(x), by = BaseLetter(y);
         if (bx != by) return bx < by ? -1 : 1;
         if (accents == 0) accents = x < y ? -1 : 1;
     }
@@ -359,7 +361,7 @@ bool inSet(const std::u32string& pat, std::size_t at, char32_t c, std::size_t& n
     bool found = false;
     for (std::size_t k = q; k < close; ++k) {
         if (k + 2 < close && pat[k + 1] == U'-') {
-            if (compareChar(c, pat[k]) >= 0 && compareChar(c, pat[k + 2]) <= 0) found = true;
+            if (CompareLetters(c, pat[k]) >= 0 && CompareLetters(c, pat[k + 2]) <= 0) found = true;
             k += 2;
         } else if (pat[k] == c) {
             found = true;

@@ -8,8 +8,9 @@
 
 namespace db::tsql {
 
-Translator::Translator(const Catalogue& catalogue, std::string defaultDatabase, std::size_t cacheSize)
-    : catalogue_(catalogue), defaultDatabase_(std::move(defaultDatabase)),
+Translator::Translator(const Catalogue& catalogue, const Dialect& dialect, std::string defaultDatabase,
+                       std::size_t cacheSize)
+    : catalogue_(catalogue), dialect_(dialect), defaultDatabase_(std::move(defaultDatabase)),
       cacheSize_(cacheSize == 0 ? 1 : cacheSize) {}
 
 std::shared_ptr<const Translation> Translator::Translate(std::string_view tsql) {
@@ -43,7 +44,7 @@ std::shared_ptr<const Translation> Translator::translateUncached(std::string_vie
     std::string text(tsql);
     auto statements = Parse(text);
     try {
-        return Emit(statements, catalogue_, defaultDatabase_, text);
+        return Emit(statements, catalogue_, dialect_, defaultDatabase_, text);
     } catch (const db::Error&) {
         throw;
     } catch (const std::out_of_range&) {

@@ -1,6 +1,7 @@
 #pragma once
-// The dialect layer: the T-SQL text the program sends, translated once per distinct text into SQLite's
-// dialect with SQL Server's meaning (typed `+`, isnull typing, date literals, collation, TOP, ...).
+// The dialect layer: the T-SQL text the program sends, translated once per distinct text into the backend's
+// SQL (SQLite's or PostgreSQL's) with SQL Server's meaning (typed `+`, isnull typing, date literals,
+// collation, TOP, ...).
 // A construct it does not know fails with db::Error naming it; nothing runs half translated.
 #include <list>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/SqlType.h"
+#include "platform/db/tsql/Dialect.h"
 #include "platform/runtime/Value.h"
 
 namespace db::tsql {
@@ -53,7 +55,7 @@ struct Translation {
         Batch,   // IF EXISTS batch: steps; its result is that of the last query it ran
     };
     Kind kind = Kind::Query;
-    std::string sql;                  // SQLite text (Query, Command)
+    std::string sql;                  // the backend's SQL text (Query, Command)
     std::vector<SqlType> columnTypes; // one per result column (Query)
     std::string procedure;            // name without database or owner (Call)
     std::vector<rt::Value> arguments; // text, whole number, double or boolean; '' stays "" (Call)
@@ -64,8 +66,9 @@ class Translator {
 public:
     // The cache keeps the `cacheSize` texts used most recently: the program splices values into its
     // statements, so a day's work sends ever new texts and an unbounded cache would only grow.
-    explicit Translator(const Catalogue& catalogue, std::string defaultDatabase = "medicare",
-                        std::size_t cacheSize = 2048);
+    // dialect: the backend's (SqliteDialect() or PostgresDialect()), chosen by the engine.
+    Translator(const Catalogue& catalogue, const Dialect& dialect, std::string defaultDatabase = "medicare",
+               std::size_t cacheSize = 2048);
     // Translates a statement text; the same text is translated once while it stays cached. Throws db::Error.
     std::shared_ptr<const Translation> Translate(std::string_view tsql);
     // Forget cached translations (after the schema changed).
@@ -76,6 +79,7 @@ private:
     std::shared_ptr<const Translation> translateUncached(std::string_view tsql);
 
     const Catalogue& catalogue_;
+    const Dialect& dialect_;
     std::string defaultDatabase_;
     std::size_t cacheSize_;
     std::mutex mutex_;

@@ -9,22 +9,33 @@ namespace {
 
 class Functions : public TsqlFixture {};
 
+// The same statements on the embedded engine and on the database server give the same answers.
+using FunctionsOn = OnBothBackends<Functions>;
+INSTANTIATE_TEST_SUITE_P(Backends, FunctionsOn, BackendsUnderTest(), BackendName);
+
+struct CollationCase {
+    const char* a;
+    const char* b;
+    int sign;
+    // the embedded engine's order, not the server's: punctuation against letters (the engine orders by code,
+    // the server's ICU collation puts punctuation first) and two accents on one letter (code order against
+    // the accents' own order)
+    bool engineOrder = false;
+};
+
+const CollationCase kCollationCases[] = {
+    {"abc", "ABC", 0}, {"abc ", "abc", 0}, {"PEÑA", "peña", 0}, {"ÉCOLE", "école", 0}, {" abc", "abc", -1},
+    {"abc", "abd", -1}, {"b", "A", 1}, {"", "  ", 0}, {"ab", "abc", -1}, {"Ñ", "N", 1}, {"a\tb", "A\tB", 0},
+    {"ÿ", "Ÿ", 0},
+    // plain letters around an accented one: the letters decide first, the accent only between equals
+    {"pena", "PEÑA", -1}, {"penab", "PEÑAA", 1}, {"peñaz", "PENA", 1}, {"abc1", "ABC2", -1},
+    {"[", "a", 1, true}, {"_", "A", 1, true},
+    // alike bytes up to the middle of a letter (Ñ and Ó, Ñ and ñ, É and È share their first byte)
+    {"PEÑA", "PEÓN", -1}, {"ÑA", "ña", 0}, {"ÉA", "ÈB", -1}, {"É", "È", 1, true}, {"PEÑ", "PEÑA", -1},
+};
+
 TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int sign;
-    } cases[] = {
-        {"abc", "ABC", 0},   {"abc ", "abc", 0}, {"PEÑA", "peña", 0}, {"ÉCOLE", "école", 0},
-        {" abc", "abc", -1}, {"abc", "abd", -1}, {"b", "A", 1},       {"", "  ", 0},
-        {"ab", "abc", -1},   {"Ñ", "N", 1},      {"a\tb", "A\tB", 0}, {"ÿ", "Ÿ", 0},
-        // plain letters around an accented one: the letters decide first, the accent only between equals
-        {"pena", "PEÑA", -1}, {"penab", "PEÑAA", 1}, {"peñaz", "PENA", 1}, {"abc1", "ABC2", -1},
-        {"[", "a", 1}, {"_", "A", 1},
-        // alike bytes up to the middle of a letter (Ñ and Ó, Ñ and ñ, É and È share their first byte)
-        {"PEÑA", "PEÓN", -1}, {"ÑA", "ña", 0}, {"ÉA", "ÈB", -1}, {"É", "È", 1}, {"PEÑ", "PEÑA", -1},
-    };
-    for (auto& c : cases) {
+    for (auto& c : kCollationCases) {
         std::string sql = "SELECT CASE WHEN '" + std::string(c.a) + "' = '" + c.b +
                           "' COLLATE SQLSRV THEN 0 WHEN '" + c.a + "' < '" + c.b +
                           "' COLLATE SQLSRV THEN -1 ELSE 1 END";
@@ -32,7 +43,19 @@ TEST_F(Functions, CollationIgnoresCaseOfLatinLettersAndTrailingBlanks) {
     }
 }
 
-TEST_F(Functions, GroupingAndOrderingFollowTheCollation) {
+// The same comparisons through the translator, on either backend.
+TEST_P(FunctionsOn, TranslatedComparisonsIgnoreCaseAndTrailingBlanks) {
+    for (auto& c : kCollationCases) {
+        if (c.engineOrder && onServer()) continue;
+        std::string a = c.a, b = c.b;
+        EXPECT_EQ(scalar("Select case when '" + a + "' = '" + b + "' then 0 when '" + a + "' < '" + b +
+                         "' then -1 else 1 end"),
+                  std::to_string(c.sign))
+            << c.a << " vs " << c.b;
+    }
+}
+
+TEST_P(FunctionsOn, GroupingAndOrderingFollowTheCollation) {
     exec(
         "INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'cruz'), (2, 'CRUZ '), (3, 'Abad'), (4, 'ñ')");
     auto groups = run("Select count(*), min(Code) from medicare..tbMedType group by Name order by Name");
@@ -78,7 +101,7 @@ TEST_F(Functions, DateHelpers) {
     sqlite3_finalize(st);
 }
 
-TEST_F(Functions, DateArithmeticThroughTheTranslator) {
+TEST_P(FunctionsOn, DateArithmeticThroughTheTranslator) {
     EXPECT_EQ(scalar("Select dateadd(day, 1, '02/28/2024')"), "2024-02-29 00:00:00.000");
     EXPECT_EQ(scalar("Select convert(varchar(10), cast('02/28/2024' as datetime) + 2, 101)"), "03/01/2024");
 }

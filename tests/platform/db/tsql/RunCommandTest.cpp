@@ -19,7 +19,11 @@ protected:
     }
 };
 
-TEST_F(RunCommand, UpdateConvertsValuesToTheColumnTypes) {
+// The same statements on the embedded engine and on the database server give the same answers.
+using RunCommandOn = OnBothBackends<RunCommand>;
+INSTANTIATE_TEST_SUITE_P(Backends, RunCommandOn, BackendsUnderTest(), BackendName);
+
+TEST_P(RunCommandOn, UpdateConvertsValuesToTheColumnTypes) {
     struct Case {
         const char* statement;
         const char* column;
@@ -51,13 +55,15 @@ TEST_F(RunCommand, UpdateConvertsValuesToTheColumnTypes) {
     };
     for (auto& c : cases) {
         run(c.statement);
+        // the embedded engine keeps a date as its 23-character ISO text; the server as a timestamp
+        if (onServer() && std::string(c.column).rfind("length(", 0) == 0) continue;
         EXPECT_EQ(patient(c.column), (std::vector<Row>{{c.stored}})) << c.statement << "\n"
                                                                      << translate(c.statement)->sql;
     }
     EXPECT_EQ(translate(cases[0].statement)->kind, Translation::Kind::Command);
 }
 
-TEST_F(RunCommand, InsertsByNameAndByPosition) {
+TEST_P(RunCommandOn, InsertsByNameAndByPosition) {
     run("Insert into Medicare..tbMedLogs(userid, remarks,loginperiod, idnum) values('u1', 'it''s saved', "
         "'03/05/2024 10:00:00', '100')");
     // positional: SQL Server fills the columns in table order
@@ -68,15 +74,23 @@ TEST_F(RunCommand, InsertsByNameAndByPosition) {
     run("insert into medicare..Medic_DumpTransmittal values('200', 'Reyes')");
     EXPECT_EQ(query("SELECT userid, remarks, loginperiod FROM medicare.tbMedLogs WHERE userid = 'u1'"),
               (std::vector<Row>{{"u1", "it's saved", "2024-03-05 10:00:00.000"}}));
-    EXPECT_EQ(query("SELECT remarks, length(loginperiod), idnum FROM medicare.tbMedLogs WHERE userid = 'u2'"),
-              (std::vector<Row>{{"Data Entry/CF2: Save 100 Data", "23", "100"}}));
+    EXPECT_EQ(
+        query(
+            "SELECT remarks, idnum FROM medicare.tbMedLogs WHERE userid = 'u2' AND loginperiod IS NOT NULL"),
+        (std::vector<Row>{{"Data Entry/CF2: Save 100 Data", "100"}}));
+    if (!onServer()) // the embedded engine keeps a date as its 23-character ISO text
+        EXPECT_EQ(query("SELECT length(loginperiod) FROM medicare.tbMedLogs WHERE userid = 'u2'"),
+                  (std::vector<Row>{{"23"}}));
     EXPECT_EQ(query("SELECT IdNum, PatientName, Amount FROM medicare.Medic_DumpTransmittal"),
               (std::vector<Row>{{"100", "Cruz, Ana", "0"}, {"200", "Reyes", "NULL"}}));
     auto t = translate("Insert into Medicare..tbMedLogs values('a', 'b', getDate(), 'c')");
-    EXPECT_NE(t->sql.find("(userid, remarks, loginperiod, idnum)"), std::string::npos) << t->sql;
+    EXPECT_NE(t->sql.find(onServer() ? R"(("userid", "remarks", "loginperiod", "idnum"))"
+                                     : "(userid, remarks, loginperiod, idnum)"),
+              std::string::npos)
+        << t->sql;
 }
 
-TEST_F(RunCommand, DeleteWithAndWithoutFrom) {
+TEST_P(RunCommandOn, DeleteWithAndWithoutFrom) {
     exec("INSERT INTO medicare.tbMedLogs(userid) VALUES ('a'), ('b'), ('c')");
     run("Delete Medicare..tbMedLogs where userid = 'A'");
     EXPECT_EQ(query("SELECT count(*) FROM medicare.tbMedLogs"), (std::vector<Row>{{"2"}}));
@@ -86,7 +100,7 @@ TEST_F(RunCommand, DeleteWithAndWithoutFrom) {
     EXPECT_EQ(query("SELECT count(*) FROM medicare.tbMedLogs"), (std::vector<Row>{{"0"}}));
 }
 
-TEST_F(RunCommand, IfExistsBatchesRunOneBranch) {
+TEST_P(RunCommandOn, IfExistsBatchesRunOneBranch) {
     exec("CREATE TABLE medicare.tbMedRelationship(IDNum TEXT COLLATE SQLSRV, Relationship TEXT COLLATE "
          "SQLSRV)");
     translator_->ClearCache();
@@ -131,7 +145,7 @@ TEST_F(RunCommand, IfExistsBatchesRunOneBranch) {
               (std::vector<Row>{{"again"}}));
 }
 
-TEST_F(RunCommand, BatchErrorsNameTheProblem) {
+TEST_P(RunCommandOn, BatchErrorsNameTheProblem) {
     for (const char* s : {"if exists(select 1) begin select 1", "if 1 = 1 select 1",
                           "if exists(select 1) begin select 1 end else"})
         EXPECT_THROW(translate(s), db::Error) << s;

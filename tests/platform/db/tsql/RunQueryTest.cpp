@@ -32,7 +32,11 @@ INSERT INTO build_file.tbcoDoctor VALUES ('D1', '03/05/2025'), ('D2', '  /  /   
     std::vector<SqlType> types(const std::string& tsql) { return translate(tsql)->columnTypes; }
 };
 
-TEST_F(RunQuery, ObjectNamesResolveInEveryForm) {
+// The same statements on the embedded engine and on the database server give the same answers.
+using RunQueryOn = OnBothBackends<RunQuery>;
+INSTANTIATE_TEST_SUITE_P(Backends, RunQueryOn, BackendsUnderTest(), BackendName);
+
+TEST_P(RunQueryOn, ObjectNamesResolveInEveryForm) {
     struct Case {
         const char* text;
         const char* expected;
@@ -50,7 +54,7 @@ TEST_F(RunQuery, ObjectNamesResolveInEveryForm) {
         EXPECT_EQ(scalar(c.text), c.expected) << c.text;
 }
 
-TEST_F(RunQuery, TopBecomesLimitAfterOrderByAndInsideSubqueries) {
+TEST_P(RunQueryOn, TopBecomesLimitAfterOrderByAndInsideSubqueries) {
     EXPECT_EQ(scalar("Select Top 1 IDNum From Medicare..tbMedPatient Order By AdmDate Desc"), "100");
     EXPECT_EQ(run("select top 2 IDNum from medicare..tbMedPatient order by IDNum").size(), 2u);
     EXPECT_EQ(scalar("Select (Select top 1 IDNum from Medicare..tbMedPatient order by AdmDate) as First"),
@@ -65,7 +69,7 @@ TEST_F(RunQuery, TopBecomesLimitAfterOrderByAndInsideSubqueries) {
     EXPECT_EQ(t->sql.find("top"), std::string::npos);
 }
 
-TEST_F(RunQuery, IsnullTakesTheTypeOfItsFirstArgument) {
+TEST_P(RunQueryOn, IsnullTakesTheTypeOfItsFirstArgument) {
     struct Case {
         const char* text;
         const char* value;
@@ -103,7 +107,7 @@ TEST_F(RunQuery, IsnullTakesTheTypeOfItsFirstArgument) {
     }
 }
 
-TEST_F(RunQuery, DateFunctions) {
+TEST_P(RunQueryOn, DateFunctions) {
     struct Case {
         const char* text;
         const char* value;
@@ -142,7 +146,7 @@ TEST_F(RunQuery, DateFunctions) {
               std::vector<SqlType>{SqlType::Text});
 }
 
-TEST_F(RunQuery, CastsAndTextFunctions) {
+TEST_P(RunQueryOn, CastsAndTextFunctions) {
     struct Case {
         const char* text;
         const char* value;
@@ -173,12 +177,14 @@ TEST_F(RunQuery, CastsAndTextFunctions) {
         {"SELECT COUNT(IDNum) [Total] from medicare..tbMedPatient", "3", SqlType::Integer},
     };
     for (auto& c : cases) {
+        // SQLite reads the leading digits of '300D'; the server refuses the text, as SQL Server does
+        if (onServer() && std::string(c.text).find("cast(IDNum as int)") != std::string::npos) continue;
         EXPECT_EQ(scalar(c.text), c.value) << c.text;
         EXPECT_EQ(types(c.text), std::vector<SqlType>{c.type}) << c.text;
     }
 }
 
-TEST_F(RunQuery, PlusJoinsTextsAndAddsNumbers) {
+TEST_P(RunQueryOn, PlusJoinsTextsAndAddsNumbers) {
     struct Case {
         const char* text;
         const char* value;
@@ -229,7 +235,7 @@ TEST_F(RunQuery, PlusOfUnknownTypesIsDecidedAtRunTime) {
     EXPECT_EQ(sqlite3_step(st), SQLITE_ERROR);
     sqlite3_finalize(st);
     // a scalar function of unknown result type gives an operand known only at run time
-    catalogue_->functions["fn_Unknown"] = SqlType::Unknown;
+    declareFunction("fn_Unknown", SqlType::Unknown);
     sqlite3_create_function(
         db_, "fn_Unknown", 1, SQLITE_UTF8, nullptr,
         [](sqlite3_context* c, int, sqlite3_value** v) { sqlite3_result_value(c, v[0]); }, nullptr, nullptr);
@@ -237,7 +243,7 @@ TEST_F(RunQuery, PlusOfUnknownTypesIsDecidedAtRunTime) {
     EXPECT_EQ(scalar("Select fn_Unknown(2) + fn_Unknown(3)"), "5");
 }
 
-TEST_F(RunQuery, ComparisonsConvertLiteralsToTheOtherSidesType) {
+TEST_P(RunQueryOn, ComparisonsConvertLiteralsToTheOtherSidesType) {
     struct Case {
         const char* text;
         const char* count;
@@ -272,7 +278,7 @@ TEST_F(RunQuery, ComparisonsConvertLiteralsToTheOtherSidesType) {
     EXPECT_THROW(translate("select * from medicare..tbMedPatient where PatientDays = 'many'"), db::Error);
 }
 
-TEST_F(RunQuery, TextComparisonsIgnoreCaseAndTrailingBlanks) {
+TEST_P(RunQueryOn, TextComparisonsIgnoreCaseAndTrailingBlanks) {
     struct Case {
         const char* text;
         const char* count;
@@ -295,7 +301,7 @@ TEST_F(RunQuery, TextComparisonsIgnoreCaseAndTrailingBlanks) {
         EXPECT_EQ(scalar(c.text), c.count) << c.text << "\n" << translate(c.text)->sql;
 }
 
-TEST_F(RunQuery, CaseExpressions) {
+TEST_P(RunQueryOn, CaseExpressions) {
     EXPECT_EQ(run("Select Case isnull(TransDate,'')  When '' then '0' Else '1' End TransDate from "
                   "Medicare..tbMedPatient order by IDNum"),
               (std::vector<Row>{{"1"}, {"0"}, {"1"}}));
@@ -315,7 +321,7 @@ TEST_F(RunQuery, CaseExpressions) {
         "y");
 }
 
-TEST_F(RunQuery, PredicatesAndQueryStructure) {
+TEST_P(RunQueryOn, PredicatesAndQueryStructure) {
     struct Case {
         const char* text;
         std::vector<Row> rows;
@@ -372,7 +378,7 @@ TEST_F(RunQuery, PredicatesAndQueryStructure) {
         EXPECT_EQ(run(c.text), c.rows) << c.text << "\n" << translate(c.text)->sql;
 }
 
-TEST_F(RunQuery, DerivedTablesKeepTheirColumnTypes) {
+TEST_P(RunQueryOn, DerivedTablesKeepTheirColumnTypes) {
     auto t = translate(
         "Select B.AdmDate2, B.Filed, B.Room + 1, B.Name + 'x' from (Select AdmDate AdmDate2, isFiled "
         "Filed, MedRoomBoard Room, LastName Name from Medicare..tbMedPatient) B");
@@ -384,7 +390,7 @@ TEST_F(RunQuery, DerivedTablesKeepTheirColumnTypes) {
               "1");
 }
 
-TEST_F(RunQuery, ResultNamesAreTheAliasesAsWritten) {
+TEST_P(RunQueryOn, ResultNamesAreTheAliasesAsWritten) {
     std::vector<std::string> names;
     run("Select IDNum [Adm. #], LastName as [Patient Name], isnull(MedRoomBoard,0)[RA], 'DIRECT'as RoomID, "
         "isnull(MedDrug, 0)MedDrug, A.HospNum, PatientDays \"No. PrevMonth\", isnull(isACR,0) [OR] from "
@@ -399,7 +405,7 @@ TEST_F(RunQuery, ResultNamesAreTheAliasesAsWritten) {
               (std::vector<Row>{{"OWWA"}, {"Member"}}));
 }
 
-TEST_F(RunQuery, SelectStarTypesFollowTheSchemaOrder) {
+TEST_P(RunQueryOn, SelectStarTypesFollowTheSchemaOrder) {
     auto t = translate("Select * from Medicare..tbMedPayment");
     EXPECT_EQ(t->columnTypes, (std::vector<SqlType>{SqlType::Text, SqlType::Text, SqlType::Money,
                                                     SqlType::Money, SqlType::DateTime}));
@@ -412,7 +418,7 @@ TEST_F(RunQuery, SelectStarTypesFollowTheSchemaOrder) {
 }
 
 TEST_F(RunQuery, ScalarUserFunctionsLoseTheirDatabaseAndOwner) {
-    catalogue_->functions["fn_GetDrName"] = SqlType::Text;
+    declareFunction("fn_GetDrName", SqlType::Text);
     sqlite3_create_function(
         db_, "fn_GetDrName", 1, SQLITE_UTF8, nullptr,
         [](sqlite3_context* c, int, sqlite3_value** v) {
@@ -464,7 +470,7 @@ TEST_F(RunQuery, EachDistinctTextIsTranslatedOnce) {
 }
 
 TEST_F(RunQuery, TheCacheKeepsOnlyTheMostRecentTexts) {
-    db::tsql::Translator small(*catalogue_, "medicare", 3);
+    db::tsql::Translator small(*catalogue_, db::tsql::SqliteDialect(), "medicare", 3);
     auto text = [](int n) {
         return "Select IDNum from tbMedPatient where IDNum = '" + std::to_string(n) + "'";
     };

@@ -35,7 +35,11 @@ std::string semanticsElseIfChain(int n) {
     return out;
 }
 
-TEST_F(ServerSemantics, NamesWithEnyeSortRightAfterTheirPlainN) {
+// The same statements on the embedded engine and on the database server give the same answers.
+using ServerSemanticsOn = OnBothBackends<ServerSemantics>;
+INSTANTIATE_TEST_SUITE_P(Backends, ServerSemanticsOn, BackendsUnderTest(), BackendName);
+
+TEST_P(ServerSemanticsOn, NamesWithEnyeSortRightAfterTheirPlainN) {
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'PEREZ'), (2, 'PEÑARANDA'), (3, 'PENA'), "
          "(4, 'peña'), (5, 'PENZ'), (6, 'PEOPLES'), (7, 'ZAMORA'), (8, 'ÑANDU'), (9, 'NUÑEZ'), (10, 'OCAMPO')");
     auto rows = run("Select Name from medicare..tbMedType order by Name, Code");
@@ -52,7 +56,7 @@ TEST_F(ServerSemantics, NamesWithEnyeSortRightAfterTheirPlainN) {
     EXPECT_EQ(scalar("Select count(*) from (Select Name from medicare..tbMedType group by Name) G"), "10");
 }
 
-TEST_F(ServerSemantics, LikeRangesFollowTheCollation) {
+TEST_P(ServerSemanticsOn, LikeRangesFollowTheCollation) {
     struct Case {
         const char* value;
         const char* pattern;
@@ -128,7 +132,7 @@ TEST_F(ServerSemantics, DeepNestingIsRefusedWithTheStatement) {
 }
 
 // IF blocks nest as expressions do, each IF one level: one just inside the limit still runs.
-TEST_F(ServerSemantics, IfBlocksJustInsideTheNestingLimitRun) {
+TEST_P(ServerSemanticsOn, IfBlocksJustInsideTheNestingLimitRun) {
     // Each IF is one level; the SELECTs inside the innermost one take a few more of their own.
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A')");
     EXPECT_EQ(scalar(semanticsNestedIf(db::tsql::kMaxNesting - 10, true)), "7");
@@ -151,7 +155,7 @@ TEST_F(ServerSemantics, OversizedNumbersAreTheDatabaseLayersError) {
     }
 }
 
-TEST_F(ServerSemantics, TextFunctionsUnderTheCaseInsensitiveCollation) {
+TEST_P(ServerSemanticsOn, TextFunctionsUnderTheCaseInsensitiveCollation) {
     struct Case {
         const char* expr;
         const char* value;
@@ -174,7 +178,7 @@ TEST_F(ServerSemantics, TextFunctionsUnderTheCaseInsensitiveCollation) {
         EXPECT_EQ(scalar(std::string("Select ") + c.expr), c.value) << c.expr;
 }
 
-TEST_F(ServerSemantics, AverageOfWholeNumbersIsWhole) {
+TEST_P(ServerSemanticsOn, AverageOfWholeNumbersIsWhole) {
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A'), (2, 'B'), (4, 'C')");
     EXPECT_EQ(scalar("Select avg(Code) from medicare..tbMedType"), "2");
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (-20, 'D')");

@@ -1,18 +1,26 @@
 #pragma once
 // An in-memory SQLite with a few attached databases, the dialect functions registered, and a
 // catalogue answered from the tables' declared types: enough to run translated statements.
+// OnBothBackends<F> runs a fixture's tests on SQLite and again on a database of the server (the same tables
+// as schemas of one database, the translator writing the server's dialect), so that both give the same
+// answers.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/tsql/Dialect.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Tokenizer.h"
 #include "platform/db/tsql/Translator.h"
+#include "support/PgCluster.h"
 
 namespace tsqltest {
 
@@ -24,14 +32,25 @@ inline SqlType typeOfDeclared(const std::string& decl) {
     return db::TypeFromDeclaration(decl);
 }
 
-class SqliteCatalogue : public db::tsql::Catalogue {
+// The fixture's four databases and the scalar user functions a test declares; the tables are each backend's.
+class FixtureCatalogue : public db::tsql::Catalogue {
 public:
-    explicit SqliteCatalogue(sqlite3* db) : db_(db) {}
     std::optional<std::string> database(std::string_view name) const override {
         for (auto d : {"medicare", "patient_data", "billing", "build_file"})
             if (db::tsql::EqualsNoCase(name, d)) return std::string(d);
         return std::nullopt;
     }
+    std::optional<SqlType> function(std::string_view name) const override {
+        for (auto& [n, t] : functions)
+            if (db::tsql::EqualsNoCase(n, name)) return t;
+        return std::nullopt;
+    }
+    std::map<std::string, SqlType> functions;
+};
+
+class SqliteCatalogue : public FixtureCatalogue {
+public:
+    explicit SqliteCatalogue(sqlite3* db) : db_(db) {}
     std::optional<std::vector<ColumnInfo>> table(std::string_view database,
                                                  std::string_view table) const override {
         std::string sql = "PRAGMA " + std::string(database) + ".table_info(\"" + std::string(table) + "\")";
@@ -47,25 +66,91 @@ public:
         if (cols.empty()) return std::nullopt;
         return cols;
     }
-    std::optional<SqlType> function(std::string_view name) const override {
-        for (auto& [n, t] : functions)
-            if (db::tsql::EqualsNoCase(n, name)) return t;
-        return std::nullopt;
-    }
-    std::map<std::string, SqlType> functions;
 
 private:
     sqlite3* db_;
 };
 
-// One row of a result as texts ("NULL" for null), integers in their digits, reals via %g.
+// A stand-in for the server engine's catalogue, read from information_schema: schemas in lower case, columns
+// typed by their server types (text columns are bpchar, dates timestamp, money numeric, bits smallint).
+class ServerCatalogue : public FixtureCatalogue {
+public:
+    explicit ServerCatalogue(PGconn* pg) : pg_(pg) {}
+    std::optional<std::vector<ColumnInfo>> table(std::string_view database,
+                                                 std::string_view table) const override {
+        const std::string db(database), name(table);
+        const char* values[] = {db.c_str(), name.c_str()};
+        PGresult* r = PQexecParams(pg_,
+                                   "SELECT column_name, data_type FROM information_schema.columns WHERE "
+                                   "table_schema = $1 AND table_name = lower($2) ORDER BY ordinal_position",
+                                   2, nullptr, values, nullptr, nullptr, 0);
+        std::vector<ColumnInfo> cols;
+        for (int i = 0; PQresultStatus(r) == PGRES_TUPLES_OK && i < PQntuples(r); ++i) {
+            const std::string t = PQgetvalue(r, i, 1);
+            cols.push_back({PQgetvalue(r, i, 0), t == "character"                     ? SqlType::Text
+                                                 : t == "timestamp without time zone" ? SqlType::DateTime
+                                                 : t == "numeric"                     ? SqlType::Money
+                                                 : t == "double precision"            ? SqlType::Float
+                                                 : t == "smallint"                    ? SqlType::Bit
+                                                 : t == "bigint"                      ? SqlType::Integer
+                                                                                      : SqlType::Unknown});
+        }
+        PQclear(r);
+        if (cols.empty()) return std::nullopt;
+        return cols;
+    }
+
+private:
+    PGconn* pg_;
+};
+
+// One row of a result as texts ("NULL" for null), integers in their digits, reals via %g, dates as the
+// embedded engine's ISO text.
 using Row = std::vector<std::string>;
+
+enum class Backend { Sqlite, Server };
+
+inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+    return info.param == Backend::Sqlite ? "Sqlite" : "Server";
+}
+
+// The fixture's SQLite DDL as the server's: the column types of the server's schema, databases as schemas.
+inline std::string ServerDdl(const std::string& sqlite) {
+    std::string s =
+        std::regex_replace(sqlite, std::regex(R"(ATTACH ':memory:' AS (\w+))"), "CREATE SCHEMA $1");
+    s = std::regex_replace(s, std::regex(R"(\bTEXT( COLLATE SQLSRV)?)"), "bpchar COLLATE sqlsrv");
+    s = std::regex_replace(s, std::regex(R"(\bDATETIME\b)"), "timestamp(3)");
+    s = std::regex_replace(s, std::regex(R"(\bMONEY\b)"), "numeric(19,4)");
+    s = std::regex_replace(s, std::regex(R"(\bFLOAT\b)"), "double precision");
+    s = std::regex_replace(s, std::regex(R"(\bBIT\b)"), "smallint");
+    s = std::regex_replace(s, std::regex(R"(\bINTEGER\b)"), "bigint");
+    // names are made unquoted on the server (lower case)
+    std::smatch m;
+    std::string out;
+    std::regex quoted(R"xx("([A-Za-z_][A-Za-z0-9_]*)")xx");
+    auto begin = s.cbegin();
+    while (std::regex_search(begin, s.cend(), m, quoted)) {
+        out.append(begin, m[0].first);
+        std::string n = m[1];
+        for (auto& c : n)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        out += n;
+        begin = m[0].second;
+    }
+    out.append(begin, s.cend());
+    return out;
+}
 
 class TsqlFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
-        db::tsql::RegisterFunctions(db_);
+        if (backend_ == Backend::Server) {
+            setUpServer();
+            if (pg_ == nullptr) return;
+        } else {
+            ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
+            db::tsql::RegisterFunctions(db_);
+        }
         for (auto d : {"medicare", "patient_data", "billing", "build_file"})
             exec(std::string("ATTACH ':memory:' AS ") + d);
         exec(R"(
@@ -88,12 +173,56 @@ CREATE TABLE billing.tbBillDailyBill(IdNum TEXT COLLATE SQLSRV, RevenueID TEXT C
   Amount MONEY, TransDate DATETIME);
 CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDate TEXT COLLATE SQLSRV);
 )");
-        catalogue_ = std::make_unique<SqliteCatalogue>(db_);
-        translator_ = std::make_unique<db::tsql::Translator>(*catalogue_);
+        if (backend_ == Backend::Server) {
+            auto c = std::make_unique<ServerCatalogue>(pg_);
+            fixtureCatalogue_ = c.get();
+            catalogue_ = std::move(c);
+            translator_ = std::make_unique<db::tsql::Translator>(*catalogue_, db::tsql::PostgresDialect());
+        } else {
+            auto c = std::make_unique<SqliteCatalogue>(db_);
+            fixtureCatalogue_ = c.get();
+            catalogue_ = std::move(c);
+            translator_ = std::make_unique<db::tsql::Translator>(*catalogue_, db::tsql::SqliteDialect());
+        }
     }
-    void TearDown() override { sqlite3_close(db_); }
+    void TearDown() override {
+        if (db_) sqlite3_close(db_);
+        if (pg_) PQfinish(pg_);
+    }
+
+    // A database of this test's own on the tests' server, with the collation and the translator's helpers.
+    void setUpServer() {
+        auto* cluster = testsupport::PgCluster::Shared();
+        if (!cluster)
+            GTEST_SKIP() << "the database server cannot start: " << testsupport::PgCluster::WhyNot();
+        const db::ServerAddress a = cluster->FreshDatabase();
+        const std::string conninfo = "host=" + a.host + " port=" + std::to_string(a.port) +
+                                     " dbname=" + a.database + " user=" + a.user;
+        pg_ = PQconnectdb(conninfo.c_str());
+        ASSERT_EQ(PQstatus(pg_), CONNECTION_OK) << PQerrorMessage(pg_);
+        PQclear(PQexec(pg_, "SET client_min_messages = warning"));
+        serverExec(db::tsql::PostgresHelperFunctions());
+    }
+
+    // The server's own SQL, as it stands.
+    void serverExec(const std::string& sql) {
+        PGresult* r = PQexec(pg_, sql.c_str());
+        const auto status = PQresultStatus(r);
+        PQclear(r);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            FAIL() << PQerrorMessage(pg_) << "\n" << sql;
+    }
+
+    bool onServer() const { return backend_ == Backend::Server; }
+
+    // The registered result type of a scalar user function, on either backend's catalogue.
+    void declareFunction(const std::string& name, SqlType type) {
+        if (fixtureCatalogue_) fixtureCatalogue_->functions[name] = type;
+    }
 
     void exec(const std::string& sql) {
+        if (!db_ && !pg_) return; // skipped: no server
+        if (pg_) return serverExec(ServerDdl(sql));
         char* err = nullptr;
         if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
             std::string m = err ? err : "?";
@@ -106,8 +235,10 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
         return translator_->Translate(tsql);
     }
 
-    // Runs SQLite text and returns its rows; names receives the result column names.
+    // Runs the backend's SQL text and returns its rows; names receives the result column names.
     std::vector<Row> query(const std::string& sql, std::vector<std::string>* names = nullptr) {
+        if (!db_ && !pg_) return {};
+        if (pg_) return serverQuery(sql, names);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             ADD_FAILURE() << sqlite3_errmsg(db_) << "\n" << sql;
@@ -186,6 +317,55 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
         }
     }
 
+    std::vector<Row> serverQuery(const std::string& sql, std::vector<std::string>* names) {
+        PGresult* r = PQexec(pg_, sql.c_str());
+        std::vector<Row> rows;
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            lastError_ = PQerrorMessage(pg_);
+            PQclear(r);
+            ADD_FAILURE() << lastError_ << "\n" << sql;
+            return rows;
+        }
+        for (int i = 0; i < PQntuples(r); ++i) {
+            Row row;
+            for (int k = 0; k < PQnfields(r); ++k)
+                row.push_back(PQgetisnull(r, i, k) ? "NULL" : serverText(PQftype(r, k), PQgetvalue(r, i, k)));
+            rows.push_back(std::move(row));
+        }
+        if (names) {
+            names->clear();
+            for (int k = 0; k < PQnfields(r); ++k)
+                names->push_back(PQfname(r, k));
+        }
+        PQclear(r);
+        return rows;
+    }
+
+    // A server value written as the SQLite side writes it.
+    static std::string serverText(Oid type, const char* value) {
+        switch (type) {
+        case 700:    // float4
+        case 701:    // float8
+        case 1700: { // numeric
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%g", std::strtod(value, nullptr));
+            return buf;
+        }
+        case 1114: { // timestamp: "yyyy-MM-dd HH:mm:ss[.f]" to three decimals
+            std::string t = value;
+            auto dot = t.find('.');
+            std::string fraction = dot == std::string::npos ? "" : t.substr(dot + 1);
+            t = t.substr(0, dot);
+            fraction.resize(3, '0');
+            return t + "." + fraction;
+        }
+        case 16: // bool
+            return value[0] == 't' ? "1" : "0";
+        default:
+            return value;
+        }
+    }
+
     std::string scalar(const std::string& tsql) {
         auto rows = run(tsql);
         if (rows.size() != 1 || rows[0].empty()) {
@@ -195,10 +375,24 @@ CREATE TABLE build_file.tbcoDoctor(DoctorCode TEXT COLLATE SQLSRV, PHICExpireDat
         return rows[0][0];
     }
 
+    Backend backend_ = Backend::Sqlite;
     sqlite3* db_ = nullptr;
-    std::unique_ptr<SqliteCatalogue> catalogue_;
+    PGconn* pg_ = nullptr;
+    std::unique_ptr<db::tsql::Catalogue> catalogue_;
+    FixtureCatalogue* fixtureCatalogue_ = nullptr;
     std::unique_ptr<db::tsql::Translator> translator_;
     std::string lastError_;
 };
+
+// A fixture whose tests run once on each backend (TEST_P; instantiate with BackendsUnderTest()).
+template <class Fixture>
+class OnBothBackends : public Fixture, public ::testing::WithParamInterface<Backend> {
+protected:
+    OnBothBackends() { this->backend_ = GetParam(); }
+};
+
+inline auto BackendsUnderTest() {
+    return ::testing::Values(Backend::Sqlite, Backend::Server);
+}
 
 } // namespace tsqltest
