@@ -17,6 +17,7 @@
 #include "platform/db/ConnectionSetup.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Translator.h"
@@ -1180,6 +1181,10 @@ const std::string& Engine::SaveLockStatement() {
                                : "DELETE FROM main." + quoteIdent(rs.Fields(0).Text()) + " WHERE 0";
     }
     return *saveLock_;
+}
+
+const SqlDialect& Engine::dialect() const {
+    return SqlDialect::Sqlite();
 }
 
 tsql::Translator& Engine::translator() {

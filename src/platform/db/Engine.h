@@ -21,6 +21,8 @@ struct sqlite3_stmt;
 
 namespace db {
 
+class SqlDialect;
+
 namespace tsql {
 class Translator;
 class Catalogue;
@@ -103,6 +105,8 @@ public:
     // What the translator knows of the attached databases and the registered functions.
     const tsql::Catalogue& catalogue() const;
     const std::filesystem::path& dataFolder() const { return folder_; }
+    // How the procedures' own SQL is spelled where the backends differ.
+    const SqlDialect& dialect() const;
 
 private:
     Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema,

@@ -8,6 +8,7 @@
 #include "claims/AdmissionNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
