@@ -153,11 +153,12 @@ std::string SqlDialect::Now() const {
 }
 
 std::string SqlDialect::LocalNow() const {
-    return server() ? "LOCALTIMESTAMP(0)" : "datetime('now', 'localtime')";
+    // To the second as the embedded engine gives it: cut, not rounded.
+    return server() ? "date_trunc('second', LOCALTIMESTAMP)" : "datetime('now', 'localtime')";
 }
 
 std::string SqlDialect::LocalNowMillis() const {
-    return server() ? "LOCALTIMESTAMP(3)" : "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
+    return server() ? "date_trunc('milliseconds', LOCALTIMESTAMP)" : "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
 }
 
 std::string SqlDialect::LocalToday() const {
