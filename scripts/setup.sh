@@ -4,7 +4,7 @@
 set -euo pipefail
 
 MEDICARE_PACKAGES=(g++ cmake make pkg-config lld libsqlite3-dev libcurl4-openssl-dev qt6-base-dev libzint-dev libpugixml-dev
-    libxml2-dev libxlsxwriter-dev googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb poppler-utils fonts-urw-base35 zbar-tools)
+    libpq-dev postgresql libxml2-dev libxlsxwriter-dev googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb poppler-utils fonts-urw-base35 zbar-tools)
 
 medicare_install() {
     local missing=()

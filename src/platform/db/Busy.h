@@ -9,6 +9,11 @@ namespace db {
 inline constexpr const char* BusyMessage =
     "Another workstation is saving at this moment. Nothing was saved: please try again.";
 
+// What the clerk reads when the connection to the database server broke off (the server stopped, the network
+// failed) during a statement: the server undid the open save, and the next action connects again.
+inline constexpr const char* LostConnectionMessage =
+    "The connection to the database server was lost. Nothing of the save was kept: please try again.";
+
 // Whether `e` is that failure.
 inline bool IsBusy(const std::exception& e) {
     return std::string_view(e.what()) == BusyMessage;

@@ -39,7 +39,15 @@ std::unique_ptr<Connection> Connection::OpenInMemoryCopy(const std::filesystem::
     return c;
 }
 
+std::unique_ptr<Connection> Connection::OpenServer(const ServerAddress& server) {
+    auto c = std::unique_ptr<Connection>(new Connection(std::make_unique<Engine>(server)));
+    c->connectionString_ = server.Describe() + ";Default Database=Medicare";
+    return c;
+}
+
 std::unique_ptr<Connection> Connection::Adopt(std::unique_ptr<Engine> engine, std::string connectionString) {
+    if (connectionString.empty() && engine->OnServer())
+        connectionString = engine->serverAddress().Describe() + ";Default Database=Medicare";
     if (connectionString.empty()) {
         auto folder = engine->dataFolder();
         connectionString = "Data Folder=" + (folder.empty() ? std::string(":memory:") : folder.string()) +
@@ -160,6 +168,7 @@ void Connection::BeginTrans() {
 void Connection::BeginRead() {
     auto& e = open();
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
+    if (e.OnServer()) return e.BeginRead(); // the server's snapshot covers the seven schemas at once
     const int seconds = CommandTimeout();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     struct Restore {
@@ -192,6 +201,7 @@ void Connection::CommitTrans() {
     if (saving_ && !InTransaction()) {
         // Undone by the engine: the save failed, and what was to follow its commit goes with it.
         onCommit_.clear();
+        e.ForgetLostSave();
         const std::string cause = undoneBy_;
         saving_ = false;
         undoneBy_.clear();
@@ -232,7 +242,10 @@ void Connection::RollbackTrans() {
     saving_ = false;
     undoneBy_.clear();
     onCommit_.clear();
-    if (undone) return;
+    if (undone) {
+        e.ForgetLostSave(); // the next statement may connect again
+        return;
+    }
     if (!InTransaction()) throw Error("No transaction is active.", "ROLLBACK");
     e.Exec("ROLLBACK");
 }

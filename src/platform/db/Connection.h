@@ -11,6 +11,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ServerAddress.h"
 
 namespace db {
 
@@ -26,6 +27,9 @@ public:
     // The seven databases in memory as a copy of a data folder's (the folder is only read); for tests,
     // which start from a folder made once.
     static std::unique_ptr<Connection> OpenInMemoryCopy(const std::filesystem::path& dataFolder);
+    // The seven databases as schemas of one database on a server the workstations share, created and
+    // brought to the current schema when missing or older. Throws db::Error naming the server.
+    static std::unique_ptr<Connection> OpenServer(const ServerAddress& server);
     // A connection over an engine opened by the caller (a schema of its own, in tests).
     static std::unique_ptr<Connection> Adopt(std::unique_ptr<Engine> engine,
                                              std::string connectionString = {});
@@ -44,7 +48,9 @@ public:
     void SetDefaultDatabase(std::string_view name); // only "Medicare" resolves unqualified names
     int CommandTimeout() const;                     // seconds; the engine's busy time-out
     void SetCommandTimeout(int seconds);
-    const std::string& ConnectionString() const; // "Data Folder=...;Default Database=Medicare"
+    // "Data Folder=...;Default Database=Medicare", or "Server=...;Port=...;Database=...;Server User=...;
+    // Default Database=Medicare"
+    const std::string& ConnectionString() const;
     int State() const;                           // 1 while open, 0 after Close
     void Close();
 

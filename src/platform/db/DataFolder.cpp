@@ -238,6 +238,38 @@ std::optional<std::string> ConfigValue(const fs::path& programFolder, const std:
     return std::nullopt;
 }
 
+std::optional<ServerAddress> ConfiguredServer(const fs::path& programFolder) {
+    auto host = ConfigValue(programFolder, "Server");
+    if (!host) return std::nullopt;
+    ServerAddress server;
+    server.host = *host;
+    server.database = ConfigValue(programFolder, "Database").value_or("medicare");
+    server.user = ConfigValue(programFolder, "Server User").value_or("");
+    if (auto port = ConfigValue(programFolder, "Port")) {
+        const bool digits = port->size() <= 5 && std::all_of(port->begin(), port->end(), ::isdigit);
+        const int number = digits ? std::stoi(*port) : 0;
+        if (number < 1 || number > 65535)
+            throw Error("Port=" + *port + " in medicare.conf beside the program is no port number. Correct it, and "
+                        "start again.",
+                        "Port=" + *port);
+        server.port = number;
+    }
+    if (auto password = ConfigValue(programFolder, "Server Password")) {
+        server.password = *password;
+    } else if (auto file = ConfigValue(programFolder, "Server Password File")) {
+        fs::path path = *file;
+        if (path.is_relative()) path = programFolder / path;
+        std::ifstream in(path);
+        if (!in || !std::getline(in, server.password))
+            throw Error("The password file " + path.string() + " named by Server Password File= in medicare.conf "
+                        "beside the program cannot be read. Correct the line or the file, and start again.",
+                        path.string());
+        while (!server.password.empty() && (server.password.back() == '\r' || server.password.back() == '\n'))
+            server.password.pop_back();
+    }
+    return server;
+}
+
 bool DataFolderConfigured(const fs::path& programFolder) {
     return ConfiguredFolder(programFolder).has_value();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/db/Connection.h"
+#include "platform/db/ServerAddress.h"
 
 namespace db {
 
@@ -19,6 +20,13 @@ bool DataFolderConfigured(const std::filesystem::path& programFolder);
 // case, blanks around both trimmed); nothing when the file, the line or the value is missing. The one
 // reader of that file.
 std::optional<std::string> ConfigValue(const std::filesystem::path& programFolder, const std::string& name);
+
+// The database server the medicare.conf beside the program names: `Server=` (no line: the embedded data
+// folder, as without the file), `Port=` (5432), `Database=` (medicare), `Server User=` and `Server Password=`,
+// or `Server Password File=` naming a file whose first line is the password (a relative one taken from the
+// program's folder; without either, the client library's own password file). Throws db::Error naming the
+// line that is wrong.
+std::optional<ServerAddress> ConfiguredServer(const std::filesystem::path& programFolder);
 
 // Opens a data folder. A folder that does not exist is an error, unless seedFolder is given: then it is a
 // first start, and the folder is built whole beside its place (schema, then every *.sql file of seedFolder,

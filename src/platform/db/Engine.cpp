@@ -17,10 +17,13 @@
 #include "platform/db/ConnectionSetup.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
+#include "platform/db/ServerBackend.h"
+#include "platform/db/ServerSchema.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/procs/Procedures.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Translator.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Transactions.h"
 
 namespace db {
@@ -40,6 +43,8 @@ struct FunctionEntry {
     std::string name;
     SqlType type;
     ScalarFunction fn;
+    std::vector<SqlType> arguments; // a function of one query: its arguments' types
+    std::string query;              // and the query ("" for a C++ function)
 };
 
 std::mutex& registryMutex() {
@@ -454,7 +459,48 @@ void UnregisterProcedure(std::string_view name) {
 
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn) {
     std::lock_guard lock(registryMutex());
-    functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn)};
+    functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn), {}, {}};
+}
+
+namespace {
+
+// An argument of a function of one query read as its parameter's type, as the server reads one: a date sent as
+// text as the program reads date texts (ISO, else the forms a clerk types), null when it is none; a number
+// sent for a text as its text.
+rt::Value sqlFunctionArgument(SqlType type, const rt::Value& v) {
+    if (v.IsNull()) return v;
+    if (type == SqlType::DateTime) {
+        if (v.AsDate()) return v;
+        if (const auto* t = v.AsText()) {
+            try {
+                return rt::Value(rt::DateTime::FromIso(*t));
+            } catch (const std::exception&) {
+                auto d = rt::DateTime::ParseText(*t);
+                return d ? rt::Value(*d) : rt::Value();
+            }
+        }
+        return rt::Value();
+    }
+    if (type == SqlType::Text) return v.AsText() ? v : rt::Value(v.Text());
+    return v;
+}
+
+} // namespace
+
+void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<SqlType> argumentTypes,
+                         std::string query) {
+    ScalarFunction run = [query, resultType, argumentTypes](Engine& e, const ProcArgs& sent) {
+        const std::vector<SqlType> types = {resultType};
+        ProcArgs args;
+        args.reserve(argumentTypes.size());
+        for (std::size_t i = 0; i < argumentTypes.size(); ++i)
+            args.push_back(sqlFunctionArgument(argumentTypes[i], Arg(sent, i)));
+        auto rs = e.Query(query, args, &types);
+        return rs.IsEOF() || rs.FieldCount() == 0 ? rt::Value() : rs.Fields(0);
+    };
+    std::lock_guard lock(registryMutex());
+    functions()[lower(name)] =
+        FunctionEntry{std::string(name), resultType, std::move(run), std::move(argumentTypes), std::move(query)};
 }
 
 namespace {
@@ -478,7 +524,7 @@ public:
     // Medicare is the connection's main database; the others are attached under their lower-case names.
     std::optional<std::string> database(std::string_view name) const override {
         auto n = lower(name);
-        if (n == "medicare" || n == "main") return std::string("main");
+        if (n == "medicare" || n == "main") return std::string(engine.server_ ? "medicare" : "main");
         for (const auto& d : DatabaseNames())
             if (lower(d) == n) return n;
         return std::nullopt;
@@ -488,6 +534,14 @@ public:
                                                        std::string_view table) const override {
         auto canonical = database(db);
         if (!canonical) return std::nullopt;
+        if (engine.server_) {
+            auto described = engine.server_->Columns(*canonical, std::string(table));
+            if (!described) return std::nullopt;
+            std::vector<tsql::ColumnInfo> cols;
+            for (auto& [name, type] : *described)
+                cols.push_back({std::move(name), type});
+            return cols;
+        }
         std::string sql = "PRAGMA " + quoteIdent(*canonical) + ".table_info(" + quoteIdent(table) + ")";
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(engine.db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
@@ -852,8 +906,19 @@ public:
         return (*proc)(engine, t.arguments);
     }
 
+    // The windows' statements come translated for the embedded engine; the server's translation is not yet
+    // made, so on the server only procedure calls run.
+    void refuseOnServer(const tsql::Translation& t) const {
+        using K = tsql::Translation::Kind;
+        if (engine.server_ && (t.kind == K::Query || t.kind == K::Command))
+            throw Error("This statement cannot run on the database server yet: the server's translation of the "
+                        "program's statements is not built.",
+                        t.sql);
+    }
+
     Recordset runTranslation(const tsql::Translation& t) {
         using K = tsql::Translation::Kind;
+        refuseOnServer(t);
         switch (t.kind) {
         case K::Query:
             return run(t.sql, {}, &t.columnTypes, nullptr);
@@ -886,6 +951,7 @@ public:
 
     void prepareTranslation(const tsql::Translation& t) {
         using K = tsql::Translation::Kind;
+        refuseOnServer(t);
         switch (t.kind) {
         case K::Query:
         case K::Command:
@@ -927,6 +993,31 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
 
 Engine::Engine(const CopyOf& source) : Engine({}, EmbeddedSchema(), source.folder) {
     if (source.folder.empty()) throw Error("No data folder named to copy.", "");
+}
+
+Engine::Engine(const ServerAddress& server) : Engine(server, EmbeddedSchema()) {}
+
+Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& schema) {
+    ensureProceduresRegistered();
+    impl_ = std::make_unique<Impl>(*this);
+    server_ = std::make_unique<ServerBackend>(server);
+    ApplyServerSchema(*server_, schema);
+    std::vector<ServerFunction> installed;
+    {
+        std::lock_guard lock(registryMutex());
+        for (const auto& [key, f] : functions()) {
+            impl_->functionTypes[key] = f.type;
+            if (!f.query.empty()) installed.push_back({f.name, f.type, f.arguments, f.query});
+        }
+    }
+    // The functions of one query are the server's own; a C++ function has no place there.
+    InstallServerFunctions(*server_, installed);
+    translator_ = std::make_unique<tsql::Translator>(*impl_, "medicare");
+    // The connection set-ups are the embedded engine's (temporary triggers of SQLite); the server's schema
+    // keeps its own.
+    std::lock_guard lock(liveMutex());
+    liveEngines().push_back(this);
+    rt::SetTransactionProbe(&anyEngineInTransaction);
 }
 
 Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema,
@@ -1043,12 +1134,16 @@ Engine::~Engine() {
 
 Recordset Engine::Query(std::string_view sql, const std::vector<rt::Value>& params,
                         const std::vector<SqlType>* types) {
+    if (server_) return server_->Run(sql, params, types, nullptr);
     return impl_->run(sql, params, types, nullptr);
 }
 
 long Engine::Exec(std::string_view sql, const std::vector<rt::Value>& params) {
     long changes = 0;
-    impl_->run(sql, params, nullptr, &changes);
+    if (server_)
+        server_->Run(sql, params, nullptr, &changes);
+    else
+        impl_->run(sql, params, nullptr, &changes);
     return changes;
 }
 
@@ -1067,10 +1162,12 @@ Cursor Engine::OpenCursor(std::string_view tsql) {
     try {
         auto t = translator_->Translate(tsql);
         using K = tsql::Translation::Kind;
+        impl_->refuseOnServer(*t);
         if (t->kind == K::Query) return impl_->openCursor(t->sql, {}, t->columnTypes);
         if (t->kind == K::Call)
             if (const QueryProcedure* q = FindQueryProcedure(t->procedure)) {
                 ProcQuery query = (*q)(*this, t->arguments);
+                if (server_) return Cursor(Query(query.sql, query.params, query.types.empty() ? nullptr : &query.types));
                 return impl_->openCursor(query.sql, query.params, query.types);
             }
         return Cursor(impl_->runTranslation(*t));
@@ -1095,6 +1192,7 @@ void Engine::Prepare(std::string_view tsql) {
 }
 
 std::unique_ptr<Engine::Statement> Engine::PrepareOnce(std::string_view sql, std::vector<SqlType> types) {
+    if (server_) throw Error("A statement prepared once is the embedded engine's; the server prepares its own.", std::string(sql));
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &raw,
                            nullptr) != SQLITE_OK)
@@ -1137,13 +1235,29 @@ std::size_t Engine::CachedStatementCount() const {
 }
 
 void Engine::SetBusyTimeout(int milliseconds) {
+    if (server_) return server_->SetLockTimeout(milliseconds);
     sqlite3_busy_timeout(db_, milliseconds);
 }
 
 bool Engine::InTransaction() const {
+    if (server_) return server_->InTransaction();
     return db_ && sqlite3_get_autocommit(db_) == 0;
 }
 
+void Engine::BeginRead() {
+    if (!server_) throw Error("The embedded engine's read transaction is begun by its connection.", "BEGIN");
+    server_->BeginRead();
+}
+
+void Engine::ForgetLostSave() {
+    if (server_) server_->ForgetLostSave();
+}
+
+ServerAddress Engine::serverAddress() const {
+    return server_ ? server_->address() : ServerAddress{};
+}
+
+// The server holds row locks, not a lock per database: nothing to tell per database there.
 std::vector<std::string> Engine::WriteLockedDatabases() const {
     std::vector<std::string> locked;
     if (!db_) return locked;
@@ -1155,6 +1269,7 @@ std::vector<std::string> Engine::WriteLockedDatabases() const {
 }
 
 void Engine::BeginSave() {
+    if (server_) return server_->BeginSave();
     const std::string& lock = SaveLockStatement();
     if (lock.empty()) {
         Exec("BEGIN IMMEDIATE");
@@ -1172,6 +1287,7 @@ void Engine::BeginSave() {
 // A DELETE that matches no row still takes its database's write lock when it starts. The table has no
 // trigger (which could reach into another database and lock that one too).
 const std::string& Engine::SaveLockStatement() {
+    if (server_) saveLock_ = std::string(); // the server's saves take a lock of their own (BeginSave)
     if (!saveLock_) {
         auto rs = Query("SELECT name FROM main.sqlite_master AS m WHERE m.type = 'table' AND m.name NOT LIKE "
                         "'sqlite%' AND NOT EXISTS (SELECT 1 FROM main.sqlite_master AS t WHERE t.type = "
@@ -1184,7 +1300,7 @@ const std::string& Engine::SaveLockStatement() {
 }
 
 const SqlDialect& Engine::dialect() const {
-    return SqlDialect::Sqlite();
+    return OnServer() ? SqlDialect::PostgreSql() : SqlDialect::Sqlite();
 }
 
 tsql::Translator& Engine::translator() {

@@ -14,6 +14,7 @@
 #include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
+#include "platform/db/ServerAddress.h"
 #include "platform/runtime/Value.h"
 
 struct sqlite3;
@@ -29,6 +30,8 @@ class Catalogue;
 struct Translation;
 } // namespace tsql
 
+class ServerBackend;
+
 class Engine {
 public:
     // dataFolder empty: in-memory databases.
@@ -42,12 +45,17 @@ public:
         std::filesystem::path folder;
     };
     explicit Engine(const CopyOf& source);
+    // The seven databases as schemas of one database on a server the workstations share, brought to the
+    // current schema like a data folder (the server keeps each schema's step). Throws db::Error.
+    explicit Engine(const ServerAddress& server);
+    Engine(const ServerAddress& server, const std::vector<SchemaSource>& schema);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
     // Runs SQLite SQL (already in SQLite's dialect) with parameters bound as ?1, ?2, ...; the rows are
-    // read into a Recordset. types: the result column types the caller knows (from the translator);
+    // read into a Recordset. On the server the same text runs after one pass that makes it the server's
+    // (?N -> $N, main. -> medicare.), so it must keep to what both engines accept. types: the result column types the caller knows (from the translator);
     // when absent, the declared type of each result column decides (DATETIME, BIT, MONEY, ...).
     Recordset Query(std::string_view sql, const std::vector<rt::Value>& params = {},
                     const std::vector<SqlType>* types = nullptr);
@@ -84,7 +92,15 @@ public:
     std::unique_ptr<Statement> PrepareOnce(std::string_view sql, std::vector<SqlType> types = {});
 
     void SetBusyTimeout(int milliseconds);
-    bool InTransaction() const; // a transaction is open on the SQLite connection
+    bool InTransaction() const; // a transaction is open on the connection
+    // Whether the databases are on a server (else the embedded engine's files or memory).
+    bool OnServer() const { return server_ != nullptr; }
+    // On the server: a read-only transaction that sees the seven schemas as they were when it began (the
+    // embedded engine's is begun by Connection::BeginRead). Throws db::Error.
+    void BeginRead();
+    // On the server: the program has ended the save a lost connection undid; the next statement connects
+    // again. Nothing on the embedded engine.
+    void ForgetLostSave();
     // The databases ("Medicare", "Billing", ...) the open transaction holds a write lock on, in the order of
     // DatabaseNames(); none outside a transaction.
     std::vector<std::string> WriteLockedDatabases() const;
@@ -100,13 +116,15 @@ public:
     // would make a save that read that file fail at once when it writes it (that save could not wait for
     // the lock without deadlock). Throws db::Error; nothing is left open then.
     void BeginSave();
-    sqlite3* handle() { return db_; }
+    sqlite3* handle() { return db_; } // none on the server
     tsql::Translator& translator();
     // What the translator knows of the attached databases and the registered functions.
     const tsql::Catalogue& catalogue() const;
     const std::filesystem::path& dataFolder() const { return folder_; }
     // How the procedures' own SQL is spelled where the backends differ.
     const SqlDialect& dialect() const;
+    // The server's address (empty host on the embedded engine).
+    ServerAddress serverAddress() const;
 
 private:
     Engine(const std::filesystem::path& dataFolder, const std::vector<SchemaSource>& schema,
@@ -115,6 +133,7 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<tsql::Translator> translator_;
     std::optional<std::string> saveLock_;
+    std::unique_ptr<ServerBackend> server_;
     class Impl;
     std::unique_ptr<Impl> impl_;
 };
@@ -161,6 +180,12 @@ const QueryProcedure* FindQueryProcedure(std::string_view name);
 void UnregisterProcedure(std::string_view name);
 // A scalar function is made a SQLite function of that name on every engine opened after it is registered.
 void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction fn);
+// A scalar function whose body is one query in the SQL both engines accept (?1, ?2, ... its arguments; the first
+// column of its first row its value, null without a row): the embedded engine runs the query from its SQLite
+// function, and the server has it as a function of its own (CREATE FUNCTION ... LANGUAGE sql, made when an
+// engine opens on it), so that one text serves both.
+void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<SqlType> argumentTypes,
+                         std::string query);
 
 // The program's type of a column from its declared SQLite type: DATE -> DateTime, BIT -> Bit, MONEY -> Money,
 // INT -> Integer, FLOAT/REAL/DOUB/DEC/NUM -> Float, no declared type -> Unknown, anything else -> Text.

@@ -1,55 +1,8 @@
 #include "platform/db/SqlDialect.h"
 
-#include <exception>
-#include <mutex>
-
-#include "platform/db/Engine.h"
-#include "platform/runtime/DateTime.h"
-
 namespace db {
 
 namespace {
-
-std::mutex& sqlFunctionsMutex() {
-    static std::mutex m;
-    return m;
-}
-
-std::vector<SqlFunction>& sqlFunctionRegistry() {
-    static std::vector<SqlFunction> functions;
-    return functions;
-}
-
-// An argument read as a parameter of `type`: a date as the program reads date texts (ISO, else the forms
-// the clerk types), null when it is none; a text as its text; anything else as sent.
-rt::Value sqlFunctionArgument(SqlType type, const rt::Value& v) {
-    if (v.IsNull()) return v;
-    if (type == SqlType::DateTime) {
-        if (v.AsDate()) return v;
-        if (const auto* t = v.AsText()) {
-            try {
-                return rt::Value(rt::DateTime::FromIso(*t));
-            } catch (const std::exception&) {
-                auto d = rt::DateTime::ParseText(*t);
-                return d ? rt::Value(*d) : rt::Value();
-            }
-        }
-        return rt::Value();
-    }
-    if (type == SqlType::Text) return v.AsText() ? v : rt::Value(v.Text());
-    return v;
-}
-
-const char* sqlFunctionServerType(SqlType type) {
-    switch (type) {
-    case SqlType::Integer: return "bigint";
-    case SqlType::Float: return "double precision";
-    case SqlType::Money: return "numeric";
-    case SqlType::DateTime: return "timestamp";
-    case SqlType::Bit: return "smallint";
-    default: return "text";
-    }
-}
 
 std::string sqlDialectCat(std::initializer_list<std::string_view> parts) {
     std::string out;
@@ -235,13 +188,6 @@ std::string SqlDialect::PadLeft(std::string_view text, int width) const {
     return sqlDialectCat({"lpad(", t, ", greatest(", w, ", length(", t, ")))"});
 }
 
-std::string SqlDialect::StringAgg(std::string_view value, std::string_view separator,
-                                  std::string_view orderBy) const {
-    if (!server()) return sqlDialectCat({"group_concat(", value, ", ", separator, ")"});
-    return sqlDialectCat(
-        {"string_agg(", value, ", ", separator, orderBy.empty() ? "" : " ORDER BY ", orderBy, ")"});
-}
-
 std::string SqlDialect::JsonRows(std::string_view json, std::string_view alias) const {
     if (server())
         return sqlDialectCat({"jsonb_array_elements(CAST(", json, " AS jsonb)) WITH ORDINALITY AS ", alias, "(value, key)"});
@@ -282,42 +228,6 @@ std::string SqlDialect::ColumnExists(std::string_view table, std::string_view co
                               table, "') AND lower(column_name) = lower('", column, "'))"});
     return sqlDialectCat(
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
-}
-
-void RegisterSqlFunction(SqlFunction function) {
-    RegisterFunction(function.name, function.result,
-                     [parameters = function.parameters, body = function.body](Engine& e, const ProcArgs& a) {
-                         ProcArgs args;
-                         args.reserve(parameters.size());
-                         for (std::size_t i = 0; i < parameters.size(); ++i)
-                             args.push_back(sqlFunctionArgument(parameters[i], Arg(a, i)));
-                         auto rs = e.Query(body(e.dialect()), args);
-                         return rs.IsEOF() ? rt::Value() : rs.Fields(0);
-                     });
-    std::lock_guard lock(sqlFunctionsMutex());
-    auto& all = sqlFunctionRegistry();
-    for (auto& f : all)
-        if (f.name == function.name) {
-            f = std::move(function);
-            return;
-        }
-    all.push_back(std::move(function));
-}
-
-std::vector<SqlFunction> SqlFunctions() {
-    std::lock_guard lock(sqlFunctionsMutex());
-    return sqlFunctionRegistry();
-}
-
-std::string CreateFunctionSql(const SqlDialect& dialect, const SqlFunction& function) {
-    std::string parameters;
-    for (SqlType t : function.parameters)
-        parameters += std::string(parameters.empty() ? "" : ", ") + sqlFunctionServerType(t);
-    const std::string result = sqlFunctionServerType(function.result);
-    // A body in the standard's form is parsed when the function is made: a wrong name fails then, not at
-    // the first call.
-    return "CREATE OR REPLACE FUNCTION main." + function.name + "(" + parameters + ") RETURNS " + result +
-           " LANGUAGE sql STABLE RETURN CAST((" + function.body(dialect) + ") AS " + result + ")";
 }
 
 } // namespace db

@@ -5,12 +5,8 @@
 // CASE for a truth value used as a number) and ask the engine's dialect (Engine::dialect()) for the rest:
 // each method answers an SQL expression or clause for the operands given as SQL. The embedded engine's
 // answers are the texts the routines always ran there.
-#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "platform/db/SqlType.h"
 
 namespace db {
 
@@ -80,9 +76,6 @@ public:
     std::string PadRight(std::string_view text, int width) const;
     // A text padded with blanks on the left to at least `width` characters; null as ''.
     std::string PadLeft(std::string_view text, int width) const;
-    // The values of a group joined by `separator` (an SQL text), in the order `orderBy` gives (the
-    // embedded engine takes the order its rows come in: read them from an ordered subquery).
-    std::string StringAgg(std::string_view value, std::string_view separator, std::string_view orderBy) const;
 
     // --- a JSON array of arrays read as rows (many lines sent as one parameter) ---
     // The FROM item over the array `json` (an SQL text) under `alias`.
@@ -110,23 +103,5 @@ private:
     bool server() const { return kind_ == Kind::PostgreSql; }
     Kind kind_;
 };
-
-// A scalar function the statements call by name whose body is one query over its arguments ?1, ?2, ...
-// giving one value (null when it gives no row), spelled for a dialect. The embedded engine runs the query
-// from the function's callback, the arguments first read as the parameters' types (a date sent as text is
-// read as the program reads date texts); a server holds it as a function of its own (CreateFunctionSql).
-struct SqlFunction {
-    std::string name;
-    SqlType result = SqlType::Text;
-    std::vector<SqlType> parameters;
-    std::function<std::string(const SqlDialect&)> body;
-};
-// Registers the function (RegisterFunction with the callback) and keeps it for the servers' schema.
-void RegisterSqlFunction(SqlFunction function);
-// The functions registered so far, in the order of registration.
-std::vector<SqlFunction> SqlFunctions();
-// The server's statement that creates (or replaces) the function in the Medicare schema, in the
-// procedures' portable SQL (?N and main. as every procedure statement writes them).
-std::string CreateFunctionSql(const SqlDialect& dialect, const SqlFunction& function);
 
 } // namespace db

@@ -46,6 +46,9 @@ std::string MachineName() {
 std::shared_ptr<db::Connection> OpenFromSource() {
     if (Source()) return Source()();
     const fs::path program = CurrentUser::ProgramFolder();
+    // A Server line makes the workstation one of several sharing the database server it names.
+    if (auto server = db::ConfiguredServer(program))
+        return std::shared_ptr<db::Connection>(db::Connection::OpenServer(*server));
     // A fresh machine has no data folder yet: its first start builds the default one with the demo hospital
     // shipped beside the program. A folder named in medicare.conf is never made up: when it is missing
     // (an unmounted share, a typing error) the start stops and says so.
@@ -74,6 +77,7 @@ CurrentUser::~CurrentUser() = default;
 
 std::string CurrentUser::DataFolderProblem() {
     if (Source()) return "";
+    if (db::ConfigValue(ProgramFolder(), "Server")) return ""; // the server keeps the data, not a folder here
     return db::UnwritableDataFolder(db::DataFolderFor(ProgramFolder()));
 }
 

@@ -5,10 +5,14 @@
 
 namespace {
 
-class ConnectionTest : public ::testing::Test {
+// On the embedded engine and on the server.
+class ConnectionTest : public dbtest::BothBackends {
 protected:
     void SetUp() override {
-        c = dbtest::SmallConnection();
+        BothBackends::SetUp();
+        if (IsSkipped()) return;
+        c = Open();
+        if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
         c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('ALPHA', 1)");
         c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('BRAVO', 2)");
         c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('CHARLIE', 3)");
@@ -17,7 +21,7 @@ protected:
     std::unique_ptr<db::Connection> c;
 };
 
-TEST_F(ConnectionTest, RecordsetWalksTheRowsInOrder) {
+TEST_P(ConnectionTest, RecordsetWalksTheRowsInOrder) {
     auto rs = c->Open("SELECT Name, Visits FROM tbPeople ORDER BY Visits");
     EXPECT_EQ(rs.RecordCount(), 3); // known before any row is visited
     EXPECT_FALSE(rs.BOF());
@@ -34,7 +38,7 @@ TEST_F(ConnectionTest, RecordsetWalksTheRowsInOrder) {
 
 // A list grid shows a recordset's rows without copying them: a copy of a recordset shares them, and
 // each copy keeps its own place in them.
-TEST_F(ConnectionTest, ACopyOfARecordsetSharesItsRowsButNotItsPlace) {
+TEST_P(ConnectionTest, ACopyOfARecordsetSharesItsRowsButNotItsPlace) {
     auto rs = c->Open("SELECT Name FROM tbPeople ORDER BY Visits");
     db::Recordset copy = rs;
     EXPECT_EQ(copy.SharedRows().get(), rs.SharedRows().get());
@@ -52,7 +56,7 @@ TEST_F(ConnectionTest, ACopyOfARecordsetSharesItsRowsButNotItsPlace) {
     EXPECT_TRUE(rs.SharedRows()->empty());
 }
 
-TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
+TEST_P(ConnectionTest, EmptyResultIsBothBofAndEof) {
     auto rs = c->Open("SELECT Name FROM tbPeople WHERE Name = 'NOBODY'");
     EXPECT_EQ(rs.RecordCount(), 0);
     EXPECT_TRUE(rs.IsEOF());
@@ -60,7 +64,7 @@ TEST_F(ConnectionTest, EmptyResultIsBothBofAndEof) {
     EXPECT_EQ(rs.FieldCount(), 1); // the columns are known even without rows
 }
 
-TEST_F(ConnectionTest, FieldsByNameIgnoreCaseAndKeepAliasesAsWritten) {
+TEST_P(ConnectionTest, FieldsByNameIgnoreCaseAndKeepAliasesAsWritten) {
     auto rs =
         c->Open("SELECT Visits AS [PHIC AMount], Name AS [No. PrevMonth] FROM tbPeople WHERE Name = 'bravo'");
     ASSERT_EQ(rs.RecordCount(), 1);
@@ -72,7 +76,7 @@ TEST_F(ConnectionTest, FieldsByNameIgnoreCaseAndKeepAliasesAsWritten) {
     EXPECT_FALSE(rs.HasField("PHICAmount"));
 }
 
-TEST_F(ConnectionTest, MissingFieldsAndReadsPastTheEndAreErrors) {
+TEST_P(ConnectionTest, MissingFieldsAndReadsPastTheEndAreErrors) {
     auto rs = c->Open("SELECT Name FROM tbPeople WHERE Name = 'ALPHA'");
     try {
         rs.Fields("Nmae");
@@ -87,7 +91,7 @@ TEST_F(ConnectionTest, MissingFieldsAndReadsPastTheEndAreErrors) {
     EXPECT_THROW(rs.Fields(0), db::Error);
 }
 
-TEST_F(ConnectionTest, ExecuteOfASelectGivesCountedRowsAndOfAWriteNoColumns) {
+TEST_P(ConnectionTest, ExecuteOfASelectGivesCountedRowsAndOfAWriteNoColumns) {
     auto rows = c->Execute("SELECT Name FROM tbPeople WHERE Visits >= 2");
     EXPECT_EQ(rows.RecordCount(), 2);
     auto none = c->Execute("UPDATE tbPeople SET Visits = Visits + 1 WHERE Name = 'ALPHA'");
@@ -96,11 +100,11 @@ TEST_F(ConnectionTest, ExecuteOfASelectGivesCountedRowsAndOfAWriteNoColumns) {
     EXPECT_EQ(*c->Open("SELECT Visits FROM tbPeople WHERE Name = 'ALPHA'").Fields(0).AsInteger(), 2);
 }
 
-TEST_F(ConnectionTest, TextComparisonsIgnoreCaseAndTrailingBlanks) {
+TEST_P(ConnectionTest, TextComparisonsIgnoreCaseAndTrailingBlanks) {
     EXPECT_EQ(c->Open("SELECT Name FROM tbPeople WHERE Name = 'charlie   '").RecordCount(), 1);
 }
 
-TEST_F(ConnectionTest, AFailedStatementCarriesTheEngineMessageAndTheText) {
+TEST_P(ConnectionTest, AFailedStatementCarriesTheEngineMessageAndTheText) {
     const std::string text = "SELECT Code FROM tbNoSuchTable";
     try {
         c->Execute(text);
@@ -114,7 +118,7 @@ TEST_F(ConnectionTest, AFailedStatementCarriesTheEngineMessageAndTheText) {
     EXPECT_EQ(count(), 3);
 }
 
-TEST_F(ConnectionTest, PropertiesOfTheConnection) {
+TEST_P(ConnectionTest, PropertiesOfTheConnection) {
     EXPECT_EQ(c->DefaultDatabase(), "Medicare");
     c->SetDefaultDatabase("MEDICARE");
     EXPECT_EQ(c->DefaultDatabase(), "MEDICARE");
@@ -125,7 +129,7 @@ TEST_F(ConnectionTest, PropertiesOfTheConnection) {
     EXPECT_EQ(c->State(), 1);
 }
 
-TEST_F(ConnectionTest, ClosedConnectionRefusesStatements) {
+TEST_P(ConnectionTest, ClosedConnectionRefusesStatements) {
     c->Close();
     EXPECT_EQ(c->State(), 0);
     try {
@@ -139,7 +143,7 @@ TEST_F(ConnectionTest, ClosedConnectionRefusesStatements) {
     c->Close(); // twice is harmless
 }
 
-TEST_F(ConnectionTest, BeginCommitAndRollback) {
+TEST_P(ConnectionTest, BeginCommitAndRollback) {
     c->BeginTrans();
     EXPECT_TRUE(c->InTransaction());
     c->Execute("DELETE FROM tbPeople");
@@ -157,7 +161,7 @@ TEST_F(ConnectionTest, BeginCommitAndRollback) {
     EXPECT_THROW(c->RollbackTrans(), db::Error);
 }
 
-TEST_F(ConnectionTest, GuardWithAFailingStatementLeavesNothing) {
+TEST_P(ConnectionTest, GuardWithAFailingStatementLeavesNothing) {
     try {
         db::Transaction t(*c);
         c->Execute("INSERT INTO tbPeople (Name) VALUES ('DELTA')");
@@ -172,7 +176,7 @@ TEST_F(ConnectionTest, GuardWithAFailingStatementLeavesNothing) {
     EXPECT_EQ(c->Open("SELECT Name FROM tbPeople WHERE Visits = 9").RecordCount(), 0);
 }
 
-TEST_F(ConnectionTest, GuardCommitsAndALeftGuardRollsBack) {
+TEST_P(ConnectionTest, GuardCommitsAndALeftGuardRollsBack) {
     {
         db::Transaction t(*c);
         c->Execute("INSERT INTO tbPeople (Name) VALUES ('DELTA')");
@@ -186,7 +190,7 @@ TEST_F(ConnectionTest, GuardCommitsAndALeftGuardRollsBack) {
     EXPECT_EQ(count(), 4);
 }
 
-TEST_F(ConnectionTest, InnerGuardJoinsTheOuterTransaction) {
+TEST_P(ConnectionTest, InnerGuardJoinsTheOuterTransaction) {
     {
         db::Transaction outer(*c);
         c->Execute("INSERT INTO tbPeople (Name) VALUES ('DELTA')");
@@ -215,6 +219,8 @@ TEST_F(ConnectionTest, InnerGuardJoinsTheOuterTransaction) {
     EXPECT_EQ(count(), 5);
 }
 
+INSTANTIATE_TEST_SUITE_P(Backends, ConnectionTest, dbtest::Backends(), dbtest::BackendName);
+
 TEST(ConnectionInMemory, AllSevenDatabasesAreAttached) {
     auto c = db::Connection::OpenInMemory();
     auto rs = c->engine().Query("PRAGMA database_list");
@@ -233,7 +239,7 @@ namespace {
 
 // What follows a commit happens only to a save that was kept: a rolled-back save, by the guard or by an
 // explicit rollback, drops it.
-TEST_F(ConnectionTest, WorkAfterACommitRunsOnlyForAKeptSave) {
+TEST_P(ConnectionTest, WorkAfterACommitRunsOnlyForAKeptSave) {
     std::vector<std::string> ran;
     {
         db::Transaction t(*c);
@@ -256,7 +262,7 @@ TEST_F(ConnectionTest, WorkAfterACommitRunsOnlyForAKeptSave) {
     EXPECT_EQ(ran, (std::vector<std::string>{"kept", "outside"}));
 }
 
-TEST_F(ConnectionTest, AStatementObserverSeesEachStatementBeforeItRuns) {
+TEST_P(ConnectionTest, AStatementObserverSeesEachStatementBeforeItRuns) {
     std::vector<std::string> seen;
     c->SetStatementObserver([&](std::string_view sql) { seen.emplace_back(sql); });
     c->Open("SELECT Name FROM tbPeople WHERE Visits = 2");

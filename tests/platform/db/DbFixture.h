@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Schema.h"
+#include "support/PgCluster.h"
 
 namespace dbtest {
 
@@ -77,5 +78,59 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// ---- the same cases on both backends ------------------------------------------------------------------
+
+enum class Backend { Embedded, Server };
+
+inline std::string BackendName(const ::testing::TestParamInfo<Backend>& info) {
+    return info.param == Backend::Embedded ? "Embedded" : "Server";
+}
+
+// A case run on the embedded engine and on the tests' own database server (support/PgCluster.h); the server's
+// is skipped, saying why, when that server cannot start. Each case has a store of its own (a data folder, a
+// database of the server) over the small schema; every Open gives another connection to it (another
+// workstation).
+//
+//   class MyTest : public dbtest::BothBackends {};
+//   TEST_P(MyTest, ...) { auto c = Open(); ... }
+//   INSTANTIATE_TEST_SUITE_P(Backends, MyTest, dbtest::Backends(), dbtest::BackendName);
+class BothBackends : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Backend::Server) {
+            pg_ = testsupport::PgCluster::Shared();
+            if (!pg_) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+            address_ = pg_->FreshDatabase();
+        }
+    }
+    bool OnServer() const { return GetParam() == Backend::Server; }
+    std::unique_ptr<db::Engine> OpenEngine(const std::vector<db::SchemaSource>& schema = SmallSchema()) {
+        if (OnServer()) return std::make_unique<db::Engine>(address_, schema);
+        return std::make_unique<db::Engine>(folder_.path(), schema);
+    }
+    std::unique_ptr<db::Connection> Open(const std::vector<db::SchemaSource>& schema = SmallSchema()) {
+        return db::Connection::Adopt(OpenEngine(schema));
+    }
+    // The program's statements (T-SQL) reach the server only once its translation of them is built: until
+    // then a case that needs them is skipped there, saying so. Gives why ("" when they run).
+    //   if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
+    std::string StatementsMissing(db::Connection& c) {
+        if (!OnServer()) return "";
+        try {
+            c.Execute("SELECT 1");
+        } catch (const db::Error& e) {
+            return std::string("the program's statements do not run on the server yet: ") + e.what();
+        }
+        return "";
+    }
+    testsupport::PgCluster* pg_ = nullptr;
+    db::ServerAddress address_;
+    TempFolder folder_;
+};
+
+inline auto Backends() {
+    return ::testing::Values(Backend::Embedded, Backend::Server);
+}
 
 } // namespace dbtest

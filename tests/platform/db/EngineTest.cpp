@@ -8,8 +8,12 @@ namespace {
 using rt::Value;
 using K = rt::Value::Kind;
 
-TEST(EngineTypes, DeclaredTypesDecideTheValuesKinds) {
-    auto e = dbtest::SmallEngine();
+// The engine's own SQL (the procedures') on the embedded engine and on the server.
+class EngineTypes : public dbtest::BothBackends {};
+INSTANTIATE_TEST_SUITE_P(Backends, EngineTypes, dbtest::Backends(), dbtest::BackendName);
+
+TEST_P(EngineTypes, DeclaredTypesDecideTheValuesKinds) {
+    auto e = OpenEngine();
     e->Exec("INSERT INTO tbPeople VALUES ('ANA', '2024-03-05 10:15:30.750', 1, 1500.5, 7, 2.25)");
     e->Exec("INSERT INTO tbPeople VALUES ('BEN', NULL, NULL, NULL, NULL, NULL)");
     e->Exec("INSERT INTO tbPeople VALUES ('CY', '2024-03-05', 0, 12, 0, 3)");
@@ -36,8 +40,8 @@ TEST(EngineTypes, DeclaredTypesDecideTheValuesKinds) {
     EXPECT_EQ(rs.Fields("Score"), Value(3.0));                            // stored as a whole number
 }
 
-TEST(EngineTypes, CallerTypesOverrideAndUnknownKeepsTheStorageClass) {
-    auto e = dbtest::SmallEngine();
+TEST_P(EngineTypes, CallerTypesOverrideAndUnknownKeepsTheStorageClass) {
+    auto e = OpenEngine();
     std::vector<db::SqlType> types = {db::SqlType::DateTime, db::SqlType::Bit,     db::SqlType::Money,
                                       db::SqlType::Unknown,  db::SqlType::Unknown, db::SqlType::Unknown,
                                       db::SqlType::Text,     db::SqlType::Integer, db::SqlType::Bit};
@@ -55,16 +59,32 @@ TEST(EngineTypes, CallerTypesOverrideAndUnknownKeepsTheStorageClass) {
     EXPECT_EQ(rs.Fields(8), Value(false));
 }
 
-TEST(EngineTypes, TextThatIsNoDateStaysText) {
-    auto e = dbtest::SmallEngine();
+// A function of one query: one text, run from SQLite's function on the embedded engine and made a function
+// of the server's own there.
+TEST_P(EngineTypes, AFunctionOfOneQueryRunsOnBothEngines) {
+    db::RegisterSqlFunction("fn_TestVisitsOver", db::SqlType::Integer, {db::SqlType::Integer, db::SqlType::Text},
+                            "SELECT count(*) FROM main.tbPeople WHERE Visits > ?1 AND Name <> ?2");
+    db::RegisterSqlFunction("fn_TestBalanceOf", db::SqlType::Money, {db::SqlType::Text},
+                            "SELECT Balance FROM tbPeople WHERE Name = ?1");
+    auto e = OpenEngine();
+    e->Exec("INSERT INTO tbPeople (Name, Visits, Balance) VALUES ('A', 1, 10.5), ('B', 5, NULL), ('C', 9, 2)");
+    EXPECT_EQ(e->catalogue().function("FN_TESTVISITSOVER"), std::optional(db::SqlType::Integer));
+    EXPECT_EQ(e->Query("SELECT fn_TestVisitsOver(2, 'c') AS N").Fields(0), Value(std::int64_t{1}));
+    std::vector<db::SqlType> money = {db::SqlType::Money};
+    EXPECT_EQ(e->Query("SELECT fn_TestBalanceOf('a')", {}, &money).Fields(0), Value(rt::Money::FromUnits(105000)));
+    EXPECT_TRUE(e->Query("SELECT fn_TestBalanceOf('nobody')").Fields(0).IsNull());
+}
+
+TEST_P(EngineTypes, TextThatIsNoDateStaysText) {
+    auto e = OpenEngine();
     std::vector<db::SqlType> types = {db::SqlType::DateTime, db::SqlType::Money};
     auto rs = e->Query("SELECT '  /  /    ', 'n/a'", {}, &types);
     EXPECT_EQ(rs.Fields(0), Value("  /  /    "));
     EXPECT_EQ(rs.Fields(1), Value("n/a"));
 }
 
-TEST(EngineParams, BoundValuesKeepTheirMeaning) {
-    auto e = dbtest::SmallEngine();
+TEST_P(EngineTypes, BoundValuesKeepTheirMeaning) {
+    auto e = OpenEngine();
     auto changed =
         e->Exec("INSERT INTO tbPeople VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
                 {Value("O'BRIEN"), Value(rt::DateTime::FromParts(1990, 1, 2, 3, 4, 5)), Value(true),
@@ -168,27 +188,32 @@ db::Recordset echo(db::Engine&, const db::ProcArgs& args) {
     return db::Recordset(std::move(cols), {std::move(row)});
 }
 
-class EngineCalls : public ::testing::Test {
+// Procedure calls run on the server as on the embedded engine; batches of the program's statements there
+// wait for the server's translation.
+class EngineCalls : public dbtest::BothBackends {
 protected:
     void SetUp() override {
+        BothBackends::SetUp();
+        if (IsSkipped()) return;
         db::RegisterProcedure("Test_Echo", echo);
         db::RegisterProcedure("Test_AddPerson", [](db::Engine& e, const db::ProcArgs& args) {
             e.Exec("INSERT INTO tbPeople (Name, Visits) VALUES (?1, ?2)",
                    {db::Arg(args, 0), db::Arg(args, 1)});
             return db::Recordset();
         });
-        c = dbtest::SmallConnection();
+        c = Open();
     }
     std::unique_ptr<db::Connection> c;
 };
+INSTANTIATE_TEST_SUITE_P(Backends, EngineCalls, dbtest::Backends(), dbtest::BackendName);
 
-TEST_F(EngineCalls, ProceduresAreFoundWithoutRegardToCase) {
+TEST_P(EngineCalls, ProceduresAreFoundWithoutRegardToCase) {
     EXPECT_NE(db::FindProcedure("TEST_ECHO"), nullptr);
     EXPECT_NE(db::FindProcedure("test_echo"), nullptr);
     EXPECT_EQ(db::FindProcedure("Test_EchoX"), nullptr);
 }
 
-TEST_F(EngineCalls, CallTranslationRunsTheProcedureWithFewerArguments) {
+TEST_P(EngineCalls, CallTranslationRunsTheProcedureWithFewerArguments) {
     db::tsql::Translation t;
     t.kind = db::tsql::Translation::Kind::Call;
     t.procedure = "test_ECHO";
@@ -200,7 +225,7 @@ TEST_F(EngineCalls, CallTranslationRunsTheProcedureWithFewerArguments) {
     EXPECT_TRUE(rs.Fields("Arg3").IsNull()); // not passed
 }
 
-TEST_F(EngineCalls, AnUnknownProcedureIsAnErrorNamingIt) {
+TEST_P(EngineCalls, AnUnknownProcedureIsAnErrorNamingIt) {
     db::tsql::Translation t;
     t.kind = db::tsql::Translation::Kind::Call;
     t.procedure = "Medic_NoSuchThing";
@@ -244,7 +269,8 @@ db::tsql::Translation upsertBatch(bool negate) {
     return t;
 }
 
-TEST_F(EngineCalls, BatchRunsOneBranchAndAnswersWithItsLastSelect) {
+TEST_P(EngineCalls, BatchRunsOneBranchAndAnswersWithItsLastSelect) {
+    if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
     auto batch = upsertBatch(false);
     EXPECT_EQ(c->engine().Run(batch).Fields("Result"), Value("inserted"));
     EXPECT_EQ(c->engine().Run(batch).Fields("Result"), Value("updated"));
@@ -254,7 +280,8 @@ TEST_F(EngineCalls, BatchRunsOneBranchAndAnswersWithItsLastSelect) {
     EXPECT_THROW(c->engine().Run(negated), db::Error);
 }
 
-TEST_F(EngineCalls, BatchWithoutASelectAnswersWithNoColumns) {
+TEST_P(EngineCalls, BatchWithoutASelectAnswersWithNoColumns) {
+    if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
     using Kind = db::tsql::Translation::Kind;
     db::tsql::Translation t;
     t.kind = Kind::Batch;
@@ -269,7 +296,7 @@ TEST_F(EngineCalls, BatchWithoutASelectAnswersWithNoColumns) {
 }
 
 // The call forms the program writes; these go through the statement translator.
-TEST_F(EngineCalls, CallStatementForms) {
+TEST_P(EngineCalls, CallStatementForms) {
     struct Case {
         const char* text;
         Value arg1, arg2, arg3;
@@ -295,7 +322,7 @@ TEST_F(EngineCalls, CallStatementForms) {
     }
 }
 
-TEST_F(EngineCalls, CallStatementErrors) {
+TEST_P(EngineCalls, CallStatementErrors) {
     try {
         c->Execute("Medicare..Medic_NoSuchThing '1'");
         FAIL() << "no error";
@@ -312,7 +339,7 @@ TEST_F(EngineCalls, CallStatementErrors) {
         EXPECT_EQ(e.Statement(), "Test_AddPerson 'ana', 2");
     }
     c->engine().Prepare("Medicare..Test_AddPerson 'BEN', 1"); // parsed, not run
-    EXPECT_EQ(c->Open("SELECT * FROM tbPeople").RecordCount(), 1);
+    EXPECT_EQ(c->engine().Query("SELECT * FROM tbPeople").RecordCount(), 1);
 }
 
 } // namespace

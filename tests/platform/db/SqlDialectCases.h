@@ -92,10 +92,6 @@ inline std::vector<Case> Cases() {
         {"PadLeft", [](D d) { return "SELECT " + d.PadLeft("'7'", 3); }, Value("  7")},
         {"PadLeft keeps a longer text", [](D d) { return "SELECT " + d.PadLeft("'12345'", 3); }, Value("12345")},
         {"PadLeft of null", [](D d) { return "SELECT " + d.PadLeft("NULL", 2); }, Value("  ")},
-        {"StringAgg", [](D d) {
-             return "SELECT " + d.StringAgg("X.v", "', '", "X.o") +
-                    " FROM (SELECT v, o FROM (SELECT 'B' AS v, 2 AS o UNION ALL SELECT 'A', 1) Y ORDER BY o) X";
-         }, Value("A, B")},
         {"JsonItem number", [json](D d) {
              return "SELECT sum(CAST(" + d.JsonItem("J", 1) + " AS FLOAT)) FROM " + d.JsonRows(json, "J");
          }, Value(3.5)},

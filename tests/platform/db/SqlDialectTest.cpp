@@ -2,7 +2,6 @@
 // spelling run on the embedded engine gives the answer the procedures always had there.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,23 +65,7 @@ TEST(SqlDialectSpelling, TheServerSpellsItsOwn) {
     // Characters a regular expression reads as operators stand for themselves; a quote is doubled.
     EXPECT_EQ(d.Glob("X", "a.b?(c)'"), "(X) COLLATE \"C\" ~ '^a\\.b.\\(c\\)''$'");
     EXPECT_EQ(d.IndexHint("ix"), "");
-    EXPECT_EQ(d.StringAgg("P.ORNumber", "', '", "P.PaymentOrder"), "string_agg(P.ORNumber, ', ' ORDER BY P.PaymentOrder)");
     EXPECT_EQ(d.CaseInsensitive(), " COLLATE sqlsrv");
-}
-
-TEST(SqlFunctions, EveryScalarFunctionOfTheProceduresIsOneQuery) {
-    (void)db::FindProcedure("Medic_GetClaimMoney"); // the procedures and functions are registered
-    std::vector<std::string> names;
-    for (const auto& f : db::SqlFunctions()) {
-        names.push_back(f.name);
-        const std::string sql = db::CreateFunctionSql(SqlDialect::PostgreSql(), f);
-        EXPECT_EQ(sql.rfind("CREATE OR REPLACE FUNCTION main." + f.name + "(", 0), 0u) << sql;
-        EXPECT_NE(sql.find(" RETURN CAST((SELECT "), std::string::npos) << sql;
-    }
-    for (const char* name : {"Fn_GetAge", "funcGetFullName", "Fn_GetRoomClass", "fn_GetPackage",
-                             "fn_isPxACRIncCirc20240001", "fn_DiscountAmount", "fn_GetDrName", "fn_GetEmployeeName",
-                             "fn_GetORnumberCoalesce", "funcGetAdmDiagnosis"})
-        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 } // namespace

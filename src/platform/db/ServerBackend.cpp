@@ -1,0 +1,743 @@
+#include "platform/db/ServerBackend.h"
+
+#include <libpq-fe.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/db/Busy.h"
+#include "platform/db/Error.h"
+#include "platform/db/Schema.h"
+
+namespace db {
+
+namespace {
+
+// The type numbers of the server's built-in types the program reads.
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700, kFloat8 = 701,
+              kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700;
+// numeric(19,4), the server's MONEY: the type modifier the server gives for it.
+constexpr int kMoneyModifier = ((19 << 16) | 4) + 4;
+// The one lock every save takes first (pg_advisory_xact_lock): any number the program alone uses.
+constexpr long long kSaveLockKey = 0x4d45444943415245LL; // "MEDICARE"
+
+std::string lowerOf(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+bool isNameStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c >= 0x80;
+}
+bool isNameChar(unsigned char c) {
+    return isNameStart(c) || std::isdigit(c) || c == '$';
+}
+
+struct ResultDeleter {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+// ---- values between the server and the program ----------------------------------------------------
+
+// A decimal text ("-1500.5000", "12", "1e3") in ten-thousandths, rounded half away from zero.
+bool parseUnits(std::string_view s, std::int64_t& units) {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+    std::int64_t whole = 0, fraction = 0;
+    int digits = 0, fractionDigits = 0;
+    bool roundUp = false;
+    for (; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++digits) {
+        if (whole > (INT64_MAX / 10000 - 9) / 10) return false;
+        whole = whole * 10 + (s[i] - '0');
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])); ++i, ++digits) {
+            if (fractionDigits < 4) {
+                fraction = fraction * 10 + (s[i] - '0');
+                ++fractionDigits;
+            } else if (fractionDigits == 4) {
+                roundUp = s[i] >= '5';
+                ++fractionDigits;
+            }
+        }
+    }
+    while (i < s.size() && s[i] == ' ')
+        ++i;
+    if (digits == 0 || i != s.size()) return false;
+    for (int k = std::min(fractionDigits, 4); k < 4; ++k)
+        fraction *= 10;
+    units = whole * 10000 + fraction + (roundUp ? 1 : 0);
+    if (negative) units = -units;
+    return true;
+}
+
+bool parseNumber(std::string_view s, double& out) {
+    if (s.empty()) return false;
+    std::string text(s);
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    while (end && *end == ' ')
+        ++end;
+    return end && *end == '\0' && end != text.c_str();
+}
+
+// The server's text of a value the program binds, and the type it is bound as (0: the server infers it from
+// where the value stands, as SQLite takes a text or a date wherever it goes).
+std::string paramText(const rt::Value& v, Oid& type, bool typedText) {
+    using K = rt::Value::Kind;
+    switch (v.kind()) {
+    case K::Null:
+        type = typedText ? kText : 0;
+        return {};
+    case K::Text:
+        type = typedText ? kText : 0;
+        return *v.AsText();
+    case K::Integer:
+        type = kInt8;
+        return std::to_string(*v.AsInteger());
+    case K::Double: {
+        type = kFloat8;
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.17g", *v.AsDouble());
+        return buf;
+    }
+    case K::Money: {
+        type = kNumeric;
+        const std::int64_t units = v.AsMoney()->Units();
+        const std::uint64_t magnitude =
+            units < 0 ? static_cast<std::uint64_t>(-(units + 1)) + 1 : static_cast<std::uint64_t>(units);
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%s%llu.%04llu", units < 0 ? "-" : "",
+                      static_cast<unsigned long long>(magnitude / 10000),
+                      static_cast<unsigned long long>(magnitude % 10000));
+        return buf;
+    }
+    case K::Date:
+        type = typedText ? kTimestamp : 0;
+        return v.AsDate()->ToIso();
+    case K::Boolean:
+        type = kInt2;
+        return *v.AsBoolean() ? "1" : "0";
+    }
+    type = 0;
+    return {};
+}
+
+// The program's type of a result column from the server's type.
+SqlType columnType(Oid type, int modifier) {
+    switch (type) {
+    case kBool:
+    case kInt2: // the schema's BIT
+        return SqlType::Bit;
+    case kInt4:
+    case kInt8:
+        return SqlType::Integer;
+    case kFloat4:
+    case kFloat8:
+        return SqlType::Float;
+    case kNumeric:
+        return modifier == kMoneyModifier ? SqlType::Money : SqlType::Unknown;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz:
+        return SqlType::DateTime;
+    default:
+        return SqlType::Text;
+    }
+}
+
+bool isTimeType(Oid t) {
+    return t == kDate || t == kTimestamp || t == kTimestampTz;
+}
+bool isNumberType(Oid t) {
+    return t == kInt2 || t == kInt4 || t == kInt8 || t == kFloat4 || t == kFloat8 || t == kNumeric;
+}
+
+std::optional<rt::DateTime> readDate(std::string_view s) {
+    std::string text(s);
+    // A time zone the server adds to a timestamptz ("+08", "-05:30") is not the program's.
+    if (text.size() > 19) {
+        const auto zone = text.find_first_of("+-", 19);
+        if (zone != std::string::npos) text.resize(zone);
+    }
+    try {
+        return rt::DateTime::FromIso(text);
+    } catch (const std::exception&) {
+        return rt::DateTime::ParseText(text);
+    }
+}
+
+// A value the way SQLite would have stored it, the type unknown: integers, reals, texts.
+rt::Value storedValue(std::string_view s, Oid type) {
+    double d;
+    if (type == kBool) return rt::Value(std::int64_t{s == "t" ? 1 : 0});
+    if (type == kInt2 || type == kInt4 || type == kInt8) return rt::Value(static_cast<std::int64_t>(std::strtoll(std::string(s).c_str(), nullptr, 10)));
+    if ((type == kFloat4 || type == kFloat8) && parseNumber(s, d)) return rt::Value(d);
+    if (type == kNumeric && parseNumber(s, d)) {
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15) return rt::Value(static_cast<std::int64_t>(d));
+        return rt::Value(d);
+    }
+    if (isTimeType(type))
+        if (auto date = readDate(s)) return rt::Value(date->ToIso());
+    return rt::Value(std::string(s));
+}
+
+// One value the server sent as text, read as the program expects a column of that type.
+rt::Value readValue(std::string_view s, Oid type, SqlType want) {
+    double d;
+    switch (want) {
+    case SqlType::DateTime:
+        if (!isNumberType(type) && type != kBool) {
+            if (auto date = readDate(s)) return rt::Value(*date);
+            return rt::Value(std::string(s)); // not a date: shown as it is stored
+        }
+        break;
+    case SqlType::Bit:
+        if (type == kBool) return rt::Value(s == "t");
+        if (parseNumber(s, d)) return rt::Value(d != 0.0);
+        if (lowerOf(s) == "true") return rt::Value(true);
+        if (lowerOf(s) == "false") return rt::Value(false);
+        return rt::Value(std::string(s));
+    case SqlType::Money: {
+        std::int64_t units;
+        if (type != kBool && parseUnits(s, units)) return rt::Value(rt::Money::FromUnits(units));
+        if (parseNumber(s, d)) return rt::Value(rt::Money::FromDouble(d));
+        if (type == kBool) break;
+        return rt::Value(std::string(s));
+    }
+    case SqlType::Integer:
+        if (type == kBool) break;
+        if (parseNumber(s, d)) {
+            if (d == std::trunc(d) && std::fabs(d) < 9e18) return rt::Value(static_cast<std::int64_t>(d));
+            return rt::Value(d);
+        }
+        return rt::Value(std::string(s));
+    case SqlType::Float:
+        if (type == kBool) break;
+        if (parseNumber(s, d)) return rt::Value(d);
+        return rt::Value(std::string(s));
+    case SqlType::Text:
+        if (type == kBool) return rt::Value(std::string(s == "t" ? "1" : "0"));
+        if (isTimeType(type))
+            if (auto date = readDate(s)) return rt::Value(date->ToIso());
+        return rt::Value(std::string(s));
+    case SqlType::Unknown:
+    case SqlType::Null:
+        break;
+    }
+    return storedValue(s, type);
+}
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[i])) || text[i] == '(') {
+            ++i;
+        } else if (text.compare(i, 2, "--") == 0) {
+            while (i < text.size() && text[i] != '\n')
+                ++i;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            const auto e = text.find("*/", i + 2);
+            i = e == std::string_view::npos ? text.size() : e + 2;
+        } else {
+            break;
+        }
+    }
+    if (text.size() - i < word.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+        if (std::tolower(static_cast<unsigned char>(text[i + k])) != word[k]) return false;
+    return i + word.size() == text.size() || !isNameChar(static_cast<unsigned char>(text[i + word.size()]));
+}
+
+void classify(ServerStatement& st) {
+    for (const char* w : {"begin", "commit", "end", "rollback", "savepoint", "release", "set", "reset", "start",
+                          "abort"})
+        if (startsWithWord(st.sql, w)) {
+            st.control = true;
+            return;
+        }
+    for (const char* w : {"select", "values", "show", "explain", "table"})
+        if (startsWithWord(st.sql, w)) {
+            st.reads = true;
+            return;
+        }
+    if (startsWithWord(st.sql, "with")) {
+        const auto lowered = lowerOf(st.sql);
+        st.reads = lowered.find("insert") == std::string::npos && lowered.find("update") == std::string::npos &&
+                   lowered.find("delete") == std::string::npos;
+    }
+}
+
+bool onlyBlanks(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (std::isspace(static_cast<unsigned char>(s[i]))) {
+            ++i;
+        } else if (s.compare(i, 2, "--") == 0) {
+            while (i < s.size() && s[i] != '\n')
+                ++i;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            auto e = s.find("*/", i + 2);
+            i = e == std::string_view::npos ? s.size() : e + 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- the one pass ---------------------------------------------------------------------------------------
+
+std::vector<ServerStatement> ServerStatements(std::string_view s, std::map<std::string, std::string>* spellings) {
+    std::vector<ServerStatement> out;
+    ServerStatement cur;
+    int nextBare = 0;
+    int triggerDepth = 0; // inside CREATE TRIGGER ... BEGIN ... END: its semicolons are its own
+    bool sawTrigger = false;
+    auto finish = [&] {
+        if (!onlyBlanks(cur.sql)) {
+            classify(cur);
+            out.push_back(std::move(cur));
+        }
+        cur = ServerStatement();
+        nextBare = 0;
+        sawTrigger = false;
+    };
+    auto noteParameter = [&](int n) {
+        if (n <= 0) return;
+        if (static_cast<int>(cur.named.size()) < n) cur.named.resize(static_cast<std::size_t>(n), false);
+        cur.named[static_cast<std::size_t>(n - 1)] = true;
+        cur.parameters = std::max(cur.parameters, n);
+    };
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c == '\'') { // a literal, doubled quotes inside
+            std::size_t j = i + 1;
+            while (j < n && !(s[j] == '\'' && !(j + 1 < n && s[j + 1] == '\'')))
+                j += s[j] == '\'' ? 2 : 1;
+            j = std::min(j + 1, n);
+            cur.sql.append(s.substr(i, j - i));
+            i = j;
+        } else if (c == '"' || c == '[' || c == '`') { // a quoted name; SQLite's [x] and `x` become "x"
+            const char close = c == '"' ? '"' : c == '[' ? ']' : '`';
+            std::size_t j = i + 1;
+            std::string name;
+            while (j < n && !(s[j] == close && !(close == '"' && j + 1 < n && s[j + 1] == '"'))) {
+                if (close == '"' && s[j] == '"') ++j;
+                name += s[j++];
+            }
+            i = std::min(j + 1, n);
+            if (spellings) spellings->emplace(lowerOf(name), name);
+            std::string quoted = "\"";
+            for (char ch : name) {
+                quoted += ch;
+                if (ch == '"') quoted += '"';
+            }
+            cur.sql += quoted + "\"";
+        } else if (s.compare(i, 2, "--") == 0) {
+            std::size_t j = s.find('\n', i);
+            j = j == std::string_view::npos ? n : j;
+            cur.sql.append(s.substr(i, j - i));
+            i = j;
+        } else if (s.compare(i, 2, "/*") == 0) {
+            std::size_t j = s.find("*/", i + 2);
+            j = j == std::string_view::npos ? n : j + 2;
+            cur.sql.append(s.substr(i, j - i));
+            i = j;
+        } else if (c == '$' && i + 1 < n && (s[i + 1] == '$' || isNameStart(static_cast<unsigned char>(s[i + 1])))) {
+            // A dollar-quoted body ($$ ... $$, $tag$ ... $tag$) is a literal of the server's.
+            std::size_t j = i + 1;
+            while (j < n && isNameChar(static_cast<unsigned char>(s[j])) && s[j] != '$')
+                ++j;
+            if (j < n && s[j] == '$') {
+                const std::string tag(s.substr(i, j - i + 1));
+                std::size_t end = s.find(tag, j + 1);
+                end = end == std::string_view::npos ? n : end + tag.size();
+                cur.sql.append(s.substr(i, end - i));
+                i = end;
+            } else {
+                cur.sql += s[i++];
+            }
+        } else if (c == '$' && i + 1 < n && std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
+            std::size_t j = i + 1;
+            int number = 0;
+            while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
+                number = number * 10 + (s[j++] - '0');
+            noteParameter(number);
+            nextBare = std::max(nextBare, number);
+            cur.sql.append(s.substr(i, j - i));
+            i = j;
+        } else if (c == '?') {
+            std::size_t j = i + 1;
+            int number = 0;
+            while (j < n && std::isdigit(static_cast<unsigned char>(s[j])))
+                number = number * 10 + (s[j++] - '0');
+            if (j == i + 1) number = ++nextBare;
+            nextBare = std::max(nextBare, number);
+            noteParameter(number);
+            cur.sql += "$" + std::to_string(number);
+            i = j;
+        } else if (isNameStart(c)) {
+            std::size_t j = i;
+            while (j < n && isNameChar(static_cast<unsigned char>(s[j])))
+                ++j;
+            const std::string_view word = s.substr(i, j - i);
+            const std::string lowered = lowerOf(word);
+            if (lowered == "main" && j < n && s[j] == '.') {
+                cur.sql += "medicare";
+            } else {
+                cur.sql.append(word);
+                if (spellings) spellings->emplace(lowered, std::string(word));
+            }
+            if (lowered == "trigger" && startsWithWord(cur.sql, "create")) sawTrigger = true;
+            if (sawTrigger && lowered == "begin") ++triggerDepth;
+            if (sawTrigger && lowered == "end" && triggerDepth > 0) --triggerDepth;
+            i = j;
+        } else if (c == ';' && triggerDepth == 0) {
+            ++i;
+            finish();
+        } else {
+            cur.sql += static_cast<char>(c);
+            ++i;
+        }
+    }
+    finish();
+    return out;
+}
+
+// ---- the connection ---------------------------------------------------------------------------------
+
+ServerBackend::ServerBackend(const ServerAddress& address) : address_(address) {
+    connect();
+}
+
+ServerBackend::~ServerBackend() {
+    if (conn_) PQfinish(conn_);
+}
+
+void ServerBackend::connect() {
+    if (conn_) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+    }
+    const std::string port = std::to_string(address_.port);
+    const std::string timeout = std::to_string(address_.connectSeconds);
+    std::vector<const char*> keys = {"host", "port", "dbname", "connect_timeout", "application_name",
+                                     "client_encoding"};
+    std::vector<const char*> values = {address_.host.c_str(), port.c_str(), address_.database.c_str(),
+                                       timeout.c_str(), "medicare", "UTF8"};
+    if (!address_.user.empty()) {
+        keys.push_back("user");
+        values.push_back(address_.user.c_str());
+    }
+    if (!address_.password.empty()) {
+        keys.push_back("password");
+        values.push_back(address_.password.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+        std::string why = conn_ ? PQerrorMessage(conn_) : "out of memory";
+        while (!why.empty() && (why.back() == '\n' || why.back() == ' '))
+            why.pop_back();
+        if (conn_) PQfinish(conn_);
+        conn_ = nullptr;
+        throw Error("Cannot connect to the database server (" + address_.Describe() + "): " + why +
+                        ". Check the server's lines in medicare.conf and that the server is running.",
+                    address_.Describe());
+    }
+    applySession();
+}
+
+void ServerBackend::applySession() {
+    // An unqualified name is found as the embedded engine finds it: in Medicare first, then in the other
+    // databases in the order they are attached. Dates are read and written as the program's ISO text.
+    std::string path = "medicare";
+    for (const auto& name : DatabaseNames())
+        if (name != "Medicare") path += ", " + lowerOf(name);
+    simple("SET search_path = " + path + ", public; SET datestyle = 'ISO, YMD'; SET client_min_messages = warning; "
+           "SET lock_timeout = " +
+           std::to_string(lockTimeout_));
+}
+
+void ServerBackend::ensureConnected() {
+    if (lostSave_) throw Error(LostConnectionMessage, "");
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) connect();
+}
+
+bool ServerBackend::InTransaction() const {
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return false;
+    const auto status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+void ServerBackend::SetLockTimeout(int milliseconds) {
+    // No wait at all is the least the server knows (its 0 would be no limit).
+    lockTimeout_ = milliseconds < 1 ? 1 : milliseconds;
+    if (conn_ && PQstatus(conn_) == CONNECTION_OK && !lostSave_) simple("SET lock_timeout = " + std::to_string(lockTimeout_));
+}
+
+// A statement of the backend's own, without values: throws db::Error in the program's words.
+void ServerBackend::simple(const std::string& sql) {
+    const bool inTransaction = InTransaction();
+    ResultPtr r(PQexec(conn_, sql.c_str()));
+    const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+        if (inTransaction) lostSave_ = true;
+        throw Error(LostConnectionMessage, sql);
+    }
+    fail(r.get(), sql, {});
+}
+
+void ServerBackend::fail(void* result, std::string_view text, const std::map<std::string, std::string>& names) {
+    auto* r = static_cast<PGresult*>(result);
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string code = state ? state : "";
+    // Another workstation's save held what this one needs for longer than the time-out, or the two met in a
+    // deadlock: nothing of this statement was kept, and the same save may simply be tried again.
+    if (code == "55P03" || code == "40001" || code == "40P01") throw Error(BusyMessage, std::string(text));
+    if (code.starts_with("08") || code == "57P01" || code == "57P02" || code == "57P03")
+        throw Error(LostConnectionMessage, std::string(text));
+    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    std::string message = primary ? primary : (conn_ ? PQerrorMessage(conn_) : "");
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
+    // The faults a person may meet in the words the program uses for them on the embedded engine.
+    auto quotedName = [&](const std::string& m) -> std::optional<std::string> {
+        const auto a = m.find('"');
+        const auto b = a == std::string::npos ? a : m.find('"', a + 1);
+        if (b == std::string::npos) return std::nullopt;
+        std::string name = m.substr(a + 1, b - a - 1);
+        const auto dot = name.rfind('.');
+        if (dot != std::string::npos) name = name.substr(dot + 1);
+        auto it = names.find(lowerOf(name));
+        return it != names.end() ? it->second : Spelling(name);
+    };
+    if (code == "42703")
+        if (auto name = quotedName(message)) throw Error("Invalid column name '" + *name + "'.", std::string(text));
+    if (code == "42P01")
+        if (auto name = quotedName(message)) throw Error("Invalid object name '" + *name + "'.", std::string(text));
+    throw Error(message.empty() ? std::string("The database server refused the statement.") : message,
+                std::string(text));
+}
+
+struct ServerBackend::Result {
+    std::unique_ptr<PGresult, void (*)(PGresult*)> rows{nullptr, &PQclear};
+};
+
+ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::vector<rt::Value>& params,
+                                          std::string_view text, bool typedText) {
+    const int count = st.parameters;
+    std::vector<std::string> texts(static_cast<std::size_t>(count));
+    std::vector<const char*> values(static_cast<std::size_t>(count), nullptr);
+    std::vector<Oid> types(static_cast<std::size_t>(count), kText);
+    for (int k = 0; k < count; ++k) {
+        const auto idx = static_cast<std::size_t>(k);
+        if (idx >= params.size() || !st.named[idx]) continue; // a value not passed is null, one not named text
+        const rt::Value& v = params[idx];
+        texts[idx] = paramText(v, types[idx], typedText);
+        values[idx] = v.IsNull() ? nullptr : texts[idx].c_str();
+    }
+    ResultPtr r(PQexecParams(conn_, st.sql.c_str(), count, count ? types.data() : nullptr,
+                             count ? values.data() : nullptr, nullptr, nullptr, 0));
+    const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
+        Result done;
+        done.rows.reset(r.release());
+        return done;
+    }
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(text));
+    const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
+    // A value whose type the statement does not show (SELECT ?1): bound again as the program's type says.
+    if (!typedText && state && std::string(state) == "42P18") throw std::logic_error("untyped");
+    std::map<std::string, std::string> names;
+    ServerStatements(text, &names);
+    fail(r.get(), text, names);
+}
+
+Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>& params,
+                             const std::vector<SqlType>* types, long* changes) {
+    if (lostSave_) {
+        // The save the lost connection undid ends with its rollback; nothing else runs before that.
+        if (lowerOf(sql) == "rollback") {
+            lostSave_ = false;
+            if (changes) *changes = 0;
+            return Recordset();
+        }
+        throw Error(LostConnectionMessage, std::string(sql));
+    }
+    std::map<std::string, std::string> names;
+    auto statements = ServerStatements(sql, &names);
+    Recordset result;
+    long changed = 0;
+    for (const auto& st : statements) {
+        // A statement that finds the connection gone outside any transaction reconnects: nothing was open.
+        ensureConnected();
+        if (startsWithWord(st.sql, "commit") && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+            simple("ROLLBACK");
+            throw Error("The save's transaction was undone by the database.", std::string(sql));
+        }
+        const bool inTransaction = InTransaction();
+        const bool alone = !inTransaction && !st.control && !st.reads;
+        // Inside a transaction a failed statement undoes itself only, as on the embedded engine (the server
+        // would otherwise refuse everything after it until the rollback): each runs under a savepoint.
+        const bool guarded = (inTransaction || alone) && !st.control;
+        bool begun = false; // something of the statement reached the server
+        auto runOnce = [&] {
+            begun = false;
+            if (alone) BeginSave(); // a write outside any transaction is a save of its own
+            begun = true;
+            if (guarded) simple("SAVEPOINT medicare_statement");
+            Result once;
+            try {
+                try {
+                    once = exec(st, params, sql, false);
+                } catch (const std::logic_error&) {
+                    if (guarded) simple("ROLLBACK TO SAVEPOINT medicare_statement");
+                    once = exec(st, params, sql, true);
+                }
+                if (guarded) simple("RELEASE SAVEPOINT medicare_statement");
+                if (alone) simple("COMMIT");
+            } catch (const Error&) {
+                const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
+                if (!connected && inTransaction) lostSave_ = true;
+                if (connected && alone && InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
+                if (connected && guarded && InTransaction())
+                    PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
+                throw;
+            }
+            return once;
+        };
+        Result r;
+        try {
+            r = runOnce();
+        } catch (const Error& e) {
+            // The connection was found gone (a server restarted, a network that came back) outside any
+            // transaction, before anything of a write reached the server, or by a read: connected again, the
+            // statement runs once more.
+            const bool lost = std::string_view(e.what()) == LostConnectionMessage;
+            if (!lost || inTransaction || lostSave_ || (begun && !st.reads)) throw;
+            connect();
+            r = runOnce();
+        }
+        PGresult* rows = r.rows.get();
+        const int ncol = rows ? PQnfields(rows) : 0;
+        if (ncol == 0) {
+            const char* tuples = rows ? PQcmdTuples(rows) : "";
+            changed += tuples && *tuples ? std::atol(tuples) : 0;
+            continue;
+        }
+        std::vector<Column> cols(static_cast<std::size_t>(ncol));
+        std::vector<Oid> oids(static_cast<std::size_t>(ncol));
+        for (int k = 0; k < ncol; ++k) {
+            const auto idx = static_cast<std::size_t>(k);
+            std::string name = PQfname(rows, k);
+            // The server gives unquoted names back in lower case: the statement's spelling, else the schema's.
+            if (name == lowerOf(name)) {
+                auto it = names.find(name);
+                name = it != names.end() ? it->second : Spelling(name);
+            }
+            cols[idx].Name = std::move(name);
+            oids[idx] = PQftype(rows, k);
+            SqlType t = SqlType::Unknown;
+            if (types && idx < types->size()) t = (*types)[idx];
+            if (t == SqlType::Unknown || t == SqlType::Null) t = columnType(oids[idx], PQfmod(rows, k));
+            cols[idx].Type = t;
+        }
+        const int nrow = PQntuples(rows);
+        std::vector<Recordset::Row> out;
+        out.reserve(static_cast<std::size_t>(nrow));
+        for (int r2 = 0; r2 < nrow; ++r2) {
+            Recordset::Row row;
+            row.reserve(static_cast<std::size_t>(ncol));
+            for (int k = 0; k < ncol; ++k) {
+                if (PQgetisnull(rows, r2, k)) {
+                    row.emplace_back();
+                    continue;
+                }
+                const auto idx = static_cast<std::size_t>(k);
+                row.push_back(readValue(std::string_view(PQgetvalue(rows, r2, k),
+                                                         static_cast<std::size_t>(PQgetlength(rows, r2, k))),
+                                        oids[idx], cols[idx].Type));
+            }
+            out.push_back(std::move(row));
+        }
+        result = Recordset(std::move(cols), std::move(out));
+    }
+    if (changes) *changes = changed;
+    return result;
+}
+
+void ServerBackend::begin(const std::string& statement) {
+    ensureConnected();
+    if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
+    try {
+        simple(statement);
+    } catch (const Error& e) {
+        // The connection was found gone as the transaction began: nothing had begun, so connect again.
+        if (std::string_view(e.what()) != LostConnectionMessage) throw;
+        lostSave_ = false;
+        connect();
+        simple(statement);
+    }
+}
+
+void ServerBackend::BeginSave() {
+    begin("BEGIN ISOLATION LEVEL READ COMMITTED");
+    try {
+        simple("SELECT pg_advisory_xact_lock(" + std::to_string(kSaveLockKey) + ")");
+    } catch (const Error&) {
+        if (InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
+        lostSave_ = false; // nothing of the save had begun
+        throw;
+    }
+}
+
+void ServerBackend::BeginRead() {
+    begin("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+}
+
+void ServerBackend::AddSpellings(std::string_view schemaText) {
+    std::map<std::string, std::string> names;
+    ServerStatements(schemaText, &names);
+    for (auto& [lower, spelling] : names)
+        schemaSpellings_.emplace(lower, spelling);
+}
+
+std::string ServerBackend::Spelling(const std::string& lowerName) const {
+    auto it = schemaSpellings_.find(lowerOf(lowerName));
+    return it == schemaSpellings_.end() ? lowerName : it->second;
+}
+
+std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Columns(const std::string& schema,
+                                                                                  const std::string& table) {
+    auto rs = Run("SELECT a.attname, a.atttypid, a.atttypmod FROM pg_catalog.pg_attribute a JOIN "
+                  "pg_catalog.pg_class c ON c.oid = a.attrelid JOIN pg_catalog.pg_namespace s ON s.oid = "
+                  "c.relnamespace WHERE s.nspname = $1 AND c.relname = $2 AND a.attnum > 0 AND NOT "
+                  "a.attisdropped ORDER BY a.attnum",
+                  {rt::Value(lowerOf(schema)), rt::Value(lowerOf(table))}, nullptr, nullptr);
+    if (rs.IsEOF()) return std::nullopt;
+    std::vector<std::pair<std::string, SqlType>> cols;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        cols.emplace_back(Spelling(rs.Fields(0).Text()),
+                          columnType(static_cast<Oid>(rs.Fields(1).ToDouble()), static_cast<int>(rs.Fields(2).ToDouble())));
+    return cols;
+}
+
+} // namespace db

@@ -1,0 +1,92 @@
+#pragma once
+// The database server behind db::Engine: one connection (libpq) to the database that holds the seven
+// databases as schemas (medicare, billing, ...). It runs the procedures' SQL after one pass that makes it the
+// server's (?N placeholders become $N, the SQLite name of the Medicare database `main.` becomes `medicare.`),
+// binds the values typed, reads the rows into the program's types, and says the server's faults in the
+// program's words. Only the Engine uses it.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/Recordset.h"
+#include "platform/db/ServerAddress.h"
+#include "platform/db/SqlType.h"
+#include "platform/runtime/Value.h"
+
+struct pg_conn;
+
+namespace db {
+
+// One statement of a text of the procedures' SQL, made the server's.
+struct ServerStatement {
+    std::string sql;
+    int parameters = 0;          // the highest $N it names
+    std::vector<bool> named;     // named[i]: $(i+1) appears in it
+    bool control = false;        // BEGIN, COMMIT, ROLLBACK, SAVEPOINT, RELEASE, SET, ...
+    bool reads = false;          // SELECT, VALUES, SHOW, a WITH that selects: changes nothing
+};
+
+// The one pass over a text of SQLite SQL: split into statements at the semicolons outside literals and
+// comments, ?N and ? placeholders made $N, `main.` made `medicare.`; literals, quoted names and comments are
+// never touched. `spellings` (when given) gets each name of the text in lower case with its spelling as
+// written, the first one kept.
+std::vector<ServerStatement> ServerStatements(std::string_view sqliteSql,
+                                              std::map<std::string, std::string>* spellings = nullptr);
+
+class ServerBackend {
+public:
+    // Connects; throws db::Error naming the server when it cannot.
+    explicit ServerBackend(const ServerAddress& address);
+    ServerBackend(const ServerBackend&) = delete;
+    ServerBackend& operator=(const ServerBackend&) = delete;
+    ~ServerBackend();
+
+    // Runs every statement of the text with the values bound as $1, $2, ...; the rows of the last one that
+    // has result columns are returned; `changes` gets the rows the others changed. Throws db::Error.
+    Recordset Run(std::string_view sql, const std::vector<rt::Value>& params, const std::vector<SqlType>* types,
+                  long* changes);
+
+    bool InTransaction() const;
+    // The longest a statement waits for a lock (another workstation's save) before it is refused as busy.
+    void SetLockTimeout(int milliseconds);
+    // A save: one transaction that first takes the one lock every save takes, so saves run one at a time.
+    void BeginSave();
+    // A read that sees the database as it was when it began, across the seven schemas.
+    void BeginRead();
+    // The program has ended the save the lost connection undid: the next statement may reconnect.
+    void ForgetLostSave() { lostSave_ = false; }
+
+    // The spellings of the schema's names (a result column the server gives back in lower case gets its
+    // spelling from the statement, else from these).
+    void AddSpellings(std::string_view schemaText);
+    // The columns of a table of a schema as the server describes them (name as the schema spells it, type);
+    // none when there is no such table.
+    std::optional<std::vector<std::pair<std::string, SqlType>>> Columns(const std::string& schema,
+                                                                        const std::string& table);
+    // The spelling a lower-case name has in the schema files, or the name itself.
+    std::string Spelling(const std::string& lowerName) const;
+
+    const ServerAddress& address() const { return address_; }
+
+private:
+    void connect();
+    void ensureConnected();
+    void applySession();
+    void begin(const std::string& statement); // a transaction, connecting again when the connection is gone
+    // Runs one statement; throws db::Error in the program's words.
+    struct Result;
+    Result exec(const ServerStatement& st, const std::vector<rt::Value>& params, std::string_view text,
+                bool typedText);
+    void simple(const std::string& sql);
+    [[noreturn]] void fail(void* result, std::string_view text, const std::map<std::string, std::string>& names);
+
+    ServerAddress address_;
+    pg_conn* conn_ = nullptr;
+    int lockTimeout_ = 30000;
+    bool lostSave_ = false; // the connection was lost inside a transaction the program has not yet ended
+    std::map<std::string, std::string> schemaSpellings_;
+};
+
+} // namespace db

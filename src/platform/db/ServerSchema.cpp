@@ -1,0 +1,401 @@
+#include "platform/db/ServerSchema.h"
+
+#include <cctype>
+
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/db/ServerBackend.h"
+
+namespace db {
+
+namespace {
+
+// The one lock two workstations starting at once take before they look at the schema's steps.
+constexpr const char* kSchemaLock = "SELECT pg_advisory_xact_lock(4919237105381049683)";
+
+std::string lowerText(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A statement of the schema cut into its pieces, each kept as written.
+struct Piece {
+    enum class Kind { Word, Literal, Name, Symbol, Blank } kind;
+    std::string text;
+    bool is(std::string_view word) const { return kind == Kind::Word && lowerText(text) == word; }
+};
+
+std::vector<Piece> cut(std::string_view s) {
+    std::vector<Piece> out;
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    auto nameChar = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; };
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        std::size_t j = i + 1;
+        Piece::Kind kind = Piece::Kind::Symbol;
+        if (std::isspace(c)) {
+            while (j < n && std::isspace(static_cast<unsigned char>(s[j])))
+                ++j;
+            kind = Piece::Kind::Blank;
+        } else if (s.compare(i, 2, "--") == 0) {
+            j = s.find('\n', i);
+            j = j == std::string_view::npos ? n : j;
+            kind = Piece::Kind::Blank;
+        } else if (c == '\'') {
+            while (j < n && !(s[j] == '\'' && !(j + 1 < n && s[j + 1] == '\'')))
+                j += s[j] == '\'' ? 2 : 1;
+            j = std::min(j + 1, n);
+            kind = Piece::Kind::Literal;
+        } else if (c == '"') {
+            while (j < n && s[j] != '"')
+                ++j;
+            j = std::min(j + 1, n);
+            kind = Piece::Kind::Name;
+        } else if (nameChar(c) && !std::isdigit(c)) {
+            while (j < n && nameChar(static_cast<unsigned char>(s[j])))
+                ++j;
+            kind = Piece::Kind::Word;
+        } else if (std::isdigit(c)) {
+            while (j < n && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.'))
+                ++j;
+            kind = Piece::Kind::Literal;
+        }
+        out.push_back({kind, std::string(s.substr(i, j - i))});
+        i = j;
+    }
+    return out;
+}
+
+std::string join(const std::vector<Piece>& pieces, std::size_t from = 0, std::size_t to = std::string::npos) {
+    std::string out;
+    for (std::size_t i = from; i < pieces.size() && i < to; ++i)
+        out += pieces[i].text;
+    return out;
+}
+
+// The index of the next piece that is not blank, from i on.
+std::size_t next(const std::vector<Piece>& p, std::size_t i) {
+    while (i < p.size() && p[i].kind == Piece::Kind::Blank)
+        ++i;
+    return i;
+}
+
+// The words every statement of the schema changes: SQLite's collation, functions and row number.
+void plainWords(std::vector<Piece>& p) {
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        if (p[i].is("collate")) {
+            const std::size_t k = next(p, i + 1);
+            if (k < p.size() && p[k].is("sqlsrv")) p[k].text = "medicare.sqlsrv";
+        } else if (p[i].is("ifnull")) {
+            p[i].text = "coalesce";
+        } else if (p[i].is("rowid")) {
+            p[i].text = "ctid";
+        }
+    }
+}
+
+bool isConstraintWord(const Piece& p) {
+    for (const char* w : {"primary", "not", "null", "default", "collate", "unique", "check", "references",
+                          "constraint", "generated", "autoincrement"})
+        if (p.is(w)) return true;
+    return false;
+}
+
+// One column of CREATE TABLE or ALTER TABLE ADD COLUMN: its name, SQLite's type, its constraints.
+std::string column(std::vector<Piece> p) {
+    plainWords(p);
+    std::size_t nameAt = next(p, 0);
+    if (nameAt >= p.size()) return join(p);
+    std::size_t typeFrom = nameAt + 1, typeTo = typeFrom;
+    int depth = 0;
+    for (std::size_t i = typeFrom; i < p.size(); ++i) {
+        if (depth == 0 && isConstraintWord(p[i])) break;
+        if (p[i].text == "(") ++depth;
+        if (p[i].text == ")") --depth;
+        typeTo = i + 1;
+    }
+    const std::string declared = join(p, typeFrom, typeTo);
+    bool primary = false, autoincrement = false;
+    for (std::size_t i = typeTo; i < p.size(); ++i) {
+        if (p[i].is("primary")) primary = true;
+        if (p[i].is("autoincrement")) {
+            autoincrement = true;
+            p[i].text.clear();
+        }
+    }
+    std::string type;
+    switch (TypeFromDeclaration(declared)) {
+    case SqlType::DateTime:
+        type = "timestamp(3)";
+        break;
+    case SqlType::Bit:
+        type = "smallint";
+        break;
+    case SqlType::Money:
+        type = "numeric(19,4)";
+        break;
+    case SqlType::Integer:
+        // SQLite's INTEGER PRIMARY KEY numbers new rows itself.
+        type = primary || autoincrement ? "bigint GENERATED BY DEFAULT AS IDENTITY" : "bigint";
+        break;
+    case SqlType::Float:
+        type = "double precision";
+        break;
+    default:
+        type = "text";
+        break;
+    }
+    return join(p, 0, typeFrom) + " " + type + " " + join(p, typeTo);
+}
+
+// CREATE TABLE [IF NOT EXISTS] name ( columns and constraints ) [WITHOUT ROWID]
+std::string table(const std::vector<Piece>& p) {
+    std::size_t open = 0;
+    while (open < p.size() && p[open].text != "(")
+        ++open;
+    if (open >= p.size()) return join(p);
+    std::string out = join(p, 0, open + 1);
+    std::vector<Piece> part;
+    int depth = 0;
+    std::size_t i = open + 1;
+    auto flush = [&] {
+        const std::size_t k = next(part, 0);
+        const bool constraint = k < part.size() && (part[k].is("primary") || part[k].is("unique") ||
+                                                    part[k].is("check") || part[k].is("foreign") ||
+                                                    part[k].is("constraint"));
+        if (constraint) {
+            plainWords(part);
+            out += join(part);
+        } else {
+            out += column(part);
+        }
+        part.clear();
+    };
+    for (; i < p.size(); ++i) {
+        if (depth == 0 && p[i].text == ")") break;
+        if (depth == 0 && p[i].text == ",") {
+            flush();
+            out += ",";
+            continue;
+        }
+        if (p[i].text == "(") ++depth;
+        if (p[i].text == ")") --depth;
+        part.push_back(p[i]);
+    }
+    flush();
+    out += ")";
+    return out; // WITHOUT ROWID and the like are SQLite's own
+}
+
+// The words of a trigger: CREATE TRIGGER [IF NOT EXISTS] name {BEFORE|AFTER} {INSERT|DELETE|UPDATE [OF cols]}
+// ON table [FOR EACH ROW] BEGIN body END
+std::vector<std::string> trigger(const std::vector<Piece>& p, const std::string& schema) {
+    std::vector<std::size_t> words;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (p[i].kind != Piece::Kind::Blank) words.push_back(i);
+    std::size_t w = 2; // after CREATE TRIGGER
+    auto word = [&](std::size_t k) -> const Piece& { return p[words[k]]; };
+    if (word(w).is("if")) w += 3;
+    const std::string name = word(w++).text;
+    std::string timing = "AFTER";
+    if (word(w).is("before") || word(w).is("after")) timing = lowerText(word(w++).text) == "before" ? "BEFORE" : "AFTER";
+    std::size_t onAt = w;
+    while (onAt < words.size() && !word(onAt).is("on"))
+        ++onAt;
+    std::string event = join(p, words[w], words[onAt]);
+    while (!event.empty() && std::isspace(static_cast<unsigned char>(event.back())))
+        event.pop_back();
+    const std::string tableName = word(onAt + 1).text;
+    std::size_t beginAt = onAt + 2;
+    while (beginAt < words.size() && !word(beginAt).is("begin"))
+        ++beginAt;
+    std::size_t endAt = words.size() - 1;
+    while (endAt > beginAt && !word(endAt).is("end"))
+        --endAt;
+    if (beginAt >= words.size() || endAt <= beginAt || onAt + 1 >= words.size())
+        throw Error("A trigger of the schema the server's schema cannot take", join(p));
+    std::vector<Piece> body(p.begin() + static_cast<std::ptrdiff_t>(words[beginAt] + 1),
+                            p.begin() + static_cast<std::ptrdiff_t>(words[endAt]));
+
+    // A trigger that only sets a column of the row just written (UPDATE t SET c = e WHERE rowid = NEW.rowid)
+    // sets it in the row before it is written: the server's trigger has no row number to find it by.
+    std::string function;
+    {
+        std::vector<std::size_t> b;
+        for (std::size_t i = 0; i < body.size(); ++i)
+            if (body[i].kind != Piece::Kind::Blank) b.push_back(i);
+        const std::size_t n = b.size();
+        const bool selfSet = n > 8 && body[b[0]].is("update") && lowerText(body[b[1]].text) == lowerText(tableName) &&
+                             body[b[2]].is("set") && body[b[n - 1]].text == ";" && body[b[n - 2]].is("rowid") &&
+                             body[b[n - 3]].text == "." && body[b[n - 4]].is("new") && body[b[n - 5]].text == "=" &&
+                             body[b[n - 6]].is("rowid") && body[b[n - 7]].is("where");
+        if (selfSet) {
+            std::vector<Piece> value(body.begin() + static_cast<std::ptrdiff_t>(b[4] + 1),
+                                     body.begin() + static_cast<std::ptrdiff_t>(b[n - 7]));
+            plainWords(value);
+            timing = "BEFORE";
+            std::string expression = join(value);
+            expression.erase(0, expression.find_first_not_of(" \t\n"));
+            function = "NEW." + body[b[3]].text + " := " + expression + ";\n    RETURN NEW;";
+        } else {
+            plainWords(body);
+            function = join(body) + "\n    RETURN NULL;";
+        }
+    }
+    const std::string qualified = schema + "." + name;
+    return {
+        "CREATE OR REPLACE FUNCTION " + qualified + "() RETURNS trigger LANGUAGE plpgsql SET search_path = " + schema +
+            ", medicare AS $medicare$\nBEGIN\n" +
+            function + "\nEND\n$medicare$",
+        "CREATE OR REPLACE TRIGGER " + name + " " + timing + " " + event + " ON " + tableName +
+            " FOR EACH ROW EXECUTE FUNCTION " + qualified + "()",
+    };
+}
+
+} // namespace
+
+std::vector<std::string> ServerDdl(std::string_view statement, const std::string& schema) {
+    auto p = cut(statement);
+    std::vector<std::size_t> words;
+    for (std::size_t i = 0; i < p.size() && words.size() < 4; ++i)
+        if (p[i].kind != Piece::Kind::Blank) words.push_back(i);
+    auto wordIs = [&](std::size_t k, std::string_view w) { return k < words.size() && p[words[k]].is(w); };
+    if (wordIs(0, "create") && wordIs(1, "table")) return {table(p)};
+    if (wordIs(0, "create") && wordIs(1, "trigger")) return trigger(p, schema);
+    if (wordIs(0, "alter") && wordIs(1, "table") && wordIs(3, "add")) {
+        std::size_t from = words[3] + 1;
+        std::size_t k = next(p, from);
+        if (k < p.size() && p[k].is("column")) from = k + 1;
+        return {join(p, 0, from) + column(std::vector<Piece>(p.begin() + static_cast<std::ptrdiff_t>(from), p.end()))};
+    }
+    if (wordIs(0, "insert") && wordIs(1, "or")) {
+        // OR IGNORE keeps the row already there; OR REPLACE is left a plain insert, so that a conflict on the
+        // server is an error rather than a different answer.
+        const bool ignore = wordIs(2, "ignore");
+        p.erase(p.begin() + static_cast<std::ptrdiff_t>(words[1]), p.begin() + static_cast<std::ptrdiff_t>(words[3]));
+        plainWords(p);
+        return {join(p) + (ignore ? " ON CONFLICT DO NOTHING" : "")};
+    }
+    plainWords(p);
+    return {join(p)};
+}
+
+void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& sources) {
+    for (const auto& source : sources)
+        server.AddSpellings(source.text);
+    server.Run("BEGIN", {}, nullptr, nullptr);
+    try {
+        server.Run(kSchemaLock, {}, nullptr, nullptr);
+        std::string setup;
+        for (const auto& name : DatabaseNames())
+            setup += "CREATE SCHEMA IF NOT EXISTS " + lowerText(name) + ";\n";
+        // SQL Server's comparison as the embedded engine's SQLSRV collation makes it: without regard to case,
+        // the accents deciding only between texts otherwise equal.
+        setup += "CREATE COLLATION IF NOT EXISTS medicare.sqlsrv (provider = icu, locale = 'und-u-ks-level2', "
+                 "deterministic = false);\n"
+                 "CREATE TABLE IF NOT EXISTS public.medicare_schema_step (database text PRIMARY KEY, step integer "
+                 "NOT NULL)";
+        server.Run(setup, {}, nullptr, nullptr);
+        for (const auto& source : sources) {
+            const std::string schema = lowerText(source.database);
+            const auto steps = SchemaSteps(source);
+            const int latest = steps.empty() ? 0 : steps.back().number;
+            auto rs = server.Run("SELECT step FROM public.medicare_schema_step WHERE database = $1",
+                                 {rt::Value(schema)}, nullptr, nullptr);
+            const int reached = rs.IsEOF() ? 0 : static_cast<int>(rs.Fields(0).ToDouble());
+            if (reached > latest)
+                throw Error("The " + source.database + " schema of the database server was made by a newer version " +
+                                "of the program (its schema is at step " + std::to_string(reached) +
+                                "; this version knows up to step " + std::to_string(latest) +
+                                "). Start the newer version of the program.",
+                            "SELECT step FROM public.medicare_schema_step");
+            if (reached == latest) continue;
+            // The step's unqualified names land in its own schema.
+            server.Run("SET LOCAL search_path = " + schema + ", medicare", {}, nullptr, nullptr);
+            for (const auto& step : steps) {
+                if (step.number <= reached) continue;
+                const std::string at = "Schema " + source.database + " step " + std::to_string(step.number) + ": ";
+                for (const auto& statement : ServerStatements(step.sql))
+                    for (const auto& ddl : ServerDdl(statement.sql, schema)) {
+                        try {
+                            server.Run(ddl, {}, nullptr, nullptr);
+                        } catch (const Error& e) {
+                            throw Error(at + e.what(), ddl);
+                        }
+                    }
+            }
+            server.Run("INSERT INTO public.medicare_schema_step (database, step) VALUES ($1, $2) ON CONFLICT "
+                       "(database) DO UPDATE SET step = excluded.step",
+                       {rt::Value(schema), rt::Value(static_cast<std::int64_t>(latest))}, nullptr, nullptr);
+            server.Run("SET LOCAL search_path = medicare, public", {}, nullptr, nullptr);
+        }
+        server.Run("COMMIT", {}, nullptr, nullptr);
+    } catch (...) {
+        if (server.InTransaction()) server.Run("ROLLBACK", {}, nullptr, nullptr);
+        throw;
+    }
+}
+
+namespace {
+
+const char* serverType(SqlType t) {
+    switch (t) {
+    case SqlType::Integer:
+        return "bigint";
+    case SqlType::Float:
+        return "double precision";
+    case SqlType::Money:
+        return "numeric";
+    case SqlType::DateTime:
+        return "timestamp";
+    case SqlType::Bit:
+        return "smallint";
+    default:
+        return "text";
+    }
+}
+
+} // namespace
+
+std::string ServerFunctionDdl(const ServerFunction& f) {
+    std::string arguments;
+    for (SqlType t : f.arguments)
+        arguments += std::string(arguments.empty() ? "" : ", ") + serverType(t);
+    std::string body;
+    for (const auto& st : ServerStatements(f.query))
+        body += (body.empty() ? "" : ";\n") + st.sql;
+    std::string path = "medicare";
+    for (const auto& name : DatabaseNames())
+        if (name != "Medicare") path += ", " + lowerText(name);
+    return "CREATE OR REPLACE FUNCTION medicare." + lowerText(f.name) + "(" + arguments + ") RETURNS " +
+           serverType(f.result) + " LANGUAGE sql STABLE SET search_path = " + path + " AS $medicare$\n" + body +
+           "\n$medicare$";
+}
+
+void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunction>& functions) {
+    if (functions.empty()) return;
+    server.Run("BEGIN", {}, nullptr, nullptr);
+    try {
+        server.Run(kSchemaLock, {}, nullptr, nullptr);
+        // A body names tables of the program's schema, which a schema of a test's own may not have: it is
+        // checked when it runs.
+        server.Run("SET LOCAL check_function_bodies = off", {}, nullptr, nullptr);
+        for (const auto& f : functions) {
+            const std::string ddl = ServerFunctionDdl(f);
+            try {
+                server.Run(ddl, {}, nullptr, nullptr);
+            } catch (const Error& e) {
+                throw Error("The function " + f.name + " cannot be made on the database server: " + e.what(), ddl);
+            }
+        }
+        server.Run("COMMIT", {}, nullptr, nullptr);
+    } catch (...) {
+        if (server.InTransaction()) server.Run("ROLLBACK", {}, nullptr, nullptr);
+        throw;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,230 @@
+// A save's transaction, its guards and savepoints, and two workstations saving at once, the same on the
+// embedded engine and on the server; and on the server, a connection lost in the middle of a save.
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "platform/db/Busy.h"
+#include "platform/db/RecordStamp.h"
+
+namespace {
+
+using rt::Value;
+
+class Saves : public dbtest::BothBackends {
+protected:
+    void SetUp() override {
+        BothBackends::SetUp();
+        if (IsSkipped()) return;
+        c = Open();
+        for (const char* name : {"ALPHA", "BRAVO", "CHARLIE"})
+            c->engine().Exec("INSERT INTO tbPeople (Name, Visits) VALUES (?1, 1)", {Value(name)});
+    }
+    long Count(db::Connection& on) { return static_cast<long>(on.engine().Query("SELECT count(*) FROM tbPeople").Fields(0).ToDouble()); }
+    long Count() { return Count(*c); }
+    void Add(db::Connection& on, const char* name) {
+        on.engine().Exec("INSERT INTO tbPeople (Name) VALUES (?1)", {Value(name)});
+    }
+    static std::string Failure(const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const db::Error& e) {
+            return e.what();
+        }
+        return "";
+    }
+    std::unique_ptr<db::Connection> c;
+};
+INSTANTIATE_TEST_SUITE_P(Backends, Saves, dbtest::Backends(), dbtest::BackendName);
+
+TEST_P(Saves, ACommitKeepsAndARollbackUndoes) {
+    c->BeginTrans();
+    EXPECT_TRUE(c->InTransaction());
+    c->engine().Exec("DELETE FROM tbPeople");
+    EXPECT_EQ(Count(), 0);
+    c->RollbackTrans();
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(Count(), 3);
+
+    c->BeginTrans();
+    EXPECT_THROW(c->BeginTrans(), db::Error); // no silent nesting
+    Add(*c, "DELTA");
+    c->CommitTrans();
+    EXPECT_EQ(Count(), 4);
+    EXPECT_THROW(c->CommitTrans(), db::Error);
+    EXPECT_THROW(c->RollbackTrans(), db::Error);
+}
+
+// A statement the engine refuses inside a save undoes itself only; the save goes on and decides.
+TEST_P(Saves, AFailedStatementInsideASaveUndoesOnlyItself) {
+    {
+        db::Transaction t(*c);
+        Add(*c, "DELTA");
+        EXPECT_THROW(Add(*c, "alpha"), db::Error); // the key, without regard to case
+        EXPECT_THROW(c->engine().Query("SELECT Nothing FROM tbPeople"), db::Error);
+        Add(*c, "ECHO");
+        t.Commit();
+    }
+    EXPECT_EQ(Count(), 5);
+    // A guard left without its commit after a failure leaves nothing of its save.
+    try {
+        db::Transaction t(*c);
+        c->engine().Exec("UPDATE tbPeople SET Visits = 9");
+        Add(*c, "Bravo");
+        t.Commit();
+    } catch (const db::Error&) {
+    }
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(c->engine().Query("SELECT count(*) FROM tbPeople WHERE Visits = 9").Fields(0).ToDouble(), 0);
+}
+
+TEST_P(Saves, AnInnerGuardUndoesOnlyItsOwnStatements) {
+    {
+        db::Transaction outer(*c);
+        Add(*c, "DELTA");
+        {
+            db::Transaction inner(*c);
+            Add(*c, "ECHO");
+            inner.Commit();
+        }
+        {
+            db::Transaction inner(*c);
+            Add(*c, "FOXTROT");
+        }
+        EXPECT_TRUE(c->InTransaction());
+        outer.Commit();
+    }
+    EXPECT_EQ(Count(), 5);
+    EXPECT_EQ(c->engine().Query("SELECT Name FROM tbPeople WHERE Name = 'foxtrot'").RecordCount(), 0);
+}
+
+// Saves run one at a time: a second workstation's save waits for the first within its time-out, and past it
+// is told another workstation is saving; once the first is done it saves.
+TEST_P(Saves, ASecondWorkstationsSaveWaitsAndIsToldSo) {
+    auto other = Open();
+    other->SetCommandTimeout(0);
+    c->BeginTrans();
+    Add(*c, "DELTA");
+    EXPECT_EQ(Failure([&] { other->BeginTrans(); }), db::BusyMessage);
+    EXPECT_FALSE(other->InTransaction());
+    c->CommitTrans();
+    other->BeginTrans();
+    Add(*other, "ECHO");
+    other->CommitTrans();
+    EXPECT_EQ(Count(*other), 5);
+}
+
+// Two workstations save one record: the second save, begun on a stamp read before the first one's save,
+// is refused with the message naming the record, and nothing of it is kept.
+TEST_P(Saves, TwoWorkstationsSavingOneRecordMeetTheStampRefusal) {
+    if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
+    auto other = Open(dbtest::SmallSchema());
+    c->engine().Exec("CREATE TABLE IF NOT EXISTS tbRecordStamp (RecordKind TEXT, RecordKey TEXT, Stamp INTEGER)");
+    const auto record = db::StampedRecord::Of("person", "ALPHA", "person", "Person ALPHA");
+    db::RecordStamps here, there;
+    here.Read(*c, record);
+    there.Read(*other, record);
+    {
+        db::Transaction t(*c);
+        here.Saved(*c, record);
+        t.Commit();
+    }
+    std::string refused;
+    try {
+        db::Transaction t(*other);
+        other->engine().Exec("UPDATE tbPeople SET Visits = 7 WHERE Name = 'ALPHA'");
+        there.Saved(*other, record);
+        t.Commit();
+    } catch (const db::ChangedElsewhere& e) {
+        refused = e.what();
+    }
+    EXPECT_NE(refused.find("Person ALPHA was saved on another workstation"), std::string::npos) << refused;
+    EXPECT_EQ(c->engine().Query("SELECT Visits FROM tbPeople WHERE Name = 'ALPHA'").Fields(0), Value(std::int64_t{1}));
+}
+
+// ---- the server only ----------------------------------------------------------------------------------
+
+class ServerSaves : public Saves {
+protected:
+    // Ends the server's process of a connection, as a restart or a network failure would, and waits until it
+    // is gone.
+    void Kill(double pid) {
+        pg_->Admin("SELECT pg_terminate_backend(" + std::to_string(static_cast<long long>(pid)) + ", 10000)");
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Backends, ServerSaves, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
+
+// The server ends the workstation's connection in the middle of a save (a restart, a network failure):
+// nothing of the save is kept, the clerk is told, the save's end is refused as undone, and the next action
+// connects again.
+TEST_P(ServerSaves, AConnectionLostInTheMiddleOfASaveLeavesNothingAndTheNextActionReconnects) {
+    const auto pid = c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
+    c->BeginTrans();
+    Add(*c, "DELTA");
+    c->engine().Exec("UPDATE tbPeople SET Visits = 5");
+    Kill(pid);
+    EXPECT_EQ(Failure([&] { Add(*c, "ECHO"); }), db::LostConnectionMessage);
+    EXPECT_FALSE(c->InTransaction());
+    // Whatever runs next inside the undone save is refused, up to its end.
+    EXPECT_EQ(Failure([&] { c->engine().Query("SELECT 1"); }), db::LostConnectionMessage);
+    EXPECT_FALSE(Failure([&] { c->CommitTrans(); }).empty());
+
+    auto other = Open();
+    EXPECT_EQ(Count(*other), 3) << "nothing of the save was kept";
+    EXPECT_EQ(other->engine().Query("SELECT count(*) FROM tbPeople WHERE Visits = 5").Fields(0).ToDouble(), 0);
+
+    // The next action connects again.
+    EXPECT_EQ(Count(), 3);
+    EXPECT_NE(c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble(), pid);
+    db::Transaction t(*c);
+    Add(*c, "DELTA");
+    t.Commit();
+    EXPECT_EQ(Count(*other), 4);
+}
+
+// A connection lost between two actions outside a save (the server restarted overnight): the next read, the
+// next write and the next save connect again on their own.
+TEST_P(ServerSaves, AConnectionLostBetweenActionsIsMadeAgainByTheNextAction) {
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+    };
+    const Case cases[] = {
+        {"a read", [&] { EXPECT_EQ(Count(), 3); }},
+        {"a write alone", [&] { c->engine().Exec("UPDATE tbPeople SET Visits = Visits + 1"); }},
+        {"a save", [&] {
+             db::Transaction t(*c);
+             c->engine().Exec("UPDATE tbPeople SET Visits = Visits + 1");
+             t.Commit();
+         }},
+        {"a read transaction", [&] {
+             c->BeginRead();
+             EXPECT_EQ(Count(), 3);
+             c->CommitTrans();
+         }},
+    };
+    for (const auto& cs : cases) {
+        const auto pid = c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
+        Kill(pid);
+        EXPECT_EQ(Failure(cs.action), "") << cs.what;
+        EXPECT_NE(c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble(), pid) << cs.what;
+    }
+    EXPECT_EQ(c->engine().Query("SELECT Visits FROM tbPeople WHERE Name = 'ALPHA'").Fields(0), Value(std::int64_t{3}));
+}
+
+// A read transaction sees the seven schemas as they were when it began, while other workstations save.
+TEST_P(ServerSaves, AReadSeesTheDatabaseAsItWasWhenItBegan) {
+    auto other = Open();
+    c->BeginRead();
+    EXPECT_EQ(Count(), 3);
+    other->BeginTrans();
+    Add(*other, "DELTA");
+    other->engine().Exec("INSERT INTO billing.tbBill (IDNum, Amount) VALUES ('DELTA', 5)");
+    other->CommitTrans();
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(c->engine().Query("SELECT count(*) FROM billing.tbBill").Fields(0).ToDouble(), 0);
+    EXPECT_THROW(Add(*c, "ECHO"), db::Error) << "a read writes nothing";
+    c->CommitTrans();
+    EXPECT_EQ(Count(), 4);
+}
+
+} // namespace
