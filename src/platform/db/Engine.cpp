@@ -451,6 +451,18 @@ const Procedure* FindProcedure(std::string_view name) {
     return it == procedures().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ProcedureNames() {
+    ensureProceduresRegistered();
+    std::lock_guard lock(registryMutex());
+    std::vector<std::string> names;
+    for (const auto& [name, proc] : procedures())
+        names.push_back(name);
+    for (const auto& [name, proc] : queryProcedures())
+        if (!procedures().count(name)) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void UnregisterProcedure(std::string_view name) {
     std::lock_guard lock(registryMutex());
     procedures().erase(lower(name));

@@ -176,6 +176,8 @@ struct ProcQuery {
 using QueryProcedure = std::function<ProcQuery(Engine&, const ProcArgs&)>;
 void RegisterQueryProcedure(std::string_view name, QueryProcedure proc);
 const QueryProcedure* FindQueryProcedure(std::string_view name);
+// The names of the registered procedures (in lower case), sorted.
+std::vector<std::string> ProcedureNames();
 // Forgets a procedure (tests that put a procedure of their own in place of a missing one).
 void UnregisterProcedure(std::string_view name);
 // A scalar function is made a SQLite function of that name on every engine opened after it is registered.

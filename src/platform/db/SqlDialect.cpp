@@ -71,6 +71,10 @@ std::string SqlDialect::ClockText(std::string_view date) const {
                           ") AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) END"});
 }
 
+std::string SqlDialect::DateValue(std::string_view date) const {
+    return server() ? sqlDialectCat({"CAST(", date, " AS timestamp)"}) : std::string(date);
+}
+
 std::string SqlDialect::Day(std::string_view date) const {
     return server() ? sqlDialectCat({"CAST(", date, " AS date)"}) : sqlDialectCat({"date(", date, ")"});
 }
@@ -102,7 +106,8 @@ std::string SqlDialect::SameDay(std::string_view a, std::string_view b) const {
 }
 
 std::string SqlDialect::Now() const {
-    return "getdate()";
+    // The server's clock at this moment, as the translator's getdate() reads it.
+    return server() ? "CAST(clock_timestamp() AS timestamp(3))" : "getdate()";
 }
 
 std::string SqlDialect::LocalNow() const {
@@ -136,8 +141,13 @@ std::string SqlDialect::Greatest(std::string_view a, std::string_view b) const {
 
 std::string SqlDialect::LeadingInteger(std::string_view text) const {
     if (!server()) return sqlDialectCat({"CAST(", text, " AS INTEGER)"});
-    return sqlDialectCat({"CASE WHEN ", text, " IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(", text,
-                          " AS text) from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
+    return sqlDialectCat({"CASE WHEN CAST(", text, " AS text) IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(",
+                          text, " AS text) from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
+}
+
+std::string SqlDialect::WholeOrZero(std::string_view column) const {
+    if (server()) return sqlDialectCat({"coalesce(CAST(", column, " AS bigint), 0)"});
+    return sqlDialectCat({"CAST(CASE WHEN trim(coalesce(", column, ", '')) = '' THEN 0 ELSE ", column, " END AS INTEGER)"});
 }
 
 std::string SqlDialect::CaseInsensitive() const {
@@ -151,7 +161,8 @@ std::string SqlDialect::Like(std::string_view value, std::string_view pattern, b
     // The server cannot LIKE under the case-insensitive collation: both sides upper-cased by it and matched
     // byte for byte, as the translator's statements match (the value as a blank-padded text, whose trailing
     // blanks do not count); no escape character but the one asked for.
-    return sqlDialectCat({"(upper(CAST((", value, ") AS bpchar)) COLLATE \"C\"", negated ? " NOT LIKE " : " LIKE ",
+    return sqlDialectCat({"(upper(CAST((", value, ") AS bpchar) COLLATE sqlsrv) COLLATE \"C\"",
+                          negated ? " NOT LIKE " : " LIKE ",
                           "upper(CAST((", pattern, ") AS text) COLLATE sqlsrv) COLLATE \"C\"",
                           escape.empty() ? std::string(" ESCAPE ''") : esc, ")"});
 }

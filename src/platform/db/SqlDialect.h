@@ -26,6 +26,9 @@ public:
     std::string MonthDay(std::string_view date) const;
     // The time of day of a date as 'hh:mm AM'; null stays null.
     std::string ClockText(std::string_view date) const;
+    // A date parameter (or expression) read as a date where the server cannot tell its type from its place
+    // (a parameter only tested for null, or standing both as a date and as a day).
+    std::string DateValue(std::string_view date) const;
     // The calendar day of a date, comparable with another's.
     std::string Day(std::string_view date) const;
     // The day after a date (midnight that ends its day when the date has no time).
@@ -56,6 +59,10 @@ public:
     // The whole number a text starts with, as the embedded engine reads one: leading blanks and a sign
     // allowed, 0 when it starts with no digit; null stays null.
     std::string LeadingInteger(std::string_view text) const;
+
+    // A whole number column that the embedded engine may hold empty text in (a window wrote ''): 0 for
+    // empty text or null, else its whole part. A server's column holds numbers only.
+    std::string WholeOrZero(std::string_view column) const;
 
     // --- text ---
     // The text's case-insensitive comparison (trailing blanks ignored, Ñ after N): appended to a column or

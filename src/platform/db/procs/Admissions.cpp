@@ -80,8 +80,8 @@ std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& s
                "SELECT IDNum FROM main.tbMedPatient WHERE HospNum = ?1) "
                "AND coalesce(P.HospNum, M.HospNum) = ?1 AND ?1 <> ''";
     if (scope == DaysScope::PatientOWWA)
-        sql += " AND EXISTS (SELECT 1 FROM main.tbMedType T WHERE T.Code = CAST(M.MemberType AS INTEGER) "
-               "AND T.Name = 'OWWA')";
+        sql += " AND EXISTS (SELECT 1 FROM main.tbMedType T WHERE T.Code = " + e.dialect().LeadingInteger("M.MemberType") +
+               " AND T.Name = 'OWWA')";
     auto rs = e.Query(sql, {key});
     const rt::DateTime today = rt::DateTime::Now().DatePart();
     std::int64_t days = 0;

@@ -80,7 +80,7 @@ Recordset LoadSOAPHICSplit(Engine& e, const ProcArgs& a) {
         "SELECT 1 AS k, 'CR1' AS r, 'FIRST CASE RATE ' || coalesce(FirstICDRVS, '') AS d, "
         "coalesce(FirstICDRVSAmount, 0) AS v FROM main.tbMedActual_Package WHERE IDNum = ?1 "
         "UNION ALL SELECT 2, 'CR2', 'SECOND CASE RATE ' || coalesce(SecondICDRVS, ''), "
-        "coalesce(SecondICDRVSAmount, 0) FROM main.tbMedActual_Package WHERE IDNum = ?1) WHERE v <> 0",
+        "coalesce(SecondICDRVSAmount, 0) FROM main.tbMedActual_Package WHERE IDNum = ?1) C WHERE v <> 0",
         {idNum, user});
     return Nothing();
 }

@@ -87,25 +87,18 @@ Recordset AnyDescription(Engine& e, const ProcArgs& a) {
     return search(e, a, Case::First, Match::Description);
 }
 
-// A whole number stored in a column that the terms window may have filled with empty text: 0 then.
-constexpr const char* kWhole = "CAST(CASE WHEN trim(coalesce(%1, '')) = '' THEN 0 ELSE %1 END AS INTEGER)";
-
-std::string whole(const std::string& column) {
-    std::string s = kWhole;
-    for (std::size_t at; (at = s.find("%1")) != std::string::npos;)
-        s.replace(at, 2, column);
-    return s;
-}
 
 // Medic_LoadCaseRateTerms(code, case type): the code's terms for the list, by term number. The case type
 // ("ICD" or "RVS") only says which kind of code it is; the code alone keys the rows.
 Recordset LoadCaseRateTerms(Engine& e, const ProcArgs& a) {
-    std::string sql = "SELECT " + whole("TermNum") + " AS \"No.\", " + "CASE WHEN " + whole("Age") +
-                      " = 0 THEN '' ELSE CAST(" + whole("Age") + " AS TEXT) END AS Age, " + "CASE " +
-                      whole("Terms") +
+    // A column the terms window may have filled with empty text reads as 0.
+    const SqlDialect& d = e.dialect();
+    std::string sql = "SELECT " + d.WholeOrZero("TermNum") + " AS \"No.\", " + "CASE WHEN " + d.WholeOrZero("Age") +
+                      " = 0 THEN '' ELSE CAST(" + d.WholeOrZero("Age") + " AS TEXT) END AS Age, " + "CASE " +
+                      d.WholeOrZero("Terms") +
                       " WHEN 1 THEN 'Above' WHEN 2 THEN 'Below' WHEN 3 THEN 'Only' WHEN 4 THEN 'All' "
                       "ELSE '' END AS Terms, " +
-                      whole("Hours") + " AS Hours, " +
+                      d.WholeOrZero("Hours") + " AS Hours, " +
                       "CASE WHEN coalesce(Status, 0) = 1 THEN 'Active' ELSE 'Inactive' END AS Status "
                       "FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 ORDER BY 1";
     return e.Query(sql, {rt::Value(Trimmed(a, 0))});
@@ -113,10 +106,11 @@ Recordset LoadCaseRateTerms(Engine& e, const ProcArgs& a) {
 
 // Medic_LoadCaseRateTermInfo(code, case type, term number): one term for editing.
 Recordset LoadCaseRateTermInfo(Engine& e, const ProcArgs& a) {
-    std::string sql = "SELECT " + whole("Age") + " AS Age, " + whole("Hours") + " AS hours, " +
-                      whole("Terms") + " AS Terms, CAST(coalesce(Status, 0) AS INTEGER) AS StatusTerms, " +
-                      whole("TermNum") + " AS \"No\" FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND " +
-                      whole("TermNum") + " = CAST(?2 AS INTEGER)";
+    const SqlDialect& d = e.dialect();
+    std::string sql = "SELECT " + d.WholeOrZero("Age") + " AS Age, " + d.WholeOrZero("Hours") + " AS hours, " +
+                      d.WholeOrZero("Terms") + " AS Terms, CAST(coalesce(Status, 0) AS INTEGER) AS StatusTerms, " +
+                      d.WholeOrZero("TermNum") + " AS \"No\" FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND " +
+                      d.WholeOrZero("TermNum") + " = " + d.LeadingInteger("?2");
     std::vector<SqlType> types{SqlType::Integer, SqlType::Integer, SqlType::Integer, SqlType::Bit,
                                SqlType::Integer};
     return e.Query(sql, {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 2))}, &types);
@@ -129,7 +123,8 @@ Recordset LoadCaseRateTermInfo(Engine& e, const ProcArgs& a) {
 Recordset CaseRateCondition(Engine& e, const ProcArgs& a) {
     std::string ageText = Trimmed(a, 1);
     double age = rt::Val(ageText);
-    auto rs = e.Query("SELECT " + whole("Age") + ", " + whole("Terms") + ", " + whole("Hours") +
+    const SqlDialect& d = e.dialect();
+    auto rs = e.Query("SELECT " + d.WholeOrZero("Age") + ", " + d.WholeOrZero("Terms") + ", " + d.WholeOrZero("Hours") +
                           " FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND coalesce(Status, 0) = 1",
                       {rt::Value(Trimmed(a, 0))});
     int bestRank = 0;

@@ -49,7 +49,7 @@ Recordset GetDiagnosis(Engine& e, const ProcArgs& a) {
     return e.Query(
         "SELECT '' AS AdmDiagnosis, FinalDiagnosis, '' AS ICDDiagnosis, '' AS ICDCode, '' AS ICDDescription "
         "FROM (SELECT FinalDiagnosis FROM patient_data.tbPatientHistory WHERE IDNum = ?1 "
-        "UNION ALL SELECT Findings FROM patient_data.tbOutPatientHistory WHERE IDNum = ?1) "
+        "UNION ALL SELECT Findings FROM patient_data.tbOutPatientHistory WHERE IDNum = ?1) H "
         "WHERE trim(coalesce(FinalDiagnosis, '')) <> '' LIMIT 1",
         {Trimmed(a, 0)});
 }

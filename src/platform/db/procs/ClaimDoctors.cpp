@@ -86,7 +86,7 @@ Recordset GetPF(Engine& e, const ProcArgs& a) {
                        "AND (?3 = '' OR NOT EXISTS (SELECT 1 FROM main.tbMedDoctors WHERE IDNum = ?1 AND "
                        "DocCode = ?2 UNION ALL SELECT 1 FROM main.tbMedActualDoctor WHERE IDNum = ?1 AND "
                        "DoctorID = ?2))"
-                       ") ORDER BY k, r LIMIT 1",
+                       ") F ORDER BY k, r LIMIT 1",
                    {idNum, Trimmed(a, 1), Trimmed(a, 2)});
 }
 

@@ -210,8 +210,9 @@ Recordset ClaimStatus(Engine& e, const ProcArgs& a) {
 // ---- Earlier availments ----
 
 // The confinements of a claim row C since a start date: admitted or still confined on or after it.
-std::string SinceSql() {
-    return "(?2 IS NULL OR coalesce(C.DcrDate, C.AdmDate) >= ?2 OR C.DcrDate IS NULL)";
+std::string SinceSql(const SqlDialect& d) {
+    const std::string since = d.DateValue("?2");
+    return "(" + since + " IS NULL OR coalesce(C.DcrDate, C.AdmDate) >= " + since + " OR C.DcrDate IS NULL)";
 }
 
 // The charges per category and the days of each confinement, as the account lists show them.
@@ -241,7 +242,7 @@ Recordset GetPatientAccount(Engine& e, const ProcArgs& a) {
                        "coalesce(C.AdmDiagnosis, '') AS Diagnosis, " + ChargeColumns(e.dialect()) +
                        "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE C.HospNum = ?1 "
                        "AND ?1 <> '' AND C.AdmDate IS NOT NULL AND " +
-                       SinceSql() + " ORDER BY C.AdmDate, C.IDNum",
+                       SinceSql(e.dialect()) + " ORDER BY C.AdmDate, C.IDNum",
                    {Trimmed(a, 0), StartArg(a, "Medic_GetPatientAccount")});
 }
 
@@ -266,7 +267,7 @@ Recordset GetMemberAccount(Engine& e, const ProcArgs& a) {
                        "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE ?1 <> '' AND "
                        "(C.MemberNumber = ?1 OR C.IDNum IN (SELECT IDNum FROM main.tbMedRelationship WHERE "
                        "Membernumber = ?1)) AND C.AdmDate IS NOT NULL AND " +
-                       SinceSql() + " ORDER BY C.AdmDate, C.IDNum",
+                       SinceSql(e.dialect()) + " ORDER BY C.AdmDate, C.IDNum",
                    {Trimmed(a, 0), StartArg(a, "Medic_GetMemberAccount")});
 }
 

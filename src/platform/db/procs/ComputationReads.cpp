@@ -24,7 +24,7 @@ using procsupport::Trimmed;
 Recordset GetCaseType(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT CASE upper(t) WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' ELSE upper(t) END AS CaseType "
                    "FROM (SELECT trim(CaseType) AS t, 1 AS k FROM main.tbMedPatientCase WHERE IDNum = ?1 "
-                   "UNION ALL SELECT trim(CaseType), 2 FROM main.tbMedPatient WHERE IDNum = ?1) "
+                   "UNION ALL SELECT trim(CaseType), 2 FROM main.tbMedPatient WHERE IDNum = ?1) C "
                    "WHERE upper(t) IN ('A', 'B', 'C', 'D', 'O', 'I') ORDER BY k LIMIT 1",
                    {Trimmed(a, 0)});
 }

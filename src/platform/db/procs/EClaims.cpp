@@ -472,14 +472,14 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
     std::vector<Recordset::Row> rows;
     if (kind == "1") {
         Recordset r = e.Query("SELECT ICDCode FROM main.tbMedDiagnosis WHERE IDNum = ?1 AND "
-                              "trim(coalesce(ICDCode, '')) <> '' ORDER BY CAST(DiagID AS INTEGER), DiagID",
+                              "trim(coalesce(ICDCode, '')) <> '' ORDER BY " + e.dialect().LeadingInteger("DiagID") + ", DiagID",
                               {key});
         for (; !r.IsEOF(); r.MoveNext()) rows.push_back({r.Fields("ICDCode")});
         return Columns({"ICDCode"}, std::move(rows));
     }
     if (kind == "2") {
         Recordset r = e.Query("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality FROM main.tbMedDiagnosis "
-                              "WHERE IDNum = ?1 ORDER BY CAST(DiagID AS INTEGER), DiagID",
+                              "WHERE IDNum = ?1 ORDER BY " + e.dialect().LeadingInteger("DiagID") + ", DiagID",
                               {key});
         for (; !r.IsEOF(); r.MoveNext()) {
             // As recorded: a missing side is not "not applicable".

@@ -13,15 +13,16 @@ namespace {
 // Medic_GetMemberType(admission number): the member-type code of the claim (a number; 0 when the claim
 // has none). No row without a claim.
 Recordset GetMemberType(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT CAST(coalesce(MemberType, 0) AS INTEGER) AS MemberType FROM main.tbMedPatient "
-                   "WHERE IDNum = ?1",
+    return e.Query("SELECT coalesce(" + e.dialect().LeadingInteger("MemberType") +
+                       ", 0) AS MemberType FROM main.tbMedPatient WHERE IDNum = ?1",
                    {Arg(a, 0)});
 }
 
 // Medic_GetMedicareCategory(admission number): the name of the claim's membership ("SSS", "OWWA", ...).
 Recordset GetMedicareCategory(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT T.Name AS Category FROM main.tbMedPatient M "
-                   "LEFT JOIN main.tbMedType T ON T.Code = CAST(M.MemberType AS INTEGER) WHERE M.IDNum = ?1",
+                   "LEFT JOIN main.tbMedType T ON T.Code = " + e.dialect().LeadingInteger("M.MemberType") +
+                       " WHERE M.IDNum = ?1",
                    {Arg(a, 0)});
 }
 

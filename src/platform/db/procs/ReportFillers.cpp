@@ -25,14 +25,15 @@ Recordset DailyDischarges(Engine& e, const ProcArgs& a) {
     const rt::Value d = procsupport::DateValue(day->DatePart());
     procsupport::Atomically(e, "daily_discharges", [&] {
         const SqlDialect& sql = e.dialect();
-        e.Exec("DELETE FROM patient_data.tbAdmRepDailyDischarges WHERE " + sql.Day("ReportDate") + " = " + sql.Day("?1"),
+        const std::string day = sql.DateValue("?1");
+        e.Exec("DELETE FROM patient_data.tbAdmRepDailyDischarges WHERE " + sql.Day("ReportDate") + " = " + sql.Day(day),
                {d});
         e.Exec("INSERT INTO patient_data.tbAdmRepDailyDischarges (ReportDate, IDNum, HospNum, PatientName, AdmDate, "
                "DcrDate, RoomID) "
-               "SELECT ?1, P.IDNum, P.HospNum, trim(coalesce(M.LastName, '') || ', ' || coalesce(M.FirstName, '') || ' ' "
+               "SELECT " + day + ", P.IDNum, P.HospNum, trim(coalesce(M.LastName, '') || ', ' || coalesce(M.FirstName, '') || ' ' "
                "|| coalesce(M.MiddleName, '')), P.AdmDate, P.DcrDate, P.RoomID FROM patient_data.tbPatient P "
                "LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
-               "WHERE P.DcrDate IS NOT NULL AND " + sql.Day("P.DcrDate") + " = " + sql.Day("?1"),
+               "WHERE P.DcrDate IS NOT NULL AND " + sql.Day("P.DcrDate") + " = " + sql.Day(day),
                {d});
     });
     return Nothing();

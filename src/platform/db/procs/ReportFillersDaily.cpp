@@ -39,7 +39,7 @@ void FillDaily(Engine& e, const ProcArgs& a, const char* name, bool computedOnly
                            "FROM main.tbMedPatient C ") +
                    (computedOnly ? "JOIN" : "LEFT JOIN") +
                    " main.tbMedActual A ON A.IDNum = C.IDNum "
-                   "LEFT JOIN main.tbMedType T ON T.Code = C.MemberType "
+                   "LEFT JOIN main.tbMedType T ON T.Code = " + e.dialect().LeadingInteger("C.MemberType") + " "
                    "WHERE C.DcrDate >= ?2 AND C.DcrDate < " + e.dialect().NextDay("?3"),
                {user, start, end});
     });

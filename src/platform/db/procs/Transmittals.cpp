@@ -224,7 +224,7 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
                "coalesce(W.isRefiled, '0') = '0' AND coalesce(W.MemberType, '') = ?1 AND coalesce(MP.TagTransmittal, 0) "
                "<> 1" +
                std::string(byClerk ? " AND (coalesce(W.UserID, '') = '' OR W.UserID = ?7)" : "");
-    sql += std::string(") ORDER BY Part, ") + (byName ? "PatientName, IDNum" : "IDNum");
+    sql += std::string(") L ORDER BY Part, ") + (byName ? "PatientName, IDNum" : "IDNum");
     return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(view),
                          rt::Value(batch), rt::Value(bySubType ? Trimmed(a, 5) : std::string()),
                          rt::Value(byClerk ? Trimmed(a, 5) : std::string())});
