@@ -143,6 +143,26 @@ bool ScalarMaxMin(const std::string& text) {
     return false;
 }
 
+// A derived table without a name, its closing parenthesis in the same literal (FROM (SELECT ...) WHERE):
+// the server wants a name for every one.
+bool UnnamedDerivedTable(const std::string& text) {
+    static const std::regex open(R"(\b(FROM|JOIN)\s*\()", std::regex::icase);
+    static const std::regex after(R"(^\s*(\)|,|(WHERE|ORDER|GROUP|LIMIT|UNION|HAVING|ON|JOIN|LEFT|INNER|CROSS|EXCEPT|INTERSECT)\b))",
+                                  std::regex::icase);
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), open); m != std::sregex_iterator(); ++m) {
+        int depth = 0;
+        for (std::size_t k = static_cast<std::size_t>(m->position() + m->length() - 1); k < text.size(); ++k) {
+            if (text[k] == '(') ++depth;
+            if (text[k] == ')' && --depth == 0) {
+                const std::string rest = text.substr(k + 1);
+                if (std::regex_search(rest, after)) return true;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
 struct Finding {
     std::string where; // file:line
     std::string construct;
@@ -168,6 +188,9 @@ std::vector<Finding> Scan(const std::string& file, const std::string& source) {
             if (std::regex_search(lit.text, RulePatterns()[i]))
                 out.push_back({file + ":" + std::to_string(lit.line), r.construct, r.portable, lit.text});
         }
+        if (UnnamedDerivedTable(lit.text))
+            out.push_back({file + ":" + std::to_string(lit.line), "a derived table without a name",
+                           "FROM (SELECT ...) X", lit.text});
         if (ScalarMaxMin(lit.text))
             out.push_back({file + ":" + std::to_string(lit.line), "max(a, b) / min(a, b)", "dialect Greatest",
                            lit.text});
@@ -251,6 +274,9 @@ TEST(RoutinesPortable, TheScanReadsStatementsAsTheCompilerJoinsThem) {
         {R"x(e.Query("SELECT max(a, 1) FROM t");)x", "max(a, b) / min(a, b)"},
         {R"x(e.Query("SELECT 1 FROM t WHERE a IS b");)x", "IS between values"},
         {R"x(e.Query("INSERT OR REPLACE INTO t VALUES (1)");)x", "INSERT OR / REPLACE INTO"},
+        {R"x(e.Query("SELECT a FROM (SELECT a FROM t UNION ALL SELECT a FROM u) WHERE a > 0");)x",
+         "a derived table without a name"},
+        {R"x(e.Query("SELECT a FROM (SELECT a FROM t) X WHERE a IN (SELECT b FROM u) ORDER BY a");)x", ""},
         {R"x(e.Query("SELECT coalesce(max(a), 0) FROM t WHERE 1 = 1 AND b IS NULL");)x", ""},
         {"// ifnull(a, b) in a comment\nchar buf[8]; const char c = '\"'; e.Query(\"SELECT 1\");", ""},
         {R"x(e.Query("SELECT 1 FROM t WHERE a IS NOT DISTINCT FROM b AND c IS NOT NULL");)x", ""},
