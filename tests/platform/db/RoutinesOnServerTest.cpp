@@ -16,6 +16,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/db/procs/ProcSupport.h"
 #include "support/PgCluster.h"
 
 namespace {
@@ -103,6 +104,24 @@ TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
                 ADD_FAILURE() << where << ": " << k.sql << ": " << x.what();
             }
         }
+}
+
+// The item look-ups spliced into the procedures' statements name their own tables apart from the statement's:
+// a code of an outer table L (the tagging lines' CTE) is the outer one's on both engines.
+TEST_F(RoutinesOnServer, TheItemLookUpsReadTheOuterTablesCode) {
+    for (auto* e : {embedded.get(), server.get()}) {
+        const char* where = e == server.get() ? "server" : "embedded";
+        try {
+            auto rs = e->Query("SELECT " + db::procsupport::ItemDescriptionSql("L.Code") + ", CASE WHEN " +
+                               db::procsupport::NonMedicareItemSql("L.Code") +
+                               " THEN 1 ELSE 0 END FROM (SELECT 'NO-SUCH-ITEM' AS Code) L");
+            ASSERT_FALSE(rs.IsEOF()) << where;
+            EXPECT_EQ(rs.Fields(0), Value("NO-SUCH-ITEM")) << where;
+            EXPECT_EQ(rs.Fields(1).ToLong(), 0) << where;
+        } catch (const std::exception& x) {
+            ADD_FAILURE() << where << ": " << x.what();
+        }
+    }
 }
 
 // One call of a procedure as a window sends it; "" when it ran, else the failure's message.
@@ -203,7 +222,7 @@ const std::map<std::string, std::string>& NotYetOnServer() {
 TEST_F(RoutinesOnServer, EveryProcedureRunsOnTheServerAsOnTheEmbeddedEngine) {
     const std::regex arity(R"(expects (\d+))");
     std::map<std::string, std::string> refused; // procedure -> the server's message
-    const char* const values[] = {"", "1", "03/05/2024"};
+    const char* const values[] = {"", "1", "2", "3", "4", "5", "9", "03/05/2024", "Y", "N", "IN", "RVS", "ICD"};
     for (const auto& name : db::ProcedureNames()) {
         for (const char* value : values) {
             std::size_t count = 0;

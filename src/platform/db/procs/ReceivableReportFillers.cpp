@@ -184,11 +184,12 @@ Recordset GetMedicareCompanyWithUnderPaid(Engine& e, const ProcArgs& a) {
     rt::Value from, until;
     if (start) from = rt::Value(start->DatePart());
     if (end) until = rt::Value(end->DatePart().AddDays(1));
+    const std::string since = e.dialect().DateValue("?1"), before = e.dialect().DateValue("?2");
     return e.Query("SELECT " + CompanyEntrySql(e.dialect()) +
                        " FROM main.tbMedEmployer E WHERE coalesce(E.EmployerNum, '') <> '' AND EXISTS (SELECT 1 FROM "
                        "main.tbMedPatient C JOIN main.tbMedMember M ON M.MemberNumber = C.MemberNumber WHERE "
-                       "M.EmployerNum = E.EmployerNum AND C.DcrDate IS NOT NULL AND (?1 IS NULL OR C.DcrDate >= ?1) "
-                       "AND (?2 IS NULL OR C.DcrDate < ?2) AND " +
+                       "M.EmployerNum = E.EmployerNum AND C.DcrDate IS NOT NULL AND (" + since + " IS NULL OR C.DcrDate >= " +
+                       since + ") AND (" + before + " IS NULL OR C.DcrDate < " + before + ") AND " +
                        "fn_ClaimBalance(C.IDNum) > 0.005) ORDER BY E.EmployerName, E.EmployerNum",
                    {from, until});
 }
