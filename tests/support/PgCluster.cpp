@@ -145,6 +145,9 @@ bool PgCluster::start(std::string& reason) {
         }
         asPostgres_ = "runuser -u postgres -- ";
     }
+    // The server's programs want to read the folder they start in, which a root-only checkout is not to the
+    // postgres user.
+    asPostgres_ = "cd " + shellQuote(folder_) + " && " + asPostgres_;
     const std::string data = folder_ + "/data";
     const std::string log = folder_ + "/server.log";
     const std::string initdb = asPostgres_ + shellQuote(bin_ + "/initdb") + " -D " + shellQuote(data) +

@@ -348,6 +348,23 @@ std::string fileUri(const std::filesystem::path& p) {
 
 std::atomic<unsigned> memoryCounter{0};
 
+// A result the server sent whole, handed out row by row as a cursor hands out a statement's rows (the server's
+// own paging of a list is still to come).
+class ReadRows : public Cursor::Source {
+public:
+    explicit ReadRows(Recordset rows) : rows_(std::move(rows)) {}
+    const std::vector<Column>& Columns() const override { return rows_.Columns(); }
+    bool Next(Recordset::Row& row) override {
+        if (next_ >= rows_.Rows().size()) return false;
+        row = rows_.Rows()[next_++];
+        return true;
+    }
+
+private:
+    Recordset rows_;
+    std::size_t next_ = 0;
+};
+
 // Copies a database file, as it is, into an open database (SQLite's online backup, which reads the file under
 // its read lock). The file must exist: a missing one is an error, not an empty database.
 void copyDatabase(const std::filesystem::path& file, sqlite3* into) {
@@ -1179,7 +1196,9 @@ Cursor Engine::OpenCursor(std::string_view tsql) {
         if (t->kind == K::Call)
             if (const QueryProcedure* q = FindQueryProcedure(t->procedure)) {
                 ProcQuery query = (*q)(*this, t->arguments);
-                if (server_) return Cursor(Query(query.sql, query.params, query.types.empty() ? nullptr : &query.types));
+                if (server_)
+                    return Cursor(std::make_unique<ReadRows>(
+                        Query(query.sql, query.params, query.types.empty() ? nullptr : &query.types)));
                 return impl_->openCursor(query.sql, query.params, query.types);
             }
         return Cursor(impl_->runTranslation(*t));

@@ -12,6 +12,7 @@
 #include "platform/db/Busy.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
+#include "platform/runtime/Text.h"
 
 namespace db {
 
@@ -25,11 +26,9 @@ constexpr int kMoneyModifier = ((19 << 16) | 4) + 4;
 // The one lock every save takes first (pg_advisory_xact_lock): any number the program alone uses.
 constexpr long long kSaveLockKey = 0x4d45444943415245LL; // "MEDICARE"
 
+// Names and words compare without regard to case, as the server folds unquoted names.
 std::string lowerOf(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+    return rt::LCase(s);
 }
 
 bool isNameStart(unsigned char c) {
@@ -489,7 +488,10 @@ bool ServerBackend::InTransaction() const {
 void ServerBackend::SetLockTimeout(int milliseconds) {
     // No wait at all is the least the server knows (its 0 would be no limit).
     lockTimeout_ = milliseconds < 1 ? 1 : milliseconds;
-    if (conn_ && PQstatus(conn_) == CONNECTION_OK && !lostSave_) simple("SET lock_timeout = " + std::to_string(lockTimeout_));
+    // Set for the open transaction only when one is open: a setting of the session made inside a transaction
+    // would go back with its rollback. Every transaction begins with the time-out kept here.
+    if (conn_ && PQstatus(conn_) == CONNECTION_OK && !lostSave_)
+        simple(std::string(InTransaction() ? "SET LOCAL" : "SET") + " lock_timeout = " + std::to_string(lockTimeout_));
 }
 
 // A statement of the backend's own, without values: throws db::Error in the program's words.
@@ -643,10 +645,15 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             changed += tuples && *tuples ? std::atol(tuples) : 0;
             continue;
         }
-        std::vector<Column> cols(static_cast<std::size_t>(ncol));
-        std::vector<Oid> oids(static_cast<std::size_t>(ncol));
-        for (int k = 0; k < ncol; ++k) {
-            const auto idx = static_cast<std::size_t>(k);
+        // A table's row number (rowid, the last column of every table on the server) is hidden as SQLite
+        // hides it: a result has it only where the statement names it.
+        std::vector<int> shown;
+        for (int k = 0; k < ncol; ++k)
+            if (std::string_view(PQfname(rows, k)) != "rowid" || names.count("rowid")) shown.push_back(k);
+        std::vector<Column> cols(shown.size());
+        std::vector<Oid> oids(shown.size());
+        for (std::size_t idx = 0; idx < shown.size(); ++idx) {
+            const int k = shown[idx];
             std::string name = PQfname(rows, k);
             // The server gives unquoted names back in lower case: the statement's spelling, else the schema's.
             if (name == lowerOf(name)) {
@@ -665,13 +672,13 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         out.reserve(static_cast<std::size_t>(nrow));
         for (int r2 = 0; r2 < nrow; ++r2) {
             Recordset::Row row;
-            row.reserve(static_cast<std::size_t>(ncol));
-            for (int k = 0; k < ncol; ++k) {
+            row.reserve(shown.size());
+            for (std::size_t idx = 0; idx < shown.size(); ++idx) {
+                const int k = shown[idx];
                 if (PQgetisnull(rows, r2, k)) {
                     row.emplace_back();
                     continue;
                 }
-                const auto idx = static_cast<std::size_t>(k);
                 row.push_back(readValue(std::string_view(PQgetvalue(rows, r2, k),
                                                          static_cast<std::size_t>(PQgetlength(rows, r2, k))),
                                         oids[idx], cols[idx].Type));
@@ -687,14 +694,15 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
 void ServerBackend::begin(const std::string& statement) {
     ensureConnected();
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
+    const std::string begin = statement + "; SET LOCAL lock_timeout = " + std::to_string(lockTimeout_);
     try {
-        simple(statement);
+        simple(begin);
     } catch (const Error& e) {
         // The connection was found gone as the transaction began: nothing had begun, so connect again.
         if (std::string_view(e.what()) != LostConnectionMessage) throw;
         lostSave_ = false;
         connect();
-        simple(statement);
+        simple(begin);
     }
 }
 
@@ -730,7 +738,7 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
     auto rs = Run("SELECT a.attname, a.atttypid, a.atttypmod FROM pg_catalog.pg_attribute a JOIN "
                   "pg_catalog.pg_class c ON c.oid = a.attrelid JOIN pg_catalog.pg_namespace s ON s.oid = "
                   "c.relnamespace WHERE s.nspname = $1 AND c.relname = $2 AND a.attnum > 0 AND NOT "
-                  "a.attisdropped ORDER BY a.attnum",
+                  "a.attisdropped AND a.attname <> 'rowid' ORDER BY a.attnum",
                   {rt::Value(lowerOf(schema)), rt::Value(lowerOf(table))}, nullptr, nullptr);
     if (rs.IsEOF()) return std::nullopt;
     std::vector<std::pair<std::string, SqlType>> cols;

@@ -11,10 +11,13 @@
 
 namespace {
 
-class CursorTest : public ::testing::Test {
+// On the embedded engine and on the server.
+class CursorTest : public dbtest::BothBackends {
 protected:
     void SetUp() override {
-        c = dbtest::SmallConnection();
+        BothBackends::SetUp();
+        if (IsSkipped()) return;
+        c = Open();
         std::string sql = "INSERT INTO tbPeople (Name, Born, Visits, Balance) VALUES ";
         for (int i = 0; i < kPeople; ++i)
             sql += std::string(i ? ", " : "") + "('P" + std::to_string(1000 + i) + "', '2020-01-0" +
@@ -30,6 +33,12 @@ protected:
             return e.Query("SELECT Name FROM main.tbPeople ORDER BY Visits LIMIT 2");
         });
     }
+    // The cases that open the program's statements need the server's translation of them.
+    bool SkipWithoutStatements() {
+        missing = StatementsMissing(*c);
+        return !missing.empty();
+    }
+    std::string missing;
     void TearDown() override {
         db::UnregisterProcedure("Test_PeopleFrom");
         db::UnregisterProcedure("Test_Two");
@@ -44,7 +53,8 @@ protected:
     std::unique_ptr<db::Connection> c;
 };
 
-TEST_F(CursorTest, PagesAddUpToTheWholeResultInItsOrder) {
+TEST_P(CursorTest, PagesAddUpToTheWholeResultInItsOrder) {
+    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
     const std::string sql = "SELECT Name, Born, Balance FROM tbPeople ORDER BY Visits";
     const auto whole = c->Open(sql);
     auto cursor = c->OpenCursor(sql);
@@ -71,7 +81,8 @@ TEST_F(CursorTest, PagesAddUpToTheWholeResultInItsOrder) {
     EXPECT_EQ(first.RecordCount(), 100);
 }
 
-TEST_F(CursorTest, AShortResultIsAtItsEndWithItsFirstPage) {
+TEST_P(CursorTest, AShortResultIsAtItsEndWithItsFirstPage) {
+    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
     auto cursor = c->OpenCursor("SELECT Name FROM tbPeople WHERE Visits < 3 ORDER BY Visits");
     auto first = cursor.Read(100);
     EXPECT_TRUE(cursor.AtEnd());
@@ -86,7 +97,7 @@ TEST_F(CursorTest, AShortResultIsAtItsEndWithItsFirstPage) {
 
 // A procedure that is one query is stepped as a query; called as any procedure, it gives the same rows.
 // One that is not is read whole when it is opened.
-TEST_F(CursorTest, ProceduresThatAreOneQueryAreSteppedOthersReadWhole) {
+TEST_P(CursorTest, ProceduresThatAreOneQueryAreSteppedOthersReadWhole) {
     auto cursor = c->OpenCursor("Test_PeopleFrom 200");
     auto first = cursor.Read(10);
     EXPECT_EQ(first.RecordCount(), 10);
@@ -108,7 +119,8 @@ TEST_F(CursorTest, ProceduresThatAreOneQueryAreSteppedOthersReadWhole) {
 
 // While a cursor holds its statement, the same statement runs again beside it (with one of its own), and
 // writes go on; the cursor reads on where it was.
-TEST_F(CursorTest, TheSameStatementRunsBesideAnOpenCursor) {
+TEST_P(CursorTest, TheSameStatementRunsBesideAnOpenCursor) {
+    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
     const std::string sql = "SELECT Name FROM tbPeople ORDER BY Visits";
     auto cursor = c->OpenCursor(sql);
     auto first = cursor.Read(5);
@@ -121,7 +133,8 @@ TEST_F(CursorTest, TheSameStatementRunsBesideAnOpenCursor) {
     EXPECT_EQ(c->Open(sql).RecordCount(), kPeople);
 }
 
-TEST_F(CursorTest, AStatementThatFailsIsTheErrorOfItsOpening) {
+TEST_P(CursorTest, AStatementThatFailsIsTheErrorOfItsOpening) {
+    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
     try {
         c->OpenCursor("SELECT NoSuchColumn FROM tbPeople");
         FAIL() << "no error";
@@ -132,5 +145,7 @@ TEST_F(CursorTest, AStatementThatFailsIsTheErrorOfItsOpening) {
     c->Close();
     EXPECT_THROW(c->OpenCursor("SELECT Name FROM tbPeople"), db::Error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, CursorTest, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,16 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The message of the db::Error `run` throws, "" when it throws none.
+inline std::string Failure(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const db::Error& e) {
+        return e.what();
+    }
+    return "";
+}
 
 // ---- the same cases on both backends ------------------------------------------------------------------
 

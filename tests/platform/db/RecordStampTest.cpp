@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "DbFixture.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataFolder.h"
 #include "platform/db/RecordStamp.h"
@@ -18,23 +19,41 @@ namespace fs = std::filesystem;
 using db::RecordStamps;
 using db::StampedRecord;
 
-class RecordStampFolder : public ::testing::Test {
+// Two workstations on one store: a data folder, or a database of the tests' own server.
+class RecordStampFolder {
 protected:
-    RecordStampFolder() {
-        root_ = fs::temp_directory_path() / ("medicare-stamp-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "seed");
-        a = db::OpenDataFolder(root_ / "data", root_ / "seed");
-        b = db::OpenDataFolder(root_ / "data");
+    // Opens both; gives why the case cannot run ("" when it can).
+    std::string Start(dbtest::Backend backend) {
+        if (backend == dbtest::Backend::Server) {
+            auto* pg = testsupport::PgCluster::Shared();
+            if (!pg) return testsupport::PgCluster::WhyNot();
+            const auto address = pg->FreshDatabase();
+            a = db::Connection::OpenServer(address);
+            b = db::Connection::OpenServer(address);
+            try {
+                a->Execute("SELECT 1");
+            } catch (const db::Error& e) {
+                return std::string("the program's statements do not run on the server yet: ") + e.what();
+            }
+        } else {
+            std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            for (auto& c : name)
+                if (c == '/') c = '_'; // a case of a parameter
+            root_ = fs::temp_directory_path() / ("medicare-stamp-" + std::to_string(::getpid()) + "-" + name);
+            fs::remove_all(root_);
+            fs::create_directories(root_ / "seed");
+            a = db::OpenDataFolder(root_ / "data", root_ / "seed");
+            b = db::OpenDataFolder(root_ / "data");
+        }
         a->Execute("Insert into Medicare..tbMedPatient (IDNum) values ('24000701')");
         a->Execute("Insert into Medicare..tbMedForm1 (Idnum) values ('24000701')");
+        return "";
     }
-    ~RecordStampFolder() override {
+    ~RecordStampFolder() {
         a.reset();
         b.reset();
         std::error_code ec;
-        fs::remove_all(root_, ec);
+        if (!root_.empty()) fs::remove_all(root_, ec);
     }
 
     // One save on a connection: its writes are the stamp's alone. Gives the refusal's message ("" saved).
@@ -59,16 +78,31 @@ struct Kind {
     const char* message;
 };
 
-class EveryKind : public RecordStampFolder, public ::testing::WithParamInterface<Kind> {};
+class EveryKind : public ::testing::TestWithParam<std::tuple<dbtest::Backend, Kind>>, protected RecordStampFolder {
+protected:
+    void SetUp() override {
+        if (auto why = Start(std::get<0>(GetParam())); !why.empty()) GTEST_SKIP() << why;
+    }
+    const Kind& kind() const { return std::get<1>(GetParam()); }
+};
+
+// The cases of one record, on both backends.
+class Stamps : public ::testing::TestWithParam<dbtest::Backend>, protected RecordStampFolder {
+protected:
+    void SetUp() override {
+        if (auto why = Start(GetParam()); !why.empty()) GTEST_SKIP() << why;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Backends, Stamps, dbtest::Backends(), dbtest::BackendName);
 
 TEST_P(EveryKind, TheSecondOfTwoSavesFromOneReadingIsRefusedAndTheFirstStands) {
-    const StampedRecord& r = GetParam().record;
+    const StampedRecord& r = kind().record;
     RecordStamps first, second;
     first.Read(*a, r);
     second.Read(*b, r);
     EXPECT_EQ(Save(*b, second, r), "");
     const long afterB = RecordStamps::Current(*a, r);
-    EXPECT_EQ(Save(*a, first, r), GetParam().message);
+    EXPECT_EQ(Save(*a, first, r), kind().message);
     EXPECT_EQ(RecordStamps::Current(*a, r), afterB) << "the refused save counted the stamp up";
     // Read again, the first workstation saves; the second, not having read since its save, is refused.
     first.Read(*a, r);
@@ -77,7 +111,7 @@ TEST_P(EveryKind, TheSecondOfTwoSavesFromOneReadingIsRefusedAndTheFirstStands) {
 }
 
 TEST_P(EveryKind, SavesOneAfterAnotherFromOneReadingGoThrough) {
-    const StampedRecord& r = GetParam().record;
+    const StampedRecord& r = kind().record;
     RecordStamps stamps;
     stamps.Read(*a, r);
     const long before = RecordStamps::Current(*a, r);
@@ -87,7 +121,7 @@ TEST_P(EveryKind, SavesOneAfterAnotherFromOneReadingGoThrough) {
 }
 
 TEST_P(EveryKind, ASaveRolledBackKeepsTheStampItReadSoItsNextTryGoesThrough) {
-    const StampedRecord& r = GetParam().record;
+    const StampedRecord& r = kind().record;
     RecordStamps stamps;
     stamps.Read(*a, r);
     const long before = RecordStamps::Current(*a, r);
@@ -98,7 +132,7 @@ TEST_P(EveryKind, ASaveRolledBackKeepsTheStampItReadSoItsNextTryGoesThrough) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, EveryKind,
-    ::testing::Values(
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
         Kind{"Claim", StampedRecord::Claim("24000701"),
              "This claim was saved on another workstation after you opened it, and nothing of your save was kept. "
              "Close the window, open the claim again to see that save, and enter your changes again."},
@@ -113,10 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"UserRights", StampedRecord::UserRights("E001"),
              "The rights of user E001 were saved on another workstation after you opened it, and nothing of "
              "your save was kept. Close the window, open the user's rights again to see that save, and enter "
-             "your changes again."}),
-    [](const auto& info) { return std::string(info.param.name); });
+             "your changes again."})),
+    [](const auto& info) {
+        return std::string(std::get<1>(info.param).name) +
+               (std::get<0>(info.param) == dbtest::Backend::Server ? "_Server" : "_Embedded");
+    });
 
-TEST_F(RecordStampFolder, EachKindKeepsItsStampWhereTheRuleSays) {
+TEST_P(Stamps, EachKindKeepsItsStampWhereTheRuleSays) {
     RecordStamps s;
     ASSERT_EQ(Save(*a, s, StampedRecord::Claim("24000701")), "");
     ASSERT_EQ(Save(*a, s, StampedRecord::Form1("24000701")), "");
@@ -129,7 +166,7 @@ TEST_F(RecordStampFolder, EachKindKeepsItsStampWhereTheRuleSays) {
               "1");
 }
 
-TEST_F(RecordStampFolder, ARecordWithoutARowWhenReadMayBeMadeByTheSaveItself) {
+TEST_P(Stamps, ARecordWithoutARowWhenReadMayBeMadeByTheSaveItself) {
     // A claim not saved yet: the save makes its row (stamp 0), then checks; another workstation's save of it
     // would have counted the stamp up.
     const StampedRecord r = StampedRecord::Claim("24000799");
@@ -146,7 +183,7 @@ TEST_F(RecordStampFolder, ARecordWithoutARowWhenReadMayBeMadeByTheSaveItself) {
     EXPECT_NE(Save(*b, other, r), "") << "the second workstation's save of the claim made meanwhile went through";
 }
 
-TEST_F(RecordStampFolder, ARecordWithoutARowAtBothEndsIsNoChangeAndOneDeletedMeanwhileIs) {
+TEST_P(Stamps, ARecordWithoutARowAtBothEndsIsNoChangeAndOneDeletedMeanwhileIs) {
     // Claim Form 1 of a patient who has no claim yet: the claim has no row when read nor when saved.
     const StampedRecord none = StampedRecord::Claim("26000861");
     RecordStamps stamps;
@@ -160,7 +197,7 @@ TEST_F(RecordStampFolder, ARecordWithoutARowAtBothEndsIsNoChangeAndOneDeletedMea
     EXPECT_NE(Save(*a, stamps, form), "");
 }
 
-TEST_F(RecordStampFolder, ASaveOfARecordThatWasNotReadCountsUpWithoutACheck) {
+TEST_P(Stamps, ASaveOfARecordThatWasNotReadCountsUpWithoutACheck) {
     const StampedRecord r = StampedRecord::Member("19-000765432-1");
     RecordStamps reader;
     reader.Read(*a, r);

@@ -24,14 +24,7 @@ protected:
     void Add(db::Connection& on, const char* name) {
         on.engine().Exec("INSERT INTO tbPeople (Name) VALUES (?1)", {Value(name)});
     }
-    static std::string Failure(const std::function<void()>& run) {
-        try {
-            run();
-        } catch (const db::Error& e) {
-            return e.what();
-        }
-        return "";
-    }
+    static std::string Failure(const std::function<void()>& run) { return dbtest::Failure(run); }
     std::unique_ptr<db::Connection> c;
 };
 INSTANTIATE_TEST_SUITE_P(Backends, Saves, dbtest::Backends(), dbtest::BackendName);
@@ -101,7 +94,15 @@ TEST_P(Saves, AnInnerGuardUndoesOnlyItsOwnStatements) {
 // is told another workstation is saving; once the first is done it saves.
 TEST_P(Saves, ASecondWorkstationsSaveWaitsAndIsToldSo) {
     auto other = Open();
+    // The time-out set inside a save that is rolled back stays set.
+    other->BeginTrans();
     other->SetCommandTimeout(0);
+    other->RollbackTrans();
+    if (OnServer()) {
+        other->BeginTrans();
+        EXPECT_EQ(other->engine().Query("SHOW lock_timeout").Fields(0), Value("1ms"));
+        other->RollbackTrans();
+    }
     c->BeginTrans();
     Add(*c, "DELTA");
     EXPECT_EQ(Failure([&] { other->BeginTrans(); }), db::BusyMessage);
