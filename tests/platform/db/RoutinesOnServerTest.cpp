@@ -35,8 +35,8 @@ protected:
     std::unique_ptr<db::Engine> server, embedded;
 };
 
-// The spellings the server does not answer yet: its tables have no rowid column.
-const std::set<std::string> kSpellingsNotYetOnServer = {"RowId"};
+// The spellings the server does not answer yet (none now; one added here says why).
+const std::set<std::string> kSpellingsNotYetOnServer = {};
 
 TEST_F(RoutinesOnServer, TheDialectsSpellingsGiveTheEmbeddedEnginesAnswers) {
     ASSERT_EQ(server->dialect().kind(), db::SqlDialect::Kind::PostgreSql);
@@ -138,7 +138,6 @@ std::string Call(db::Engine& e, const std::string& name, std::size_t count, cons
 }
 
 // What stops a procedure on the server for now.
-const char* const kNoRowId = "orders or picks rows by their insertion (rowid): the server's tables have no rowid column yet";
 const char* const kClaimMoney =
     "calls fn_ClaimAmount, fn_ClaimPaid or fn_ClaimBalance, the claims rule's C++ functions, which the server lacks";
 
@@ -146,38 +145,10 @@ const char* const kClaimMoney =
 // procedure the server refuses, and for one of these that now runs (so the list stays true).
 const std::map<std::string, std::string>& NotYetOnServer() {
     static const std::map<std::string, std::string> list = {
-        {"medic_chargespatient", kNoRowId},
-        {"medic_chargespatientop", kNoRowId},
         {"medic_checknearlyelapsedclaims", kClaimMoney},
-        {"medic_doctorinfo", kNoRowId},
-        {"medic_doctorlist_patient", kNoRowId},
-        {"medic_getcompensable", kNoRowId},
-        {"medic_getcompensablenew", kNoRowId},
-        {"medic_getcompensablephic", kNoRowId},
-        {"medic_getdoctorpf", kNoRowId},
-        {"medic_getdoctortype", kNoRowId},
-        {"medic_getdumpchargesnew", kNoRowId},
-        {"medic_getlatecompensable", kNoRowId},
-        {"medic_getloadcompensable", kNoRowId},
-        {"medic_getloadrev", kNoRowId},
         {"medic_getmedicarecompanywithphicunderpaid", kClaimMoney},
-        {"medic_getmedicarepf", kNoRowId},
-        {"medic_getnewcompensable", kNoRowId},
-        {"medic_getpettycash", kNoRowId},
-        {"medic_getpf", kNoRowId},
-        {"medic_getsearchcompensable", kNoRowId},
-        {"medic_insertcompensable", kNoRowId},
-        {"medic_insertcompensablenew", kNoRowId},
-        {"medic_listactualdoctor", kNoRowId},
-        {"medic_loadcompensable", kNoRowId},
         {"medic_loadlistorpayment", kClaimMoney},
         {"medic_loadlistorpayment_search", kClaimMoney},
-        {"medic_savephicsoa", kNoRowId},
-        {"medic_savephicsoa_package", kNoRowId},
-        {"medic_savephicsoa_senior", kNoRowId},
-        {"medic_savephicsoa_senior_package", kNoRowId},
-        {"medic_savephicsoanew", kNoRowId},
-        {"medic_searchcompensable", kNoRowId},
         {"medicrep_get_patientcaseamont", kClaimMoney},
         {"medicrep_getfullypaid", kClaimMoney},
         {"medicrep_getfullypaidall", kClaimMoney},
@@ -211,10 +182,7 @@ const std::map<std::string, std::string>& NotYetOnServer() {
         {"medicrep_getunpaid", kClaimMoney},
         {"medicrep_getunpaidall", kClaimMoney},
         {"medicrep_getunpaidupdated", kClaimMoney},
-        {"medicrep_lablogbook", kNoRowId},
         {"medicrep_loadrefundablepayment", kClaimMoney},
-        {"medicrep_orlogbook", kNoRowId},
-        {"medicrep_xraylogbook", kNoRowId},
     };
     return list;
 }
