@@ -65,10 +65,10 @@ std::string SqlDialect::MonthDay(std::string_view date) const {
 
 std::string SqlDialect::ClockText(std::string_view date) const {
     if (server()) return sqlDialectCat({"to_char(", date, ", 'HH12:MI AM')"});
-    return sqlDialectCat({"CASE WHEN ", date, " IS NULL THEN NULL ELSE printf('%02d:%s %s', ((CAST(strftime('%H', ",
-                          date, ") AS INTEGER) + 11) % 12) + 1, strftime('%M', ", date,
-                          "), CASE WHEN CAST(strftime('%H', ", date,
-                          ") AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) END"});
+    return sqlDialectCat(
+        {"CASE WHEN ", date, " IS NULL THEN NULL ELSE printf('%02d:%s %s', ((CAST(strftime('%H', ", date,
+         ") AS INTEGER) + 11) % 12) + 1, strftime('%M', ", date, "), CASE WHEN CAST(strftime('%H', ", date,
+         ") AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) END"});
 }
 
 std::string SqlDialect::DateValue(std::string_view date) const {
@@ -98,7 +98,8 @@ std::string SqlDialect::Days(std::string_view from, std::string_view to) const {
 }
 
 std::string SqlDialect::DayText(std::string_view date) const {
-    return server() ? sqlDialectCat({"CAST(", date, " AS date)"}) : sqlDialectCat({"substr(", date, ", 1, 10)"});
+    return server() ? sqlDialectCat({"CAST(", date, " AS date)"})
+                    : sqlDialectCat({"substr(", date, ", 1, 10)"});
 }
 
 std::string SqlDialect::SameDay(std::string_view a, std::string_view b) const {
@@ -116,7 +117,8 @@ std::string SqlDialect::LocalNow() const {
 }
 
 std::string SqlDialect::LocalNowMillis() const {
-    return server() ? "date_trunc('milliseconds', LOCALTIMESTAMP)" : "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
+    return server() ? "date_trunc('milliseconds', LOCALTIMESTAMP)"
+                    : "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
 }
 
 std::string SqlDialect::LocalToday() const {
@@ -125,29 +127,34 @@ std::string SqlDialect::LocalToday() const {
 
 std::string SqlDialect::Fixed2(std::string_view number) const {
     // The embedded engine's printf reads null as 0.
-    return server() ? sqlDialectCat({"to_char(coalesce(CAST(", number, " AS numeric), 0), 'FM9999999999999990.00')"})
+    return server() ? sqlDialectCat(
+                          {"to_char(coalesce(CAST(", number, " AS numeric), 0), 'FM9999999999999990.00')"})
                     : sqlDialectCat({"printf('%.2f', ", number, ")"});
 }
 
 std::string SqlDialect::Round(std::string_view number, int places) const {
     const std::string p = std::to_string(places);
-    return server() ? sqlDialectCat({"CAST(round(CAST(", number, " AS numeric), ", p, ") AS double precision)"})
-                    : sqlDialectCat({"round(", number, ", ", p, ")"});
+    return server()
+               ? sqlDialectCat({"CAST(round(CAST(", number, " AS numeric), ", p, ") AS double precision)"})
+               : sqlDialectCat({"round(", number, ", ", p, ")"});
 }
 
 std::string SqlDialect::Greatest(std::string_view a, std::string_view b) const {
-    return server() ? sqlDialectCat({"greatest(", a, ", ", b, ")"}) : sqlDialectCat({"max(", a, ", ", b, ")"});
+    return server() ? sqlDialectCat({"greatest(", a, ", ", b, ")"})
+                    : sqlDialectCat({"max(", a, ", ", b, ")"});
 }
 
 std::string SqlDialect::LeadingInteger(std::string_view text) const {
     if (!server()) return sqlDialectCat({"CAST(", text, " AS INTEGER)"});
-    return sqlDialectCat({"CASE WHEN CAST(", text, " AS text) IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(",
-                          text, " AS text) from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
+    return sqlDialectCat({"CASE WHEN CAST(", text,
+                          " AS text) IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(", text,
+                          " AS text) from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
 }
 
 std::string SqlDialect::WholeOrZero(std::string_view column) const {
     if (server()) return sqlDialectCat({"coalesce(CAST(", column, " AS bigint), 0)"});
-    return sqlDialectCat({"CAST(CASE WHEN trim(coalesce(", column, ", '')) = '' THEN 0 ELSE ", column, " END AS INTEGER)"});
+    return sqlDialectCat(
+        {"CAST(CASE WHEN trim(coalesce(", column, ", '')) = '' THEN 0 ELSE ", column, " END AS INTEGER)"});
 }
 
 std::string SqlDialect::CaseInsensitive() const {
@@ -162,14 +169,15 @@ std::string SqlDialect::Like(std::string_view value, std::string_view pattern, b
     // byte for byte, as the translator's statements match (the value as a blank-padded text, whose trailing
     // blanks do not count); no escape character but the one asked for.
     return sqlDialectCat({"(upper(CAST((", value, ") AS bpchar) COLLATE sqlsrv) COLLATE \"C\"",
-                          negated ? " NOT LIKE " : " LIKE ",
-                          "upper(CAST((", pattern, ") AS text) COLLATE sqlsrv) COLLATE \"C\"",
+                          negated ? " NOT LIKE " : " LIKE ", "upper(CAST((", pattern,
+                          ") AS text) COLLATE sqlsrv) COLLATE \"C\"",
                           escape.empty() ? std::string(" ESCAPE ''") : esc, ")"});
 }
 
 std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, bool negated) const {
     if (server())
-        return sqlDialectCat({"(", value, ") COLLATE \"C\" ", negated ? "!~ " : "~ ", sqlDialectGlobRegex(pattern)});
+        return sqlDialectCat(
+            {"(", value, ") COLLATE \"C\" ", negated ? "!~ " : "~ ", sqlDialectGlobRegex(pattern)});
     std::string quoted = "'";
     for (char c : pattern)
         quoted += c == '\'' ? std::string("''") : std::string(1, c);
@@ -201,7 +209,8 @@ std::string SqlDialect::PadLeft(std::string_view text, int width) const {
 
 std::string SqlDialect::JsonRows(std::string_view json, std::string_view alias) const {
     if (server())
-        return sqlDialectCat({"jsonb_array_elements(CAST(", json, " AS jsonb)) WITH ORDINALITY AS ", alias, "(value, key)"});
+        return sqlDialectCat(
+            {"jsonb_array_elements(CAST(", json, " AS jsonb)) WITH ORDINALITY AS ", alias, "(value, key)"});
     return sqlDialectCat({"json_each(", json, ") ", alias});
 }
 
@@ -225,7 +234,8 @@ std::string SqlDialect::TableExists(std::string_view name) const {
         return sqlDialectCat({"SELECT 1 FROM information_schema.tables WHERE table_schema = 'medicare' AND "
                               "lower(table_name) = lower(",
                               name, ")"});
-    return sqlDialectCat({"SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ", name, " COLLATE NOCASE"});
+    return sqlDialectCat(
+        {"SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ", name, " COLLATE NOCASE"});
 }
 
 std::string SqlDialect::IndexHint(std::string_view index) const {
@@ -234,9 +244,10 @@ std::string SqlDialect::IndexHint(std::string_view index) const {
 
 std::string SqlDialect::ColumnExists(std::string_view table, std::string_view column) const {
     if (server())
-        return sqlDialectCat({"EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'medicare' "
-                              "AND lower(table_name) = lower('",
-                              table, "') AND lower(column_name) = lower('", column, "'))"});
+        return sqlDialectCat(
+            {"EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'medicare' "
+             "AND lower(table_name) = lower('",
+             table, "') AND lower(column_name) = lower('", column, "'))"});
     return sqlDialectCat(
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
 }

@@ -59,7 +59,6 @@ public:
     // The whole number a text starts with, as the embedded engine reads one: leading blanks and a sign
     // allowed, 0 when it starts with no digit; null stays null.
     std::string LeadingInteger(std::string_view text) const;
-
     // A whole number column that the embedded engine may hold empty text in (a window wrote ''): 0 for
     // empty text or null, else its whole part. A server's column holds numbers only.
     std::string WholeOrZero(std::string_view column) const;
@@ -69,7 +68,8 @@ public:
     // an operand, " COLLATE ...".
     std::string CaseInsensitive() const;
     // `value LIKE pattern` with the dialect's matching (case-insensitive, trailing blanks of the value
-    // ignored); `negated` for NOT LIKE; `escape` the escape character's SQL literal, when the pattern has one.
+    // ignored); `negated` for NOT LIKE; `escape` the escape character's SQL literal, when the pattern has
+    // one.
     std::string Like(std::string_view value, std::string_view pattern, bool negated = false,
                      std::string_view escape = {}) const;
     // Case-sensitive wildcard match of a value against a constant pattern written as a file-name pattern

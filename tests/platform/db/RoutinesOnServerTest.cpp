@@ -65,9 +65,11 @@ TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
         e->Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, RoomID) VALUES "
                 "('24000123', '000101', ?1, 'W-201')",
                 {Value(rt::DateTime::FromParts(2024, 3, 5))});
-        e->Exec("INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber) VALUES ('24000123', 2, 'OR-2'), "
-                "('24000123', 1, 'OR-1')");
-        e->Exec("INSERT INTO main.tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24000123', '1', 100.5)");
+        e->Exec(
+            "INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber) VALUES ('24000123', 2, 'OR-2'), "
+            "('24000123', 1, 'OR-1')");
+        e->Exec(
+            "INSERT INTO main.tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24000123', '1', 100.5)");
     }
     struct Case {
         const char* sql;
@@ -99,7 +101,8 @@ TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
                 Value got = rs.Fields(0);
                 if (auto b = got.AsBoolean()) got = Value(std::int64_t{*b ? 1 : 0});
                 EXPECT_TRUE(dialectcases::Same(got, k.expected))
-                    << where << ": " << k.sql << " gave " << (got.IsNull() ? std::string("null") : got.Text());
+                    << where << ": " << k.sql << " gave "
+                    << (got.IsNull() ? std::string("null") : got.Text());
             } catch (const std::exception& x) {
                 ADD_FAILURE() << where << ": " << k.sql << ": " << x.what();
             }
@@ -138,8 +141,8 @@ std::string Call(db::Engine& e, const std::string& name, std::size_t count, cons
 }
 
 // What stops a procedure on the server for now.
-const char* const kClaimMoney =
-    "calls fn_ClaimAmount, fn_ClaimPaid or fn_ClaimBalance, the claims rule's C++ functions, which the server lacks";
+const char* const kClaimMoney = "calls fn_ClaimAmount, fn_ClaimPaid or fn_ClaimBalance, the claims rule's "
+                                "C++ functions, which the server lacks";
 
 // The procedures that do not run on the server yet, each with what stops it. The test fails for any other
 // procedure the server refuses, and for one of these that now runs (so the list stays true).
@@ -190,7 +193,8 @@ const std::map<std::string, std::string>& NotYetOnServer() {
 TEST_F(RoutinesOnServer, EveryProcedureRunsOnTheServerAsOnTheEmbeddedEngine) {
     const std::regex arity(R"(expects (\d+))");
     std::map<std::string, std::string> refused; // procedure -> the server's message
-    const char* const values[] = {"", "1", "2", "3", "4", "5", "9", "03/05/2024", "Y", "N", "IN", "RVS", "ICD"};
+    const char* const values[] = {"",           "1", "2", "3",  "4",   "5",  "9",
+                                  "03/05/2024", "Y", "N", "IN", "RVS", "ICD"};
     for (const auto& name : db::ProcedureNames()) {
         for (const char* value : values) {
             std::size_t count = 0;

@@ -64,8 +64,8 @@ std::vector<Literal> StringLiterals(const std::string& s) {
                     }
                 }
             }
-            const bool adjacent = lastEnd != std::string::npos && !out.empty() &&
-                                  s.find_first_not_of(" \t\r\n", lastEnd) == i;
+            const bool adjacent =
+                lastEnd != std::string::npos && !out.empty() && s.find_first_not_of(" \t\r\n", lastEnd) == i;
             if (adjacent)
                 out.back().text += text;
             else
@@ -113,18 +113,23 @@ const std::vector<Rule>& Rules() {
         {"instr", R"(\binstr\s*\()", true, "dialect Position"},
         {"char()", R"(\bchar\s*\()", true, "dialect Chr"},
         {"json", R"(\bjson\w*\s*\()", true, "dialect JsonRows, JsonItem, JsonRowNumber"},
-        {"iif / total / typeof", R"(\b(iif|total|typeof)\s*\()", true, "CASE, coalesce(sum()), a typed column"},
+        {"iif / total / typeof", R"(\b(iif|total|typeof)\s*\()", true,
+         "CASE, coalesce(sum()), a typed column"},
         {"[bracketed] name", R"(\[[A-Za-z][^\]']*\]|\bAS\s+\[)", true, "a \"quoted\" name"},
         {"'quoted' alias", R"(\bAS\s+')", true, "a \"quoted\" name"},
-        {"SQLite type", R"(\bAS\s+(REAL|MONEY|BIT|DATETIME|BLOB)\b)", true, "CAST to FLOAT, NUMERIC, INTEGER or TEXT"},
-        {"IS between values", R"(\bIS\s+(?!NULL\b|NOT\b|DISTINCT\b|TRUE\b|FALSE\b))", false, "IS NOT DISTINCT FROM"},
-        {"a number as a truth", R"(\b(ON|WHERE|AND|OR)\s+[01]\b(?!\s*(=|<|>|\+|-|\*|/)))", true, "TRUE or FALSE"},
+        {"SQLite type", R"(\bAS\s+(REAL|MONEY|BIT|DATETIME|BLOB)\b)", true,
+         "CAST to FLOAT, NUMERIC, INTEGER or TEXT"},
+        {"IS between values", R"(\bIS\s+(?!NULL\b|NOT\b|DISTINCT\b|TRUE\b|FALSE\b))", false,
+         "IS NOT DISTINCT FROM"},
+        {"a number as a truth", R"(\b(ON|WHERE|AND|OR)\s+[01]\b(?!\s*(=|<|>|\+|-|\*|/)))", true,
+         "TRUE or FALSE"},
         {"INDEXED BY", R"(\bINDEXED\s+BY\b|\bNOT\s+INDEXED\b)", true, "dialect IndexHint"},
         {"LIMIT m, n", R"(\bLIMIT\s+[\w?]+\s*,)", true, "LIMIT n OFFSET m"},
         {"backquoted name", R"(`)", false, "a \"quoted\" name"},
         {"ATTACH / VACUUM", R"(\b(ATTACH|DETACH|VACUUM)\b)", true, "nothing of the procedures"},
         {"TEMP TRIGGER", R"(\bTEMP(ORARY)?\s+TRIGGER\b)", true, "a trigger of the schema"},
-        {"BEGIN IMMEDIATE / EXCLUSIVE", R"(\bBEGIN\s+(IMMEDIATE|EXCLUSIVE|DEFERRED)\b)", true, "Engine::BeginSave"},
+        {"BEGIN IMMEDIATE / EXCLUSIVE", R"(\bBEGIN\s+(IMMEDIATE|EXCLUSIVE|DEFERRED)\b)", true,
+         "Engine::BeginSave"},
     };
     return rules;
 }
@@ -134,7 +139,8 @@ bool ScalarMaxMin(const std::string& text) {
     static const std::regex call(R"(\b(max|min)\s*\()", std::regex::icase);
     for (auto m = std::sregex_iterator(text.begin(), text.end(), call); m != std::sregex_iterator(); ++m) {
         int depth = 0;
-        for (std::size_t k = static_cast<std::size_t>(m->position() + m->length() - 1); k < text.size(); ++k) {
+        for (std::size_t k = static_cast<std::size_t>(m->position() + m->length() - 1); k < text.size();
+             ++k) {
             if (text[k] == '(') ++depth;
             if (text[k] == ')' && --depth == 0) break;
             if (text[k] == ',' && depth == 1) return true;
@@ -147,11 +153,13 @@ bool ScalarMaxMin(const std::string& text) {
 // the server wants a name for every one.
 bool UnnamedDerivedTable(const std::string& text) {
     static const std::regex open(R"(\b(FROM|JOIN)\s*\()", std::regex::icase);
-    static const std::regex after(R"(^\s*(\)|,|(WHERE|ORDER|GROUP|LIMIT|UNION|HAVING|ON|JOIN|LEFT|INNER|CROSS|EXCEPT|INTERSECT)\b))",
-                                  std::regex::icase);
+    static const std::regex after(
+        R"(^\s*(\)|,|(WHERE|ORDER|GROUP|LIMIT|UNION|HAVING|ON|JOIN|LEFT|INNER|CROSS|EXCEPT|INTERSECT)\b))",
+        std::regex::icase);
     for (auto m = std::sregex_iterator(text.begin(), text.end(), open); m != std::sregex_iterator(); ++m) {
         int depth = 0;
-        for (std::size_t k = static_cast<std::size_t>(m->position() + m->length() - 1); k < text.size(); ++k) {
+        for (std::size_t k = static_cast<std::size_t>(m->position() + m->length() - 1); k < text.size();
+             ++k) {
             if (text[k] == '(') ++depth;
             if (text[k] == ')' && --depth == 0) {
                 const std::string rest = text.substr(k + 1);
@@ -174,7 +182,8 @@ const std::vector<std::regex>& RulePatterns() {
     static const std::vector<std::regex> patterns = [] {
         std::vector<std::regex> v;
         for (const auto& r : Rules())
-            v.emplace_back(r.pattern, r.ignoreCase ? std::regex::ECMAScript | std::regex::icase : std::regex::ECMAScript);
+            v.emplace_back(r.pattern, r.ignoreCase ? std::regex::ECMAScript | std::regex::icase
+                                                   : std::regex::ECMAScript);
         return v;
     }();
     return patterns;
@@ -230,7 +239,8 @@ std::vector<fs::path> RoutineSources() {
     if (!fs::exists(folder / "ProcSupport.h")) folder = src / "platform" / "db" / "procs";
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h") files.push_back(entry.path());
+        if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
+            files.push_back(entry.path());
     files.push_back(src / "claims" / "ChargeCategory.cpp");
     return files;
 }
@@ -253,7 +263,8 @@ TEST(RoutinesPortable, NoProcedureSpeaksOnlyTheEmbeddedEnginesDialect) {
     for (const auto& a : kEmbeddedOnly) {
         bool seen = false;
         for (const auto& s : allowedSeen)
-            seen = seen || (s.rfind(std::string(a.file) + ":", 0) == 0 && s.find(a.construct) != std::string::npos);
+            seen = seen ||
+                   (s.rfind(std::string(a.file) + ":", 0) == 0 && s.find(a.construct) != std::string::npos);
         EXPECT_TRUE(seen) << a.file << " no longer uses " << a.construct;
     }
 }

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "SqlDialectCases.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/SqlDialect.h"
-#include "SqlDialectCases.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ TEST_F(SqlDialectOnEmbeddedEngine, EverySpellingGivesItsAnswer) {
             continue;
         }
         EXPECT_TRUE(dialectcases::Same(got, k.expected))
-            << k.name << ": got " << (got.IsNull() ? std::string("null") : got.Text()) << "\n" << sql;
+            << k.name << ": got " << (got.IsNull() ? std::string("null") : got.Text()) << "\n"
+            << sql;
     }
 }
 

@@ -53,23 +53,26 @@ const char* const kGetPackage = "SELECT Package FROM main.tbMedPackage_New WHERE
 // force from 14 February 2024 (the earlier one is kept in the tables suffixed _2_14_2024). An admission not
 // yet recorded (or without a date) is a new one, so it falls under the current schedule.
 const char* const kIsACRIncCirc20240001 =
-    "SELECT CAST(CASE WHEN substr(CAST(A.AdmDate AS TEXT), 1, 10) < '2024-02-14' THEN 0 ELSE 1 END AS SMALLINT) "
+    "SELECT CAST(CASE WHEN substr(CAST(A.AdmDate AS TEXT), 1, 10) < '2024-02-14' THEN 0 ELSE 1 END AS "
+    "SMALLINT) "
     "FROM (SELECT (SELECT AdmDate FROM patient_data.tbPatient WHERE IDNum = ?1 "
     "UNION ALL SELECT AdmDate FROM patient_data.tbOutPatient WHERE IDNum = ?1 "
     "UNION ALL SELECT AdmDate FROM main.tbMedPatient WHERE IDNum = ?1 LIMIT 1) AS AdmDate) A";
 
 // fn_DiscountAmount(admission number, kind): the discount lines of that kind on the statement of account.
-const char* const kDiscountAmount =
-    "SELECT CAST(coalesce(sum(Amount), 0) AS FLOAT) FROM main.tbMedSOADiscount WHERE IDNum = ?1 AND LineType = ?2";
+const char* const kDiscountAmount = "SELECT CAST(coalesce(sum(Amount), 0) AS FLOAT) FROM "
+                                    "main.tbMedSOADiscount WHERE IDNum = ?1 AND LineType = ?2";
 
 // fn_GetDrName(doctor code): the doctor's display name, null for an unknown code.
 std::string GetDrName() {
-    return "SELECT " + scalarFullName("MiddleName") + " FROM build_file.tbcoDoctor WHERE DoctorID = ?1 LIMIT 1";
+    return "SELECT " + scalarFullName("MiddleName") +
+           " FROM build_file.tbcoDoctor WHERE DoctorID = ?1 LIMIT 1";
 }
 
 // fn_GetEmployeeName(employee id): the employee's display name, null for an unknown id.
 std::string GetEmployeeName() {
-    return "SELECT " + scalarFullName("Initial") + " FROM password.tbPasswordMaster WHERE EmployeeID = ?1 LIMIT 1";
+    return "SELECT " + scalarFullName("Initial") +
+           " FROM password.tbPasswordMaster WHERE EmployeeID = ?1 LIMIT 1";
 }
 
 // fn_GetORnumberCoalesce(admission number): the waiver's official receipt, else the receipts of the
@@ -80,7 +83,8 @@ const char* const kGetORNumberCoalesce =
     "FROM main.tbMedPayment WHERE IdNum = ?1 AND coalesce(ORNumber, '') <> ''), "
     "R AS (SELECT n, o AS s FROM P WHERE n = 1 UNION ALL SELECT P.n, R.s || ', ' || P.o FROM R JOIN P ON "
     "P.n = R.n + 1) "
-    "SELECT coalesce((SELECT CASE WHEN length(WaiverORnumber) > 0 THEN WaiverORnumber END FROM main.tbMedPatient "
+    "SELECT coalesce((SELECT CASE WHEN length(WaiverORnumber) > 0 THEN WaiverORnumber END FROM "
+    "main.tbMedPatient "
     "WHERE IDNum = ?1 LIMIT 1), (SELECT s FROM R ORDER BY n DESC LIMIT 1), '')";
 
 // funcGetAdmDiagnosis(admission number): the admitting diagnosis, null when none is recorded.
