@@ -101,7 +101,7 @@ std::optional<ChargeCategory> CategoryOfStatementLine(std::string_view revenueID
 }
 
 std::string RevenueGroupSql(const std::string& alias) {
-    return "ifnull((SELECT upper(trim(R.LGRP)) FROM build_file.tbcoRevenueCode R WHERE R.RevenueID = " +
+    return "coalesce((SELECT upper(trim(R.LGRP)) FROM build_file.tbcoRevenueCode R WHERE R.RevenueID = " +
            alias + ".RevenueID), '')";
 }
 

@@ -63,9 +63,9 @@ Recordset UpdateHospitalInfo(Engine& e, const ProcArgs& a) {
 // Medic_SignatoryList: name, official capacity, "X" for an active one, code, "YES" for one who signs the
 // transmittals; by code.
 Recordset SignatoryList(Engine& e, const ProcArgs&) {
-    return e.Query("SELECT ifnull(Name, '') AS Name, ifnull(OfficialCapacity, '') AS OfficialCapacity, "
-                   "CASE WHEN ifnull(Status, 0) <> 0 THEN 'X' ELSE '' END AS Status, Code, "
-                   "CASE WHEN ifnull(isTransmittal, 0) <> 0 THEN 'YES' ELSE '' END AS TransSig "
+    return e.Query("SELECT coalesce(Name, '') AS Name, coalesce(OfficialCapacity, '') AS OfficialCapacity, "
+                   "CASE WHEN coalesce(Status, 0) <> 0 THEN 'X' ELSE '' END AS Status, Code, "
+                   "CASE WHEN coalesce(isTransmittal, 0) <> 0 THEN 'YES' ELSE '' END AS TransSig "
                    "FROM main.tbMedSignatory ORDER BY Code");
 }
 
@@ -108,7 +108,7 @@ Recordset SignatoryDelete(Engine& e, const ProcArgs& a) {
 
 // Medic_SignatoryUpdate(code): an active signatory becomes inactive and the other way round.
 Recordset SignatoryUpdate(Engine& e, const ProcArgs& a) {
-    e.Exec("UPDATE main.tbMedSignatory SET Status = CASE WHEN ifnull(Status, 0) <> 0 THEN 0 ELSE 1 END "
+    e.Exec("UPDATE main.tbMedSignatory SET Status = CASE WHEN coalesce(Status, 0) <> 0 THEN 0 ELSE 1 END "
            "WHERE Code = ?1",
            {CodeArg(a, 0)});
     return Recordset();
@@ -120,14 +120,15 @@ Recordset SignatoryUpdate(Engine& e, const ProcArgs& a) {
 Recordset LoadSignatory(Engine& e, const ProcArgs& a) {
     const std::string search = Trimmed(a, 0);
     const bool byCode = rt::UCase(Trimmed(a, 1)) == "CODE";
+    const SqlDialect& d = e.dialect();
     const std::string where =
-        byCode ? "CAST(Code AS TEXT) LIKE ?1 || '%'" : "ifnull(Name, '') LIKE '%' || ?1 || '%'";
+        byCode ? d.Like("CAST(Code AS TEXT)", "?1 || '%'") : d.Like("coalesce(Name, '')", "'%' || ?1 || '%'");
     return e.Query(
-        "SELECT Code, ifnull(Name, '') AS Name, ifnull(OfficialCapacity, '') AS [Official Capacity], "
-        "CASE WHEN ifnull(Status, 0) <> 0 THEN 'ACTIVE' ELSE 'INACTIVE' END AS Status, "
-        "CASE WHEN ifnull(isTransmittal, 0) <> 0 THEN 'YES' ELSE '' END AS TransSig "
+        "SELECT Code, coalesce(Name, '') AS Name, coalesce(OfficialCapacity, '') AS \"Official Capacity\", "
+        "CASE WHEN coalesce(Status, 0) <> 0 THEN 'ACTIVE' ELSE 'INACTIVE' END AS Status, "
+        "CASE WHEN coalesce(isTransmittal, 0) <> 0 THEN 'YES' ELSE '' END AS TransSig "
         "FROM main.tbMedSignatory WHERE " +
-            where + " ORDER BY ifnull(Status, 0) DESC, Name",
+            where + " ORDER BY coalesce(Status, 0) DESC, Name",
         {rt::Value(search)});
 }
 
@@ -139,18 +140,20 @@ Recordset LoadDoctors(Engine& e, const ProcArgs& a) {
     const std::string search = Trimmed(a, 0);
     const std::string mode = rt::UCase(Trimmed(a, 1));
     const std::string name =
-        "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')";
+        "coalesce(LastName, '') || ', ' || coalesce(FirstName, '') || ' ' || coalesce(MiddleName, '')";
+    const SqlDialect& d = e.dialect();
+    const std::string byCode = d.Like("DoctorID", "?1 || '%'"), byName = d.Like(name, "'%' || ?1 || '%'");
     std::string where;
     if (mode == "CODE")
-        where = "DoctorID LIKE ?1 || '%'";
+        where = byCode;
     else if (mode == "NAME")
-        where = name + " LIKE '%' || ?1 || '%'";
+        where = byName;
     else
-        where = "(DoctorID LIKE ?1 || '%' OR " + name + " LIKE '%' || ?1 || '%')";
+        where = "(" + byCode + " OR " + byName + ")";
     return e.Query(
         "SELECT DoctorID AS Code, " + name +
-            " AS [Doctor's Name], ifnull(PhilHealthNum, '') AS [Accreditation No.], "
-            "ifnull(PHICExpireDate, '') AS [Valid Until], ifnull(Specialization, '') AS Specialization "
+            " AS \"Doctor's Name\", coalesce(PhilHealthNum, '') AS \"Accreditation No.\", "
+            "coalesce(PHICExpireDate, '') AS \"Valid Until\", coalesce(Specialization, '') AS Specialization "
             "FROM build_file.tbcoDoctor WHERE " +
             where + " ORDER BY " + name,
         {rt::Value(search)});
@@ -169,9 +172,9 @@ rt::Value ValidityDate(const rt::Value& v) {
 // and code of one doctor.
 Recordset LoadDoctorsInfo(Engine& e, const ProcArgs& a) {
     auto rs = e.Query(
-        "SELECT ifnull(PhilHealthNum, '') AS PHICNum, PHICValidFrom, PHICExpireDate, "
-        "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '') AS DocName, "
-        "ifnull(Specialization, '') AS Specialization, DoctorID AS code "
+        "SELECT coalesce(PhilHealthNum, '') AS PHICNum, PHICValidFrom, PHICExpireDate, "
+        "coalesce(LastName, '') || ', ' || coalesce(FirstName, '') || ' ' || coalesce(MiddleName, '') AS DocName, "
+        "coalesce(Specialization, '') AS Specialization, DoctorID AS code "
         "FROM build_file.tbcoDoctor WHERE DoctorID = ?1",
         {rt::Value(Trimmed(a, 0))});
     std::vector<std::vector<rt::Value>> rows;
@@ -192,22 +195,24 @@ Recordset LoadDoctorsInfo(Engine& e, const ProcArgs& a) {
 
 // Medic_MembersList(search): the members whose number or name (last, first) begins with the text.
 Recordset MembersList(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT MemberNumber AS [Member #], "
-                   "ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '') "
-                   "AS [Name of Member] "
-                   "FROM main.tbMedMember WHERE MemberNumber LIKE ?1 || '%' OR replace(MemberNumber, '-', "
-                   "'') LIKE ?1 || '%' "
-                   "OR ifnull(LastName, '') LIKE ?1 || '%' OR ifnull(FirstName, '') LIKE ?1 || '%' "
-                   "ORDER BY LastName, FirstName",
+    const SqlDialect& d = e.dialect();
+    return e.Query("SELECT MemberNumber AS \"Member #\", "
+                   "coalesce(LastName, '') || ', ' || coalesce(FirstName, '') || ' ' || coalesce(MiddleName, '') "
+                   "AS \"Name of Member\" "
+                   "FROM main.tbMedMember WHERE " + d.Like("MemberNumber", "?1 || '%'") + " OR " +
+                       d.Like("replace(MemberNumber, '-', '')", "?1 || '%'") + " OR " +
+                       d.Like("coalesce(LastName, '')", "?1 || '%'") + " OR " +
+                       d.Like("coalesce(FirstName, '')", "?1 || '%'") + " ORDER BY LastName, FirstName",
                    {rt::Value(TextArg(a, 0))});
 }
 
 // Medic_EmployersList(search): the employers whose number or name begins with the text.
 Recordset EmployersList(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT EmployerNum AS [Employer #], ifnull(EmployerName, '') AS [Name of Employer] "
-                   "FROM main.tbMedEmployer WHERE EmployerNum LIKE ?1 || '%' OR replace(EmployerNum, '-', "
-                   "'') LIKE ?1 || '%' "
-                   "OR ifnull(EmployerName, '') LIKE ?1 || '%' ORDER BY EmployerName",
+    const SqlDialect& d = e.dialect();
+    return e.Query("SELECT EmployerNum AS \"Employer #\", coalesce(EmployerName, '') AS \"Name of Employer\" "
+                   "FROM main.tbMedEmployer WHERE " + d.Like("EmployerNum", "?1 || '%'") + " OR " +
+                       d.Like("replace(EmployerNum, '-', '')", "?1 || '%'") + " OR " +
+                       d.Like("coalesce(EmployerName, '')", "?1 || '%'") + " ORDER BY EmployerName",
                    {rt::Value(TextArg(a, 0))});
 }
 
@@ -224,39 +229,41 @@ Recordset PatientLoadForPurging(Engine& e, const ProcArgs& a) {
     const std::string kind = Trimmed(a, 2);
     const std::string name = TextArg(a, 3);
     // What the insurer paid, and the claim it was paid against (the computed shares of the four categories).
-    const std::string paid = "(SELECT ifnull(sum(ifnull(Y.Amount, 0) + ifnull(Y.Tax, 0)), 0) FROM "
+    const std::string paid = "(SELECT coalesce(sum(coalesce(Y.Amount, 0) + coalesce(Y.Tax, 0)), 0) FROM "
                              "main.tbMedPayment Y WHERE Y.IdNum = P.IDNum)";
     const std::string claimed =
-        "(SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-        "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = P.IDNum)";
+        "(SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + "
+        "coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = P.IDNum)";
     std::string kindWhere;
     if (kind == "1")
-        kindWhere = paid + " > 0 AND " + paid + " = ifnull(" + claimed + ", 0)";
+        kindWhere = paid + " > 0 AND " + paid + " = coalesce(" + claimed + ", 0)";
     else if (kind == "2")
-        kindWhere = paid + " > ifnull(" + claimed + ", 0)";
+        kindWhere = paid + " > coalesce(" + claimed + ", 0)";
     else if (kind == "3")
-        kindWhere = paid + " > 0 AND " + paid + " < ifnull(" + claimed + ", 0)";
+        kindWhere = paid + " > 0 AND " + paid + " < coalesce(" + claimed + ", 0)";
     else if (kind == "4")
-        kindWhere = "ifnull(P.PaymentDenied, 0) <> 0";
+        kindWhere = "coalesce(P.PaymentDenied, 0) <> 0";
     else
-        kindWhere = "trim(ifnull(P.ForPurging, '')) = '1'";
+        kindWhere = "trim(coalesce(P.ForPurging, '')) = '1'";
+    const SqlDialect& d = e.dialect();
     std::string dateWhere = " AND 1 = 1";
     std::vector<rt::Value> params = {rt::Value(rt::Trim(name))};
     if (kind != "5" && start && end) {
-        dateWhere = " AND date(coalesce(P.DcrDate, P.AdmDate)) BETWEEN date(?2) AND date(?3)";
+        dateWhere = " AND " + d.Day("coalesce(P.DcrDate, P.AdmDate)") + " BETWEEN " + d.Day("?2") + " AND " +
+                    d.Day("?3");
         params.push_back(rt::Value(*start));
         params.push_back(rt::Value(*end));
     }
-    return e.Query("SELECT CASE WHEN trim(ifnull(P.ForPurging, '')) = '1' THEN '*' ELSE '' END AS Marked, "
-                   "P.IDNum AS [ADM #], "
-                   "ifnull(P.HospNum, '') AS [Hosp #], "
-                   "ifnull(P.LastName, '') || ', ' || ifnull(P.FirstName, '') || ' ' || ifnull(P.MiddleName, "
-                   "'') AS [Full Name], "
-                   "strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', P.DcrDate), '') "
+    return e.Query("SELECT CASE WHEN trim(coalesce(P.ForPurging, '')) = '1' THEN '*' ELSE '' END AS Marked, "
+                   "P.IDNum AS \"ADM #\", "
+                   "coalesce(P.HospNum, '') AS \"Hosp #\", "
+                   "coalesce(P.LastName, '') || ', ' || coalesce(P.FirstName, '') || ' ' || coalesce(P.MiddleName, "
+                   "'') AS \"Full Name\", "
+                   + d.DateText("P.AdmDate") + " || ' - ' || coalesce(" + d.DateText("P.DcrDate") + ", '') "
                    "AS Confinement "
                    "FROM main.tbMedPatient P WHERE (" +
-                       kindWhere + ")" + dateWhere +
-                       " AND ifnull(P.LastName, '') LIKE ?1 || '%' ORDER BY P.LastName, P.IDNum",
+                       kindWhere + ")" + dateWhere + " AND " + d.Like("coalesce(P.LastName, '')", "?1 || '%'") +
+                       " ORDER BY P.LastName, P.IDNum",
                    params);
 }
 
@@ -300,20 +307,20 @@ Recordset PurgeMarkedPermanently(Engine& e, const ProcArgs& a) {
     const rt::Value user(Trimmed(a, 1));
     bool purged = false;
     procsupport::Atomically(e, "purge_marked", [&] {
-        if (e.Query("SELECT 1 FROM main.tbMedPatient WHERE IDNum = ?1 AND trim(ifnull(ForPurging, '')) = '1'",
+        if (e.Query("SELECT 1 FROM main.tbMedPatient WHERE IDNum = ?1 AND trim(coalesce(ForPurging, '')) = '1'",
                     {idNum})
                 .IsEOF())
             return;
         for (const auto& [table, column] : ClaimTables()) {
             // A table a folder lacks has nothing to purge.
-            if (e.Query("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+            if (e.Query(e.dialect().TableExists("?1"),
                         {rt::Value(std::string(table))})
                     .IsEOF())
                 continue;
             e.Exec(std::string("DELETE FROM main.") + table + " WHERE " + column + " = ?1", {idNum});
         }
         e.Exec("INSERT INTO main.tbMedLogs (userid, remarks, loginperiod, idnum) "
-               "VALUES (?1, 'Purged claim ' || ?2, datetime('now', 'localtime'), ?2)",
+               "VALUES (?1, 'Purged claim ' || ?2, " + e.dialect().LocalNow() + ", ?2)",
                {user, idNum});
         purged = true;
     });

@@ -68,7 +68,7 @@ std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& s
     std::string sql =
         "SELECT M.IDNum, coalesce(P.AdmDate, M.AdmDate) AS AdmDate, "
         "CASE WHEN P.IDNum IS NULL THEN M.DcrDate ELSE P.DcrDate END AS DcrDate, "
-        "ifnull(M.PatientDays, 0) AS PatientDays, P.IDNum AS InPatient "
+        "coalesce(M.PatientDays, 0) AS PatientDays, P.IDNum AS InPatient "
         "FROM main.tbMedPatient M LEFT JOIN patient_data.tbPatient P ON P.IDNum = M.IDNum WHERE ";
     if (scope == DaysScope::Member)
         sql += "(M.MemberNumber = ?1 OR M.IDNum IN (SELECT IDNum FROM main.tbMedRelationship "
@@ -80,8 +80,8 @@ std::int64_t confinementDays(Engine& e, const rt::Value& key, const rt::Value& s
                "SELECT IDNum FROM main.tbMedPatient WHERE HospNum = ?1) "
                "AND coalesce(P.HospNum, M.HospNum) = ?1 AND ?1 <> ''";
     if (scope == DaysScope::PatientOWWA)
-        sql += " AND EXISTS (SELECT 1 FROM main.tbMedType T WHERE T.Code = CAST(M.MemberType AS INTEGER) "
-               "AND T.Name = 'OWWA')";
+        sql += " AND EXISTS (SELECT 1 FROM main.tbMedType T WHERE T.Code = " + e.dialect().LeadingInteger("M.MemberType") +
+               " AND T.Name = 'OWWA')";
     auto rs = e.Query(sql, {key});
     const rt::DateTime today = rt::DateTime::Now().DatePart();
     std::int64_t days = 0;
@@ -133,15 +133,15 @@ Recordset MemberCount(Engine& e, const ProcArgs& a) {
 Recordset ConfinementInOtherHospital(Engine& e, const ProcArgs& a) {
     auto member =
         e.Query("SELECT MemberNumber FROM main.tbMedPatient WHERE IDNum = ?1 AND "
-                "ifnull(MemberNumber, '') <> '' "
+                "coalesce(MemberNumber, '') <> '' "
                 "UNION ALL SELECT Membernumber FROM main.tbMedRelationship WHERE IDNum = ?1 AND "
-                "ifnull(Membernumber, '') <> '' "
+                "coalesce(Membernumber, '') <> '' "
                 "UNION ALL SELECT Used_PHICMemberNumber FROM patient_data.tbPatient WHERE IDNum = ?1 "
                 "UNION ALL SELECT Used_PHICMemberNumber FROM patient_data.tbOutPatient WHERE IDNum = ?1",
                 {Arg(a, 0)});
     rt::Value number = member.IsEOF() ? rt::Value("") : member.Fields(0);
     return e.Query("SELECT MemberNumber, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others, ORFee "
-                   "FROM main.tbPHICOtherHospital WHERE MemberNumber = ?1 AND ifnull(?1, '') <> '' "
+                   "FROM main.tbPHICOtherHospital WHERE MemberNumber = ?1 AND coalesce(?1, '') <> '' "
                    "ORDER BY OrderNum",
                    {number});
 }

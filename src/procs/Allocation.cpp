@@ -43,26 +43,27 @@ Recordset GetLoadRev(Engine& e, const ProcArgs& a) {
             !e.Query("SELECT 1 FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND UserID = ?2 LIMIT 1",
                      {idNum, user})
                  .IsEOF();
-        items = "SELECT T.Code AS Code, ifnull(T.LocationID, '') AS LocationID, "
+        items = "SELECT T.Code AS Code, coalesce(T.LocationID, '') AS LocationID, "
                 "sum(coalesce(T.AmountAllowed, T.Amount, 0)) AS Amount "
                 "FROM main.Medic_DumpCompensable T WHERE T.IDNum = ?1 AND T.RevenueID = ?2 "
-                "AND ifnull(T.isCompensable, 0) = 0 AND (?3 = 0 OR T.UserID = ?4) "
+                "AND coalesce(T.isCompensable, 0) = 0 AND (?3 = 0 OR T.UserID = ?4) "
                 // Anyone's tagging: each charge line once, however many clerks tagged it.
-                "AND (?3 = 1 OR T.rowid IN (SELECT min(D.rowid) FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 "
-                "GROUP BY D.Code, D.RevenueID, ifnull(D.RefNum, ''), ifnull(D.LocationID, ''))) "
-                "GROUP BY T.Code, ifnull(T.LocationID, '') HAVING sum(coalesce(T.AmountAllowed, T.Amount, 0)) > 0";
+                "AND (?3 = 1 OR " + e.dialect().RowId("T") + " IN (SELECT min(" + e.dialect().RowId("D") +
+                ") FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 "
+                "GROUP BY D.Code, D.RevenueID, coalesce(D.RefNum, ''), coalesce(D.LocationID, ''))) "
+                "GROUP BY T.Code, coalesce(T.LocationID, '') HAVING sum(coalesce(T.AmountAllowed, T.Amount, 0)) > 0";
         params.emplace_back(static_cast<std::int64_t>(ownTagging ? 1 : 0));
         params.emplace_back(user);
     } else {
-        items = "SELECT B.ItemID AS Code, ifnull(B.LocationID, '') AS LocationID, sum(ifnull(B.Amount, 0)) AS "
+        items = "SELECT B.ItemID AS Code, coalesce(B.LocationID, '') AS LocationID, sum(coalesce(B.Amount, 0)) AS "
                 "Amount FROM " +
                 bill + " B WHERE B.IDNum = ?1 AND B.RevenueID = ?2 AND NOT " + claims::FeeLineSql("B") +
-                " GROUP BY B.ItemID, ifnull(B.LocationID, '') HAVING sum(ifnull(B.Amount, 0)) > 0";
+                " GROUP BY B.ItemID, coalesce(B.LocationID, '') HAVING sum(coalesce(B.Amount, 0)) > 0";
     }
     const std::string sql =
         "WITH I AS (" + items + ") SELECT I.Code, " + procsupport::ItemDescriptionSql("I.Code") +
-        ", (SELECT ifnull(sum(S.PHICAmount), 0) FROM main.tbMedSOA S WHERE S.IDNum = ?1 AND S.RevenueID = ?2 "
-        "AND S.ItemID = I.Code AND ifnull(S.LocationID, '') = I.LocationID), I.LocationID, I.Amount "
+        ", (SELECT coalesce(sum(S.PHICAmount), 0) FROM main.tbMedSOA S WHERE S.IDNum = ?1 AND S.RevenueID = ?2 "
+        "AND S.ItemID = I.Code AND coalesce(S.LocationID, '') = I.LocationID), I.LocationID, I.Amount "
         "FROM I ORDER BY I.Code, I.LocationID";
     const std::vector<SqlType> types{SqlType::Text, SqlType::Text, SqlType::Money, SqlType::Text, SqlType::Money};
     Recordset raw = e.Query(sql, params, &types);
@@ -70,7 +71,7 @@ Recordset GetLoadRev(Engine& e, const ProcArgs& a) {
     // The bill grants the senior-citizen (or PWD) discount when it carries a discount line.
     const bool senior =
         !e.Query("SELECT 1 FROM " + bill + " WHERE IDNum = ?1 AND RevenueID = 'CF' GROUP BY IDNum "
-                 "HAVING sum(ifnull(Amount, 0)) <> 0",
+                 "HAVING sum(coalesce(Amount, 0)) <> 0",
                  {idNum})
              .IsEOF();
 

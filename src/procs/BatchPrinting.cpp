@@ -26,27 +26,28 @@ Recordset BatchPrintList(Engine& e, const ProcArgs& a, bool filed, const char* p
     const bool byId = Trimmed(a, 1) == "2";
     // The search matches the start of the number or of the last name as typed (a quote included); an empty
     // last-name search lists every claim.
+    const SqlDialect& d = e.dialect();
     std::string filter;
     if (byId)
-        filter = " AND substr(A.IDNum, 1, length(?1)) = ?1 COLLATE SQLSRV";
+        filter = " AND substr(A.IDNum, 1, length(?1)) = ?1" + d.CaseInsensitive();
     else if (!search.empty())
-        filter = " AND substr(ifnull(M.LastName, ''), 1, length(?1)) = ?1 COLLATE SQLSRV";
+        filter = " AND substr(coalesce(M.LastName, ''), 1, length(?1)) = ?1" + d.CaseInsensitive();
     const std::string which =
-        filed ? "(ifnull(MP.isForm2Printed, 0) <> 0 OR ifnull(MP.TransmittalNum, '') <> '')"
-              : "(MP.IDNum IS NULL OR ifnull(MP.TransmittalNum, '') = '')";
+        filed ? "(coalesce(MP.isForm2Printed, 0) <> 0 OR coalesce(MP.TransmittalNum, '') <> '')"
+              : "(MP.IDNum IS NULL OR coalesce(MP.TransmittalNum, '') = '')";
     const std::string sql =
         "SELECT A.IDNum AS IDNum, "
-        "trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, '')) "
+        "trim(coalesce(M.LastName, '') || ', ' || coalesce(M.FirstName, '') || ' ' || coalesce(M.MiddleName, '')) "
         "AS PatientName, "
-        "ifnull(strftime('%m/%d/%Y', coalesce(P.AdmDate, O.AdmDate, MP.AdmDate)), '') || ' - ' || "
-        "ifnull(strftime('%m/%d/%Y', coalesce(P.DcrDate, O.DcrDate, MP.DcrDate)), '') AS ConfinementPeriod, "
-        "ifnull(MP.MemberNumber, '') AS MemberNumber, "
-        "CASE WHEN U.EmployeeID IS NULL THEN ifnull(A.UserID, '') "
-        "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
-        "ifnull(A.UserID, '') AS UserID, "
-        "ifnull(coalesce(P.HospNum, O.HospNum, A.HospNum), '') AS HospNum, "
-        "CASE WHEN ifnull(A.CountPrinting, 0) = 1 THEN '1' ELSE '0' END AS Printed, "
-        "ifnull((SELECT strftime('%m/%d/%Y', max(L.TransDate)) FROM main.tbMedComputedLog L "
+        "coalesce(" + d.DateText("coalesce(P.AdmDate, O.AdmDate, MP.AdmDate)") + ", '') || ' - ' || "
+        "coalesce(" + d.DateText("coalesce(P.DcrDate, O.DcrDate, MP.DcrDate)") + ", '') AS ConfinementPeriod, "
+        "coalesce(MP.MemberNumber, '') AS MemberNumber, "
+        "CASE WHEN U.EmployeeID IS NULL THEN coalesce(A.UserID, '') "
+        "ELSE coalesce(U.LastName, '') || ', ' || coalesce(U.FirstName, '') END AS ComputedBy, "
+        "coalesce(A.UserID, '') AS UserID, "
+        "coalesce(coalesce(P.HospNum, O.HospNum, A.HospNum), '') AS HospNum, "
+        "CASE WHEN coalesce(A.CountPrinting, 0) = 1 THEN '1' ELSE '0' END AS Printed, "
+        "coalesce((SELECT " + d.DateText("max(L.TransDate)") + " FROM main.tbMedComputedLog L "
         "WHERE L.IDNum = A.IDNum), '') AS DateComputed "
         "FROM main.tbMedActual A "
         "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = A.IDNum "

@@ -30,10 +30,10 @@ void fillStatement(Engine& e, const std::string& idNum, const std::string& user,
         "SELECT ?1, ?2, row_number() OVER (ORDER BY G.RevenueID), G.RevenueID, "
         "coalesce((SELECT R.ItemName FROM build_file.tbcoRevenueCode R WHERE R.RevenueID = G.RevenueID), "
         "G.RevenueID), G.amt, 0, G.phic, G.hmo, G.amt - G.phic - G.hmo FROM ("
-        "SELECT B.RevenueID, sum(ifnull(B.Amount, 0)) AS amt, "
-        "(SELECT ifnull(sum(S.PHICAmount), 0) FROM main.tbMedSOA S WHERE S.IDNum = ?1 "
+        "SELECT B.RevenueID, sum(coalesce(B.Amount, 0)) AS amt, "
+        "(SELECT coalesce(sum(S.PHICAmount), 0) FROM main.tbMedSOA S WHERE S.IDNum = ?1 "
         "AND S.RevenueID = B.RevenueID) AS phic, "
-        "(SELECT ifnull(sum(H.HMO), 0) FROM billing.tbBillHMOChargesDetailed H WHERE H.IDNum = ?1 "
+        "(SELECT coalesce(sum(H.HMO), 0) FROM billing.tbBillHMOChargesDetailed H WHERE H.IDNum = ?1 "
         "AND H.RevenueID = B.RevenueID) AS hmo FROM " +
             bill + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
             " GROUP BY B.RevenueID) G",
@@ -46,18 +46,18 @@ void fillStatement(Engine& e, const std::string& idNum, const std::string& user,
                {idNum, user});
     };
     const std::string lineNum =
-        "(SELECT ifnull(max(LineNum), 0) FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND "
-        "UserID = ?2) + row_number() OVER (ORDER BY rowid)";
+        "(SELECT coalesce(max(LineNum), 0) FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND "
+        "UserID = ?2) + row_number() OVER (ORDER BY " + e.dialect().RowId() + ")";
     // Discounts granted on the statement (senior citizen, PWD, ...; not the HMO lines): they lower what the
     // patient pays.
     next("SELECT ?1, ?2, " + lineNum +
-         ", 'DISC', Description, 0, ifnull(Amount, 0), 0, 0, -ifnull(Amount, 0) FROM main.tbMedSOADiscount "
-         "WHERE IDNum = ?1 AND ifnull(LineType, '') <> 'H'");
+         ", 'DISC', Description, 0, coalesce(Amount, 0), 0, 0, -coalesce(Amount, 0) FROM main.tbMedSOADiscount "
+         "WHERE IDNum = ?1 AND coalesce(LineType, '') <> 'H'");
     if (complete)
         next("SELECT ?1, ?2, " + lineNum +
              ", 'PF', 'PF - ' || coalesce(nullif(DoctorName, ''), fn_GetDrName(DocCode), DocCode), "
-             "ifnull(ActualPF, 0), 0, ifnull(MedicarePF, 0), 0, ifnull(ActualPF, 0) - ifnull(MedicarePF, 0) "
-             "FROM main.tbMedDoctors WHERE IDNum = ?1 AND trim(ifnull(DocCode, '')) <> ''");
+             "coalesce(ActualPF, 0), 0, coalesce(MedicarePF, 0), 0, coalesce(ActualPF, 0) - coalesce(MedicarePF, 0) "
+             "FROM main.tbMedDoctors WHERE IDNum = ?1 AND trim(coalesce(DocCode, '')) <> ''");
 }
 
 // BILLING..sp_VORA_LoadSOA(admission number, '', 'Y' | 'N', user): the user's statement of the admission;
@@ -75,12 +75,12 @@ Recordset LoadSOAPHICSplit(Engine& e, const ProcArgs& a) {
     e.Exec(
         "INSERT INTO billing.tbBillRepSOA (IDNum, UserID, LineNum, RevenueID, Description, Amount, Discount, "
         "PHIC, HMO, Excess) "
-        "SELECT ?1, ?2, (SELECT ifnull(max(LineNum), 0) FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND "
+        "SELECT ?1, ?2, (SELECT coalesce(max(LineNum), 0) FROM billing.tbBillRepSOA WHERE IDNum = ?1 AND "
         "UserID = ?2) + k, r, d, 0, 0, v, 0, 0 FROM ("
-        "SELECT 1 AS k, 'CR1' AS r, 'FIRST CASE RATE ' || ifnull(FirstICDRVS, '') AS d, "
-        "ifnull(FirstICDRVSAmount, 0) AS v FROM main.tbMedActual_Package WHERE IDNum = ?1 "
-        "UNION ALL SELECT 2, 'CR2', 'SECOND CASE RATE ' || ifnull(SecondICDRVS, ''), "
-        "ifnull(SecondICDRVSAmount, 0) FROM main.tbMedActual_Package WHERE IDNum = ?1) WHERE v <> 0",
+        "SELECT 1 AS k, 'CR1' AS r, 'FIRST CASE RATE ' || coalesce(FirstICDRVS, '') AS d, "
+        "coalesce(FirstICDRVSAmount, 0) AS v FROM main.tbMedActual_Package WHERE IDNum = ?1 "
+        "UNION ALL SELECT 2, 'CR2', 'SECOND CASE RATE ' || coalesce(SecondICDRVS, ''), "
+        "coalesce(SecondICDRVSAmount, 0) FROM main.tbMedActual_Package WHERE IDNum = ?1) C WHERE v <> 0",
         {idNum, user});
     return Nothing();
 }
@@ -90,7 +90,7 @@ Recordset LoadSOAPHICSplit(Engine& e, const ProcArgs& a) {
 Recordset LoadSOAPackagePHIC(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     bool package = !e.Query("SELECT 1 FROM patient_data.tbPatient2 WHERE IDNum = ?1 AND "
-                            "trim(ifnull(PackageID, '')) NOT IN ('', '0', '1')",
+                            "trim(coalesce(PackageID, '')) NOT IN ('', '0', '1')",
                             {idNum})
                         .IsEOF();
     if (package) fillStatement(e, idNum, "", false);
@@ -103,7 +103,7 @@ Recordset LoadSOAPackagePHIC(Engine& e, const ProcArgs& a) {
 Recordset GetHMOAmount(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 2, "Medic_GetHMOAmount");
     return e.Query("SELECT sum(CASE WHEN " + claims::CategoryCodeSql("H") +
-                       " = ?2 THEN ifnull(H.HMO, 0) ELSE 0 END) AS HMO FROM billing.tbBillHMOChargesDetailed H "
+                       " = ?2 THEN coalesce(H.HMO, 0) ELSE 0 END) AS HMO FROM billing.tbBillHMOChargesDetailed H "
                        "WHERE H.IDNum = ?1 AND NOT " + claims::FeeLineSql("H") + " HAVING count(*) > 0",
                    {Trimmed(a, 0), Trimmed(a, 1)});
 }
@@ -114,7 +114,7 @@ Recordset GetHMOAmount(Engine& e, const ProcArgs& a) {
 Recordset GetDiscountAmount(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 2, "Medic_GetDiscountAmount");
     return e.Query("SELECT sum(CASE WHEN " + claims::CategoryCodeSql("S") +
-                       " = ?2 THEN ifnull(S.Discount, 0) ELSE 0 END) AS Discount FROM billing.tbBillRepSOA S "
+                       " = ?2 THEN coalesce(S.Discount, 0) ELSE 0 END) AS Discount FROM billing.tbBillRepSOA S "
                        "WHERE S.IDNum = ?1 AND S.UserID = (SELECT min(UserID) FROM billing.tbBillRepSOA "
                        "WHERE IDNum = ?1) AND upper(S.RevenueID) NOT IN ('DISC', 'PF', 'CR1', 'CR2') HAVING "
                        "count(*) > 0",

@@ -20,19 +20,19 @@ using procsupport::Trimmed;
 // The picker's grid takes seven columns in this order, for the list and for every search: package
 // number, code, description, description again (shown), hospital share, PF, canMultiple.
 constexpr const char* kFirstCaseColumns =
-    "SELECT PackageID, Code, Package, Package AS Package, CAST(ifnull(Amount - PF, 0) AS REAL) AS Hospital, "
-    "CAST(ifnull(PF, 0) AS REAL) AS PF, canMultiple FROM main.tbMedPackage_New "
+    "SELECT PackageID, Code, Package, Package AS Package, CAST(coalesce(Amount - PF, 0) AS FLOAT) AS Hospital, "
+    "CAST(coalesce(PF, 0) AS FLOAT) AS PF, canMultiple FROM main.tbMedPackage_New "
     "WHERE Status = 1 AND isACR = 1";
 
 // As a second case rate the shares are percentages of the hospital amount (or of the whole amount) and
 // of the PF (or of the whole amount), as the second-case list shows them.
 constexpr const char* kSecondCaseColumns =
     "SELECT PackageID, Code, Package, Package AS Package, "
-    "CASE WHEN HCIPercentage = 100 THEN CAST(ifnull(MedRoomBoard, 0) * (ifnull(HCIPercentage, 0) / 100.0) AS "
-    "REAL) "
-    "ELSE CAST(ifnull(Amount, 0) * (ifnull(HCIPercentage, 0) / 100.0) AS REAL) END AS Hospital, "
-    "CASE WHEN PFPercentage = 100 THEN CAST(ifnull(PF, 0) * (ifnull(PFPercentage, 0) / 100.0) AS REAL) "
-    "ELSE CAST(ifnull(Amount, 0) * (ifnull(PFPercentage, 0) / 100.0) AS REAL) END AS PF, "
+    "CASE WHEN HCIPercentage = 100 THEN CAST(coalesce(MedRoomBoard, 0) * (coalesce(HCIPercentage, 0) / 100.0) AS "
+    "FLOAT) "
+    "ELSE CAST(coalesce(Amount, 0) * (coalesce(HCIPercentage, 0) / 100.0) AS FLOAT) END AS Hospital, "
+    "CASE WHEN PFPercentage = 100 THEN CAST(coalesce(PF, 0) * (coalesce(PFPercentage, 0) / 100.0) AS FLOAT) "
+    "ELSE CAST(coalesce(Amount, 0) * (coalesce(PFPercentage, 0) / 100.0) AS FLOAT) END AS PF, "
     "canMultiple FROM main.tbMedPackage_New WHERE Status = 1 AND isACR = 1 AND isAllowSecondCR = 1";
 
 enum class Match { ICD, RVS, Description };
@@ -51,13 +51,13 @@ Recordset search(Engine& e, const ProcArgs& a, Case which, Match match) {
     switch (match) {
     // Medical case rates are keyed by their ICD-10 code, surgical ones by their RVS code.
     case Match::ICD:
-        sql += " AND ifnull(Type, '') <> 'S' AND Code LIKE ?1";
+        sql += " AND coalesce(Type, '') <> 'S' AND " + e.dialect().Like("Code", "?1");
         break;
     case Match::RVS:
-        sql += " AND Type = 'S' AND Code LIKE ?1";
+        sql += " AND Type = 'S' AND " + e.dialect().Like("Code", "?1");
         break;
     case Match::Description:
-        sql += " AND Package LIKE ?1";
+        sql += " AND " + e.dialect().Like("Package", "?1");
         break;
     }
     sql += " ORDER BY Code LIMIT 200";
@@ -87,36 +87,30 @@ Recordset AnyDescription(Engine& e, const ProcArgs& a) {
     return search(e, a, Case::First, Match::Description);
 }
 
-// A whole number stored in a column that the terms window may have filled with empty text: 0 then.
-constexpr const char* kWhole = "CAST(CASE WHEN trim(ifnull(%1, '')) = '' THEN 0 ELSE %1 END AS INTEGER)";
-
-std::string whole(const std::string& column) {
-    std::string s = kWhole;
-    for (std::size_t at; (at = s.find("%1")) != std::string::npos;)
-        s.replace(at, 2, column);
-    return s;
-}
 
 // Medic_LoadCaseRateTerms(code, case type): the code's terms for the list, by term number. The case type
 // ("ICD" or "RVS") only says which kind of code it is; the code alone keys the rows.
 Recordset LoadCaseRateTerms(Engine& e, const ProcArgs& a) {
-    std::string sql = "SELECT " + whole("TermNum") + " AS [No.], " + "CASE WHEN " + whole("Age") +
-                      " = 0 THEN '' ELSE CAST(" + whole("Age") + " AS TEXT) END AS Age, " + "CASE " +
-                      whole("Terms") +
+    // A column the terms window may have filled with empty text reads as 0.
+    const SqlDialect& d = e.dialect();
+    std::string sql = "SELECT " + d.WholeOrZero("TermNum") + " AS \"No.\", " + "CASE WHEN " + d.WholeOrZero("Age") +
+                      " = 0 THEN '' ELSE CAST(" + d.WholeOrZero("Age") + " AS TEXT) END AS Age, " + "CASE " +
+                      d.WholeOrZero("Terms") +
                       " WHEN 1 THEN 'Above' WHEN 2 THEN 'Below' WHEN 3 THEN 'Only' WHEN 4 THEN 'All' "
                       "ELSE '' END AS Terms, " +
-                      whole("Hours") + " AS Hours, " +
-                      "CASE WHEN ifnull(Status, 0) = 1 THEN 'Active' ELSE 'Inactive' END AS Status "
+                      d.WholeOrZero("Hours") + " AS Hours, " +
+                      "CASE WHEN coalesce(Status, 0) = 1 THEN 'Active' ELSE 'Inactive' END AS Status "
                       "FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 ORDER BY 1";
     return e.Query(sql, {rt::Value(Trimmed(a, 0))});
 }
 
 // Medic_LoadCaseRateTermInfo(code, case type, term number): one term for editing.
 Recordset LoadCaseRateTermInfo(Engine& e, const ProcArgs& a) {
-    std::string sql = "SELECT " + whole("Age") + " AS Age, " + whole("Hours") + " AS hours, " +
-                      whole("Terms") + " AS Terms, CAST(ifnull(Status, 0) AS BIT) AS StatusTerms, " +
-                      whole("TermNum") + " AS [No] FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND " +
-                      whole("TermNum") + " = CAST(?2 AS INTEGER)";
+    const SqlDialect& d = e.dialect();
+    std::string sql = "SELECT " + d.WholeOrZero("Age") + " AS Age, " + d.WholeOrZero("Hours") + " AS hours, " +
+                      d.WholeOrZero("Terms") + " AS Terms, CAST(coalesce(Status, 0) AS INTEGER) AS StatusTerms, " +
+                      d.WholeOrZero("TermNum") + " AS \"No\" FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND " +
+                      d.WholeOrZero("TermNum") + " = " + d.LeadingInteger("?2");
     std::vector<SqlType> types{SqlType::Integer, SqlType::Integer, SqlType::Integer, SqlType::Bit,
                                SqlType::Integer};
     return e.Query(sql, {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 2))}, &types);
@@ -129,8 +123,9 @@ Recordset LoadCaseRateTermInfo(Engine& e, const ProcArgs& a) {
 Recordset CaseRateCondition(Engine& e, const ProcArgs& a) {
     std::string ageText = Trimmed(a, 1);
     double age = rt::Val(ageText);
-    auto rs = e.Query("SELECT " + whole("Age") + ", " + whole("Terms") + ", " + whole("Hours") +
-                          " FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND ifnull(Status, 0) = 1",
+    const SqlDialect& d = e.dialect();
+    auto rs = e.Query("SELECT " + d.WholeOrZero("Age") + ", " + d.WholeOrZero("Terms") + ", " + d.WholeOrZero("Hours") +
+                          " FROM main.tbMed_CaseRateTerms WHERE CRCode = ?1 AND coalesce(Status, 0) = 1",
                       {rt::Value(Trimmed(a, 0))});
     int bestRank = 0;
     std::int64_t hours = 0;
@@ -178,9 +173,9 @@ Recordset CaseRateWithoutRestriction(Engine&, const ProcArgs& a) {
 // chemotherapy, in-patient or out-patient.
 Recordset CheckIfHemoChemo(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT IDNum FROM patient_data.tbPatient WHERE IDNum = ?1 AND "
-                   "(ifnull(IsHemodialysis, 0) = 1 OR ifnull(IsChemo, 0) = 1) "
+                   "(coalesce(IsHemodialysis, 0) = 1 OR coalesce(IsChemo, 0) = 1) "
                    "UNION ALL SELECT IDNum FROM patient_data.tbOutPatient WHERE IDNum = ?1 AND "
-                   "(ifnull(IsHemodialysis, 0) = 1 OR ifnull(IsChemo, 0) = 1)",
+                   "(coalesce(IsHemodialysis, 0) = 1 OR coalesce(IsChemo, 0) = 1)",
                    {rt::Value(Trimmed(a, 0))});
 }
 

@@ -155,8 +155,8 @@ std::optional<Admission> admissionOfPair(Engine& e, const ProcArgs& a) {
 }
 
 // The saved insurer amounts of a computation add up to more than nothing.
-const char* kBenefitUsed = "(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-                           "ifnull(A.MedOR, 0)) > 0";
+const char* kBenefitUsed = "(coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + "
+                           "coalesce(A.MedOR, 0)) > 0";
 
 // The current row's IDNum, AdmDate and DcrDate as an earlier claim.
 claims::EarlierClaim earlierClaimOf(const Recordset& rs) {
@@ -206,8 +206,9 @@ Recordset GetBenefitsList(Engine& e, const ProcArgs& a) {
         {"IDNum", SqlType::Text}, {"Confinement", SqlType::Text}, {"ICDCode", SqlType::Text}};
     auto adm = admissionOfPair(e, a);
     if (!adm || adm->admDate.IsNull()) return Recordset(std::move(columns), {});
-    auto rs = e.Query("SELECT P.IDNum AS IDNum, P.AdmDate, P.DcrDate, strftime('%m/%d/%Y', P.AdmDate) || "
-                      "' - ' || ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement, "
+    const SqlDialect& d = e.dialect();
+    auto rs = e.Query("SELECT P.IDNum AS IDNum, P.AdmDate, P.DcrDate, " + d.DateText("P.AdmDate") + " || "
+                      "' - ' || coalesce(" + d.DateText("P.DcrDate") + ", '') AS Confinement, "
                       "coalesce(nullif(nullif(trim(A.FirstICDRVS), ''), '1'), "
                       "nullif(nullif(trim(M.FirstICDRVS), ''), '1'), '') AS ICDCode "
                       "FROM patient_data.tbPatient P JOIN main.tbMedActual A ON A.IDNum = P.IDNum "
@@ -226,11 +227,13 @@ Recordset GetBenefitsList(Engine& e, const ProcArgs& a) {
 
 // The patient's other out-patient registrations with a computation that used benefits, as earlier claims:
 // a visit without a discharge ends the day it began.
-const char* kComputedVisits =
-    "SELECT P.IDNum AS IDNum, P.AdmDate, ifnull(P.DcrDate, P.AdmDate) AS DcrDate, "
-    "strftime('%m/%d/%Y', P.AdmDate) AS Confinement, A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR, "
-    "ifnull(A.CaseType, '') AS CaseType FROM patient_data.tbOutPatient P JOIN main.tbMedActual A "
-    "ON A.IDNum = P.IDNum WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND ";
+std::string ComputedVisits(const SqlDialect& d) {
+    return "SELECT P.IDNum AS IDNum, P.AdmDate, coalesce(P.DcrDate, P.AdmDate) AS DcrDate, " +
+           d.DateText("P.AdmDate") +
+           " AS Confinement, A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR, "
+           "coalesce(A.CaseType, '') AS CaseType FROM patient_data.tbOutPatient P JOIN main.tbMedActual A "
+           "ON A.IDNum = P.IDNum WHERE P.HospNum = ?1 AND P.IDNum <> ?2 AND ";
+}
 
 // Medicare..Medic_GetOPConfinedDaysDiffer(hospital number, registration number): the days from the
 // patient's last computed visit before this registration to it. No row when there is none.
@@ -238,7 +241,7 @@ Recordset GetOPConfinedDaysDiffer(Engine& e, const ProcArgs& a) {
     auto adm = admissionOfPair(e, a);
     if (!adm || adm->admDate.IsNull()) return Recordset();
     auto earlier = earlierClaimsOf(
-        e.Query(std::string(kComputedVisits) + kBenefitUsed, {adm->hospNum, adm->idNum}));
+        e.Query(ComputedVisits(e.dialect()) + kBenefitUsed, {adm->hospNum, adm->idNum}));
     const auto days = claims::DaysSinceLastDischarge(earlier, thisAdmission(*adm));
     if (!days) return Recordset();
     return Recordset({{"DaysDiffer", SqlType::Integer}}, {{rt::Value(*days)}});
@@ -255,7 +258,7 @@ Recordset GetBenefitsListOP(Engine& e, const ProcArgs& a) {
                                    {"Days", SqlType::Integer}, {"Type", SqlType::Text}};
     auto adm = admissionOfPair(e, a);
     if (!adm || adm->admDate.IsNull()) return Recordset(std::move(columns), {});
-    auto rs = e.Query(std::string(kComputedVisits) + kBenefitUsed + " ORDER BY P.AdmDate DESC",
+    auto rs = e.Query(ComputedVisits(e.dialect()) + kBenefitUsed + " ORDER BY P.AdmDate DESC",
                       {adm->hospNum, adm->idNum});
     const claims::Admission admission = thisAdmission(*adm);
     std::vector<Recordset::Row> rows;
@@ -284,7 +287,7 @@ Recordset GetBenefitsAllowed(Engine& e, const ProcArgs& a) {
         {adm->hospNum}));
     const std::int64_t daysLeft = claims::ConfinementDaysLeftThisYear(used, thisAdmission(*adm));
     auto rates = e.Query(
-        "SELECT ifnull(R.Drugs, 0) AS Drugs, ifnull(R.Others, 0) AS Others FROM main.tbMedNewRates R "
+        "SELECT coalesce(R.Drugs, 0) AS Drugs, coalesce(R.Others, 0) AS Others FROM main.tbMedNewRates R "
         "WHERE R.Category = 'O' AND R.Type = coalesce((SELECT trim(MemberType) FROM main.tbMedPatient "
         "WHERE IDNum = ?1 AND EXISTS (SELECT 1 FROM main.tbMedNewRates X WHERE X.Category = 'O' "
         "AND X.Type = trim(MemberType))), '1') AND R.AppliedDate <= ?2 "
@@ -316,7 +319,8 @@ Recordset PatientCountHemodialysisConfinementNotice(Engine& e, const ProcArgs& a
                     hemoCode +
                     ") SELECT H.IDNum, (SELECT C.HemoProcedureDates FROM main.tbMedConfinementInfo C "
                     "WHERE C.idnum = H.IDNum) AS Dates FROM H "
-                    "WHERE strftime('%Y', H.AdmDate) = (SELECT strftime('%Y', max(AdmDate)) FROM V) "
+                    "WHERE " + e.dialect().Year("H.AdmDate") + " = (SELECT " + e.dialect().Year("max(AdmDate)") +
+                    " FROM V) "
                     "GROUP BY H.IDNum",
                 {hospNum});
     std::int64_t sessions = 0;

@@ -24,14 +24,14 @@ using procsupport::Trimmed;
 // one. Null texts read as empty text.
 Recordset GetDiagnosisNew(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT ifnull(H.AdmDiagnosis, '') AS AdmDiagnosis, ifnull(H.FinalDiagnosis, '') AS FinalDiagnosis, "
-        "coalesce(nullif(C.Diagnosis, ''), I.Description, '') AS ICDDiagnosis, ifnull(C.ICDCode, '') AS "
+        "SELECT coalesce(H.AdmDiagnosis, '') AS AdmDiagnosis, coalesce(H.FinalDiagnosis, '') AS FinalDiagnosis, "
+        "coalesce(nullif(C.Diagnosis, ''), I.Description, '') AS ICDDiagnosis, coalesce(C.ICDCode, '') AS "
         "ICDCode, "
-        "ifnull(I.Description, '') AS ICDDescription "
+        "coalesce(I.Description, '') AS ICDDescription "
         "FROM (SELECT D.ICDCode, D.Diagnosis, D.DiagOrder AS k FROM patient_data.tbPatientDiagnosis D "
         "WHERE D.IDNum = ?1 "
         "UNION ALL SELECT O.DiagnosisID1, '', 0 FROM patient_data.tbOutPatientHistory O WHERE O.IDNum = ?1 "
-        "AND ifnull(O.DiagnosisID1, '') <> '' "
+        "AND coalesce(O.DiagnosisID1, '') <> '' "
         "AND NOT EXISTS (SELECT 1 FROM patient_data.tbPatientDiagnosis X WHERE X.IDNum = ?1)) C "
         "LEFT JOIN (SELECT AdmDiagnosis, FinalDiagnosis FROM patient_data.tbPatientHistory WHERE IDNum = ?1 "
         "UNION ALL SELECT '', Findings FROM patient_data.tbOutPatientHistory WHERE IDNum = ?1 LIMIT 1) H ON "
@@ -49,8 +49,8 @@ Recordset GetDiagnosis(Engine& e, const ProcArgs& a) {
     return e.Query(
         "SELECT '' AS AdmDiagnosis, FinalDiagnosis, '' AS ICDDiagnosis, '' AS ICDCode, '' AS ICDDescription "
         "FROM (SELECT FinalDiagnosis FROM patient_data.tbPatientHistory WHERE IDNum = ?1 "
-        "UNION ALL SELECT Findings FROM patient_data.tbOutPatientHistory WHERE IDNum = ?1) "
-        "WHERE trim(ifnull(FinalDiagnosis, '')) <> '' LIMIT 1",
+        "UNION ALL SELECT Findings FROM patient_data.tbOutPatientHistory WHERE IDNum = ?1) H "
+        "WHERE trim(coalesce(FinalDiagnosis, '')) <> '' LIMIT 1",
         {Trimmed(a, 0)});
 }
 

@@ -27,13 +27,13 @@ using procsupport::Trimmed;
 // place them: by rank, then role, then as recorded. The rank is the digit of the type; a type without a
 // digit is the first of its role, and a further one of the same role (a fourth doctor recorded without
 // the digit) ranks after the third.
-std::string rankedDoctors(const std::string& source, const std::string& columns) {
+std::string rankedDoctors(const SqlDialect& d, const std::string& source, const std::string& columns) {
     return "WITH D AS (SELECT S.*, upper(substr(trim(S.DocType), 1, 1)) AS role, "
-           "CASE WHEN length(trim(S.DocType)) > 1 THEN CAST(substr(trim(S.DocType), 2) AS INTEGER) END AS "
-           "digit "
+           "CASE WHEN length(trim(S.DocType)) > 1 THEN " + d.LeadingInteger("substr(trim(S.DocType), 2)") +
+           " END AS digit "
            "FROM (" +
            source +
-           ") S WHERE trim(ifnull(S.DocCode, '')) <> ''), "
+           ") S WHERE trim(coalesce(S.DocCode, '')) <> ''), "
            "R AS (SELECT D.*, row_number() OVER (PARTITION BY role, digit IS NULL ORDER BY r) AS nth FROM D) "
            "SELECT " +
            columns +
@@ -46,21 +46,24 @@ std::string rankedDoctors(const std::string& source, const std::string& columns)
 Recordset ListActualDoctor(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     auto saved =
-        e.Query(rankedDoctors("SELECT DocType, DocCode, rowid AS r FROM main.tbMedDoctors WHERE IDNum = ?1",
+        e.Query(rankedDoctors(e.dialect(),
+                              "SELECT DocType, DocCode, " + e.dialect().RowId() +
+                                  " AS r FROM main.tbMedDoctors WHERE IDNum = ?1",
                               "DocType, DocCode AS DoctorID"),
                 {idNum});
     if (!saved.IsEOF()) return saved;
     return e.Query(
-        rankedDoctors("SELECT ifnull(nullif(trim(DocType), ''), 'P') AS DocType, DoctorID AS DocCode, "
-                      "rowid AS r FROM main.tbMedActualDoctor WHERE IDNum = ?1",
+        rankedDoctors(e.dialect(),
+                      "SELECT coalesce(nullif(trim(DocType), ''), 'P') AS DocType, DoctorID AS DocCode, " +
+                          e.dialect().RowId() + " AS r FROM main.tbMedActualDoctor WHERE IDNum = ?1",
                       "DocType, DocCode AS DoctorID"),
         {idNum});
 }
 
 // The doctor's row of one role when a doctor type is given ("S", "P2"): a doctor who serves in two roles
 // has a fee for each. The computation's rows without a type are its physicians.
-const char* kClaimRole = "(?3 = '' OR upper(trim(ifnull(DocType, ''))) = upper(?3))";
-const char* kComputationRole = "(?3 = '' OR upper(ifnull(nullif(trim(DocType), ''), 'P')) = upper(?3))";
+const char* kClaimRole = "(?3 = '' OR upper(trim(coalesce(DocType, ''))) = upper(?3))";
+const char* kComputationRole = "(?3 = '' OR upper(coalesce(nullif(trim(DocType), ''), 'P')) = upper(?3))";
 
 // Medic_GetPF(admission number, doctor code[, doctor type]): the doctor's actual fee on the claim; before
 // the claim is saved, the fee the computation recorded, else the doctor's fee lines on the admission's
@@ -71,27 +74,28 @@ Recordset GetPF(Engine& e, const ProcArgs& a) {
     std::string bill = !idNum.empty() && idNum.find_first_not_of("0123456789") == std::string::npos
                            ? "billing.tbBillDailyBill"
                            : "billing.tbBillOPDailyOut";
-    return e.Query(std::string("SELECT CAST(Amount AS REAL) AS Amount FROM ("
-                               "SELECT ifnull(ActualPF, 0) AS Amount, 1 AS k, rowid AS r FROM main.tbMedDoctors "
-                               "WHERE IDNum = ?1 AND DocCode = ?2 AND ") +
+    const std::string rowId = e.dialect().RowId();
+    return e.Query("SELECT CAST(Amount AS FLOAT) AS Amount FROM ("
+                   "SELECT coalesce(ActualPF, 0) AS Amount, 1 AS k, " + rowId + " AS r FROM main.tbMedDoctors "
+                   "WHERE IDNum = ?1 AND DocCode = ?2 AND " +
                        kClaimRole +
-                       " UNION ALL SELECT ifnull(ActualPF, 0), 2, rowid FROM main.tbMedActualDoctor "
+                       " UNION ALL SELECT coalesce(ActualPF, 0), 2, " + rowId + " FROM main.tbMedActualDoctor "
                        "WHERE IDNum = ?1 AND DoctorID = ?2 AND " +
-                       kComputationRole + " UNION ALL SELECT sum(ifnull(Amount, 0)), 3, 0 FROM " + bill +
+                       kComputationRole + " UNION ALL SELECT sum(coalesce(Amount, 0)), 3, 0 FROM " + bill +
                        " WHERE IDNum = ?1 AND ItemID = ?2 AND RevenueID IN ('MD', 'FD') HAVING count(*) > 0 "
                        "AND (?3 = '' OR NOT EXISTS (SELECT 1 FROM main.tbMedDoctors WHERE IDNum = ?1 AND "
                        "DocCode = ?2 UNION ALL SELECT 1 FROM main.tbMedActualDoctor WHERE IDNum = ?1 AND "
                        "DoctorID = ?2))"
-                       ") ORDER BY k, r LIMIT 1",
+                       ") F ORDER BY k, r LIMIT 1",
                    {idNum, Trimmed(a, 1), Trimmed(a, 2)});
 }
 
 // Medic_GetMedicarePF(admission number, doctor code[, doctor type]): the insurer's share of the doctor's
 // fee on the claim, of that role when a type is given. No row when the claim does not name the doctor.
 Recordset GetMedicarePF(Engine& e, const ProcArgs& a) {
-    return e.Query(std::string("SELECT CAST(ifnull(MedicarePF, 0) AS REAL) AS Amount FROM main.tbMedDoctors "
+    return e.Query(std::string("SELECT CAST(coalesce(MedicarePF, 0) AS FLOAT) AS Amount FROM main.tbMedDoctors "
                                "WHERE IDNum = ?1 AND DocCode = ?2 AND ") +
-                       kClaimRole + " ORDER BY rowid LIMIT 1",
+                       kClaimRole + " ORDER BY " + e.dialect().RowId() + " LIMIT 1",
                    {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
 }
 
@@ -102,12 +106,13 @@ Recordset DoctorInfo(Engine& e, const ProcArgs& a) {
     std::string role = rt::UCase(rt::Left(Trimmed(a, 1), 1));
     return e.Query(
         rankedDoctors(
-            "SELECT D.*, D.rowid AS r FROM main.tbMedDoctors D WHERE D.IDNum = ?1 "
+            e.dialect(),
+            "SELECT D.*, " + e.dialect().RowId("D") + " AS r FROM main.tbMedDoctors D WHERE D.IDNum = ?1 "
             "AND upper(substr(trim(D.DocType), 1, 1)) = ?2",
             "DocCode, coalesce(nullif(DoctorName, ''), fn_GetDrName(DocCode), '') AS DoctorName, "
-            "ifnull(ServicePerformed, '') AS ServicePerformed, DatePerformed, "
-            "ifnull(ActualPF, 0) AS ActualPF, ifnull(MedicarePF, 0) AS MedicarePF, "
-            "ifnull(PatientPF, 0) AS PatientPF, "
+            "coalesce(ServicePerformed, '') AS ServicePerformed, DatePerformed, "
+            "coalesce(ActualPF, 0) AS ActualPF, coalesce(MedicarePF, 0) AS MedicarePF, "
+            "coalesce(PatientPF, 0) AS PatientPF, "
             "coalesce(nullif(DoctorTIN, ''), (SELECT M.TIN FROM build_file.tbcoDoctor M "
             "WHERE M.DoctorID = R.DocCode), '') AS TinNumber, "
             "coalesce(nullif(AccreditationNo, ''), (SELECT M.PhilHealthNum FROM build_file.tbcoDoctor M "
@@ -172,8 +177,9 @@ Recordset saveSlot(Engine& e, const ProcArgs& a, const char* procedure, char rol
         return Nothing();
     }
     // One row per slot: a second row of the type (left by an older writer) goes.
-    e.Exec("DELETE FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2 AND rowid <> "
-           "(SELECT min(rowid) FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2)",
+    const std::string rowId = e.dialect().RowId();
+    e.Exec("DELETE FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2 AND " + rowId + " <> "
+           "(SELECT min(" + rowId + ") FROM main.tbMedDoctors WHERE IDNum = ?1 AND DocType = ?2)",
            {idNum, docType});
     std::vector<rt::Value> p{idNum,
                              docType,
@@ -215,7 +221,7 @@ Recordset SaveCardiologistInfo(Engine& e, const ProcArgs& a) {
 // The order number (1..15) the doctor-order window shows for a type: P, S, A, then P2, S2, A2 and so on up
 // to A5; null for a type without one (the cardiologists).
 const char* kOrderOfType =
-    "CASE upper(trim(ifnull(DocType, ''))) WHEN 'P' THEN '1' WHEN 'S' THEN '2' WHEN 'A' THEN '3' "
+    "CASE upper(trim(coalesce(DocType, ''))) WHEN 'P' THEN '1' WHEN 'S' THEN '2' WHEN 'A' THEN '3' "
     "WHEN 'P2' THEN '4' WHEN 'S2' THEN '5' WHEN 'A2' THEN '6' WHEN 'P3' THEN '7' WHEN 'S3' THEN '8' "
     "WHEN 'A3' THEN '9' WHEN 'P4' THEN '10' WHEN 'S4' THEN '11' WHEN 'A4' THEN '12' "
     "WHEN 'P5' THEN '13' WHEN 'S5' THEN '14' WHEN 'A5' THEN '15' END";
@@ -224,13 +230,15 @@ const char* kOrderOfType =
 // computation's) with name, actual fee, insurer's share and current order number, by order number.
 Recordset GetDoctorType(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    auto columns = [](const char* table, const char* code) {
+    const std::string rowId = e.dialect().RowId();
+    auto columns = [&rowId](const char* table, const char* code) {
         return std::string("SELECT trim(") + code + ") AS DoctorID, coalesce(nullif(" +
                (std::string(table) == "tbMedDoctors" ? "DoctorName" : "NULL") + ", ''), fn_GetDrName(trim(" + code +
-               ")), '') AS DoctorName, CAST(ifnull(ActualPF, 0) AS REAL) AS Amount, "
-               "CAST(ifnull(MedicarePF, 0) AS REAL) AS Medicare, " +
-               kOrderOfType + " AS OrderNum FROM main." + table + " WHERE IDNum = ?1 AND trim(ifnull(" + code +
-               ", '')) <> '' ORDER BY CAST(OrderNum AS INTEGER) IS NULL, CAST(OrderNum AS INTEGER), rowid";
+               ")), '') AS DoctorName, CAST(coalesce(ActualPF, 0) AS FLOAT) AS Amount, "
+               "CAST(coalesce(MedicarePF, 0) AS FLOAT) AS Medicare, " +
+               kOrderOfType + " AS OrderNum FROM main." + table + " WHERE IDNum = ?1 AND trim(coalesce(" + code +
+               ", '')) <> '' ORDER BY CAST(" + kOrderOfType + " AS INTEGER) IS NULL, CAST(" + kOrderOfType +
+               " AS INTEGER), " + rowId;
     };
     auto saved = e.Query(columns("tbMedDoctors", "DocCode"), {idNum});
     if (!saved.IsEOF()) return saved;
@@ -248,10 +256,10 @@ Recordset UpdateDoctorType(Engine& e, const ProcArgs& a) {
     const std::string was = a.size() == 5 ? rt::UCase(Trimmed(a, 4)) : std::string();
     if (!was.empty()) {
         e.Exec("UPDATE main.tbMedDoctors SET DocType = ?3 WHERE IDNum = ?1 AND trim(DocCode) = ?2 "
-               "AND upper(trim(ifnull(DocType, ''))) = ?4",
+               "AND upper(trim(coalesce(DocType, ''))) = ?4",
                {idNum, code, type, was});
         e.Exec("UPDATE main.tbMedActualDoctor SET DocType = ?3 WHERE IDNum = ?1 AND trim(DoctorID) = ?2 "
-               "AND upper(ifnull(nullif(trim(DocType), ''), 'P')) = ?4",
+               "AND upper(coalesce(nullif(trim(DocType), ''), 'P')) = ?4",
                {idNum, code, type, was});
         return Nothing();
     }

@@ -86,16 +86,16 @@ claims::ClaimMoney ReadClaimMoney(Engine& e, const std::string& idNum) {
     if (idNum.empty()) return m;
     auto rs = e.Query(
         "SELECT "
-        "(SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0) "
+        "(SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0) "
         " FROM main.tbMedActual A WHERE A.IDNum = ?1 LIMIT 1) AS Computed, "
-        "(SELECT ifnull(C.ActualRoomBoard, 0) + ifnull(C.ActualDrug, 0) + ifnull(C.ActualOthers, 0) + "
-        " ifnull(C.ActualOR, 0) + ifnull(C.ActualOutside, 0) FROM main.tbMedClaim C WHERE C.IDNum = ?1 "
+        "(SELECT coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + coalesce(C.ActualOthers, 0) + "
+        " coalesce(C.ActualOR, 0) + coalesce(C.ActualOutside, 0) FROM main.tbMedClaim C WHERE C.IDNum = ?1 "
         " AND upper(substr(?1, length(?1), 1)) = 'D' LIMIT 1) AS DirectFiled, "
-        "(SELECT sum(ifnull(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = ?1) AS DoctorsShares, "
-        "(SELECT sum(ifnull(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = ?1) AS DoctorsPaid, "
-        "(SELECT sum(ifnull(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = ?1) AS PaymentsAmount, "
-        "(SELECT sum(ifnull(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = ?1) AS PaymentsTax, "
-        "(SELECT sum(ifnull(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = ?1) AS Refunded",
+        "(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = ?1) AS DoctorsShares, "
+        "(SELECT sum(coalesce(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = ?1) AS DoctorsPaid, "
+        "(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = ?1) AS PaymentsAmount, "
+        "(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = ?1) AS PaymentsTax, "
+        "(SELECT sum(coalesce(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = ?1) AS Refunded",
         {rt::Value(idNum)});
     const rt::Value computed = rs.Fields("Computed");
     m.HospitalShare = computed.IsNull() ? claimmoneysql::MoneyOf(rs.Fields("DirectFiled")) : claimmoneysql::MoneyOf(computed);

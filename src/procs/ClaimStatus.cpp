@@ -27,8 +27,8 @@ using procsupport::Trimmed;
 const char* kHospitalClaimSql = "fn_ClaimAmount(C.IDNum)";
 const char* kPaidSql = "fn_ClaimPaid(C.IDNum)";
 const char* kBreakdownSql = "EXISTS (SELECT 1 FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum AND "
-                            "ifnull(P.RoomBoardAmt, 0) + ifnull(P.DrugAmt, 0) + ifnull(P.OthersAmt, 0) + "
-                            "ifnull(P.ORAmt, 0) <> 0)";
+                            "coalesce(P.RoomBoardAmt, 0) + coalesce(P.DrugAmt, 0) + coalesce(P.OthersAmt, 0) + "
+                            "coalesce(P.ORAmt, 0) <> 0)";
 
 // ---- Denial and return record ----
 
@@ -74,17 +74,16 @@ Recordset UpdatePaymentDenied(Engine& e, const ProcArgs& a) {
 
 // The transmitted claims, not denied, of two years back and older, of one kind: "1" unpaid (nothing
 // paid), "2" underpaid with payments split by category, "0" underpaid with payments of no split.
-std::string OldClaimsWhere(const std::string& kind) {
+std::string OldClaimsWhere(const SqlDialect& d, const std::string& kind) {
     std::string where = "C.TransDate IS NULL OR C.TransDate < '1901-01-01'";
-    where = "NOT (" + where +
-            ") AND ifnull(C.PaymentDenied, 0) = 0 AND CAST(strftime('%Y', C.TransDate) AS INTEGER) <= "
-            "CAST(strftime('%Y', 'now', 'localtime') AS INTEGER) - 2";
-    const std::string paid = kPaidSql, claim = std::string("ifnull(") + kHospitalClaimSql + ", 0)";
+    where = "NOT (" + where + ") AND coalesce(C.PaymentDenied, 0) = 0 AND " + d.Year("C.TransDate") +
+            " <= " + d.Year(d.LocalNow()) + " - 2";
+    const std::string paid = kPaidSql, claim = std::string("coalesce(") + kHospitalClaimSql + ", 0)";
     if (kind == "1") return where + " AND " + paid + " = 0 AND " + claim + " > 0";
     const std::string under = " AND " + paid + " > 0 AND " + paid + " < " + claim;
     if (kind == "2") return where + under + " AND " + kBreakdownSql;
     if (kind == "0") return where + under + " AND NOT " + kBreakdownSql;
-    return "0";
+    return "FALSE";
 }
 
 // MedicRep_GetListofDeniedClaims(kind): the claims of the kind, fourteen columns: the mark, patient,
@@ -92,33 +91,31 @@ std::string OldClaimsWhere(const std::string& kind) {
 // the paid split (room and board, drugs, others, operating room), balance and the selection flag.
 Recordset GetListofDeniedClaims(Engine& e, const ProcArgs& a) {
     const std::string kind = Trimmed(a, 0);
+    const SqlDialect& d = e.dialect();
+    auto paidOf = [&d](const char* column) {
+        return d.Fixed2(std::string("(SELECT coalesce(sum(P.") + column +
+                        "), 0) FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum)");
+    };
     return e.Query(
-        "SELECT '' AS ' ', ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
-        "ifnull(C.MiddleName, '') AS [Patient Name], strftime('%m/%d/%Y', C.AdmDate) || '-' || "
-        "ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS Confinement, C.HospNum, C.IDNum AS [Adm #], "
-        "strftime('%m/%d/%Y', C.TransDate) AS Transmitted, printf('%.2f', ifnull(" +
-            std::string(kHospitalClaimSql) + ", 0)) AS [Hospital Claim], printf('%.2f', " + kPaidSql +
-            ") AS Payments, "
-            "printf('%.2f', (SELECT ifnull(sum(P.RoomBoardAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = "
-            "C.IDNum)) AS [R & B], "
-            "printf('%.2f', (SELECT ifnull(sum(P.DrugAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum)) "
-            "AS Drugs, "
-            "printf('%.2f', (SELECT ifnull(sum(P.OthersAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = "
-            "C.IDNum)) AS Others, "
-            "printf('%.2f', (SELECT ifnull(sum(P.ORAmt), 0) FROM main.tbMedPayment P WHERE P.IDNum = C.IDNum)) "
-            "AS [O R], printf('%.2f', ifnull(" +
-            kHospitalClaimSql + ", 0) - " + kPaidSql +
-            ") AS Balance, '0' AS Selected FROM main.tbMedPatient C WHERE " + OldClaimsWhere(kind) +
+        "SELECT '' AS \" \", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
+        "coalesce(C.MiddleName, '') AS \"Patient Name\", " + d.DateText("C.AdmDate") + " || '-' || "
+        "coalesce(" + d.DateText("C.DcrDate") + ", '') AS Confinement, C.HospNum, C.IDNum AS \"Adm #\", " +
+            d.DateText("C.TransDate") + " AS Transmitted, " +
+            d.Fixed2(std::string("coalesce(") + kHospitalClaimSql + ", 0)") + " AS \"Hospital Claim\", " +
+            d.Fixed2(kPaidSql) + " AS Payments, " + paidOf("RoomBoardAmt") + " AS \"R & B\", " +
+            paidOf("DrugAmt") + " AS Drugs, " + paidOf("OthersAmt") + " AS Others, " + paidOf("ORAmt") +
+            " AS \"O R\", " + d.Fixed2(std::string("coalesce(") + kHospitalClaimSql + ", 0) - " + kPaidSql) +
+            " AS Balance, '0' AS Selected FROM main.tbMedPatient C WHERE " + OldClaimsWhere(d, kind) +
             " ORDER BY C.TransDate, C.IDNum");
 }
 
 // MedicRep_GetTotalOfDeniedClaims(kind): how many claims of the kind and their totals.
 Recordset GetTotalOfDeniedClaims(Engine& e, const ProcArgs& a) {
     const std::string kind = Trimmed(a, 0);
-    return e.Query("SELECT count(*) AS ctr, ifnull(sum(X.Claim), 0) AS Claim, ifnull(sum(X.Paid), 0) AS Payments, "
-                   "ifnull(sum(X.Claim - X.Paid), 0) AS Balance FROM (SELECT ifnull(" +
+    return e.Query("SELECT count(*) AS ctr, coalesce(sum(X.Claim), 0) AS Claim, coalesce(sum(X.Paid), 0) AS Payments, "
+                   "coalesce(sum(X.Claim - X.Paid), 0) AS Balance FROM (SELECT coalesce(" +
                    std::string(kHospitalClaimSql) + ", 0) AS Claim, " + kPaidSql +
-                   " AS Paid FROM main.tbMedPatient C WHERE " + OldClaimsWhere(kind) + ") X");
+                   " AS Paid FROM main.tbMedPatient C WHERE " + OldClaimsWhere(e.dialect(), kind) + ") X");
 }
 
 // ---- Claim Form 1 cancellation ----
@@ -128,16 +125,16 @@ Recordset GetTotalOfDeniedClaims(Engine& e, const ProcArgs& a) {
 // cancelled flag ("1" cancelled, else "0"). The key narrows nothing: the window searches the list itself.
 Recordset SearchListWithPHIC(Engine& e, const ProcArgs&) {
     return e.Query(
-        "SELECT ifnull(F.MemberNumber, C.MemberNumber) AS [Member Number], F.Idnum AS [Adm. #], "
-        "ifnull(C.LastName, ifnull(P.LastName, '')) || ', ' || ifnull(C.FirstName, ifnull(P.FirstName, '')) || ' ' "
-        "|| ifnull(C.MiddleName, ifnull(P.MiddleName, '')) AS [Patient Name], "
-        "ifnull(M.LastName || ', ' || M.FirstName || ' ' || ifnull(M.MiddleName, ''), '') AS [Member Name], "
-        "ifnull(strftime('%m/%d/%Y', F.Form1date), '') AS [Submitted Date], ifnull(F.CancelledRemarks, '') AS "
-        "Remarks, CASE WHEN trim(ifnull(F.Cancelled, '')) = '1' THEN '1' ELSE '0' END AS Cancelled "
+        "SELECT coalesce(F.MemberNumber, C.MemberNumber) AS \"Member Number\", F.Idnum AS \"Adm. #\", "
+        "coalesce(C.LastName, coalesce(P.LastName, '')) || ', ' || coalesce(C.FirstName, coalesce(P.FirstName, '')) || ' ' "
+        "|| coalesce(C.MiddleName, coalesce(P.MiddleName, '')) AS \"Patient Name\", "
+        "coalesce(M.LastName || ', ' || M.FirstName || ' ' || coalesce(M.MiddleName, ''), '') AS \"Member Name\", "
+        "coalesce(" + e.dialect().DateText("F.Form1date") + ", '') AS \"Submitted Date\", coalesce(F.CancelledRemarks, '') AS "
+        "Remarks, CASE WHEN trim(coalesce(F.Cancelled, '')) = '1' THEN '1' ELSE '0' END AS Cancelled "
         "FROM main.tbMedForm1 F LEFT JOIN main.tbMedPatient C ON C.IDNum = F.Idnum "
-        "LEFT JOIN main.tbMedMember M ON M.MemberNumber = ifnull(F.MemberNumber, C.MemberNumber) "
+        "LEFT JOIN main.tbMedMember M ON M.MemberNumber = coalesce(F.MemberNumber, C.MemberNumber) "
         "LEFT JOIN patient_data.tbpatient A ON A.IDNum = F.Idnum "
-        "LEFT JOIN patient_data.tbMaster P ON P.HospNum = ifnull(C.HospNum, A.HospNum) "
+        "LEFT JOIN patient_data.tbMaster P ON P.HospNum = coalesce(C.HospNum, A.HospNum) "
         "ORDER BY 3, 2");
 }
 
@@ -154,17 +151,17 @@ constexpr int kFilingDays = 60, kNearlyElapsedFrom = 45;
 Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
     const std::string position = a.empty() ? std::string() : Trimmed(a, 0);
     const int n = position.empty() ? 0 : static_cast<int>(rt::Val(position));
+    const SqlDialect& d = e.dialect();
     return e.Query(
-        "SELECT C.IDNum AS [Adm. #], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
-        "ifnull(C.MiddleName, '') AS [Patient Name], ifnull(C.MemberNumber, '') AS [Member #], "
-        "strftime('%m/%d/%Y', C.AdmDate) || ' - ' || strftime('%m/%d/%Y', C.DcrDate) AS [Confinement Date], "
-        "printf('%.2f', ifnull(" +
-            std::string(kHospitalClaimSql) +
-            ", 0)) AS Claims, X.Days, ?2 - X.Days AS DaysLeft "
-            "FROM main.tbMedPatient C JOIN (SELECT IDNum, CAST(julianday(date('now', 'localtime')) - "
-            "julianday(substr(DcrDate, 1, 10)) AS INTEGER) AS Days FROM main.tbMedPatient) X ON X.IDNum = C.IDNum "
+        "SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
+        "coalesce(C.MiddleName, '') AS \"Patient Name\", coalesce(C.MemberNumber, '') AS \"Member #\", " +
+            d.DateText("C.AdmDate") + " || ' - ' || " + d.DateText("C.DcrDate") + " AS \"Confinement Date\", " +
+            d.Fixed2(std::string("coalesce(") + kHospitalClaimSql + ", 0)") +
+            " AS Claims, X.Days, ?2 - X.Days AS DaysLeft "
+            "FROM main.tbMedPatient C JOIN (SELECT IDNum, " + d.WholeDays("DcrDate", d.LocalToday()) +
+            " AS Days FROM main.tbMedPatient) X ON X.IDNum = C.IDNum "
             "WHERE C.DcrDate IS NOT NULL AND C.DcrDate >= '1901-01-01' "
-            "AND (C.TransDate IS NULL OR C.TransDate < '1901-01-01') AND ifnull(C.PaymentDenied, 0) = 0 "
+            "AND (C.TransDate IS NULL OR C.TransDate < '1901-01-01') AND coalesce(C.PaymentDenied, 0) = 0 "
             "AND X.Days BETWEEN ?3 AND ?2 "
             "AND (?1 = 0 OR C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
             "T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET ?1 - 1)) "
@@ -192,15 +189,20 @@ Recordset SaveLetterUnderPayment(Engine& e, const ProcArgs& a) {
 Recordset ClaimStatus(Engine& e, const ProcArgs& a) {
     auto start = DateArg(a, 0, "Medic_ClaimStatus");
     auto end = DateArg(a, 1, "Medic_ClaimStatus");
-    if (!start || !end) return e.Query("SELECT NULL AS IDNum WHERE 0");
+    if (!start || !end) return e.Query("SELECT NULL AS IDNum WHERE FALSE");
+    const SqlDialect& d = e.dialect();
     return e.Query(
-        "SELECT C.IDNum AS [Adm. Number], ifnull(strftime('%m/%d/%Y', C.TransDate), '') AS [Transmital Date], "
-        "ifnull(strftime('%m/%d/%Y', CASE WHEN ifnull(C.PaymentDenied, 0) = 1 AND C.DateDenied >= '1901-01-01' "
-        "THEN C.DateDenied ELSE (SELECT min(P.DatePaid) FROM main.tbMedPayment P WHERE P.IdNum = C.IDNum) END), "
-        "'') AS [Processed Date], ifnull(strftime('%m/%d/%Y', CASE WHEN ifnull(C.TagRefiled, 0) = 1 AND "
-        "C.PHICRefiledReceived IS NOT NULL THEN C.PHICRefiledReceived ELSE C.PHICReceived END), '') AS "
-        "[PHIC Received Date], CASE WHEN ifnull(C.PaymentDenied, 0) = 1 THEN ifnull(C.ReasonDenied, '') ELSE '' END "
-        "AS [Reason Denied], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') AS [Patient Name] "
+        "SELECT C.IDNum AS \"Adm. Number\", coalesce(" + d.DateText("C.TransDate") + ", '') AS \"Transmital Date\", "
+        "coalesce(" +
+            d.DateText("CASE WHEN coalesce(C.PaymentDenied, 0) = 1 AND C.DateDenied >= '1901-01-01' "
+                       "THEN C.DateDenied ELSE (SELECT min(P.DatePaid) FROM main.tbMedPayment P WHERE P.IdNum = "
+                       "C.IDNum) END") +
+            ", '') AS \"Processed Date\", coalesce(" +
+            d.DateText("CASE WHEN coalesce(C.TagRefiled, 0) = 1 AND C.PHICRefiledReceived IS NOT NULL THEN "
+                       "C.PHICRefiledReceived ELSE C.PHICReceived END") +
+            ", '') AS "
+        "\"PHIC Received Date\", CASE WHEN coalesce(C.PaymentDenied, 0) = 1 THEN coalesce(C.ReasonDenied, '') ELSE '' END "
+        "AS \"Reason Denied\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') AS \"Patient Name\" "
         "FROM main.tbMedPatient C WHERE C.TransDate >= ?1 AND C.TransDate < ?2 ORDER BY C.TransDate, C.IDNum",
         {DateValue(start->DatePart()), DateValue(end->DatePart().AddDays(1))});
 }
@@ -208,21 +210,22 @@ Recordset ClaimStatus(Engine& e, const ProcArgs& a) {
 // ---- Earlier availments ----
 
 // The confinements of a claim row C since a start date: admitted or still confined on or after it.
-std::string SinceSql() {
-    return "(?2 IS NULL OR coalesce(C.DcrDate, C.AdmDate) >= ?2 OR C.DcrDate IS NULL)";
+std::string SinceSql(const SqlDialect& d) {
+    const std::string since = d.DateValue("?2");
+    return "(" + since + " IS NULL OR coalesce(C.DcrDate, C.AdmDate) >= " + since + " OR C.DcrDate IS NULL)";
 }
 
 // The charges per category and the days of each confinement, as the account lists show them.
-std::string AccountColumns() {
-    return "strftime('%m/%d/%Y', C.AdmDate) AS [Adm. Date], ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS "
-           "[Dcr. Date], max(1, CAST(julianday(substr(ifnull(C.DcrDate, date('now', 'localtime')), 1, 10)) - "
-           "julianday(substr(C.AdmDate, 1, 10)) AS INTEGER)) AS PERIOD, ";
+std::string AccountColumns(const SqlDialect& d) {
+    return d.DateText("C.AdmDate") + " AS \"Adm. Date\", coalesce(" + d.DateText("C.DcrDate") + ", '') AS "
+           "\"Dcr. Date\", " +
+           d.Greatest("1", d.WholeDays("C.AdmDate", "coalesce(C.DcrDate, " + d.LocalToday() + ")")) + " AS PERIOD, ";
 }
-std::string ChargeColumns() {
-    return "printf('%.2f', ifnull(K.ActualRoomBoard, 0)) AS [Room and Board], printf('%.2f', "
-           "ifnull(K.ActualDrug, 0)) AS [Medicine and Drugs], printf('%.2f', ifnull(K.ActualOthers, 0)) AS Others, "
-           "printf('%.2f', ifnull(K.ActualOR, 0)) AS [OR], printf('%.2f', ifnull(K.ActualOutside, 0)) AS "
-           "[Outside Med] ";
+std::string ChargeColumns(const SqlDialect& d) {
+    return d.Fixed2("coalesce(K.ActualRoomBoard, 0)") + " AS \"Room and Board\", " +
+           d.Fixed2("coalesce(K.ActualDrug, 0)") + " AS \"Medicine and Drugs\", " +
+           d.Fixed2("coalesce(K.ActualOthers, 0)") + " AS Others, " + d.Fixed2("coalesce(K.ActualOR, 0)") +
+           " AS \"OR\", " + d.Fixed2("coalesce(K.ActualOutside, 0)") + " AS \"Outside Med\" ";
 }
 
 rt::Value StartArg(const ProcArgs& a, const char* procedure) {
@@ -235,11 +238,11 @@ rt::Value StartArg(const ProcArgs& a, const char* procedure) {
 // order: admission number, hospital number, admission and discharge dates, days, diagnosis, the charges
 // of room and board, medicines, others, operating room and medicines bought outside.
 Recordset GetPatientAccount(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT C.IDNum AS [Adm. No.], C.HospNum AS [Hospital No.], " + AccountColumns() +
-                       "ifnull(C.AdmDiagnosis, '') AS Diagnosis, " + ChargeColumns() +
+    return e.Query("SELECT C.IDNum AS \"Adm. No.\", C.HospNum AS \"Hospital No.\", " + AccountColumns(e.dialect()) +
+                       "coalesce(C.AdmDiagnosis, '') AS Diagnosis, " + ChargeColumns(e.dialect()) +
                        "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE C.HospNum = ?1 "
                        "AND ?1 <> '' AND C.AdmDate IS NOT NULL AND " +
-                       SinceSql() + " ORDER BY C.AdmDate, C.IDNum",
+                       SinceSql(e.dialect()) + " ORDER BY C.AdmDate, C.IDNum",
                    {Trimmed(a, 0), StartArg(a, "Medic_GetPatientAccount")});
 }
 
@@ -250,21 +253,21 @@ Recordset GetPatientAccount(Engine& e, const ProcArgs& a) {
 // member, in nine columns: admission number, patient, admission and discharge dates and the five charges.
 Recordset GetMemberAccount(Engine& e, const ProcArgs& a) {
     if (a.size() < 2)
-        return e.Query("SELECT C.IDNum AS [Adm. No.], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' "
-                       "|| ifnull(C.MiddleName, '') AS [Patient Name], ifnull(strftime('%m/%d/%Y', C.AdmDate), '') AS "
-                       "[Adm. Date], ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS [Dcr. Date], " +
-                           ChargeColumns() +
+        return e.Query("SELECT C.IDNum AS \"Adm. No.\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' "
+                       "|| coalesce(C.MiddleName, '') AS \"Patient Name\", coalesce(" + e.dialect().DateText("C.AdmDate") +
+                           ", '') AS \"Adm. Date\", coalesce(" + e.dialect().DateText("C.DcrDate") +
+                           ", '') AS \"Dcr. Date\", " + ChargeColumns(e.dialect()) +
                            "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE ?1 <> '' "
                            "AND (C.MemberNumber = ?1 OR C.IDNum IN (SELECT IDNum FROM main.tbMedRelationship WHERE "
                            "Membernumber = ?1)) ORDER BY C.AdmDate, C.IDNum",
                        {Trimmed(a, 0)});
-    return e.Query("SELECT C.IDNum AS [Adm. No.], C.HospNum AS [Hospital No.], ifnull(C.LastName, '') || ', ' || "
-                       "ifnull(C.FirstName, '') || ' ' || ifnull(C.MiddleName, '') AS [Patient Name], " +
-                       AccountColumns() + ChargeColumns() +
+    return e.Query("SELECT C.IDNum AS \"Adm. No.\", C.HospNum AS \"Hospital No.\", coalesce(C.LastName, '') || ', ' || "
+                       "coalesce(C.FirstName, '') || ' ' || coalesce(C.MiddleName, '') AS \"Patient Name\", " +
+                       AccountColumns(e.dialect()) + ChargeColumns(e.dialect()) +
                        "FROM main.tbMedPatient C LEFT JOIN main.tbMedClaim K ON K.IDNum = C.IDNum WHERE ?1 <> '' AND "
                        "(C.MemberNumber = ?1 OR C.IDNum IN (SELECT IDNum FROM main.tbMedRelationship WHERE "
                        "Membernumber = ?1)) AND C.AdmDate IS NOT NULL AND " +
-                       SinceSql() + " ORDER BY C.AdmDate, C.IDNum",
+                       SinceSql(e.dialect()) + " ORDER BY C.AdmDate, C.IDNum",
                    {Trimmed(a, 0), StartArg(a, "Medic_GetMemberAccount")});
 }
 
@@ -272,13 +275,13 @@ Recordset GetMemberAccount(Engine& e, const ProcArgs& a) {
 // admission number ("2") or hospital number ("3"): the text shown and the hospital number.
 Recordset SearchPatientAccount(Engine& e, const ProcArgs& a) {
     const std::string kind = Trimmed(a, 1);
-    std::string where = kind == "1"   ? "M.LastName LIKE ?1 || '%' ESCAPE '\\'"
+    std::string where = kind == "1"   ? e.dialect().Like("M.LastName", "?1 || '%'", false, "'\\'")
                         : kind == "2" ? "M.HospNum IN (SELECT HospNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
                                         "UNION SELECT HospNum FROM patient_data.tbOutPatient WHERE IDNum = ?1 UNION "
                                         "SELECT HospNum FROM main.tbMedPatient WHERE IDNum = ?1)"
                                       : "M.HospNum = ?1";
-    return e.Query("SELECT ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
-                   "ifnull(M.MiddleName, '') || ' (' || M.HospNum || ')' AS Patient, M.HospNum FROM "
+    return e.Query("SELECT coalesce(M.LastName, '') || ', ' || coalesce(M.FirstName, '') || ' ' || "
+                   "coalesce(M.MiddleName, '') || ' (' || M.HospNum || ')' AS Patient, M.HospNum FROM "
                    "patient_data.tbMaster M WHERE ?1 <> '' AND " +
                        where + " ORDER BY M.LastName, M.FirstName, M.HospNum",
                    {Trimmed(a, 0)});
@@ -288,12 +291,12 @@ Recordset SearchPatientAccount(Engine& e, const ProcArgs& a) {
 // under them ("2") or by member number ("3"): the text shown and the member number.
 Recordset SearchMemberAccount(Engine& e, const ProcArgs& a) {
     const std::string kind = Trimmed(a, 1);
-    std::string where = kind == "1"   ? "M.LastName LIKE ?1 || '%' ESCAPE '\\'"
+    std::string where = kind == "1"   ? e.dialect().Like("M.LastName", "?1 || '%'", false, "'\\'")
                         : kind == "2" ? "M.MemberNumber IN (SELECT MemberNumber FROM main.tbMedPatient WHERE IDNum = ?1 "
                                         "UNION SELECT Membernumber FROM main.tbMedRelationship WHERE IDNum = ?1)"
                                       : "M.MemberNumber = ?1";
-    return e.Query("SELECT ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
-                   "ifnull(M.MiddleName, '') || ' (' || M.MemberNumber || ')' AS Member, M.MemberNumber FROM "
+    return e.Query("SELECT coalesce(M.LastName, '') || ', ' || coalesce(M.FirstName, '') || ' ' || "
+                   "coalesce(M.MiddleName, '') || ' (' || M.MemberNumber || ')' AS Member, M.MemberNumber FROM "
                    "main.tbMedMember M WHERE ?1 <> '' AND " +
                        where + " ORDER BY M.LastName, M.FirstName, M.MemberNumber",
                    {Trimmed(a, 0)});
@@ -317,29 +320,31 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, PaidKind kind, bool al
     const std::string memberType = all ? std::string() : Trimmed(a, 2);
     const std::string user = Trimmed(a, 3);
     const std::string patientType = all ? Trimmed(a, 2) : Trimmed(a, 4);
-    const std::string balance = std::string("round(ifnull(") + kHospitalClaimSql + ", 0) - " + kPaidSql + ", 2)";
+    const SqlDialect& d = e.dialect();
+    const std::string balance = d.Round(std::string("coalesce(") + kHospitalClaimSql + ", 0) - " + kPaidSql, 2);
     std::string where = "C.TransDate IS NOT NULL AND C.TransDate >= '1901-01-01' AND C.DcrDate >= ?1 AND C.DcrDate < ?2";
     where += kind == PaidKind::Under ? " AND " + balance + " > 0" : kind == PaidKind::Over ? " AND " + balance + " < 0"
                                                                                          : " AND " + balance + " = 0";
     // A company account: the admission is charged to an account other than the patient's own (whose number
     // is the hospital number).
     const std::string company = "EXISTS (SELECT 1 FROM patient_data.tbPatient P WHERE P.IDNum = C.IDNum AND "
-                                "trim(ifnull(P.AccountNum, '')) NOT IN ('', trim(ifnull(P.HospNum, ''))))";
+                                "trim(coalesce(P.AccountNum, '')) NOT IN ('', trim(coalesce(P.HospNum, ''))))";
     if (scope == MemberScope::Company) where += " AND " + company;
     if (scope == MemberScope::Individual) where += " AND NOT " + company;
-    if (patientType == "2") where += " AND C.IDNum NOT GLOB '*[^0-9]*'";
-    if (patientType == "3") where += " AND C.IDNum GLOB '*[^0-9]*' AND upper(C.IDNum) NOT LIKE '%D'";
-    if (patientType == "4") where += " AND upper(C.IDNum) LIKE '%D'";
+    if (patientType == "2") where += " AND " + d.Glob("C.IDNum", "*[^0-9]*", true);
+    if (patientType == "3")
+        where += " AND " + d.Glob("C.IDNum", "*[^0-9]*") + " AND " + d.Like("upper(C.IDNum)", "'%D'", true);
+    if (patientType == "4") where += " AND " + d.Like("upper(C.IDNum)", "'%D'");
     if (!all)
         where += " AND C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE T.Code >= 1 ORDER BY "
                  "T.Code LIMIT 1 OFFSET ?3 - 1)";
     procsupport::Atomically(e, "PaymentStatus", [&] {
-        e.Exec("DELETE FROM main.Medic_Underpaid WHERE ifnull(UserID, '') = ?1", {user});
+        e.Exec("DELETE FROM main.Medic_Underpaid WHERE coalesce(UserID, '') = ?1", {user});
         e.Exec("INSERT INTO main.Medic_Underpaid (IDnum, PatientName, HospitalClaim, Payments, Balance, Confinement, "
-               "MemberNumber, UserID) SELECT C.IDNum, ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' "
-               "|| ifnull(C.MiddleName, ''), ifnull(" +
+               "MemberNumber, UserID) SELECT C.IDNum, coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' "
+               "|| coalesce(C.MiddleName, ''), coalesce(" +
                    std::string(kHospitalClaimSql) + ", 0), " + kPaidSql + ", " + balance +
-                   ", strftime('%m/%d/%Y', C.AdmDate) || ' - ' || strftime('%m/%d/%Y', C.DcrDate), C.MemberNumber, ?4 "
+                   ", " + d.DateText("C.AdmDate") + " || ' - ' || " + d.DateText("C.DcrDate") + ", C.MemberNumber, ?4 "
                    "FROM main.tbMedPatient C WHERE " + where + " ORDER BY C.DcrDate, C.IDNum",
                {start ? rt::Value(start->DatePart()) : rt::Value(), end ? rt::Value(end->DatePart().AddDays(1)) : rt::Value(),
                 static_cast<int>(rt::Val(memberType)), user});
@@ -376,9 +381,11 @@ std::string MemberTypeAtSql(const char* param) {
 }
 
 Recordset ORList(Engine& e, int memberType, const std::string& search) {
-    return e.Query("SELECT P.ORNumber AS [OR. #], strftime('%m/%d/%Y', min(P.DatePaid)) AS Date, "
-                   "printf('%.2f', sum(ifnull(P.Amount, 0))) AS Amount FROM main.tbMedPayment P JOIN main.tbMedPatient C "
-                   "ON C.IDNum = P.IdNum WHERE ifnull(P.ORNumber, '') <> '' AND P.ORNumber LIKE ?2 || '%' AND " +
+    const SqlDialect& d = e.dialect();
+    return e.Query("SELECT P.ORNumber AS \"OR. #\", " + d.DateText("min(P.DatePaid)") + " AS Date, " +
+                       d.Fixed2("sum(coalesce(P.Amount, 0))") + " AS Amount FROM main.tbMedPayment P JOIN main.tbMedPatient C "
+                       "ON C.IDNum = P.IdNum WHERE coalesce(P.ORNumber, '') <> '' AND " + d.Like("P.ORNumber", "?2 || '%'") +
+                       " AND " +
                        MemberTypeAtSql("?1") + " GROUP BY P.ORNumber ORDER BY min(P.DatePaid) DESC, P.ORNumber",
                    {memberType, search});
 }
@@ -393,10 +400,11 @@ Recordset ORListAll(Engine& e, const ProcArgs& a) {
 }
 
 Recordset ORBreakDown(Engine& e, const std::string& orNumber, int memberType) {
-    return e.Query("SELECT C.IDNum AS [Adm. #], ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
-                   "ifnull(C.MiddleName, '') AS [Patient Name], printf('%.2f', ifnull(P.Amount, 0)) AS Amount, "
-                   "strftime('%m/%d/%Y', C.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS "
-                   "Confinement, ifnull(C.IndexNumber, '') AS [Index #] FROM main.tbMedPayment P JOIN main.tbMedPatient "
+    const SqlDialect& d = e.dialect();
+    return e.Query("SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
+                   "coalesce(C.MiddleName, '') AS \"Patient Name\", " + d.Fixed2("coalesce(P.Amount, 0)") + " AS Amount, " +
+                       d.DateText("C.AdmDate") + " || ' - ' || coalesce(" + d.DateText("C.DcrDate") + ", '') AS "
+                   "Confinement, coalesce(C.IndexNumber, '') AS \"Index #\" FROM main.tbMedPayment P JOIN main.tbMedPatient "
                    "C ON C.IDNum = P.IdNum WHERE P.ORNumber = ?1 AND " +
                        MemberTypeAtSql("?2") + " ORDER BY 2, 1",
                    {orNumber, memberType});

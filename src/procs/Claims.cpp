@@ -74,10 +74,10 @@ Recordset ReSlashing(Engine& e, const ProcArgs& a) {
                "?3, " +
                    procsupport::ItemDescriptionSql("L.Code") + ", L.Quantity, " + claims::CategoryCodeSql("L") +
                    " FROM (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, B.RefNum AS RefNum, "
-                   "max(B.LocationID) AS LocationID, sum(ifnull(B.Amount, 0)) AS Amount, "
-                   "sum(ifnull(B.Quantity, 0)) AS Quantity, min(B.rowid) AS Ord FROM " +
+                   "max(B.LocationID) AS LocationID, sum(coalesce(B.Amount, 0)) AS Amount, "
+                   "sum(coalesce(B.Quantity, 0)) AS Quantity, min(" + e.dialect().RowId("B") + ") AS Ord FROM " +
                    bill + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
-                   " GROUP BY B.ItemID, B.RevenueID, ifnull(B.RefNum, '')) L ORDER BY L.Ord",
+                   " GROUP BY B.ItemID, B.RevenueID, coalesce(B.RefNum, '')) L ORDER BY L.Ord",
                {idNum, user, rt::DateTime::Now()});
     });
     return Nothing();
@@ -170,11 +170,11 @@ Recordset SaveFooterRemarks(Engine& e, const ProcArgs& a) {
 // member type. No row for an unknown number.
 Recordset GetForm1PatientInfo(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT trim(ifnull(G.LastName, '') || ', ' || ifnull(G.FirstName, '') || ' ' || "
-        "ifnull(G.MiddleName, '')) "
-        "AS [Patient Name], "
-        "strftime('%m/%d/%Y', A.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', A.DcrDate), '') AS "
-        "Confinement, "
+        "SELECT trim(coalesce(G.LastName, '') || ', ' || coalesce(G.FirstName, '') || ' ' || "
+        "coalesce(G.MiddleName, '')) "
+        "AS \"Patient Name\", "
+        + e.dialect().DateText("A.AdmDate") + " || ' - ' || coalesce(" + e.dialect().DateText("A.DcrDate") +
+        ", '') AS Confinement, "
         "A.HospNum AS HospNum, A.IDNum AS IdNum, G.BirthDate AS BirthDate, "
         "Fn_GetAge(G.BirthDate, A.AdmDate) AS Age, A.RoomID AS RoomID, T.MemberType AS MedicareType "
         "FROM (SELECT IDNum, HospNum, AdmDate, DcrDate, RoomID, 1 AS k FROM patient_data.tbPatient WHERE "

@@ -17,44 +17,44 @@ using procsupport::Trimmed;
 // type and category shown are those of the item's coverage (the non-Medicare ones for an item not marked
 // Medicare). For the others section the twelfth column also carries the compensability flag of the items
 // of other-revenue section "EQ" (Y or N), which the older window shows at one hospital.
-std::string ListSql(const std::string& where) {
+std::string ListSql(const SqlDialect& d, const std::string& where) {
     auto mark = [](const std::string& column, const std::string& value, const std::string& name) {
-        return "CASE WHEN " + column + " = '" + value + "' THEN 'X' ELSE '' END AS [" + name + "]";
+        return "CASE WHEN " + column + " = '" + value + "' THEN 'X' ELSE '' END AS \"" + name + "\"";
     };
     const std::string type =
-        "CASE WHEN C.Coverage = 'M' THEN ifnull(C.MedicareType, '') ELSE ifnull(C.NonMedType, '') END";
-    const std::string cat = "CASE WHEN C.Coverage = 'M' THEN ifnull(C.MedicareCategory, '') ELSE "
-                            "ifnull(C.NonMedCategory, '') END";
-    return "SELECT C.ItemCode AS Code, ifnull(C.Description, '') AS Description, " +
+        "CASE WHEN C.Coverage = 'M' THEN coalesce(C.MedicareType, '') ELSE coalesce(C.NonMedType, '') END";
+    const std::string cat = "CASE WHEN C.Coverage = 'M' THEN coalesce(C.MedicareCategory, '') ELSE "
+                            "coalesce(C.NonMedCategory, '') END";
+    return "SELECT C.ItemCode AS Code, coalesce(C.Description, '') AS Description, " +
            mark("C.Coverage", "M", "M") + ", " + mark("C.Coverage", "N", "NM") + ", " +
            mark(type, "1", "RB") + ", " + mark(type, "2", "PH") + ", " + mark(type, "3", "OT") + ", " +
            mark(type, "4", "OR") + ", " + mark(cat, "A", "A") + ", " + mark(cat, "B", "B") + ", " +
            mark(cat, "C", "C") + ", CASE WHEN " + cat +
            " = 'D' THEN 'X' WHEN C.SectionCode = 'OT' AND O.OtherSectionID = 'EQ' THEN "
-           "ifnull(O.NM_Compensable, '') "
+           "coalesce(O.NM_Compensable, '') "
            "ELSE '' END AS D "
            "FROM build_file.tbcoMedicareClass C LEFT JOIN build_file.tbcoOtherRevenue O ON C.SectionCode = "
            "'OT' AND "
            "O.OtherRevenueID = C.ItemCode WHERE " +
            where +
-           " AND (C.ItemCode LIKE ?2 || '%' OR ifnull(C.Description, '') LIKE '%' || ?2 || '%') "
-           "ORDER BY C.Description, C.ItemCode";
+           " AND (" + d.Like("C.ItemCode", "?2 || '%'") + " OR " +
+           d.Like("coalesce(C.Description, '')", "'%' || ?2 || '%'") + ") ORDER BY C.Description, C.ItemCode";
 }
 
 // MedicBuild_ListSection(section, search): the build-file component's list of one section.
 Recordset ListSection(Engine& e, const ProcArgs& a) {
-    return e.Query(ListSql("C.SectionCode = ?1"), {rt::Value(Trimmed(a, 0)), rt::Value(TextArg(a, 1))});
+    return e.Query(ListSql(e.dialect(), "C.SectionCode = ?1"), {rt::Value(Trimmed(a, 0)), rt::Value(TextArg(a, 1))});
 }
 
 // MedicBuild_OR(search): the operating-room items of the others section.
 Recordset ListOperatingRoom(Engine& e, const ProcArgs& a) {
-    return e.Query(ListSql("C.SectionCode = ?1 AND ifnull(C.isOR, 0) <> 0"),
+    return e.Query(ListSql(e.dialect(), "C.SectionCode = ?1 AND coalesce(C.isOR, 0) <> 0"),
                    {rt::Value("OT"), rt::Value(TextArg(a, 0))});
 }
 
 // MedicBuild_Supplies(search): the supplies of the drugs section.
 Recordset ListSupplies(Engine& e, const ProcArgs& a) {
-    return e.Query(ListSql("C.SectionCode = ?1 AND ifnull(C.isSupply, 0) <> 0"),
+    return e.Query(ListSql(e.dialect(), "C.SectionCode = ?1 AND coalesce(C.isSupply, 0) <> 0"),
                    {rt::Value("INV"), rt::Value(TextArg(a, 0))});
 }
 
@@ -91,7 +91,7 @@ Procedure NonMedicare(std::string section) {
 Recordset InsertBuildFileLog(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 4, "Medic_InsertBuildFileLog");
     e.Exec("INSERT INTO main.tbMedBuildFileLog (ItemCode, SectionID, UserID, Remarks, TransDate) "
-           "VALUES (?1, ?2, ?3, ?4, datetime('now', 'localtime'))",
+           "VALUES (?1, ?2, ?3, ?4, " + e.dialect().LocalNow() + ")",
            {rt::Value(TextArg(a, 0)), rt::Value(TextArg(a, 1)), rt::Value(TextArg(a, 2)),
             rt::Value(TextArg(a, 3))});
     return Recordset();
@@ -124,17 +124,17 @@ Recordset GetBuildFileLog(Engine& e, const ProcArgs& a) {
     } else {
         const auto day = procsupport::DateArg(a, 0, proc);
         if (!day)
-            return e.Query("SELECT '' AS Code, '' AS Description, NULL AS [Change Date], '' AS [User Name], "
-                           "'' AS Remarks WHERE 0");
-        where += " AND date(L.TransDate) = date(?2)";
+            return e.Query("SELECT '' AS Code, '' AS Description, NULL AS \"Change Date\", '' AS \"User Name\", "
+                           "'' AS Remarks WHERE FALSE");
+        where += " AND " + e.dialect().Day("L.TransDate") + " = " + e.dialect().Day("?2");
         params.push_back(rt::Value(*day));
     }
     return e.Query(
-        "SELECT L.ItemCode AS Code, ifnull((SELECT C.Description FROM build_file.tbcoMedicareClass C "
-        "WHERE C.ItemCode = L.ItemCode LIMIT 1), '') AS Description, L.TransDate AS [Change Date], "
-        "ifnull(fn_GetEmployeeName(L.UserID), L.UserID) AS [User Name], ifnull(L.Remarks, '') AS Remarks "
+        "SELECT L.ItemCode AS Code, coalesce((SELECT C.Description FROM build_file.tbcoMedicareClass C "
+        "WHERE C.ItemCode = L.ItemCode LIMIT 1), '') AS Description, L.TransDate AS \"Change Date\", "
+        "coalesce(fn_GetEmployeeName(L.UserID), L.UserID) AS \"User Name\", coalesce(L.Remarks, '') AS Remarks "
         "FROM main.tbMedBuildFileLog L WHERE " +
-            where + " ORDER BY L.TransDate, L.rowid",
+            where + " ORDER BY L.TransDate, " + e.dialect().RowId("L"),
         params);
 }
 

@@ -38,15 +38,15 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
     // The tags (T) are gathered once and looked up per item: left to itself SQLite would gather them again
     // for every item of the bill, a cost that grows with the square of the bill.
     std::string sql =
-        "WITH T AS MATERIALIZED (SELECT Code, RevenueID, max(CASE WHEN ifnull(isCompensable, 0) = 0 THEN 1 "
+        "WITH T AS MATERIALIZED (SELECT Code, RevenueID, max(CASE WHEN coalesce(isCompensable, 0) = 0 THEN 1 "
         "ELSE 0 END) AS "
         "comp "
         "FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND (?3 = 0 OR UserID = ?2) GROUP BY Code, "
         "RevenueID), "
-        "I AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, ifnull(B.LocationID, '') AS LocationID "
+        "I AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, coalesce(B.LocationID, '') AS LocationID "
         "FROM " +
         procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
-        " GROUP BY B.ItemID, B.RevenueID, ifnull(B.LocationID, '') HAVING sum(ifnull(B.Amount, 0)) > 0), "
+        " GROUP BY B.ItemID, B.RevenueID, coalesce(B.LocationID, '') HAVING sum(coalesce(B.Amount, 0)) > 0), "
         "C AS (SELECT I.*, " +
         claims::CategoryCodeSql("I") +
         " AS Position, coalesce((SELECT T.comp FROM T WHERE T.Code = I.Code AND T.RevenueID = I.RevenueID), "
@@ -58,7 +58,7 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
         "PHICAmount, isDistribute) SELECT ?1, C.Code, C.RevenueID, C.LocationID, C.Position, 1 - C.comp, 0, "
         "0 "
         "FROM C WHERE C.comp = 0 OR NOT EXISTS (SELECT 1 FROM main.Medic_Compensable X WHERE X.IDNum = ?1 "
-        "AND X.Code = C.Code AND X.RevenueID = C.RevenueID AND ifnull(X.LocationID, '') = C.LocationID "
+        "AND X.Code = C.Code AND X.RevenueID = C.RevenueID AND coalesce(X.LocationID, '') = C.LocationID "
         "AND X.isCompensable = 0) "
         "ORDER BY C.Position, C.RevenueID, C.Code";
     e.Exec(sql, {idNum, user, ownTagging ? 1 : 0});
@@ -113,23 +113,24 @@ Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
         "(SELECT S.SectionName FROM build_file.tbCoSection S WHERE S.SectionID = C.Code), "
         "(SELECT O.Description FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = C.Code), C.Code) "
         "AS Description, "
-        "(SELECT ifnull(sum(B.Quantity), 0) FROM " +
+        "(SELECT coalesce(sum(B.Quantity), 0) FROM " +
         bill +
         " B WHERE B.IDNum = ?1 AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "
-        "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, '')) AS Quantity, "
+        "AND coalesce(B.LocationID, '') = coalesce(C.LocationID, '')) AS Quantity, "
         "coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) FROM main.Medic_DumpCompensable T "
-        "WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND ifnull(T.isCompensable, 0) "
-        "= 0 AND T.rowid IN (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
-        "X.Code = C.Code AND X.RevenueID = C.RevenueID GROUP BY ifnull(X.RefNum, ''))), "
-        "(SELECT ifnull(sum(B.Amount), 0) FROM " +
+        "WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND coalesce(T.isCompensable, 0) "
+        "= 0 AND " + e.dialect().RowId("T") + " IN (SELECT min(" + e.dialect().RowId("X") +
+        ") FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
+        "X.Code = C.Code AND X.RevenueID = C.RevenueID GROUP BY coalesce(X.RefNum, ''))), "
+        "(SELECT coalesce(sum(B.Amount), 0) FROM " +
         bill +
         " B WHERE B.IDNum = ?1 AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "
-        "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, ''))) AS Amount, "
-        "ifnull(C.isDistribute, 0) AS isDistribute, C.Position AS Position, ifnull(C.PHICAmount, 0) AS PHIC, "
+        "AND coalesce(B.LocationID, '') = coalesce(C.LocationID, ''))) AS Amount, "
+        "coalesce(C.isDistribute, 0) AS isDistribute, C.Position AS Position, coalesce(C.PHICAmount, 0) AS PHIC, "
         "CASE C.Position WHEN '1' THEN 'ROOM' WHEN '2' THEN 'DRUGS' WHEN '3' THEN 'XLO' WHEN '4' THEN 'OR' "
-        "ELSE '' END AS Type, ifnull(C.LocationID, '') AS LocationID "
-        "FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.isCompensable, 0) = 0 "
-        "AND (?2 = '' OR C.Position = ?2) ORDER BY C.Position, C.RevenueID, C.Code, C.rowid";
+        "ELSE '' END AS Type, coalesce(C.LocationID, '') AS LocationID "
+        "FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND coalesce(C.isCompensable, 0) = 0 "
+        "AND (?2 = '' OR C.Position = ?2) ORDER BY C.Position, C.RevenueID, C.Code, " + e.dialect().RowId("C");
     return e.Query(sql, {idNum, Trimmed(a, 1)}, &kItemTypes);
 }
 

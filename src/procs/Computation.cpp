@@ -234,9 +234,12 @@ Recordset InsertDumpActual(Engine& e, const ProcArgs& a) {
 // unknown admission.
 Recordset ComputeAccounts(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
-    return e.Query("SELECT CAST(round(ifnull((SELECT sum(Amount) FROM " + procsupport::BillTable(idNum) +
-                       " WHERE IDNum = ?1), 0) - ifnull((SELECT sum(CheckAmount) FROM billing.tbCashORMaster "
-                       "WHERE IDNum = ?1), 0), 4) AS REAL) AS Amount, ifnull(P.AccountNum, '') AS AccountNum "
+    return e.Query("SELECT CAST(" +
+                       e.dialect().Round("coalesce((SELECT sum(Amount) FROM " + procsupport::BillTable(idNum) +
+                                             " WHERE IDNum = ?1), 0) - coalesce((SELECT sum(CheckAmount) FROM "
+                                             "billing.tbCashORMaster WHERE IDNum = ?1), 0)",
+                                         4) +
+                       " AS FLOAT) AS Amount, coalesce(P.AccountNum, '') AS AccountNum "
                        "FROM (SELECT AccountNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
                        "UNION ALL SELECT '' FROM patient_data.tbOutPatient WHERE IDNum = ?1 LIMIT 1) P",
                    {idNum});
@@ -260,7 +263,7 @@ Recordset GetBillingDateAndSysDateOP(Engine& e, const ProcArgs& a) {
 
 // Medic_LateSubmissionInfo(IDNum): the claim's late-submission mark (1 or 0); no row while none is kept.
 Recordset LateSubmissionInfo(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT CAST(ifnull(isLateSubmission, 0) AS INTEGER) AS LateSubmission "
+    return e.Query("SELECT CAST(coalesce(isLateSubmission, 0) AS INTEGER) AS LateSubmission "
                    "FROM main.tbMedLateSubmission WHERE IDNum = ?1",
                    {Trimmed(a, 0)});
 }
@@ -292,14 +295,14 @@ Recordset SaveDoctorPF(Engine& e, const ProcArgs& a) {
     std::vector<rt::Value> p{idNum, code, Trimmed(a, 4), actual, phic, actual - phic, Trimmed(a, 3)};
     UpdateOrInsert(e,
                    "UPDATE main.tbMedDoctors SET ActualPF = ?4, MedicarePF = ?5, PatientPF = ?6, UserID = ?7 "
-                   "WHERE IDNum = ?1 AND DocCode = ?2 AND ifnull(DocType, '') = ?3",
+                   "WHERE IDNum = ?1 AND DocCode = ?2 AND coalesce(DocType, '') = ?3",
                    "INSERT INTO main.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, "
                    "UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)",
                    p);
     UpdateOrInsert(
         e,
         "UPDATE main.tbMedActualDoctor SET ActualPF = ?4, MedicarePF = ?5, UserID = ?7 "
-        "WHERE IDNum = ?1 AND DoctorID = ?2 AND ifnull(DocType, '') = ?3",
+        "WHERE IDNum = ?1 AND DoctorID = ?2 AND coalesce(DocType, '') = ?3",
         "INSERT INTO main.tbMedActualDoctor (IDNum, DoctorID, DocType, ActualPF, MedicarePF, UserID) "
         "VALUES (?1, ?2, ?3, ?4, ?5, ?7)",
         p);
@@ -347,7 +350,7 @@ Recordset SaveDoctorPFPackage(Engine& e, const ProcArgs& a) {
     UpdateOrInsert(e,
                    "UPDATE main.tbMedDoctors_Package SET MedicarePF = ?4, ActualPF = ?5, TotalActualPF = ?6, "
                    "FirstCasePF = ?7, SecondCasePF = ?8, FirstCase = ?9, SecondCase = ?10, UserID = ?11 "
-                   "WHERE IDNum = ?1 AND DocCode = ?2 AND ifnull(DocType, '') = ?3",
+                   "WHERE IDNum = ?1 AND DocCode = ?2 AND coalesce(DocType, '') = ?3",
                    "INSERT INTO main.tbMedDoctors_Package (IDNum, DocCode, DocType, MedicarePF, ActualPF, "
                    "TotalActualPF, FirstCasePF, SecondCasePF, FirstCase, SecondCase, UserID) "
                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
@@ -356,7 +359,7 @@ Recordset SaveDoctorPFPackage(Engine& e, const ProcArgs& a) {
         std::string key = std::string(table) == "tbMedDoctors" ? "DocCode" : "DoctorID";
         e.Exec(std::string("UPDATE main.") + table +
                    " SET FirstCase = ?2, SecondCase = ?3 WHERE IDNum = ?1 AND " + key +
-                   " = ?4 AND ifnull(DocType, '') = ?5",
+                   " = ?4 AND coalesce(DocType, '') = ?5",
                {idNum, p[8], p[9], code, role});
     }
     return Nothing();
@@ -388,7 +391,7 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
     e.Exec("DELETE FROM main.tbMedSOA WHERE IDNum = ?1", {idNum});
     std::string columns;
     for (int cat = 0; cat < 4; ++cat)
-        columns += std::string(cat ? ", " : "") + "ifnull(" + kInsurerColumn[cat] + ", 0)";
+        columns += std::string(cat ? ", " : "") + "coalesce(" + kInsurerColumn[cat] + ", 0)";
     auto actual = e.Query("SELECT " + columns + " FROM main.tbMedActual WHERE IDNum = ?1", {idNum});
     if (actual.IsEOF()) return;
     const rt::DateTime now = rt::DateTime::Now();
@@ -398,16 +401,16 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
         const int cat = claims::Index(category);
         rt::Money budget = rt::CCur(actual.Fields(cat).ToDouble());
         auto items =
-            e.Query("SELECT C.RevenueID, C.Code, C.LocationID, ifnull(C.PHICAmount, 0), "
-                    "ifnull(C.isDistribute, 0), coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) "
+            e.Query("SELECT C.RevenueID, C.Code, C.LocationID, coalesce(C.PHICAmount, 0), "
+                    "coalesce(C.isDistribute, 0), coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) "
                     "FROM main.Medic_DumpCompensable T WHERE T.IDNum = C.IDNum AND T.Code = C.Code "
-                    "AND T.RevenueID = C.RevenueID AND T.UserID = ?3 AND ifnull(T.isCompensable, 0) = 0), "
+                    "AND T.RevenueID = C.RevenueID AND T.UserID = ?3 AND coalesce(T.isCompensable, 0) = 0), "
                     "(SELECT sum(B.Amount) FROM " +
                         procsupport::BillTable(idNum) +
                         " B WHERE B.IDNum = C.IDNum AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "
-                        "AND ifnull(B.LocationID, '') = ifnull(C.LocationID, '')), 0) "
-                        "FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.isCompensable, 0) = 0 "
-                        "AND trim(C.Position) = ?2 ORDER BY C.rowid",
+                        "AND coalesce(B.LocationID, '') = coalesce(C.LocationID, '')), 0) "
+                        "FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND coalesce(C.isCompensable, 0) = 0 "
+                        "AND trim(C.Position) = ?2 ORDER BY " + e.dialect().RowId("C"),
                     {idNum, claims::Code(category), user});
         for (; !items.IsEOF(); items.MoveNext()) {
             rt::Money share;

@@ -24,7 +24,7 @@ using procsupport::Trimmed;
 Recordset GetCaseType(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT CASE upper(t) WHEN 'O' THEN 'A' WHEN 'I' THEN 'B' ELSE upper(t) END AS CaseType "
                    "FROM (SELECT trim(CaseType) AS t, 1 AS k FROM main.tbMedPatientCase WHERE IDNum = ?1 "
-                   "UNION ALL SELECT trim(CaseType), 2 FROM main.tbMedPatient WHERE IDNum = ?1) "
+                   "UNION ALL SELECT trim(CaseType), 2 FROM main.tbMedPatient WHERE IDNum = ?1) C "
                    "WHERE upper(t) IN ('A', 'B', 'C', 'D', 'O', 'I') ORDER BY k LIMIT 1",
                    {Trimmed(a, 0)});
 }
@@ -34,10 +34,10 @@ Recordset GetCaseType(Engine& e, const ProcArgs& a) {
 // claim has no computation, or one that classified nothing.
 Recordset GetMemberCaseType(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT ifnull(trim(A.CaseType), '') AS CaseType, ifnull(trim(C.CMNumber), '') AS CMNumber, "
-        "ifnull(trim(A.OperationType), '') AS OperationType "
+        "SELECT coalesce(trim(A.CaseType), '') AS CaseType, coalesce(trim(C.CMNumber), '') AS CMNumber, "
+        "coalesce(trim(A.OperationType), '') AS OperationType "
         "FROM main.tbMedActual A LEFT JOIN main.tbMedCM C ON C.IDNum = A.IDNum WHERE A.IDNum = ?1 "
-        "AND (ifnull(trim(A.CaseType), '') <> '' OR ifnull(trim(C.CMNumber), '') <> '')",
+        "AND (coalesce(trim(A.CaseType), '') <> '' OR coalesce(trim(C.CMNumber), '') <> '')",
         {Trimmed(a, 0)});
 }
 
@@ -53,12 +53,12 @@ Recordset GetDoctorPF(Engine& e, const ProcArgs& a) {
     return e.Query(
         "SELECT trim(D.DocCode) AS DoctorID, "
         "coalesce(nullif(D.DoctorName, ''), fn_GetDrName(trim(D.DocCode)), '') AS DoctorName, "
-        "CAST(ifnull(D.ActualPF, 0) AS MONEY) AS Amount, CAST(ifnull(D.MedicarePF, 0) AS MONEY) AS "
-        "Medicare, CASE WHEN D.FirstCase IS NULL AND D.SecondCase IS NULL THEN ifnull(D.MedicarePF, 0) "
-        "ELSE ifnull(D.FirstCase, 0) END AS FirstCase, ifnull(D.SecondCase, 0) AS SecondCase, "
-        "ifnull(trim(D.DocType), '') AS DocType FROM main.tbMedDoctors D WHERE D.IDNum = ?1 AND "
-        "trim(ifnull(D.DocCode, '')) <> '' "
-        "ORDER BY D.rowid",
+        "CAST(coalesce(D.ActualPF, 0) AS NUMERIC) AS Amount, CAST(coalesce(D.MedicarePF, 0) AS NUMERIC) AS "
+        "Medicare, CASE WHEN D.FirstCase IS NULL AND D.SecondCase IS NULL THEN coalesce(D.MedicarePF, 0) "
+        "ELSE coalesce(D.FirstCase, 0) END AS FirstCase, coalesce(D.SecondCase, 0) AS SecondCase, "
+        "coalesce(trim(D.DocType), '') AS DocType FROM main.tbMedDoctors D WHERE D.IDNum = ?1 AND "
+        "trim(coalesce(D.DocCode, '')) <> '' "
+        "ORDER BY " + e.dialect().RowId("D"),
         {Trimmed(a, 0)}, &kDoctorTypes);
 }
 
@@ -68,9 +68,9 @@ Recordset GetDoctorPF(Engine& e, const ProcArgs& a) {
 Recordset GetAutomaticRUVPoint(Engine& e, const ProcArgs& a) {
     auto rs = e.Query("SELECT R.Node_Key AS code, R.Unit AS Unit FROM ("
                       "SELECT trim(RVSCode) AS c, 1 AS k, DiagID AS o FROM main.tbMedDiagnosis "
-                      "WHERE IDNum = ?1 AND trim(ifnull(RVSCode, '')) <> '' "
+                      "WHERE IDNum = ?1 AND trim(coalesce(RVSCode, '')) <> '' "
                       "UNION ALL SELECT trim(RVS), 2, '' FROM main.tbMedPatient WHERE IDNum = ?1 "
-                      "AND trim(ifnull(RVS, '')) <> '') S JOIN main.tbMedRVS R ON R.Node_Key = S.c "
+                      "AND trim(coalesce(RVS, '')) <> '') S JOIN main.tbMedRVS R ON R.Node_Key = S.c "
                       "WHERE R.Unit IS NOT NULL ORDER BY S.k, S.o LIMIT 1",
                       {Trimmed(a, 0)});
     if (rs.IsEOF()) return Recordset();
@@ -83,7 +83,7 @@ Recordset GetAutomaticRUVPoint(Engine& e, const ProcArgs& a) {
 Recordset unitsValue(Engine& e, const ProcArgs& a) {
     std::string units = Trimmed(a, 0);
     if (!rt::IsNumeric(units) || rt::CDbl(units) <= 0) return Recordset();
-    auto rs = e.Query("SELECT ifnull(PCF, 0) FROM main.tbMedHospital LIMIT 1");
+    auto rs = e.Query("SELECT coalesce(PCF, 0) FROM main.tbMedHospital LIMIT 1");
     rt::Money pcf = rs.IsEOF() || rs.Fields(0).IsNull() ? rt::Money() : rt::CCur(rs.Fields(0));
     double amount = rt::Round(rt::CDbl(units) * pcf.ToDouble(), 2);
     return Recordset({{"Amount", SqlType::Money}}, {{rt::Money::FromDouble(amount)}});
@@ -101,10 +101,10 @@ Recordset GetNewRVUPts(Engine& e, const ProcArgs& a) {
 // saved computation, and TotalPF, its share of the doctors' fees. One row, zeros for a claim not computed.
 Recordset GetDeductionAndPF(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT CAST(ifnull((SELECT ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + "
-        "ifnull(MedOthers, 0) + ifnull(MedOR, 0) FROM main.tbMedActual WHERE IDNum = ?1), 0) AS MONEY) "
-        "AS TotalMedicare, CAST((SELECT ifnull(sum(MedicarePF), 0) FROM main.tbMedDoctors "
-        "WHERE IDNum = ?1) AS MONEY) AS TotalPF",
+        "SELECT CAST(coalesce((SELECT coalesce(MedRoomBoard, 0) + coalesce(MedDrug, 0) + "
+        "coalesce(MedOthers, 0) + coalesce(MedOR, 0) FROM main.tbMedActual WHERE IDNum = ?1), 0) AS NUMERIC) "
+        "AS TotalMedicare, CAST((SELECT coalesce(sum(MedicarePF), 0) FROM main.tbMedDoctors "
+        "WHERE IDNum = ?1) AS NUMERIC) AS TotalPF",
         {Trimmed(a, 0)}, &kTotalsTypes);
 }
 
@@ -112,7 +112,7 @@ Recordset GetDeductionAndPF(Engine& e, const ProcArgs& a) {
 // claim (and so decided its late-submission status).
 Recordset ComputationInBilling(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT IDNum, ifnull(LateSubmission, 0) AS LateSubmission FROM billing.tbBillPHICComputation "
+        "SELECT IDNum, coalesce(LateSubmission, 0) AS LateSubmission FROM billing.tbBillPHICComputation "
         "WHERE IDNum = ?1",
         {Trimmed(a, 0)});
 }

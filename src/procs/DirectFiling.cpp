@@ -27,14 +27,14 @@ using procsupport::UpdateOrInsert;
 Recordset Waiver(Engine& e, const ProcArgs& a) {
     const std::string idNum = Trimmed(a, 0);
     const std::string code = rt::UCase(Trimmed(a, 1));
-    auto kept = e.Query("SELECT ifnull(Amount, 0) AS Amount, ifnull(ExamName, '') AS ExamName, "
-                        "ifnull(RefNum, '') AS RefNum, Confinement FROM main.tbMedWaiver "
+    auto kept = e.Query("SELECT coalesce(Amount, 0) AS Amount, coalesce(ExamName, '') AS ExamName, "
+                        "coalesce(RefNum, '') AS RefNum, Confinement FROM main.tbMedWaiver "
                         "WHERE IDNum = ?1 AND WaiverType = ?2",
                         {idNum, code});
     if (!kept.IsEOF() || code != "CO") return kept;
-    return e.Query("SELECT CAST(ifnull(WaiverORAmount, 0) AS REAL) AS Amount, '' AS ExamName, "
-                   "ifnull(WaiverORnumber, '') AS RefNum, AdmDate AS Confinement FROM main.tbMedPatient "
-                   "WHERE IDNum = ?1 AND trim(ifnull(WaiverORnumber, '')) <> ''",
+    return e.Query("SELECT CAST(coalesce(WaiverORAmount, 0) AS FLOAT) AS Amount, '' AS ExamName, "
+                   "coalesce(WaiverORnumber, '') AS RefNum, AdmDate AS Confinement FROM main.tbMedPatient "
+                   "WHERE IDNum = ?1 AND trim(coalesce(WaiverORnumber, '')) <> ''",
                    {idNum});
 }
 

@@ -173,7 +173,7 @@ std::string TransmittalNumber(const rt::Value& transDate, const Series& series, 
 std::string DoctorDiscountSql(const std::string& alias) {
     const std::string d = alias + ".";
     const std::string rest =
-        "ifnull(" + d + "ActualPF, 0) - ifnull(" + d + "MedicarePF, 0) - " + d + "PatientPF";
+        "coalesce(" + d + "ActualPF, 0) - coalesce(" + d + "MedicarePF, 0) - " + d + "PatientPF";
     return "CASE WHEN " + d + "PatientPF IS NULL OR " + rest + " < 0 THEN 0 ELSE " + rest + " END";
 }
 
@@ -231,8 +231,8 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         where += " AND substr(" + dateColumn + ", 1, 10) = ?2";
         params.push_back(rt::Value(std::string(iso)));
     }
-    if (series.package == 'F') where += " AND ifnull(nullif(trim(X.PackageID), ''), '1') = '1'";
-    if (series.package == 'C') where += " AND ifnull(nullif(trim(X.PackageID), ''), '1') <> '1'";
+    if (series.package == 'F') where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') = '1'";
+    if (series.package == 'C') where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') <> '1'";
 
     Recordset claims = e.Query(
         "SELECT P.IDNum, P.HospNum, P.TrackingNumber, P.MemberNumber, P.MemberType, P.Relationship, " +
@@ -247,15 +247,15 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "Hx.FinalDiagnosis, CI.*, D.DeathTime, "
             "(SELECT Name FROM main.tbMedType WHERE CAST(Code AS TEXT) = trim(P.MemberType)) AS MemberTypeName, "
             "EXISTS (SELECT 1 FROM patient_data.tbOutPatient O WHERE O.IDNum = P.IDNum AND "
-            "        trim(ifnull(O.ERNum, '')) <> '') AS ThroughER, "
+            "        trim(coalesce(O.ERNum, '')) <> '') AS ThroughER, "
             "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
             "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, "
-            "(SELECT sum(ifnull(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
-            "(SELECT sum(ifnull(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
+            "(SELECT sum(coalesce(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
+            "(SELECT sum(coalesce(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
             "(SELECT sum(" + DoctorDiscountSql("G") + ") FROM main.tbMedDoctors G WHERE G.IDNum = P.IDNum) "
             "AS PFDiscountAmount, "
-            "(SELECT sum(ifnull(Amount, 0)) FROM main.tbMedSOADiscount WHERE IDNum = P.IDNum) AS HCIDiscountAmount, "
-            "ifnull(X.DrugsOutside, 0) AS DrugsOutside, ifnull(X.LabOutside, 0) AS LabOutside "
+            "(SELECT sum(coalesce(Amount, 0)) FROM main.tbMedSOADiscount WHERE IDNum = P.IDNum) AS HCIDiscountAmount, "
+            "coalesce(X.DrugsOutside, 0) AS DrugsOutside, coalesce(X.LabOutside, 0) AS LabOutside "
             "FROM main.tbMedPatient P "
             "LEFT JOIN main.tbMedMember M ON M.MemberNumber = P.MemberNumber "
             "LEFT JOIN patient_data.tbMaster T ON T.HospNum = P.HospNum "
@@ -472,14 +472,14 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
     std::vector<Recordset::Row> rows;
     if (kind == "1") {
         Recordset r = e.Query("SELECT ICDCode FROM main.tbMedDiagnosis WHERE IDNum = ?1 AND "
-                              "trim(ifnull(ICDCode, '')) <> '' ORDER BY CAST(DiagID AS INTEGER), DiagID",
+                              "trim(coalesce(ICDCode, '')) <> '' ORDER BY " + e.dialect().LeadingInteger("DiagID") + ", DiagID",
                               {key});
         for (; !r.IsEOF(); r.MoveNext()) rows.push_back({r.Fields("ICDCode")});
         return Columns({"ICDCode"}, std::move(rows));
     }
     if (kind == "2") {
         Recordset r = e.Query("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality FROM main.tbMedDiagnosis "
-                              "WHERE IDNum = ?1 ORDER BY CAST(DiagID AS INTEGER), DiagID",
+                              "WHERE IDNum = ?1 ORDER BY " + e.dialect().LeadingInteger("DiagID") + ", DiagID",
                               {key});
         for (; !r.IsEOF(); r.MoveNext()) {
             // As recorded: a missing side is not "not applicable".

@@ -34,8 +34,8 @@ Recordset GetForm1(Engine& e, const ProcArgs& a) {
         "M.LastName AS LastName, M.FirstName AS FirstName, M.MiddleName AS MiddleName, M.Street AS Street, "
         "M.Barangay AS Barangay, M.ZipCode AS ZipCode, "
         "coalesce(nullif(F.employernum, ''), M.EmployerNum) AS EmployerNum, "
-        "ifnull(strftime('%m/%d/%Y', M.BirthDate), '') AS BirthDate, M.MemberSex AS MemberSex, "
-        "E.EmployerName AS [Employer Name], E.EmployerAddress AS [Employer Address], E.ContactNum AS ContactNum, "
+        "coalesce(" + e.dialect().DateText("M.BirthDate") + ", '') AS BirthDate, M.MemberSex AS MemberSex, "
+        "E.EmployerName AS \"Employer Name\", E.EmployerAddress AS \"Employer Address\", E.ContactNum AS ContactNum, "
         "CASE WHEN F.Form1User IS NULL THEN NULL ELSE coalesce(nullif((SELECT fn_GetEmployeeName(P.EmployeeID) "
         "FROM password.tbPasswordMaster P WHERE P.EmployeeID = F.Form1User), ''), F.Form1User) END AS Form1User, "
         "F.Form1date AS Form1date, F.doctorid AS DoctorID, F.SavedStamp AS SavedStamp "
@@ -50,8 +50,8 @@ Recordset GetForm1(Engine& e, const ProcArgs& a) {
 // Form 1, code and name ("LAST, FIRST MIDDLE"); both empty when none is recorded. No row without a form.
 Recordset GetForm1AttendingDoc(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT ifnull(F.doctorid, '') AS DoctorID, CASE WHEN D.DoctorID IS NULL THEN '' ELSE "
-        "trim(ifnull(D.LastName, '') || ', ' || ifnull(D.FirstName, '') || ' ' || ifnull(D.MiddleName, '')) END "
+        "SELECT coalesce(F.doctorid, '') AS DoctorID, CASE WHEN D.DoctorID IS NULL THEN '' ELSE "
+        "trim(coalesce(D.LastName, '') || ', ' || coalesce(D.FirstName, '') || ' ' || coalesce(D.MiddleName, '')) END "
         "AS PxName FROM main.tbMedForm1 F LEFT JOIN build_file.tbcoDoctor D ON D.DoctorID = F.doctorid "
         "WHERE F.Idnum = ?1 LIMIT 1",
         {Trimmed(a, 0)});
@@ -161,18 +161,18 @@ Recordset BarSearchPatient(Engine& e, const ProcArgs& a) {
     const std::string hospNum = Trimmed(a, 0);
     const std::string kind = Trimmed(a, 1);
     if (kind == "11")
-        return e.Query("SELECT ifnull(M.LastName, '') AS [Last Name], ifnull(M.FirstName, '') AS [First Name], "
-                       "ifnull(M.MiddleName, '') AS [Middle Name], ifnull(M.Address, '') AS HouseStreet, "
-                       "ifnull(M.Barangay, '') AS Barangay, ifnull(M.ZipCode, '') AS ZipCode, "
-                       "M.BirthDate AS [Birth Date] FROM patient_data.tbMaster M WHERE M.HospNum = ?1",
+        return e.Query("SELECT coalesce(M.LastName, '') AS \"Last Name\", coalesce(M.FirstName, '') AS \"First Name\", "
+                       "coalesce(M.MiddleName, '') AS \"Middle Name\", coalesce(M.Address, '') AS HouseStreet, "
+                       "coalesce(M.Barangay, '') AS Barangay, coalesce(M.ZipCode, '') AS ZipCode, "
+                       "M.BirthDate AS \"Birth Date\" FROM patient_data.tbMaster M WHERE M.HospNum = ?1",
                        {hospNum});
     if (kind != "10") throw Error("proc_Bar_Search_Patient: unknown search kind '" + kind + "'.", "proc_Bar_Search_Patient");
     return e.Query(
-        "SELECT A.HospNum AS [Hospital #], A.IDNum AS [Admission #], ifnull(strftime('%m/%d/%Y', A.AdmDate), '') AS "
-        "[Admission Date], ifnull(strftime('%m/%d/%Y', A.DcrDate), '') AS [Discharge Date], "
-        "ifnull(Fn_GetAge(M.BirthDate, A.AdmDate), '') AS Age, trim(ifnull(M.Address, '') || CASE WHEN "
-        "ifnull(M.Barangay, '') = '' THEN '' ELSE ', ' || M.Barangay END) AS Address, ifnull(A.AccountNum, '') AS "
-        "[Account #] FROM (SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum FROM patient_data.tbPatient WHERE "
+        "SELECT A.HospNum AS \"Hospital #\", A.IDNum AS \"Admission #\", coalesce(" + e.dialect().DateText("A.AdmDate") +
+        ", '') AS \"Admission Date\", coalesce(" + e.dialect().DateText("A.DcrDate") + ", '') AS \"Discharge Date\", "
+        "coalesce(Fn_GetAge(M.BirthDate, A.AdmDate), '') AS Age, trim(coalesce(M.Address, '') || CASE WHEN "
+        "coalesce(M.Barangay, '') = '' THEN '' ELSE ', ' || M.Barangay END) AS Address, coalesce(A.AccountNum, '') AS "
+        "\"Account #\" FROM (SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum FROM patient_data.tbPatient WHERE "
         "HospNum = ?1 UNION ALL SELECT IDNum, HospNum, AdmDate, DcrDate, '' FROM patient_data.tbOutPatient WHERE "
         "HospNum = ?1) A LEFT JOIN patient_data.tbMaster M ON M.HospNum = A.HospNum ORDER BY A.AdmDate DESC, A.IDNum",
         {hospNum});

@@ -27,7 +27,7 @@ std::string Search(const rt::Value& v) {
 
 // The patient's name as the lists show it, from the kept row K.
 const char* const kName =
-    "trim(ifnull(K.LastName, '') || ', ' || ifnull(K.FirstName, '') || ' ' || ifnull(K.MiddleName, '')) "
+    "trim(coalesce(K.LastName, '') || ', ' || coalesce(K.FirstName, '') || ' ' || coalesce(K.MiddleName, '')) "
     "AS PatientName";
 
 // The row marks a list's claim carries after the columns it shows: the tag date of a claim tagged for
@@ -38,11 +38,10 @@ const char* const kMarks = "K.TagDate AS TagDate, K.Filed AS isFiled ";
 // The search matches the start of the admission number (ByID) or of the last name; a blank in it also
 // matches an apostrophe of the name (the search boxes turn a typed quote into a blank). An empty search
 // matches every name (an absent one reads as empty), so it asks nothing of the rows.
-std::string SearchFilter(bool byId, const char* idColumn, const std::string& search) {
+std::string SearchFilter(const SqlDialect& d, bool byId, const char* idColumn, const std::string& search) {
     if (search.empty() && !byId) return "";
-    return byId ? std::string(" AND ") + idColumn + " LIKE ?1 || '%'"
-                : std::string(
-                      " AND replace(ifnull(K.LastName, ''), '''', ' ') LIKE replace(?1, '''', ' ') || '%'");
+    return " AND " + (byId ? d.Like(idColumn, "?1 || '%'")
+                           : d.Like("replace(coalesce(K.LastName, ''), '''', ' ')", "replace(?1, '''', ' ') || '%'"));
 }
 
 // Sex code: 2 male, 3 female, anything else everybody.
@@ -54,32 +53,31 @@ std::string LastComputed(const std::string& alias) {
     return alias + ".LastComputed";
 }
 // Argument 4 is 1 and the claim was not last computed today.
-std::string ComputedToday(const std::string& alias) {
-    return "(?4 <> 1 OR substr(" + LastComputed(alias) + ", 1, 10) = substr(getdate(), 1, 10))";
+std::string ComputedToday(const SqlDialect& d, const std::string& alias) {
+    return "(?4 <> 1 OR " + d.SameDay(LastComputed(alias), d.Now()) + ")";
 }
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
 // 1 = only the claims computed today. Columns: name, admission number, account, date computed,
 // computed by, hospital number, "True" when the claim has a credit memo, and the row marks (kMarks).
-ProcQuery ComputedList(const ProcArgs& a, bool byId) {
+ProcQuery ComputedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
     std::string sql =
         // The list is one walk of its kept rows (tbMedListed, List 3) in name order: its first rows come
         // without sorting the rest, the history of posted claims is never read, and what a row shows is in
         // the walked index (who computed it and its credit memo are looked up in small tables). The kind
         // not asked for and the claims not computed today (when only those are asked for) are left out.
         std::string("SELECT ") + kName +
-        ", K.IDNum AS IDNum, ifnull(K.AccountNum, '') AS AccountNum, "
-        "ifnull(strftime('%m/%d/%Y', K.LastComputed), '') AS DateComputed, "
-        "CASE WHEN U.EmployeeID IS NULL THEN ifnull(K.UserID, '') "
-        "ELSE ifnull(U.LastName, '') || ', ' || ifnull(U.FirstName, '') END AS ComputedBy, "
-        "ifnull(K.HospNum, '') AS HospNum, "
+        ", K.IDNum AS IDNum, coalesce(K.AccountNum, '') AS AccountNum, "
+        "coalesce(" + d.DateText("K.LastComputed") + ", '') AS DateComputed, "
+        "CASE WHEN U.EmployeeID IS NULL THEN coalesce(K.UserID, '') "
+        "ELSE coalesce(U.LastName, '') || ', ' || coalesce(U.FirstName, '') END AS ComputedBy, "
+        "coalesce(K.HospNum, '') AS HospNum, "
         "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = K.IDNum) THEN 'True' ELSE 'False' "
         "END AS CreditMemo, " +
-        kMarks +
-        "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
-        "LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = K.UserID "
+        kMarks + "FROM main.tbMedListed K" + d.IndexHint("ix_tbMedListed_Order") +
+        " LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = K.UserID "
         "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 OR K.Kind = 2 AND ?3 <> 1) AND " +
-        ComputedToday("K") + kSexFilter + SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) +
+        ComputedToday(d, "K") + kSexFilter + SearchFilter(d, byId, "K.IDNum", Search(Arg(a, 0))) +
         " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
@@ -87,58 +85,56 @@ ProcQuery ComputedList(const ProcArgs& a, bool byId) {
             {}};
 }
 
-ProcQuery ComputedListByID(Engine&, const ProcArgs& a) {
-    return ComputedList(a, true);
+ProcQuery ComputedListByID(Engine& e, const ProcArgs& a) {
+    return ComputedList(e.dialect(), a, true);
 }
-ProcQuery ComputedInOutList(Engine&, const ProcArgs& a) {
-    return ComputedList(a, false);
+ProcQuery ComputedInOutList(Engine& e, const ProcArgs& a) {
+    return ComputedList(e.dialect(), a, false);
 }
 
 // The kind of a claim by the form of its number: 1 in-patient (all digits), 2 out-patient (last "B", or
 // first "P"), 3 direct filer (last "D"); tested in that order, case-sensitively.
-std::string KindOf(const std::string& id) {
-    return "(CASE WHEN " + id + " <> '' AND " + id + " NOT GLOB '*[^0-9]*' THEN 1 WHEN " + id +
-           " GLOB '*B' THEN 2 WHEN " + id + " GLOB '*D' THEN 3 WHEN " + id + " GLOB 'P*' THEN 2 ELSE 0 END)";
+std::string KindOf(const SqlDialect& d, const std::string& id) {
+    return "(CASE WHEN " + id + " <> '' AND " + d.Glob(id, "*[^0-9]*", true) + " THEN 1 WHEN " + d.Glob(id, "*B") +
+           " THEN 2 WHEN " + d.Glob(id, "*D") + " THEN 3 WHEN " + d.Glob(id, "P*") + " THEN 2 ELSE 0 END)";
 }
-const std::string kKind = KindOf("MP.IDNum");
 
 // Arguments: search, type selector (2 = one member type), the member type's position (= its code), patient
 // type (1 in-patient, 2 out-patient, 3 direct filer, other all), 1 = only claims with a posted payment.
 // Columns: name, member number, admitted, discharged, admission number, transmittal, refiled, and the row
 // marks (kMarks).
-ProcQuery PostedList(const ProcArgs& a, bool byId) {
+ProcQuery PostedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
     // The list is one walk of its kept rows (tbMedListed, List 4) in name order, what a row shows in the
     // walked index; a claim's payments are looked up only when the list asks for the claims with one.
     std::string sql =
         std::string("SELECT ") + kName +
-        ", ifnull(K.MemberNumber, '') AS MemberNumber, "
-        "ifnull(strftime('%m/%d/%Y', K.AdmDate), '') AS Admitted, "
-        "ifnull(strftime('%m/%d/%Y', K.DcrDate), '') AS Discharged, "
-        "K.IDNum AS IDNum, ifnull(K.TransmittalNum, '') AS Transmittal, ifnull(K.RefiledNum, '') AS Refiled, " +
-        kMarks +
-        "FROM main.tbMedListed K INDEXED BY ix_tbMedListed_Order "
-        "WHERE K.List = 4 AND (?4 NOT IN (1, 2, 3) OR " +
-        KindOf("K.IDNum") +
-        " = ?4) AND (?2 <> 2 OR CAST(K.MemberType AS INTEGER) = ?3) "
+        ", coalesce(K.MemberNumber, '') AS MemberNumber, "
+        "coalesce(" + d.DateText("K.AdmDate") + ", '') AS Admitted, "
+        "coalesce(" + d.DateText("K.DcrDate") + ", '') AS Discharged, "
+        "K.IDNum AS IDNum, coalesce(K.TransmittalNum, '') AS Transmittal, coalesce(K.RefiledNum, '') AS Refiled, " +
+        kMarks + "FROM main.tbMedListed K" + d.IndexHint("ix_tbMedListed_Order") +
+        " WHERE K.List = 4 AND (?4 NOT IN (1, 2, 3) OR " + KindOf(d, "K.IDNum") + " = ?4) AND (?2 <> 2 OR " +
+        d.LeadingInteger("K.MemberType") +
+        " = ?3) "
         "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = K.IDNum))" +
-        SearchFilter(byId, "K.IDNum", Search(Arg(a, 0))) + " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
+        SearchFilter(d, byId, "K.IDNum", Search(Arg(a, 0))) + " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
              rt::Value(Code(Arg(a, 3))), rt::Value(Code(Arg(a, 4)))},
             {}};
 }
 
-ProcQuery PostedListByID(Engine&, const ProcArgs& a) {
-    return PostedList(a, true);
+ProcQuery PostedListByID(Engine& e, const ProcArgs& a) {
+    return PostedList(e.dialect(), a, true);
 }
-ProcQuery PostedIPList(Engine&, const ProcArgs& a) {
-    return PostedList(a, false);
+ProcQuery PostedIPList(Engine& e, const ProcArgs& a) {
+    return PostedList(e.dialect(), a, false);
 }
 
 // The transmittal date of a claim tagged for transmittal; no row when it is not tagged.
 Recordset PatientTagForTransmittal(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT TransDate FROM main.tbMedPatient WHERE IDNum = ?1 AND ifnull(TagTransmittal, 0) <> 0",
+        "SELECT TransDate FROM main.tbMedPatient WHERE IDNum = ?1 AND coalesce(TagTransmittal, 0) <> 0",
         {rt::Value(Search(Arg(a, 0)))});
 }
 
@@ -175,12 +171,21 @@ const char* const kKeptColumns =
 const char* const kKeptMarks = "CASE WHEN MP.TagTransmittal > 0 OR MP.TagTransmittal < 0 THEN MP.TransDate END, "
                                "CASE WHEN MP.isFiled > 0 OR MP.isFiled < 0 THEN MP.isFiled END";
 
+// A claim kept again takes the place of its earlier row.
+const char* const kKeptAgain =
+    " ON CONFLICT (List, IDNum, Kind) DO UPDATE SET HospNum = excluded.HospNum, LastName = excluded.LastName, "
+    "FirstName = excluded.FirstName, MiddleName = excluded.MiddleName, Sex = excluded.Sex, "
+    "AccountNum = excluded.AccountNum, UserID = excluded.UserID, LastComputed = excluded.LastComputed, "
+    "MemberNumber = excluded.MemberNumber, MemberType = excluded.MemberType, AdmDate = excluded.AdmDate, "
+    "DcrDate = excluded.DcrDate, TransmittalNum = excluded.TransmittalNum, RefiledNum = excluded.RefiledNum, "
+    "TagDate = excluded.TagDate, Filed = excluded.Filed";
+
 std::string KeptComputed(const std::string& ids) {
     const std::string computed =
         "FROM (" + ids + ") I CROSS JOIN main.tbMedActual X ON X.IDNum = I.IDNum ";
-    const std::string listed = "ifnull(X.UserID, '') <> '' AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
-                               "WHERE MP.IDNum = X.IDNum AND ifnull(MP.TransmittalNum, '') <> '')";
-    return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
+    const std::string listed = "coalesce(X.UserID, '') <> '' AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
+                               "WHERE MP.IDNum = X.IDNum AND coalesce(MP.TransmittalNum, '') <> '')";
+    return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
            "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + " FROM ("
            "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
@@ -189,10 +194,10 @@ std::string KeptComputed(const std::string& ids) {
            " UNION ALL SELECT X.IDNum, 2, O.HospNum, O.HospNum, X.UserID, X.LastComputed " + computed +
            "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " + listed + ") Q "
            "LEFT JOIN patient_data.tbMaster M ON M.HospNum = Q.HospNum "
-           "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = Q.IDNum;";
+           "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = Q.IDNum WHERE TRUE" + kKeptAgain + ";";
 }
-std::string KeptPosted(const std::string& ids) {
-    return std::string("INSERT OR REPLACE INTO tbMedListed ") + kKeptColumns +
+std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
+    return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName, "
            "M.MiddleName, M.Sex, NULL, NULL, NULL, MP.MemberNumber, MP.MemberType, "
            "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
@@ -203,11 +208,11 @@ std::string KeptPosted(const std::string& ids) {
            "LEFT JOIN patient_data.tbOutPatient O ON O.IDNum = MP.IDNum "
            "LEFT JOIN patient_data.tbMaster M ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
            "WHERE " +
-           kKind + " = 3 OR ifnull(MP.TransmittalNum, '') <> '';";
+           KindOf(d, "MP.IDNum") + " = 3 OR coalesce(MP.TransmittalNum, '') <> ''" + kKeptAgain + ";";
 }
 // The claims `ids` kept again from scratch.
-std::string KeepAgain(const std::string& ids) {
-    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(ids) + " " + KeptPosted(ids);
+std::string KeepAgain(const SqlDialect& d, const std::string& ids) {
+    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(ids) + " " + KeptPosted(d, ids);
 }
 
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
@@ -217,9 +222,8 @@ std::string KeepAgain(const std::string& ids) {
 void KeepListsReady(Engine& e) {
     // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
     // nothing to keep.
-    if (e.Query("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'tbMedListedFill' AND EXISTS "
-                "(SELECT 1 FROM pragma_table_info('tbMedListed', 'main') WHERE name = 'TagDate')")
-            .IsEOF())
+    const SqlDialect& d = e.dialect();
+    if (e.Query(d.TableExists("'tbMedListedFill'") + " AND " + d.ColumnExists("tbMedListed", "TagDate")).IsEOF())
         return;
     struct Watched {
         const char* table;
@@ -236,11 +240,11 @@ void KeepListsReady(Engine& e) {
     for (const auto& w : claims) {
         const std::string name = "tr_tbMedListed_" + std::to_string(++n);
         sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_i AFTER INSERT ON " + w.table + " BEGIN " +
-               KeepAgain("SELECT NEW.IDNum AS IDNum") + " END; ";
+               KeepAgain(d, "SELECT NEW.IDNum AS IDNum") + " END; ";
         sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_d AFTER DELETE ON " + w.table + " BEGIN " +
-               KeepAgain("SELECT OLD.IDNum AS IDNum") + " END; ";
+               KeepAgain(d, "SELECT OLD.IDNum AS IDNum") + " END; ";
         sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_u AFTER UPDATE OF " + w.columns + " ON " +
-               w.table + " BEGIN " + KeepAgain("SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum") + " END; ";
+               w.table + " BEGIN " + KeepAgain(d, "SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum") + " END; ";
     }
     // A patient's name, sex (or number) written: what is kept of him with his claims follows.
     auto of = [](const char* column) {
@@ -265,8 +269,8 @@ void KeepListsReady(Engine& e) {
     try {
         if (!e.Query("SELECT 1 FROM main.tbMedListedFill LIMIT 1").IsEOF()) {
             e.Exec("DELETE FROM main.tbMedListed; " +
-                   KeptComputed("SELECT IDNum FROM main.tbMedActual WHERE ifnull(UserID, '') <> ''") + " " +
-                   KeptPosted("SELECT IDNum FROM main.tbMedPatient") + " DELETE FROM main.tbMedListedFill;");
+                   KeptComputed("SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +
+                   KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " DELETE FROM main.tbMedListedFill;");
         }
         e.Exec("COMMIT");
     } catch (...) {

@@ -53,10 +53,11 @@ Procedure Fill(const LogKind& kind, const char* name) {
             DeleteRows(e, user, kind);
             e.Exec("INSERT INTO main.tbMedRepLogBook (UserID, LogType, LineNo, IDNum, PatientName, TransDate, ItemName, "
                    "Quantity, Amount, Coverage) "
-                   "SELECT ?1, ?2, row_number() OVER (ORDER BY B.TransDate, B.IDNum, B.ItemID, B.RefNum, B.rowid), "
-                   "B.IDNum, ifnull(M.LastName || ', ' || M.FirstName, B.IDNum), B.TransDate, " +
+                   "SELECT ?1, ?2, row_number() OVER (ORDER BY B.TransDate, B.IDNum, B.ItemID, B.RefNum, " +
+                       e.dialect().RowId("B") +
+                       "), B.IDNum, coalesce(M.LastName || ', ' || M.FirstName, B.IDNum), B.TransDate, " +
                        procsupport::ItemDescriptionSql("B.ItemID") +
-                       ", ifnull(B.Quantity, 0), ifnull(B.Amount, 0), "
+                       ", coalesce(B.Quantity, 0), coalesce(B.Amount, 0), "
                        "CASE WHEN C.IDNum IS NULL THEN 'NON-PHIC' ELSE 'PHIC' END "
                        "FROM billing.tbBillDailyBill B "
                        "LEFT JOIN patient_data.tbPatient P ON P.IDNum = B.IDNum "

@@ -16,7 +16,7 @@ using procsupport::Trimmed;
 Recordset GetWrittenProcedure(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT Procedures FROM (SELECT Procedures, 1 AS k FROM patient_data.tbPatientHistory "
                    "WHERE IDNum = ?1 "
-                   "UNION ALL SELECT Procedures, 2 FROM patient_data.tbOutPatientHistory WHERE IDNum = ?1) "
+                   "UNION ALL SELECT Procedures, 2 FROM patient_data.tbOutPatientHistory WHERE IDNum = ?1) H "
                    "ORDER BY k LIMIT 1",
                    {Trimmed(a, 0)});
 }

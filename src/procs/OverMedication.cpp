@@ -25,19 +25,19 @@ using procsupport::Trimmed;
 // type, allowed quantity, allowed amount, location. A tagging line keeps its name, quantity and medicine
 // type as the tagging listed them; a line written before it did takes them from its bill line and the
 // item's master. Amounts as plain text with two decimals.
-std::string lineColumns(const std::string& bill) {
+std::string lineColumns(const SqlDialect& d, const std::string& bill) {
     return "D.RevenueID AS RevenueID, D.Code AS Code, coalesce(D.Description, " +
            procsupport::ItemDescriptionSql("D.Code") +
            ") AS Description, "
-           "coalesce(D.Quantity, (SELECT sum(ifnull(B.Quantity, 0)) FROM " +
+           "coalesce(D.Quantity, (SELECT sum(coalesce(B.Quantity, 0)) FROM " +
            bill +
            " B WHERE B.IDNum = D.IDNum AND B.ItemID = D.Code AND B.RevenueID = D.RevenueID "
-           "AND ifnull(B.RefNum, '') = ifnull(D.RefNum, '')), ifnull(D.QtyAllowed, 0)) AS Quantity, "
-           "printf('%.2f', ifnull(D.Amount, 0)) AS Amount, "
+           "AND coalesce(B.RefNum, '') = coalesce(D.RefNum, '')), coalesce(D.QtyAllowed, 0)) AS Quantity, "
+           + d.Fixed2("coalesce(D.Amount, 0)") + " AS Amount, "
            "coalesce(nullif(D.ItemType, ''), (SELECT M.MedType FROM main.tbMedCompensableMed M "
            "WHERE M.ItemID = D.Code), '') AS MedType, "
-           "ifnull(D.QtyAllowed, 0) AS QtyAllowed, printf('%.2f', ifnull(D.AmountAllowed, 0)) AS AmountAllowed, "
-           "ifnull(D.LocationID, '') AS LocationID";
+           "coalesce(D.QtyAllowed, 0) AS QtyAllowed, " + d.Fixed2("coalesce(D.AmountAllowed, 0)") + " AS AmountAllowed, "
+           "coalesce(D.LocationID, '') AS LocationID";
 }
 
 // Medicare..Medic_LoadCompensable(admission number): every compensable line of the admission, once (the
@@ -58,27 +58,28 @@ Recordset LoadCompensable(Engine& e, const ProcArgs& a) {
     static const std::vector<SqlType> kSecond{SqlType::Text, SqlType::Text, SqlType::Text, SqlType::Float,
                                               SqlType::Text, SqlType::Text, SqlType::Float, SqlType::Text,
                                               SqlType::Text, SqlType::Text};
+    const SqlDialect& d = e.dialect();
     if (a.size() == 1) {
-        return e.Query("SELECT " + lineColumns(bill) +
-                           ", CASE WHEN ifnull(D.isHMO, 0) = 1 THEN 'Y' ELSE 'N' END AS isHMO, "
-                           "ifnull(D.RefNum, '') AS RefNum "
+        return e.Query("SELECT " + lineColumns(d, bill) +
+                           ", CASE WHEN coalesce(D.isHMO, 0) = 1 THEN 'Y' ELSE 'N' END AS isHMO, "
+                           "coalesce(D.RefNum, '') AS RefNum "
                            "FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 "
-                           "AND ifnull(D.isCompensable, 0) = 0 "
-                           "AND D.rowid = (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X "
+                           "AND coalesce(D.isCompensable, 0) = 0 "
+                           "AND " + d.RowId("D") + " = (SELECT min(" + d.RowId("X") + ") FROM main.Medic_DumpCompensable X "
                            "WHERE X.IDNum = D.IDNum AND X.Code = D.Code AND X.RevenueID = D.RevenueID "
-                           "AND ifnull(X.RefNum, '') = ifnull(D.RefNum, '') AND ifnull(X.isCompensable, 0) = 0) "
-                           "ORDER BY D.RevenueID, D.Code, D.rowid",
+                           "AND coalesce(X.RefNum, '') = coalesce(D.RefNum, '') AND coalesce(X.isCompensable, 0) = 0) "
+                           "ORDER BY D.RevenueID, D.Code, " + d.RowId("D"),
                        {idNum}, &kFirst);
     }
     const std::string category = Trimmed(a, 2);
-    return e.Query("SELECT " + lineColumns(bill) +
-                       ", ifnull(D.RefNum, '') AS RefNum "
+    return e.Query("SELECT " + lineColumns(d, bill) +
+                       ", coalesce(D.RefNum, '') AS RefNum "
                        "FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND D.UserID = ?2 "
-                       "AND ifnull(D.isCompensable, 0) = 0 "
+                       "AND coalesce(D.isCompensable, 0) = 0 "
                        "AND (?3 IN ('', '0') OR coalesce(D.Position, " +
                        claims::CategoryCodeSql("D") +
                        ") = ?3) "
-                       "ORDER BY D.RevenueID, D.Code, D.rowid",
+                       "ORDER BY D.RevenueID, D.Code, " + d.RowId("D"),
                    {idNum, Trimmed(a, 1), category}, &kSecond);
 }
 
@@ -104,8 +105,8 @@ Recordset InsertUpdatePatientCase(Engine& e, const ProcArgs& a) {
 // that number with its patient's name.
 Recordset SearchRecomputePatient(Engine& e, const ProcArgs& a) {
     static const std::vector<SqlType> kTypes{SqlType::Text, SqlType::Text, SqlType::Text, SqlType::Text};
-    return e.Query("SELECT P.IDNum AS IdNum, ifnull(M.LastName, '') AS LastName, "
-                   "ifnull(M.MiddleName, '') AS MiddleName, ifnull(M.FirstName, '') AS FirstName "
+    return e.Query("SELECT P.IDNum AS IdNum, coalesce(M.LastName, '') AS LastName, "
+                   "coalesce(M.MiddleName, '') AS MiddleName, coalesce(M.FirstName, '') AS FirstName "
                    "FROM (SELECT IDNum, HospNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
                    "UNION ALL SELECT IDNum, HospNum FROM patient_data.tbOutPatient WHERE IDNum = ?1) P "
                    "LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum",

@@ -13,22 +13,23 @@ namespace {
 // Medic_GetMemberType(admission number): the member-type code of the claim (a number; 0 when the claim
 // has none). No row without a claim.
 Recordset GetMemberType(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT CAST(ifnull(MemberType, 0) AS INTEGER) AS MemberType FROM main.tbMedPatient "
-                   "WHERE IDNum = ?1",
+    return e.Query("SELECT coalesce(" + e.dialect().LeadingInteger("MemberType") +
+                       ", 0) AS MemberType FROM main.tbMedPatient WHERE IDNum = ?1",
                    {Arg(a, 0)});
 }
 
 // Medic_GetMedicareCategory(admission number): the name of the claim's membership ("SSS", "OWWA", ...).
 Recordset GetMedicareCategory(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT T.Name AS Category FROM main.tbMedPatient M "
-                   "LEFT JOIN main.tbMedType T ON T.Code = CAST(M.MemberType AS INTEGER) WHERE M.IDNum = ?1",
+                   "LEFT JOIN main.tbMedType T ON T.Code = " + e.dialect().LeadingInteger("M.MemberType") +
+                       " WHERE M.IDNum = ?1",
                    {Arg(a, 0)});
 }
 
 // Medic_isPWD(admission number): PWD "1" when the patient of the admission is registered as a person with
 // disability, "0" otherwise. No row for an unknown admission.
 Recordset IsPWD(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT CASE WHEN ifnull(G.isPWD, 0) <> 0 THEN '1' ELSE '0' END AS PWD "
+    return e.Query("SELECT CASE WHEN coalesce(G.isPWD, 0) <> 0 THEN '1' ELSE '0' END AS PWD "
                    "FROM (SELECT HospNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
                    "UNION ALL SELECT HospNum FROM patient_data.tbOutPatient WHERE IDNum = ?1 "
                    "UNION ALL SELECT HospNum FROM main.tbMedPatient WHERE IDNum = ?1) A "
@@ -44,7 +45,7 @@ Recordset IsPWD(Engine& e, const ProcArgs& a) {
 Recordset CheckCompanyAccount(Engine& e, const ProcArgs& a) {
     const rt::Value& key = Arg(a, 0);
     auto adm =
-        e.Query("SELECT ifnull(AccountNum, '') FROM patient_data.tbPatient WHERE IDNum = ?1 "
+        e.Query("SELECT coalesce(AccountNum, '') FROM patient_data.tbPatient WHERE IDNum = ?1 "
                 "UNION ALL SELECT AccountNum FROM patient_data.tbPatient WHERE AccountNum = ?1 LIMIT 1",
                 {key});
     std::string number = adm.IsEOF() ? std::string() : rt::Trim(adm.Fields(0).Text());
@@ -55,8 +56,8 @@ Recordset CheckCompanyAccount(Engine& e, const ProcArgs& a) {
 
 // Medic_CheckIfHMOAccount(admission number): one row when an HMO carries part of the admission's bill.
 Recordset CheckIfHMOAccount(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT IDNum, sum(ifnull(HMO, 0)) AS HMO FROM billing.tbBillHMOChargesDetailed "
-                   "WHERE IDNum = ?1 GROUP BY IDNum HAVING sum(ifnull(HMO, 0)) <> 0",
+    return e.Query("SELECT IDNum, sum(coalesce(HMO, 0)) AS HMO FROM billing.tbBillHMOChargesDetailed "
+                   "WHERE IDNum = ?1 GROUP BY IDNum HAVING sum(coalesce(HMO, 0)) <> 0",
                    {Arg(a, 0)});
 }
 

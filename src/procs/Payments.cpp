@@ -61,7 +61,7 @@ Recordset InsertPayment(Engine& e, const ProcArgs& a) {
     const auto date = DateArg(a, 2, "Medic_InsertPayment");
     long long order = 0;
     procsupport::Atomically(e, "insert_payment", [&] {
-        auto rs = e.Query("SELECT ifnull(max(PaymentOrder), 0) + 1 FROM main.tbMedPayment WHERE IdNum = ?1", {idNum});
+        auto rs = e.Query("SELECT coalesce(max(PaymentOrder), 0) + 1 FROM main.tbMedPayment WHERE IdNum = ?1", {idNum});
         order = rs.Fields(0).ToLong();
         e.Exec("INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, "
                "DrugAmt, OthersAmt, ORAmt, UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, 0, 0, 0, ?7)",
@@ -96,7 +96,7 @@ Recordset EditPayment(Engine& e, const ProcArgs& a) {
 Recordset UpdateAllPaymentsWithOR(Engine& e, const ProcArgs& a) {
     const auto date = DateArg(a, 0, "Medic_UpdateAllPaymentsWithOR");
     if (!date) return Nothing();
-    e.Exec("UPDATE main.tbMedPayment SET ORNumber = ?2 WHERE date(DatePaid) = date(?1)",
+    e.Exec("UPDATE main.tbMedPayment SET ORNumber = ?2 WHERE " + e.dialect().Day("DatePaid") + " = " + e.dialect().Day("?1"),
            {DateValue(date), TextArg(a, 1)});
     return Nothing();
 }
@@ -108,7 +108,7 @@ Recordset writeSplit(Engine& e, const ProcArgs& a, bool batch, const char* name)
     const auto date = DateArg(a, 7, name);
     const std::string apv = rt::UCase(Trimmed(a, 10));
     std::string sql = "UPDATE main.tbMedPayment SET RoomBoardAmt = ?3, DrugAmt = ?4, OthersAmt = ?5, ORAmt = ?6, "
-                      "Tax = ?7, DatePaid = ifnull(?8, DatePaid), UserID = ?9, APVNum = ?11";
+                      "Tax = ?7, DatePaid = coalesce(?8, DatePaid), UserID = ?9, APVNum = ?11";
     std::vector<rt::Value> params{Trimmed(a, 0), Trimmed(a, 1), MoneyArg(a, 2), MoneyArg(a, 3), MoneyArg(a, 4),
                                   MoneyArg(a, 5), MoneyArg(a, 6), DateValue(date), Trimmed(a, 8),
                                   rt::Value(static_cast<std::int64_t>(OrderArg(a, 9))),
@@ -176,17 +176,13 @@ Recordset ValidateORPayment(Engine& e, const ProcArgs& a) {
 // The receipt's payments, one row per payment (a claim paid twice under one receipt has two), with the
 // claim, its amount and whether the insurer over-paid it. The order of each row follows the seven listed
 // columns, so that a list keeps the row it shows.
-std::string ReceiptListSql(const std::string& filter) {
-    return "SELECT P.IdNum AS [Adm #], "
-           "ifnull(nullif(trim(ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
-           "ifnull(C.MiddleName, '')), ','), funcGetFullName(P.IdNum)) AS [Patient Name], "
-           "ifnull(strftime('%m/%d/%Y', C.AdmDate), '') || '-' || ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS "
-           "Confinement, "
-           "strftime('%m/%d/%Y', P.DatePaid) AS [Date Paid], "
-           "printf('%.2f', ifnull(P.Amount, 0)) AS Amount, "
-           "printf('%.2f', " +
-           ClaimAmountSql("P.IdNum") +
-           ") AS Claim, "
+std::string ReceiptListSql(const SqlDialect& d, const std::string& filter) {
+    return "SELECT P.IdNum AS \"Adm #\", "
+           "coalesce(nullif(trim(coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
+           "coalesce(C.MiddleName, '')), ','), funcGetFullName(P.IdNum)) AS \"Patient Name\", "
+           "coalesce(" + d.DateText("C.AdmDate") + ", '') || '-' || coalesce(" + d.DateText("C.DcrDate") + ", '') AS "
+           "Confinement, " + d.DateText("P.DatePaid") + " AS \"Date Paid\", " + d.Fixed2("coalesce(P.Amount, 0)") +
+           " AS Amount, " + d.Fixed2(ClaimAmountSql("P.IdNum")) + " AS Claim, "
            "fn_ClaimListStatus(P.IdNum) AS Status, "
            "P.PaymentOrder AS PaymentOrder "
            "FROM main.tbMedPayment P LEFT JOIN main.tbMedPatient C ON C.IDNum = P.IdNum "
@@ -197,14 +193,17 @@ std::string ReceiptListSql(const std::string& filter) {
 // Medic_LoadListORPayment(receipt, date): every payment of the receipt (the date is the receipt's and
 // does not narrow the list, so the list and the receipt's balance count the same rows).
 Recordset LoadListORPayment(Engine& e, const ProcArgs& a) {
-    return e.Query(ReceiptListSql(""), {Trimmed(a, 0)});
+    return e.Query(ReceiptListSql(e.dialect(), ""), {Trimmed(a, 0)});
 }
 
 // Medic_LoadListORPayment_Search(receipt, text): the same, for the claims whose number or patient's name
 // holds the text.
 Recordset LoadListORPaymentSearch(Engine& e, const ProcArgs& a) {
-    return e.Query(ReceiptListSql(" AND (P.IdNum LIKE '%' || ?2 || '%' OR ifnull(C.LastName, '') || ', ' || "
-                                  "ifnull(C.FirstName, '') LIKE '%' || ?2 || '%')"),
+    const SqlDialect& d = e.dialect();
+    return e.Query(ReceiptListSql(d, " AND (" + d.Like("P.IdNum", "'%' || ?2 || '%'") + " OR " +
+                                         d.Like("coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '')",
+                                                "'%' || ?2 || '%'") +
+                                         ")"),
                    {Trimmed(a, 0), Trimmed(a, 1)});
 }
 
@@ -223,8 +222,8 @@ Recordset LoadRefundablePayment(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT Payments, Deductions, CASE WHEN Payments > Deductions THEN Payments - Deductions ELSE 0 "
                    "END AS TotalRefunded, refund FROM (SELECT " +
                        ClaimPaidSql("?1") + " AS Payments, " + ClaimAmountSql("?1") +
-                       " AS Deductions, ifnull((SELECT sum(ifnull(RefundAmount, 0)) FROM main.tbMedPettyCash WHERE "
-                       "idnum = ?1), 0) AS refund) WHERE EXISTS (SELECT 1 FROM main.tbMedPayment WHERE IdNum = ?1)",
+                       " AS Deductions, coalesce((SELECT sum(coalesce(RefundAmount, 0)) FROM main.tbMedPettyCash WHERE "
+                       "idnum = ?1), 0) AS refund) R WHERE EXISTS (SELECT 1 FROM main.tbMedPayment WHERE IdNum = ?1)",
                    {idNum});
 }
 
@@ -242,7 +241,7 @@ Recordset InsertPettyCash(Engine& e, const ProcArgs& a) {
 // Medic_GetPettycash(IdNum): the claim's latest voucher.
 Recordset GetPettycash(Engine& e, const ProcArgs& a) {
     return e.Query("SELECT DatePaid, ORNumber, paymentfor, Entry FROM main.tbMedPettyCash WHERE idnum = ?1 "
-                   "ORDER BY rowid DESC LIMIT 1",
+                   "ORDER BY " + e.dialect().RowId() + " DESC LIMIT 1",
                    {Trimmed(a, 0)});
 }
 
@@ -251,12 +250,12 @@ Recordset GetPettycash(Engine& e, const ProcArgs& a) {
 // roles is listed once for each).
 Recordset DoctorListPatient(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT D.DocCode AS DoctorID, ifnull(nullif(trim(D.DoctorName), ''), trim(ifnull(B.LastName, '') || ', ' || "
-        "ifnull(B.FirstName, ''))) AS Doctor, ifnull(D.MedicarePF, 0) AS Amount, ifnull(D.Payment, 0) AS Payment, "
-        "ifnull(D.WTax, 0) AS [W/Tax], ifnull(D.Net, 0) AS NET, ifnull(D.DocType, '') AS DocType FROM main.tbMedDoctors D "
-        "LEFT JOIN build_file.tbcoDoctor B ON B.DoctorID = D.DocCode WHERE D.IDNum = ?1 AND trim(ifnull(D.DocCode, "
-        "'')) <> '' AND (?2 = '' OR D.DocCode LIKE '%' || ?2 || '%' OR ifnull(D.DoctorName, '') LIKE '%' || ?2 || "
-        "'%') ORDER BY D.rowid",
+        "SELECT D.DocCode AS DoctorID, coalesce(nullif(trim(D.DoctorName), ''), trim(coalesce(B.LastName, '') || ', ' || "
+        "coalesce(B.FirstName, ''))) AS Doctor, coalesce(D.MedicarePF, 0) AS Amount, coalesce(D.Payment, 0) AS Payment, "
+        "coalesce(D.WTax, 0) AS \"W/Tax\", coalesce(D.Net, 0) AS NET, coalesce(D.DocType, '') AS DocType FROM main.tbMedDoctors D "
+        "LEFT JOIN build_file.tbcoDoctor B ON B.DoctorID = D.DocCode WHERE D.IDNum = ?1 AND trim(coalesce(D.DocCode, "
+        "'')) <> '' AND (?2 = '' OR " + e.dialect().Like("D.DocCode", "'%' || ?2 || '%'") + " OR " +
+            e.dialect().Like("coalesce(D.DoctorName, '')", "'%' || ?2 || '%'") + ") ORDER BY " + e.dialect().RowId("D"),
         {Trimmed(a, 0), Trimmed(a, 2)});
 }
 

@@ -17,11 +17,11 @@ using procsupport::TextArg;
 using procsupport::Trimmed;
 
 const char* const kMasterName =
-    "trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || ifnull(M.MiddleName, ''))";
+    "trim(coalesce(M.LastName, '') || ', ' || coalesce(M.FirstName, '') || ' ' || coalesce(M.MiddleName, ''))";
 
-std::string Confinement(const std::string& alias) {
-    return "ifnull(strftime('%m/%d/%Y', " + alias +
-           ".AdmDate), '') || ' - ' || ifnull(strftime('%m/%d/%Y', " + alias + ".DcrDate), '')";
+std::string Confinement(const SqlDialect& d, const std::string& alias) {
+    return "coalesce(" + d.DateText(alias + ".AdmDate") + ", '') || ' - ' || coalesce(" +
+           d.DateText(alias + ".DcrDate") + ", '')";
 }
 
 // Medic_ListPatients_ByDischarges(search, first discharge date, last discharge date, flag): the claims
@@ -35,15 +35,15 @@ Recordset ListPatientsByDischarges(Engine& e, const ProcArgs& a) {
     const bool withoutPayment = rt::Val(Trimmed(a, 3)) == 0;
     const std::string from = first ? first->ToIso() : std::string("1900-01-01 00:00:00");
     const std::string to = last ? last->ToIso() : std::string("9999-12-31 00:00:00");
+    const SqlDialect& d = e.dialect();
     std::string sql =
-        std::string("SELECT P.IDNum AS IDNum, ") + kMasterName + " AS PatientName, " + Confinement("P") +
+        std::string("SELECT P.IDNum AS IDNum, ") + kMasterName + " AS PatientName, " + Confinement(d, "P") +
         " AS Confinement FROM main.tbMedPatient P "
         "LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
-        "WHERE P.DcrDate IS NOT NULL AND substr(P.DcrDate, 1, 10) BETWEEN substr(?2, 1, 10) "
-        "AND substr(?3, 1, 10) "
-        "AND (?1 = '' OR ifnull(M.LastName, '') LIKE ?1 || '%' OR " +
-        std::string(kMasterName) +
-        " LIKE ?1 || '%' OR ifnull(P.MemberNumber, '') LIKE ?1 || '%' OR P.IDNum LIKE ?1 || '%')";
+        "WHERE P.DcrDate IS NOT NULL AND " + d.DayText("P.DcrDate") + " BETWEEN " + d.DayText("?2") + " AND " +
+        d.DayText("?3") + " AND (?1 = '' OR " + d.Like("coalesce(M.LastName, '')", "?1 || '%'") + " OR " +
+        d.Like(kMasterName, "?1 || '%'") + " OR " + d.Like("coalesce(P.MemberNumber, '')", "?1 || '%'") + " OR " +
+        d.Like("P.IDNum", "?1 || '%'") + ")";
     if (withoutPayment) sql += " AND NOT EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = P.IDNum)";
     sql += " ORDER BY PatientName, P.IDNum";
     return e.Query(sql, {rt::Value(Trimmed(a, 0)), rt::Value(from), rt::Value(to)});
@@ -58,14 +58,15 @@ Recordset GetPatientList(Engine& e, const ProcArgs& a) {
     const int kind = static_cast<int>(rt::Val(Trimmed(a, 1)));
     if (kind < 1 || kind > 9) throw Error("Invalid search kind: " + Trimmed(a, 1), "Medic_GetPatientList");
     const int mode = (kind - 1) / 3, type = (kind - 1) % 3;
+    const SqlDialect& d = e.dialect();
     std::string match;
     if (mode == 1)
-        match = "V.IDNum LIKE ?1 || '%'";
+        match = d.Like("V.IDNum", "?1 || '%'");
     else if (mode == 2)
-        match = "ifnull(M.LastName, '') LIKE ?1 || '%'";
+        match = d.Like("coalesce(M.LastName, '')", "?1 || '%'");
     else
-        match = std::string("(ifnull(M.LastName, '') LIKE ?1 || '%' OR ") + kMasterName +
-                " LIKE ?1 || '%' OR V.HospNum LIKE ?1 || '%' OR V.IDNum LIKE ?1 || '%')";
+        match = "(" + d.Like("coalesce(M.LastName, '')", "?1 || '%'") + " OR " + d.Like(kMasterName, "?1 || '%'") +
+                " OR " + d.Like("V.HospNum", "?1 || '%'") + " OR " + d.Like("V.IDNum", "?1 || '%'") + ")";
     std::string visits;
     if (type != 2)
         visits += "SELECT IDNum, HospNum, AdmDate, DcrDate, AccountNum, 'I' AS PatientType FROM "
@@ -76,9 +77,9 @@ Recordset GetPatientList(Engine& e, const ProcArgs& a) {
                   "FROM patient_data.tbOutPatient";
     const std::string sql =
         "SELECT V.HospNum AS HospNum, " + std::string(kMasterName) +
-        " AS PatientName, V.IDNum AS IDNum, ifnull(strftime('%m/%d/%Y', V.AdmDate), '') AS "
-        "AdmDate, ifnull(strftime('%m/%d/%Y', V.DcrDate), '') AS DcrDate, "
-        "ifnull(V.AccountNum, '') AS AccountNum, V.PatientType AS PatientType FROM (" +
+        " AS PatientName, V.IDNum AS IDNum, coalesce(" + d.DateText("V.AdmDate") + ", '') AS "
+        "AdmDate, coalesce(" + d.DateText("V.DcrDate") + ", '') AS DcrDate, "
+        "coalesce(V.AccountNum, '') AS AccountNum, V.PatientType AS PatientType FROM (" +
         visits + ") V LEFT JOIN patient_data.tbMaster M ON M.HospNum = V.HospNum WHERE " + match +
         " ORDER BY PatientName, V.AdmDate DESC LIMIT 500";
     return e.Query(sql, {rt::Value(search)});
@@ -90,22 +91,22 @@ Recordset SearchPackage(Engine& e, const ProcArgs& a) {
     const std::string code = Trimmed(a, 0);
     if (!code.empty()) {
         auto exact =
-            e.Query("SELECT ifnull(Package, '') AS Description, PackageID AS code FROM main.tbMedPackage "
+            e.Query("SELECT coalesce(Package, '') AS Description, PackageID AS code FROM main.tbMedPackage "
                     "WHERE PackageID = ?1",
                     {rt::Value(code)});
         if (!exact.IsEOF()) return exact;
     }
-    return e.Query("SELECT ifnull(Package, '') AS Description, PackageID AS code FROM main.tbMedPackage "
-                   "WHERE ?1 = '' OR PackageID LIKE ?1 || '%' OR ifnull(Package, '') LIKE '%' || ?1 || '%' "
-                   "ORDER BY PackageID",
+    return e.Query("SELECT coalesce(Package, '') AS Description, PackageID AS code FROM main.tbMedPackage "
+                   "WHERE ?1 = '' OR " + e.dialect().Like("PackageID", "?1 || '%'") + " OR " +
+                       e.dialect().Like("coalesce(Package, '')", "'%' || ?1 || '%'") + " ORDER BY PackageID",
                    {rt::Value(code)});
 }
 
 // Medic_ViewCompensableMed: the medicines that count as compensable. Columns: item ID, description,
 // medicine type, generic name.
 Recordset ViewCompensableMed(Engine& e, const ProcArgs&) {
-    return e.Query("SELECT ItemID, ifnull(Description, '') AS Description, ifnull(MedType, '') AS MedType, "
-                   "ifnull(GenericName, '') AS GenericName FROM main.tbMedCompensableMed ORDER BY ItemID",
+    return e.Query("SELECT ItemID, coalesce(Description, '') AS Description, coalesce(MedType, '') AS MedType, "
+                   "coalesce(GenericName, '') AS GenericName FROM main.tbMedCompensableMed ORDER BY ItemID",
                    {});
 }
 
@@ -116,17 +117,17 @@ Recordset CheckRTHClaims(Engine& e, const ProcArgs&) {
     return e.Query(
         std::string("SELECT P.IDNum AS IDNum, ") + kMasterName +
             " AS PatientName, "
-            "ifnull(P.MemberNumber, '') AS MemberNumber, " +
-            Confinement("P") +
+            "coalesce(P.MemberNumber, '') AS MemberNumber, " +
+            Confinement(e.dialect(), "P") +
             " AS Confinement, "
-            "ifnull((SELECT ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-            "ifnull(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = P.IDNum), 0) AS Claims, "
-            "CAST(julianday(substr(getdate(), 1, 10)) - julianday(substr(ifnull(P.RTHDate, getdate()), 1, "
-            "10)) AS INTEGER) AS Days "
+            "coalesce((SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + "
+            "coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = P.IDNum), 0) AS Claims, "
+            + e.dialect().WholeDays("coalesce(P.RTHDate, " + e.dialect().Now() + ")", e.dialect().Now()) +
+            " AS Days "
             "FROM main.tbMedPatient P LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
-            "WHERE ifnull(P.istagrth, 0) = 1 "
+            "WHERE coalesce(P.istagrth, 0) = 1 "
             "AND (P.RefiledDate IS NULL OR P.RTHDate > P.RefiledDate) "
-            "AND ifnull(P.PaymentDenied, 0) = 0 "
+            "AND coalesce(P.PaymentDenied, 0) = 0 "
             "AND NOT EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = P.IDNum) "
             "ORDER BY P.RTHDate, P.IDNum",
         {});

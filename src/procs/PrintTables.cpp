@@ -49,7 +49,7 @@ void computeCharges(Engine& e, const ProcArgs& a, const char* procedure, const c
            "ELSE 'Operating Room Fee' END, C.Amount FROM ("
            "SELECT " +
                claims::CategoryCodeSql("B") +
-               " AS Category, sum(ifnull(B.Amount, 0)) AS Amount "
+               " AS Category, sum(coalesce(B.Amount, 0)) AS Amount "
                "FROM billing." +
                std::string(billTable) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
                " GROUP BY 1) C",

@@ -8,6 +8,7 @@
 #include "claims/AdmissionNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
@@ -121,22 +122,26 @@ void Atomically(Engine& e, const char* name, Work&& work) {
 }
 
 // SQL over an item code `code`: the item's name in the build files (medicines, laboratory exams,
-// sections, other revenues), else the code itself.
+// sections, other revenues), else the code itself. The look-ups' names are their own, so that a code of an
+// outer table of the same short name (L.Code) is not taken for the look-up's column (a server reads it so).
 inline std::string ItemDescriptionSql(const std::string& code) {
-    return "coalesce((SELECT M.Description FROM main.tbMedCompensableMed M WHERE M.ItemID = " + code +
-           "), (SELECT L.Description FROM build_file.tbCoLabExam L WHERE L.LabExamID = " + code +
-           "), (SELECT S.SectionName FROM build_file.tbCoSection S WHERE S.SectionID = " + code +
-           "), (SELECT O.Description FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = " + code +
-           "), " + code + ")";
+    return "coalesce((SELECT ItemMed.Description FROM main.tbMedCompensableMed ItemMed WHERE ItemMed.ItemID = " + code +
+           "), (SELECT ItemLab.Description FROM build_file.tbCoLabExam ItemLab WHERE ItemLab.LabExamID = " + code +
+           "), (SELECT ItemSection.SectionName FROM build_file.tbCoSection ItemSection WHERE ItemSection.SectionID = " +
+           code +
+           "), (SELECT ItemRevenue.Description FROM build_file.tbcoOtherRevenue ItemRevenue WHERE "
+           "ItemRevenue.OtherRevenueID = " +
+           code + "), " + code + ")";
 }
 
 // SQL over an item code `code`: true when the build files mark the item as one the insurer does not pay.
 // An untagged line of such an item starts out tagged not compensable.
 inline std::string NonMedicareItemSql(const std::string& code) {
-    return "(EXISTS (SELECT 1 FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = " + code +
-           " AND upper(trim(O.NM_Compensable)) = 'N') OR EXISTS (SELECT 1 FROM build_file.tbCoLabExam L "
-           "WHERE L.LabExamID = " +
-           code + " AND upper(trim(L.MedicareType)) IN ('N', 'NM')))";
+    return "(EXISTS (SELECT 1 FROM build_file.tbcoOtherRevenue ItemRevenue WHERE ItemRevenue.OtherRevenueID = " +
+           code +
+           " AND upper(trim(ItemRevenue.NM_Compensable)) = 'N') OR EXISTS (SELECT 1 FROM build_file.tbCoLabExam "
+           "ItemLab WHERE ItemLab.LabExamID = " +
+           code + " AND upper(trim(ItemLab.MedicareType)) IN ('N', 'NM')))";
 }
 
 // Runs the UPDATE; when it changed no row, runs the INSERT (same parameters). One row per key.

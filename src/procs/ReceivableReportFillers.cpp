@@ -40,8 +40,8 @@ std::string UserArg(const ProcArgs& a, std::size_t i, const char* name) {
 }
 
 // The patient as the claim names them.
-const char* kPatientNameSql = "trim(ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '') || ' ' || "
-                              "ifnull(C.MiddleName, ''))";
+const char* kPatientNameSql = "trim(coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
+                              "coalesce(C.MiddleName, ''))";
 
 // The claim is of the member type at this position (from 1) of the member-type list.
 const char* kMemberTypeAtSql = "C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE T.Code >= 1 "
@@ -79,8 +79,8 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, Status status, Form fo
     const std::string paid =
         form == Form::Updated
             ? std::string("fn_ClaimPaid(C.IDNum)")
-            : std::string("((SELECT ifnull(sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)), 0) FROM main.tbMedPayment P "
-                          "WHERE P.IdNum = C.IDNum AND P.DatePaid < ?2) + (SELECT ifnull(sum(ifnull(D.Payment, 0)), "
+            : std::string("((SELECT coalesce(sum(coalesce(P.Amount, 0) + coalesce(P.Tax, 0)), 0) FROM main.tbMedPayment P "
+                          "WHERE P.IdNum = C.IDNum AND P.DatePaid < ?2) + (SELECT coalesce(sum(coalesce(D.Payment, 0)), "
                           "0) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum AND (D.DatePaid IS NULL OR D.DatePaid < ?2)))");
     std::string where = "C.TransDate IS NOT NULL AND C.TransDate >= '1901-01-01' AND C.TransDate >= ?1 AND "
                         "C.TransDate < ?2";
@@ -92,16 +92,16 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, Status status, Form fo
     case Status::Fully: statusSql = "S.Payments > 0 AND S.Payments = S.HospitalClaim"; break;
     case Status::Unpaid: statusSql = "S.Payments = 0"; break;
     }
+    const SqlDialect& d = e.dialect();
     procsupport::Atomically(e, "payment_status", [&] {
         e.Exec("DELETE FROM main.tbMedRepPaymentStatus WHERE UserID = ?1", {rt::Value(user)});
         e.Exec("INSERT INTO main.tbMedRepPaymentStatus (UserID, IDNum, PatientName, Confinement, HospitalClaim, "
                "Payments, Balance, Status) SELECT ?3, S.IDNum, S.PatientName, S.Confinement, S.HospitalClaim, "
-               "S.Payments, round(S.HospitalClaim - S.Payments, 2), ?5 FROM (SELECT C.IDNum, " +
-                   std::string(kPatientNameSql) +
-                   " AS PatientName, ifnull(strftime('%m/%d/%Y', C.AdmDate), '') || ' - ' || "
-                   "ifnull(strftime('%m/%d/%Y', C.DcrDate), '') AS Confinement, round(" +
-                   "fn_ClaimAmount(C.IDNum), 2) AS HospitalClaim, round(" + paid +
-                   ", 2) AS Payments, C.TransDate FROM main.tbMedPatient C WHERE " + where + ") S WHERE " +
+               "S.Payments, " + d.Round("S.HospitalClaim - S.Payments", 2) + ", ?5 FROM (SELECT C.IDNum, " +
+                   std::string(kPatientNameSql) + " AS PatientName, coalesce(" + d.DateText("C.AdmDate") +
+                   ", '') || ' - ' || coalesce(" + d.DateText("C.DcrDate") + ", '') AS Confinement, " +
+                   d.Round("fn_ClaimAmount(C.IDNum)", 2) + " AS HospitalClaim, " + d.Round(paid, 2) +
+                   " AS Payments, C.TransDate FROM main.tbMedPatient C WHERE " + where + ") S WHERE " +
                    statusSql + " ORDER BY S.PatientName, S.IDNum",
                {p.from, p.until, rt::Value(user), memberType, rt::Value(StatusWord(status))});
     });
@@ -126,25 +126,30 @@ Recordset FillDailyDeductions(Engine& e, const ProcArgs& a, Patients who, const 
     procsupport::ExpectArguments(a, 3, name.c_str());
     const Period p = PeriodArgs(a, name.c_str());
     const std::string user = UserArg(a, 2, name.c_str());
+    const SqlDialect& d = e.dialect();
     std::string where = "C.DcrDate IS NOT NULL AND C.DcrDate >= ?1 AND C.DcrDate < ?2";
-    if (who == Patients::In) where += " AND C.IDNum NOT GLOB '*[^0-9]*'";
-    if (who == Patients::Out) where += " AND C.IDNum GLOB '*[^0-9]*'";
+    if (who == Patients::In) where += " AND " + d.Glob("C.IDNum", "*[^0-9]*", true);
+    if (who == Patients::Out) where += " AND " + d.Glob("C.IDNum", "*[^0-9]*");
     procsupport::Atomically(e, "daily_deductions", [&] {
         e.Exec("DELETE FROM main.tbMedRepDaily WHERE UserID = ?1", {rt::Value(user)});
         e.Exec("INSERT INTO main.tbMedRepDaily (UserID, IDNum, PatientName, AdmDate, DcrDate, MemberType, "
                "HospitalBill, RoomBoard, Drugs, Others, ORFee, PF, Total) SELECT ?3, D.IDNum, D.PatientName, "
                "D.AdmDate, D.DcrDate, D.MemberType, D.HospitalBill, D.RoomBoard, D.Drugs, D.Others, D.ORFee, D.PF, "
-               "round(D.RoomBoard + D.Drugs + D.Others + D.ORFee + D.PF, 2) FROM (SELECT C.IDNum, " +
+               + d.Round("D.RoomBoard + D.Drugs + D.Others + D.ORFee + D.PF", 2) + " FROM (SELECT C.IDNum, " +
                    std::string(kPatientNameSql) +
-                   " AS PatientName, C.AdmDate, C.DcrDate, ifnull((SELECT T.Name FROM main.tbMedType T WHERE "
+                   " AS PatientName, C.AdmDate, C.DcrDate, coalesce((SELECT T.Name FROM main.tbMedType T WHERE "
                    "CAST(T.Code AS TEXT) = C.MemberType), 'OTHERS') AS MemberType, "
-                   "round(ifnull((SELECT ifnull(M.ActualRoomBoard, 0) + ifnull(M.ActualDrug, 0) + "
-                   "ifnull(M.ActualOthers, 0) + ifnull(M.ActualOR, 0) FROM main.tbMedClaim M WHERE M.IDNum = "
-                   "C.IDNum), 0), 2) AS HospitalBill, "
-                   "round(ifnull(A.MedRoomBoard, 0), 2) AS RoomBoard, round(ifnull(A.MedDrug, 0), 2) AS Drugs, "
-                   "round(ifnull(A.MedOthers, 0), 2) AS Others, round(ifnull(A.MedOR, 0), 2) AS ORFee, "
-                   "round(ifnull((SELECT sum(ifnull(F.MedicarePF, 0)) FROM main.tbMedDoctors F WHERE F.IDNum = "
-                   "C.IDNum), 0), 2) AS PF FROM main.tbMedPatient C LEFT JOIN main.tbMedActual A ON A.IDNum = "
+                   + d.Round("coalesce((SELECT coalesce(M.ActualRoomBoard, 0) + coalesce(M.ActualDrug, 0) + "
+                             "coalesce(M.ActualOthers, 0) + coalesce(M.ActualOR, 0) FROM main.tbMedClaim M WHERE "
+                             "M.IDNum = C.IDNum), 0)",
+                             2) +
+                   " AS HospitalBill, " + d.Round("coalesce(A.MedRoomBoard, 0)", 2) + " AS RoomBoard, " +
+                   d.Round("coalesce(A.MedDrug, 0)", 2) + " AS Drugs, " + d.Round("coalesce(A.MedOthers, 0)", 2) +
+                   " AS Others, " + d.Round("coalesce(A.MedOR, 0)", 2) + " AS ORFee, " +
+                   d.Round("coalesce((SELECT sum(coalesce(F.MedicarePF, 0)) FROM main.tbMedDoctors F WHERE F.IDNum = "
+                           "C.IDNum), 0)",
+                           2) +
+                   " AS PF FROM main.tbMedPatient C LEFT JOIN main.tbMedActual A ON A.IDNum = "
                    "C.IDNum WHERE " +
                    where + ") D ORDER BY D.DcrDate, D.PatientName",
                {p.from, p.until, rt::Value(user)});
@@ -156,12 +161,14 @@ Recordset FillDailyDeductions(Engine& e, const ProcArgs& a, Patients who, const 
 
 // One entry of the company list: the name in the first 100 characters, the account number after it,
 // right-aligned in at least 10 (a longer number is kept whole, so it still names the account).
-const char* kCompanyEntrySql = "printf('%-100.100s%10s', ifnull(E.EmployerName, ''), E.EmployerNum) AS Company";
+std::string CompanyEntrySql(const SqlDialect& d) {
+    return d.PadRight("coalesce(E.EmployerName, '')", 100) + " || " + d.PadLeft("E.EmployerNum", 10) + " AS Company";
+}
 
 // Medic_GetMedicareCompany: the employers of the members whose claims the office filed.
 Recordset GetMedicareCompany(Engine& e, const ProcArgs&) {
-    return e.Query(std::string("SELECT ") + kCompanyEntrySql +
-                   " FROM main.tbMedEmployer E WHERE ifnull(E.EmployerNum, '') <> '' AND EXISTS (SELECT 1 FROM "
+    return e.Query("SELECT " + CompanyEntrySql(e.dialect()) +
+                   " FROM main.tbMedEmployer E WHERE coalesce(E.EmployerNum, '') <> '' AND EXISTS (SELECT 1 FROM "
                    "main.tbMedPatient C JOIN main.tbMedMember M ON M.MemberNumber = C.MemberNumber WHERE "
                    "M.EmployerNum = E.EmployerNum) ORDER BY E.EmployerName, E.EmployerNum");
 }
@@ -177,11 +184,12 @@ Recordset GetMedicareCompanyWithUnderPaid(Engine& e, const ProcArgs& a) {
     rt::Value from, until;
     if (start) from = rt::Value(start->DatePart());
     if (end) until = rt::Value(end->DatePart().AddDays(1));
-    return e.Query(std::string("SELECT ") + kCompanyEntrySql +
-                       " FROM main.tbMedEmployer E WHERE ifnull(E.EmployerNum, '') <> '' AND EXISTS (SELECT 1 FROM "
+    const std::string since = e.dialect().DateValue("?1"), before = e.dialect().DateValue("?2");
+    return e.Query("SELECT " + CompanyEntrySql(e.dialect()) +
+                       " FROM main.tbMedEmployer E WHERE coalesce(E.EmployerNum, '') <> '' AND EXISTS (SELECT 1 FROM "
                        "main.tbMedPatient C JOIN main.tbMedMember M ON M.MemberNumber = C.MemberNumber WHERE "
-                       "M.EmployerNum = E.EmployerNum AND C.DcrDate IS NOT NULL AND (?1 IS NULL OR C.DcrDate >= ?1) "
-                       "AND (?2 IS NULL OR C.DcrDate < ?2) AND " +
+                       "M.EmployerNum = E.EmployerNum AND C.DcrDate IS NOT NULL AND (" + since + " IS NULL OR C.DcrDate >= " +
+                       since + ") AND (" + before + " IS NULL OR C.DcrDate < " + before + ") AND " +
                        "fn_ClaimBalance(C.IDNum) > 0.005) ORDER BY E.EmployerName, E.EmployerNum",
                    {from, until});
 }
@@ -189,8 +197,8 @@ Recordset GetMedicareCompanyWithUnderPaid(Engine& e, const ProcArgs& a) {
 // Medic_GetMedicareUser: the claims office's users (department 8) by name, for "Prepared By" and "Checked
 // By".
 Recordset GetMedicareUser(Engine& e, const ProcArgs&) {
-    return e.Query("SELECT ifnull(fn_GetEmployeeName(U.EmployeeID), U.EmployeeID) AS UserName FROM "
-                   "password.tbPasswordMain U WHERE trim(ifnull(U.DepartmentID, '')) = '8' ORDER BY 1");
+    return e.Query("SELECT coalesce(fn_GetEmployeeName(U.EmployeeID), U.EmployeeID) AS UserName FROM "
+                   "password.tbPasswordMain U WHERE trim(coalesce(U.DepartmentID, '')) = '8' ORDER BY 1");
 }
 
 } // namespace

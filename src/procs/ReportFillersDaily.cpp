@@ -29,18 +29,18 @@ void FillDaily(Engine& e, const ProcArgs& a, const char* name, bool computedOnly
         e.Exec("DELETE FROM main.tbMedRepDaily WHERE UserID = ?1", {user});
         e.Exec(std::string("INSERT INTO main.tbMedRepDaily (UserID, IDNum, PatientName, AdmDate, DcrDate, MemberType, "
                            "HospitalBill, RoomBoard, Drugs, Others, ORFee, PF, Total) "
-                           "SELECT ?1, C.IDNum, ifnull(C.LastName || ', ' || C.FirstName, C.IDNum), C.AdmDate, C.DcrDate, "
-                           "ifnull(T.Name, 'OTHERS'), "
-                           "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0), "
-                           "ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0), "
-                           "ifnull((SELECT sum(D.MedicarePF) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum), 0), "
-                           "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0) + "
-                           "ifnull((SELECT sum(D.MedicarePF) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum), 0) "
+                           "SELECT ?1, C.IDNum, coalesce(C.LastName || ', ' || C.FirstName, C.IDNum), C.AdmDate, C.DcrDate, "
+                           "coalesce(T.Name, 'OTHERS'), "
+                           "coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0), "
+                           "coalesce(A.MedRoomBoard, 0), coalesce(A.MedDrug, 0), coalesce(A.MedOthers, 0), coalesce(A.MedOR, 0), "
+                           "coalesce((SELECT sum(D.MedicarePF) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum), 0), "
+                           "coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0) + "
+                           "coalesce((SELECT sum(D.MedicarePF) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum), 0) "
                            "FROM main.tbMedPatient C ") +
                    (computedOnly ? "JOIN" : "LEFT JOIN") +
                    " main.tbMedActual A ON A.IDNum = C.IDNum "
-                   "LEFT JOIN main.tbMedType T ON T.Code = C.MemberType "
-                   "WHERE C.DcrDate >= ?2 AND C.DcrDate < datetime(?3, '+1 day')",
+                   "LEFT JOIN main.tbMedType T ON T.Code = " + e.dialect().LeadingInteger("C.MemberType") + " "
+                   "WHERE C.DcrDate >= ?2 AND C.DcrDate < " + e.dialect().NextDay("?3"),
                {user, start, end});
     });
 }

@@ -29,11 +29,11 @@ Recordset LogBook(Engine& e, const ProcArgs& a) {
     e.Exec("DELETE FROM main.tbMedRepLogBook WHERE UserID = ?1 AND LogType = 'LOGBOOK'", {user});
     e.Exec("INSERT INTO main.tbMedRepLogBook (UserID, LogType, IDNum, PatientName, TransDate, ItemName, Quantity, "
            "Amount) "
-           "SELECT ?1, 'LOGBOOK', C.IDNum, ifnull(C.LastName || ', ' || C.FirstName, C.IDNum), C.DcrDate, "
-           "ifnull(C.AdmDiagnosis, ''), ifnull(C.PatientDays, 0), "
-           "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0) "
+           "SELECT ?1, 'LOGBOOK', C.IDNum, coalesce(C.LastName || ', ' || C.FirstName, C.IDNum), C.DcrDate, "
+           "coalesce(C.AdmDiagnosis, ''), coalesce(C.PatientDays, 0), "
+           "coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0) "
            "FROM main.tbMedPatient C LEFT JOIN main.tbMedActual A ON A.IDNum = C.IDNum "
-           "WHERE C.DcrDate >= ?2 AND C.DcrDate < datetime(?3, '+1 day')",
+           "WHERE C.DcrDate >= ?2 AND C.DcrDate < " + e.dialect().NextDay("?3"),
            {user, start, end});
     return Recordset();
 }

@@ -37,14 +37,14 @@ void fillCharges(Engine& e, const ProcArgs& a, const char* billTable) {
         "INSERT INTO main.tbMedRepCharges (IDNum, UserID, LineNum, TransDate, RevenueID, ItemID, "
         "Description, "
         "Quantity, Amount) "
-        "SELECT ?1, ?2, row_number() OVER (ORDER BY B.RevenueID, B.TransDate, B.ItemID, B.rowid), "
+        "SELECT ?1, ?2, row_number() OVER (ORDER BY B.RevenueID, B.TransDate, B.ItemID, " + e.dialect().RowId("B") + "), "
         "B.TransDate, "
         "B.RevenueID, B.ItemID, "
         "coalesce((SELECT L.Description FROM build_file.tbCoLabExam L WHERE L.LabExamID = B.ItemID), "
         "(SELECT S.SectionName FROM build_file.tbCoSection S WHERE S.SectionID = B.ItemID), "
         "(SELECT O.Description FROM build_file.tbcoOtherRevenue O WHERE O.OtherRevenueID = B.ItemID), "
         "B.ItemID), "
-        "ifnull(B.Quantity, 0), ifnull(B.Amount, 0) "
+        "coalesce(B.Quantity, 0), coalesce(B.Amount, 0) "
         "FROM billing." +
         std::string(billTable) + " B WHERE B.IDNum = ?1";
     e.Exec(sql, {idNum, user});
@@ -66,7 +66,7 @@ Recordset ChargesPatientOP(Engine& e, const ProcArgs& a) {
 // account number and the admission and discharge date-times of an in-patient admission; no row for
 // any other number.
 Recordset AddInfoPart34(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT ifnull(P.RoomID, '') AS Confinement, P.AccountNum AS AccountNumber, "
+    return e.Query("SELECT coalesce(P.RoomID, '') AS Confinement, P.AccountNum AS AccountNumber, "
                    "P.AdmDate AS AdmDate, P.DcrDate AS DCRDate "
                    "FROM patient_data.tbPatient P WHERE P.IDNum = ?1",
                    {trimmed(Arg(a, 0))});

@@ -1,7 +1,6 @@
 // The scalar functions that statements call by name (Medicare.dbo.funcGetFullName(...) and the like).
-// Their bodies are ours: small look-ups over the suite's tables.
-#include <cstdio>
-#include <optional>
+// Their bodies are ours: small look-ups over the suite's tables, each one query in the SQL both the embedded
+// engine and a database server accept (RegisterSqlFunction), so the two run the same text.
 #include <string>
 
 #include "platform/db/Engine.h"
@@ -12,134 +11,101 @@ namespace db {
 
 namespace {
 
-// The first column of the first row, or null when there is none.
-rt::Value first(Engine& e, const char* sql, const ProcArgs& params) {
-    auto rs = e.Query(sql, params);
-    return rs.IsEOF() ? rt::Value() : rs.Fields(0);
+// "LAST, FIRST MIDDLE" from the parts that are there, the third part from column `third`.
+std::string scalarFullName(const std::string& third) {
+    return "trim(coalesce(LastName, '') || ', ' || coalesce(FirstName, '') || ' ' || coalesce(" + third +
+           ", ''), ', ')";
 }
 
-// "LAST, FIRST MIDDLE" from the parts that are there.
-const char* const kFullName = "trim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || "
-                              "ifnull(%s, ''), ', ')";
-
-std::string nameExpr(const char* third) {
-    char buf[256];
-    std::snprintf(buf, sizeof buf, kFullName, third);
-    return buf;
+// A date argument's year and its 'MM-dd' (which, compared as text, orders the days of a year), read from
+// the date's ISO text: both engines write a date as text so.
+std::string scalarYear(const char* date) {
+    return std::string("CAST(substr(CAST(") + date + " AS TEXT), 1, 4) AS INTEGER)";
+}
+std::string scalarMonthDay(const char* date) {
+    return std::string("substr(CAST(") + date + " AS TEXT), 6, 5)";
 }
 
-std::optional<rt::DateTime> dateArg(const rt::Value& v) {
-    if (auto d = v.AsDate()) return *d;
-    if (auto t = v.AsText()) {
-        try {
-            return rt::DateTime::FromIso(*t);
-        } catch (const std::exception&) {
-            return rt::DateTime::ParseText(*t);
-        }
-    }
-    return std::nullopt;
-}
-
-// The admission date of an in-patient or out-patient admission.
-std::optional<rt::DateTime> admissionDate(Engine& e, const rt::Value& idNum) {
-    auto v = first(e,
-                   "SELECT AdmDate FROM patient_data.tbPatient WHERE IDNum = ?1 "
-                   "UNION ALL SELECT AdmDate FROM patient_data.tbOutPatient WHERE IDNum = ?1 "
-                   "UNION ALL SELECT AdmDate FROM main.tbMedPatient WHERE IDNum = ?1",
-                   {idNum});
-    return dateArg(v);
-}
-
-// Fn_GetAge(birth date, as-of date): the age in whole years, as text; null when either is no date.
-rt::Value GetAge(Engine&, const ProcArgs& a) {
-    auto birth = dateArg(Arg(a, 0)), asOf = dateArg(Arg(a, 1));
-    if (!birth || !asOf) return {};
-    int years = asOf->Year() - birth->Year();
-    if (asOf->Month() < birth->Month() || (asOf->Month() == birth->Month() && asOf->Day() < birth->Day()))
-        --years;
-    return rt::Value(std::to_string(years < 0 ? 0 : years));
+// Fn_GetAge(birth date, as-of date): the age in whole years, as text (never below 0); null when either is
+// no date.
+std::string GetAge() {
+    return "SELECT CASE WHEN X.Birth IS NULL OR X.AsOf IS NULL THEN NULL WHEN X.Years < 0 THEN '0' "
+           "ELSE CAST(X.Years AS TEXT) END FROM (SELECT ?1 AS Birth, ?2 AS AsOf, " +
+           scalarYear("?2") + " - " + scalarYear("?1") + " - CASE WHEN " + scalarMonthDay("?2") + " < " +
+           scalarMonthDay("?1") + " THEN 1 ELSE 0 END AS Years) X";
 }
 
 // funcGetFullName(admission number): the patient's name; empty text for an unknown admission.
-rt::Value GetFullName(Engine& e, const ProcArgs& a) {
-    std::string sql = "SELECT " + nameExpr("MiddleName") +
-                      " FROM patient_data.tbMaster M WHERE M.HospNum IN ("
-                      "SELECT HospNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
-                      "UNION ALL SELECT HospNum FROM patient_data.tbOutPatient WHERE IDNum = ?1)";
-    auto v = first(e, sql.c_str(), {Arg(a, 0)});
-    return v.IsNull() ? rt::Value("") : v;
+std::string GetFullName() {
+    return "SELECT coalesce((SELECT " + scalarFullName("MiddleName") +
+           " FROM patient_data.tbMaster M WHERE M.HospNum IN ("
+           "SELECT HospNum FROM patient_data.tbPatient WHERE IDNum = ?1 "
+           "UNION ALL SELECT HospNum FROM patient_data.tbOutPatient WHERE IDNum = ?1) LIMIT 1), '')";
 }
 
 // Fn_GetRoomClass(admission number): the room of an in-patient admission; empty text otherwise.
-rt::Value GetRoomClass(Engine& e, const ProcArgs& a) {
-    auto v = first(e, "SELECT ifnull(RoomID, '') FROM patient_data.tbPatient WHERE IDNum = ?1", {Arg(a, 0)});
-    return v.IsNull() ? rt::Value("") : v;
-}
+const char* const kGetRoomClass =
+    "SELECT coalesce((SELECT coalesce(RoomID, '') FROM patient_data.tbPatient WHERE IDNum = ?1 LIMIT 1), '')";
 
 // fn_GetPackage(package id): the package's name, null when there is none.
-rt::Value GetPackage(Engine& e, const ProcArgs& a) {
-    return first(e, "SELECT Package FROM main.tbMedPackage_New WHERE PackageID = ?1", {Arg(a, 0)});
-}
+const char* const kGetPackage = "SELECT Package FROM main.tbMedPackage_New WHERE PackageID = ?1 LIMIT 1";
 
 // fn_isPxACRIncCirc20240001(admission number): whether the admission falls under the case-rate schedule in
 // force from 14 February 2024 (the earlier one is kept in the tables suffixed _2_14_2024). An admission not
-// yet recorded is a new one, so it falls under the current schedule.
-rt::Value IsACRIncCirc20240001(Engine& e, const ProcArgs& a) {
-    auto adm = admissionDate(e, Arg(a, 0));
-    return rt::Value(!adm || *adm >= rt::DateTime::FromParts(2024, 2, 14));
-}
+// yet recorded (or without a date) is a new one, so it falls under the current schedule.
+const char* const kIsACRIncCirc20240001 =
+    "SELECT CAST(CASE WHEN substr(CAST(A.AdmDate AS TEXT), 1, 10) < '2024-02-14' THEN 0 ELSE 1 END AS "
+    "SMALLINT) "
+    "FROM (SELECT (SELECT AdmDate FROM patient_data.tbPatient WHERE IDNum = ?1 "
+    "UNION ALL SELECT AdmDate FROM patient_data.tbOutPatient WHERE IDNum = ?1 "
+    "UNION ALL SELECT AdmDate FROM main.tbMedPatient WHERE IDNum = ?1 LIMIT 1) AS AdmDate) A";
 
 // fn_DiscountAmount(admission number, kind): the discount lines of that kind on the statement of account.
-rt::Value DiscountAmount(Engine& e, const ProcArgs& a) {
-    rt::Value kind = Arg(a, 1).IsNull() ? rt::Value() : rt::Value(Arg(a, 1).Text());
-    return first(
-        e, "SELECT ifnull(sum(Amount), 0) FROM main.tbMedSOADiscount WHERE IDNum = ?1 AND LineType = ?2",
-        {Arg(a, 0), kind});
-}
+const char* const kDiscountAmount = "SELECT CAST(coalesce(sum(Amount), 0) AS FLOAT) FROM "
+                                    "main.tbMedSOADiscount WHERE IDNum = ?1 AND LineType = ?2";
 
 // fn_GetDrName(doctor code): the doctor's display name, null for an unknown code.
-rt::Value GetDrName(Engine& e, const ProcArgs& a) {
-    std::string sql = "SELECT " + nameExpr("MiddleName") + " FROM build_file.tbcoDoctor WHERE DoctorID = ?1";
-    return first(e, sql.c_str(), {Arg(a, 0)});
+std::string GetDrName() {
+    return "SELECT " + scalarFullName("MiddleName") +
+           " FROM build_file.tbcoDoctor WHERE DoctorID = ?1 LIMIT 1";
 }
 
 // fn_GetEmployeeName(employee id): the employee's display name, null for an unknown id.
-rt::Value GetEmployeeName(Engine& e, const ProcArgs& a) {
-    std::string sql =
-        "SELECT " + nameExpr("Initial") + " FROM password.tbPasswordMaster WHERE EmployeeID = ?1";
-    return first(e, sql.c_str(), {Arg(a, 0)});
+std::string GetEmployeeName() {
+    return "SELECT " + scalarFullName("Initial") +
+           " FROM password.tbPasswordMaster WHERE EmployeeID = ?1 LIMIT 1";
 }
 
 // fn_GetORnumberCoalesce(admission number): the waiver's official receipt, else the receipts of the
-// insurer's payments joined by commas; empty text when there is none.
-rt::Value GetORNumberCoalesce(Engine& e, const ProcArgs& a) {
-    auto waiver = first(e, "SELECT WaiverORnumber FROM main.tbMedPatient WHERE IDNum = ?1", {Arg(a, 0)});
-    if (!waiver.IsNull() && !waiver.Text().empty()) return waiver;
-    auto paid = first(e,
-                      "SELECT group_concat(ORNumber, ', ') FROM (SELECT ORNumber FROM main.tbMedPayment "
-                      "WHERE IdNum = ?1 AND ifnull(ORNumber, '') <> '' ORDER BY PaymentOrder)",
-                      {Arg(a, 0)});
-    return paid.IsNull() ? rt::Value("") : paid;
-}
+// insurer's payments joined by commas in the order they were posted; empty text when there is none. The
+// receipts are joined one after another (R), as the two engines join a group's texts each its own way.
+const char* const kGetORNumberCoalesce =
+    "WITH RECURSIVE P AS (SELECT row_number() OVER (ORDER BY PaymentOrder) AS n, CAST(ORNumber AS TEXT) AS o "
+    "FROM main.tbMedPayment WHERE IdNum = ?1 AND coalesce(ORNumber, '') <> ''), "
+    "R AS (SELECT n, o AS s FROM P WHERE n = 1 UNION ALL SELECT P.n, R.s || ', ' || P.o FROM R JOIN P ON "
+    "P.n = R.n + 1) "
+    "SELECT coalesce((SELECT CASE WHEN length(WaiverORnumber) > 0 THEN WaiverORnumber END FROM "
+    "main.tbMedPatient "
+    "WHERE IDNum = ?1 LIMIT 1), (SELECT s FROM R ORDER BY n DESC LIMIT 1), '')";
 
 // funcGetAdmDiagnosis(admission number): the admitting diagnosis, null when none is recorded.
-rt::Value GetAdmDiagnosis(Engine& e, const ProcArgs& a) {
-    return first(e, "SELECT AdmDiagnosis FROM patient_data.tbPatientHistory WHERE IDNum = ?1", {Arg(a, 0)});
-}
+const char* const kGetAdmDiagnosis =
+    "SELECT AdmDiagnosis FROM patient_data.tbPatientHistory WHERE IDNum = ?1 LIMIT 1";
 
 } // namespace
 
 void RegisterScalarFunctions() {
-    RegisterFunction("Fn_GetAge", SqlType::Text, GetAge);
-    RegisterFunction("funcGetFullName", SqlType::Text, GetFullName);
-    RegisterFunction("Fn_GetRoomClass", SqlType::Text, GetRoomClass);
-    RegisterFunction("fn_GetPackage", SqlType::Text, GetPackage);
-    RegisterFunction("fn_isPxACRIncCirc20240001", SqlType::Bit, IsACRIncCirc20240001);
-    RegisterFunction("fn_DiscountAmount", SqlType::Float, DiscountAmount);
-    RegisterFunction("fn_GetDrName", SqlType::Text, GetDrName);
-    RegisterFunction("fn_GetEmployeeName", SqlType::Text, GetEmployeeName);
-    RegisterFunction("fn_GetORnumberCoalesce", SqlType::Text, GetORNumberCoalesce);
-    RegisterFunction("funcGetAdmDiagnosis", SqlType::Text, GetAdmDiagnosis);
+    const SqlType text = SqlType::Text, date = SqlType::DateTime;
+    RegisterSqlFunction("Fn_GetAge", text, {date, date}, GetAge());
+    RegisterSqlFunction("funcGetFullName", text, {text}, GetFullName());
+    RegisterSqlFunction("Fn_GetRoomClass", text, {text}, kGetRoomClass);
+    RegisterSqlFunction("fn_GetPackage", text, {text}, kGetPackage);
+    RegisterSqlFunction("fn_isPxACRIncCirc20240001", SqlType::Bit, {text}, kIsACRIncCirc20240001);
+    RegisterSqlFunction("fn_DiscountAmount", SqlType::Float, {text, text}, kDiscountAmount);
+    RegisterSqlFunction("fn_GetDrName", text, {text}, GetDrName());
+    RegisterSqlFunction("fn_GetEmployeeName", text, {text}, GetEmployeeName());
+    RegisterSqlFunction("fn_GetORnumberCoalesce", text, {text}, kGetORNumberCoalesce);
+    RegisterSqlFunction("funcGetAdmDiagnosis", text, {text}, kGetAdmDiagnosis);
 }
 
 } // namespace db

@@ -54,9 +54,14 @@ const char* kDischarges =
     "FROM patient_data.tbPatient P WHERE P.DcrDate >= ?1 AND P.DcrDate < ?2) ";
 
 // Conditions on a coded procedure X: a caesarean section, and any other delivery.
-const char* kCaesarean = "(upper(X.Description) LIKE '%CAESAREAN%' OR upper(X.Description) LIKE '%CESAREAN%' "
-                         "OR upper(X.Description) LIKE '%CEASARIAN%')";
-const char* kDelivery = "(upper(X.Description) LIKE '%DELIVERY%')";
+std::string Caesarean(const SqlDialect& d) {
+    return "(" + d.Like("upper(X.Description)", "'%CAESAREAN%'") + " OR " +
+           d.Like("upper(X.Description)", "'%CESAREAN%'") + " OR " + d.Like("upper(X.Description)", "'%CEASARIAN%'") +
+           ")";
+}
+std::string Delivery(const SqlDialect& d) {
+    return "(" + d.Like("upper(X.Description)", "'%DELIVERY%'") + ")";
+}
 
 Recordset Ranked(Engine& e, const Bounds& p, const std::string& body) {
     return e.Query(std::string(kDischarges) + body, p);
@@ -74,7 +79,7 @@ Recordset SurgicalOutput(Engine& e, const ProcArgs& a) {
     return Ranked(e, PeriodBounds(a, "Medic_GetSurgicalOutput"),
                   "SELECT upper(trim(X.Description)) AS Description, sum(D.NHIP) AS PHIC, sum(1 - D.NHIP) AS NONPHIC "
                   "FROM D JOIN patient_data.tbPatientProcedure X ON X.IDNum = D.IDNum "
-                  "WHERE trim(ifnull(X.Description, '')) <> '' GROUP BY upper(trim(X.Description)) "
+                  "WHERE trim(coalesce(X.Description, '')) <> '' GROUP BY upper(trim(X.Description)) "
                   "ORDER BY count(*) DESC, 1 LIMIT 10");
 }
 
@@ -82,8 +87,8 @@ Recordset SurgicalOutput(Engine& e, const ProcArgs& a) {
 // most frequent first. A death without a diagnosis is still counted.
 Recordset MortalityCensus(Engine& e, const ProcArgs& a) {
     return Ranked(e, PeriodBounds(a, "Medic_GetMortalityCensus"),
-                  "SELECT ifnull(Dx, 'NOT GIVEN') AS ICDDiagnosis, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC FROM D "
-                  "WHERE trim(ifnull(Condition, '')) = '4' GROUP BY ifnull(Dx, 'NOT GIVEN') ORDER BY count(*) DESC, 1");
+                  "SELECT coalesce(Dx, 'NOT GIVEN') AS ICDDiagnosis, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC FROM D "
+                  "WHERE trim(coalesce(Condition, '')) = '4' GROUP BY coalesce(Dx, 'NOT GIVEN') ORDER BY count(*) DESC, 1");
 }
 
 // Medic_GetObstetricalOutput(start, end): the deliveries of the period, normal then caesarean; a kind with
@@ -91,8 +96,8 @@ Recordset MortalityCensus(Engine& e, const ProcArgs& a) {
 Recordset ObstetricalOutput(Engine& e, const ProcArgs& a) {
     const std::string kind = std::string("CASE WHEN EXISTS (SELECT 1 FROM patient_data.tbPatientProcedure X WHERE "
                                          "X.IDNum = D.IDNum AND ") +
-                             kCaesarean + ") THEN 2 WHEN EXISTS (SELECT 1 FROM patient_data.tbPatientProcedure X " +
-                             "WHERE X.IDNum = D.IDNum AND " + kDelivery + ") THEN 1 END";
+                             Caesarean(e.dialect()) + ") THEN 2 WHEN EXISTS (SELECT 1 FROM patient_data.tbPatientProcedure X " +
+                             "WHERE X.IDNum = D.IDNum AND " + Delivery(e.dialect()) + ") THEN 1 END";
     return Ranked(e, PeriodBounds(a, "Medic_GetObstetricalOutput"),
                   ", K AS (SELECT NHIP, " + kind + " AS Kind FROM D) "
                   "SELECT CASE Kind WHEN 1 THEN 'NORMAL SPONTANEOUS DELIVERY' ELSE 'CAESAREAN SECTION' END "
@@ -103,19 +108,20 @@ Recordset ObstetricalOutput(Engine& e, const ProcArgs& a) {
 // Medic_GetCeasarian(start, end): the five most frequent diagnoses of the period's caesarean sections.
 Recordset Ceasarian(Engine& e, const ProcArgs& a) {
     return Ranked(e, PeriodBounds(a, "Medic_GetCeasarian"),
-                  std::string("SELECT ifnull(Dx, 'NOT GIVEN') AS Description, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC "
+                  std::string("SELECT coalesce(Dx, 'NOT GIVEN') AS Description, sum(NHIP) AS PHIC, sum(1 - NHIP) AS NONPHIC "
                               "FROM D WHERE EXISTS (SELECT 1 FROM patient_data.tbPatientProcedure X WHERE X.IDNum = "
                               "D.IDNum AND ") +
-                      kCaesarean + ") GROUP BY ifnull(Dx, 'NOT GIVEN') ORDER BY count(*) DESC, 1 LIMIT 5");
+                      Caesarean(e.dialect()) + ") GROUP BY coalesce(Dx, 'NOT GIVEN') ORDER BY count(*) DESC, 1 LIMIT 5");
 }
 
 // Medic_GetMandatoryNewBorn(start, end): one row, the babies admitted on their day of birth in the period.
 Recordset MandatoryNewBorn(Engine& e, const ProcArgs& a) {
     Bounds p = PeriodBounds(a, "Medic_GetMandatoryNewBorn");
-    return e.Query("SELECT ifnull(sum(N.NHIP), 0) AS NHIP, ifnull(sum(1 - N.NHIP), 0) AS NONNHIP FROM (SELECT "
+    return e.Query("SELECT coalesce(sum(N.NHIP), 0) AS NHIP, coalesce(sum(1 - N.NHIP), 0) AS NONNHIP FROM (SELECT "
                    "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedPatient C WHERE C.IDNum = P.IDNum) THEN 1 ELSE 0 END AS NHIP "
                    "FROM patient_data.tbPatient P JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
-                   "WHERE P.AdmDate >= ?1 AND P.AdmDate < ?2 AND date(M.BirthDate) = date(P.AdmDate)) N",
+                   "WHERE P.AdmDate >= ?1 AND P.AdmDate < ?2 AND " + e.dialect().Day("M.BirthDate") + " = " +
+                       e.dialect().Day("P.AdmDate") + ") N",
                    p);
 }
 
@@ -140,7 +146,7 @@ Recordset MandatoryReportData(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 2, "Medic_GetMandatoryReportData");
     auto start = DateArg(a, 0, "Medic_GetMandatoryReportData"), end = DateArg(a, 1, "Medic_GetMandatoryReportData");
     if (!start || !end) return e.Query("SELECT TransType, Description, NHIP, NONNHIP FROM main.tbMedStatisticsReport "
-                                       "WHERE 0");
+                                       "WHERE FALSE");
     return e.Query("SELECT TransType, Description, NHIP, NONNHIP FROM main.tbMedStatisticsReport "
                    "WHERE StartDate = ?1 AND EndDate = ?2 ORDER BY TransType, LineNumber",
                    {rt::Value(start->DatePart()), rt::Value(end->DatePart())});
@@ -158,17 +164,17 @@ Recordset GenerateQualityObjective(Engine& e, const ProcArgs& a) {
     auto line = [&](int number, const char* description, const std::string& counts) {
         e.Exec("INSERT INTO main.tbMedQO (ReportMonth, LineNumber, Description, Total, WithinTarget, Percentage) "
                "SELECT ?1, ?3, ?4, T.Total, T.Within, CASE WHEN T.Total = 0 THEN 0 ELSE "
-               "round(100.0 * T.Within / T.Total, 2) END FROM (" +
+               + e.dialect().Round("100.0 * T.Within / T.Total", 2) + " END FROM (" +
                    counts + ") T",
                {month, next, rt::Value(static_cast<std::int64_t>(number)), rt::Value(std::string(description))});
     };
     line(1, "CLAIMS TRANSMITTED WITHIN 30 DAYS OF DISCHARGE",
-         "SELECT count(*) AS Total, ifnull(sum(CASE WHEN C.TransDate IS NOT NULL AND "
-         "julianday(C.TransDate) - julianday(C.DcrDate) <= 30 THEN 1 ELSE 0 END), 0) AS Within "
+         "SELECT count(*) AS Total, coalesce(sum(CASE WHEN C.TransDate IS NOT NULL AND " +
+             e.dialect().Days("C.DcrDate", "C.TransDate") + " <= 30 THEN 1 ELSE 0 END), 0) AS Within "
          "FROM main.tbMedPatient C WHERE C.DcrDate >= ?1 AND C.DcrDate < ?2");
     line(2, "CLAIMS PAID WITHIN 60 DAYS OF TRANSMITTAL",
-         "SELECT count(*) AS Total, ifnull(sum(CASE WHEN EXISTS (SELECT 1 FROM main.tbMedPayment P WHERE "
-         "P.IdNum = C.IDNum AND julianday(P.DatePaid) - julianday(C.TransDate) <= 60) THEN 1 ELSE 0 END), 0) "
+         "SELECT count(*) AS Total, coalesce(sum(CASE WHEN EXISTS (SELECT 1 FROM main.tbMedPayment P WHERE "
+         "P.IdNum = C.IDNum AND " + e.dialect().Days("C.TransDate", "P.DatePaid") + " <= 60) THEN 1 ELSE 0 END), 0) "
          "AS Within FROM main.tbMedPatient C WHERE C.TransDate >= ?1 AND C.TransDate < ?2");
     return Recordset();
 }
@@ -190,19 +196,19 @@ Recordset MonthlySummaryActivity(Engine& e, const ProcArgs& a) {
                  claim;
         break;
     case 2:
-        select = "count(*) AS [No. Admitted] FROM patient_data.tbPatient P WHERE P.AdmDate >= ?1 AND P.AdmDate < ?2";
+        select = "count(*) AS \"No. Admitted\" FROM patient_data.tbPatient P WHERE P.AdmDate >= ?1 AND P.AdmDate < ?2";
         break;
     case 3:
-        select = std::string("count(*) AS [No. Discharge] FROM patient_data.tbPatient P WHERE P.DcrDate >= ?1 AND "
+        select = std::string("count(*) AS \"No. Discharge\" FROM patient_data.tbPatient P WHERE P.DcrDate >= ?1 AND "
                              "P.DcrDate < ?2 AND NOT ") +
                  claim;
         break;
     case 4:
-        select = "count(*) AS [No. Remaining] FROM patient_data.tbPatient P WHERE P.AdmDate < ?2 AND "
+        select = "count(*) AS \"No. Remaining\" FROM patient_data.tbPatient P WHERE P.AdmDate < ?2 AND "
                  "(P.DcrDate IS NULL OR P.DcrDate >= ?2)";
         break;
     case 5:
-        select = "count(*) AS [No. PrevMonth] FROM patient_data.tbPatient P WHERE P.AdmDate < ?1 AND "
+        select = "count(*) AS \"No. PrevMonth\" FROM patient_data.tbPatient P WHERE P.AdmDate < ?1 AND "
                  "(P.DcrDate IS NULL OR P.DcrDate >= ?1)";
         break;
     default:

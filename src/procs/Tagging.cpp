@@ -35,13 +35,13 @@ struct Filter {
 
 std::string filterSql(const Filter& f, const std::string& position, const std::string& location) {
     switch (f.kind) {
-    case Filter::All: return "1";
+    case Filter::All: return "TRUE";
     case Filter::Pharmacy: return location + " = '20'";
-    case Filter::Others: return "(" + location + " <> '20' AND ifnull(" + position + ", '') <> '4')";
+    case Filter::Others: return "(" + location + " <> '20' AND coalesce(" + position + ", '') <> '4')";
     case Filter::OperatingRoom: return position + " = '4'";
     case Filter::Category: return position + " = '" + f.category + "'";
     }
-    return "1";
+    return "TRUE";
 }
 
 // The search codes of the item tagging windows: '2' pharmacy, '3' others, '4' operating room, '5' (and
@@ -68,30 +68,32 @@ const std::string& defaultTagSql() {
 // The claim's bill lines (?1 the admission), with the tag and allowance of a tagging line of any user
 // when one exists (tags are the line's, whoever wrote them), else the tag the line starts with.
 // `extra` further limits the lines (over L and the posting date L.TransDate).
-Recordset billLines(Engine& e, const std::string& idNum, const Filter& f, const std::string& extra = "1",
+Recordset billLines(Engine& e, const std::string& idNum, const Filter& f, const std::string& extra = "TRUE",
                     const std::vector<rt::Value>& more = {}) {
+    const SqlDialect& d = e.dialect();
     std::string sql =
-        "WITH L AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, ifnull(B.RefNum, '') AS RefNum, "
-        "max(ifnull(B.LocationID, '')) AS LocationID, sum(ifnull(B.Amount, 0)) AS Amount, "
-        "sum(ifnull(B.Quantity, 0)) AS Quantity, max(B.TransDate) AS TransDate, min(B.rowid) AS Ord FROM " +
+        "WITH L AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, coalesce(B.RefNum, '') AS RefNum, "
+        "max(coalesce(B.LocationID, '')) AS LocationID, sum(coalesce(B.Amount, 0)) AS Amount, "
+        "sum(coalesce(B.Quantity, 0)) AS Quantity, max(B.TransDate) AS TransDate, min(" + d.RowId("B") + ") AS Ord FROM " +
         procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
-        " GROUP BY B.ItemID, B.RevenueID, ifnull(B.RefNum, '') HAVING sum(ifnull(B.Amount, 0)) <> 0), "
-        "K AS (SELECT Code, RevenueID, ifnull(RefNum, '') AS RefNum, min(rowid) AS Tagged FROM "
-        "main.Medic_DumpCompensable WHERE IDNum = ?1 GROUP BY Code, RevenueID, ifnull(RefNum, '')), "
+        " GROUP BY B.ItemID, B.RevenueID, coalesce(B.RefNum, '') HAVING sum(coalesce(B.Amount, 0)) <> 0), "
+        "K AS (SELECT Code, RevenueID, coalesce(RefNum, '') AS RefNum, min(" + d.RowId() + ") AS Tagged FROM "
+        "main.Medic_DumpCompensable WHERE IDNum = ?1 GROUP BY Code, RevenueID, coalesce(RefNum, '')), "
         "W AS (SELECT L.*, K.Tagged AS Tagged, " +
         defaultTagSql() + " AS StartTag, " + claims::CategoryCodeSql("L") +
-        " AS Position FROM L LEFT JOIN K ON K.Code IS L.Code AND K.RevenueID IS L.RevenueID AND K.RefNum = "
+        " AS Position FROM L LEFT JOIN K ON K.Code IS NOT DISTINCT FROM L.Code AND K.RevenueID IS NOT DISTINCT FROM "
+        "L.RevenueID AND K.RefNum = "
         "L.RefNum) "
         "SELECT W.Code AS Code, " +
         procsupport::ItemDescriptionSql("W.Code") +
         " AS Description, W.Amount AS Amount, W.RevenueID AS RevenueID, W.Quantity AS Quantity, W.Position AS "
-        "Position, ifnull(D.isCompensable, W.StartTag) AS isCompensable, ifnull((SELECT M.MedType FROM "
+        "Position, coalesce(D.isCompensable, W.StartTag) AS isCompensable, coalesce((SELECT M.MedType FROM "
         "main.tbMedCompensableMed M WHERE M.ItemID = W.Code), '') AS ItemType, "
-        "CASE WHEN D.rowid IS NOT NULL THEN ifnull(D.QtyAllowed, W.Quantity) WHEN W.StartTag = 1 THEN 0 "
+        "CASE WHEN " + d.RowId("D") + " IS NOT NULL THEN coalesce(D.QtyAllowed, W.Quantity) WHEN W.StartTag = 1 THEN 0 "
         "ELSE W.Quantity END AS QtyAllowed, W.LocationID AS LocationID, W.RefNum AS RefNum, "
-        "CASE WHEN D.rowid IS NOT NULL THEN ifnull(D.AmountAllowed, W.Amount) WHEN W.StartTag = 1 THEN 0 "
-        "ELSE W.Amount END AS AmountAllowed, ifnull(D.UserID, '') AS UserID "
-        "FROM W LEFT JOIN main.Medic_DumpCompensable D ON D.rowid = W.Tagged WHERE " +
+        "CASE WHEN " + d.RowId("D") + " IS NOT NULL THEN coalesce(D.AmountAllowed, W.Amount) WHEN W.StartTag = 1 THEN 0 "
+        "ELSE W.Amount END AS AmountAllowed, coalesce(D.UserID, '') AS UserID "
+        "FROM W LEFT JOIN main.Medic_DumpCompensable D ON " + d.RowId("D") + " = W.Tagged WHERE " +
         filterSql(f, "W.Position", "W.LocationID") + " AND " + extra + " ORDER BY W.Ord";
     std::vector<rt::Value> params{idNum};
     params.insert(params.end(), more.begin(), more.end());
@@ -104,9 +106,9 @@ Recordset billLines(Engine& e, const std::string& idNum, const Filter& f, const 
 
 // SQL: the row IDs of the claim's (?1) tagging lines, the first written of each charge line, among the
 // rows of the user `user` names (an expression; '' for every user).
-std::string firstLineOfEachCharge(const std::string& user) {
-    return "SELECT min(rowid) FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND (" + user + " = '' OR UserID = " +
-           user + ") GROUP BY Code, RevenueID, ifnull(RefNum, '')";
+std::string firstLineOfEachCharge(const SqlDialect& d, const std::string& user) {
+    return "SELECT min(" + d.RowId() + ") FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND (" + user + " = '' OR UserID = " +
+           user + ") GROUP BY Code, RevenueID, coalesce(RefNum, '')";
 }
 
 // The claim's tagging lines (?1 the admission), one per charge line: the user's (`user` not empty) or,
@@ -115,16 +117,16 @@ Recordset taggingLines(Engine& e, const std::string& idNum, const std::string& u
     const std::string position = "coalesce(D.Position, " + claims::CategoryCodeSql("D") + ")";
     std::string sql =
         "SELECT D.Code AS Code, coalesce(D.Description, " + procsupport::ItemDescriptionSql("D.Code") +
-        ") AS Description, ifnull(D.Amount, 0) AS Amount, D.RevenueID AS RevenueID, ifnull(D.Quantity, 0) AS "
+        ") AS Description, coalesce(D.Amount, 0) AS Amount, D.RevenueID AS RevenueID, coalesce(D.Quantity, 0) AS "
         "Quantity, " +
         position +
-        " AS Position, ifnull(D.isCompensable, 0) AS isCompensable, ifnull(D.ItemType, '') AS ItemType, "
-        "ifnull(D.QtyAllowed, ifnull(D.Quantity, 0)) AS QtyAllowed, ifnull(D.LocationID, '') AS LocationID, "
-        "ifnull(D.RefNum, '') AS RefNum, ifnull(D.AmountAllowed, ifnull(D.Amount, 0)) AS AmountAllowed, "
-        "ifnull(D.UserID, '') AS UserID "
-        "FROM main.Medic_DumpCompensable D WHERE D.rowid IN (" +
-        firstLineOfEachCharge("?2") + ") AND NOT " + claims::FeeLineSql("D") + " AND " +
-        filterSql(f, position, "ifnull(D.LocationID, '')") + " ORDER BY D.rowid";
+        " AS Position, coalesce(D.isCompensable, 0) AS isCompensable, coalesce(D.ItemType, '') AS ItemType, "
+        "coalesce(D.QtyAllowed, coalesce(D.Quantity, 0)) AS QtyAllowed, coalesce(D.LocationID, '') AS LocationID, "
+        "coalesce(D.RefNum, '') AS RefNum, coalesce(D.AmountAllowed, coalesce(D.Amount, 0)) AS AmountAllowed, "
+        "coalesce(D.UserID, '') AS UserID "
+        "FROM main.Medic_DumpCompensable D WHERE " + e.dialect().RowId("D") + " IN (" +
+        firstLineOfEachCharge(e.dialect(), "?2") + ") AND NOT " + claims::FeeLineSql("D") + " AND " +
+        filterSql(f, position, "coalesce(D.LocationID, '')") + " ORDER BY " + e.dialect().RowId("D");
     static const std::vector<SqlType> types{SqlType::Text,  SqlType::Text,    SqlType::Money, SqlType::Text,
                                             SqlType::Float, SqlType::Text,    SqlType::Integer, SqlType::Text,
                                             SqlType::Float, SqlType::Text,    SqlType::Text,  SqlType::Money,
@@ -188,11 +190,11 @@ Recordset SearchCompensable(Engine& e, const ProcArgs& a) {
 Recordset GetLateCompensable(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     auto since = procsupport::DateArg(a, 2, "Medic_GetLateCompensable");
-    if (!since || since->Year() <= 1900) return billLines(e, idNum, {}, "0");
+    if (!since || since->Year() <= 1900) return billLines(e, idNum, {}, "FALSE");
     return billLines(e, idNum, {},
                      "W.TransDate > ?3 AND NOT EXISTS (SELECT 1 FROM main.Medic_DumpCompensable U WHERE "
                      "U.IDNum = ?1 AND U.Code = W.Code AND U.RevenueID = W.RevenueID AND U.UserID = ?2 AND "
-                     "ifnull(U.RefNum, '') = W.RefNum)",
+                     "coalesce(U.RefNum, '') = W.RefNum)",
                      {rt::Value(Trimmed(a, 1)), rt::Value(*since)});
 }
 
@@ -209,7 +211,7 @@ Recordset InsertCompensable(Engine& e, const ProcArgs& a, const char* procedure)
     std::vector<rt::Value> p{Trimmed(a, 0),  Trimmed(a, 1),  NumberArg(a, 2), NumberArg(a, 3), Trimmed(a, 4),
                              position,       idNum,          Trimmed(a, 7),   Trimmed(a, 8),   Trimmed(a, 9),
                              Trimmed(a, 10), Trimmed(a, 11), Trimmed(a, 12),  rt::DateTime::Now()};
-    const std::string line = "IDNum = ?7 AND Code = ?1 AND RevenueID = ?5 AND ifnull(RefNum, '') = ?13";
+    const std::string line = "IDNum = ?7 AND Code = ?1 AND RevenueID = ?5 AND coalesce(RefNum, '') = ?13";
     procsupport::Atomically(e, "InsertCompensable", [&] {
         long changed = e.Exec("UPDATE main.Medic_DumpCompensable SET Description = ?2, Quantity = ?3, Amount = "
                               "?4, Position = CASE WHEN ?6 = '' THEN Position ELSE ?6 END, ItemType = ?9, "
@@ -223,16 +225,16 @@ Recordset InsertCompensable(Engine& e, const ProcArgs& a, const char* procedure)
                "Position, ItemType, CaseType, MedType) "
                "SELECT ?7, ?8, ?1, ?5, ?13, ?10, ?4, T.Tag, CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT "
                "NULL THEN T.OtherQty ELSE ?3 END, CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT NULL THEN "
-               "T.OtherAmount ELSE ?4 END, ifnull(T.OtherHMO, 0), ?14, ?2, ?3, "
+               "T.OtherAmount ELSE ?4 END, coalesce(T.OtherHMO, 0), ?14, ?2, ?3, "
                "CASE WHEN ?6 = '' THEN T.Category ELSE ?6 END, ?9, ?11, ?12 "
-               "FROM (SELECT O.rowid AS Other, coalesce(O.isCompensable, CASE WHEN " +
+               "FROM (SELECT " + e.dialect().RowId("O") + " AS Other, coalesce(O.isCompensable, CASE WHEN " +
                    procsupport::NonMedicareItemSql("?1") +
-                   " THEN 1 ELSE 0 END) AS Tag, ifnull(O.QtyAllowed, ?3) AS OtherQty, ifnull(O.AmountAllowed, "
+                   " THEN 1 ELSE 0 END) AS Tag, coalesce(O.QtyAllowed, ?3) AS OtherQty, coalesce(O.AmountAllowed, "
                    "?4) AS OtherAmount, O.isHMO AS OtherHMO, (SELECT " +
                    claims::CategoryCodeSql("V") +
                    " FROM (SELECT ?5 AS RevenueID) V) AS Category "
-                   "FROM (SELECT 1) LEFT JOIN (SELECT * FROM main.Medic_DumpCompensable WHERE " +
-                   line + " ORDER BY rowid LIMIT 1) O ON 1) T",
+                   "FROM (SELECT 1) Z LEFT JOIN (SELECT * FROM main.Medic_DumpCompensable WHERE " +
+                   line + " ORDER BY " + e.dialect().RowId() + " LIMIT 1) O ON TRUE) T",
                p);
     });
     return Recordset();
@@ -294,16 +296,18 @@ Recordset InsertCompensableLines(Engine& e, const ProcArgs& a) {
         json += ']';
     }
     json += ']';
+    const SqlDialect& d = e.dialect();
     const std::string lineTable =
-        "WITH L AS (SELECT CAST(J.key AS INTEGER) AS Ord, json_extract(J.value, '$[0]') AS Code, "
-        "json_extract(J.value, '$[1]') AS Description, CAST(json_extract(J.value, '$[2]') AS REAL) AS Quantity, "
-        "CAST(json_extract(J.value, '$[3]') AS REAL) AS Amount, json_extract(J.value, '$[4]') AS RevenueID, "
-        "json_extract(J.value, '$[5]') AS Position, json_extract(J.value, '$[6]') AS UserID, "
-        "json_extract(J.value, '$[7]') AS ItemType, json_extract(J.value, '$[8]') AS LocationID, "
-        "json_extract(J.value, '$[9]') AS RefNum FROM json_each(?1) J) ";
+        "WITH L AS (SELECT " + d.JsonRowNumber("J") + " AS Ord, " + d.JsonItem("J", 0) + " AS Code, " +
+        d.JsonItem("J", 1) + " AS Description, CAST(" + d.JsonItem("J", 2) + " AS FLOAT) AS Quantity, CAST(" +
+        d.JsonItem("J", 3) + " AS FLOAT) AS Amount, " + d.JsonItem("J", 4) + " AS RevenueID, " + d.JsonItem("J", 5) +
+        " AS Position, " + d.JsonItem("J", 6) + " AS UserID, " + d.JsonItem("J", 7) + " AS ItemType, " +
+        d.JsonItem("J", 8) + " AS LocationID, " + d.JsonItem("J", 9) + " AS RefNum FROM " + d.JsonRows("?1", "J") +
+        ") ";
     const std::vector<rt::Value> p{json, idNum, Trimmed(a, 1), Trimmed(a, 2), rt::DateTime::Now()};
-    const bool twice = !e.Query(lineTable + "SELECT 1 FROM L GROUP BY Code COLLATE SQLSRV, RevenueID COLLATE SQLSRV, "
-                                            "RefNum COLLATE SQLSRV HAVING count(*) > 1 LIMIT 1",
+    const bool twice = !e.Query(lineTable + "SELECT 1 FROM L GROUP BY Code" + d.CaseInsensitive() + ", RevenueID" +
+                                    d.CaseInsensitive() + ", RefNum" + d.CaseInsensitive() +
+                                    " HAVING count(*) > 1 LIMIT 1",
                                 {json})
                             .IsEOF();
     procsupport::Atomically(e, "InsertCompensableLines", [&] {
@@ -324,29 +328,29 @@ Recordset InsertCompensableLines(Engine& e, const ProcArgs& a) {
                    "ELSE L.Position END, ItemType = L.ItemType, LocationID = L.LocationID, CaseType = ?3, "
                    "MedType = ?4 FROM L WHERE Medic_DumpCompensable.IDNum = ?2 AND Medic_DumpCompensable.Code = "
                    "L.Code AND Medic_DumpCompensable.RevenueID = L.RevenueID AND "
-                   "ifnull(Medic_DumpCompensable.RefNum, '') = L.RefNum AND Medic_DumpCompensable.UserID = L.UserID",
+                   "coalesce(Medic_DumpCompensable.RefNum, '') = L.RefNum AND Medic_DumpCompensable.UserID = L.UserID",
                p);
         // A new line takes the tag and allowance of the charge's first line of another user, when there is
         // one, else the tag it starts with.
         e.Exec(lineTable +
-                   ", N AS (SELECT L.*, (SELECT min(X.rowid) FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?2 "
-                   "AND X.Code = L.Code AND X.RevenueID = L.RevenueID AND ifnull(X.RefNum, '') = L.RefNum) AS Other "
+                   ", N AS (SELECT L.*, (SELECT min(" + d.RowId("X") + ") FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?2 "
+                   "AND X.Code = L.Code AND X.RevenueID = L.RevenueID AND coalesce(X.RefNum, '') = L.RefNum) AS Other "
                    "FROM L WHERE NOT EXISTS (SELECT 1 FROM main.Medic_DumpCompensable U WHERE U.IDNum = ?2 AND "
-                   "U.Code = L.Code AND U.RevenueID = L.RevenueID AND ifnull(U.RefNum, '') = L.RefNum AND "
+                   "U.Code = L.Code AND U.RevenueID = L.RevenueID AND coalesce(U.RefNum, '') = L.RefNum AND "
                    "U.UserID = L.UserID)), "
                    "T AS (SELECT N.*, coalesce(O.isCompensable, CASE WHEN " +
                    procsupport::NonMedicareItemSql("N.Code") +
-                   " THEN 1 ELSE 0 END) AS Tag, ifnull(O.QtyAllowed, N.Quantity) AS OtherQty, "
-                   "ifnull(O.AmountAllowed, N.Amount) AS OtherAmount, O.isHMO AS OtherHMO, " +
+                   " THEN 1 ELSE 0 END) AS Tag, coalesce(O.QtyAllowed, N.Quantity) AS OtherQty, "
+                   "coalesce(O.AmountAllowed, N.Amount) AS OtherAmount, O.isHMO AS OtherHMO, " +
                    claims::CategoryCodeSql("N") +
-                   " AS Category FROM N LEFT JOIN main.Medic_DumpCompensable O ON O.rowid = N.Other) "
+                   " AS Category FROM N LEFT JOIN main.Medic_DumpCompensable O ON " + d.RowId("O") + " = N.Other) "
                    "INSERT INTO main.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, "
                    "Amount, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, Description, Quantity, "
                    "Position, ItemType, CaseType, MedType) "
                    "SELECT ?2, T.UserID, T.Code, T.RevenueID, T.RefNum, T.LocationID, T.Amount, T.Tag, "
                    "CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT NULL THEN T.OtherQty ELSE T.Quantity END, "
                    "CASE WHEN T.Tag = 1 THEN 0 WHEN T.Other IS NOT NULL THEN T.OtherAmount ELSE T.Amount END, "
-                   "ifnull(T.OtherHMO, 0), ?5, T.Description, T.Quantity, "
+                   "coalesce(T.OtherHMO, 0), ?5, T.Description, T.Quantity, "
                    "CASE WHEN T.Position = '' THEN T.Category ELSE T.Position END, T.ItemType, ?3, ?4 "
                    "FROM T ORDER BY T.Ord",
                p);
@@ -367,16 +371,16 @@ Recordset InsertCompensableNew(Engine& e, const ProcArgs& a) {
 // line tagged not compensable), "PHIC AMount" the amount distributed to the item, when it was. The drug
 // and other shares split the line by its category.
 // The rows of Medic_GetDumpChargesNew for the claim ?1, in their order.
-const std::string& dumpChargesSql() {
-    static const std::string sql =
-        "WITH D AS (SELECT D.*, D.rowid AS Ord, coalesce(D.Position, " + claims::CategoryCodeSql("D") +
-        ") AS Cat FROM main.Medic_DumpCompensable D WHERE D.rowid IN (" + firstLineOfEachCharge("''") +
+std::string dumpChargesSql(const SqlDialect& d) {
+    return
+        "WITH D AS (SELECT D.*, " + d.RowId("D") + " AS Ord, coalesce(D.Position, " + claims::CategoryCodeSql("D") +
+        ") AS Cat FROM main.Medic_DumpCompensable D WHERE " + d.RowId("D") + " IN (" + firstLineOfEachCharge(d, "''") +
         ") AND NOT " + claims::FeeLineSql("D") + "), "
-        "P AS (SELECT D.*, ifnull(D.Amount, 0) AS Actual, CASE WHEN ifnull(D.isCompensable, 0) = 0 THEN "
-        "ifnull(D.AmountAllowed, ifnull(D.Amount, 0)) ELSE 0 END AS Paid FROM D) "
+        "P AS (SELECT D.*, coalesce(D.Amount, 0) AS Actual, CASE WHEN coalesce(D.isCompensable, 0) = 0 THEN "
+        "coalesce(D.AmountAllowed, coalesce(D.Amount, 0)) ELSE 0 END AS Paid FROM D) "
         "SELECT P.Code AS code, coalesce(P.Description, " +
         procsupport::ItemDescriptionSql("P.Code") +
-        ") AS Description, ifnull(P.Quantity, 0) AS Quantity, P.Actual AS Amount, P.RevenueID AS RevenueID, "
+        ") AS Description, coalesce(P.Quantity, 0) AS Quantity, P.Actual AS Amount, P.RevenueID AS RevenueID, "
         "P.Cat AS Position, P.IDNum AS IdNum, P.UserID AS UserID, "
         "CASE P.Cat WHEN '2' THEN P.Actual ELSE 0 END AS ActualDrug, "
         "CASE P.Cat WHEN '3' THEN P.Actual ELSE 0 END AS ActualOthers, "
@@ -390,11 +394,10 @@ const std::string& dumpChargesSql() {
         "CASE P.Cat WHEN '1' THEN 'ROOM' WHEN '2' THEN 'DRUGS' WHEN '3' THEN 'XLO' WHEN '4' THEN 'OR' ELSE '' "
         "END AS Category, row_number() OVER (ORDER BY P.Ord) AS counter, P.Actual AS TotalAmount, "
         "(SELECT C.PHICAmount FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND C.Code = P.Code AND "
-        "C.RevenueID = P.RevenueID AND ifnull(C.LocationID, '') = ifnull(P.LocationID, '') AND "
-        "ifnull(C.isCompensable, 0) = 0 AND ifnull(C.isDistribute, 0) = 1 AND ifnull(P.isCompensable, 0) = 0 "
-        "LIMIT 1) AS [PHIC AMount], P.Paid AS [PHIC Amount2] "
+        "C.RevenueID = P.RevenueID AND coalesce(C.LocationID, '') = coalesce(P.LocationID, '') AND "
+        "coalesce(C.isCompensable, 0) = 0 AND coalesce(C.isDistribute, 0) = 1 AND coalesce(P.isCompensable, 0) = 0 "
+        "LIMIT 1) AS \"PHIC AMount\", P.Paid AS \"PHIC Amount2\" "
         "FROM P ORDER BY P.Ord";
-    return sql;
 }
 
 Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {
@@ -404,7 +407,7 @@ Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {
         SqlType::Text,  SqlType::Text,  SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money,
         SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Money, SqlType::Text,
         SqlType::Integer, SqlType::Money, SqlType::Money, SqlType::Money};
-    return e.Query(dumpChargesSql(), {idNum}, &types);
+    return e.Query(dumpChargesSql(e.dialect()), {idNum}, &types);
 }
 
 // Medic_RebuildDumpCharges(admission): the claim's dumped charges made again from its tagging, every row of
@@ -419,15 +422,15 @@ Recordset RebuildDumpCharges(Engine& e, const ProcArgs& a) {
                "IDNum, UserID, ActualDrug, ActualOthers, PatDrug, PatOthers, MedDrug, MedOthers, "
                "TotalActualDed, ClaimMedDrug, ClaimMedOthers, Category, Counter, TotalAmount, PHICAmount, "
                "PHICAmount2) "
-               "SELECT trim(ifnull(R.code, '')), ifnull(R.Description, ''), ifnull(R.Quantity, 0), "
-               "ifnull(R.Amount, 0), trim(ifnull(R.RevenueID, '')), trim(ifnull(R.Position, '')), "
-               "trim(ifnull(R.IdNum, '')), "
-               "trim(ifnull(R.UserID, '')), ifnull(R.ActualDrug, 0), ifnull(R.ActualOthers, 0), "
-               "ifnull(R.PatDrug, 0), ifnull(R.PatOthers, 0), ifnull(R.MedDrug, 0), ifnull(R.MedOthers, 0), "
-               "ifnull(R.TotalActualDed, 0), ifnull(R.ClaimMedDrug, 0), ifnull(R.ClaimMedOthers, 0), "
-               "trim(ifnull(R.Category, '')), ifnull(R.counter, 0), ifnull(R.TotalAmount, 0), "
-               "ifnull(R.[PHIC AMount], 0), ifnull(R.[PHIC Amount2], 0) FROM (" +
-                   dumpChargesSql() + ") R ORDER BY R.counter",
+               "SELECT trim(coalesce(R.code, '')), coalesce(R.Description, ''), coalesce(R.Quantity, 0), "
+               "coalesce(R.Amount, 0), trim(coalesce(R.RevenueID, '')), trim(coalesce(R.Position, '')), "
+               "trim(coalesce(R.IdNum, '')), "
+               "trim(coalesce(R.UserID, '')), coalesce(R.ActualDrug, 0), coalesce(R.ActualOthers, 0), "
+               "coalesce(R.PatDrug, 0), coalesce(R.PatOthers, 0), coalesce(R.MedDrug, 0), coalesce(R.MedOthers, 0), "
+               "coalesce(R.TotalActualDed, 0), coalesce(R.ClaimMedDrug, 0), coalesce(R.ClaimMedOthers, 0), "
+               "trim(coalesce(R.Category, '')), coalesce(R.counter, 0), coalesce(R.TotalAmount, 0), "
+               "coalesce(R.\"PHIC AMount\", 0), coalesce(R.\"PHIC Amount2\", 0) FROM (" +
+                   dumpChargesSql(e.dialect()) + ") R ORDER BY R.counter",
                {idNum});
     });
     return Recordset();

@@ -21,7 +21,7 @@ using procsupport::Trimmed;
 Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualMedAmounts");
     std::string sql = "SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
-                      "WHERE D.IDNum = ?2 AND D.UserID = ?3 AND ifnull(D.isCompensable, 0) = 0 AND " +
+                      "WHERE D.IDNum = ?2 AND D.UserID = ?3 AND coalesce(D.isCompensable, 0) = 0 AND " +
                       claims::CategoryCodeSql("D") + " = ?1 HAVING count(*) > 0";
     return e.Query(sql, {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
 }
@@ -32,7 +32,7 @@ Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
 Recordset GetTempActualAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualAmounts");
     return e.Query("SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
-                   "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND ifnull(D.isCompensable, 0) = 0 AND NOT " +
+                   "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND coalesce(D.isCompensable, 0) = 0 AND NOT " +
                        claims::FeeLineSql("D") + " HAVING count(*) > 0",
                    {Trimmed(a, 1), Trimmed(a, 2)});
 }

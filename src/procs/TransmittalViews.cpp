@@ -21,15 +21,15 @@ using procsupport::DateArg;
 using procsupport::ExpectArguments;
 using procsupport::Trimmed;
 
-const std::string kPatientName = "trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
-                                 "ifnull(MP.MiddleName, ''))";
-const std::string kMemberName = "trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || ' ' || "
-                                "ifnull(MM.MiddleName, ''))";
+const std::string kPatientName = "trim(coalesce(MP.LastName, '') || ', ' || coalesce(MP.FirstName, '') || ' ' || "
+                                 "coalesce(MP.MiddleName, ''))";
+const std::string kMemberName = "trim(coalesce(MM.LastName, '') || ', ' || coalesce(MM.FirstName, '') || ' ' || "
+                                "coalesce(MM.MiddleName, ''))";
 const std::string kFrom = "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = "
                           "MP.MemberNumber LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum ";
 
-std::string UsDay(const std::string& column) {
-    return "ifnull(strftime('%m/%d/%Y', " + column + "), '')";
+std::string UsDay(const SqlDialect& d, const std::string& column) {
+    return "coalesce(" + d.DateText(column) + ", '')";
 }
 
 // The day of a date argument and the day after, as the ISO texts the tables hold.
@@ -59,23 +59,23 @@ struct Ready {
 // Columns by position: package, admission number, patient, confinement, member number, row state.
 Recordset ReadyClaims(Engine& e, const Ready& r) {
     std::string where = "A.IDNum IS NOT NULL AND MP.DcrDate IS NOT NULL";
-    where += r.refiled ? " AND ifnull(MP.TagTransmittal, 0) = 1 AND ifnull(MP.PaymentDenied, 0) = 1 AND "
-                         "ifnull(MP.TagRefiled, 0) = 0"
-                       : " AND ifnull(MP.TagTransmittal, 0) = 0 AND MP.TransDate IS NULL";
-    if (r.package == Package::FeeService) where += " AND ifnull(A.PackageID, '1') = '1'";
-    if (r.package == Package::CaseRate) where += " AND ifnull(A.PackageID, '1') <> '1'";
+    where += r.refiled ? " AND coalesce(MP.TagTransmittal, 0) = 1 AND coalesce(MP.PaymentDenied, 0) = 1 AND "
+                         "coalesce(MP.TagRefiled, 0) = 0"
+                       : " AND coalesce(MP.TagTransmittal, 0) = 0 AND MP.TransDate IS NULL";
+    if (r.package == Package::FeeService) where += " AND coalesce(A.PackageID, '1') = '1'";
+    if (r.package == Package::CaseRate) where += " AND coalesce(A.PackageID, '1') <> '1'";
     if (!r.condition.empty()) where += " AND " + r.condition;
-    return e.Query("SELECT ifnull(A.PackageID, '1') AS PackageID, MP.IDNum AS [Adm #], " + kPatientName +
-                       " AS [Patient Name], " + UsDay("MP.AdmDate") + " || ' - ' || " + UsDay("MP.DcrDate") +
-                       " AS [Confinement Date], ifnull(MP.MemberNumber, '') AS [Member Number], '0' AS State " +
+    return e.Query("SELECT coalesce(A.PackageID, '1') AS PackageID, MP.IDNum AS \"Adm #\", " + kPatientName +
+                       " AS \"Patient Name\", " + UsDay(e.dialect(), "MP.AdmDate") + " || ' - ' || " + UsDay(e.dialect(), "MP.DcrDate") +
+                       " AS \"Confinement Date\", coalesce(MP.MemberNumber, '') AS \"Member Number\", '0' AS State " +
                        kFrom + "WHERE " + where + " ORDER BY 3, 2",
                    r.params);
 }
 
 // The member type named (tbMedType.Name) or given by its code.
-const char* kTypeByName = "ifnull(MP.MemberType, '1') = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
+const char* kTypeByName = "coalesce(MP.MemberType, '1') = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
                           "T.Name = ?1)";
-const char* kTypeByCode = "ifnull(MP.MemberType, '1') = ?1";
+const char* kTypeByCode = "coalesce(MP.MemberType, '1') = ?1";
 
 // The case-type groups of the hospitals that transmit by case type: 1 no operation, 2 an operation (but
 // not a member-type-5 fee-for-service claim), any other an operation on a member-type-5 fee-for-service
@@ -83,11 +83,11 @@ const char* kTypeByCode = "ifnull(MP.MemberType, '1') = ?1";
 std::string CaseTypeGroup(const std::string& group) {
     const std::string operation = "(EXISTS (SELECT 1 FROM station.tbORMasterFile O WHERE O.IdNum = MP.IDNum) OR "
                                   "EXISTS (SELECT 1 FROM main.tbMedClaim C2 WHERE C2.IDNum = MP.IDNum AND "
-                                  "ifnull(C2.ActualOR, 0) > 0))";
+                                  "coalesce(C2.ActualOR, 0) > 0))";
     if (group == "1") return "NOT " + operation;
     if (group == "2")
-        return "(" + operation + " AND (ifnull(MP.MemberType, '1') <> '5' OR ifnull(A.PackageID, '1') <> '1'))";
-    return "(" + operation + " AND ifnull(MP.MemberType, '1') = '5' AND ifnull(A.PackageID, '1') = '1')";
+        return "(" + operation + " AND (coalesce(MP.MemberType, '1') <> '5' OR coalesce(A.PackageID, '1') <> '1'))";
+    return "(" + operation + " AND coalesce(MP.MemberType, '1') = '5' AND coalesce(A.PackageID, '1') = '1')";
 }
 
 template <bool Refiled, Package P> Recordset ByTypeName(Engine& e, const ProcArgs& a) {
@@ -99,7 +99,7 @@ template <bool Refiled, Package P> Recordset ByTypeName(Engine& e, const ProcArg
 Recordset ByTypeAndSubType(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 2, "Medic_GetForTransmittal");
     std::string condition = kTypeByCode;
-    if (!Trimmed(a, 1).empty()) condition += " AND ifnull(MP.TransMemberType, 'E') = ?2";
+    if (!Trimmed(a, 1).empty()) condition += " AND coalesce(MP.TransMemberType, 'E') = ?2";
     return ReadyClaims(e, {false, Package::Any, condition, {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1))}});
 }
 
@@ -124,7 +124,7 @@ template <bool Refiled, bool CaseType> Recordset ByPeriod(Engine& e, const ProcA
 // Member-type name and the start of the patient's last name.
 Recordset ByLastName(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 2, "Medic_GetForTransmittal_FeeService_SearchbyLastName");
-    return ReadyClaims(e, {false, Package::FeeService, std::string(kTypeByName) + " AND substr(ifnull(MP.LastName, "
+    return ReadyClaims(e, {false, Package::FeeService, std::string(kTypeByName) + " AND substr(coalesce(MP.LastName, "
                                                                                   "''), 1, length(?2)) = ?2",
                            {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1))}});
 }
@@ -140,31 +140,31 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
     const std::string mode = Trimmed(a, 2);
     std::string type = Trimmed(a, 3);
     if (type == "0") type.clear();
-    const std::string typeName = "ifnull((SELECT T.Name FROM main.tbMedType T WHERE CAST(T.Code AS TEXT) = "
-                                 "ifnull(MP.MemberType, '1')), '')";
-    const std::string common = "SELECT MP.IDNum AS [Adm. #], " + kPatientName + " AS [Patient Name], " +
-                               kMemberName + " AS [Member Name], ifnull(MP.MemberNumber, '') AS [Member Number], ";
-    const std::string typeCondition = type.empty() ? "" : " AND ifnull(MP.MemberType, '1') = ?3";
+    const std::string typeName = "coalesce((SELECT T.Name FROM main.tbMedType T WHERE CAST(T.Code AS TEXT) = "
+                                 "coalesce(MP.MemberType, '1')), '')";
+    const std::string common = "SELECT MP.IDNum AS \"Adm. #\", " + kPatientName + " AS \"Patient Name\", " +
+                               kMemberName + " AS \"Member Name\", coalesce(MP.MemberNumber, '') AS \"Member Number\", ";
+    const std::string typeCondition = type.empty() ? "" : " AND coalesce(MP.MemberType, '1') = ?3";
     // Transmitted within the period: the ordinary transmittal's day, or the refiled one's.
-    const std::string sent = "((ifnull(MP.TagTransmittal, 0) = 1 AND MP.TransDate >= ?1 AND MP.TransDate < ?2) OR "
-                             "(ifnull(MP.TagRefiled, 0) = 1 AND MP.RefiledDate >= ?1 AND MP.RefiledDate < ?2))";
+    const std::string sent = "((coalesce(MP.TagTransmittal, 0) = 1 AND MP.TransDate >= ?1 AND MP.TransDate < ?2) OR "
+                             "(coalesce(MP.TagRefiled, 0) = 1 AND MP.RefiledDate >= ?1 AND MP.RefiledDate < ?2))";
     // A claim listed for its refiled transmittal (refiled within the period) shows the refiled day and the
     // refiled receipt; any other, its ordinary transmittal's day and first receipt.
-    const std::string refiledShown = "ifnull(MP.TagRefiled, 0) = 1 AND MP.RefiledDate >= ?1 AND MP.RefiledDate < ?2";
+    const std::string refiledShown = "coalesce(MP.TagRefiled, 0) = 1 AND MP.RefiledDate >= ?1 AND MP.RefiledDate < ?2";
     const std::string sentDay = "CASE WHEN " + refiledShown + " THEN MP.RefiledDate ELSE MP.TransDate END";
     const std::string received = "CASE WHEN " + refiledShown + " THEN MP.PHICRefiledReceived ELSE MP.PHICReceived END";
     std::string sql;
     if (mode == "1" || mode == "3") {
-        sql = common + UsDay(sentDay) + " AS [Date Transmitted], " + typeName + " AS [Member Type] " + kFrom +
+        sql = common + UsDay(e.dialect(), sentDay) + " AS \"Date Transmitted\", " + typeName + " AS \"Member Type\" " + kFrom +
               "WHERE " + sent + typeCondition + " ORDER BY 2, 1";
     } else if (mode == "2" || mode == "4") {
-        sql = common + "'' AS [Date Transmitted], " + typeName + " AS [Member Type] " + kFrom +
-              "WHERE A.IDNum IS NOT NULL AND ifnull(MP.TagTransmittal, 0) = 0 AND MP.DcrDate >= ?1 AND MP.DcrDate < "
+        sql = common + "'' AS \"Date Transmitted\", " + typeName + " AS \"Member Type\" " + kFrom +
+              "WHERE A.IDNum IS NOT NULL AND coalesce(MP.TagTransmittal, 0) = 0 AND MP.DcrDate >= ?1 AND MP.DcrDate < "
               "?2" +
               typeCondition + " ORDER BY 2, 1";
     } else if (mode == "5") {
-        sql = common + UsDay(sentDay) + " AS [Date Transmitted], " + typeName + " AS [Member Type], " +
-              UsDay(received) + " AS [PHIC Received], CASE WHEN " + received +
+        sql = common + UsDay(e.dialect(), sentDay) + " AS \"Date Transmitted\", " + typeName + " AS \"Member Type\", " +
+              UsDay(e.dialect(), received) + " AS \"PHIC Received\", CASE WHEN " + received +
               " IS NULL THEN '0' ELSE '1' END AS Received " + kFrom + "WHERE " + sent + typeCondition +
               " ORDER BY 2, 1";
     } else {
@@ -179,9 +179,9 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
 Recordset TBDotsTransmittalList(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 1, "Medic_TBDotsTransmittalList");
     const DayRange p = DaysOf(a, 0, 0, "Medic_TBDotsTransmittalList");
-    return e.Query("SELECT MP.IDNum AS [Adm. #], " + kPatientName + " AS [Patient Name], " + kMemberName +
-                       " AS [Member Name], ifnull(MP.TransmittalNum, '') AS TransmittalNum " + kFrom +
-                       "WHERE ifnull(MP.isTBDotsPatient, 0) = 1 AND ifnull(MP.TagTransmittal, 0) = 1 AND "
+    return e.Query("SELECT MP.IDNum AS \"Adm. #\", " + kPatientName + " AS \"Patient Name\", " + kMemberName +
+                       " AS \"Member Name\", coalesce(MP.TransmittalNum, '') AS TransmittalNum " + kFrom +
+                       "WHERE coalesce(MP.isTBDotsPatient, 0) = 1 AND coalesce(MP.TagTransmittal, 0) = 1 AND "
                        "MP.TransDate >= ?1 AND MP.TransDate < ?2 ORDER BY 1",
                    {rt::Value(p.from), rt::Value(p.to)});
 }

@@ -67,7 +67,7 @@ Recordset UpdateTransmittal(Engine& e, const ProcArgs& a) {
     e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.date + " = ?2, " + c.tag + " = 1, " + c.batch +
                " = ?3, BatchType = ?4, TransUserID = ?5 WHERE IDNum = ?1",
            {rt::Value(id), rt::Value(day), rt::Value(view), rt::Value(batch), rt::Value(Trimmed(a, 1))});
-    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND ifnull(isRefiled, '0') = ?2",
+    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND coalesce(isRefiled, '0') = ?2",
            {rt::Value(id), rt::Value(std::string(refiled ? "1" : "0"))});
     return {};
 }
@@ -83,7 +83,7 @@ Recordset DeleteTransmittal(Engine& e, const ProcArgs& a) {
     e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.number + " = NULL, " + c.date + " = NULL, " + c.tag +
                " = 0, " + c.batch + " = NULL" + (refiled ? "" : ", IndexNumber = NULL") + " WHERE IDNum = ?1",
            {rt::Value(id)});
-    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND ifnull(isRefiled, '0') = ?2",
+    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND coalesce(isRefiled, '0') = ?2",
            {rt::Value(id), rt::Value(std::string(refiled ? "1" : "0"))});
     return {};
 }
@@ -93,8 +93,8 @@ Recordset DeleteTransmittalLogs(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 3, "Medic_DeleteTransmittalLogs");
     if (Trimmed(a, 0).empty()) return {};
     const bool refiled = Flag(Arg(a, 2));
-    e.Exec("INSERT INTO main.tbMedTransmittalLogs (IDNum, UserID, Remarks, TransDate) VALUES (?1, ?2, ?3, "
-           "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'))",
+    e.Exec("INSERT INTO main.tbMedTransmittalLogs (IDNum, UserID, Remarks, TransDate) VALUES (?1, ?2, ?3, " +
+               e.dialect().LocalNowMillis() + ")",
            {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)),
             rt::Value(std::string(refiled ? "Deleted from refiled transmittal" : "Deleted from transmittal"))});
     return {};
@@ -111,11 +111,11 @@ Recordset InsertTransmittal(Engine& e, const ProcArgs& a, const char* procedure)
            {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)), rt::Value(Day(a, 2, procedure))});
     e.Exec(std::string("INSERT INTO main.tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, "
                        "PatientName, MemberName, PackageID, isRefiled) "
-                       "SELECT ?2, ?3, ifnull(MP.") +
+                       "SELECT ?2, ?3, coalesce(MP.") +
                (refiled ? kRefiled.number : kOrdinary.number) +
-               ", ''), MP.IDNum, trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
-               "ifnull(MP.MiddleName, '')), trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || "
-               "' ' || ifnull(MM.MiddleName, '')), ifnull(A.PackageID, '1'), ?4 "
+               ", ''), MP.IDNum, trim(coalesce(MP.LastName, '') || ', ' || coalesce(MP.FirstName, '') || ' ' || "
+               "coalesce(MP.MiddleName, '')), trim(coalesce(MM.LastName, '') || ', ' || coalesce(MM.FirstName, '') || "
+               "' ' || coalesce(MM.MiddleName, '')), coalesce(A.PackageID, '1'), ?4 "
                "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber "
                "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum WHERE MP.IDNum = ?1",
            {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)), rt::Value(Day(a, 2, procedure)),
@@ -138,8 +138,9 @@ Recordset GetIndexNumber(Engine& e, const ProcArgs& a) {
     if (!d) throw Error("A transmittal date is required.", "Medic_GetIndexNumber");
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%04d%02d%02d-", d->Year(), d->Month(), d->Day());
-    return e.Query("SELECT ?1 || (ifnull(max(CAST(substr(IndexNumber, 10) AS INTEGER)), 0) + 1) AS IndexNumber "
-                   "FROM main.tbMedPatient WHERE IndexNumber LIKE ?1 || '%'",
+    return e.Query("SELECT ?1 || (coalesce(max(" + e.dialect().LeadingInteger("substr(IndexNumber, 10)") +
+                       "), 0) + 1) AS IndexNumber FROM main.tbMedPatient WHERE " +
+                       e.dialect().Like("IndexNumber", "?1 || '%'"),
                    {rt::Value(std::string(prefix))});
 }
 
@@ -157,11 +158,11 @@ struct ListKind {
 // any other an operation on a member-type-5 fee-for-service claim.
 std::string CaseTypeGroup(std::int64_t group) {
     const std::string operation = "(EXISTS (SELECT 1 FROM station.tbORMasterFile O WHERE O.IdNum = MP.IDNum) OR "
-                                  "ifnull(C.ActualOR, 0) > 0)";
+                                  "coalesce(C.ActualOR, 0) > 0)";
     if (group == 1) return "NOT " + operation;
     if (group == 2)
-        return operation + " AND (ifnull(MP.MemberType, '1') <> '5' OR ifnull(A.PackageID, '1') <> '1')";
-    return operation + " AND ifnull(MP.MemberType, '1') = '5' AND ifnull(A.PackageID, '1') = '1'";
+        return operation + " AND (coalesce(MP.MemberType, '1') <> '5' OR coalesce(A.PackageID, '1') <> '1')";
+    return operation + " AND coalesce(MP.MemberType, '1') = '5' AND coalesce(A.PackageID, '1') = '1'";
 }
 
 // Arguments: date, member type (or case-type group), order ("0" by name), view code, batch letter, and at
@@ -184,16 +185,16 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
     const bool byClerk = k.scope == ListScope::FeeService && a.size() == 6;
     const bool bySubType = a.size() == 6 && !byClerk;
 
-    const std::string name = "trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
-                             "ifnull(MP.MiddleName, ''))";
-    const std::string member = "trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || ' ' || "
-                               "ifnull(MM.MiddleName, ''))";
+    const std::string name = "trim(coalesce(MP.LastName, '') || ', ' || coalesce(MP.FirstName, '') || ' ' || "
+                             "coalesce(MP.MiddleName, ''))";
+    const std::string member = "trim(coalesce(MM.LastName, '') || ', ' || coalesce(MM.FirstName, '') || ' ' || "
+                               "coalesce(MM.MiddleName, ''))";
     const std::string from = "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = "
                              "MP.MemberNumber LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum "
                              "LEFT JOIN main.tbMedClaim C ON C.IDNum = MP.IDNum ";
     const std::string group = k.caseType ? "(" + CaseTypeGroup(Code(rt::Value(memberType))) + ")"
-                                         : "ifnull(MP.MemberType, '1') = ?1";
-    const std::string inPatient = "(MP.IDNum <> '' AND MP.IDNum NOT GLOB '*[^0-9]*')";
+                                         : "coalesce(MP.MemberType, '1') = ?1";
+    const std::string inPatient = "(MP.IDNum <> '' AND " + e.dialect().Glob("MP.IDNum", "*[^0-9]*", true) + ")";
     std::string scope;
     switch (k.scope) {
     case ListScope::InPatient:
@@ -203,27 +204,27 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
         scope = " AND NOT " + inPatient;
         break;
     case ListScope::FeeService:
-        scope = " AND ifnull(A.PackageID, '1') = '1'";
+        scope = " AND coalesce(A.PackageID, '1') = '1'";
         break;
     case ListScope::CaseRate:
-        scope = " AND ifnull(A.PackageID, '1') <> '1'";
+        scope = " AND coalesce(A.PackageID, '1') <> '1'";
         break;
     default:
         break;
     }
     std::string sql =
         "SELECT IDNum, PatientName, MemberName, Number FROM (SELECT MP.IDNum AS IDNum, " + name +
-        " AS PatientName, " + member + " AS MemberName, ifnull(MP." + c.number + ", '') AS Number, 0 AS Part " +
-        from + "WHERE MP." + c.date + " >= ?2 AND MP." + c.date + " < ?3 AND ifnull(MP." + c.tag +
-        ", 0) = 1 AND ifnull(MP." + c.batch + ", 1) = ?4 AND ifnull(MP.BatchType, 'O') = ?5 AND " + group + scope +
-        (bySubType ? " AND ifnull(MP.TransMemberType, '') = ?6" : "");
+        " AS PatientName, " + member + " AS MemberName, coalesce(MP." + c.number + ", '') AS Number, 0 AS Part " +
+        from + "WHERE MP." + c.date + " >= ?2 AND MP." + c.date + " < ?3 AND coalesce(MP." + c.tag +
+        ", 0) = 1 AND coalesce(MP." + c.batch + ", 1) = ?4 AND coalesce(MP.BatchType, 'O') = ?5 AND " + group + scope +
+        (bySubType ? " AND coalesce(MP.TransMemberType, '') = ?6" : "");
     if (k.scope == ListScope::FeeService && !k.refiled)
         sql += " UNION ALL SELECT MP.IDNum, " + name + ", " + member + ", '', 1 " + from +
-               "JOIN main.Medic_DumpTransmittal W ON W.IDNum = MP.IDNum WHERE ifnull(W.PackageID, '1') = '1' AND "
-               "ifnull(W.isRefiled, '0') = '0' AND ifnull(W.MemberType, '') = ?1 AND ifnull(MP.TagTransmittal, 0) "
+               "JOIN main.Medic_DumpTransmittal W ON W.IDNum = MP.IDNum WHERE coalesce(W.PackageID, '1') = '1' AND "
+               "coalesce(W.isRefiled, '0') = '0' AND coalesce(W.MemberType, '') = ?1 AND coalesce(MP.TagTransmittal, 0) "
                "<> 1" +
-               std::string(byClerk ? " AND (ifnull(W.UserID, '') = '' OR W.UserID = ?7)" : "");
-    sql += std::string(") ORDER BY Part, ") + (byName ? "PatientName, IDNum" : "IDNum");
+               std::string(byClerk ? " AND (coalesce(W.UserID, '') = '' OR W.UserID = ?7)" : "");
+    sql += std::string(") L ORDER BY Part, ") + (byName ? "PatientName, IDNum" : "IDNum");
     return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(view),
                          rt::Value(batch), rt::Value(bySubType ? Trimmed(a, 5) : std::string()),
                          rt::Value(byClerk ? Trimmed(a, 5) : std::string())});
@@ -250,21 +251,21 @@ Recordset ListByBatch(Engine& e, const ProcArgs& a, bool caseType, bool refiledL
     const std::string batch = rt::UCase(Trimmed(a, 3));
     const std::string number = Trimmed(a, 4);
     const std::string group = caseType ? "(" + CaseTypeGroup(Code(rt::Value(memberType))) + ")"
-                                       : "ifnull(MP.MemberType, '1') = ?1";
+                                       : "coalesce(MP.MemberType, '1') = ?1";
     std::string sql =
-        "SELECT MP.IDNum, trim(ifnull(MP.LastName, '') || ', ' || ifnull(MP.FirstName, '') || ' ' || "
-        "ifnull(MP.MiddleName, '')) AS PatientName, ifnull(strftime('%m/%d/%Y', MP.AdmDate), '') || ' - ' || "
-        "ifnull(strftime('%m/%d/%Y', MP.DcrDate), '') AS Confinement, ifnull(MP.MemberNumber, '') AS MemberNumber, "
-        "trim(ifnull(MM.LastName, '') || ', ' || ifnull(MM.FirstName, '') || ' ' || ifnull(MM.MiddleName, '')) AS "
-        "MemberName, CASE WHEN ifnull(A.PackageID, '1') = '1' THEN '1' ELSE '0' END AS FeeForService, "
-        "ifnull(MP.TrackingNumber, '') AS TrackingNumber, ifnull(MP.MemberType, '') AS MemberType "
+        "SELECT MP.IDNum, trim(coalesce(MP.LastName, '') || ', ' || coalesce(MP.FirstName, '') || ' ' || "
+        "coalesce(MP.MiddleName, '')) AS PatientName, coalesce(" + e.dialect().DateText("MP.AdmDate") + ", '') || ' - ' || "
+        "coalesce(" + e.dialect().DateText("MP.DcrDate") + ", '') AS Confinement, coalesce(MP.MemberNumber, '') AS MemberNumber, "
+        "trim(coalesce(MM.LastName, '') || ', ' || coalesce(MM.FirstName, '') || ' ' || coalesce(MM.MiddleName, '')) AS "
+        "MemberName, CASE WHEN coalesce(A.PackageID, '1') = '1' THEN '1' ELSE '0' END AS FeeForService, "
+        "coalesce(MP.TrackingNumber, '') AS TrackingNumber, coalesce(MP.MemberType, '') AS MemberType "
         "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber "
         "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum LEFT JOIN main.tbMedClaim C ON C.IDNum = MP.IDNum "
-        "WHERE MP." + std::string(c.date) + " >= ?2 AND MP." + c.date + " < ?3 AND ifnull(MP." + c.tag +
-        ", 0) = 1 AND trim(ifnull(MP." + c.number + ", '')) = ?4 AND " + group;
-    if (patientType > 0) sql += " AND ifnull(MP." + std::string(c.batch) + ", 1) = ?5";
-    if (!batch.empty()) sql += " AND ifnull(MP.BatchType, 'O') = ?6";
-    if (a.size() == 7) sql += " AND ifnull(MP.TransMemberType, '') = ?7";
+        "WHERE MP." + std::string(c.date) + " >= ?2 AND MP." + c.date + " < ?3 AND coalesce(MP." + c.tag +
+        ", 0) = 1 AND trim(coalesce(MP." + c.number + ", '')) = ?4 AND " + group;
+    if (patientType > 0) sql += " AND coalesce(MP." + std::string(c.batch) + ", 1) = ?5";
+    if (!batch.empty()) sql += " AND coalesce(MP.BatchType, 'O') = ?6";
+    if (a.size() == 7) sql += " AND coalesce(MP.TransMemberType, '') = ?7";
     sql += " ORDER BY PatientName, MP.IDNum";
     return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(number),
                          rt::Value(patientType), rt::Value(batch),
@@ -287,8 +288,8 @@ Recordset UpdateQOTransmittal(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 3, "sp_Medic_UpdateQOTransmittal");
     const std::string id = Trimmed(a, 0);
     if (id.empty()) return {};
-    e.Exec("INSERT INTO main.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?2, ?3, "
-           "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime'), ?1)",
+    e.Exec("INSERT INTO main.tbMedLogs (UserID, Remarks, LoginPeriod, IDNum) VALUES (?2, ?3, " +
+               e.dialect().LocalNowMillis() + ", ?1)",
            {rt::Value(id), rt::Value(Trimmed(a, 1)),
             rt::Value("Transmitted " + rt::DateTime::FromIso(Day(a, 2, "sp_Medic_UpdateQOTransmittal")).ToIso().substr(0, 10))});
     return {};

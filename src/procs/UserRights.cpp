@@ -18,7 +18,7 @@ using procsupport::Trimmed;
 Recordset GetUserMenu(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetUserMenu");
     static const std::vector<SqlType> kTypes{SqlType::Text, SqlType::Integer, SqlType::Text, SqlType::Text};
-    return e.Query("SELECT '' AS [Check], L.MenuID AS MenuID, L.Description AS Description, "
+    return e.Query("SELECT '' AS \"Check\", L.MenuID AS MenuID, L.Description AS Description, "
                    "CASE WHEN S.Status = 1 THEN '1' ELSE '0' END AS Status "
                    "FROM main.tbMedMenuList L "
                    "LEFT JOIN main.tbMedUserSetting S ON S.MenuID = L.MenuID AND S.EmployeeID = ?1 "

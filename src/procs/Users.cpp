@@ -10,7 +10,7 @@ namespace {
 // unknown user.
 Recordset GetUserName(Engine& e, const ProcArgs& a) {
     return e.Query(
-        "SELECT ifnull(fn_GetEmployeeName(EmployeeID), '') AS UserName FROM password.tbPasswordMaster "
+        "SELECT coalesce(fn_GetEmployeeName(EmployeeID), '') AS UserName FROM password.tbPasswordMaster "
         "WHERE EmployeeID = ?1",
         {Arg(a, 0)});
 }

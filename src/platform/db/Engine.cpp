@@ -19,8 +19,10 @@
 #include "platform/db/Schema.h"
 #include "platform/db/ServerBackend.h"
 #include "platform/db/ServerSchema.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/db/tsql/Translator.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Transactions.h"
 
 namespace db {
@@ -458,6 +460,17 @@ const Procedure* FindProcedure(std::string_view name) {
     return it == procedures().end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> ProcedureNames() {
+    std::lock_guard lock(registryMutex());
+    std::vector<std::string> names;
+    for (const auto& [name, proc] : procedures())
+        names.push_back(name);
+    for (const auto& [name, proc] : queryProcedures())
+        if (!procedures().count(name)) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 void UnregisterProcedure(std::string_view name) {
     std::lock_guard lock(registryMutex());
     procedures().erase(lower(name));
@@ -469,10 +482,39 @@ void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction 
     functions()[lower(name)] = FunctionEntry{std::string(name), resultType, std::move(fn), {}, {}};
 }
 
+namespace {
+
+// An argument of a function of one query read as its parameter's type, as the server reads one: a date sent as
+// text as the program reads date texts (ISO, else the forms a clerk types), null when it is none; a number
+// sent for a text as its text.
+rt::Value sqlFunctionArgument(SqlType type, const rt::Value& v) {
+    if (v.IsNull()) return v;
+    if (type == SqlType::DateTime) {
+        if (v.AsDate()) return v;
+        if (const auto* t = v.AsText()) {
+            try {
+                return rt::Value(rt::DateTime::FromIso(*t));
+            } catch (const std::exception&) {
+                auto d = rt::DateTime::ParseText(*t);
+                return d ? rt::Value(*d) : rt::Value();
+            }
+        }
+        return rt::Value();
+    }
+    if (type == SqlType::Text) return v.AsText() ? v : rt::Value(v.Text());
+    return v;
+}
+
+} // namespace
+
 void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<SqlType> argumentTypes,
                          std::string query) {
-    ScalarFunction run = [query, resultType](Engine& e, const ProcArgs& args) {
+    ScalarFunction run = [query, resultType, argumentTypes](Engine& e, const ProcArgs& sent) {
         const std::vector<SqlType> types = {resultType};
+        ProcArgs args;
+        args.reserve(argumentTypes.size());
+        for (std::size_t i = 0; i < argumentTypes.size(); ++i)
+            args.push_back(sqlFunctionArgument(argumentTypes[i], Arg(sent, i)));
         auto rs = e.Query(query, args, &types);
         return rs.IsEOF() || rs.FieldCount() == 0 ? rt::Value() : rs.Fields(0);
     };
@@ -1275,6 +1317,10 @@ const std::string& Engine::SaveLockStatement() {
                                : "DELETE FROM main." + quoteIdent(rs.Fields(0).Text()) + " WHERE 0";
     }
     return *saveLock_;
+}
+
+const SqlDialect& Engine::dialect() const {
+    return OnServer() ? SqlDialect::PostgreSql() : SqlDialect::Sqlite();
 }
 
 tsql::Translator& Engine::translator() {

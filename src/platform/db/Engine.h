@@ -22,6 +22,8 @@ struct sqlite3_stmt;
 
 namespace db {
 
+class SqlDialect;
+
 namespace tsql {
 class Translator;
 class Catalogue;
@@ -119,6 +121,8 @@ public:
     // What the translator knows of the attached databases and the registered functions.
     const tsql::Catalogue& catalogue() const;
     const std::filesystem::path& dataFolder() const { return folder_; }
+    // How the procedures' own SQL is spelled where the backends differ.
+    const SqlDialect& dialect() const;
     // The server's address (empty host on the embedded engine).
     ServerAddress serverAddress() const;
 
@@ -173,6 +177,8 @@ struct ProcQuery {
 using QueryProcedure = std::function<ProcQuery(Engine&, const ProcArgs&)>;
 void RegisterQueryProcedure(std::string_view name, QueryProcedure proc);
 const QueryProcedure* FindQueryProcedure(std::string_view name);
+// The names of the registered procedures (in lower case), sorted.
+std::vector<std::string> ProcedureNames();
 // Forgets a procedure (tests that put a procedure of their own in place of a missing one).
 void UnregisterProcedure(std::string_view name);
 // A scalar function is made a SQLite function of that name on every engine opened after it is registered.

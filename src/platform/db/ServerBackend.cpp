@@ -465,11 +465,12 @@ void ServerBackend::connect() {
 
 void ServerBackend::applySession() {
     // An unqualified name is found as the embedded engine finds it: in Medicare first, then in the other
-    // databases in the order they are attached. Dates are read and written as the program's ISO text.
+    // databases in the order they are attached. Dates are read and written as the program's ISO text; a date
+    // the program writes as mm/dd/yyyy (a function's argument) reads month first, as the dialect reads it.
     std::string path = "medicare";
     for (const auto& name : DatabaseNames())
         if (name != "Medicare") path += ", " + lowerOf(name);
-    simple("SET search_path = " + path + ", public; SET datestyle = 'ISO, YMD'; SET client_min_messages = warning; "
+    simple("SET search_path = " + path + ", public; SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
            "SET lock_timeout = " +
            std::to_string(lockTimeout_));
 }

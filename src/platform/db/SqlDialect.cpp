@@ -1,0 +1,255 @@
+#include "platform/db/SqlDialect.h"
+
+namespace db {
+
+namespace {
+
+std::string sqlDialectCat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (auto p : parts)
+        out += p;
+    return out;
+}
+
+// A file-name pattern as an anchored regular expression, quoted as an SQL literal.
+std::string sqlDialectGlobRegex(std::string_view glob) {
+    std::string re = "^";
+    bool inClass = false;
+    for (char c : glob) {
+        if (inClass) {
+            re += c == '\'' ? std::string("''") : std::string(1, c);
+            if (c == ']') inClass = false;
+        } else if (c == '*') {
+            re += ".*";
+        } else if (c == '?') {
+            re += '.';
+        } else if (c == '[') {
+            re += '[';
+            inClass = true;
+        } else if (c == '\'') {
+            re += "''";
+        } else {
+            if (std::string_view(".^$|()+{}\\").find(c) != std::string_view::npos) re += '\\';
+            re += c;
+        }
+    }
+    return "'" + re + "$'";
+}
+
+} // namespace
+
+const SqlDialect& SqlDialect::Sqlite() {
+    static const SqlDialect d(Kind::Sqlite);
+    return d;
+}
+
+const SqlDialect& SqlDialect::PostgreSql() {
+    static const SqlDialect d(Kind::PostgreSql);
+    return d;
+}
+
+std::string SqlDialect::DateText(std::string_view date) const {
+    return server() ? sqlDialectCat({"to_char(", date, ", 'MM/DD/YYYY')"})
+                    : sqlDialectCat({"strftime('%m/%d/%Y', ", date, ")"});
+}
+
+std::string SqlDialect::Year(std::string_view date) const {
+    return server() ? sqlDialectCat({"CAST(EXTRACT(YEAR FROM ", date, ") AS INTEGER)"})
+                    : sqlDialectCat({"CAST(strftime('%Y', ", date, ") AS INTEGER)"});
+}
+
+std::string SqlDialect::MonthDay(std::string_view date) const {
+    return server() ? sqlDialectCat({"to_char(", date, ", 'MM-DD')"})
+                    : sqlDialectCat({"strftime('%m-%d', ", date, ")"});
+}
+
+std::string SqlDialect::ClockText(std::string_view date) const {
+    if (server()) return sqlDialectCat({"to_char(", date, ", 'HH12:MI AM')"});
+    return sqlDialectCat(
+        {"CASE WHEN ", date, " IS NULL THEN NULL ELSE printf('%02d:%s %s', ((CAST(strftime('%H', ", date,
+         ") AS INTEGER) + 11) % 12) + 1, strftime('%M', ", date, "), CASE WHEN CAST(strftime('%H', ", date,
+         ") AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) END"});
+}
+
+std::string SqlDialect::DateValue(std::string_view date) const {
+    return server() ? sqlDialectCat({"CAST(", date, " AS timestamp)"}) : std::string(date);
+}
+
+std::string SqlDialect::Day(std::string_view date) const {
+    return server() ? sqlDialectCat({"CAST(", date, " AS date)"}) : sqlDialectCat({"date(", date, ")"});
+}
+
+std::string SqlDialect::NextDay(std::string_view date) const {
+    return server() ? sqlDialectCat({"(CAST(", date, " AS timestamp) + INTERVAL '1 day')"})
+                    : sqlDialectCat({"datetime(", date, ", '+1 day')"});
+}
+
+std::string SqlDialect::WholeDays(std::string_view from, std::string_view to) const {
+    if (server()) return sqlDialectCat({"(CAST(", to, " AS date) - CAST(", from, " AS date))"});
+    return sqlDialectCat(
+        {"CAST(julianday(substr(", to, ", 1, 10)) - julianday(substr(", from, ", 1, 10)) AS INTEGER)"});
+}
+
+std::string SqlDialect::Days(std::string_view from, std::string_view to) const {
+    if (server())
+        return sqlDialectCat(
+            {"(EXTRACT(EPOCH FROM (CAST(", to, " AS timestamp) - CAST(", from, " AS timestamp))) / 86400)"});
+    return sqlDialectCat({"(julianday(", to, ") - julianday(", from, "))"});
+}
+
+std::string SqlDialect::DayText(std::string_view date) const {
+    return server() ? sqlDialectCat({"CAST(", date, " AS date)"})
+                    : sqlDialectCat({"substr(", date, ", 1, 10)"});
+}
+
+std::string SqlDialect::SameDay(std::string_view a, std::string_view b) const {
+    return DayText(a) + " = " + DayText(b);
+}
+
+std::string SqlDialect::Now() const {
+    // The server's clock at this moment, as the translator's getdate() reads it.
+    return server() ? "CAST(clock_timestamp() AS timestamp(3))" : "getdate()";
+}
+
+std::string SqlDialect::LocalNow() const {
+    // To the second as the embedded engine gives it: cut, not rounded.
+    return server() ? "date_trunc('second', LOCALTIMESTAMP)" : "datetime('now', 'localtime')";
+}
+
+std::string SqlDialect::LocalNowMillis() const {
+    return server() ? "date_trunc('milliseconds', LOCALTIMESTAMP)"
+                    : "strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')";
+}
+
+std::string SqlDialect::LocalToday() const {
+    return server() ? "CURRENT_DATE" : "date('now', 'localtime')";
+}
+
+std::string SqlDialect::Fixed2(std::string_view number) const {
+    // The embedded engine's printf reads null as 0.
+    return server() ? sqlDialectCat(
+                          {"to_char(coalesce(CAST(", number, " AS numeric), 0), 'FM9999999999999990.00')"})
+                    : sqlDialectCat({"printf('%.2f', ", number, ")"});
+}
+
+std::string SqlDialect::Round(std::string_view number, int places) const {
+    const std::string p = std::to_string(places);
+    return server()
+               ? sqlDialectCat({"CAST(round(CAST(", number, " AS numeric), ", p, ") AS double precision)"})
+               : sqlDialectCat({"round(", number, ", ", p, ")"});
+}
+
+std::string SqlDialect::Greatest(std::string_view a, std::string_view b) const {
+    return server() ? sqlDialectCat({"greatest(", a, ", ", b, ")"})
+                    : sqlDialectCat({"max(", a, ", ", b, ")"});
+}
+
+std::string SqlDialect::LeadingInteger(std::string_view text) const {
+    if (!server()) return sqlDialectCat({"CAST(", text, " AS INTEGER)"});
+    return sqlDialectCat({"CASE WHEN CAST(", text,
+                          " AS text) IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(", text,
+                          " AS text) from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
+}
+
+std::string SqlDialect::WholeOrZero(std::string_view column) const {
+    if (server()) return sqlDialectCat({"coalesce(CAST(", column, " AS bigint), 0)"});
+    return sqlDialectCat(
+        {"CAST(CASE WHEN trim(coalesce(", column, ", '')) = '' THEN 0 ELSE ", column, " END AS INTEGER)"});
+}
+
+std::string SqlDialect::CaseInsensitive() const {
+    return server() ? " COLLATE sqlsrv" : " COLLATE SQLSRV";
+}
+
+std::string SqlDialect::Like(std::string_view value, std::string_view pattern, bool negated,
+                             std::string_view escape) const {
+    const std::string esc = escape.empty() ? std::string() : sqlDialectCat({" ESCAPE ", escape});
+    if (!server()) return sqlDialectCat({value, negated ? " NOT LIKE " : " LIKE ", pattern, esc});
+    // The server cannot LIKE under the case-insensitive collation: both sides upper-cased by it and matched
+    // byte for byte, as the translator's statements match (the value as a blank-padded text, whose trailing
+    // blanks do not count); no escape character but the one asked for.
+    return sqlDialectCat({"(upper(CAST((", value, ") AS bpchar) COLLATE sqlsrv) COLLATE \"C\"",
+                          negated ? " NOT LIKE " : " LIKE ", "upper(CAST((", pattern,
+                          ") AS text) COLLATE sqlsrv) COLLATE \"C\"",
+                          escape.empty() ? std::string(" ESCAPE ''") : esc, ")"});
+}
+
+std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, bool negated) const {
+    if (server())
+        return sqlDialectCat(
+            {"(", value, ") COLLATE \"C\" ", negated ? "!~ " : "~ ", sqlDialectGlobRegex(pattern)});
+    std::string quoted = "'";
+    for (char c : pattern)
+        quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    quoted += "'";
+    return sqlDialectCat({value, negated ? " NOT GLOB " : " GLOB ", quoted});
+}
+
+std::string SqlDialect::Position(std::string_view text, std::string_view needle) const {
+    return server() ? sqlDialectCat({"strpos(", text, ", ", needle, ")"})
+                    : sqlDialectCat({"instr(", text, ", ", needle, ")"});
+}
+
+std::string SqlDialect::Chr(int code) const {
+    return (server() ? "chr(" : "char(") + std::to_string(code) + ")";
+}
+
+std::string SqlDialect::PadRight(std::string_view text, int width) const {
+    const std::string w = std::to_string(width);
+    return server() ? sqlDialectCat({"rpad(coalesce(CAST(", text, " AS text), ''), ", w, ")"})
+                    : sqlDialectCat({"printf('%-", w, ".", w, "s', ", text, ")"});
+}
+
+std::string SqlDialect::PadLeft(std::string_view text, int width) const {
+    const std::string w = std::to_string(width);
+    if (!server()) return sqlDialectCat({"printf('%", w, "s', ", text, ")"});
+    const std::string t = sqlDialectCat({"coalesce(CAST(", text, " AS text), '')"});
+    return sqlDialectCat({"lpad(", t, ", greatest(", w, ", length(", t, ")))"});
+}
+
+std::string SqlDialect::JsonRows(std::string_view json, std::string_view alias) const {
+    if (server())
+        return sqlDialectCat(
+            {"jsonb_array_elements(CAST(", json, " AS jsonb)) WITH ORDINALITY AS ", alias, "(value, key)"});
+    return sqlDialectCat({"json_each(", json, ") ", alias});
+}
+
+std::string SqlDialect::JsonRowNumber(std::string_view alias) const {
+    return server() ? sqlDialectCat({"CAST(", alias, ".key - 1 AS INTEGER)"})
+                    : sqlDialectCat({"CAST(", alias, ".key AS INTEGER)"});
+}
+
+std::string SqlDialect::JsonItem(std::string_view alias, int index) const {
+    const std::string i = std::to_string(index);
+    return server() ? sqlDialectCat({"(", alias, ".value ->> ", i, ")"})
+                    : sqlDialectCat({"json_extract(", alias, ".value, '$[", i, "]')"});
+}
+
+std::string SqlDialect::RowId(std::string_view alias) const {
+    return alias.empty() ? std::string("rowid") : sqlDialectCat({alias, ".rowid"});
+}
+
+std::string SqlDialect::TableExists(std::string_view name) const {
+    if (server())
+        return sqlDialectCat({"SELECT 1 FROM information_schema.tables WHERE table_schema = 'medicare' AND "
+                              "lower(table_name) = lower(",
+                              name, ")"});
+    return sqlDialectCat(
+        {"SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ", name, " COLLATE NOCASE"});
+}
+
+std::string SqlDialect::IndexHint(std::string_view index) const {
+    return server() ? std::string() : sqlDialectCat({" INDEXED BY ", index});
+}
+
+std::string SqlDialect::ColumnExists(std::string_view table, std::string_view column) const {
+    if (server())
+        return sqlDialectCat(
+            {"EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'medicare' "
+             "AND lower(table_name) = lower('",
+             table, "') AND lower(column_name) = lower('", column, "'))"});
+    return sqlDialectCat(
+        {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
+}
+
+} // namespace db

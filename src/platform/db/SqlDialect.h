@@ -1,0 +1,114 @@
+#pragma once
+// The few places where the routines' SQL differs between the embedded engine (SQLite) and a database server
+// (PostgreSQL). The routines write their statements in the subset both accept (coalesce, CAST to INTEGER,
+// FLOAT, TEXT or NUMERIC, "quoted" aliases, IS NOT DISTINCT FROM, INSERT ... ON CONFLICT, LIMIT ... OFFSET,
+// CASE for a truth value used as a number) and ask the engine's dialect (Engine::dialect()) for the rest:
+// each method answers an SQL expression or clause for the operands given as SQL. The embedded engine's
+// answers are the texts the routines always ran there.
+#include <string>
+#include <string_view>
+
+namespace db {
+
+class SqlDialect {
+public:
+    enum class Kind { Sqlite, PostgreSql };
+    static const SqlDialect& Sqlite();
+    static const SqlDialect& PostgreSql();
+    Kind kind() const { return kind_; }
+
+    // --- dates ---
+    // A date as 'MM/dd/yyyy' text; null stays null.
+    std::string DateText(std::string_view date) const;
+    // The year of a date, an integer.
+    std::string Year(std::string_view date) const;
+    // 'MM-dd' of a date: compared as text, it orders the days of a year (birthdays).
+    std::string MonthDay(std::string_view date) const;
+    // The time of day of a date as 'hh:mm AM'; null stays null.
+    std::string ClockText(std::string_view date) const;
+    // A date parameter (or expression) read as a date where the server cannot tell its type from its place
+    // (a parameter only tested for null, or standing both as a date and as a day).
+    std::string DateValue(std::string_view date) const;
+    // The calendar day of a date, comparable with another's.
+    std::string Day(std::string_view date) const;
+    // The day after a date (midnight that ends its day when the date has no time).
+    std::string NextDay(std::string_view date) const;
+    // Whole calendar days from the day of `from` to the day of `to` (their times left out), an integer.
+    std::string WholeDays(std::string_view from, std::string_view to) const;
+    // Days from `from` to `to`, times counted (a fraction of a day), a number.
+    std::string Days(std::string_view from, std::string_view to) const;
+    // The calendar day of a date as it is stored (the embedded engine's 'yyyy-MM-dd' start of its text),
+    // comparable with another's.
+    std::string DayText(std::string_view date) const;
+    // Whether two dates fall on the same calendar day.
+    std::string SameDay(std::string_view a, std::string_view b) const;
+    // The program's clock (what the windows' getdate() reads).
+    std::string Now() const;
+    // The database's local clock, to the second, to the millisecond, and its day.
+    std::string LocalNow() const;
+    std::string LocalNowMillis() const;
+    std::string LocalToday() const;
+
+    // --- numbers ---
+    // A number as text with two decimals ("1500.00", "-0.50"), no grouping.
+    std::string Fixed2(std::string_view number) const;
+    // A number rounded to `places` decimals, a float.
+    std::string Round(std::string_view number, int places) const;
+    // The greater of two values that are not null.
+    std::string Greatest(std::string_view a, std::string_view b) const;
+    // The whole number a text starts with, as the embedded engine reads one: leading blanks and a sign
+    // allowed, 0 when it starts with no digit; null stays null.
+    std::string LeadingInteger(std::string_view text) const;
+    // A whole number column that the embedded engine may hold empty text in (a window wrote ''): 0 for
+    // empty text or null, else its whole part. A server's column holds numbers only.
+    std::string WholeOrZero(std::string_view column) const;
+
+    // --- text ---
+    // The text's case-insensitive comparison (trailing blanks ignored, Ñ after N): appended to a column or
+    // an operand, " COLLATE ...".
+    std::string CaseInsensitive() const;
+    // `value LIKE pattern` with the dialect's matching (case-insensitive, trailing blanks of the value
+    // ignored); `negated` for NOT LIKE; `escape` the escape character's SQL literal, when the pattern has
+    // one.
+    std::string Like(std::string_view value, std::string_view pattern, bool negated = false,
+                     std::string_view escape = {}) const;
+    // Case-sensitive wildcard match of a value against a constant pattern written as a file-name pattern
+    // (* any run, ? one character, [0-9] and [^0-9] classes); `negated` for the opposite.
+    std::string Glob(std::string_view value, std::string_view pattern, bool negated = false) const;
+    // The 1-based place of `needle` in `text`, 0 when it is not there.
+    std::string Position(std::string_view text, std::string_view needle) const;
+    // The character of a code point.
+    std::string Chr(int code) const;
+    // A text padded with blanks on the right to exactly `width` characters (cut when longer); null as ''.
+    std::string PadRight(std::string_view text, int width) const;
+    // A text padded with blanks on the left to at least `width` characters; null as ''.
+    std::string PadLeft(std::string_view text, int width) const;
+
+    // --- a JSON array of arrays read as rows (many lines sent as one parameter) ---
+    // The FROM item over the array `json` (an SQL text) under `alias`.
+    std::string JsonRows(std::string_view json, std::string_view alias) const;
+    // The row's place in the array, from 0.
+    std::string JsonRowNumber(std::string_view alias) const;
+    // The row's item at `index` (from 0) as text or number; JSON null as null.
+    std::string JsonItem(std::string_view alias, int index) const;
+
+    // --- rows and tables ---
+    // The row's insertion number (its order of arrival) of table alias `alias` (empty: the one table).
+    // A server table has it as its identity column "rowid".
+    std::string RowId(std::string_view alias = {}) const;
+    // A query giving one row when the table named by `name` (an SQL text: a parameter or a literal) exists
+    // in the Medicare database, matched without regard to case.
+    std::string TableExists(std::string_view name) const;
+    // A hint that the query walk the named index of its table (after the table and its alias); the server
+    // plans on its own.
+    std::string IndexHint(std::string_view index) const;
+    // A condition: the Medicare database's table `table` has a column `column` (both plain names).
+    std::string ColumnExists(std::string_view table, std::string_view column) const;
+
+private:
+    explicit SqlDialect(Kind kind) : kind_(kind) {}
+    bool server() const { return kind_ == Kind::PostgreSql; }
+    Kind kind_;
+};
+
+} // namespace db

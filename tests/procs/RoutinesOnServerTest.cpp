@@ -1,0 +1,221 @@
+// The procedures' one source on a database server: every registered procedure is called on the server and on
+// the embedded engine with the same arguments, on the program's schema; a call the embedded engine answers
+// and the server refuses is a procedure that does not yet run there. The dialect's spellings and the scalar
+// functions give the embedded engine's answers on the server. Skipped, saying why, when the tests' server
+// cannot start.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/db/SqlDialectCases.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SqlDialect.h"
+#include "procs/ProcSupport.h"
+#include "support/PgCluster.h"
+
+namespace {
+
+using rt::Value;
+
+class RoutinesOnServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pg = testsupport::PgCluster::Shared();
+        if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+        server = std::make_unique<db::Engine>(pg->FreshDatabase());
+        embedded = std::make_unique<db::Engine>(std::filesystem::path());
+    }
+    testsupport::PgCluster* pg = nullptr;
+    std::unique_ptr<db::Engine> server, embedded;
+};
+
+// The spellings the server does not answer yet (none now; one added here says why).
+const std::set<std::string> kSpellingsNotYetOnServer = {};
+
+TEST_F(RoutinesOnServer, TheDialectsSpellingsGiveTheEmbeddedEnginesAnswers) {
+    ASSERT_EQ(server->dialect().kind(), db::SqlDialect::Kind::PostgreSql);
+    for (const auto& k : dialectcases::Cases()) {
+        const std::string sql = k.query(server->dialect());
+        std::string failure;
+        try {
+            auto rs = server->Query(sql);
+            const Value got = rs.IsEOF() ? Value() : rs.Fields(0);
+            if (rs.IsEOF() || !dialectcases::Same(got, k.expected))
+                failure = "got " + (got.IsNull() ? std::string("null") : got.Text());
+        } catch (const std::exception& x) {
+            failure = x.what();
+        }
+        if (kSpellingsNotYetOnServer.count(k.name))
+            EXPECT_FALSE(failure.empty()) << k.name << " now holds on the server: take it off the list";
+        else
+            EXPECT_TRUE(failure.empty()) << k.name << ": " << failure << "\n" << sql;
+    }
+}
+
+TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
+    for (auto* e : {embedded.get(), server.get()}) {
+        e->Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
+                "('000101', 'O''BRIEN', 'JOHN', 'CRUZ')");
+        e->Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, RoomID) VALUES "
+                "('24000123', '000101', ?1, 'W-201')",
+                {Value(rt::DateTime::FromParts(2024, 3, 5))});
+        e->Exec(
+            "INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber) VALUES ('24000123', 2, 'OR-2'), "
+            "('24000123', 1, 'OR-1')");
+        e->Exec(
+            "INSERT INTO main.tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24000123', '1', 100.5)");
+    }
+    struct Case {
+        const char* sql;
+        std::vector<Value> args;
+        Value expected;
+    };
+    const auto d = [](int y, int m, int day) { return Value(rt::DateTime::FromParts(y, m, day)); };
+    const std::vector<Case> cases = {
+        {"SELECT Fn_GetAge(?1, ?2)", {d(1990, 3, 6), d(2024, 3, 5)}, Value("33")},
+        {"SELECT Fn_GetAge(?1, ?2)", {d(1990, 3, 5), d(2024, 3, 5)}, Value("34")},
+        {"SELECT Fn_GetAge(?1, ?2)", {d(2025, 1, 1), d(2024, 3, 5)}, Value("0")},
+        {"SELECT funcGetFullName(?1)", {Value("24000123")}, Value("O'BRIEN, JOHN CRUZ")},
+        {"SELECT funcGetFullName(?1)", {Value("NONE")}, Value("")},
+        {"SELECT Fn_GetRoomClass(?1)", {Value("24000123")}, Value("W-201")},
+        {"SELECT fn_GetPackage(?1)", {Value("P9")}, Value()},
+        {"SELECT fn_isPxACRIncCirc20240001(?1)", {Value("24000123")}, Value(std::int64_t{1})},
+        {"SELECT fn_DiscountAmount(?1, ?2)", {Value("24000123"), Value("1")}, Value(100.5)},
+        {"SELECT fn_GetDrName(?1)", {Value("NONE")}, Value()},
+        {"SELECT fn_GetEmployeeName(?1)", {Value("NONE")}, Value()},
+        {"SELECT fn_GetORnumberCoalesce(?1)", {Value("24000123")}, Value("OR-1, OR-2")},
+        {"SELECT funcGetAdmDiagnosis(?1)", {Value("24000123")}, Value()},
+    };
+    for (const auto& k : cases)
+        for (auto* e : {embedded.get(), server.get()}) {
+            const char* where = e == server.get() ? "server" : "embedded";
+            try {
+                auto rs = e->Query(k.sql, k.args);
+                ASSERT_FALSE(rs.IsEOF()) << k.sql;
+                Value got = rs.Fields(0);
+                if (auto b = got.AsBoolean()) got = Value(std::int64_t{*b ? 1 : 0});
+                EXPECT_TRUE(dialectcases::Same(got, k.expected))
+                    << where << ": " << k.sql << " gave "
+                    << (got.IsNull() ? std::string("null") : got.Text());
+            } catch (const std::exception& x) {
+                ADD_FAILURE() << where << ": " << k.sql << ": " << x.what();
+            }
+        }
+}
+
+// The item look-ups spliced into the procedures' statements name their own tables apart from the statement's:
+// a code of an outer table L (the tagging lines' CTE) is the outer one's on both engines.
+TEST_F(RoutinesOnServer, TheItemLookUpsReadTheOuterTablesCode) {
+    for (auto* e : {embedded.get(), server.get()}) {
+        const char* where = e == server.get() ? "server" : "embedded";
+        try {
+            auto rs = e->Query("SELECT " + db::procsupport::ItemDescriptionSql("L.Code") + ", CASE WHEN " +
+                               db::procsupport::NonMedicareItemSql("L.Code") +
+                               " THEN 1 ELSE 0 END FROM (SELECT 'NO-SUCH-ITEM' AS Code) L");
+            ASSERT_FALSE(rs.IsEOF()) << where;
+            EXPECT_EQ(rs.Fields(0), Value("NO-SUCH-ITEM")) << where;
+            EXPECT_EQ(rs.Fields(1).ToLong(), 0) << where;
+        } catch (const std::exception& x) {
+            ADD_FAILURE() << where << ": " << x.what();
+        }
+    }
+}
+
+// One call of a procedure as a window sends it; "" when it ran, else the failure's message.
+std::string Call(db::Engine& e, const std::string& name, std::size_t count, const char* value) {
+    std::string sql = "EXEC " + name;
+    for (std::size_t i = 0; i < count; ++i)
+        sql += std::string(i ? ", '" : " '") + value + "'";
+    try {
+        e.RunStatement(sql);
+        return "";
+    } catch (const std::exception& x) {
+        return std::string(x.what()).substr(0, 240);
+    }
+}
+
+// What stops a procedure on the server for now.
+const char* const kClaimMoney = "calls fn_ClaimAmount, fn_ClaimPaid or fn_ClaimBalance, the claims rule's "
+                                "C++ functions, which the server lacks";
+
+// The procedures that do not run on the server yet, each with what stops it. The test fails for any other
+// procedure the server refuses, and for one of these that now runs (so the list stays true).
+const std::map<std::string, std::string>& NotYetOnServer() {
+    static const std::map<std::string, std::string> list = {
+        {"medic_checknearlyelapsedclaims", kClaimMoney},
+        {"medic_getmedicarecompanywithphicunderpaid", kClaimMoney},
+        {"medic_loadlistorpayment", kClaimMoney},
+        {"medic_loadlistorpayment_search", kClaimMoney},
+        {"medicrep_get_patientcaseamont", kClaimMoney},
+        {"medicrep_getfullypaid", kClaimMoney},
+        {"medicrep_getfullypaidall", kClaimMoney},
+        {"medicrep_getfullypaidupdated", kClaimMoney},
+        {"medicrep_getlistofdeniedclaims", kClaimMoney},
+        {"medicrep_getoverpaid", kClaimMoney},
+        {"medicrep_getoverpaidall", kClaimMoney},
+        {"medicrep_getoverpaidupdated", kClaimMoney},
+        {"medicrep_getpaymentfullypaid", kClaimMoney},
+        {"medicrep_getpaymentfullypaidall", kClaimMoney},
+        {"medicrep_getpaymentfullypaidallbycompany", kClaimMoney},
+        {"medicrep_getpaymentfullypaidallbyindividual", kClaimMoney},
+        {"medicrep_getpaymentfullypaidbycompany", kClaimMoney},
+        {"medicrep_getpaymentfullypaidbyindividual", kClaimMoney},
+        {"medicrep_getpaymentoverpaid", kClaimMoney},
+        {"medicrep_getpaymentoverpaidall", kClaimMoney},
+        {"medicrep_getpaymentoverpaidallbycompany", kClaimMoney},
+        {"medicrep_getpaymentoverpaidallbyindividual", kClaimMoney},
+        {"medicrep_getpaymentoverpaidbycompany", kClaimMoney},
+        {"medicrep_getpaymentoverpaidbyindividual", kClaimMoney},
+        {"medicrep_getpaymentunderpaid", kClaimMoney},
+        {"medicrep_getpaymentunderpaidall", kClaimMoney},
+        {"medicrep_getpaymentunderpaidallbycompany", kClaimMoney},
+        {"medicrep_getpaymentunderpaidallbyindividual", kClaimMoney},
+        {"medicrep_getpaymentunderpaidbycompany", kClaimMoney},
+        {"medicrep_getpaymentunderpaidbyindividual", kClaimMoney},
+        {"medicrep_gettotalofdeniedclaims", kClaimMoney},
+        {"medicrep_getunderpaid", kClaimMoney},
+        {"medicrep_getunderpaidall", kClaimMoney},
+        {"medicrep_getunderpaidupdated", kClaimMoney},
+        {"medicrep_getunpaid", kClaimMoney},
+        {"medicrep_getunpaidall", kClaimMoney},
+        {"medicrep_getunpaidupdated", kClaimMoney},
+        {"medicrep_loadrefundablepayment", kClaimMoney},
+    };
+    return list;
+}
+
+TEST_F(RoutinesOnServer, EveryProcedureRunsOnTheServerAsOnTheEmbeddedEngine) {
+    const std::regex arity(R"(expects (\d+))");
+    std::map<std::string, std::string> refused; // procedure -> the server's message
+    const char* const values[] = {"",           "1", "2", "3",  "4",   "5",  "9",
+                                  "03/05/2024", "Y", "N", "IN", "RVS", "ICD"};
+    for (const auto& name : db::ProcedureNames()) {
+        for (const char* value : values) {
+            std::size_t count = 0;
+            std::string onEmbedded = Call(*embedded, name, count, value);
+            std::smatch m;
+            if (std::regex_search(onEmbedded, m, arity)) {
+                count = std::stoul(m[1]);
+                onEmbedded = Call(*embedded, name, count, value);
+            }
+            const std::string onServer = Call(*server, name, count, value);
+            if (onServer.empty() || onServer == onEmbedded) continue;
+            refused.emplace(name, onServer);
+            break;
+        }
+    }
+    std::string report;
+    for (const auto& [name, why] : refused)
+        if (!NotYetOnServer().count(name)) report += "\n    {\"" + name + "\", \"" + why + "\"},";
+    EXPECT_TRUE(report.empty()) << "procedures the server refuses:" << report;
+    for (const auto& [name, why] : NotYetOnServer())
+        EXPECT_TRUE(refused.count(name)) << name << " now runs on the server: take it off the list";
+}
+
+} // namespace
