@@ -20,11 +20,14 @@
 #include "accounts/frmPettyCash.h"
 #include "admin/frmBuildFilePHICDoc.h"
 #include "admin/frmSignatory.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "entry/acr/frmEntryACR.h"
 #include "entry/direct/frmMaternity.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "print/frmView2.h"
+#include "rates/frmLookUp.h"
 #include "support/MainWindowRoads.h"
 
 namespace savestest {
@@ -45,8 +48,9 @@ std::string Pesos(const std::string& shown) {
 }
 
 std::string Changed(const std::string& name, const std::string& how, const std::string& noun) {
-    return name + " " + how + " on another workstation after you opened it, and nothing of your save was kept. "
-                              "Close the window, open the " +
+    return name + " " + how +
+           " on another workstation after you opened it, and nothing of your save was kept. "
+           "Close the window, open the " +
            noun + " again to see that save, and enter your changes again.";
 }
 
@@ -66,6 +70,7 @@ protected:
         work();
         desk.answer = counted;
     }
+    void Computation(const std::function<void(compute::frmMedComputationACR&)>& work);
 };
 
 constexpr int kTimes = 10;
@@ -74,7 +79,8 @@ constexpr int kTimes = 10;
 TEST_F(AtWill, TwoWorkstationsOnOneDenialRecordLoseNothing) {
     testsupport::SharedFolder folder;
     testsupport::Seed(*folder.Open(), "UPDATE tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '24000702'");
-    const std::string refusal = "ERROR : " + Changed("The denial record of claim 24000702", "was saved", "claim");
+    const std::string refusal =
+        "ERROR : " + Changed("The denial record of claim 24000702", "was saved", "claim");
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, refusal, {}, workstation, [&](int i, int pause) -> KeptSave {
             KeptSave kept;
@@ -123,7 +129,8 @@ TEST_F(AtWill, TwoWorkstationsOnOneMaternityRecordLoseNothing) {
                                   ASSERT_TRUE(w.txtDeliveryManner.UserSetText(mark));
                                   std::this_thread::sleep_for(std::chrono::milliseconds(pause));
                                   if (!viewerScripted)
-                                      desk.OnModal<print::frmView2>("frmView2", [](print::frmView2& v) { v.Unload(); });
+                                      desk.OnModal<print::frmView2>("frmView2",
+                                                                    [](print::frmView2& v) { v.Unload(); });
                                   viewerScripted = true;
                                   const std::size_t shown = desk.ModalShown().size();
                                   w.cmdSave.UserClick();
@@ -138,7 +145,8 @@ TEST_F(AtWill, TwoWorkstationsOnOneMaternityRecordLoseNothing) {
                           });
     };
     const auto [mine, theirs] = BothAtWill(folder, run);
-    ExpectOneChain(mine, theirs, Scalar("SELECT DeliveryManner FROM tbMedMaternity WHERE IDNum = '24000888'"));
+    ExpectOneChain(mine, theirs,
+                   Scalar("SELECT DeliveryManner FROM tbMedMaternity WHERE IDNum = '24000888'"));
     EXPECT_EQ(Stamp("maternity", "24000888"), std::to_string(mine.saved + theirs.saved));
     Report("one maternity record", kTimes, mine, theirs);
 }
@@ -187,34 +195,36 @@ TEST_F(AtWill, TwoWorkstationsOnOneDoctorsAccreditationLoseNothing) {
     testsupport::SharedFolder folder;
     const std::string refusal = Changed("The accreditation of Dr. D009", "was saved", "doctor");
     const auto run = [&](int workstation) {
-        return SaveAtWill(kTimes, refusal,
-                          {{"Do you want to update this Term/Condition?", ui::vbYes}, {"Successfully Updated!", ui::vbOK}},
-                          workstation, [&](int i, int pause) -> KeptSave {
-                              KeptSave kept;
-                              desk.OnModal<admin::frmBuildFilePHICDoc>(
-                                  "frmBuildFilePHICDoc", [&](admin::frmBuildFilePHICDoc& w) {
-                                      ASSERT_TRUE(w.chkByCode.UserClick());
-                                      w.txtSearch.SetFocus();
-                                      w.txtSearch.SelectAll();
-                                      w.Type("D009");
-                                      ASSERT_EQ(w.flxDocList.TextMatrix(1, 1), "D009");
-                                      ASSERT_TRUE(w.flxDocList.UserDblClickCell(1, 2));
-                                      const std::string read = rt::UsDate(w.dpPHICValidEnd.Value());
-                                      const rt::DateTime end = rt::DateTime::FromParts(2030 + i, workstation, 28);
-                                      ASSERT_TRUE(w.dpPHICValidStart.UserSetValue(rt::DateTime::FromParts(2025, 1, 1)));
-                                      ASSERT_TRUE(w.dpPHICValidEnd.UserSetValue(end));
-                                      std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-                                      w.cmdSave.UserClick();
-                                      // Refused, the doctor stays on screen to be saved again.
-                                      if (!w.cmdSave.Enabled()) kept = std::make_pair(read, rt::UsDate(end));
-                                      w.Unload();
-                                  });
-                              EXPECT_TRUE(Main().mnuBF_PHICAccreOfDr.UserClick());
-                              return kept;
-                          });
+        return SaveAtWill(
+            kTimes, refusal,
+            {{"Do you want to update this Term/Condition?", ui::vbYes}, {"Successfully Updated!", ui::vbOK}},
+            workstation, [&](int i, int pause) -> KeptSave {
+                KeptSave kept;
+                desk.OnModal<admin::frmBuildFilePHICDoc>(
+                    "frmBuildFilePHICDoc", [&](admin::frmBuildFilePHICDoc& w) {
+                        ASSERT_TRUE(w.chkByCode.UserClick());
+                        w.txtSearch.SetFocus();
+                        w.txtSearch.SelectAll();
+                        w.Type("D009");
+                        ASSERT_EQ(w.flxDocList.TextMatrix(1, 1), "D009");
+                        ASSERT_TRUE(w.flxDocList.UserDblClickCell(1, 2));
+                        const std::string read = rt::UsDate(w.dpPHICValidEnd.Value());
+                        const rt::DateTime end = rt::DateTime::FromParts(2030 + i, workstation, 28);
+                        ASSERT_TRUE(w.dpPHICValidStart.UserSetValue(rt::DateTime::FromParts(2025, 1, 1)));
+                        ASSERT_TRUE(w.dpPHICValidEnd.UserSetValue(end));
+                        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                        w.cmdSave.UserClick();
+                        // Refused, the doctor stays on screen to be saved again.
+                        if (!w.cmdSave.Enabled()) kept = std::make_pair(read, rt::UsDate(end));
+                        w.Unload();
+                    });
+                EXPECT_TRUE(Main().mnuBF_PHICAccreOfDr.UserClick());
+                return kept;
+            });
     };
     const auto [mine, theirs] = BothAtWill(folder, run);
-    ExpectOneChain(mine, theirs, Scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = 'D009'"));
+    ExpectOneChain(mine, theirs,
+                   Scalar("SELECT PHICExpireDate FROM Build_File..tbcoDoctor WHERE DoctorID = 'D009'"));
     EXPECT_EQ(Stamp("doctor accreditation", "D009"), std::to_string(mine.saved + theirs.saved));
     Report("one doctor's accreditation", kTimes, mine, theirs);
 }
@@ -230,22 +240,23 @@ TEST_F(AtWill, TwoWorkstationsOnOneClaimsPettyCashLoseNothing) {
         return Pesos(p.txtRefund.Text());
     };
     const auto run = [&](int workstation) {
-        return SaveAtWill(kTimes, refusal,
-                          {{"Are you sure allocations amount is correct?", ui::vbYes}, {"Successfully save!", ui::vbOK}},
-                          workstation, [&](int i, int pause) -> KeptSave {
-                              KeptSave kept;
-                              OverPayment([&](accounts::frmPettyCash& p) {
-                                  const std::string read = refundable(p);
-                                  const int amount = 10 * workstation + i + 1;
-                                  AllSaves::TypeInto(p, p.txtRefund, std::to_string(amount));
-                                  AllSaves::TypeInto(p, p.txtPaymentFor, Mark("V", workstation, i));
-                                  std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-                                  p.cmdSave.UserClick();
-                                  if (!p.cmdSave.Enabled())
-                                      kept = std::make_pair(read, std::to_string(std::stol(read) - amount));
-                              });
-                              return kept;
-                          });
+        return SaveAtWill(
+            kTimes, refusal,
+            {{"Are you sure allocations amount is correct?", ui::vbYes}, {"Successfully save!", ui::vbOK}},
+            workstation, [&](int i, int pause) -> KeptSave {
+                KeptSave kept;
+                OverPayment([&](accounts::frmPettyCash& p) {
+                    const std::string read = refundable(p);
+                    const int amount = 10 * workstation + i + 1;
+                    AllSaves::TypeInto(p, p.txtRefund, std::to_string(amount));
+                    AllSaves::TypeInto(p, p.txtPaymentFor, Mark("V", workstation, i));
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                    p.cmdSave.UserClick();
+                    if (!p.cmdSave.Enabled())
+                        kept = std::make_pair(read, std::to_string(std::stol(read) - amount));
+                });
+                return kept;
+            });
     };
     const auto [mine, theirs] = BothAtWill(folder, run);
     std::string now;
@@ -258,15 +269,17 @@ TEST_F(AtWill, TwoWorkstationsOnOneClaimsPettyCashLoseNothing) {
             const int amount = std::stoi(read) - std::stoi(wrote);
             sum += amount;
             const int i = amount - 10 * w - 1;
-            EXPECT_EQ(Scalar("SELECT RefundAmount FROM tbMedPettyCash WHERE idnum = '24000703' AND paymentfor = '" +
-                             Mark("V", w, i) + "'"),
-                      std::to_string(amount));
+            EXPECT_EQ(
+                Scalar("SELECT RefundAmount FROM tbMedPettyCash WHERE idnum = '24000703' AND paymentfor = '" +
+                       Mark("V", w, i) + "'"),
+                std::to_string(amount));
         }
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedPettyCash WHERE idnum = '24000703' AND paymentfor LIKE 'V%'"),
               std::to_string(mine.saved + theirs.saved));
-    EXPECT_EQ(Scalar("SELECT sum(RefundAmount) FROM tbMedPettyCash WHERE idnum = '24000703' AND paymentfor LIKE "
-                     "'V%'"),
-              std::to_string(sum));
+    EXPECT_EQ(
+        Scalar("SELECT sum(RefundAmount) FROM tbMedPettyCash WHERE idnum = '24000703' AND paymentfor LIKE "
+               "'V%'"),
+        std::to_string(sum));
     EXPECT_EQ(Stamp("petty cash", "24000703"), std::to_string(mine.saved + theirs.saved));
     Report("one claim's petty cash vouchers", kTimes, mine, theirs);
 }
@@ -277,14 +290,16 @@ const char* const kReceiptCheck =
 // 6. Dr. Santos's payment on 24000704, "Doctors List" of the batch window under OR-900303: 1000 + 10 w + i.
 TEST_F(AtWill, TwoWorkstationsOnOneClaimsDoctorsPaymentsLoseNothing) {
     testsupport::SharedFolder folder;
-    testsupport::Seed(*folder.Open(),
-                      "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
-                      "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')");
-    const std::string refusal = Changed("The doctors' payments of claim 24000704", "were saved", "doctors' payments");
+    testsupport::Seed(
+        *folder.Open(),
+        "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+        "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')");
+    const std::string refusal =
+        Changed("The doctors' payments of claim 24000704", "were saved", "doctors' payments");
     const auto run = [&](int workstation) {
         return SaveAtWill(
-            kTimes, refusal, {{kReceiptCheck, ui::vbYes}, {"Payment successfully save..!", ui::vbOK}}, workstation,
-            [&](int i, int pause) -> KeptSave {
+            kTimes, refusal, {{kReceiptCheck, ui::vbYes}, {"Payment successfully save..!", ui::vbOK}},
+            workstation, [&](int i, int pause) -> KeptSave {
                 KeptSave kept;
                 AnsweringAlso("The balance of OR # OR-900303 is ", ui::vbYes, [&] {
                     BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
@@ -313,8 +328,9 @@ TEST_F(AtWill, TwoWorkstationsOnOneClaimsDoctorsPaymentsLoseNothing) {
             });
     };
     const auto [mine, theirs] = BothAtWill(folder, run);
-    ExpectOneChain(mine, theirs,
-                   Pesos(Scalar("SELECT Payment FROM tbMedDoctors WHERE IDNum = '24000704' AND DocCode = 'D002'")));
+    ExpectOneChain(
+        mine, theirs,
+        Pesos(Scalar("SELECT Payment FROM tbMedDoctors WHERE IDNum = '24000704' AND DocCode = 'D002'")));
     EXPECT_EQ(Stamp("doctors' payments", "24000704"), std::to_string(mine.saved + theirs.saved));
     Report("one claim's doctors' payments", kTimes, mine, theirs);
 }
@@ -326,38 +342,170 @@ TEST_F(AtWill, TwoWorkstationsOnOneBatchPaymentLoseNothing) {
     const std::string refusal =
         Changed("This payment under OR # OR-900202 of claim 24000702", "was saved", "payment");
     const auto run = [&](int workstation) {
-        return SaveAtWill(
-            kTimes, refusal,
-            {{kReceiptCheck, ui::vbYes}, {"Do you want to update this patient?", ui::vbYes}, {"Are you sure?", ui::vbYes}},
-            workstation, [&](int i, int pause) -> KeptSave {
-                KeptSave kept;
-                BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
-                    AllSaves::TypeInto(w, w.txtPayment, "OR-900202", true);
-                    int row = -1;
-                    for (int r = 1; r < w.flexMSHList.Rows(); ++r)
-                        if (w.flexMSHList.TextMatrix(r, 1) == "24000702") row = r;
-                    ASSERT_GT(row, 0);
-                    ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
-                    ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
-                    const std::string read = Pesos(w.txtRoomBoard.Text());
-                    const std::string mark = std::to_string(3000 + 10 * workstation + i);
-                    AllSaves::TypeInto(w, w.txtRoomBoard, mark + ".00");
-                    w.txtRoomBoard.SetFocus();
-                    w.Type("\r");
-                    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
-                    w.cmdSave.UserClick();
-                    // Refused, the entry stays as typed, to be saved again after a fresh look.
-                    if (w.cmdSave.Caption() == "&Save") kept = std::make_pair(read, mark);
-                });
-                return kept;
-            });
+        return SaveAtWill(kTimes, refusal,
+                          {{kReceiptCheck, ui::vbYes},
+                           {"Do you want to update this patient?", ui::vbYes},
+                           {"Are you sure?", ui::vbYes}},
+                          workstation, [&](int i, int pause) -> KeptSave {
+                              KeptSave kept;
+                              BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                                  AllSaves::TypeInto(w, w.txtPayment, "OR-900202", true);
+                                  int row = -1;
+                                  for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+                                      if (w.flexMSHList.TextMatrix(r, 1) == "24000702") row = r;
+                                  ASSERT_GT(row, 0);
+                                  ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+                                  ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
+                                  const std::string read = Pesos(w.txtRoomBoard.Text());
+                                  const std::string mark = std::to_string(3000 + 10 * workstation + i);
+                                  AllSaves::TypeInto(w, w.txtRoomBoard, mark + ".00");
+                                  w.txtRoomBoard.SetFocus();
+                                  w.Type("\r");
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                                  w.cmdSave.UserClick();
+                                  // Refused, the entry stays as typed, to be saved again after a fresh look.
+                                  if (w.cmdSave.Caption() == "&Save") kept = std::make_pair(read, mark);
+                              });
+                              return kept;
+                          });
     };
     const auto [mine, theirs] = BothAtWill(folder, run);
     const std::string roomAndBoard = Payment("24000702", 1, "RoomBoardAmt");
     ExpectOneChain(mine, theirs, roomAndBoard);
-    EXPECT_EQ(Payment("24000702", 1, "Amount"), std::to_string(std::stol(roomAndBoard) + 2876)) << "a torn payment";
+    EXPECT_EQ(Payment("24000702", 1, "Amount"), std::to_string(std::stol(roomAndBoard) + 2876))
+        << "a torn payment";
     EXPECT_EQ(Stamp("payment", "24000702/1"), std::to_string(mine.saved + theirs.saved));
     Report("one payment in the batch window", kTimes, mine, theirs);
+}
+
+// "Automatic Computation" on MACAPAGAL's claim (24000162, all-case-rate), found on the Discharge list until
+// it is computed, then on the Computed list (each list searched afresh); `work` runs in the computation
+// window.
+void AtWill::Computation(const std::function<void(compute::frmMedComputationACR&)>& work) {
+    auto& f = Main();
+    ASSERT_TRUE(f.ssTabMed.UserSelectTab(2));
+    ASSERT_TRUE(f.txtSearch(2).UserSetText(""));
+    ASSERT_TRUE(f.txtSearch(2).UserSetText("MACAPAGAL"));
+    if (f.cmdSearch(2).Enabled()) {
+        ASSERT_TRUE(f.cmdSearch(2).UserClick());
+    }
+    int row = -1;
+    for (int r = f.flexMSHSubList.FixedRows(); r < f.flexMSHSubList.Rows(); ++r)
+        if (rt::Trim(f.flexMSHSubList.TextMatrix(r, 3)) == "24000162") row = r;
+    if (row >= 0) {
+        ASSERT_TRUE(f.flexMSHSubList.UserClickCell(row, 3));
+    } else {
+        ASSERT_TRUE(f.ssTabMed.UserSelectTab(3));
+        ASSERT_TRUE(f.txtSearch(3).UserSetText(""));
+        testsupport::SelectOnComputedList(f, "MACAPAGAL", "24000162");
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+    bool opened = false;
+    desk.OnModal<compute::frmMedComputationACR>("frmMedComputationACR",
+                                                [&](compute::frmMedComputationACR& w) {
+                                                    opened = true;
+                                                    work(w);
+                                                    if (w.IsLoaded()) w.cmdCancel.UserClick();
+                                                });
+    ASSERT_TRUE(f.mnuAutomaticComputation.UserClick());
+    EXPECT_TRUE(opened) << "the computation window was not opened";
+}
+
+// 8. The computation window: case rate J18.9 chosen in its picker, the insurer's share of the drugs typed as
+// 100 + 10 w + i. What each save read is what the window shows at its opening.
+TEST_F(AtWill, TwoWorkstationsOnOneComputationLoseNothing) {
+    testsupport::SharedFolder folder;
+    testsupport::Seed(*folder.Open(),
+                      "UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000162'");
+    const std::string refusal = "ERROR : " + Changed("This claim", "was saved", "claim");
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, refusal, {{"Are you sure to exit this window?", ui::vbYes}}, workstation,
+                          [&](int i, int pause) -> KeptSave {
+                              KeptSave kept;
+                              Computation([&](compute::frmMedComputationACR& w) {
+                                  const std::string read = Pesos(w.geCompute.TextMatrix(2, 2));
+                                  desk.OnModal<rates::frmLookUp>("frmLookUp", [](rates::frmLookUp& p) {
+                                      // The clerk clicks the case rate on the list the picker shows and takes
+                                      // it.
+                                      int row = -1;
+                                      for (int r = 1; r < p.flxPackage.Rows(); ++r)
+                                          if (rt::Trim(p.flxPackage.TextMatrix(r, 1)) == "J18.9") row = r;
+                                      ASSERT_GT(row, 0) << "J18.9 is not listed";
+                                      ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
+                                      ASSERT_TRUE(p.cmdOptions(1).UserClick());
+                                  });
+                                  ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+                                  const std::string mark = std::to_string(100 + 10 * workstation + i);
+                                  ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, mark));
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                                  w.cmdSave.UserClick();
+                                  if (!w.IsLoaded()) kept = std::make_pair(read, mark);
+                              });
+                              return kept;
+                          });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    std::string shown;
+    desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+    Computation([&](compute::frmMedComputationACR& w) { shown = Pesos(w.geCompute.TextMatrix(2, 2)); });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ExpectOneChain(mine, theirs, shown);
+    EXPECT_EQ(Scalar("SELECT LastSavedStamp FROM tbMedPatient WHERE IDNum = '24000162'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one claim's computation", kTimes, mine, theirs);
+}
+
+// 9. "Medicare Data Entry" on MAGBANUA's computed claim (24000888, the Computed list): the admission
+// diagnosis typed over as "DX<w>-<i>".
+TEST_F(AtWill, TwoWorkstationsOnOneClaimsEntryLoseNothing) {
+    testsupport::SharedFolder folder;
+    const std::string refusal = "ERROR : " + Changed("This claim", "was saved", "claim");
+    // The save writes the claim's member record too, and checks its stamp first: either refusal is the one.
+    const std::string memberRefusal =
+        "ERROR : " + Changed("The record of member 19-000200888-4", "was saved", "claim");
+    const auto inEntry = [&](const std::function<void(entry::frmEntryACR&)>& work) {
+        testsupport::SelectOnComputedList(Main(), "MAGBANUA", "24000888");
+        if (::testing::Test::HasFatalFailure()) return;
+        bool opened = false;
+        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+            opened = true;
+            work(w);
+            if (w.IsLoaded()) {
+                w.CloseWithoutAsking = true;
+                w.Unload();
+            }
+        });
+        ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+        EXPECT_TRUE(opened) << "the entry window was not opened";
+    };
+    const auto run = [&](int workstation) {
+        return SaveAtWill(kTimes, refusal, {}, workstation, [&](int i, int pause) -> KeptSave {
+            KeptSave kept;
+            inEntry([&](entry::frmEntryACR& w) {
+                const std::string read = w.txtAdmDx.Text();
+                const std::string mark = Mark("DX", workstation, i);
+                w.txtAdmDx.SetFocus();
+                w.txtAdmDx.SelectAll();
+                w.Type(mark);
+                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+                const auto counted = desk.answer;
+                desk.answer = [&](const std::string& text) {
+                    return counted(text == memberRefusal ? refusal : text);
+                };
+                w.cmdSave.UserClick();
+                desk.answer = counted;
+                if (!w.IsLoaded()) kept = std::make_pair(read, mark);
+            });
+            return kept;
+        });
+    };
+    const auto [mine, theirs] = BothAtWill(folder, run);
+    std::string shown;
+    inEntry([&](entry::frmEntryACR& w) { shown = w.txtAdmDx.Text(); });
+    ExpectOneChain(mine, theirs, shown);
+    EXPECT_EQ(Scalar("SELECT LastSavedStamp FROM tbMedPatient WHERE IDNum = '24000888'"),
+              std::to_string(mine.saved + theirs.saved));
+    Report("one claim in the entry window", kTimes, mine, theirs);
 }
 
 } // namespace atwill
