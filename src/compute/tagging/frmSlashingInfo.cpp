@@ -123,6 +123,9 @@ void frmSlashingInfo::cmdSlashing_Click() {
         db::Connection& c = app::Connection();
         db::Transaction t(c);
         c.Execute("Medicare..Medic_InsertUpdatePatientCase " + db::Quote(admission) + "," + db::Quote(letter));
+        // The computation saves the case type too: a computation window open on the claim elsewhere read the
+        // case type this replaces.
+        db::RecordStamps::CountUp(c, db::StampedRecord::Claim(admission));
         if (refresh) {
             app::OthersTaggingChanged(c, admission, app::EmployeeCode());
             c.Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " + db::Quote(admission) +

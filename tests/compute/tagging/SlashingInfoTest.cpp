@@ -6,6 +6,8 @@
 
 #include "compute/tagging/frmSlashingInfo.h"
 #include "compute/tagging/frmSlashingNew.h"
+#include "platform/db/Connection.h"
+#include "platform/db/RecordStamp.h"
 #include "support/ProcSpy.h"
 #include "support/WindowFixture.h"
 
@@ -72,8 +74,15 @@ TEST_F(SlashingInfoTest, SlashingRecordsTheCaseClearsPharmacyTagsAndOpensTagging
     Handed seen;
     ExpectTagging(seen);
     testsupport::ProcSpy fresh("Medic_GetNewCompensable");
+    // A computation window open on the claim elsewhere read the case type this replaces.
+    db::RecordStamps computation;
+    computation.Read(*conn, db::StampedRecord::Claim("24000098"));
 
     w.cmdSlashing.Click();
+    {
+        db::Transaction save(*conn);
+        EXPECT_THROW(computation.Saved(*conn, db::StampedRecord::Claim("24000098")), db::ChangedElsewhere);
+    }
 
     EXPECT_EQ(seen.IdNum, "24000098");
     EXPECT_EQ(seen.CaseType, "C");
