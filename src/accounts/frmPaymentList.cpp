@@ -7,6 +7,7 @@
 #include "app/AuditLog.h"
 #include "app/Queries.h"
 #include "app/QueriesPayment.h"
+#include "app/ReadSnapshot.h"
 #include "app/Shared.h"
 #include "app/WindowRequests.h"
 #include "app/frmDeletePassword.h"
@@ -224,6 +225,9 @@ void frmPaymentList::LoadList() {
     for (int i = 0; i < 3; ++i)
         lblDetails(i).Caption("");
     auto& claim = *app::Shared().ClassMedicareObject;
+    // The stamps, the payments and the totals are read from one state of the claim, so that a save made on
+    // another workstation meanwhile never shows one total beside the other's payments.
+    app::ReadSnapshot snapshot;
     // The stamps of the claim's payments, taken before the payments are read: a delete refuses a payment
     // another workstation changed since.
     paymentStamps_.Forget();
@@ -247,10 +251,11 @@ void frmPaymentList::LoadList() {
     }
     if (list.Count() > 0 || paid_ != rt::Money()) lblDetails(1).Caption(" " + rt::Format(paid_, kShown));
     lblDetails(0).Caption(" " + rt::Format(billing_, kShown));
+    app::CheckShownClaimMoney(IdNum, {billing_, paid_, billing_ - paid_});
+    snapshot.End();
     SetStatus();
     cmdEdit.Enabled(lvPayment.Count() > 0);
     UpdateNew();
-    app::CheckShownClaimMoney(IdNum, {billing_, paid_, billing_ - paid_});
 }
 
 void frmPaymentList::SetStatus() {

@@ -137,11 +137,14 @@ void frmReason::LoadList() {
         UpdateSaveButton();
         return;
     }
-    // The claim's amount and what was paid, by the claims rule the payment windows and reports share.
+    // The claim's amount and what was paid, by the claims rule the payment windows and reports share, held to
+    // that rule over the same state of the claim (another workstation may post a payment meanwhile).
+    app::ReadSnapshot snapshot;
     const claims::ClaimMoney m = app::ReadClaimMoney(rt::Trim(IdNum));
     lblDetails1.Caption(" " + rt::Format(claims::Paid(m), kAmount));
     lblDetails0.Caption(" " + rt::Format(claims::Claimed(m), kAmount));
     app::CheckShownClaimMoney(IdNum, {Shown(lblDetails0.Caption()), Shown(lblDetails1.Caption()), std::nullopt});
+    snapshot.End();
     const rt::Money d = Shown(lblDetails0.Caption()) - Shown(lblDetails1.Caption());
     switch (claims::StatusOf(Shown(lblDetails0.Caption()), Shown(lblDetails1.Caption()))) {
     case claims::PaymentStatus::UnderPaid:
