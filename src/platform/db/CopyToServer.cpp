@@ -198,6 +198,8 @@ FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const Ser
     }
 
     FolderCopy done;
+    // The folder as it stands when the copy begins, across its databases (a save elsewhere waits for it).
+    connection->BeginRead();
     // One save of the server's: the other workstations' saves wait for it, and nothing of it stays when it fails.
     server.BeginSave();
     try {
@@ -212,14 +214,17 @@ FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const Ser
             try {
                 rows = copyTable(folder, server, source, rt::LCase(source.database));
             } catch (const Error& e) {
+                std::string why = e.what();
+                if (!why.empty() && why.back() != '.') why += '.';
                 throw Error("Copying " + source.database + "." + source.table + " to the database server failed: " +
-                                e.what() + " Nothing was copied.",
+                                why + " Nothing was copied.",
                             e.Statement());
             }
             done.tables.push_back({source.database, source.table, rows});
             done.rows += rows;
         }
         server.Exec("COMMIT");
+        connection->CommitTrans();
     } catch (...) {
         if (server.InTransaction()) {
             try {
