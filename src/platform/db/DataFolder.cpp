@@ -223,11 +223,9 @@ fs::path DataFolderFor(const fs::path& programFolder) {
     return folder.is_absolute() ? folder : programFolder / folder;
 }
 
-std::optional<std::string> ConfigValue(const fs::path& programFolder, const std::string& name) {
-    std::ifstream conf(programFolder / "medicare.conf");
-    std::string line;
+std::optional<std::string> LineValue(const std::vector<std::string>& lines, const std::string& name) {
     const std::string wanted = rt::UCase(name);
-    while (std::getline(conf, line)) {
+    for (const auto& line : lines) {
         auto eq = line.find('=');
         if (eq == std::string::npos) continue;
         if (rt::UCase(rt::Trim(line.substr(0, eq))) != wanted) continue;
@@ -238,31 +236,53 @@ std::optional<std::string> ConfigValue(const fs::path& programFolder, const std:
     return std::nullopt;
 }
 
+namespace {
+
+std::vector<std::string> ConfigLines(const fs::path& programFolder) {
+    std::ifstream conf(programFolder / "medicare.conf");
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(conf, line))
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::optional<std::string> ConfigValue(const fs::path& programFolder, const std::string& name) {
+    return LineValue(ConfigLines(programFolder), name);
+}
+
 std::optional<ServerAddress> ConfiguredServer(const fs::path& programFolder) {
-    auto host = ConfigValue(programFolder, "Server");
+    return ServerFromLines(ConfigLines(programFolder), programFolder, "medicare.conf beside the program");
+}
+
+std::optional<ServerAddress> ServerFromLines(const std::vector<std::string>& lines, const fs::path& folder,
+                                             const std::string& where) {
+    auto host = LineValue(lines, "Server");
     if (!host) return std::nullopt;
     ServerAddress server;
     server.host = *host;
-    server.database = ConfigValue(programFolder, "Database").value_or("medicare");
-    server.user = ConfigValue(programFolder, "Server User").value_or("");
-    if (auto port = ConfigValue(programFolder, "Port")) {
+    server.database = LineValue(lines, "Database").value_or("medicare");
+    server.user = LineValue(lines, "Server User").value_or("");
+    if (auto port = LineValue(lines, "Port")) {
         const bool digits = port->size() <= 5 && std::all_of(port->begin(), port->end(), ::isdigit);
         const int number = digits ? std::stoi(*port) : 0;
         if (number < 1 || number > 65535)
-            throw Error("Port=" + *port + " in medicare.conf beside the program is no port number. Correct it, and "
+            throw Error("Port=" + *port + " in " + where + " is no port number. Correct it, and "
                         "start again.",
                         "Port=" + *port);
         server.port = number;
     }
-    if (auto password = ConfigValue(programFolder, "Server Password")) {
+    if (auto password = LineValue(lines, "Server Password")) {
         server.password = *password;
-    } else if (auto file = ConfigValue(programFolder, "Server Password File")) {
+    } else if (auto file = LineValue(lines, "Server Password File")) {
         fs::path path = *file;
-        if (path.is_relative()) path = programFolder / path;
+        if (path.is_relative()) path = folder / path;
         std::ifstream in(path);
         if (!in || !std::getline(in, server.password))
-            throw Error("The password file " + path.string() + " named by Server Password File= in medicare.conf "
-                        "beside the program cannot be read. Correct the line or the file, and start again.",
+            throw Error("The password file " + path.string() + " named by Server Password File= in " + where +
+                            " cannot be read. Correct the line or the file, and start again.",
                         path.string());
         while (!server.password.empty() && (server.password.back() == '\r' || server.password.back() == '\n'))
             server.password.pop_back();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/ServerAddress.h"
@@ -27,6 +28,12 @@ std::optional<std::string> ConfigValue(const std::filesystem::path& programFolde
 // program's folder; without either, the client library's own password file). Throws db::Error naming the
 // line that is wrong.
 std::optional<ServerAddress> ConfiguredServer(const std::filesystem::path& programFolder);
+// The same read from `Name=value` lines of the caller's (a command's arguments); `where` names them in the
+// messages, and a relative password file is taken from `folder`.
+std::optional<ServerAddress> ServerFromLines(const std::vector<std::string>& lines,
+                                             const std::filesystem::path& folder, const std::string& where);
+// The value of the `Name=value` line among `lines`, read as ConfigValue reads medicare.conf's.
+std::optional<std::string> LineValue(const std::vector<std::string>& lines, const std::string& name);
 
 // Opens a data folder. A folder that does not exist is an error, unless seedFolder is given: then it is a
 // first start, and the folder is built whole beside its place (schema, then every *.sql file of seedFolder,

@@ -16,6 +16,7 @@
 #include "platform/db/Busy.h"
 #include "platform/db/ConnectionSetup.h"
 #include "platform/db/Error.h"
+#include "platform/db/Quote.h"
 #include "platform/db/Schema.h"
 #include "platform/db/ServerBackend.h"
 #include "platform/db/ServerSchema.h"
@@ -300,15 +301,6 @@ std::string quoteLiteral(std::string_view s) {
     return out + "'";
 }
 
-std::string quoteIdent(std::string_view s) {
-    std::string out = "\"";
-    for (char c : s) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
 sqlite3* openOrThrow(const std::string& uri) {
     sqlite3* db = nullptr;
     // One engine is used by one thread at a time, so the connection needs no lock of its own around every
@@ -562,7 +554,7 @@ public:
                 cols.push_back({std::move(name), type});
             return cols;
         }
-        std::string sql = "PRAGMA " + quoteIdent(*canonical) + ".table_info(" + quoteIdent(table) + ")";
+        std::string sql = "PRAGMA " + QuoteName(*canonical) + ".table_info(" + QuoteName(table) + ")";
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(engine.db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
         Stmt st(raw);
@@ -1084,13 +1076,13 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
         for (const auto& name : DatabaseNames()) {
             if (name == "Medicare") continue;
             execOrThrow(db_,
-                        "ATTACH DATABASE " + quoteLiteral(uriOf(name)) + " AS " + quoteIdent(lower(name)));
+                        "ATTACH DATABASE " + quoteLiteral(uriOf(name)) + " AS " + QuoteName(lower(name)));
         }
         // Several databases written in one transaction commit together through SQLite's super-journal
         // only when every file keeps a rollback journal with synchronous writes.
         if (!inMemory)
             for (const auto& name : DatabaseNames())
-                execOrThrow(db_, "PRAGMA " + quoteIdent(name == "Medicare" ? "main" : lower(name)) +
+                execOrThrow(db_, "PRAGMA " + QuoteName(name == "Medicare" ? "main" : lower(name)) +
                                      ".synchronous=FULL");
         closeAll();
     } catch (...) {
@@ -1314,7 +1306,7 @@ const std::string& Engine::SaveLockStatement() {
                         "'trigger' AND t.tbl_name = m.name) AND NOT EXISTS (SELECT 1 FROM temp.sqlite_master "
                         "AS t WHERE t.type = 'trigger' AND t.tbl_name = m.name) ORDER BY m.name LIMIT 1");
         saveLock_ = rs.IsEOF() ? std::string()
-                               : "DELETE FROM main." + quoteIdent(rs.Fields(0).Text()) + " WHERE 0";
+                               : "DELETE FROM main." + QuoteName(rs.Fields(0).Text()) + " WHERE 0";
     }
     return *saveLock_;
 }

@@ -38,6 +38,15 @@ std::string Quote(std::string_view text) {
     return "'" + doubled(text) + "'";
 }
 
+std::string QuoteName(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
 std::string QuoteDate(const rt::DateTime& d) {
     return Quote(rt::UsDate(d));
 }

@@ -21,4 +21,8 @@ std::string QuoteDateTime(const rt::DateTime& d);
 // be quoted: Quote(LikeEscape(search) + "%") matches what starts with the search text.
 std::string LikeEscape(std::string_view text);
 
+// The one way a table's or column's name enters the engines' own SQL (both take it): between double quotes,
+// a double quote inside doubled. QuoteName("tbMedPatient") == "\"tbMedPatient\"".
+std::string QuoteName(std::string_view name);
+
 } // namespace db

@@ -1,0 +1,212 @@
+// A hospital's data folder moved into a server database: whole, or not at all.
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/db/CopyToServer.h"
+#include "platform/db/DataFolder.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Error.h"
+#include "platform/runtime/Text.h"
+#include "support/DemoDatabase.h"
+
+namespace {
+
+using Counts = std::map<std::string, std::int64_t>; // "schema.table" -> rows
+
+std::int64_t copyTestCount(const db::Recordset& rs) {
+    return rs.IsEOF() ? -1 : static_cast<std::int64_t>(rs.Fields(0).ToDouble());
+}
+
+// The rows of every table of the seven schemas on the server.
+Counts ServerCounts(db::Engine& server) {
+    Counts counts;
+    auto tables = server.Query("SELECT table_schema, table_name FROM information_schema.tables WHERE table_type = "
+                               "'BASE TABLE' AND table_schema IN ('medicare', 'billing', 'patient_data', "
+                               "'build_file', 'password', 'station', 'inventory') ORDER BY 1, 2");
+    for (; !tables.IsEOF(); tables.MoveNext()) {
+        const std::string name = tables.Fields(0).Text() + "." + tables.Fields(1).Text();
+        counts[name] = copyTestCount(server.Query("SELECT count(*) FROM " + tables.Fields(0).Text() + ".\"" +
+                                                  tables.Fields(1).Text() + "\""));
+    }
+    return counts;
+}
+
+class CopyToServer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pg_ = testsupport::PgCluster::Shared();
+        if (!pg_) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+        testsupport::DemoDataFolder(folder_.path());
+        address_ = pg_->FreshDatabase();
+    }
+
+    // Runs SQLite statements on the data folder (unqualified names are Medicare's).
+    void InFolder(const std::string& sql) {
+        auto c = db::OpenDataFolder(folder_.path());
+        c->engine().Exec(sql);
+    }
+
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+    testsupport::PgCluster* pg_ = nullptr;
+    dbtest::TempFolder folder_;
+    db::ServerAddress address_;
+};
+
+TEST_F(CopyToServer, TheDemoFolderArrivesWholeWithItsValues) {
+    // A code kept with its trailing blanks, as the old server's fixed-width columns kept them.
+    InFolder("UPDATE tbMedPatient SET HospNum = '000101  ' WHERE IDNum = '24000123'");
+
+    const auto copy = db::CopyFolderToServer(folder(), address_);
+
+    auto source = db::OpenDataFolder(folder());
+    db::Engine& f = source->engine();
+    db::Engine server(address_);
+    // Every table of every database, each with the folder's number of rows.
+    std::size_t folderTables = 0;
+    for (const auto& database : db::DatabaseNames()) {
+        const std::string alias = database == "Medicare" ? "main" : rt::LCase(database);
+        folderTables += static_cast<std::size_t>(copyTestCount(
+            f.Query("SELECT count(*) FROM " + alias + ".sqlite_master WHERE type = 'table' AND substr(name, 1, 7) "
+                    "<> 'sqlite_'")));
+    }
+    EXPECT_EQ(copy.tables.size(), folderTables);
+    long sum = 0;
+    for (const auto& t : copy.tables) {
+        const std::string alias = t.database == "Medicare" ? "main" : rt::LCase(t.database);
+        const auto inFolder = copyTestCount(f.Query("SELECT count(*) FROM " + alias + ".\"" + t.table + "\""));
+        const auto onServer = copyTestCount(
+            server.Query("SELECT count(*) FROM " + rt::LCase(t.database) + ".\"" + rt::LCase(t.table) + "\""));
+        EXPECT_EQ(t.rows, inFolder) << t.database << "." << t.table;
+        EXPECT_EQ(onServer, inFolder) << t.database << "." << t.table;
+        sum += t.rows;
+    }
+    EXPECT_EQ(copy.rows, sum);
+    EXPECT_EQ(copyTestCount(server.Query("SELECT count(*) FROM medicare.tbMedPatient")), 106);
+
+    // A claim's amounts, a date, a name with Ñ, and the blank-padded code, as the folder holds them.
+    auto here = f.Query("SELECT ActualDrug, MedDrug, LastComputed FROM main.tbMedActual WHERE IDNum = '24000061'");
+    auto there = server.Query("SELECT ActualDrug, MedDrug, LastComputed FROM medicare.tbMedActual WHERE IDNum = "
+                              "'24000061'");
+    ASSERT_FALSE(there.IsEOF());
+    ASSERT_NE(there.Fields(0).AsMoney(), nullptr);
+    EXPECT_EQ(there.Fields(0).AsMoney()->Units(), 33507500);
+    EXPECT_EQ(there.Fields(0).Text(), here.Fields(0).Text());
+    EXPECT_EQ(there.Fields(1).Text(), here.Fields(1).Text());
+    ASSERT_NE(there.Fields(2).AsDate(), nullptr);
+    EXPECT_EQ(there.Fields(2).Text(), here.Fields(2).Text());
+
+    auto patient = server.Query("SELECT LastName, AdmDate FROM medicare.tbMedPatient WHERE LastName = 'peñaranda'");
+    ASSERT_FALSE(patient.IsEOF()) << "found without regard to case";
+    EXPECT_EQ(patient.Fields(0).Text(), "PEÑARANDA");
+    ASSERT_NE(patient.Fields(1).AsDate(), nullptr);
+    EXPECT_EQ(patient.Fields(1).AsDate()->ToIso().substr(0, 16), "2024-02-10 14:15");
+
+    auto padded = server.Query("SELECT HospNum FROM medicare.tbMedPatient WHERE HospNum = '000101'");
+    ASSERT_FALSE(padded.IsEOF()) << "trailing blanks ignored when compared";
+    EXPECT_EQ(padded.Fields(0).Text(), "000101  ");
+
+    // The rows keep the folder's order, and the server numbers new rows after the copied ones.
+    auto order = f.Query("SELECT IDNum FROM main.tbMedPatient ORDER BY rowid");
+    auto serverOrder = server.Query("SELECT IDNum FROM medicare.tbMedPatient ORDER BY rowid");
+    std::vector<std::string> a, b;
+    for (; !order.IsEOF(); order.MoveNext())
+        a.push_back(order.Fields(0).Text());
+    for (; !serverOrder.IsEOF(); serverOrder.MoveNext())
+        b.push_back(serverOrder.Fields(0).Text());
+    EXPECT_EQ(a, b);
+    const auto lastRow = copyTestCount(f.Query("SELECT max(rowid) FROM main.tbMedPatient"));
+    server.Exec("INSERT INTO medicare.tbMedPatient (IDNum) VALUES ('99000001')");
+    EXPECT_GT(copyTestCount(server.Query("SELECT rowid FROM medicare.tbMedPatient WHERE IDNum = '99000001'")),
+              lastRow);
+}
+
+TEST_F(CopyToServer, ASecondCopyIsRefusedAndChangesNothing) {
+    db::CopyFolderToServer(folder(), address_);
+    Counts before;
+    {
+        db::Engine server(address_);
+        before = ServerCounts(server);
+    }
+    // The folder changed since: none of it reaches the server.
+    InFolder("DELETE FROM tbMedPatient WHERE IDNum = '24000123'");
+    try {
+        db::CopyFolderToServer(folder(), address_);
+        FAIL() << "a server database holding claims took a second copy";
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("already holds 106 claims"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("nothing was copied"), std::string::npos) << e.what();
+    }
+    db::Engine server(address_);
+    EXPECT_EQ(ServerCounts(server), before);
+}
+
+// A copy that fails on its way leaves the server as it was: no claims, the schema's own rows only.
+struct MidwayFailure {
+    const char* name;
+    const char* planted; // SQLite statements run on the folder first
+    const char* message; // part of the message
+};
+
+class CopyToServerFails : public CopyToServer, public ::testing::WithParamInterface<MidwayFailure> {};
+
+TEST_P(CopyToServerFails, LeavesTheServerAsItWas) {
+    InFolder(GetParam().planted);
+    Counts before;
+    {
+        db::Engine server(address_); // the schema laid down, as the copy lays it
+        before = ServerCounts(server);
+    }
+    try {
+        db::CopyFolderToServer(folder(), address_);
+        FAIL() << "the copy went through";
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().message), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Nothing was copied"), std::string::npos) << e.what();
+    }
+    db::Engine server(address_);
+    EXPECT_EQ(copyTestCount(server.Query("SELECT count(*) FROM medicare.tbMedPatient")), 0);
+    EXPECT_EQ(ServerCounts(server), before);
+    // The triggers the copy turned off for its rows are on again.
+    auto off = server.Query("SELECT count(*) FROM pg_trigger WHERE NOT tgisinternal AND tgenabled = 'D'");
+    EXPECT_EQ(copyTestCount(off), 0);
+}
+
+const MidwayFailure kMidwayFailures[] = {
+    {"TableTheServerLacks", "CREATE TABLE inventory.tbLocalNotes (Code TEXT, Note TEXT); "
+                            "INSERT INTO inventory.tbLocalNotes VALUES ('A', 'kept here only')",
+     "has no table tbLocalNotes"},
+    {"ValueTheServerRefuses", "INSERT INTO station.tbORMasterFile (OperationDate) VALUES ('sometime in May')",
+     "Station.tbORMasterFile"},
+    {"NumberTheServerRefuses", "INSERT INTO patient_data.tbPatientDiagnosis (IDNum, DiagOrder) VALUES "
+                               "('24000123', 'first')",
+     "Patient_Data.tbPatientDiagnosis"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyToServerFails, ::testing::ValuesIn(kMidwayFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ServerLines, ReadAsMedicareConfIsRead) {
+    auto server = db::ServerFromLines({"Server=db.hospital.local", "Port = 6543", "Server User=clerk"}, ".",
+                                      "the command's server lines");
+    ASSERT_TRUE(server.has_value());
+    EXPECT_EQ(server->host, "db.hospital.local");
+    EXPECT_EQ(server->port, 6543);
+    EXPECT_EQ(server->database, "medicare");
+    EXPECT_EQ(server->user, "clerk");
+    EXPECT_FALSE(db::ServerFromLines({"Port=5432"}, ".", "the command's server lines").has_value());
+    try {
+        db::ServerFromLines({"Server=x", "Port=none"}, ".", "the command's server lines");
+        FAIL() << "a port that is no number was taken";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(std::string(e.what()), "Port=none in the command's server lines is no port number. Correct it, "
+                                         "and start again.");
+    }
+}
+
+} // namespace

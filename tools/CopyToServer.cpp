@@ -1,0 +1,62 @@
+// medicare-copy-to-server: moves a hospital's data folder into a database server the workstations share.
+//
+//   medicare-copy-to-server DATA_FOLDER [Server=host] [Port=5432] [Database=medicare] ["Server User=name"]
+//                           ["Server Password=..." | "Server Password File=file"]
+//
+// Without server lines the server is the one medicare.conf beside this program names. The copy is all or
+// nothing, and refused when the server database already holds claims.
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/db/CopyToServer.h"
+#include "platform/db/DataFolder.h"
+#include "procs/Procedures.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path copyProgramFolder(const char* argv0) {
+    std::error_code ec;
+    auto self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0);
+    return self.parent_path();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
+        std::cerr << "Usage: medicare-copy-to-server DATA_FOLDER [Server=host] [Port=5432] [Database=medicare]\n"
+                     "       [\"Server User=name\"] [\"Server Password=...\" | \"Server Password File=file\"]\n"
+                     "Copies every table of the data folder into the server database, all or nothing. Without\n"
+                     "server lines, the server named by medicare.conf beside this program.\n";
+        return 2;
+    }
+    try {
+        // The server's functions of one query are made when the engine opens on it.
+        db::RegisterAllProcedures();
+        const fs::path folder = argv[1];
+        std::vector<std::string> lines(argv + 2, argv + argc);
+        auto server = lines.empty()
+                          ? db::ConfiguredServer(copyProgramFolder(argv[0]))
+                          : db::ServerFromLines(lines, fs::current_path(), "the command's server lines");
+        if (!server) {
+            std::cerr << "medicare-copy-to-server: no server named: give its Server= line (and the others), or "
+                         "a medicare.conf beside the program that names one.\n";
+            return 2;
+        }
+        std::cout << "Copying " << folder.string() << " to " << server->Describe() << "\n";
+        const auto copy = db::CopyFolderToServer(folder, *server);
+        for (const auto& table : copy.tables)
+            std::cout << "  " << table.database << "." << table.table << ": " << table.rows << "\n";
+        std::cout << "Copied " << copy.tables.size() << " tables, " << copy.rows << " rows.\n";
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "medicare-copy-to-server: " << e.what() << "\n";
+        return 1;
+    }
+}
