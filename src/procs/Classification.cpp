@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/db/Engine.h"
+#include "platform/db/Quote.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 
@@ -19,7 +20,7 @@ using procsupport::Trimmed;
 // of other-revenue section "EQ" (Y or N), which the older window shows at one hospital.
 std::string ListSql(const SqlDialect& d, const std::string& where) {
     auto mark = [](const std::string& column, const std::string& value, const std::string& name) {
-        return "CASE WHEN " + column + " = '" + value + "' THEN 'X' ELSE '' END AS \"" + name + "\"";
+        return "CASE WHEN " + column + " = " + Quote(value) + " THEN 'X' ELSE '' END AS " + QuoteName(name);
     };
     const std::string type =
         "CASE WHEN C.Coverage = 'M' THEN coalesce(C.MedicareType, '') ELSE coalesce(C.NonMedType, '') END";

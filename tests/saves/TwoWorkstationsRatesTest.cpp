@@ -93,7 +93,7 @@ TwoWorkstationCase CaseRateEditCase() {
             }};
 }
 
-// Z99.9 added by hand on both workstations, under two descriptions: the code is stored once, as the first
+// Both workstations enter Z99.9 as a new case rate, each under its own description: the code is stored once, as the first
 // one saved it.
 TwoWorkstationCase CaseRateAddCase() {
     return {"CaseRateAddedTwice", kCaseRateSeed.c_str(),
