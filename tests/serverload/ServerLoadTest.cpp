@@ -22,11 +22,13 @@
 #include <thread>
 #include <vector>
 
+#include "compute/common/ComputationModel.h"
 #include "crash/SaveLoopChild.h"
 #include "platform/db/Busy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/CopyToServer.h"
 #include "platform/db/Engine.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "support/DemoDatabase.h"
 #include "support/PgCluster.h"
@@ -249,6 +251,9 @@ protected:
             EXPECT_TRUE(saves["compute"].empty()) << "a computation save went through and left no log row";
         }
 
+        for (const auto& fault : StoredComputationFaults(claim))
+            ADD_FAILURE() << "the stored computation breaks a rule: " << fault;
+
         // The tagging: every line from one save (all taggable lines tagged for an odd save, none for an even
         // one), each line's allowance as its tag says, and that save the last that went through.
         const auto& tags = saves["tag"];
@@ -273,6 +278,35 @@ protected:
             if (!followed && s.n % 2 == parity) candidate = true;
         }
         EXPECT_TRUE(candidate || cut) << "the tagging is not the last tagging save's";
+    }
+
+    // The stored computation held to the computation model's rules: each category's actual charge taken as its
+    // bill and the stored insurer share as the clerk's amount, that share must stand as stored (within the
+    // bill), the model's rules hold, and the stored patient share is the bill less the insurer's.
+    std::vector<std::string> StoredComputationFaults(const std::string& claim) {
+        auto rs = server_->Open(
+            "Select ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+            "PatRoomBoard, PatDrug, PatOthers, PatOR from Medicare..tbMedActual where IDNum = '" + claim + "'");
+        std::vector<std::string> faults;
+        if (rs.IsEOF()) return faults;
+        auto money = [&](int field) {
+            return rs.Fields(field).IsNull() ? rt::Money() : rs.Fields(field).ToMoney();
+        };
+        compute::common::ComputationModel model(true);
+        for (int c = 1; c <= 4; ++c)
+            model.SetBill(c, money(c - 1));
+        for (int c = 1; c <= 4; ++c)
+            if (model.TypeInsurer(c, money(c + 3)) != money(c + 3))
+                faults.push_back("category " + std::to_string(c) + ": the insurer share " + rt::PlainNumber(money(c + 3)) +
+                                 " is not within the actual charge " + rt::PlainNumber(money(c - 1)));
+        model.Derive();
+        for (const auto& rule : model.Violations())
+            faults.push_back(rule);
+        for (int c = 1; c <= 4; ++c)
+            if (model.Patient(c) != money(c + 7))
+                faults.push_back("category " + std::to_string(c) + ": the patient share " + rt::PlainNumber(money(c + 7)) +
+                                 " and the insurer's do not make the actual charge " + rt::PlainNumber(money(c - 1)));
+        return faults;
     }
 
     // The claims' computations opened in the computation window (the computation's rules checked as every
