@@ -494,6 +494,8 @@ TEST_F(ServerWorkstations, AWorkstationKilledMidSaveLeavesNothingHalfSaved) {
         if (HasFailure()) return;
     }
     EXPECT_GE(midSave, kills / 2) << "the kills did not fall inside saves";
+    std::cout << kills << " workstations killed, " << midSave << " of them while their save's transaction was open"
+              << std::endl;
     // Another workstation saves every kind on both claims afterwards, refused by nothing.
     std::vector<std::unique_ptr<SaveLoopChild>> after;
     after.push_back(Start(saves, "6", 0, "", 99));
@@ -528,8 +530,11 @@ TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesT
     ASSERT_EQ(why, "");
     const auto accounts = Collect(children);
 
-    int told = 0;
+    int told = 0, noServer = 0;
+    long saves = 0;
     for (std::size_t i = 0; i < accounts.size(); ++i) {
+        saves += static_cast<long>(accounts[i].saves.size());
+        noServer += static_cast<int>(std::count_if(accounts[i].messages.begin(), accounts[i].messages.end(), NoServer));
         SCOPED_TRACE("workstation " + std::to_string(i + 1));
         for (const auto& f : accounts[i].faults)
             ADD_FAILURE() << f;
@@ -544,6 +549,11 @@ TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesT
         EXPECT_FALSE(accounts[i].saves.empty());
     }
     EXPECT_GE(told, 1) << "no clerk was told that the connection was lost";
+    std::ostringstream figures;
+    figures << "a server restart among 3 workstations: " << told << " told the connection was lost, " << noServer
+            << " told the server could not be reached while it restarted, " << saves << " saves in 15 s";
+    std::cout << figures.str() << std::endl;
+    RecordProperty("figures", figures.str());
     for (const auto& claim : claims)
         CheckClaim(claim, accounts, true);
     EXPECT_EQ(OpenSaves(), 0);
