@@ -328,6 +328,23 @@ protected:
         EXPECT_TRUE(a.messages.empty()) << said;
     }
 
+    // Every claim of a run as CheckClaim says, no save left open, and the claims' rules as CheckRules says.
+    void CheckAfterwards(const std::vector<std::string>& claims, const std::vector<Account>& accounts, bool cut) {
+        for (const auto& claim : claims)
+            CheckClaim(claim, accounts, cut);
+        EXPECT_EQ(OpenSaves(), 0);
+        std::string list;
+        for (const auto& claim : claims)
+            list += (list.empty() ? "" : ",") + claim;
+        CheckRules(list);
+    }
+
+    // A run's figures, in the test's output and its record.
+    void Figures(const std::string& figures) {
+        std::cout << figures << std::endl;
+        RecordProperty("figures", figures);
+    }
+
     // No save may still hold the server's lock of saves (an open save's transaction).
     long OpenSaves() {
         return static_cast<long>(server_->engine().Query(kOpenSaves).Fields(0).ToDouble());
@@ -348,13 +365,6 @@ protected:
     std::unique_ptr<db::Connection> server_;
     std::map<std::string, Trail> before_;
 };
-
-std::string Join(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& p : parts)
-        out += (out.empty() ? "" : ",") + p;
-    return out;
-}
 
 std::vector<std::string> SplitList(const std::string& claims) {
     std::vector<std::string> out;
@@ -437,13 +447,8 @@ TEST_F(ServerWorkstations, EightWorkstationsForAMinuteKeepEveryClaimWhole) {
     for (const auto& [kind, count] : byKind)
         figures << "; " << kind << " " << count << " (" << static_cast<double>(count) / seconds
                 << " a second, slowest " << slowest[kind] / 1000 << " ms)";
-    std::cout << figures.str() << std::endl;
-    RecordProperty("figures", figures.str());
-
-    for (const auto& claim : claims)
-        CheckClaim(claim, accounts, false);
-    EXPECT_EQ(OpenSaves(), 0);
-    CheckRules(Join(claims));
+    Figures(figures.str());
+    CheckAfterwards(claims, accounts, false);
 }
 
 // The lines a workstation said after it was told the connection was lost, none when it never was.
@@ -506,9 +511,7 @@ TEST_F(ServerWorkstations, AWorkstationKilledMidSaveLeavesNothingHalfSaved) {
     for (const auto& f : last.faults)
         ADD_FAILURE() << f;
     accounts.push_back(last);
-    for (const auto& claim : claims)
-        CheckClaim(claim, accounts, true);
-    CheckRules(Join(claims));
+    CheckAfterwards(claims, accounts, true);
 }
 
 // The server restarted (pg_ctl restart -m fast) while a workstation saves: the save is undone whole, the
@@ -552,12 +555,8 @@ TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesT
     std::ostringstream figures;
     figures << "a server restart among 3 workstations: " << told << " told the connection was lost, " << noServer
             << " told the server could not be reached while it restarted, " << saves << " saves in 15 s";
-    std::cout << figures.str() << std::endl;
-    RecordProperty("figures", figures.str());
-    for (const auto& claim : claims)
-        CheckClaim(claim, accounts, true);
-    EXPECT_EQ(OpenSaves(), 0);
-    CheckRules(Join(claims));
+    Figures(figures.str());
+    CheckAfterwards(claims, accounts, true);
 }
 
 } // namespace
