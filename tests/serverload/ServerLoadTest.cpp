@@ -390,7 +390,7 @@ std::vector<std::string> ClaimsOf(Station station) {
 // claims, each taking the same saves in another order: each as fast as its windows go, with a clerk's moment
 // of at most 50 ms between two saves.
 const Station kStations[] = {
-    "entry:24000098,compute:24000098",
+    "entry:24000098,compute:24000098,entry:24000150",
     "compute:24000160,tag:24000160",
     "entry:24000162,tag:24000162",
     "tag:24000165,compute:24000165",
