@@ -23,8 +23,8 @@
 // through (its start and end on the machine's steady clock, in microseconds, which every process shares),
 // "asked <text>" for a routine question the clerk answered, "message <text>" for each other message box the
 // clerk would have seen (the save was refused), "fault <text>" for
-// each rule of the computation or of the claim's money found broken, "escaped <text>" for a failure no window
-// caught, and "checked <claim>" after a check.
+// each rule of the computation or of the claim's money found broken, "escaped <text>" for a failure other
+// than the database's that no window caught, and "checked <claim>" after a check.
 #include <unistd.h>
 
 #include <chrono>
@@ -336,8 +336,12 @@ int main(int argc, char** argv) {
                 }
             } catch (const ui::ScriptError&) {
                 // The clerk's message box: the save was refused, as the text says.
+            } catch (const db::Error& e) {
+                // A database failure no window caught: the program's desktop shows it as it shows any failure
+                // of a gesture (an opening that found no server to connect to).
+                std::cout << "message ERROR : " << OneLine(e.what()) << std::endl;
             } catch (const std::exception& e) {
-                // A failure that no window caught: the program would have stopped.
+                // Any other failure no window caught is the program's own fault.
                 std::cout << "escaped " << OneLine(e.what()) << std::endl;
             }
             const long long ended = Microseconds();

@@ -514,8 +514,9 @@ TEST_F(ServerWorkstations, AWorkstationKilledMidSaveLeavesNothingHalfSaved) {
     CheckAfterwards(claims, accounts, true);
 }
 
-// The server restarted (pg_ctl restart -m fast) while a workstation saves: the save is undone whole, the
-// clerk is told the connection was lost, and the same workstation's next action connects again and saves.
+// The server restarted (pg_ctl restart -m fast) while a workstation saves, three times: the save is undone
+// whole, the clerk is told the connection was lost, and the same workstation's next action connects again and
+// saves.
 TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesThrough) {
     const Station stations[] = {"entry:24000098,compute:24000098", "tag:24000162,entry:24000162",
                                 "compute:24000160,tag:24000160"};
@@ -524,13 +525,16 @@ TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesT
     std::vector<std::unique_ptr<SaveLoopChild>> children;
     int w = 0;
     for (const auto& st : stations)
-        children.push_back(Start(st, "15s", 20, "", ++w));
+        children.push_back(Start(st, "20s", 20, "", ++w));
     for (auto& child : children)
         ASSERT_EQ(child->Line(), "ready");
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    ASSERT_TRUE(SaveUnderWay(std::chrono::seconds(20))) << "no save was under way";
-    const std::string why = pg_->Restart();
-    ASSERT_EQ(why, "");
+    // Three restarts, each while a save is under way, a few seconds apart.
+    for (int restart = 0; restart < 3; ++restart) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        ASSERT_TRUE(SaveUnderWay(std::chrono::seconds(20))) << "no save was under way";
+        const std::string why = pg_->Restart();
+        ASSERT_EQ(why, "");
+    }
     const auto accounts = Collect(children);
 
     int told = 0, noServer = 0;
@@ -553,8 +557,8 @@ TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesT
     }
     EXPECT_GE(told, 1) << "no clerk was told that the connection was lost";
     std::ostringstream figures;
-    figures << "a server restart among 3 workstations: " << told << " told the connection was lost, " << noServer
-            << " told the server could not be reached while it restarted, " << saves << " saves in 15 s";
+    figures << "3 server restarts among 3 workstations: " << told << " told the connection was lost, " << noServer
+            << " told the server could not be reached while it restarted, " << saves << " saves in 20 s";
     Figures(figures.str());
     CheckAfterwards(claims, accounts, true);
 }
