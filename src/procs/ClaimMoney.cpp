@@ -26,39 +26,32 @@ namespace db {
 
 namespace claimmoneysql {
 
-// The claim's number sent as ?1, blanks around it left out; none for an empty one. As the server's
-// blank-padded text (the embedded engine reads BPCHAR as TEXT), so that the server compares it with the
-// tables' numbers by their own type and index.
-const char* const kClaimKey = "CAST(nullif(trim(?1), '') AS BPCHAR)";
-
-std::string ClaimKeyIn(const char* text) {
-    std::string s = text;
-    for (auto at = s.find("{K}"); at != std::string::npos; at = s.find("{K}", at)) s.replace(at, 3, kClaimKey);
-    return s;
-}
-
 // The read: one row of the claim's stored totals, each counting ten-thousandths (db::SqlMoney), in the
-// order of claims::ClaimTotals. A claim with a computation is worth the computation's hospital share; one
-// without (a direct filer's, its number ending in D) its actual charges as claimed.
+// order of claims::ClaimTotals, for the claim whose number is sent as ?1 (blanks around it left out; none for
+// an empty one). A claim with a computation is worth the computation's hospital share; one without (a direct
+// filer's, its number ending in D) its actual charges as claimed.
+//
+// The number is read once (Q.K), as the server's blank-padded text (the embedded engine reads BPCHAR as
+// TEXT), so that the server compares it with the tables' numbers by their own type and index.
 std::string ReadSql() {
-    const auto stored = [](const char* amount) { return SqlMoney::Stored(ClaimKeyIn(amount)).UnitsSql(); };
+    const auto stored = [](const char* amount) { return SqlMoney::Stored(amount).UnitsSql(); };
     return "SELECT " +
            stored("coalesce((SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) "
-                  "+ coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = {K} LIMIT 1), "
+                  "+ coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = Q.K LIMIT 1), "
                   "(SELECT coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + coalesce(C.ActualOthers, 0) "
                   "+ coalesce(C.ActualOR, 0) + coalesce(C.ActualOutside, 0) FROM main.tbMedClaim C "
-                  "WHERE C.IDNum = {K} AND upper(substr({K}, length({K}), 1)) = 'D' LIMIT 1))") +
+                  "WHERE C.IDNum = Q.K AND upper(substr(Q.K, length(Q.K), 1)) = 'D' LIMIT 1))") +
            " AS HospitalShare, " +
-           stored("(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = {K})") +
+           stored("(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)") +
            " AS DoctorsShares, " +
-           stored("(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = {K})") +
+           stored("(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)") +
            " AS PaymentsAmount, " +
-           stored("(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = {K})") +
+           stored("(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)") +
            " AS PaymentsTax, " +
-           stored("(SELECT sum(coalesce(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = {K})") +
+           stored("(SELECT sum(coalesce(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)") +
            " AS DoctorsPaid, " +
-           stored("(SELECT sum(coalesce(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = {K})") +
-           " AS Refunded";
+           stored("(SELECT sum(coalesce(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = Q.K)") +
+           " AS Refunded FROM (SELECT CAST(nullif(trim(?1), '') AS BPCHAR) AS K) Q";
 }
 
 const std::string& TheRead() {
