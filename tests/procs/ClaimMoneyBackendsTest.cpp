@@ -245,6 +245,13 @@ TEST_P(ClaimMoneyOnBoth, TheFunctionsGiveTheRulesFiguresOverTheStoredRows) {
         EXPECT_EQ(read.PaymentsTax, rule.PaymentsTax);
         EXPECT_EQ(read.DoctorsPaid, rule.DoctorsPaid);
         EXPECT_EQ(read.Refunded, rule.Refunded);
+        // As a report definition calls them, through the translator.
+        auto shown = engine->RunStatement("Select Medicare.dbo.fn_ClaimBalance('" + std::string(k.idNum) +
+                                          "') as Balance, Medicare.dbo.fn_ClaimListStatus('" + std::string(k.idNum) +
+                                          "') as Status");
+        ASSERT_FALSE(shown.IsEOF());
+        EXPECT_EQ(shown.Fields("Balance").ToMoney(), claims::Balance(rule));
+        EXPECT_EQ(shown.Fields("Status").Text(), claims::ListStatusCaption(claims::StatusOf(rule)));
         auto one = engine->RunStatement("EXEC Medic_GetClaimMoney '" + std::string(k.idNum) + "'");
         ASSERT_FALSE(one.IsEOF());
         EXPECT_EQ(one.Fields("Balance").ToMoney(), claims::Balance(rule));
