@@ -363,12 +363,17 @@ BenchServer& Server() {
     return server;
 }
 
+// How a server template is made (its copy, then its statistics): raised when that changes, so that a
+// template made the older way is made again.
+constexpr int kServerTemplateLayout = 2;
+
 // A data folder of the benchmarks copied onto the server as the database `name` (kept as the template of
 // later runs' databases), when it is missing there or was copied from other data. `made` makes the folder
-// (when missing) and answers it; `mark` says what the folder holds (the database's comment keeps it).
-std::string ServerTemplate(const std::string& name, const std::string& mark, long admissions,
+// (when missing) and answers it; `what` says what the folder holds (the database's comment keeps it).
+std::string ServerTemplate(const std::string& name, const std::string& what, long admissions,
                            const std::function<fs::path()>& made) {
     auto& pg = *Server().cluster;
+    const std::string mark = what + " t" + std::to_string(kServerTemplateLayout);
     if (pg.AdminValue("SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '" + name +
                       "'") == mark)
         return name;
@@ -380,6 +385,9 @@ std::string ServerTemplate(const std::string& name, const std::string& mark, lon
     pg.Admin("DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
     pg.Admin("CREATE DATABASE " + building);
     const auto copy = db::CopyFolderToServer(folder, pg.Address(building));
+    // The planner's statistics gathered now, as the server's own autovacuum gathers them within a minute or
+    // so of a copy: a run started at once would otherwise be timed on plans made without them.
+    db::Connection::OpenServer(pg.Address(building))->engine().Exec("ANALYZE");
     pg.Admin("COMMENT ON DATABASE " + building + " IS '" + mark + "'");
     pg.Admin("ALTER DATABASE " + building + " RENAME TO " + name);
     std::fprintf(stderr, "data set %ld copied onto the server (%s): %ld rows in %.1f s\n", admissions, name.c_str(),
