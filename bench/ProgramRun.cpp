@@ -309,7 +309,8 @@ std::vector<Backend> BackendsNamed(const std::string& text) {
     while (std::getline(in, word, ',')) {
         std::string w;
         for (char c : word)
-            if (!std::isspace(static_cast<unsigned char>(c))) w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (w.empty()) continue;
         if (w == "embedded" || w == "both") out.push_back(Backend::Embedded);
         if (w == "server" || w == "both") out.push_back(Backend::Server);

@@ -204,11 +204,19 @@ bool PgCluster::launch(std::string& reason) {
         reason = "pg_ctl start failed: " + (said.empty() ? readTail(log) : said);
         return false;
     }
-    // Should this program be killed, the server (and a throwaway one's folder) goes with it all the same.
+    // Should this program be killed, the server (and a throwaway one's folder) goes with it all the same. Only
+    // this server: a kept folder may hold the next program's by the time the watcher sees this one gone.
+    std::string postmaster;
+    {
+        std::ifstream pid(data + "/postmaster.pid");
+        std::getline(pid, postmaster);
+    }
     const std::string watcher =
         "setsid sh -c " +
-        shellQuote("while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do sleep 1; done; " + asPostgres_ +
-                   shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(data) + " -m immediate stop >/dev/null 2>&1" +
+        shellQuote("while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do sleep 1; done; " +
+                   "if [ \"$(head -n 1 " + shellQuote(data + "/postmaster.pid") + " 2>/dev/null)\" = " +
+                   shellQuote(postmaster) + " ]; then " + asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " +
+                   shellQuote(data) + " -m immediate stop >/dev/null 2>&1; fi" +
                    (kept_ ? std::string() : "; rm -rf " + shellQuote(folder_))) +
         " >/dev/null 2>&1 < /dev/null &";
     std::system(watcher.c_str());
