@@ -348,11 +348,36 @@ struct BenchServer {
     }
 };
 
+// Whether every folder on the way to `folder` lets other users through: the server runs as the postgres user
+// when the benchmarks run as root.
+bool OthersReach(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::path p = folder; !p.empty(); p = p.parent_path()) {
+        const auto st = fs::status(p, ec);
+        if (!ec && fs::exists(st) && (st.permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+        if (p == p.root_path()) break;
+    }
+    return true;
+}
+
+// The server's folder: beside the data sets, or, where its user could not reach it there (a checkout only root
+// may enter), in the temporary folder under a name of that place's own.
+fs::path ServerFolder() {
+    const fs::path beside = fs::absolute(BenchFolder()) / "server";
+    if (::geteuid() != 0 || OthersReach(beside.parent_path())) return beside;
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char ch : beside.string()) {
+        h ^= ch;
+        h *= 1099511628211ull;
+    }
+    return fs::temp_directory_path() / ("medicare-bench-server-" + std::to_string(h));
+}
+
 BenchServer& Server() {
     static BenchServer server;
     if (!server.cluster) {
         std::string why;
-        server.cluster = testsupport::PgCluster::Kept((BenchFolder() / "server").string(), why);
+        server.cluster = testsupport::PgCluster::Kept(ServerFolder().string(), why);
         if (!server.cluster) throw std::runtime_error("the benchmarks' database server could not start: " + why);
         std::stringstream stale(server.cluster->AdminValue(
             "SELECT string_agg(datname, ' ') FROM pg_database WHERE datname LIKE 'run\\_%' "

@@ -52,9 +52,10 @@ struct Store {
 // The same data as RunCopy on either backend. On the server: the program template of n admissions copied
 // once onto the benchmarks' own server (db::CopyFolderToServer into a database kept as the template of
 // later runs: the first copy of a large data set takes minutes), then a database made from it for this
-// process alone, dropped when the process ends. The server is a cluster kept in BenchFolder()/server,
-// started at its first use and stopped when the process ends (its data stays for the next run). Throws
-// std::runtime_error saying why when the server cannot start.
+// process alone, dropped when the process ends. The server is a cluster kept in BenchFolder()/server (in the
+// temporary folder instead when its user, postgres, could not reach that folder), started at its first use
+// and stopped when the process ends (its data stays for the next run); one process at a time uses it.
+// Throws std::runtime_error saying why when the server cannot start.
 Store RunStore(long admissions, Backend backend, bool history = true);
 // The generator's data set of n admissions alone (without the demo's rows): embedded, its folder as
 // OpenGenerated makes it (shared by every run: only for work that is rolled back); on the server, a
