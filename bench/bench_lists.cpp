@@ -23,7 +23,8 @@
 //
 // Options (before Google Benchmark's own):
 //   --sizes=1000,10000,100000,300000   data sets (also $MEDICARE_BENCH_SIZES)
-//   --backends=embedded                embedded, server or both
+//   --backends=embedded                embedded, server or both (on Qt the summary's last table sets the first
+//                                      page on the screen, the list's first paint, side by side too)
 //   --desktops=headless,qt
 //   --history=with,without             data sets with the claims' history, without it, or both
 //   --skip=Discharge@100000,*@300000   lists not filled at a size ("List" alone: at every size; also
@@ -505,13 +506,15 @@ Peak MeasurePeak(const char* self, long n, bool history, Desktop desktop) {
 
 // ---- Summary -----------------------------------------------------------------------------------------
 
-// The two backends side by side for one measure of every list filled on both: milliseconds, medians.
-void PrintSideBySide(const char* title, double Result::*measure) {
+// The two backends side by side for one measure of every list filled on both (on the one desktop given, or
+// on every desktop): milliseconds, medians.
+void PrintSideBySide(const char* title, double Result::*measure, std::optional<Desktop> only = std::nullopt) {
     bool any = false;
     for (long n : options.sizes)
         for (bool history : options.histories)
             for (Desktop d : options.desktops)
                 for (int list = 0; list < 5; ++list) {
+                    if (only && d != *only) continue;
                     auto e = results.find(KeyOf(n, history, d, bench::Backend::Embedded, list));
                     auto s = results.find(KeyOf(n, history, d, bench::Backend::Server, list));
                     if (e == results.end() || s == results.end()) continue;
@@ -610,6 +613,9 @@ void PrintSummary(const std::vector<Peak>& peaks) {
     PrintSideBySide("The first page of each list on both backends (page: the cursor opened, its first page read)",
                     &Result::pageMs);
     PrintSideBySide("Each whole list filled on both backends (fill)", &Result::fillMs);
+    PrintSideBySide("The first page of each list on the screen on both backends (first: Qt's first paint of its "
+                    "rows)",
+                    &Result::firstMs, Desktop::Qt);
     if (!peaks.empty()) {
         std::printf("\nPeak memory of the program on the embedded engine, every list visited once after a fresh "
                     "start (MB):\n");

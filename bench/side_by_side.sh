@@ -1,7 +1,8 @@
 #!/bin/sh
 # The benchmarks that compare the two backends, run one after the other at one size (with the claims'
-# history), headless, and their side-by-side tables gathered: the main window's lists (first page and whole),
-# compute and save, tagging, the transmittal look-ups and the eClaims file.
+# history), headless (the lists also drawn by Qt, for their first page on the screen), and their side-by-side
+# tables gathered: the main window's lists (first page and whole), compute and save, tagging, the transmittal
+# look-ups and the eClaims file.
 #   bench/side_by_side.sh [N=100000] [BUILD=build]
 # Each program's whole output goes to $MEDICARE_BENCH_DIR/side-by-side-N/ (by default under the temporary
 # folder). The first run at a size generates the data set and copies it onto the benchmarks' server
@@ -21,7 +22,7 @@ run() {
     echo "$name: exit $?, $(( $(date +%s) - start )) s" >&2
 }
 
-run bench_lists --sizes="$N" --history=with --desktops=headless --backends=both --peak-sizes=
+run bench_lists --sizes="$N" --history=with --desktops=headless,qt --backends=both --peak-sizes=
 run bench_compute --sizes="$N" --desktops=headless --backends=both
 run bench_tagging --size="$N" --desktops=headless --backends=both
 MEDICARE_BENCH_SIZES="$N" run bench_transmittal --backends=both
