@@ -1,8 +1,8 @@
 #include "bench/ProgramRun.h"
 
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -31,19 +31,19 @@
 
 #include "Program.h"
 #include "app/Shared.h"
-#include "start/Startup.h"
 #include "bench/Generator.h"
 #include "platform/db/CopyToServer.h"
 #include "platform/db/Engine.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
-#include "suite/CurrentUser.h"
-#include "suite/frmLogin.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "print/ClaimForm2.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "start/Startup.h"
+#include "suite/CurrentUser.h"
+#include "suite/frmLogin.h"
 #include "support/PgCluster.h"
 
 namespace fs = std::filesystem;
@@ -322,7 +322,8 @@ std::vector<Backend> BackendsNamed(const std::string& text) {
 }
 
 std::unique_ptr<db::Connection> Store::Open() const {
-    return backend == Backend::Server ? db::Connection::OpenServer(server) : db::Connection::OpenFolder(folder);
+    return backend == Backend::Server ? db::Connection::OpenServer(server)
+                                      : db::Connection::OpenFolder(folder);
 }
 
 std::string Store::Describe() const {
@@ -354,14 +355,15 @@ bool OthersReach(const fs::path& folder) {
     std::error_code ec;
     for (fs::path p = folder; !p.empty(); p = p.parent_path()) {
         const auto st = fs::status(p, ec);
-        if (!ec && fs::exists(st) && (st.permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+        if (!ec && fs::exists(st) && (st.permissions() & fs::perms::others_exec) == fs::perms::none)
+            return false;
         if (p == p.root_path()) break;
     }
     return true;
 }
 
-// The server's folder: beside the data sets, or, where its user could not reach it there (a checkout only root
-// may enter), in the temporary folder under a name of that place's own.
+// The server's folder: beside the data sets, or, where its user could not reach it there (a checkout only
+// root may enter), in the temporary folder under a name of that place's own.
 fs::path ServerFolder() {
     const fs::path beside = fs::absolute(BenchFolder()) / "server";
     if (::geteuid() != 0 || OthersReach(beside.parent_path())) return beside;
@@ -378,7 +380,8 @@ BenchServer& Server() {
     if (!server.cluster) {
         std::string why;
         server.cluster = testsupport::PgCluster::Kept(ServerFolder().string(), why);
-        if (!server.cluster) throw std::runtime_error("the benchmarks' database server could not start: " + why);
+        if (!server.cluster)
+            throw std::runtime_error("the benchmarks' database server could not start: " + why);
         std::stringstream stale(server.cluster->AdminValue(
             "SELECT string_agg(datname, ' ') FROM pg_database WHERE datname LIKE 'run\\_%' "
             "OR datname LIKE 'building\\_%'"));
@@ -400,8 +403,8 @@ std::string ServerTemplate(const std::string& name, const std::string& what, lon
                            const std::function<fs::path()>& made) {
     auto& pg = *Server().cluster;
     const std::string mark = what + " t" + std::to_string(kServerTemplateLayout);
-    if (pg.AdminValue("SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '" + name +
-                      "'") == mark)
+    if (pg.AdminValue("SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '" +
+                      name + "'") == mark)
         return name;
     const fs::path folder = made();
     const auto start = std::chrono::steady_clock::now();
@@ -416,8 +419,8 @@ std::string ServerTemplate(const std::string& name, const std::string& what, lon
     db::Connection::OpenServer(pg.Address(building))->engine().Exec("ANALYZE");
     pg.Admin("COMMENT ON DATABASE " + building + " IS '" + mark + "'");
     pg.Admin("ALTER DATABASE " + building + " RENAME TO " + name);
-    std::fprintf(stderr, "data set %ld copied onto the server (%s): %ld rows in %.1f s\n", admissions, name.c_str(),
-                 copy.rows, Ms(start, std::chrono::steady_clock::now()) / 1000);
+    std::fprintf(stderr, "data set %ld copied onto the server (%s): %ld rows in %.1f s\n", admissions,
+                 name.c_str(), copy.rows, Ms(start, std::chrono::steady_clock::now()) / 1000);
     return name;
 }
 
@@ -452,8 +455,8 @@ Store RunStore(long admissions, Backend backend, bool history) {
         return store;
     }
     // Made from the program template, seeded from the demo beside the program now.
-    const std::string mark =
-        std::to_string(admissions) + ' ' + std::to_string(kDataLayout) + ' ' + std::to_string(DemoFingerprint());
+    const std::string mark = std::to_string(admissions) + ' ' + std::to_string(kDataLayout) + ' ' +
+                             std::to_string(DemoFingerprint());
     return ServerRun(ServerTemplate(DatabaseName("program_n", admissions, history), mark, admissions,
                                     [&] { return ProgramTemplate(admissions, history); }));
 }
@@ -470,7 +473,8 @@ Store GeneratedStore(long admissions, Backend backend, bool history) {
         return store;
     }
     const std::string mark = std::to_string(admissions) + ' ' + std::to_string(kDataLayout);
-    return ServerRun(ServerTemplate(DatabaseName("generated_n", admissions, history), mark, admissions, made));
+    return ServerRun(
+        ServerTemplate(DatabaseName("generated_n", admissions, history), mark, admissions, made));
 }
 
 // ---- The running program ---------------------------------------------------------------------------
@@ -546,7 +550,8 @@ ProgramRun::ProgramRun(const fs::path& dataFolder, Desktop desktop, const std::s
                        const std::string& password)
     : ProgramRun(Store{Backend::Embedded, dataFolder, {}}, desktop, user, password) {}
 
-ProgramRun::ProgramRun(const Store& store, Desktop desktop, const std::string& user, const std::string& password)
+ProgramRun::ProgramRun(const Store& store, Desktop desktop, const std::string& user,
+                       const std::string& password)
     : impl_(std::make_unique<Impl>()), desktop_(desktop) {
     conn_ = store.Open();
     ui::Forms::Reset();
@@ -740,8 +745,10 @@ bool WithTimeLimit(db::Connection& conn, double limitSeconds, const std::functio
     return hit;
 }
 
-StatementCount::StatementCount(db::Connection& conn) : conn_(conn), counted_(conn.engine().handle() != nullptr) {
-    if (counted_) sqlite3_trace_v2(conn_.engine().handle(), SQLITE_TRACE_PROFILE, &StatementCount::Trace, this);
+StatementCount::StatementCount(db::Connection& conn)
+    : conn_(conn), counted_(conn.engine().handle() != nullptr) {
+    if (counted_)
+        sqlite3_trace_v2(conn_.engine().handle(), SQLITE_TRACE_PROFILE, &StatementCount::Trace, this);
 }
 
 StatementCount::~StatementCount() {

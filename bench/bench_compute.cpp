@@ -165,8 +165,8 @@ rt::DateTime YearsEarlier(const rt::DateTime& d, int years) {
     const int year = d.Year() - years;
     const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
     const bool lastOfFebruary = d.Month() == 2 && d.Day() == 29 && !leap;
-    return rt::DateTime::FromParts(year, lastOfFebruary ? 3 : d.Month(), lastOfFebruary ? 1 : d.Day(), d.Hour(),
-                                   d.Minute(), d.Second(), d.Millisecond());
+    return rt::DateTime::FromParts(year, lastOfFebruary ? 3 : d.Month(), lastOfFebruary ? 1 : d.Day(),
+                                   d.Hour(), d.Minute(), d.Second(), d.Millisecond());
 }
 
 // The admissions (or out-patient visits, from `stays`) moved back to the same days (and hours) of `year`,
@@ -488,35 +488,37 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
 void PrintSummary() {
     std::printf("\nSummary: one claim computed and saved with the computation window shown (milliseconds)\n");
     std::printf("goal: under %g ms and flat from 1,000 to 300,000 admissions\n", kGoalMs);
-    std::printf("%-11s %-8s %-8s %-7s %7s %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "backend",
-                "window", "N", "total", "open", "1st open", "later", "caserate", "save", "close", "claims",
-                "against the goal");
+    std::printf("%-11s %-8s %-8s %-7s %7s %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop",
+                "backend", "window", "N", "total", "open", "1st open", "later", "caserate", "save", "close",
+                "claims", "against the goal");
     for (Claim k : kClaims)
         for (Desktop d : options.desktops)
             for (bench::Backend b : options.backends)
-            for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
-                double first = -1;
-                for (long n : options.sizes) {
-                    auto it = results.find(KeyOf(n, d, k, w, b));
-                    if (it == results.end()) continue;
-                    const Result& r = it->second;
-                    if (r.totalMs < 0) {
-                        std::printf("%-11s %-8s %-8s %-7s %7ld %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", NameOf(k),
-                                    bench::NameOf(d), bench::NameOf(b), NameOf(w), n, "-", "-", "-", "-", "-", "-",
-                                    "-", "-", r.note.c_str());
-                        continue;
+                for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
+                    double first = -1;
+                    for (long n : options.sizes) {
+                        auto it = results.find(KeyOf(n, d, k, w, b));
+                        if (it == results.end()) continue;
+                        const Result& r = it->second;
+                        if (r.totalMs < 0) {
+                            std::printf("%-11s %-8s %-8s %-7s %7ld %8s %8s %8s %8s %8s %8s %8s %7s  %s\n",
+                                        NameOf(k), bench::NameOf(d), bench::NameOf(b), NameOf(w), n, "-", "-",
+                                        "-", "-", "-", "-", "-", "-", r.note.c_str());
+                            continue;
+                        }
+                        if (first < 0) first = r.totalMs;
+                        char against[96];
+                        std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
+                                      r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
+                        std::string text = against;
+                        if (!r.note.empty()) text += "; " + r.note;
+                        std::printf(
+                            "%-11s %-8s %-8s %-7s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n",
+                            NameOf(k), bench::NameOf(d), bench::NameOf(b), NameOf(w), n, r.totalMs, r.openMs,
+                            r.firstOpenMs, r.laterOpenMs, r.rateMs, r.saveMs, r.closeMs, r.claims,
+                            text.c_str());
                     }
-                    if (first < 0) first = r.totalMs;
-                    char against[96];
-                    std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
-                                  r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
-                    std::string text = against;
-                    if (!r.note.empty()) text += "; " + r.note;
-                    std::printf("%-11s %-8s %-8s %-7s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n",
-                                NameOf(k), bench::NameOf(d), bench::NameOf(b), NameOf(w), n, r.totalMs, r.openMs, r.firstOpenMs,
-                                r.laterOpenMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
                 }
-            }
     std::printf(
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
         "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
@@ -550,8 +552,8 @@ void PrintSummary() {
                         if (r->totalMs < 0)
                             why += std::string(why.empty() ? "  " : "; ") +
                                    (r == &s->second ? "server: " : "embedded: ") + r->note;
-                    std::printf("%-11s %-8s %-7s %7ld %10s %10s %8s%s\n", NameOf(k), bench::NameOf(d), NameOf(w), n,
-                                em, sv, ratio, why.c_str());
+                    std::printf("%-11s %-8s %-7s %7ld %10s %10s %8s%s\n", NameOf(k), bench::NameOf(d),
+                                NameOf(w), n, em, sv, ratio, why.c_str());
                 }
 }
 
@@ -599,25 +601,26 @@ int main(int argc, char** argv) {
         for (Claim k : kClaims)
             for (Desktop d : options.desktops)
                 for (bench::Backend backend : options.backends)
-                for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
-                    // Headless nothing is drawn: the window's drawing makes no difference there.
-                    if (d == Desktop::Headless && w == Drawing::Fresh) continue;
-                    std::string name =
-                        std::string(k == Claim::OutPatient        ? "ComputeAndSaveOutPatient/"
-                                    : k == Claim::NewRules        ? "ComputeAndSaveNewRules/"
-                                    : k == Claim::Older           ? "ComputeAndSaveOlder/"
-                                    : k == Claim::OlderOutPatient ? "ComputeAndSaveOlderOutPatient/"
-                                    : k == Claim::NewOutPatient   ? "ComputeAndSaveNewOutPatient/"
-                                                                  : "ComputeAndSave/") +
-                        bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
-                        bench::NameOf(backend) + "/" + std::to_string(n);
-                    auto* b = benchmark::RegisterBenchmark(
-                                  name.c_str(),
-                                  [n, d, k, w, backend](benchmark::State& s) { ComputeAndSave(s, n, d, k, w, backend); })
-                                  ->UseManualTime()
-                                  ->Unit(benchmark::kMillisecond);
-                    if (options.smoke) b->Iterations(3);
-                }
+                    for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
+                        // Headless nothing is drawn: the window's drawing makes no difference there.
+                        if (d == Desktop::Headless && w == Drawing::Fresh) continue;
+                        std::string name =
+                            std::string(k == Claim::OutPatient        ? "ComputeAndSaveOutPatient/"
+                                        : k == Claim::NewRules        ? "ComputeAndSaveNewRules/"
+                                        : k == Claim::Older           ? "ComputeAndSaveOlder/"
+                                        : k == Claim::OlderOutPatient ? "ComputeAndSaveOlderOutPatient/"
+                                        : k == Claim::NewOutPatient   ? "ComputeAndSaveNewOutPatient/"
+                                                                      : "ComputeAndSave/") +
+                            bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
+                            bench::NameOf(backend) + "/" + std::to_string(n);
+                        auto* b = benchmark::RegisterBenchmark(name.c_str(),
+                                                               [n, d, k, w, backend](benchmark::State& s) {
+                                                                   ComputeAndSave(s, n, d, k, w, backend);
+                                                               })
+                                      ->UseManualTime()
+                                      ->Unit(benchmark::kMillisecond);
+                        if (options.smoke) b->Iterations(3);
+                    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -23,7 +23,8 @@
 //
 // Options (before Google Benchmark's own):
 //   --sizes=1000,10000,100000,300000   data sets (also $MEDICARE_BENCH_SIZES)
-//   --backends=embedded                embedded, server or both (on Qt the summary's last table sets the first
+//   --backends=embedded                embedded, server or both (on Qt the summary's last table sets the
+//   first
 //                                      page on the screen, the list's first paint, side by side too)
 //   --desktops=headless,qt
 //   --history=with,without             data sets with the claims' history, without it, or both
@@ -169,8 +170,8 @@ bench::ProgramRun& Program(long n, bool history, Desktop desktop, bench::Backend
         current.history = history;
         current.desktop = desktop;
         current.backend = backend;
-        std::fprintf(stderr, "data set %ld (%s, %s): %s, program started in %.2f s\n", n, bench::NameOf(desktop),
-                     bench::NameOf(backend), store.Describe().c_str(),
+        std::fprintf(stderr, "data set %ld (%s, %s): %s, program started in %.2f s\n", n,
+                     bench::NameOf(desktop), bench::NameOf(backend), store.Describe().c_str(),
                      bench::Ms(start, std::chrono::steady_clock::now()) / 1000);
     }
     return *current.run;
@@ -210,7 +211,8 @@ std::string MessagesSince(const bench::ProgramRun& run, std::size_t from) {
     return text;
 }
 
-void FillList(benchmark::State& state, int list, long n, bool history, Desktop desktop, bench::Backend backend) {
+void FillList(benchmark::State& state, int list, long n, bool history, Desktop desktop,
+              bench::Backend backend) {
     Result& r = results[KeyOf(n, history, desktop, backend, list)];
     r = Result();
     auto fail = [&](const std::string& why) {
@@ -335,7 +337,8 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
             r.rows = rs.RecordCount();
         }
         r.statementMs = statementTotal / statementRuns;
-        // Its first page as the window reads it: the cursor opened and the page read, as often as the fill ran.
+        // Its first page as the window reads it: the cursor opened and the page read, as often as the fill
+        // ran.
         std::vector<double> pages;
         for (std::size_t i = 0; i < fills.size(); ++i) {
             auto t0 = std::chrono::steady_clock::now();
@@ -394,8 +397,8 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
         {
             char goal[120];
             std::snprintf(goal, sizeof goal, "%s, %s; goal: first page < %g ms, fill < %g ms, arrow < %g ms",
-                          HistoryName(history), bench::NameOf(backend), kFirstPageGoalMs, n >= 300000 ? kLargestGoalMs : kListGoalMs,
-                          kArrowGoalMs);
+                          HistoryName(history), bench::NameOf(backend), kFirstPageGoalMs,
+                          n >= 300000 ? kLargestGoalMs : kListGoalMs, kArrowGoalMs);
             state.SetLabel(goal);
         }
     } catch (const std::exception& e) {
@@ -520,8 +523,8 @@ void PrintSideBySide(const char* title, double Result::*measure, std::optional<D
                     if (e == results.end() || s == results.end()) continue;
                     if (!any) {
                         std::printf("\n%s (milliseconds, medians)\n", title);
-                        std::printf("%-11s %-8s %-7s %7s %7s %10s %10s %8s\n", "list", "desktop", "data", "N", "rows",
-                                    "embedded", "server", "server/e");
+                        std::printf("%-11s %-8s %-7s %7s %7s %10s %10s %8s\n", "list", "desktop", "data", "N",
+                                    "rows", "embedded", "server", "server/e");
                         any = true;
                     }
                     auto figure = [&](const Result& r) -> std::string {
@@ -539,12 +542,13 @@ void PrintSideBySide(const char* title, double Result::*measure, std::optional<D
                     std::string why;
                     for (const Result* r : {&e->second, &s->second})
                         if (r->fills == 0 && !r->note.empty())
-                            why += std::string(why.empty() ? "  " : "; ") + (r == &s->second ? "server: " : "embedded: ") +
-                                   r->note;
-                    std::printf("%-11s %-8s %-7s %7ld %7ld %10s %10s %8s%s\n", kLists[static_cast<std::size_t>(list)],
-                                bench::NameOf(d), HistoryName(history), n,
-                                e->second.fills > 0 ? e->second.rows : s->second.rows, figure(e->second).c_str(),
-                                figure(s->second).c_str(), ratio.c_str(), why.c_str());
+                            why += std::string(why.empty() ? "  " : "; ") +
+                                   (r == &s->second ? "server: " : "embedded: ") + r->note;
+                    std::printf(
+                        "%-11s %-8s %-7s %7ld %7ld %10s %10s %8s%s\n", kLists[static_cast<std::size_t>(list)],
+                        bench::NameOf(d), HistoryName(history), n,
+                        e->second.fills > 0 ? e->second.rows : s->second.rows, figure(e->second).c_str(),
+                        figure(s->second).c_str(), ratio.c_str(), why.c_str());
                 }
 }
 
@@ -556,9 +560,9 @@ void PrintSummary(const std::vector<Peak>& peaks) {
                 "300,000\n",
                 kFirstPageGoalMs, kListGoalMs, kLargestGoalMs, kArrowGoalMs, (kHistoryGoal - 1) * 100,
                 kPeakGoalMb);
-    std::printf("%-11s %-8s %-8s %-7s %7s %7s %8s %8s %8s %8s %5s %8s %7s %7s  %s\n", "list", "desktop", "backend",
-                "data", "N", "rows", "first", "page", "fill", "stmt", "sent", "sql_stmt", "arrow", "hist/b",
-                "against the goals");
+    std::printf("%-11s %-8s %-8s %-7s %7s %7s %8s %8s %8s %8s %5s %8s %7s %7s  %s\n", "list", "desktop",
+                "backend", "data", "N", "rows", "first", "page", "fill", "stmt", "sent", "sql_stmt", "arrow",
+                "hist/b", "against the goals");
     for (long n : options.sizes)
         for (bool history : options.histories)
             for (Desktop d : options.desktops)
@@ -569,9 +573,9 @@ void PrintSummary(const std::vector<Peak>& peaks) {
                         const Result& r = it->second;
                         const char* name = kLists[static_cast<std::size_t>(list)];
                         if (r.fills == 0) {
-                            std::printf("%-11s %-8s %-8s %-7s %7ld %7s %8s %8s %8s %8s %5s %8s %7s %7s  %s\n", name,
-                                        bench::NameOf(d), bench::NameOf(b), HistoryName(history), n, "-", "-", "-",
-                                        "-", "-", "-", "-", "-", "-", r.note.c_str());
+                            std::printf("%-11s %-8s %-8s %-7s %7ld %7s %8s %8s %8s %8s %5s %8s %7s %7s  %s\n",
+                                        name, bench::NameOf(d), bench::NameOf(b), HistoryName(history), n,
+                                        "-", "-", "-", "-", "-", "-", "-", "-", "-", r.note.c_str());
                             continue;
                         }
                         // The same list without history, for the history goal.
@@ -588,19 +592,23 @@ void PrintSummary(const std::vector<Peak>& peaks) {
                             against += std::string(r.fillMs < goal ? ", fill within " : ", fill OVER ") +
                                        std::to_string(static_cast<int>(goal)) + " ms";
                         if (n == 100000)
-                            against += std::string(r.arrowMs < kArrowGoalMs ? ", arrow within" : ", arrow OVER");
+                            against +=
+                                std::string(r.arrowMs < kArrowGoalMs ? ", arrow within" : ", arrow OVER");
                         if (ratio > 0)
-                            against += std::string(ratio <= kHistoryGoal ? ", history within" : ", history OVER") +
-                                       " 10 %";
+                            against +=
+                                std::string(ratio <= kHistoryGoal ? ", history within" : ", history OVER") +
+                                " 10 %";
                         if (!r.note.empty()) against += "; " + r.note;
                         char ratioText[16] = "-";
                         if (ratio > 0) std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
                         char statementsText[24] = "-";
-                        if (r.statements >= 0) std::snprintf(statementsText, sizeof statementsText, "%ld", r.statements);
-                        std::printf("%-11s %-8s %-8s %-7s %7ld %7ld %8.1f %8.1f %8.1f %8.1f %5ld %8s %7.2f %7s  %s\n",
-                                    name, bench::NameOf(d), bench::NameOf(b), HistoryName(history), n, r.rows,
-                                    r.firstMs, r.pageMs, r.fillMs, r.statementMs, r.sent, statementsText, r.arrowMs,
-                                    ratioText, against.c_str());
+                        if (r.statements >= 0)
+                            std::snprintf(statementsText, sizeof statementsText, "%ld", r.statements);
+                        std::printf(
+                            "%-11s %-8s %-8s %-7s %7ld %7ld %8.1f %8.1f %8.1f %8.1f %5ld %8s %7.2f %7s  %s\n",
+                            name, bench::NameOf(d), bench::NameOf(b), HistoryName(history), n, r.rows,
+                            r.firstMs, r.pageMs, r.fillMs, r.statementMs, r.sent, statementsText, r.arrowMs,
+                            ratioText, against.c_str());
                     }
     std::printf(
         "(first: until the list's first rows are painted, median; headless nothing is painted and it is the "
@@ -610,15 +618,18 @@ void PrintSummary(const std::vector<Peak>& peaks) {
         "SQLite statements they ran (none counted on the server); arrow: Down on the list, mean; hist/b: the "
         "fill with history against the same fill without)\n",
         kPageRows);
-    PrintSideBySide("The first page of each list on both backends (page: the cursor opened, its first page read)",
-                    &Result::pageMs);
+    PrintSideBySide(
+        "The first page of each list on both backends (page: the cursor opened, its first page read)",
+        &Result::pageMs);
     PrintSideBySide("Each whole list filled on both backends (fill)", &Result::fillMs);
-    PrintSideBySide("The first page of each list on the screen on both backends (first: Qt's first paint of its "
-                    "rows)",
-                    &Result::firstMs, Desktop::Qt);
+    PrintSideBySide(
+        "The first page of each list on the screen on both backends (first: Qt's first paint of its "
+        "rows)",
+        &Result::firstMs, Desktop::Qt);
     if (!peaks.empty()) {
-        std::printf("\nPeak memory of the program on the embedded engine, every list visited once after a fresh "
-                    "start (MB):\n");
+        std::printf(
+            "\nPeak memory of the program on the embedded engine, every list visited once after a fresh "
+            "start (MB):\n");
         std::printf("%-8s %-7s %7s %9s %9s  %s\n", "desktop", "data", "N", "started", "peak", "against the goal");
         for (const auto& p : peaks) {
             std::string against;
@@ -696,8 +707,8 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
     }
     // Only the data sets benchmarked have their peak measured, on the embedded engine only.
     std::vector<long> peaks;
-    const bool embedded = std::find(options.backends.begin(), options.backends.end(), bench::Backend::Embedded) !=
-                          options.backends.end();
+    const bool embedded = std::find(options.backends.begin(), options.backends.end(),
+                                    bench::Backend::Embedded) != options.backends.end();
     for (long n : options.peakSizes)
         if (embedded && std::find(options.sizes.begin(), options.sizes.end(), n) != options.sizes.end())
             peaks.push_back(n);
@@ -720,9 +731,9 @@ int main(int argc, char** argv) {
             for (Desktop d : options.desktops)
                 for (bench::Backend b : options.backends)
                     for (int list = 0; list < 5; ++list) {
-                        std::string name = std::string("Fill/") + kLists[static_cast<std::size_t>(list)] + "/" +
-                                           bench::NameOf(d) + "/" + bench::NameOf(b) + "/" + HistoryName(history) +
-                                           "/" + std::to_string(n);
+                        std::string name = std::string("Fill/") + kLists[static_cast<std::size_t>(list)] +
+                                           "/" + bench::NameOf(d) + "/" + bench::NameOf(b) + "/" +
+                                           HistoryName(history) + "/" + std::to_string(n);
                         benchmark::RegisterBenchmark(name.c_str(),
                                                      [list, n, history, d, b](benchmark::State& s) {
                                                          FillList(s, list, n, history, d, b);

@@ -11,8 +11,8 @@
 // statements of one tag: the window must stay responsive on such a bill, so nothing may ask the database
 // once per grid row where one question serves.
 //
-// On both backends (--backends=both) the same tagging runs on the data folder and on the same data copied onto
-// the benchmarks' database server (bench::RunStore), and the summary puts the two side by side; on the
+// On both backends (--backends=both) the same tagging runs on the data folder and on the same data copied
+// onto the benchmarks' database server (bench::RunStore), and the summary puts the two side by side; on the
 // server nothing counts the engine's statements.
 //
 // Options (before Google Benchmark's own): --lines=2000, --size=100000 (admissions of the data set),
@@ -225,16 +225,16 @@ void PrintSummary() {
     std::printf("\nSummary: one tagging of a bill of %ld lines on the data set of %ld admissions (milliseconds)\n",
                 options.lines, options.size);
     std::printf("goals: a tag answers within %g ms, Activate within %g ms\n", kTagGoalMs, kActivateGoalMs);
-    std::printf("%-8s %-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", "desktop", "backend", "open", "activate", "tag",
-                "close", "stmts/tag", "act_stmts", "act_sql", "against the goal");
+    std::printf("%-8s %-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", "desktop", "backend", "open", "activate",
+                "tag", "close", "stmts/tag", "act_stmts", "act_sql", "against the goal");
     for (Desktop d : options.desktops)
         for (bench::Backend b : options.backends) {
             auto it = results.find({static_cast<int>(d), static_cast<int>(b)});
             if (it == results.end()) continue;
             const Result& r = it->second;
             if (r.openMs < 0) {
-                std::printf("%-8s %-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", bench::NameOf(d), bench::NameOf(b), "-",
-                            "-", "-", "-", "-", "-", "-", r.note.c_str());
+                std::printf("%-8s %-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", bench::NameOf(d),
+                            bench::NameOf(b), "-", "-", "-", "-", "-", "-", "-", r.note.c_str());
                 continue;
             }
             char tagStatements[16] = "-", activateStatements[16] = "-", activateSql[16] = "-";
@@ -244,14 +244,16 @@ void PrintSummary() {
                 std::snprintf(activateSql, sizeof activateSql, "%.1f", r.activateSqlMs);
             }
             std::printf("%-8s %-8s %8.1f %9.1f %8.1f %8.1f %11s %9s %9s  tag %s %g ms, Activate %s %g ms\n",
-                        bench::NameOf(d), bench::NameOf(b), r.openMs, r.activateMs, r.tagMs, r.closeMs, tagStatements,
-                        activateStatements, activateSql, r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs,
+                        bench::NameOf(d), bench::NameOf(b), r.openMs, r.activateMs, r.tagMs, r.closeMs,
+                        tagStatements, activateStatements, activateSql,
+                        r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs,
                         r.activateMs < kActivateGoalMs ? "within" : "OVER", kActivateGoalMs);
         }
     std::printf(
         "(open: until the window is loaded and shown; activate: the lines taken and the derived tables "
         "rebuilt; tag: one double-click, mean; close: the hand-back and unloading; act_stmts, act_sql: the "
-        "SQLite statements Activate ran and the time SQLite took for them, the rest of Activate is the window's "
+        "SQLite statements Activate ran and the time SQLite took for them, the rest of Activate is the "
+        "window's "
         "own; none counted on the server)\n");
     // The whole tagging (opening, Activate, the tags and the closing) on both backends.
     for (Desktop d : options.desktops) {
@@ -265,7 +267,7 @@ void PrintSummary() {
         std::printf("%-10s %10s %10s %8s\n", "measure", "embedded", "server", "server/e");
         for (const char* name : {"open", "activate", "tag", "close", "whole"}) {
             auto pick = [&, measure = std::string(name)](const Result& r) {
-                return r.openMs < 0               ? -1.0
+                return r.openMs < 0            ? -1.0
                        : measure == "open"     ? r.openMs
                        : measure == "activate" ? r.activateMs
                        : measure == "tag"      ? r.tagMs
@@ -280,7 +282,8 @@ void PrintSummary() {
             std::printf("%-10s %10s %10s %8s\n", name, a, b, ratio);
         }
         for (const Result* r : {&e->second, &s->second})
-            if (r->openMs < 0) std::printf("  %s: %s\n", r == &s->second ? "server" : "embedded", r->note.c_str());
+            if (r->openMs < 0)
+                std::printf("  %s: %s\n", r == &s->second ? "server" : "embedded", r->note.c_str());
     }
 }
 

@@ -133,7 +133,8 @@ bool PgCluster::prepare(std::string& reason) {
 }
 
 bool PgCluster::initdb(std::string& reason) {
-    const std::string cmd = asPostgres_ + shellQuote(bin_ + "/initdb") + " -D " + shellQuote(folder_ + "/data") +
+    const std::string cmd = asPostgres_ + shellQuote(bin_ + "/initdb") + " -D " +
+                            shellQuote(folder_ + "/data") +
                             " -U postgres -A trust -E UTF8 --no-locale --no-sync > " +
                             shellQuote(folder_ + "/initdb.log") + " 2>&1";
     if (std::system(cmd.c_str()) != 0) {
@@ -166,8 +167,8 @@ std::unique_ptr<PgCluster> PgCluster::Kept(const std::string& folder, std::strin
     if (fs::exists(data + "/postmaster.pid", ec)) {
         // A cluster of an earlier run still stopping (its watcher stops it within a second of the end of
         // its program), or one another program runs now.
-        const std::string status = c->asPostgres_ + shellQuote(c->bin_ + "/pg_ctl") + " -D " + shellQuote(data) +
-                                   " status > /dev/null 2>&1";
+        const std::string status = c->asPostgres_ + shellQuote(c->bin_ + "/pg_ctl") + " -D " +
+                                   shellQuote(data) + " status > /dev/null 2>&1";
         for (int wait = 0; wait < 20 && std::system(status.c_str()) == 0; ++wait)
             ::sleep(1);
         if (std::system(status.c_str()) == 0) {
@@ -204,8 +205,8 @@ bool PgCluster::launch(std::string& reason) {
         reason = "pg_ctl start failed: " + (said.empty() ? readTail(log) : said);
         return false;
     }
-    // Should this program be killed, the server (and a throwaway one's folder) goes with it all the same. Only
-    // this server: a kept folder may hold the next program's by the time the watcher sees this one gone.
+    // Should this program be killed, the server (and a throwaway one's folder) goes with it all the same.
+    // Only this server: a kept folder may hold the next program's by the time the watcher sees this one gone.
     std::string postmaster;
     {
         std::ifstream pid(data + "/postmaster.pid");
@@ -215,8 +216,8 @@ bool PgCluster::launch(std::string& reason) {
         "setsid sh -c " +
         shellQuote("while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do sleep 1; done; " +
                    "if [ \"$(head -n 1 " + shellQuote(data + "/postmaster.pid") + " 2>/dev/null)\" = " +
-                   shellQuote(postmaster) + " ]; then " + asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " +
-                   shellQuote(data) + " -m immediate stop >/dev/null 2>&1; fi" +
+                   shellQuote(postmaster) + " ]; then " + asPostgres_ + shellQuote(bin_ + "/pg_ctl") +
+                   " -D " + shellQuote(data) + " -m immediate stop >/dev/null 2>&1; fi" +
                    (kept_ ? std::string() : "; rm -rf " + shellQuote(folder_))) +
         " >/dev/null 2>&1 < /dev/null &";
     std::system(watcher.c_str());
@@ -246,18 +247,21 @@ namespace {
 
 // Runs `sql` on the cluster's own database as its superuser: the first column of the first row it answers.
 std::string adminRun(int port, const std::string& sql) {
-    const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(port) + " dbname=postgres user=postgres";
+    const std::string conninfo =
+        "host=127.0.0.1 port=" + std::to_string(port) + " dbname=postgres user=postgres";
     PGconn* conn = PQconnectdb(conninfo.c_str());
     std::string failure, value;
     // The server's notices ("does not exist, skipping") are no news to the caller.
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     if (PQstatus(conn) != CONNECTION_OK) {
         failure = PQerrorMessage(conn);
     } else {
         PGresult* r = PQexec(conn, sql.c_str());
         const auto status = PQresultStatus(r);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) failure = PQresultErrorMessage(r);
-        else if (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0) value = PQgetvalue(r, 0, 0);
+        else if (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
+            value = PQgetvalue(r, 0, 0);
         PQclear(r);
     }
     PQfinish(conn);

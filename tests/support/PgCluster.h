@@ -48,7 +48,7 @@ private:
     bool start(std::string& why);   // a throwaway cluster in a new temporary folder
     bool prepare(std::string& why); // the server's programs found, folder_ given to the user that runs them
     bool initdb(std::string& why);  // a new cluster in folder_/data
-    bool launch(std::string& why); // pg_ctl start on folder_/data, and the watcher that stops it
+    bool launch(std::string& why);  // pg_ctl start on folder_/data, and the watcher that stops it
     std::string folder_;
     std::string bin_;
     std::string asPostgres_; // "runuser -u postgres -- " when running as root

@@ -13,8 +13,9 @@ namespace {
 
 std::string databaseNameOf(std::string base) {
     for (auto& c : base)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                                                        : '_';
+        c = std::isalnum(static_cast<unsigned char>(c))
+                ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                : '_';
     if (base.size() > 40) base = base.substr(0, 40);
     static std::atomic<int> n{0};
     return "t_" + base + "_" + std::to_string(++n);
