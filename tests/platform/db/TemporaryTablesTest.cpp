@@ -288,6 +288,18 @@ TEST_P(TempTables, IdentityInsideASaveAndAfterItsRollback) {
     EXPECT_EQ(Rows(*c_, "SELECT ClaimID FROM tbClaim WHERE IDNum = '2'"), rows);
 }
 
+// A read that sees the databases as they were when it began may gather rows into a table of its own.
+TEST_P(TempTables, AReadMayGatherRowsIntoATemporaryTable) {
+    if (OnServer())
+        GTEST_SKIP() << "the server's read transaction is READ ONLY, in which the server makes no table, not even "
+                        "a temporary one";
+    c_->BeginRead();
+    c_->Execute("SELECT Name, Visits INTO #p FROM tbPeople WHERE Visits > 1");
+    EXPECT_EQ(Rows(*c_, "SELECT sum(Visits) FROM #p"), (std::vector<TempRow>{{"5"}}));
+    c_->CommitTrans();
+    EXPECT_EQ(Rows(*c_, "SELECT count(*) FROM #p"), (std::vector<TempRow>{{"2"}}));
+}
+
 // A temporary table made and filled inside a save that is undone: a save holds it as it holds any table.
 TEST_P(TempTables, ATemporaryTableMadeInsideAnUndoneSaveIsGone) {
     {
@@ -297,6 +309,27 @@ TEST_P(TempTables, ATemporaryTableMadeInsideAnUndoneSaveIsGone) {
     EXPECT_NE(dbtest::Failure([&] { c_->Execute("SELECT * FROM #p"); }), "");
     c_->Execute("SELECT Name INTO #p FROM tbPeople WHERE Active = 0");
     EXPECT_EQ(Rows(*c_, "SELECT * FROM #p"), (std::vector<TempRow>{{"Pena"}}));
+}
+
+} // namespace
+
+namespace {
+
+class ServerTempTables : public TempTables {};
+INSTANTIATE_TEST_SUITE_P(Backends, ServerTempTables, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
+
+// The server ends the connection (a restart, a network failure): its tables go with it. The next read of one
+// says the table is not there, and the connection made again makes its tables afresh.
+TEST_P(ServerTempTables, ATableOfALostConnectionIsNotThereAfterItIsMadeAgain) {
+    c_->Execute("CREATE TABLE #t (N int)");
+    c_->Execute("INSERT INTO #t VALUES (1)");
+    const auto pid = c_->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
+    pg_->Admin("SELECT pg_terminate_backend(" + std::to_string(static_cast<long long>(pid)) + ", 10000)");
+    const std::string message = dbtest::Failure([&] { c_->Execute("SELECT * FROM #t"); });
+    EXPECT_NE(message.find("Invalid object name '#t'."), std::string::npos) << message;
+    c_->Execute("CREATE TABLE #t (N int)");
+    c_->Execute("INSERT INTO #t VALUES (2)");
+    EXPECT_EQ(Rows(*c_, "SELECT * FROM #t"), (std::vector<TempRow>{{"2"}}));
 }
 
 } // namespace

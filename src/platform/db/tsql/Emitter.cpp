@@ -440,8 +440,8 @@ private:
         }
         // The table is gone, and with it its numbering.
         void dropped(const std::string& t) {
-            if (last == Last::Identity && table == t) last = Last::Unknown;
-            if (scopeTable == t) scopeKept = false;
+            if (last == Last::Identity && EqualsNoCase(table, t)) last = Last::Unknown;
+            if (EqualsNoCase(scopeTable, t)) scopeKept = false;
         }
         bool operator==(const Inserted& o) const {
             return last == o.last && table == o.table && column == o.column && scopeTable == o.scopeTable &&
