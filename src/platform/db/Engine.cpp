@@ -562,17 +562,6 @@ public:
     // tbMedType) has the row number's column too, but the program gives its values.
     std::optional<std::vector<tsql::ColumnInfo>> sqliteColumns(const std::string& schema,
                                                                std::string_view table) const {
-        bool numbered = false;
-        {
-            const std::string sql = "SELECT 1 FROM " + QuoteName(schema) +
-                                    ".sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE AND "
-                                    "upper(sql) LIKE '%AUTOINCREMENT%'";
-            sqlite3_stmt* raw = nullptr;
-            if (sqlite3_prepare_v2(engine.db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
-            Stmt st(raw);
-            sqlite3_bind_text(st.get(), 1, table.data(), static_cast<int>(table.size()), SQLITE_TRANSIENT);
-            numbered = sqlite3_step(st.get()) == SQLITE_ROW;
-        }
         std::string sql = "PRAGMA " + QuoteName(schema) + ".table_info(" + QuoteName(table) + ")";
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(engine.db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
@@ -586,13 +575,19 @@ public:
             c.type = TypeFromDeclaration(declared);
             const bool key = sqlite3_column_int(st.get(), 5) > 0;
             keys += key ? 1 : 0;
-            c.identity = numbered && key && lower(declared) == "integer";
+            c.identity = key && lower(declared) == "integer";
             cols.push_back(std::move(c));
         }
         if (cols.empty()) return std::nullopt;
-        if (keys > 1)
-            for (auto& c : cols)
-                c.identity = false;
+        const std::string name(table);
+        for (auto& c : cols) {
+            int autoincrement = 0;
+            if (c.identity && (keys > 1 || sqlite3_table_column_metadata(engine.db_, schema.c_str(), name.c_str(),
+                                                                           c.name.c_str(), nullptr, nullptr, nullptr,
+                                                                           nullptr, &autoincrement) != SQLITE_OK))
+                autoincrement = 0;
+            c.identity = c.identity && autoincrement != 0;
+        }
         return cols;
     }
 
