@@ -136,6 +136,12 @@ const TempCase kTempCases[] = {
      "INSERT INTO #t VALUES ('x', 6);"
      "SELECT * FROM #t",
      {{"x", "6"}}},
+    {"an INSERT ... SELECT of no row: no identity value, though the connection inserted before",
+     "INSERT INTO Billing..tbBill (IDNum, Amount) VALUES ('8', 1);"
+     "CREATE TABLE #t (ID int IDENTITY, N int);"
+     "INSERT INTO #t (N) SELECT Visits FROM tbPeople WHERE Visits > 100;"
+     "SELECT SCOPE_IDENTITY(), @@IDENTITY",
+     {{"NULL", "NULL"}}},
     {"an IF that inserts in both branches alike leaves the identity known",
      "CREATE TABLE #t (ID int IDENTITY, N int);"
      "IF EXISTS (SELECT * FROM tbPeople WHERE Name = 'pena') INSERT INTO #t (N) VALUES (1) "

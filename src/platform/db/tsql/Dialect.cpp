@@ -115,8 +115,11 @@ public:
         }
     }
     // The row number of the connection's last insert; SQLite puts back the outer statement's once a
-    // trigger's inserts end.
-    std::string identity(const std::string&, const std::string&) const override { return "last_insert_rowid()"; }
+    // trigger's inserts end. An insert of no row leaves the number of an earlier insert, of any table.
+    std::string identity(const std::string& table, const std::string&, bool mayBeNone) const override {
+        if (mayBeNone) return "(SELECT rowid FROM " + table + " WHERE rowid = last_insert_rowid())";
+        return "last_insert_rowid()";
+    }
 };
 
 // ---- the database server ----
@@ -220,13 +223,14 @@ public:
     }
     // The table's own sequence, as this session last drew from it: a trigger's insert into another table
     // draws from another sequence (lastval() would give that one, or the hidden row number's).
-    std::string identity(const std::string& table, const std::string& column) const override {
+    std::string identity(const std::string& table, const std::string& column, bool mayBeNone) const override {
         // the column as stored (in lower case), which the function takes as written
         std::string stored(column);
         for (auto& c : stored)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return "currval(pg_get_serial_sequence(" + dialectQuoteText(table) + ", " + dialectQuoteText(stored) +
-               "))";
+        const std::string arguments = dialectQuoteText(table) + ", " + dialectQuoteText(stored);
+        if (mayBeNone) return "tsql_identity(" + arguments + ")";
+        return "currval(pg_get_serial_sequence(" + arguments + "))";
     }
 };
 
@@ -378,6 +382,14 @@ SELECT CASE WHEN concat(f) = '' THEN concat(s) ELSE
                    regexp_replace(concat(f), '([.\\+*?\[^\]$(){}=!<>|:#/-])', '\\\1', 'g'),
                    replace(concat(w), '\', '\\'), 'gi') END
 $$;
+
+-- The identity value this session last drew for a table's column; null when it has drawn none.
+CREATE OR REPLACE FUNCTION tsql_identity(t text, c text) RETURNS bigint LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    RETURN currval(pg_get_serial_sequence(t, c));
+EXCEPTION WHEN object_not_in_prerequisite_state THEN
+    RETURN NULL;
+END $$;
 
 CREATE OR REPLACE FUNCTION getdate() RETURNS timestamp(3) LANGUAGE sql VOLATILE
 AS 'SELECT CAST(clock_timestamp() AS timestamp(3))';

@@ -62,8 +62,9 @@ public:
     // identity column numbers the rows itself and is the table's key.
     virtual std::string columnType(SqlType type, bool identity) const = 0;
     // The identity value the connection's last insert into `table` (as a statement names it) gave its
-    // identity `column`, unaffected by what triggers inserted elsewhere.
-    virtual std::string identity(const std::string& table, const std::string& column) const = 0;
+    // identity `column`, unaffected by what triggers inserted elsewhere. mayBeNone: that insert may have
+    // inserted no row (INSERT ... SELECT), and no value is then NULL rather than another table's number.
+    virtual std::string identity(const std::string& table, const std::string& column, bool mayBeNone) const = 0;
 };
 
 const Dialect& SqliteDialect();

@@ -423,12 +423,14 @@ private:
         // connection's row number still tells it (no other insert since).
         std::string scopeTable, scopeColumn;
         bool scopeKept = false;
+        bool mayBeNone = false; // that insert was INSERT ... SELECT, which may have inserted no row
 
-        void identity(const std::string& t, const std::string& c) {
+        void identity(const std::string& t, const std::string& c, bool rowsFromSelect) {
             last = Last::Identity;
             table = scopeTable = t;
             column = scopeColumn = c;
             scopeKept = true;
+            mayBeNone = rowsFromSelect;
         }
         void plain() {
             last = Last::Plain;
@@ -445,7 +447,7 @@ private:
         }
         bool operator==(const Inserted& o) const {
             return last == o.last && table == o.table && column == o.column && scopeTable == o.scopeTable &&
-                   scopeColumn == o.scopeColumn && scopeKept == o.scopeKept;
+                   scopeColumn == o.scopeColumn && scopeKept == o.scopeKept && mayBeNone == o.mayBeNone;
         }
     };
 
@@ -455,7 +457,7 @@ private:
     Val lastIdentity() {
         switch (inserted_.last) {
         case Inserted::Last::Identity:
-            return make(d_.identity(inserted_.table, inserted_.column), SqlType::Integer);
+            return make(d_.identity(inserted_.table, inserted_.column, inserted_.mayBeNone), SqlType::Integer);
         case Inserted::Last::Plain:
             return make(d_.castInteger("NULL", SqlType::Integer), SqlType::Integer);
         case Inserted::Last::Nothing:
@@ -476,7 +478,7 @@ private:
         if (!inserted_.scopeKept)
             fail("SCOPE_IDENTITY() after another insert, a procedure call, a table dropped or an INSERT inside IF "
                  "is not supported.");
-        return make(d_.identity(inserted_.scopeTable, inserted_.scopeColumn), SqlType::Integer);
+        return make(d_.identity(inserted_.scopeTable, inserted_.scopeColumn, inserted_.mayBeNone), SqlType::Integer);
     }
 
     // ---- SELECT ----
@@ -710,7 +712,7 @@ private:
             cols.assign(fillable.begin(), fillable.begin() + static_cast<std::ptrdiff_t>(values));
         }
         if (identity)
-            inserted_.identity(n.sql, *identity);
+            inserted_.identity(n.sql, *identity, rows.has_value());
         else
             inserted_.plain();
         Scope scope;
