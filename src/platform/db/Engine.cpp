@@ -988,7 +988,20 @@ public:
         case K::Query:
             return runTranslated(t.sql, &t.columnTypes);
         case K::Command:
-            runTranslated(t.sql, nullptr);
+            if (t.undo.empty()) {
+                runTranslated(t.sql, nullptr);
+                return Recordset();
+            }
+            try {
+                runTranslated(t.sql, nullptr);
+            } catch (const Error&) {
+                try {
+                    runTranslated(t.undo, nullptr);
+                } catch (const Error&) {
+                    // the failure that stopped the command is the one to tell
+                }
+                throw;
+            }
             return Recordset();
         case K::Call:
             return call(t);

@@ -306,6 +306,18 @@ TEST_P(TempTables, AReadMayGatherRowsIntoATemporaryTable) {
     EXPECT_EQ(Rows(*c_, "SELECT count(*) FROM #p"), (std::vector<TempRow>{{"2"}}));
 }
 
+// SELECT ... INTO whose rows fail to convert leaves no table made, as SQL Server leaves none: the same
+// statement runs once the rows are right.
+TEST_P(TempTables, ASelectIntoThatFailsLeavesNoTable) {
+    const std::string message =
+        dbtest::Failure([&] { c_->Execute("SELECT Name, cast(Name as datetime) AS Seen INTO #p FROM tbPeople"); });
+    EXPECT_NE(message.find("Conversion failed"), std::string::npos) << message;
+    EXPECT_NE(dbtest::Failure([&] { c_->Execute("SELECT * FROM #p"); }).find("Invalid object name '#p'."),
+              std::string::npos);
+    c_->Execute("SELECT Name, cast(Born as datetime) AS Seen INTO #p FROM tbPeople WHERE Active = 0");
+    EXPECT_EQ(Rows(*c_, "SELECT * FROM #p"), (std::vector<TempRow>{{"Pena", "1/15/1990"}}));
+}
+
 // A temporary table made and filled inside a save that is undone: a save holds it as it holds any table.
 TEST_P(TempTables, ATemporaryTableMadeInsideAnUndoneSaveIsGone) {
     {

@@ -166,8 +166,10 @@ private:
         case Statement::Kind::Select: {
             if (!s.select->cores.empty() && !s.select->cores[0].into.empty()) {
                 t->kind = Translation::Kind::Command;
-                t->sql = selectInto(s);
+                std::string table;
+                t->sql = selectInto(s, table);
                 t->definesTable = true;
+                t->undo = "DROP TABLE IF EXISTS " + d_.temporaryTable(table);
                 break;
             }
             t->kind = Translation::Kind::Query;
@@ -372,10 +374,10 @@ private:
     }
 
     // SELECT ... INTO #name: a table made with the columns and types of the rows, then filled with them.
-    std::string selectInto(Statement& s) {
+    std::string selectInto(Statement& s, std::string& table) {
         std::vector<std::string> into = std::move(s.select->cores[0].into);
         s.select->cores[0].into.clear();
-        const std::string table = newTemporary(into, "SELECT ... INTO");
+        table = newTemporary(into, "SELECT ... INTO");
         auto q = select(*s.select, nullptr);
         std::string columns, names;
         for (std::size_t i = 0; i < q.columns.size(); ++i) {

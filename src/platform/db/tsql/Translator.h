@@ -71,6 +71,9 @@ struct Translation {
     // A Command that makes or drops a temporary table: the server cannot plan it without running it, and
     // the statements after it in its batch name a table that exists only once it has run.
     bool definesTable = false;
+    // Run when the Command fails part way: SELECT ... INTO makes its table and then fills it, and a failure
+    // of the filling must not leave the table made (as SQL Server leaves none).
+    std::string undo;
     // Names a temporary table: translated afresh each time, as the table may since have been made again
     // with other columns, or be gone with the connection that made it.
     bool temporary = false;
