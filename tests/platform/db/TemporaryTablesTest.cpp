@@ -108,6 +108,11 @@ const TempCase kTempCases[] = {
      "INSERT INTO #t (Name) SELECT Name FROM tbPeople WHERE Active = 1 ORDER BY Name;"
      "SELECT ID, Name, SCOPE_IDENTITY() FROM #t ORDER BY ID",
      {{"1", "dela Cruz", "3"}, {"2", "Ñañez", "3"}, {"3", "PEÑA", "3"}}},
+    {"INSERT ... SELECT stores whole numbers into money and numbers into text, and a CONVERT where asked",
+     "CREATE TABLE #t (Amount money, Label varchar(10), N int);"
+     "INSERT INTO #t SELECT Visits, Visits, cast(Score as int) FROM tbPeople WHERE Name = 'dela Cruz';"
+     "SELECT Amount + 0.5, Label + '|', N FROM #t",
+     {{"1.5", "1|", "2"}}},
     {"a temporary table joined to a stored one",
      "CREATE TABLE #names (Name varchar(30));"
      "INSERT INTO #names VALUES ('pena '), ('DELA CRUZ');"
@@ -228,6 +233,12 @@ const TempErrorCase kTempErrors[] = {
      "Column name 'Name' in table '#t' is specified more than once"},
     {"INTO in a later SELECT of a UNION", "SELECT Name FROM tbPeople UNION ALL SELECT Name INTO #t FROM tbPeople",
      "SELECT ... INTO is allowed only in the first SELECT"},
+    {"INSERT ... SELECT of a text into a number column", "CREATE TABLE #t (N int); INSERT INTO #t SELECT Name FROM tbPeople",
+     "INSERT ... SELECT gives column 'N' a value of another type; CONVERT it in the SELECT."},
+    {"INSERT ... SELECT of a date into a text column",
+     "CREATE TABLE #t (T varchar(30)); INSERT INTO #t SELECT Born FROM tbPeople", "gives column 'T' a value of another type"},
+    {"INSERT ... SELECT of a fraction into a whole-number column",
+     "CREATE TABLE #t (N int); INSERT INTO #t SELECT Score FROM tbPeople", "gives column 'N' a value of another type"},
     {"INSERT ... SELECT of more columns than named",
      "CREATE TABLE #t (N int); INSERT INTO #t (N) SELECT Visits, Score FROM tbPeople",
      "contains more items than the insert list"},

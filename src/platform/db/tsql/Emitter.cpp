@@ -727,6 +727,10 @@ private:
                      std::string(rows->columns.size() < cols.size() ? "fewer" : "more") +
                      " items than the insert list. The number of SELECT values must match the number of INSERT "
                      "columns.");
+            for (std::size_t i = 0; i < cols.size(); ++i)
+                if (!storesAsIs(columnType(n, cols[i]), rows->columns[i].type))
+                    fail("INSERT ... SELECT gives column '" + cols[i] + "' a value of another type; CONVERT it in "
+                         "the SELECT.");
             return sql + ") " + rows->sql;
         }
         sql += ") VALUES ";
@@ -748,6 +752,20 @@ private:
     }
 
     // ---- conversions ----
+
+    // A value of type `from` stored into a column of type `to` keeps its meaning on both backends without a
+    // conversion written out (a whole number into a money column, a number into a text one); text into a
+    // number or a date, a date into text, or a fraction into a whole number would be stored differently by
+    // each, or refused by one.
+    static bool storesAsIs(SqlType to, SqlType from) {
+        if (to == from || to == SqlType::Unknown || from == SqlType::Unknown || from == SqlType::Null) return true;
+        if (to == SqlType::Text) return from != SqlType::DateTime;
+        if (to == SqlType::Integer) return from == SqlType::Bit;
+        if (to == SqlType::Money || to == SqlType::Float)
+            return from == SqlType::Integer || from == SqlType::Bit || from == SqlType::Money ||
+                   from == SqlType::Float;
+        return false;
+    }
     Val dateLiteral(const std::string& text) const {
         auto iso = DateLiteralToIso(text);
         if (!iso)
