@@ -40,6 +40,11 @@ public:
     // row or it is null); throws as Admin does.
     std::string AdminValue(const std::string& sql) const;
 
+    // Stops the server at once as an administrator does (pg_ctl restart -m fast): every connection is ended,
+    // its open transaction undone, and the server starts again on the same port. "" when it is back, else
+    // why not.
+    std::string Restart() const;
+
     int port() const { return port_; }
     ~PgCluster();
 

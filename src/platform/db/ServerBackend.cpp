@@ -502,7 +502,7 @@ void ServerBackend::simple(const std::string& sql) {
     const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-        if (inTransaction) lostSave_ = true;
+        if (inTransaction && !reading_) lostSave_ = true;
         throw Error(LostConnectionMessage, sql);
     }
     fail(r.get(), sql, {});
@@ -567,8 +567,10 @@ ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::
     }
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(text));
     const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
-    // A value whose type the statement does not show (SELECT ?1): bound again as the program's type says.
-    if (!typedText && state && std::string(state) == "42P18") throw std::logic_error("untyped");
+    // A value whose type the statement does not show (SELECT ?1), or one the server guesses two types for (a
+    // column's value and a text function's argument): bound again as the program's type says.
+    if (!typedText && state && (std::string(state) == "42P18" || std::string(state) == "42P08"))
+        throw std::logic_error("untyped");
     std::map<std::string, std::string> names;
     ServerStatements(text, &names);
     fail(r.get(), text, names);
@@ -598,6 +600,7 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         }
         const bool inTransaction = InTransaction();
         const bool alone = !inTransaction && !st.control && !st.reads;
+        if (st.control && (startsWithWord(st.sql, "begin") || startsWithWord(st.sql, "start"))) reading_ = false;
         // Inside a transaction a failed statement undoes itself only, as on the embedded engine (the server
         // would otherwise refuse everything after it until the rollback): each runs under a savepoint.
         const bool guarded = (inTransaction || alone) && !st.control;
@@ -619,7 +622,7 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
                 if (alone) simple("COMMIT");
             } catch (const Error&) {
                 const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
-                if (!connected && inTransaction) lostSave_ = true;
+                if (!connected && inTransaction && !reading_) lostSave_ = true;
                 if (connected && alone && InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
                 if (connected && guarded && InTransaction())
                     PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
@@ -708,6 +711,7 @@ void ServerBackend::begin(const std::string& statement) {
 }
 
 void ServerBackend::BeginSave() {
+    reading_ = false;
     begin("BEGIN ISOLATION LEVEL READ COMMITTED");
     try {
         simple("SELECT pg_advisory_xact_lock(" + std::to_string(kSaveLockKey) + ")");
@@ -719,7 +723,9 @@ void ServerBackend::BeginSave() {
 }
 
 void ServerBackend::BeginRead() {
+    reading_ = false;
     begin("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    reading_ = true;
 }
 
 void ServerBackend::AddSpellings(std::string_view schemaText) {

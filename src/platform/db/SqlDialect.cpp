@@ -146,9 +146,11 @@ std::string SqlDialect::Greatest(std::string_view a, std::string_view b) const {
 
 std::string SqlDialect::LeadingInteger(std::string_view text) const {
     if (!server()) return sqlDialectCat({"CAST(", text, " AS INTEGER)"});
+    // A column's text keeps its collation through the cast, and the server's regular expressions take no
+    // case-insensitive one: the digits are read byte by byte.
     return sqlDialectCat({"CASE WHEN CAST(", text,
                           " AS text) IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(", text,
-                          " AS text) from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
+                          " AS text) COLLATE \"C\" from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
 }
 
 std::string SqlDialect::WholeOrZero(std::string_view column) const {
