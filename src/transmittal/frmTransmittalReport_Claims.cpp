@@ -172,6 +172,9 @@ void frmTransmittalReport::AddForTransmittal() {
         txtAdmNum.Text("");
         return;
     }
+    // The claim's stamp before what is read of it: a claim another workstation puts on a transmittal after
+    // these checks refuses the generation.
+    stamps_.Read(app::Connection(), TransmittalClaim(id));
     const bool refiled = chkRefiled.Value() == ui::vbChecked;
     if (const std::string tagged = app::GetTransmittalTagDate(id); !tagged.empty() && !refiled) {
         ui::MsgBox("Patients already transmitted.! " + tagged, ui::vbInformation, "MESSAGE");
@@ -197,7 +200,6 @@ void frmTransmittalReport::AddForTransmittal() {
     }
     // A number the claim carries from an earlier transmittal is cleared only when the claim is written into
     // the work table (AddPatientToGrid): a claim refused or unselected here keeps it.
-    stamps_.Read(app::Connection(), TransmittalClaim(id));
     if (!app::ClaimObject().OpenClaim(id)) {
         ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");

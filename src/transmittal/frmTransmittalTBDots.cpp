@@ -187,11 +187,13 @@ void frmTransmittalTBDots::cmdAdd_Click() {
     const std::string id = rt::Trim(txtAdmNum.Text());
     if (const int n = SearchFromList(id); n > 0)
         return Refuse(id + " is already in line number " + std::to_string(n) + ".");
+    // The claim's stamp before what is read of it: a claim another workstation puts on a transmittal after
+    // this check refuses the generation.
+    stamps_.Read(app::Connection(), TransmittalClaim(id));
     if (const std::string tagged = app::GetTransmittalTagDate(id); !tagged.empty())
         return Refuse("Patients already transmitted.! " + tagged);
     if (!isTBDotsPatient(id)) return Refuse("Record does not belong to TBDots Patient! ");
     suite::ClaimObject& claim = app::ClaimObject();
-    stamps_.Read(app::Connection(), TransmittalClaim(id));
     if (!claim.OpenClaim(id)) return Refuse("Record not found!");
     if (claim.Member.MemberNumber.empty()) return Refuse("You have not yet entered data for member.");
     // A claim read from the date's transmittal stays on it whatever the list shows: replacing its line
@@ -283,7 +285,10 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
                 "Select isnull(TransmittalNum,'') Number, convert(varchar(10), TransDate, 101) Day from "
                 "Medicare..tbMedPatient where IDNum = " +
                 db::Quote(id) + " and isnull(TagTransmittal,0) = 1 and TransDate is not null");
-            if (!rs.IsEOF() && (rs.Fields("Day").Text() != day || !rt::Trim(rs.Fields("Number").Text()).empty()))
+            // A claim typed in (not read from the date's transmittal) that is on one now was put there by
+            // another workstation, be it this very date's.
+            if (!rs.IsEOF() && (rs.Fields("Day").Text() != day || !rt::Trim(rs.Fields("Number").Text()).empty() ||
+                                !recorded_.count(id)))
                 taken += (taken.empty() ? "" : ", ") + id;
         }
         if (!taken.empty()) throw db::Error("These claims are already on a transmittal: " + taken + ".", {});
