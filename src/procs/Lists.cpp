@@ -41,7 +41,8 @@ const char* const kMarks = "K.TagDate AS TagDate, K.Filed AS isFiled ";
 std::string SearchFilter(const SqlDialect& d, bool byId, const char* idColumn, const std::string& search) {
     if (search.empty() && !byId) return "";
     return " AND " + (byId ? d.Like(idColumn, "?1 || '%'")
-                           : d.Like("replace(coalesce(K.LastName, ''), '''', ' ')", "replace(?1, '''', ' ') || '%'"));
+                           : d.Like(d.Replace("coalesce(K.LastName, '')", "''''", "' '"),
+                                    d.Replace("?1", "''''", "' '") + " || '%'"));
 }
 
 // Sex code: 2 male, 3 female, anything else everybody.

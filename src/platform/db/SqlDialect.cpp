@@ -176,6 +176,11 @@ std::string SqlDialect::Like(std::string_view value, std::string_view pattern, b
                           escape.empty() ? std::string(" ESCAPE ''") : esc, ")"});
 }
 
+std::string SqlDialect::Replace(std::string_view text, std::string_view find, std::string_view with) const {
+    if (server()) return sqlDialectCat({"replace(CAST((", text, ") AS text) COLLATE \"C\", ", find, ", ", with, ")"});
+    return sqlDialectCat({"replace(", text, ", ", find, ", ", with, ")"});
+}
+
 std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, bool negated) const {
     if (server())
         return sqlDialectCat(

@@ -240,7 +240,9 @@ TEST_P(CursorTest, AListOpenedInsideASaveEndsWithIt) {
     // The server's cursor went with the undone save, and its next read says so (the embedded engine's
     // statement reads on).
     const auto failure = dbtest::Failure([&] { undone.ReadAll(); });
-    if (OnServer()) EXPECT_EQ(failure, "The list was not read to its end before its transaction was undone.");
+    if (OnServer()) {
+        EXPECT_EQ(failure, "The list was not read to its end before its transaction was undone.");
+    }
     EXPECT_TRUE(undone.AtEnd());
     EXPECT_FALSE(c->InTransaction());
     EXPECT_EQ(c->engine().Query("SELECT count(*) FROM main.tbPeople").Fields(0).ToDouble(), kPeople + 1);
@@ -259,10 +261,11 @@ TEST_P(CursorTest, TwoListsReadSideBySide) {
     EXPECT_EQ(ServerCursors(), 0);
 }
 
-// A connection lost half-way through a list: the list's next read tells the clerk, and the next action
-// connects again.
-TEST_P(CursorTest, AConnectionLostHalfWayIsToldAndTheNextActionConnects) {
-    if (!OnServer()) GTEST_SKIP() << "only a server's connection can be lost";
+// A connection lost half-way through a list (the server's alone: the embedded engine has none to lose): the
+// list's next read tells the clerk, and the next action connects again.
+class CursorOnServer : public CursorTest {};
+
+TEST_P(CursorOnServer, AConnectionLostHalfWayIsToldAndTheNextActionConnects) {
     const auto pid = static_cast<long long>(c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble());
     auto cursor = c->OpenCursor("Test_PeopleFrom 0");
     EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
@@ -274,5 +277,6 @@ TEST_P(CursorTest, AConnectionLostHalfWayIsToldAndTheNextActionConnects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CursorTest, dbtest::Backends(), dbtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, CursorOnServer, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
 
 } // namespace
