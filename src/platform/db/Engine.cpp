@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <list>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/db/Busy.h"
@@ -546,19 +548,77 @@ public:
                 cols.push_back({std::move(name), type});
             return cols;
         }
-        std::string sql = "PRAGMA " + QuoteName(*canonical) + ".table_info(" + QuoteName(table) + ")";
+        return sqliteColumns(*canonical, table);
+    }
+
+    // A table's columns as SQLite describes them. The identity is the row number's own column declared
+    // AUTOINCREMENT (as the server's schema makes it one): a table whose one key is a whole number (Code of
+    // tbMedType) has the row number's column too, but the program gives its values.
+    std::optional<std::vector<tsql::ColumnInfo>> sqliteColumns(const std::string& schema,
+                                                               std::string_view table) const {
+        std::string sql = "PRAGMA " + QuoteName(schema) + ".table_info(" + QuoteName(table) + ")";
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(engine.db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
         Stmt st(raw);
         std::vector<tsql::ColumnInfo> cols;
+        int keys = 0;
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
             tsql::ColumnInfo c;
             c.name = columnText(st.get(), 1);
-            c.type = TypeFromDeclaration(columnText(st.get(), 2));
+            const std::string declared = columnText(st.get(), 2);
+            c.type = TypeFromDeclaration(declared);
+            const bool key = sqlite3_column_int(st.get(), 5) > 0;
+            keys += key ? 1 : 0;
+            c.identity = key && lower(declared) == "integer";
             cols.push_back(std::move(c));
         }
         if (cols.empty()) return std::nullopt;
+        const std::string name(table);
+        for (auto& c : cols) {
+            int autoincrement = 0;
+            if (c.identity && (keys > 1 || sqlite3_table_column_metadata(engine.db_, schema.c_str(), name.c_str(),
+                                                                           c.name.c_str(), nullptr, nullptr, nullptr,
+                                                                           nullptr, &autoincrement) != SQLITE_OK))
+                autoincrement = 0;
+            c.identity = c.identity && autoincrement != 0;
+        }
         return cols;
+    }
+
+    // The connection's own tables: SQLite's temp database; the server session's temporary schema.
+    std::optional<std::vector<tsql::ColumnInfo>> temporaryTable(std::string_view table) const override {
+        if (!engine.server_) return sqliteColumns("temp", table);
+        auto schema = engine.server_->Run("SELECT nspname FROM pg_catalog.pg_namespace WHERE oid = "
+                                          "pg_catalog.pg_my_temp_schema()",
+                                          {}, nullptr, nullptr);
+        if (schema.IsEOF()) return std::nullopt;
+        auto described = engine.server_->Columns(schema.Fields(0).Text(), std::string(table));
+        if (!described) return std::nullopt;
+        const auto identity = serverIdentity("pg_temp", table);
+        std::vector<tsql::ColumnInfo> cols;
+        for (auto& [name, type] : *described)
+            cols.push_back({name, type, identity && lower(name) == lower(*identity)});
+        return cols;
+    }
+
+    std::optional<std::string> identityColumn(std::string_view db, std::string_view table) const override {
+        auto canonical = database(db);
+        if (!canonical) return std::nullopt;
+        if (engine.server_) return serverIdentity(*canonical, table);
+        if (auto cols = sqliteColumns(*canonical, table))
+            for (auto& c : *cols)
+                if (c.identity) return c.name;
+        return std::nullopt;
+    }
+
+    // The server's identity column of a table other than the row number every table has there.
+    std::optional<std::string> serverIdentity(std::string_view schema, std::string_view table) const {
+        auto rs = engine.server_->Run(
+            "SELECT a.attname FROM pg_catalog.pg_attribute a WHERE a.attrelid = to_regclass($1) AND a.attnum > 0 "
+            "AND NOT a.attisdropped AND a.attidentity <> '' AND a.attname <> 'rowid'",
+            {rt::Value(QuoteName(lower(schema)) + "." + QuoteName(lower(table)))}, nullptr, nullptr);
+        if (rs.IsEOF()) return std::nullopt;
+        return engine.server_->Spelling(rs.Fields(0).Text());
     }
 
     std::optional<SqlType> function(std::string_view name) const override {
@@ -728,6 +788,32 @@ public:
         return true;
     }
 
+    // A save holds the Medicare file's lock, so no other save of the program holds another file's; yet a
+    // workstation that dies mid-save lets go of its files one at a time, and another program of the suite
+    // may write its own file. A save that has read such a file and now writes it is refused by SQLite at
+    // once, without waiting (waiting with the read lock held could deadlock against a writer that waits
+    // for it to go). The write, which changed nothing yet, is tried again for a short while: a lock let go
+    // in the meantime lets it through, and a writer truly waiting on this save gets its turn when the save
+    // gives up (then the clerk is told, and nothing was saved).
+    int writeAgainInSave(sqlite3_stmt* st, int rc) {
+        sqlite3* db = engine.db_;
+        if (sqlite3_stmt_readonly(st) || sqlite3_get_autocommit(db) ||
+            sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE)
+            return rc;
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(std::min(engine.busyMilliseconds_, kWriteAgainMilliseconds));
+        auto pause = std::chrono::milliseconds(1);
+        while ((rc & 0xff) == SQLITE_BUSY && !sqlite3_get_autocommit(db) &&
+               std::chrono::steady_clock::now() < deadline) {
+            sqlite3_reset(st);
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+            rc = sqlite3_step(st);
+        }
+        return rc;
+    }
+    static constexpr int kWriteAgainMilliseconds = 2000;
+
     // Binds the values and runs one statement to its end; its rows become `result` when it has columns,
     // else the rows it changed are added to `changed`. The caller resets the statement.
     void step(sqlite3_stmt* st, const std::vector<rt::Value>& params, const std::vector<SqlType>* types,
@@ -750,6 +836,7 @@ public:
             if (bindValue(st, i, params[i - 1]) != SQLITE_OK)
                 throw Error(sqlite3_errmsg(db), std::string(sql));
         int rc = sqlite3_step(st);
+        if ((rc & 0xff) == SQLITE_BUSY) rc = writeAgainInSave(st, rc);
         // The columns are read after the first step: a statement SQLite prepared again (another
         // connection changed the schema) describes its columns only then.
         int ncol = sqlite3_column_count(st);
@@ -922,7 +1009,20 @@ public:
         case K::Query:
             return runTranslated(t.sql, &t.columnTypes);
         case K::Command:
-            runTranslated(t.sql, nullptr);
+            if (t.undo.empty()) {
+                runTranslated(t.sql, nullptr);
+                return Recordset();
+            }
+            try {
+                runTranslated(t.sql, nullptr);
+            } catch (const Error&) {
+                try {
+                    runTranslated(t.undo, nullptr);
+                } catch (const Error&) {
+                    // the failure that stopped the command is the one to tell
+                }
+                throw;
+            }
             return Recordset();
         case K::Call:
             return call(t);
@@ -948,8 +1048,11 @@ public:
         }
     }
 
-    void prepareTranslation(const tsql::Translation& t) {
+    // False after a step that makes or drops a temporary table: it is not planned, and neither is what follows
+    // it in its batch (it names a table that exists only once the step has run).
+    bool prepareTranslation(const tsql::Translation& t) {
         using K = tsql::Translation::Kind;
+        if (t.definesTable) return false;
         switch (t.kind) {
         case K::Query:
         case K::Command:
@@ -962,18 +1065,18 @@ public:
         case K::Call:
             break;
         case K::Batch:
-            prepareSteps(t.steps);
-            break;
+            return prepareSteps(t.steps);
         }
+        return true;
     }
 
-    void prepareSteps(const std::vector<tsql::BatchStep>& steps) {
+    bool prepareSteps(const std::vector<tsql::BatchStep>& steps) {
         for (const auto& step : steps) {
-            if (step.condition) prepareTranslation(*step.condition);
-            if (step.statement) prepareTranslation(*step.statement);
-            prepareSteps(step.thenSteps);
-            prepareSteps(step.elseSteps);
+            if (step.condition && !prepareTranslation(*step.condition)) return false;
+            if (step.statement && !prepareTranslation(*step.statement)) return false;
+            if (!prepareSteps(step.thenSteps) || !prepareSteps(step.elseSteps)) return false;
         }
+        return true;
     }
 
     Engine& engine;
@@ -1240,6 +1343,7 @@ std::size_t Engine::CachedStatementCount() const {
 
 void Engine::SetBusyTimeout(int milliseconds) {
     if (server_) return server_->SetLockTimeout(milliseconds);
+    busyMilliseconds_ = milliseconds;
     sqlite3_busy_timeout(db_, milliseconds);
 }
 
