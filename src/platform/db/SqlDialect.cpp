@@ -1,5 +1,11 @@
 #include "platform/db/SqlDialect.h"
 
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/db/ServerBackend.h"
+#include "platform/runtime/Text.h"
+
 namespace db {
 
 namespace {
@@ -176,6 +182,11 @@ std::string SqlDialect::Like(std::string_view value, std::string_view pattern, b
                           escape.empty() ? std::string(" ESCAPE ''") : esc, ")"});
 }
 
+std::string SqlDialect::Replace(std::string_view text, std::string_view find, std::string_view with) const {
+    if (server()) return sqlDialectCat({"replace(CAST((", text, ") AS text) COLLATE \"C\", ", find, ", ", with, ")"});
+    return sqlDialectCat({"replace(", text, ", ", find, ", ", with, ")"});
+}
+
 std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, bool negated) const {
     if (server())
         return sqlDialectCat(
@@ -244,6 +255,10 @@ std::string SqlDialect::IndexHint(std::string_view index) const {
     return server() ? std::string() : sqlDialectCat({" INDEXED BY ", index});
 }
 
+std::string SqlDialect::OrderedJoin() const {
+    return server() ? "JOIN" : "CROSS JOIN";
+}
+
 std::string SqlDialect::ColumnExists(std::string_view table, std::string_view column) const {
     if (server())
         return sqlDialectCat(
@@ -252,6 +267,59 @@ std::string SqlDialect::ColumnExists(std::string_view table, std::string_view co
              table, "') AND lower(column_name) = lower('", column, "'))"});
     return sqlDialectCat(
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
+}
+
+// The server's text of a trigger's body, and a mark of what the trigger is made from (its name, event, table
+// and body): a trigger function holding the mark was made from these texts.
+struct SqlDialectServerTrigger {
+    std::string body;
+    std::string mark;
+};
+
+SqlDialectServerTrigger sqlDialectServerTrigger(std::string_view name, std::string_view event, std::string_view table,
+                                                std::string_view body) {
+    SqlDialectServerTrigger t;
+    // The body is a literal of the function's: it is made the server's here, as the server's one pass makes
+    // a statement's (which leaves literals alone).
+    for (const auto& st : ServerStatements(body))
+        t.body += st.sql + "; ";
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (std::string_view part : {name, event, table, std::string_view(t.body)}) {
+        for (unsigned char c : part)
+            h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xffu) * 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    t.mark = std::string("/* medicare ") + hex + " */";
+    return t;
+}
+
+std::string SqlDialect::Trigger(std::string_view name, std::string_view event, std::string_view table,
+                                std::string_view body) const {
+    if (!server())
+        return sqlDialectCat({"CREATE TEMP TRIGGER IF NOT EXISTS ", name, " AFTER ", event, " ON ", table, " BEGIN ",
+                              body, " END; "});
+    // The names the body leaves unqualified are found as the program's sessions find them, whoever writes.
+    const auto t = sqlDialectServerTrigger(name, event, table, body);
+    return sqlDialectCat({"CREATE OR REPLACE FUNCTION medicare.", name,
+                          "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ ",
+                          t.mark, " BEGIN ", t.body, "RETURN NULL; END $medicare_trigger$; CREATE OR REPLACE TRIGGER ",
+                          name, " AFTER ", event, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION medicare.", name,
+                          "(); "});
+}
+
+std::string SqlDialect::TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
+                                       std::string_view body) const {
+    const std::string lowered = rt::LCase(name);
+    if (!server())
+        return sqlDialectCat({"SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND name = '", lowered,
+                              "' COLLATE NOCASE"});
+    const auto t = sqlDialectServerTrigger(name, event, table, body);
+    return sqlDialectCat({"SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid "
+                          "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'medicare' AND "
+                          "t.tgname = '",
+                          lowered, "' AND p.proname = '", lowered, "' AND strpos(p.prosrc, '", t.mark, "') > 0"});
 }
 
 } // namespace db

@@ -72,6 +72,9 @@ public:
     // one.
     std::string Like(std::string_view value, std::string_view pattern, bool negated = false,
                      std::string_view escape = {}) const;
+    // Every `find` in `text` replaced by `with`, matched case-sensitively (the server's case-insensitive
+    // comparison finds no substrings: the text is searched byte for byte there).
+    std::string Replace(std::string_view text, std::string_view find, std::string_view with) const;
     // Case-sensitive wildcard match of a value against a constant pattern written as a file-name pattern
     // (* any run, ? one character, [0-9] and [^0-9] classes); `negated` for the opposite.
     std::string Glob(std::string_view value, std::string_view pattern, bool negated = false) const;
@@ -102,8 +105,25 @@ public:
     // A hint that the query walk the named index of its table (after the table and its alias); the server
     // plans on its own.
     std::string IndexHint(std::string_view index) const;
+    // The join keyword of an inner join (its ON follows) that the embedded engine walks in the order written,
+    // the left side first; the server plans its own order.
+    std::string OrderedJoin() const;
     // A condition: the Medicare database's table `table` has a column `column` (both plain names).
     std::string ColumnExists(std::string_view table, std::string_view column) const;
+
+    // --- triggers ---
+    // The statements that make a trigger `name` running `body` (statements of the routines' SQL, each ending
+    // in ';', the row as NEW and OLD) after `event` ("INSERT", "DELETE", "UPDATE OF a, b") on each row of
+    // `table`, in the writing statement's transaction. The embedded engine's is the connection's own (TEMP,
+    // made at each opening when missing: it may span the attached databases); the server's is the database's,
+    // a trigger function of that name in the Medicare schema with the trigger that calls it, made again in
+    // its place.
+    std::string Trigger(std::string_view name, std::string_view event, std::string_view table,
+                        std::string_view body) const;
+    // A query giving one row when the trigger the same Trigger(...) makes is in place as it makes it (on the
+    // server, made from the same texts; on the embedded engine, made by this connection).
+    std::string TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
+                               std::string_view body) const;
 
 private:
     explicit SqlDialect(Kind kind) : kind_(kind) {}

@@ -130,6 +130,9 @@ const std::vector<Rule>& Rules() {
         {"TEMP TRIGGER", R"(\bTEMP(ORARY)?\s+TRIGGER\b)", true, "a trigger of the schema"},
         {"BEGIN IMMEDIATE / EXCLUSIVE", R"(\bBEGIN\s+(IMMEDIATE|EXCLUSIVE|DEFERRED)\b)", true,
          "Engine::BeginSave"},
+        {"CROSS JOIN", R"(\bCROSS\s+JOIN\b)", true, "dialect OrderedJoin, or JOIN (the server takes no ON after it)"},
+        {"replace()", R"(\breplace\s*\()", true,
+         "dialect Replace (the server finds no substring in a case-insensitive text)"},
     };
     return rules;
 }
@@ -207,16 +210,16 @@ std::vector<Finding> Scan(const std::string& file, const std::string& source) {
     return out;
 }
 
-// What stays in the embedded engine's dialect for now, each with its reason: the lists' kept rows are kept
-// by triggers of the connection (TEMP), as they span two database files, and filled once under the file's
-// write lock; a server keeps them by triggers of its schema, which its schema step makes.
+// What stays in the embedded engine's dialect for now, each with its reason: the member and employer searches
+// and the Claim Form 1's employer still replace() in case-insensitive numbers, which the server refuses once
+// a row is searched.
 struct Allowed {
     const char* file;
     const char* construct;
 };
-const Allowed kEmbeddedOnly[] = {
-    {"Lists.cpp", "TEMP TRIGGER"},
-    {"Lists.cpp", "BEGIN IMMEDIATE / EXCLUSIVE"},
+const std::vector<Allowed> kEmbeddedOnly = {
+    {"Admin.cpp", "replace()"},
+    {"Form1.cpp", "replace()"},
 };
 
 bool IsAllowed(const Finding& f) {
