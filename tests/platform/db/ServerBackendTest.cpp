@@ -6,6 +6,7 @@
 #include "platform/db/Busy.h"
 #include "platform/db/ServerBackend.h"
 #include "platform/db/ServerSchema.h"
+#include "platform/db/tsql/Translator.h"
 #include "support/PgCluster.h"
 
 namespace {
