@@ -146,9 +146,11 @@ std::string SqlDialect::Greatest(std::string_view a, std::string_view b) const {
 
 std::string SqlDialect::LeadingInteger(std::string_view text) const {
     if (!server()) return sqlDialectCat({"CAST(", text, " AS INTEGER)"});
+    // A column's text keeps its collation through the cast, and the server's regular expressions take no
+    // case-insensitive one: the digits are read byte by byte.
     return sqlDialectCat({"CASE WHEN CAST(", text,
                           " AS text) IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(", text,
-                          " AS text) from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
+                          " AS text) COLLATE \"C\" from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
 }
 
 std::string SqlDialect::WholeOrZero(std::string_view column) const {
@@ -174,6 +176,11 @@ std::string SqlDialect::Like(std::string_view value, std::string_view pattern, b
                           escape.empty() ? std::string(" ESCAPE ''") : esc, ")"});
 }
 
+std::string SqlDialect::Replace(std::string_view text, std::string_view find, std::string_view with) const {
+    if (server()) return sqlDialectCat({"replace(CAST((", text, ") AS text) COLLATE \"C\", ", find, ", ", with, ")"});
+    return sqlDialectCat({"replace(", text, ", ", find, ", ", with, ")"});
+}
+
 std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, bool negated) const {
     if (server())
         return sqlDialectCat(
@@ -186,7 +193,9 @@ std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, b
 }
 
 std::string SqlDialect::Position(std::string_view text, std::string_view needle) const {
-    return server() ? sqlDialectCat({"strpos(", text, ", ", needle, ")"})
+    // Byte for byte, as the embedded engine's instr (a column's case-insensitive collation takes no search).
+    return server() ? sqlDialectCat({"strpos(CAST(", text, " AS text) COLLATE \"C\", CAST(", needle,
+                                     " AS text) COLLATE \"C\")"})
                     : sqlDialectCat({"instr(", text, ", ", needle, ")"});
 }
 

@@ -72,6 +72,9 @@ public:
     // one.
     std::string Like(std::string_view value, std::string_view pattern, bool negated = false,
                      std::string_view escape = {}) const;
+    // Every `find` in `text` replaced by `with`, matched case-sensitively (the server's case-insensitive
+    // comparison finds no substrings: the text is searched byte for byte there).
+    std::string Replace(std::string_view text, std::string_view find, std::string_view with) const;
     // Case-sensitive wildcard match of a value against a constant pattern written as a file-name pattern
     // (* any run, ? one character, [0-9] and [^0-9] classes); `negated` for the opposite.
     std::string Glob(std::string_view value, std::string_view pattern, bool negated = false) const;

@@ -111,6 +111,7 @@ const std::vector<Rule>& Rules() {
         {"GLOB / REGEXP", R"(\b(GLOB|REGEXP)\b)", true, "dialect Glob"},
         {"LIKE", R"(\bLIKE\b)", true, "dialect Like (the engines match case and blanks differently)"},
         {"instr", R"(\binstr\s*\()", true, "dialect Position"},
+        {"replace()", R"(\breplace\s*\()", true, "dialect Replace (a case-insensitive column takes no search)"},
         {"char()", R"(\bchar\s*\()", true, "dialect Chr"},
         {"json", R"(\bjson\w*\s*\()", true, "dialect JsonRows, JsonItem, JsonRowNumber"},
         {"iif / total / typeof", R"(\b(iif|total|typeof)\s*\()", true,
