@@ -35,6 +35,8 @@ public:
                                                          std::string_view table) const = 0;
     // The result type of a registered scalar user function, or nullopt when there is none.
     virtual std::optional<SqlType> function(std::string_view name) const = 0;
+    // The declared types of a registered scalar user function's arguments; none when they are not known.
+    virtual std::vector<SqlType> functionArguments(std::string_view) const { return {}; }
 };
 
 struct Translation;
