@@ -41,7 +41,8 @@ const char* const kMarks = "K.TagDate AS TagDate, K.Filed AS isFiled ";
 std::string SearchFilter(const SqlDialect& d, bool byId, const char* idColumn, const std::string& search) {
     if (search.empty() && !byId) return "";
     return " AND " + (byId ? d.Like(idColumn, "?1 || '%'")
-                           : d.Like("replace(coalesce(K.LastName, ''), '''', ' ')", "replace(?1, '''', ' ') || '%'"));
+                           : d.Like(d.Replace("coalesce(K.LastName, '')", "''''", "' '"),
+                                    d.Replace("?1", "''''", "' '") + " || '%'"));
 }
 
 // Sex code: 2 male, 3 female, anything else everybody.
@@ -180,9 +181,9 @@ const char* const kKeptAgain =
     "DcrDate = excluded.DcrDate, TransmittalNum = excluded.TransmittalNum, RefiledNum = excluded.RefiledNum, "
     "TagDate = excluded.TagDate, Filed = excluded.Filed";
 
-std::string KeptComputed(const std::string& ids) {
-    const std::string computed =
-        "FROM (" + ids + ") I CROSS JOIN main.tbMedActual X ON X.IDNum = I.IDNum ";
+std::string KeptComputed(const SqlDialect& d, const std::string& ids) {
+    const std::string join = " " + d.OrderedJoin() + " ";
+    const std::string computed = "FROM (" + ids + ") I" + join + "main.tbMedActual X ON X.IDNum = I.IDNum ";
     const std::string listed = "coalesce(X.UserID, '') <> '' AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
                                "WHERE MP.IDNum = X.IDNum AND coalesce(MP.TransmittalNum, '') <> '')";
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
@@ -190,9 +191,9 @@ std::string KeptComputed(const std::string& ids) {
            "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + " FROM ("
            "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
            "X.UserID AS UserID, X.LastComputed AS LastComputed " +
-           computed + "CROSS JOIN patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
+           computed + d.OrderedJoin() + " patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
            " UNION ALL SELECT X.IDNum, 2, O.HospNum, O.HospNum, X.UserID, X.LastComputed " + computed +
-           "CROSS JOIN patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " + listed + ") Q "
+           d.OrderedJoin() + " patient_data.tbOutPatient O ON O.IDNum = X.IDNum WHERE " + listed + ") Q "
            "LEFT JOIN patient_data.tbMaster M ON M.HospNum = Q.HospNum "
            "LEFT JOIN main.tbMedPatient MP ON MP.IDNum = Q.IDNum WHERE TRUE" + kKeptAgain + ";";
 }
@@ -203,7 +204,7 @@ std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
            "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
            "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + " FROM (" +
            ids +
-           ") I CROSS JOIN main.tbMedPatient MP ON MP.IDNum = I.IDNum "
+           ") I " + d.OrderedJoin() + " main.tbMedPatient MP ON MP.IDNum = I.IDNum "
            "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
            "LEFT JOIN patient_data.tbOutPatient O ON O.IDNum = MP.IDNum "
            "LEFT JOIN patient_data.tbMaster M ON M.HospNum = coalesce(P.HospNum, O.HospNum, MP.HospNum) "
@@ -212,13 +213,14 @@ std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
 }
 // The claims `ids` kept again from scratch.
 std::string KeepAgain(const SqlDialect& d, const std::string& ids) {
-    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(ids) + " " + KeptPosted(d, ids);
+    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(d, ids) + " " + KeptPosted(d, ids);
 }
 
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
 // (posted, direct filer, hospital number), its admission or visit (which patient), and the patient's name.
-// The triggers are the connection's own (TEMP), as they span Medicare and Patient_Data; they run in the
-// writing statement's transaction, so a write undone takes its kept rows with it.
+// The triggers run in the writing statement's transaction, so a write undone takes its kept rows with it. On
+// the embedded engine they are the connection's own (TEMP), as they span Medicare and Patient_Data; on the
+// server, the database's own, made again at each opening from the same texts.
 void KeepListsReady(Engine& e) {
     // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
     // nothing to keep.
@@ -239,12 +241,10 @@ void KeepListsReady(Engine& e) {
     int n = 0;
     for (const auto& w : claims) {
         const std::string name = "tr_tbMedListed_" + std::to_string(++n);
-        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_i AFTER INSERT ON " + w.table + " BEGIN " +
-               KeepAgain(d, "SELECT NEW.IDNum AS IDNum") + " END; ";
-        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_d AFTER DELETE ON " + w.table + " BEGIN " +
-               KeepAgain(d, "SELECT OLD.IDNum AS IDNum") + " END; ";
-        sql += "CREATE TEMP TRIGGER IF NOT EXISTS " + name + "_u AFTER UPDATE OF " + w.columns + " ON " +
-               w.table + " BEGIN " + KeepAgain(d, "SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum") + " END; ";
+        sql += d.Trigger(name + "_i", "INSERT", w.table, KeepAgain(d, "SELECT NEW.IDNum AS IDNum"));
+        sql += d.Trigger(name + "_d", "DELETE", w.table, KeepAgain(d, "SELECT OLD.IDNum AS IDNum"));
+        sql += d.Trigger(name + "_u", std::string("UPDATE OF ") + w.columns, w.table,
+                         KeepAgain(d, "SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum"));
     }
     // A patient's name, sex (or number) written: what is kept of him with his claims follows.
     auto of = [](const char* column) {
@@ -253,23 +253,25 @@ void KeepListsReady(Engine& e) {
     };
     const std::string names = "UPDATE tbMedListed SET " + of("LastName") + ", " + of("FirstName") + ", " +
                               of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN ";
-    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_i AFTER INSERT ON patient_data.tbMaster BEGIN " +
-           names + "(NEW.HospNum); END; ";
-    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_d AFTER DELETE ON patient_data.tbMaster BEGIN " +
-           names + "(OLD.HospNum); END; ";
-    sql += "CREATE TEMP TRIGGER IF NOT EXISTS tr_tbMedListed_names_u AFTER UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex "
-           "ON patient_data.tbMaster BEGIN " +
-           names + "(OLD.HospNum, NEW.HospNum); END;";
-    e.Exec(sql);
+    sql += d.Trigger("tr_tbMedListed_names_i", "INSERT", "patient_data.tbMaster", names + "(NEW.HospNum);");
+    sql += d.Trigger("tr_tbMedListed_names_d", "DELETE", "patient_data.tbMaster", names + "(OLD.HospNum);");
+    sql += d.Trigger("tr_tbMedListed_names_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex",
+                     "patient_data.tbMaster", names + "(OLD.HospNum, NEW.HospNum);");
+    const bool server = e.OnServer();
+    if (!server) e.Exec(sql);
 
     // The first opening after the table was made fills it for the claims already kept, once (another
-    // program opening the folder at the same time waits for the write lock and finds it done).
-    if (e.Query("SELECT 1 FROM main.tbMedListedFill LIMIT 1").IsEOF()) return;
-    e.Exec("BEGIN IMMEDIATE");
+    // program opening the folder, or the server, at the same time waits for the save lock and finds it
+    // done). The server's triggers are made again in the same save, so a workstation never writes a claim
+    // between a trigger of an older program and its fill.
+    const char* const pending = "SELECT 1 FROM main.tbMedListedFill LIMIT 1";
+    if (!server && e.Query(pending).IsEOF()) return;
+    e.BeginSave();
     try {
-        if (!e.Query("SELECT 1 FROM main.tbMedListedFill LIMIT 1").IsEOF()) {
+        if (server) e.Exec(sql);
+        if (!e.Query(pending).IsEOF()) {
             e.Exec("DELETE FROM main.tbMedListed; " +
-                   KeptComputed("SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +
+                   KeptComputed(d, "SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +
                    KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " DELETE FROM main.tbMedListedFill;");
         }
         e.Exec("COMMIT");

@@ -16,6 +16,7 @@ Cursor::~Cursor() = default;
 
 void Cursor::Step(std::size_t upTo) {
     try {
+        if (source_ && rows_.size() < upTo) source_->Expect(upTo - rows_.size());
         while (source_ && rows_.size() < upTo) {
             Recordset::Row row;
             if (!source_->Next(row)) {

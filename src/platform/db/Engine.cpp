@@ -334,23 +334,6 @@ std::string fileUri(const std::filesystem::path& p) {
 
 std::atomic<unsigned> memoryCounter{0};
 
-// A result the server sent whole, handed out row by row as a cursor hands out a statement's rows (the server's
-// own paging of a list is still to come).
-class ReadRows : public Cursor::Source {
-public:
-    explicit ReadRows(Recordset rows) : rows_(std::move(rows)) {}
-    const std::vector<Column>& Columns() const override { return rows_.Columns(); }
-    bool Next(Recordset::Row& row) override {
-        if (next_ >= rows_.Rows().size()) return false;
-        row = rows_.Rows()[next_++];
-        return true;
-    }
-
-private:
-    Recordset rows_;
-    std::size_t next_ = 0;
-};
-
 // Copies a database file, as it is, into an open database (SQLite's online backup, which reads the file under
 // its read lock). The file must exist: a missing one is an error, not an empty database.
 void copyDatabase(const std::filesystem::path& file, sqlite3* into) {
@@ -525,6 +508,15 @@ std::map<std::string, ConnectionSetup>& connectionSetups() {
 void RegisterConnectionSetup(std::string_view name, ConnectionSetup setup) {
     std::lock_guard lock(registryMutex());
     connectionSetups()[lower(name)] = std::move(setup);
+}
+
+// The set-ups registered so far, in the order of their names.
+static std::vector<ConnectionSetup> registeredSetups() {
+    std::vector<ConnectionSetup> setups;
+    std::lock_guard lock(registryMutex());
+    for (const auto& [key, setup] : connectionSetups())
+        setups.push_back(setup);
+    return setups;
 }
 
 // ---- the engine ---------------------------------------------------------------------------------------
@@ -1028,8 +1020,9 @@ Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& sch
     // The functions of one query are the server's own; a C++ function has no place there.
     InstallServerFunctions(*server_, installed);
     translator_ = std::make_unique<tsql::Translator>(*impl_, tsql::PostgresDialect(), "medicare");
-    // The connection set-ups are the embedded engine's (temporary triggers of SQLite); the server's schema
-    // keeps its own.
+    // The set-ups keep the server's own triggers (made once, kept there) as they make the embedded engine's.
+    for (const auto& setup : registeredSetups())
+        setup(*this);
     std::lock_guard lock(liveMutex());
     liveEngines().push_back(this);
     rt::SetTransactionProbe(&anyEngineInTransaction);
@@ -1113,14 +1106,8 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
     sqlite3_set_authorizer(db_, &Impl::authorize, impl_.get());
     translator_ = std::make_unique<tsql::Translator>(*impl_, tsql::SqliteDialect(), "medicare");
 
-    std::vector<ConnectionSetup> setups;
-    {
-        std::lock_guard lock(registryMutex());
-        for (const auto& [key, setup] : connectionSetups())
-            setups.push_back(setup);
-    }
     try {
-        for (const auto& setup : setups)
+        for (const auto& setup : registeredSetups())
             setup(*this);
         SaveLockStatement(); // chosen now, once the connection's temporary triggers are in place
     } catch (...) {
@@ -1177,16 +1164,21 @@ Cursor Engine::OpenCursor(std::string_view tsql) {
     try {
         auto t = translator_->Translate(tsql);
         using K = tsql::Translation::Kind;
+        // On the server a query is a cursor of the server's, fetched as far as it is read.
+        auto onServer = [&](const std::string& sql, const std::vector<rt::Value>& params,
+                            const std::vector<SqlType>& types) {
+            const auto* known = types.empty() ? nullptr : &types;
+            if (auto source = server_->OpenCursor(sql, params, known)) return Cursor(std::move(source));
+            return Cursor(server_->Run(sql, params, known, nullptr));
+        };
         if (t->kind == K::Query) {
-            if (server_) return Cursor(std::make_unique<ReadRows>(impl_->runTranslation(*t)));
+            if (server_) return onServer(t->sql, {}, t->columnTypes);
             return impl_->openCursor(t->sql, {}, t->columnTypes);
         }
         if (t->kind == K::Call)
             if (const QueryProcedure* q = FindQueryProcedure(t->procedure)) {
                 ProcQuery query = (*q)(*this, t->arguments);
-                if (server_)
-                    return Cursor(std::make_unique<ReadRows>(
-                        Query(query.sql, query.params, query.types.empty() ? nullptr : &query.types)));
+                if (server_) return onServer(query.sql, query.params, query.types);
                 return impl_->openCursor(query.sql, query.params, query.types);
             }
         return Cursor(impl_->runTranslation(*t));

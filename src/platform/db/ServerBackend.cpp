@@ -298,6 +298,15 @@ bool onlyBlanks(std::string_view s) {
     return true;
 }
 
+// COMMIT, END, ROLLBACK or ABORT of the whole transaction (not ROLLBACK TO a savepoint).
+bool endsTransaction(std::string_view sql) {
+    if (startsWithWord(sql, "commit") || startsWithWord(sql, "end") || startsWithWord(sql, "abort")) return true;
+    if (!startsWithWord(sql, "rollback")) return false;
+    std::string rest = lowerOf(sql);
+    rest = rest.substr(rest.find("rollback") + 8);
+    return !startsWithWord(rest, "to") && !startsWithWord(rest, "work to") && !startsWithWord(rest, "transaction to");
+}
+
 } // namespace
 
 // ---- the one pass ---------------------------------------------------------------------------------------
@@ -421,6 +430,60 @@ std::vector<ServerStatement> ServerStatements(std::string_view s, std::map<std::
     return out;
 }
 
+// Rows fetched from a cursor of the server's, handed out one at a time; the cursor itself is the backend's
+// to open, fetch from and close.
+class ServerBackend::Portal : public Cursor::Source {
+public:
+    Portal(ServerBackend& backend, std::string name, std::string text)
+        : backend_(&backend), name_(std::move(name)), text_(std::move(text)) {}
+    Portal(const Portal&) = delete;
+    Portal& operator=(const Portal&) = delete;
+    ~Portal() override {
+        if (backend_) backend_->closePortal(*this);
+    }
+    const std::vector<Column>& Columns() const override { return shape_.columns; }
+    void Expect(std::size_t rows) override { expected_ = rows; }
+    bool Next(Recordset::Row& row) override {
+        if (next_ >= rows_.size()) {
+            rows_.clear();
+            next_ = 0;
+            if (!failure_.empty()) throw Error(failure_, text_);
+            if (!open_ || !backend_) return false;
+            backend_->fetch(*this, expected_ ? expected_ : kBatch);
+            if (rows_.empty()) return false;
+        }
+        row = std::move(rows_[next_++]);
+        if (expected_ && expected_ != kAll) --expected_;
+        return true;
+    }
+    // The cursor is gone on the server with its connection: what was fetched is still read, then `why`.
+    void lose(const std::string& why) {
+        open_ = false;
+        failure_ = why;
+    }
+    void orphan() {
+        open_ = false;
+        backend_ = nullptr;
+    }
+
+    // Asked for without a count (a reader stepping on its own), rows come this many at a time.
+    static constexpr std::size_t kBatch = 100;
+    // More than any list holds: the rest.
+    static constexpr std::size_t kAll = std::size_t{1} << 40;
+
+private:
+    friend class ServerBackend;
+    ServerBackend* backend_;
+    std::string name_;
+    std::string text_;
+    Shape shape_;
+    std::vector<Recordset::Row> rows_; // fetched, not yet handed out from next_ on
+    std::size_t next_ = 0;
+    std::size_t expected_ = 0;
+    bool open_ = true;    // the server still holds the cursor
+    std::string failure_; // why the rows after those fetched cannot be read
+};
+
 // ---- the connection ---------------------------------------------------------------------------------
 
 ServerBackend::ServerBackend(const ServerAddress& address) : address_(address) {
@@ -428,6 +491,8 @@ ServerBackend::ServerBackend(const ServerAddress& address) : address_(address) {
 }
 
 ServerBackend::~ServerBackend() {
+    for (Portal* p : portals_)
+        p->orphan();
     if (conn_) PQfinish(conn_);
 }
 
@@ -471,6 +536,11 @@ std::string serverCannotConnect(const ServerAddress& address, const std::string&
 } // namespace
 
 void ServerBackend::connect() {
+    // The cursors of the connection go with it.
+    for (Portal* p : portals_)
+        p->lose(LostConnectionMessage);
+    portals_.clear();
+    cursorTransaction_ = false;
     if (conn_) {
         PQfinish(conn_);
         conn_ = nullptr;
@@ -539,6 +609,10 @@ void ServerBackend::ensureConnected() {
 }
 
 bool ServerBackend::InTransaction() const {
+    return !cursorTransaction_ && rawInTransaction();
+}
+
+bool ServerBackend::rawInTransaction() const {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return false;
     const auto status = PQtransactionStatus(conn_);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
@@ -632,6 +706,50 @@ ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::
     fail(r.get(), text, names);
 }
 
+ServerBackend::Shape ServerBackend::shapeOf(const pg_result* rows, const std::map<std::string, std::string>& names,
+                                            const std::vector<SqlType>* types) const {
+    Shape shape;
+    const int ncol = PQnfields(rows);
+    // A table's row number (rowid, the last column of every table on the server) is hidden as SQLite
+    // hides it: a result has it only where the statement names it.
+    for (int k = 0; k < ncol; ++k)
+        if (std::string_view(PQfname(rows, k)) != "rowid" || names.count("rowid")) shape.shown.push_back(k);
+    shape.columns.resize(shape.shown.size());
+    shape.types.resize(shape.shown.size());
+    for (std::size_t idx = 0; idx < shape.shown.size(); ++idx) {
+        const int k = shape.shown[idx];
+        std::string name = PQfname(rows, k);
+        // The server gives unquoted names back in lower case: the statement's spelling, else the schema's.
+        if (name == lowerOf(name)) {
+            auto it = names.find(name);
+            name = it != names.end() ? it->second : Spelling(name);
+        }
+        shape.columns[idx].Name = std::move(name);
+        shape.types[idx] = PQftype(rows, k);
+        SqlType t = SqlType::Unknown;
+        if (types && idx < types->size()) t = (*types)[idx];
+        if (t == SqlType::Unknown || t == SqlType::Null) t = columnType(shape.types[idx], PQfmod(rows, k));
+        shape.columns[idx].Type = t;
+    }
+    return shape;
+}
+
+Recordset::Row ServerBackend::rowOf(const pg_result* rows, int r, const Shape& shape) {
+    Recordset::Row row;
+    row.reserve(shape.shown.size());
+    for (std::size_t idx = 0; idx < shape.shown.size(); ++idx) {
+        const int k = shape.shown[idx];
+        if (PQgetisnull(rows, r, k)) {
+            row.emplace_back();
+            continue;
+        }
+        row.push_back(readValue(
+            std::string_view(PQgetvalue(rows, r, k), static_cast<std::size_t>(PQgetlength(rows, r, k))),
+            shape.types[idx], shape.columns[idx].Type));
+    }
+    return row;
+}
+
 Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>& params,
                              const std::vector<SqlType>* types, long* changes) {
     if (lostSave_) {
@@ -650,17 +768,28 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
     for (const auto& st : statements) {
         // A statement that finds the connection gone outside any transaction reconnects: nothing was open.
         ensureConnected();
+        if (cursorTransaction_ && !st.reads) {
+            // A write or a transaction of the program's: the cursors' read transaction makes way for it.
+            releaseCursorTransaction();
+        } else if (!portals_.empty() && endsTransaction(st.sql)) {
+            // The program's transaction ends with its cursors: committed, they keep what they have to read.
+            settlePortals(startsWithWord(st.sql, "commit") || startsWithWord(st.sql, "end"),
+                          "The list was not read to its end before its transaction was undone.");
+        }
         if (startsWithWord(st.sql, "commit") && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
             simple("ROLLBACK");
             throw Error("The save's transaction was undone by the database.", std::string(sql));
         }
         const bool inTransaction = InTransaction();
-        const bool alone = !inTransaction && !st.control && !st.reads;
-        // Inside a transaction a failed statement undoes itself only, as on the embedded engine (the server
-        // would otherwise refuse everything after it until the rollback): each runs under a savepoint.
-        const bool guarded = (inTransaction || alone) && !st.control;
         bool begun = false; // something of the statement reached the server
         auto runOnce = [&] {
+            // A read beside open cursors runs in their read transaction.
+            const bool open = rawInTransaction();
+            const bool alone = !open && !st.control && !st.reads;
+            // Inside a transaction a failed statement undoes itself only, as on the embedded engine (the
+            // server would otherwise refuse everything after it until the rollback): each runs under a
+            // savepoint.
+            const bool guarded = (open || alone) && !st.control;
             begun = false;
             if (alone) BeginSave(); // a write outside any transaction is a save of its own
             begun = true;
@@ -679,7 +808,7 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
                 const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
                 if (!connected && inTransaction) lostSave_ = true;
                 if (connected && alone && InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
-                if (connected && guarded && InTransaction())
+                if (connected && guarded && rawInTransaction())
                     PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
                 throw;
             }
@@ -704,47 +833,13 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             changed += tuples && *tuples ? std::atol(tuples) : 0;
             continue;
         }
-        // A table's row number (rowid, the last column of every table on the server) is hidden as SQLite
-        // hides it: a result has it only where the statement names it.
-        std::vector<int> shown;
-        for (int k = 0; k < ncol; ++k)
-            if (std::string_view(PQfname(rows, k)) != "rowid" || names.count("rowid")) shown.push_back(k);
-        std::vector<Column> cols(shown.size());
-        std::vector<Oid> oids(shown.size());
-        for (std::size_t idx = 0; idx < shown.size(); ++idx) {
-            const int k = shown[idx];
-            std::string name = PQfname(rows, k);
-            // The server gives unquoted names back in lower case: the statement's spelling, else the schema's.
-            if (name == lowerOf(name)) {
-                auto it = names.find(name);
-                name = it != names.end() ? it->second : Spelling(name);
-            }
-            cols[idx].Name = std::move(name);
-            oids[idx] = PQftype(rows, k);
-            SqlType t = SqlType::Unknown;
-            if (types && idx < types->size()) t = (*types)[idx];
-            if (t == SqlType::Unknown || t == SqlType::Null) t = columnType(oids[idx], PQfmod(rows, k));
-            cols[idx].Type = t;
-        }
+        Shape shape = shapeOf(rows, names, types);
         const int nrow = PQntuples(rows);
         std::vector<Recordset::Row> out;
         out.reserve(static_cast<std::size_t>(nrow));
-        for (int r2 = 0; r2 < nrow; ++r2) {
-            Recordset::Row row;
-            row.reserve(shown.size());
-            for (std::size_t idx = 0; idx < shown.size(); ++idx) {
-                const int k = shown[idx];
-                if (PQgetisnull(rows, r2, k)) {
-                    row.emplace_back();
-                    continue;
-                }
-                row.push_back(readValue(std::string_view(PQgetvalue(rows, r2, k),
-                                                         static_cast<std::size_t>(PQgetlength(rows, r2, k))),
-                                        oids[idx], cols[idx].Type));
-            }
-            out.push_back(std::move(row));
-        }
-        result = Recordset(std::move(cols), std::move(out));
+        for (int r2 = 0; r2 < nrow; ++r2)
+            out.push_back(rowOf(rows, r2, shape));
+        result = Recordset(std::move(shape.columns), std::move(out));
     }
     if (changes) *changes = changed;
     return result;
@@ -752,6 +847,7 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
 
 void ServerBackend::begin(const std::string& statement) {
     ensureConnected();
+    releaseCursorTransaction();
     if (InTransaction()) throw Error("A transaction is already open on this connection.", "BEGIN");
     const std::string begin = statement + "; SET LOCAL lock_timeout = " + std::to_string(lockTimeout_);
     try {
@@ -805,6 +901,151 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
         cols.emplace_back(Spelling(rs.Fields(0).Text()),
                           columnType(static_cast<Oid>(rs.Fields(1).ToDouble()), static_cast<int>(rs.Fields(2).ToDouble())));
     return cols;
+}
+
+// ---- cursors -----------------------------------------------------------------------------------------
+
+std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, const std::vector<rt::Value>& params,
+                                                          const std::vector<SqlType>* types) {
+    if (lostSave_) throw Error(LostConnectionMessage, std::string(sql));
+    std::map<std::string, std::string> names;
+    auto statements = ServerStatements(sql, &names);
+    if (statements.size() != 1) return nullptr;
+    const ServerStatement& query = statements.front();
+    if (!query.reads || startsWithWord(query.sql, "show") || startsWithWord(query.sql, "explain")) return nullptr;
+
+    ensureConnected();
+    // Outside the program's transaction the cursors have a read transaction of their own: the statement sees
+    // one snapshot however long it is read, and the reads beside it the same one.
+    const bool own = !rawInTransaction();
+    if (own) {
+        begin("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        cursorTransaction_ = true;
+    }
+    auto portal = std::make_unique<Portal>(*this, "medicare_list_" + std::to_string(++portalNumber_), std::string(sql));
+    ServerStatement declare = query;
+    declare.sql = "DECLARE " + portal->name_ + " NO SCROLL CURSOR FOR " + query.sql;
+    try {
+        // A statement that fails undoes itself only: the transaction and the other cursors go on.
+        simple("SAVEPOINT medicare_statement");
+        try {
+            exec(declare, params, sql, false);
+        } catch (const std::logic_error&) {
+            simple("ROLLBACK TO SAVEPOINT medicare_statement");
+            exec(declare, params, sql, true);
+        }
+        simple("RELEASE SAVEPOINT medicare_statement");
+        ResultPtr described(PQdescribePortal(conn_, portal->name_.c_str()));
+        if (!described || PQresultStatus(described.get()) != PGRES_COMMAND_OK) {
+            if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(sql));
+            fail(described.get(), sql, names);
+        }
+        portal->shape_ = shapeOf(described.get(), names, types);
+    } catch (...) {
+        const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
+        if (!connected) {
+            if (!cursorTransaction_) lostSave_ = true; // the program's transaction went with the connection
+            for (Portal* other : portals_)
+                other->lose(LostConnectionMessage);
+            portals_.clear();
+            cursorTransaction_ = false;
+        } else if (own && portals_.empty()) {
+            PQclear(PQexec(conn_, "ROLLBACK"));
+            cursorTransaction_ = false;
+        } else if (rawInTransaction()) {
+            PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
+        }
+        portal->orphan();
+        throw;
+    }
+    portals_.insert(portal.get());
+    return portal;
+}
+
+bool ServerBackend::fetch(Portal& p, std::size_t count) {
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+        p.lose(LostConnectionMessage);
+        throw Error(LostConnectionMessage, p.text_);
+    }
+    const bool all = count >= Portal::kAll;
+    const std::string sql =
+        (all ? std::string("FETCH ALL FROM ") : "FETCH FORWARD " + std::to_string(count) + " FROM ") + p.name_;
+    // A row that fails (a value the server refuses to compute) fails the cursor only.
+    ResultPtr r;
+    try {
+        simple("SAVEPOINT medicare_statement");
+        r.reset(PQexec(conn_, sql.c_str()));
+        if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+            if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, p.text_);
+            PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
+            std::map<std::string, std::string> names;
+            ServerStatements(p.text_, &names);
+            fail(r.get(), p.text_, names);
+        }
+        simple("RELEASE SAVEPOINT medicare_statement");
+    } catch (const Error& e) {
+        const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
+        if (!connected) {
+            // The program's transaction (a save) is undone with the connection; the cursors' own had nothing
+            // to undo, and the next statement connects again.
+            if (!cursorTransaction_) lostSave_ = true;
+            for (Portal* other : portals_)
+                other->lose(LostConnectionMessage);
+            portals_.clear();
+            cursorTransaction_ = false;
+            throw;
+        }
+        p.lose(e.what());
+        closePortal(p);
+        throw;
+    }
+    const int n = PQntuples(r.get());
+    p.rows_.reserve(p.rows_.size() + static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        p.rows_.push_back(rowOf(r.get(), k, p.shape_));
+    const bool ended = all || static_cast<std::size_t>(n) < count;
+    if (ended) closePortal(p); // the statement goes back at once
+    return ended;
+}
+
+void ServerBackend::closePortal(Portal& p) noexcept {
+    if (!portals_.erase(&p)) return;
+    const bool wasOpen = p.open_;
+    p.open_ = false;
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return;
+    const auto status = PQtransactionStatus(conn_);
+    if (wasOpen && status == PQTRANS_INTRANS) PQclear(PQexec(conn_, ("CLOSE " + p.name_).c_str()));
+    if (cursorTransaction_ && portals_.empty()) {
+        // The last cursor of their read transaction: it ends.
+        PQclear(PQexec(conn_, PQtransactionStatus(conn_) == PQTRANS_INTRANS ? "COMMIT" : "ROLLBACK"));
+        cursorTransaction_ = false;
+    }
+}
+
+void ServerBackend::settlePortals(bool keepRows, const std::string& why) {
+    const auto open = std::vector<Portal*>(portals_.begin(), portals_.end());
+    for (Portal* p : open) {
+        if (!portals_.count(p)) continue; // settled with another's failure
+        if (keepRows && conn_ && PQtransactionStatus(conn_) == PQTRANS_INTRANS) {
+            try {
+                fetch(*p, Portal::kAll);
+                continue;
+            } catch (const Error&) {
+                // The cursor fails on its next read with what went wrong.
+                continue;
+            }
+        }
+        p->lose(why);
+        portals_.erase(p);
+    }
+}
+
+void ServerBackend::releaseCursorTransaction() {
+    if (!cursorTransaction_) return;
+    settlePortals(true, LostConnectionMessage);
+    if (cursorTransaction_ && conn_ && PQstatus(conn_) == CONNECTION_OK && rawInTransaction())
+        PQclear(PQexec(conn_, PQtransactionStatus(conn_) == PQTRANS_INTRANS ? "COMMIT" : "ROLLBACK"));
+    cursorTransaction_ = false;
 }
 
 } // namespace db

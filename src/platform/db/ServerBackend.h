@@ -5,17 +5,21 @@
 // binds the values typed, reads the rows into the program's types, and says the server's faults in the
 // program's words. Only the Engine uses it.
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ServerAddress.h"
 #include "platform/db/SqlType.h"
 #include "platform/runtime/Value.h"
 
 struct pg_conn;
+struct pg_result;
 
 namespace db {
 
@@ -48,6 +52,16 @@ public:
     Recordset Run(std::string_view sql, const std::vector<rt::Value>& params, const std::vector<SqlType>* types,
                   long* changes);
 
+    // A query read as far as its reader asks: a cursor of the server's (DECLARE ... NO SCROLL CURSOR) fetched a
+    // page at a time. Inside the program's transaction it is that transaction's; outside one it opens a read
+    // transaction of its own, which ends when its last cursor is read to its end or dropped, and which a
+    // write or a transaction the program begins ends first (what its cursors have not read yet is read then,
+    // so they read on as before). Null when the text is not one query (the caller reads it whole). Throws
+    // db::Error. The source must not outlive the backend.
+    std::unique_ptr<Cursor::Source> OpenCursor(std::string_view sql, const std::vector<rt::Value>& params,
+                                               const std::vector<SqlType>* types);
+
+    // A transaction of the program's is open (a cursor's own read transaction is none).
     bool InTransaction() const;
     // The longest a statement waits for a lock (another workstation's save) before it is refused as busy.
     void SetLockTimeout(int milliseconds);
@@ -71,6 +85,27 @@ public:
     const ServerAddress& address() const { return address_; }
 
 private:
+    class Portal;
+    friend class Portal;
+    // What the rows of a result are in the program's terms: the columns shown (a table's rowid is hidden
+    // unless named), their names as spelled and their types.
+    struct Shape {
+        std::vector<int> shown;
+        std::vector<Column> columns;
+        std::vector<unsigned> types; // the server's type of each shown column
+    };
+    Shape shapeOf(const pg_result* rows, const std::map<std::string, std::string>& names,
+                  const std::vector<SqlType>* types) const;
+    static Recordset::Row rowOf(const pg_result* rows, int r, const Shape& shape);
+    bool rawInTransaction() const; // any transaction, a cursor's own included
+    // Reads up to `count` more rows of the portal into it (all when count is kAll); answers whether it is
+    // at its end. Throws db::Error; the open transaction stays as it was.
+    bool fetch(Portal& p, std::size_t count);
+    // The cursors' own read transaction ends, what they have not read read first.
+    void releaseCursorTransaction();
+    // The program's transaction ends: its cursors read what is left (keepRows) or fail on their next read.
+    void settlePortals(bool keepRows, const std::string& why);
+    void closePortal(Portal& p) noexcept; // a cursor read to its end or dropped
     void connect();
     void ensureConnected();
     void applySession();
@@ -87,6 +122,9 @@ private:
     int lockTimeout_ = 30000;
     bool lostSave_ = false; // the connection was lost inside a transaction the program has not yet ended
     std::map<std::string, std::string> schemaSpellings_;
+    std::set<Portal*> portals_;       // the cursors open on the connection
+    bool cursorTransaction_ = false;  // the open transaction is the cursors' own
+    long portalNumber_ = 0;           // names the next cursor
 };
 
 } // namespace db

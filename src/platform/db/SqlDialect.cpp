@@ -1,5 +1,7 @@
 #include "platform/db/SqlDialect.h"
 
+#include "platform/db/ServerBackend.h"
+
 namespace db {
 
 namespace {
@@ -251,6 +253,10 @@ std::string SqlDialect::IndexHint(std::string_view index) const {
     return server() ? std::string() : sqlDialectCat({" INDEXED BY ", index});
 }
 
+std::string SqlDialect::OrderedJoin() const {
+    return server() ? "JOIN" : "CROSS JOIN";
+}
+
 std::string SqlDialect::ColumnExists(std::string_view table, std::string_view column) const {
     if (server())
         return sqlDialectCat(
@@ -259,6 +265,23 @@ std::string SqlDialect::ColumnExists(std::string_view table, std::string_view co
              table, "') AND lower(column_name) = lower('", column, "'))"});
     return sqlDialectCat(
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
+}
+
+std::string SqlDialect::Trigger(std::string_view name, std::string_view event, std::string_view table,
+                                std::string_view body) const {
+    if (!server())
+        return sqlDialectCat({"CREATE TEMP TRIGGER IF NOT EXISTS ", name, " AFTER ", event, " ON ", table, " BEGIN ",
+                              body, " END; "});
+    // The body is a literal of the function's: it is made the server's here, as the server's one pass makes
+    // a statement's (which leaves literals alone). The names it leaves unqualified are found as the program's
+    // sessions find them, whoever writes.
+    std::string serverBody;
+    for (const auto& st : ServerStatements(body))
+        serverBody += st.sql + "; ";
+    return sqlDialectCat({"CREATE OR REPLACE FUNCTION medicare.", name,
+                          "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ BEGIN ",
+                          serverBody, "RETURN NULL; END $medicare_trigger$; CREATE OR REPLACE TRIGGER ", name,
+                          " AFTER ", event, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION medicare.", name, "(); "});
 }
 
 } // namespace db

@@ -105,8 +105,21 @@ public:
     // A hint that the query walk the named index of its table (after the table and its alias); the server
     // plans on its own.
     std::string IndexHint(std::string_view index) const;
+    // The join keyword of an inner join (its ON follows) that the embedded engine walks in the order written,
+    // the left side first; the server plans its own order.
+    std::string OrderedJoin() const;
     // A condition: the Medicare database's table `table` has a column `column` (both plain names).
     std::string ColumnExists(std::string_view table, std::string_view column) const;
+
+    // --- triggers ---
+    // The statements that make a trigger `name` running `body` (statements of the routines' SQL, each ending
+    // in ';', the row as NEW and OLD) after `event` ("INSERT", "DELETE", "UPDATE OF a, b") on each row of
+    // `table`, in the writing statement's transaction. The embedded engine's is the connection's own (TEMP,
+    // made at each opening when missing: it may span the attached databases); the server's is the database's,
+    // a trigger function of that name in the Medicare schema with the trigger that calls it, made again in
+    // its place.
+    std::string Trigger(std::string_view name, std::string_view event, std::string_view table,
+                        std::string_view body) const;
 
 private:
     explicit SqlDialect(Kind kind) : kind_(kind) {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DbFixture.h"
+#include "platform/db/Busy.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Error.h"
 
@@ -29,6 +30,11 @@ protected:
                                  {db::Arg(a, 0)},
                                  {}};
         });
+        // Every row after the one of the given visits divides by zero: the server refuses such a row when it
+        // reaches it, the embedded engine reads it as null.
+        db::RegisterQueryProcedure("Test_FailsAfter", [](db::Engine&, const db::ProcArgs& a) {
+            return db::ProcQuery{"SELECT Name, 1 / (?1 - Visits) AS Q FROM main.tbPeople", {db::Arg(a, 0)}, {}};
+        });
         db::RegisterProcedure("Test_Two", [](db::Engine& e, const db::ProcArgs&) {
             return e.Query("SELECT Name FROM main.tbPeople ORDER BY Visits LIMIT 2");
         });
@@ -42,6 +48,13 @@ protected:
     void TearDown() override {
         db::UnregisterProcedure("Test_PeopleFrom");
         db::UnregisterProcedure("Test_Two");
+        db::UnregisterProcedure("Test_FailsAfter");
+    }
+    // The cursors the server holds open for this connection (none on the embedded engine).
+    long ServerCursors() {
+        if (!OnServer()) return 0;
+        return static_cast<long>(c->engine()
+                                     .Query("SELECT count(*) FROM pg_cursors WHERE name LIKE 'medicare_list%'").Fields(0).ToDouble());
     }
     static std::vector<std::string> Names(const db::Recordset& rs) {
         std::vector<std::string> out;
@@ -146,6 +159,124 @@ TEST_P(CursorTest, AStatementThatFailsIsTheErrorOfItsOpening) {
     EXPECT_THROW(c->OpenCursor("SELECT Name FROM tbPeople"), db::Error);
 }
 
+// A list longer than a page reads its first page without the rest: on the server a row the server refuses
+// to compute, far down the list, fails only the read that reaches it (read whole, the first page would fail).
+TEST_P(CursorTest, TheFirstPageIsReadWithoutTheRest) {
+    auto cursor = c->OpenCursor("Test_FailsAfter 200");
+    auto first = cursor.Read(100);
+    EXPECT_EQ(first.RecordCount(), 100);
+    EXPECT_FALSE(cursor.AtEnd());
+    EXPECT_EQ(ServerCursors(), OnServer() ? 1 : 0);
+    if (OnServer()) {
+        EXPECT_NE(dbtest::Failure([&] { cursor.ReadAll(); }).find("division by zero"), std::string::npos);
+        EXPECT_TRUE(cursor.AtEnd());
+        EXPECT_FALSE(c->InTransaction());
+    } else {
+        const auto all = cursor.ReadAll();
+        EXPECT_EQ(all.RecordCount(), kPeople);
+        EXPECT_TRUE(all.Rows()[200][1].IsNull());
+    }
+    EXPECT_EQ(ServerCursors(), 0);
+    EXPECT_EQ(c->engine().Query("SELECT count(*) FROM main.tbPeople").Fields(0).ToDouble(), kPeople);
+}
+
+// A cursor dropped half-way gives its statement (on the server its cursor and read transaction) back: the
+// connection reads, begins a read and saves as before, and the save is kept.
+TEST_P(CursorTest, ACursorDroppedHalfWayLeavesTheConnectionAsItWas) {
+    {
+        auto cursor = c->OpenCursor("Test_PeopleFrom 0");
+        EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
+        EXPECT_FALSE(c->InTransaction());
+    }
+    EXPECT_EQ(ServerCursors(), 0);
+    EXPECT_FALSE(c->InTransaction());
+    c->BeginRead();
+    EXPECT_EQ(c->engine().Query("SELECT count(*) FROM main.tbPeople").Fields(0).ToDouble(), kPeople);
+    c->CommitTrans();
+    {
+        db::Transaction save(*c);
+        c->engine().Exec("UPDATE main.tbPeople SET Visits = 9999 WHERE Name = 'P1000'");
+        save.Commit();
+    }
+    auto other = Open();
+    EXPECT_EQ(other->engine().Query("SELECT Visits FROM main.tbPeople WHERE Name = 'P1000'").Fields(0).ToDouble(),
+              9999);
+}
+
+// A save begun while a list is read half-way: the list's read gives way to it and the list reads on to its
+// end with the rows as they were when it was opened; the save is kept.
+TEST_P(CursorTest, ASaveBesideAHalfReadListIsKeptAndTheListReadsOn) {
+    auto cursor = c->OpenCursor("Test_PeopleFrom 0");
+    auto first = cursor.Read(10);
+    {
+        db::Transaction save(*c);
+        c->engine().Exec("DELETE FROM main.tbPeople WHERE Visits >= 200");
+        save.Commit();
+    }
+    auto all = cursor.ReadAll();
+    EXPECT_EQ(all.RecordCount(), kPeople);
+    EXPECT_EQ(Names(all).back(), "P" + std::to_string(1000 + kPeople - 1));
+    EXPECT_EQ(ServerCursors(), 0);
+    auto other = Open();
+    EXPECT_EQ(other->engine().Query("SELECT count(*) FROM main.tbPeople").Fields(0).ToDouble(), 200);
+}
+
+// A list opened inside a save sees the save's own rows; the save's commit leaves it readable to its end, and
+// a save undone under a half-read list leaves the connection as it was.
+TEST_P(CursorTest, AListOpenedInsideASaveEndsWithIt) {
+    c->BeginTrans();
+    c->engine().Exec("INSERT INTO main.tbPeople (Name, Visits) VALUES ('A0', -1)");
+    auto cursor = c->OpenCursor("Test_PeopleFrom -1");
+    auto first = cursor.Read(5);
+    EXPECT_EQ(first.Fields("Name").Text(), "A0");
+    c->CommitTrans();
+    EXPECT_EQ(cursor.ReadAll().RecordCount(), kPeople + 1);
+
+    c->BeginTrans();
+    c->engine().Exec("INSERT INTO main.tbPeople (Name, Visits) VALUES ('A1', -2)");
+    auto undone = c->OpenCursor("Test_PeopleFrom -2");
+    EXPECT_EQ(undone.Read(5).Fields("Name").Text(), "A1");
+    c->RollbackTrans();
+    // The server's cursor went with the undone save, and its next read says so (the embedded engine's
+    // statement reads on).
+    const auto failure = dbtest::Failure([&] { undone.ReadAll(); });
+    if (OnServer()) {
+        EXPECT_EQ(failure, "The list was not read to its end before its transaction was undone.");
+    }
+    EXPECT_TRUE(undone.AtEnd());
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(c->engine().Query("SELECT count(*) FROM main.tbPeople").Fields(0).ToDouble(), kPeople + 1);
+    EXPECT_EQ(ServerCursors(), 0);
+}
+
+// Two lists read side by side on one connection, each on its own.
+TEST_P(CursorTest, TwoListsReadSideBySide) {
+    auto a = c->OpenCursor("Test_PeopleFrom 0");
+    auto b = c->OpenCursor("Test_PeopleFrom 100");
+    EXPECT_EQ(a.Read(10).Fields("Name").Text(), "P1000");
+    EXPECT_EQ(b.Read(10).Fields("Name").Text(), "P1100");
+    EXPECT_EQ(ServerCursors(), OnServer() ? 2 : 0);
+    EXPECT_EQ(b.ReadAll().RecordCount(), kPeople - 100);
+    EXPECT_EQ(a.ReadAll().RecordCount(), kPeople);
+    EXPECT_EQ(ServerCursors(), 0);
+}
+
+// A connection lost half-way through a list (the server's alone: the embedded engine has none to lose): the
+// list's next read tells the clerk, and the next action connects again.
+class CursorOnServer : public CursorTest {};
+
+TEST_P(CursorOnServer, AConnectionLostHalfWayIsToldAndTheNextActionConnects) {
+    const auto pid = static_cast<long long>(c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble());
+    auto cursor = c->OpenCursor("Test_PeopleFrom 0");
+    EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
+    pg_->Admin("SELECT pg_terminate_backend(" + std::to_string(pid) + ", 10000)");
+    EXPECT_EQ(dbtest::Failure([&] { cursor.ReadAll(); }), db::LostConnectionMessage);
+    EXPECT_EQ(c->engine().Query("SELECT count(*) FROM main.tbPeople").Fields(0).ToDouble(), kPeople);
+    auto again = c->OpenCursor("Test_PeopleFrom 0");
+    EXPECT_EQ(again.ReadAll().RecordCount(), kPeople);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CursorTest, dbtest::Backends(), dbtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, CursorOnServer, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
 
 } // namespace

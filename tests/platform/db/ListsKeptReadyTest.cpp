@@ -115,57 +115,7 @@ std::string Listed(db::Engine& e) {
     return out;
 }
 
-TEST(ListsKeptReady, TheListedClaimsAndTheirNamesFollowEveryWrite) {
-    auto c = db::Connection::OpenInMemory();
-    auto& e = c->engine();
-    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
-           "('H2', 'TWO', 'BEN');"
-           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01');"
-           "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('200B', 'H2', '2024-01-01')");
-    struct Step {
-        const char* sql;
-        const char* listed;
-    } steps[] = {
-        // A computation row no clerk saved is no computation yet.
-        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', '')", ""},
-        {"UPDATE main.tbMedActual SET UserID = 'CLERK' WHERE IDNum = '100'", "3 100 ONE,ANA"},
-        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('200B', 'CLERK')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
-        // A computation of no admission or visit is listed nowhere.
-        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('999', 'CLERK')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
-        {"INSERT INTO main.tbMedPatient (IDNum, HospNum) VALUES ('100', 'H1')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
-        // Posted: from the Computed list to the Posted list, and back when the posting is undone.
-        {"UPDATE main.tbMedPatient SET TransmittalNum = 'T1' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 ONE,ANA"},
-        {"UPDATE main.tbMedPatient SET TransmittalNum = '' WHERE IDNum = '100'", "3 100 ONE,ANA; 3 200B TWO,BEN"},
-        {"UPDATE main.tbMedPatient SET TransmittalNum = 'T1' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 ONE,ANA"},
-        // The patient renamed: his claims move in the order.
-        {"UPDATE patient_data.tbMaster SET LastName = 'ZED' WHERE HospNum = 'H1'", "3 200B TWO,BEN; 4 100 ZED,ANA"},
-        // The admission moved to another patient.
-        {"UPDATE patient_data.tbPatient SET HospNum = 'H2' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 TWO,BEN"},
-        // A direct filer's claim is on the Posted list from the start, under its own hospital number.
-        {"INSERT INTO main.tbMedPatient (IDNum, HospNum) VALUES ('300D', 'H1')",
-         "3 200B TWO,BEN; 4 100 TWO,BEN; 4 300D ZED,ANA"},
-        {"DELETE FROM main.tbMedActual WHERE IDNum = '200B'", "4 100 TWO,BEN; 4 300D ZED,ANA"},
-        // A patient's record removed and written again.
-        {"DELETE FROM patient_data.tbMaster WHERE HospNum = 'H2'", "4 100 -,-; 4 300D ZED,ANA"},
-        {"INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'ABE', 'CID')",
-         "4 100 ABE,CID; 4 300D ZED,ANA"},
-        {"UPDATE main.tbMedPatient SET IDNum = '301D' WHERE IDNum = '300D'", "4 100 ABE,CID; 4 301D ZED,ANA"},
-        {"DELETE FROM main.tbMedPatient WHERE IDNum = '301D'", "4 100 ABE,CID"},
-        // Without its admission the claim is named by its own hospital number.
-        {"DELETE FROM patient_data.tbPatient WHERE IDNum = '100'", "4 100 ZED,ANA"},
-    };
-    for (const auto& s : steps) {
-        e.Exec(s.sql);
-        EXPECT_EQ(Listed(e), s.listed) << s.sql;
-    }
-    // A write undone takes its kept rows with it.
-    c->BeginTrans();
-    e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = '' WHERE IDNum = '100'");
-    e.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H2', '2024-01-01')");
-    EXPECT_EQ(Listed(e), "3 100 ABE,CID");
-    c->RollbackTrans();
-    EXPECT_EQ(Listed(e), "4 100 ZED,ANA");
-}
+// How the listed claims and their names follow every write: ListsKeptOnBothBackendsTest.cpp, on both backends.
 
 // The Computed and Posted lists walk the kept claims in their order: no sort of the whole list before the
 // first row, whatever the search and filters.

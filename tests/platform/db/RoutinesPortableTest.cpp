@@ -208,17 +208,14 @@ std::vector<Finding> Scan(const std::string& file, const std::string& source) {
     return out;
 }
 
-// What stays in the embedded engine's dialect for now, each with its reason: the lists' kept rows are kept
-// by triggers of the connection (TEMP), as they span two database files, and filled once under the file's
-// write lock; a server keeps them by triggers of its schema, which its schema step makes.
+// What stays in the embedded engine's dialect for now, each with its reason (none now: the lists' kept rows,
+// kept by the connection's TEMP triggers and filled under the file's write lock, ask the dialect for their
+// triggers and take the save lock).
 struct Allowed {
     const char* file;
     const char* construct;
 };
-const Allowed kEmbeddedOnly[] = {
-    {"Lists.cpp", "TEMP TRIGGER"},
-    {"Lists.cpp", "BEGIN IMMEDIATE / EXCLUSIVE"},
-};
+const std::vector<Allowed> kEmbeddedOnly = {};
 
 bool IsAllowed(const Finding& f) {
     for (const auto& a : kEmbeddedOnly)

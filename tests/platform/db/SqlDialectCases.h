@@ -113,6 +113,16 @@ inline std::vector<Case> Cases() {
          Value(std::int64_t{1})},
         {"Like escaped wildcard", [](D d) { return Truth(d.Like("'AXB'", "'A\\_B'", false, "'\\'")); },
          Value(std::int64_t{0})},
+        {"Replace keeps case", [](D d) { return "SELECT " + d.Replace("'aAa'", "'a'", "'b'"); }, Value("bAb")},
+        {"Replace in a case-insensitive text",
+         [](D d) { return "SELECT " + d.Replace("'O''BRIEN'" + d.CaseInsensitive(), "''''", "' '"); },
+         Value("O BRIEN")},
+        {"Ordered join",
+         [](D d) {
+             return "SELECT count(*) FROM (SELECT 1 AS a) X " + d.OrderedJoin() +
+                    " (SELECT 1 AS a UNION ALL SELECT 2) Y ON Y.a = X.a";
+         },
+         Value(std::int64_t{1})},
         {"Glob all digits", [](D d) { return Truth(d.Glob("'12345'", "*[^0-9]*", true)); },
          Value(std::int64_t{1})},
         {"Glob not all digits", [](D d) { return Truth(d.Glob("'123B'", "*[^0-9]*")); },

@@ -343,8 +343,8 @@ CREATE OR REPLACE FUNCTION tsql_replace(s bpchar, f bpchar, w bpchar) RETURNS te
 IMMUTABLE STRICT AS $$
 SELECT CASE WHEN concat(f) = '' THEN concat(s) ELSE
     regexp_replace(concat(s) COLLATE "und-x-icu",
-                   regexp_replace(concat(f), '([.\\+*?\[^\]$(){}=!<>|:#/-])', '\\\1', 'g'),
-                   replace(concat(w), '\', '\\'), 'gi') END
+                   regexp_replace(concat(f) COLLATE "und-x-icu", '([.\\+*?\[^\]$(){}=!<>|:#/-])', '\\\1', 'g'),
+                   replace(concat(w) COLLATE "und-x-icu", '\', '\\'), 'gi') END
 $$;
 
 CREATE OR REPLACE FUNCTION getdate() RETURNS timestamp(3) LANGUAGE sql VOLATILE

@@ -1,0 +1,148 @@
+// The Computed and Posted lists' kept claims (tbMedListed) on the embedded engine and on the server: the
+// triggers keep them through every write in the writing transaction, the first opening fills them once, and
+// what they hold is always what a fill from scratch gives.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+#include "DbFixture.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Schema.h"
+
+namespace {
+
+class ListsKept : public dbtest::BothBackends {
+protected:
+    std::unique_ptr<db::Connection> OpenProgram() { return Open(db::EmbeddedSchema()); }
+
+    // The claims of the Computed (3) and Posted (4) lists in their order: "3 100 ONE,ANA; ...".
+    static std::string Listed(db::Engine& e) {
+        auto rs = e.Query("SELECT List, IDNum, coalesce(LastName, '-'), coalesce(FirstName, '-') FROM main.tbMedListed "
+                          "ORDER BY List, coalesce(LastName, ''), coalesce(FirstName, ''), IDNum");
+        std::string out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out += (out.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " +
+                   rs.Fields(2).Text() + "," + rs.Fields(3).Text();
+        return out;
+    }
+
+    // Every kept row, every column, in the key's order.
+    static std::string Kept(db::Engine& e) {
+        auto rs = e.Query("SELECT * FROM main.tbMedListed ORDER BY List, IDNum, Kind");
+        std::string out;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            for (int k = 0; k < rs.FieldCount(); ++k)
+                out += (rs.Fields(k).IsNull() ? std::string("-") : rs.Fields(k).Text()) + "|";
+            out += "\n";
+        }
+        return out;
+    }
+
+    // What a fill from scratch keeps, as the first opening after the table was made fills it (another
+    // workstation opening now).
+    std::string FilledFromScratch(db::Engine& e) {
+        e.Exec("INSERT INTO main.tbMedListedFill (FillPending) VALUES (1)");
+        auto other = OpenProgram();
+        EXPECT_TRUE(other->engine().Query("SELECT 1 FROM main.tbMedListedFill").IsEOF());
+        return Kept(other->engine());
+    }
+};
+
+// The claims and their names follow every write, as a fill from scratch would keep them; a write undone
+// takes its kept rows with it.
+TEST_P(ListsKept, TheListedClaimsAndTheirNamesFollowEveryWrite) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+           "('H2', 'TWO', 'BEN');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01');"
+           "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('200B', 'H2', '2024-01-01')");
+    struct Step {
+        const char* sql;
+        const char* listed;
+    } steps[] = {
+        // A computation row no clerk saved is no computation yet.
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', '')", ""},
+        {"UPDATE main.tbMedActual SET UserID = 'CLERK', LastComputed = '2024-01-03 08:00:00' WHERE IDNum = '100'",
+         "3 100 ONE,ANA"},
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('200B', 'CLERK')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        // A computation of no admission or visit is listed nowhere.
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('999', 'CLERK')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        // Saved by the entry: the claim record alone lists nothing more.
+        {"INSERT INTO main.tbMedPatient (IDNum, HospNum) VALUES ('100', 'H1')", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        // Tagged and filed: the marks follow (the rows stay).
+        {"UPDATE main.tbMedPatient SET TagTransmittal = 1, TransDate = '2024-01-04', isFiled = 1 WHERE IDNum = '100'",
+         "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        // Posted: from the Computed list to the Posted list, and back when the posting is undone.
+        {"UPDATE main.tbMedPatient SET TransmittalNum = 'T1' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 ONE,ANA"},
+        {"UPDATE main.tbMedPatient SET TransmittalNum = '' WHERE IDNum = '100'", "3 100 ONE,ANA; 3 200B TWO,BEN"},
+        {"UPDATE main.tbMedPatient SET TransmittalNum = 'T1' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 ONE,ANA"},
+        // The patient renamed: his claims move in the order.
+        {"UPDATE patient_data.tbMaster SET LastName = 'ZED' WHERE HospNum = 'H1'", "3 200B TWO,BEN; 4 100 ZED,ANA"},
+        // The admission moved to another patient.
+        {"UPDATE patient_data.tbPatient SET HospNum = 'H2' WHERE IDNum = '100'", "3 200B TWO,BEN; 4 100 TWO,BEN"},
+        // A direct filer's claim is on the Posted list from the start, under its own hospital number.
+        {"INSERT INTO main.tbMedPatient (IDNum, HospNum) VALUES ('300D', 'H1')",
+         "3 200B TWO,BEN; 4 100 TWO,BEN; 4 300D ZED,ANA"},
+        {"DELETE FROM main.tbMedActual WHERE IDNum = '200B'", "4 100 TWO,BEN; 4 300D ZED,ANA"},
+        // A patient's record removed and written again.
+        {"DELETE FROM patient_data.tbMaster WHERE HospNum = 'H2'", "4 100 -,-; 4 300D ZED,ANA"},
+        {"INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'ABE', 'CID')",
+         "4 100 ABE,CID; 4 300D ZED,ANA"},
+        {"UPDATE main.tbMedPatient SET IDNum = '301D' WHERE IDNum = '300D'", "4 100 ABE,CID; 4 301D ZED,ANA"},
+        {"DELETE FROM main.tbMedPatient WHERE IDNum = '301D'", "4 100 ABE,CID"},
+        // Without its admission the claim is named by its own hospital number.
+        {"DELETE FROM patient_data.tbPatient WHERE IDNum = '100'", "4 100 ZED,ANA"},
+    };
+    for (const auto& s : steps) {
+        e.Exec(s.sql);
+        EXPECT_EQ(Listed(e), s.listed) << s.sql;
+        // Every column of every kept row as a fill from scratch gives it (the marks, the dates, the names).
+        EXPECT_EQ(Kept(e), FilledFromScratch(e)) << s.sql;
+    }
+
+    // A save undone takes its kept rows with it.
+    const std::string before = Kept(e);
+    c->BeginTrans();
+    e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = '' WHERE IDNum = '100'");
+    e.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H2', '2024-01-01')");
+    EXPECT_EQ(Listed(e), "3 100 ABE,CID");
+    c->RollbackTrans();
+    EXPECT_EQ(Kept(e), before);
+    EXPECT_EQ(Listed(e), "4 100 ZED,ANA");
+}
+
+// The first opening fills the kept claims once; two workstations opening at once fill them once between them,
+// and what is kept afterwards is the triggers' work alone.
+TEST_P(ListsKept, TheFirstOpeningFillsTheKeptClaimsOnce) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
+           "('101', 'H1', '2024-02-01');"
+           "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK');"
+           "INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('101', 'H1', 'T1')");
+    // Kept rows lost (as a folder of a program before them would be), and the fill asked for.
+    e.Exec("DELETE FROM main.tbMedListed; INSERT INTO main.tbMedListedFill (FillPending) VALUES (1)");
+    auto open = [&] { return OpenProgram(); };
+    auto a = std::async(std::launch::async, open);
+    auto b = std::async(std::launch::async, open);
+    auto first = a.get();
+    auto second = b.get();
+    EXPECT_EQ(Listed(e), "3 100 ONE,ANA; 4 101 ONE,ANA");
+    EXPECT_TRUE(e.Query("SELECT 1 FROM main.tbMedListedFill").IsEOF());
+    // Filled once: a kept row taken away stays away on the next opening.
+    e.Exec("DELETE FROM main.tbMedListed WHERE IDNum = '100'");
+    auto third = OpenProgram();
+    EXPECT_EQ(Listed(third->engine()), "4 101 ONE,ANA");
+    // Every workstation's writes are kept, whichever opened first.
+    first->engine().Exec("UPDATE patient_data.tbMaster SET FirstName = 'EVA' WHERE HospNum = 'H1'");
+    EXPECT_EQ(Listed(e), "4 101 ONE,EVA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ListsKept, dbtest::Backends(), dbtest::BackendName);
+
+} // namespace
