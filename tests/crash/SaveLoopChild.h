@@ -15,18 +15,22 @@ namespace crashtest {
 class SaveLoopChild {
 public:
     SaveLoopChild(const std::filesystem::path& folder, const std::string& kinds, long saves, int pause = 0,
-                  const std::string& claim = "24000098") {
+                  const std::string& claim = "24000098")
+        : SaveLoopChild({folder.string(), kinds, std::to_string(saves), std::to_string(pause), claim}) {}
+    // The save loop with its arguments as tests/saveloop/SaveLoop.cpp lists them.
+    explicit SaveLoopChild(const std::vector<std::string>& args) {
         int fds[2];
         if (::pipe(fds) != 0) return;
+        std::vector<char*> argv{const_cast<char*>(SAVE_LOOP)};
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(fds[1], STDOUT_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
-            const std::string n = std::to_string(saves);
-            const std::string p = std::to_string(pause);
-            ::execl(SAVE_LOOP, SAVE_LOOP, folder.c_str(), kinds.c_str(), n.c_str(), p.c_str(), claim.c_str(),
-                    static_cast<char*>(nullptr));
+            ::execv(SAVE_LOOP, argv.data());
             ::_exit(127);
         }
         ::close(fds[1]);

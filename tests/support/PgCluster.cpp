@@ -194,6 +194,16 @@ PgCluster::~PgCluster() {
     if (!folder_.empty()) fs::remove_all(folder_, ec);
 }
 
+std::string PgCluster::Restart() const {
+    const std::string out = folder_ + "/restart.log";
+    // The options the server was started with are kept by the server's folder (postmaster.opts).
+    const std::string cmd = asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(folder_ + "/data") +
+                            " -l " + shellQuote(folder_ + "/server.log") + " -w -t 60 -m fast restart > " +
+                            shellQuote(out) + " 2>&1";
+    if (std::system(cmd.c_str()) != 0) return "pg_ctl restart failed: " + readTail(out);
+    return "";
+}
+
 db::ServerAddress PgCluster::Address(const std::string& database) const {
     db::ServerAddress a;
     a.host = "127.0.0.1";

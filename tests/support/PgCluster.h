@@ -28,6 +28,11 @@ public:
     // connection; throws std::runtime_error with the server's message.
     void Admin(const std::string& sql) const;
 
+    // Stops the server at once as an administrator does (pg_ctl restart -m fast): every connection is ended,
+    // its open transaction undone, and the server starts again on the same port. "" when it is back, else
+    // why not.
+    std::string Restart() const;
+
     int port() const { return port_; }
     ~PgCluster();
 

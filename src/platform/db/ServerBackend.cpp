@@ -634,7 +634,7 @@ void ServerBackend::simple(const std::string& sql) {
     const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-        if (inTransaction) lostSave_ = true;
+        if (inTransaction && !reading_) lostSave_ = true;
         throw Error(LostConnectionMessage, sql);
     }
     fail(r.get(), sql, {});
@@ -781,6 +781,7 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             throw Error("The save's transaction was undone by the database.", std::string(sql));
         }
         const bool inTransaction = InTransaction();
+        if (st.control && (startsWithWord(st.sql, "begin") || startsWithWord(st.sql, "start"))) reading_ = false;
         bool begun = false; // something of the statement reached the server
         auto runOnce = [&] {
             // A read beside open cursors runs in their read transaction.
@@ -806,7 +807,7 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
                 if (alone) simple("COMMIT");
             } catch (const Error&) {
                 const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
-                if (!connected && inTransaction) lostSave_ = true;
+                if (!connected && inTransaction && !reading_) lostSave_ = true;
                 if (connected && alone && InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
                 if (connected && guarded && rawInTransaction())
                     PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
@@ -862,6 +863,7 @@ void ServerBackend::begin(const std::string& statement) {
 }
 
 void ServerBackend::BeginSave() {
+    reading_ = false;
     begin("BEGIN ISOLATION LEVEL READ COMMITTED");
     try {
         simple("SELECT pg_advisory_xact_lock(" + std::to_string(kSaveLockKey) + ")");
@@ -873,7 +875,9 @@ void ServerBackend::BeginSave() {
 }
 
 void ServerBackend::BeginRead() {
+    reading_ = false;
     begin("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    reading_ = true;
 }
 
 void ServerBackend::AddSpellings(std::string_view schemaText) {

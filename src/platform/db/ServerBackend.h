@@ -121,6 +121,9 @@ private:
     pg_conn* conn_ = nullptr;
     int lockTimeout_ = 30000;
     bool lostSave_ = false; // the connection was lost inside a transaction the program has not yet ended
+    // The open transaction is a read (BeginRead): a connection lost inside it undid nothing, and the program
+    // ends a read only while the transaction is open, so the next action simply connects again.
+    bool reading_ = false;
     std::map<std::string, std::string> schemaSpellings_;
     std::set<Portal*> portals_;       // the cursors open on the connection
     bool cursorTransaction_ = false;  // the open transaction is the cursors' own

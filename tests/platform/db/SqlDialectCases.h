@@ -101,6 +101,10 @@ inline std::vector<Case> Cases() {
          Value(std::int64_t{-7})},
         {"LeadingInteger of no number", [](D d) { return "SELECT " + d.LeadingInteger("'x'"); },
          Value(std::int64_t{0})},
+        // A column's text under the database's collation, as the procedures read MemberType.
+        {"LeadingInteger of collated text",
+         [](D d) { return "SELECT " + d.LeadingInteger("('7 ' " + d.CaseInsensitive() + ")"); },
+         Value(std::int64_t{7})},
         {"LeadingInteger of null", [](D d) { return "SELECT " + d.LeadingInteger("CAST(NULL AS TEXT)"); },
          Value()},
         {"CaseInsensitive", [](D d) { return Truth("'peña'" + d.CaseInsensitive() + " = 'PEÑA'"); },
