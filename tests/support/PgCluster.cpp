@@ -229,12 +229,12 @@ void PgCluster::Admin(const std::string& sql) const {
     if (!failure.empty()) throw std::runtime_error(failure + " (" + sql + ")");
 }
 
-db::ServerAddress PgCluster::FreshDatabase() {
+db::ServerAddress PgCluster::FreshDatabase(const std::string& copyOf) {
     std::string base = "db";
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         base = std::string(info->name());
     const std::string name = databaseNameOf(base);
-    Admin("CREATE DATABASE " + name);
+    Admin("CREATE DATABASE " + name + (copyOf.empty() ? "" : " TEMPLATE " + copyOf));
     return Address(name);
 }
 
