@@ -9,8 +9,11 @@
 #include <string>
 
 #include "platform/db/CopyToServer.h"
+#include "platform/db/DataFolder.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/Schema.h"
+#include "platform/runtime/Text.h"
 #include "support/DemoDatabase.h"
 
 namespace {
@@ -107,6 +110,46 @@ TEST_F(DemoOnServer, TheCommandLoadsTheDemoIntoTheServerItsLinesName) {
                               " Port=" + std::to_string(address.port) + " Database=" + address.database +
                               " \"Server User=" + address.user + "\" > /dev/null 2>&1";
     EXPECT_NE(std::system(again.c_str()), 0);
+}
+
+// The seed itself runs on the server: every table holds what the embedded demo's holds, the dates counted
+// from the same day.
+TEST_F(DemoOnServer, TheSeedLaysTheSameDemoHospitalOnTheServer) {
+    const auto address = pg_->FreshDatabase();
+    db::Engine server(address);
+    server.BeginSave();
+    db::LaySeed(server, Demo());
+    server.Exec("COMMIT");
+
+    auto folder = testsupport::DemoConnection();
+    db::Engine& embedded = folder->engine();
+    std::size_t tables = 0;
+    for (const auto& database : db::DatabaseNames()) {
+        const std::string alias = database == "Medicare" ? "main" : rt::LCase(database);
+        auto names = embedded.Query("SELECT name FROM " + alias +
+                                    ".sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> 'sqlite_'");
+        for (; !names.IsEOF(); names.MoveNext(), ++tables) {
+            const std::string table = names.Fields(0).Text();
+            EXPECT_EQ(demoServerCount(server, "SELECT count(*) FROM " + rt::LCase(database) + ".\"" +
+                                                  rt::LCase(table) + "\""),
+                      demoServerCount(embedded, "SELECT count(*) FROM " + alias + ".\"" + table + "\""))
+                << database << "." << table;
+        }
+    }
+    EXPECT_GT(tables, 100u);
+    // A day counted from today, an age at it, and a code numbered by the seed's own arithmetic; the same
+    // query on each (the embedded engine names the Medicare database main).
+    for (std::string sql : {"SELECT CAST(AdmDate AS TEXT) FROM patient_data.tbPatient WHERE IDNum = '24000163'",
+                            "SELECT Age FROM medicare.tbMedPatient WHERE IDNum = '26000871'",
+                            "SELECT count(*) FROM build_file.tbcoMedicareClass WHERE ItemCode = 'CT002'"}) {
+        auto a = server.Query(sql);
+        if (sql.find("medicare.") != std::string::npos) sql.replace(sql.find("medicare."), 9, "main.");
+        auto b = embedded.Query(sql);
+        ASSERT_FALSE(a.IsEOF()) << sql;
+        ASSERT_FALSE(b.IsEOF()) << sql;
+        EXPECT_EQ(a.Fields(0).Text().substr(0, 19), b.Fields(0).Text().substr(0, 19)) << sql;
+        EXPECT_NE(a.Fields(0).Text(), "0") << sql;
+    }
 }
 
 } // namespace
