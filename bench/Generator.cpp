@@ -166,7 +166,7 @@ DataCounts Count(db::Connection& conn) {
     c.form1 = CountOf(conn, "SELECT count(*) FROM main.tbMedForm1");
     c.diagnoses = CountOf(conn, "SELECT count(*) FROM main.tbMedDiagnosis");
     c.payments = CountOf(conn, "SELECT count(*) FROM main.tbMedPayment");
-    c.tagged = CountOf(conn, "SELECT count(*) FROM main.tbMedPatient WHERE ifnull(TagTransmittal, 0) <> 0");
+    c.tagged = CountOf(conn, "SELECT count(*) FROM main.tbMedPatient WHERE coalesce(TagTransmittal, 0) <> 0");
     return c;
 }
 

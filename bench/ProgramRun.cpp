@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
@@ -30,18 +31,20 @@
 
 #include "Program.h"
 #include "app/Shared.h"
-#include "start/Startup.h"
 #include "bench/Generator.h"
+#include "platform/db/CopyToServer.h"
 #include "platform/db/Engine.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
-#include "suite/CurrentUser.h"
-#include "suite/frmLogin.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "print/ClaimForm2.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "start/Startup.h"
+#include "suite/CurrentUser.h"
+#include "suite/frmLogin.h"
+#include "support/PgCluster.h"
 
 namespace fs = std::filesystem;
 
@@ -293,6 +296,187 @@ fs::path RunCopy(long admissions, bool history) {
     return run;
 }
 
+// ---- Either backend ---------------------------------------------------------------------------------
+
+const char* NameOf(Backend b) {
+    return b == Backend::Server ? "server" : "embedded";
+}
+
+std::vector<Backend> BackendsNamed(const std::string& text) {
+    std::vector<Backend> out;
+    std::stringstream in(text);
+    std::string word;
+    while (std::getline(in, word, ',')) {
+        std::string w;
+        for (char c : word)
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (w.empty()) continue;
+        if (w == "embedded" || w == "both") out.push_back(Backend::Embedded);
+        if (w == "server" || w == "both") out.push_back(Backend::Server);
+        if (w != "embedded" && w != "server" && w != "both")
+            throw std::invalid_argument("no backend \"" + word + "\" (embedded, server or both)");
+    }
+    if (out.empty()) throw std::invalid_argument("no backend named (embedded, server or both)");
+    return out;
+}
+
+std::unique_ptr<db::Connection> Store::Open() const {
+    return backend == Backend::Server ? db::Connection::OpenServer(server)
+                                      : db::Connection::OpenFolder(folder);
+}
+
+std::string Store::Describe() const {
+    return backend == Backend::Server ? server.Describe() : folder.string();
+}
+
+namespace {
+
+// The benchmarks' own server: one process at a time runs it (PgCluster::Kept refuses a second), so the run
+// databases found at its start are those of runs that were stopped before their end.
+struct BenchServer {
+    std::unique_ptr<testsupport::PgCluster> cluster;
+    std::vector<std::string> runs; // this process's databases, dropped at its end
+    ~BenchServer() {
+        if (!cluster) return;
+        for (const auto& run : runs) {
+            try {
+                cluster->Admin("DROP DATABASE IF EXISTS " + run + " WITH (FORCE)");
+            } catch (const std::exception&) {
+                // the server is going anyway; the next start drops what is left
+            }
+        }
+    }
+};
+
+// Whether every folder on the way to `folder` lets other users through: the server runs as the postgres user
+// when the benchmarks run as root.
+bool OthersReach(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::path p = folder; !p.empty(); p = p.parent_path()) {
+        const auto st = fs::status(p, ec);
+        if (!ec && fs::exists(st) && (st.permissions() & fs::perms::others_exec) == fs::perms::none)
+            return false;
+        if (p == p.root_path()) break;
+    }
+    return true;
+}
+
+// The server's folder: beside the data sets, or, where its user could not reach it there (a checkout only
+// root may enter), in the temporary folder under a name of that place's own.
+fs::path ServerFolder() {
+    const fs::path beside = fs::absolute(BenchFolder()) / "server";
+    if (::geteuid() != 0 || OthersReach(beside.parent_path())) return beside;
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char ch : beside.string()) {
+        h ^= ch;
+        h *= 1099511628211ull;
+    }
+    return fs::temp_directory_path() / ("medicare-bench-server-" + std::to_string(h));
+}
+
+BenchServer& Server() {
+    static BenchServer server;
+    if (!server.cluster) {
+        std::string why;
+        server.cluster = testsupport::PgCluster::Kept(ServerFolder().string(), why);
+        if (!server.cluster)
+            throw std::runtime_error("the benchmarks' database server could not start: " + why);
+        std::stringstream stale(server.cluster->AdminValue(
+            "SELECT string_agg(datname, ' ') FROM pg_database WHERE datname LIKE 'run\\_%' "
+            "OR datname LIKE 'building\\_%'"));
+        std::string name;
+        while (stale >> name)
+            server.cluster->Admin("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    }
+    return server;
+}
+
+// How a server template is made (its copy, then its statistics): raised when that changes, so that a
+// template made the older way is made again.
+constexpr int kServerTemplateLayout = 2;
+
+// A data folder of the benchmarks copied onto the server as the database `name` (kept as the template of
+// later runs' databases), when it is missing there or was copied from other data. `made` makes the folder
+// (when missing) and answers it; `what` says what the folder holds (the database's comment keeps it).
+std::string ServerTemplate(const std::string& name, const std::string& what, long admissions,
+                           const std::function<fs::path()>& made) {
+    auto& pg = *Server().cluster;
+    const std::string mark = what + " t" + std::to_string(kServerTemplateLayout);
+    if (pg.AdminValue("SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '" +
+                      name + "'") == mark)
+        return name;
+    const fs::path folder = made();
+    const auto start = std::chrono::steady_clock::now();
+    // Copied aside and renamed into place: a copy stopped half-way is never taken for a template.
+    const std::string building = "building_" + name;
+    pg.Admin("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+    pg.Admin("DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
+    pg.Admin("CREATE DATABASE " + building);
+    const auto copy = db::CopyFolderToServer(folder, pg.Address(building));
+    // The planner's statistics gathered now, as the server's own autovacuum gathers them within a minute or
+    // so of a copy: a run started at once would otherwise be timed on plans made without them.
+    db::Connection::OpenServer(pg.Address(building))->engine().Exec("ANALYZE");
+    pg.Admin("COMMENT ON DATABASE " + building + " IS '" + mark + "'");
+    pg.Admin("ALTER DATABASE " + building + " RENAME TO " + name);
+    std::fprintf(stderr, "data set %ld copied onto the server (%s): %ld rows in %.1f s\n", admissions,
+                 name.c_str(), copy.rows, Ms(start, std::chrono::steady_clock::now()) / 1000);
+    return name;
+}
+
+// A database of this process alone made from the server template `from`.
+Store ServerRun(const std::string& from) {
+    auto& server = Server();
+    const std::string run = "run_" + from + "_" + std::to_string(::getpid());
+    if (std::find(server.runs.begin(), server.runs.end(), run) == server.runs.end()) {
+        server.cluster->Admin("CREATE DATABASE " + run + " TEMPLATE " + from);
+        server.runs.push_back(run);
+    }
+    Store store;
+    store.backend = Backend::Server;
+    store.server = server.cluster->Address(run);
+    return store;
+}
+
+// A database name of the server for a data set: "program_n1000", "generated_n1000_bare".
+std::string DatabaseName(const char* prefix, long admissions, bool history) {
+    std::string name = Named(prefix, admissions, history);
+    for (auto& c : name)
+        if (c == '-') c = '_';
+    return name;
+}
+
+} // namespace
+
+Store RunStore(long admissions, Backend backend, bool history) {
+    if (backend == Backend::Embedded) {
+        Store store;
+        store.folder = RunCopy(admissions, history);
+        return store;
+    }
+    // Made from the program template, seeded from the demo beside the program now.
+    const std::string mark = std::to_string(admissions) + ' ' + std::to_string(kDataLayout) + ' ' +
+                             std::to_string(DemoFingerprint());
+    return ServerRun(ServerTemplate(DatabaseName("program_n", admissions, history), mark, admissions,
+                                    [&] { return ProgramTemplate(admissions, history); }));
+}
+
+Store GeneratedStore(long admissions, Backend backend, bool history) {
+    const fs::path folder = BenchFolder() / Named("n", admissions, history);
+    auto made = [&] {
+        OpenGenerated(folder, admissions, history).reset();
+        return folder;
+    };
+    if (backend == Backend::Embedded) {
+        Store store;
+        store.folder = made();
+        return store;
+    }
+    const std::string mark = std::to_string(admissions) + ' ' + std::to_string(kDataLayout);
+    return ServerRun(
+        ServerTemplate(DatabaseName("generated_n", admissions, history), mark, admissions, made));
+}
+
 // ---- The running program ---------------------------------------------------------------------------
 
 namespace {
@@ -364,8 +548,12 @@ struct ProgramRun::Impl {
 
 ProgramRun::ProgramRun(const fs::path& dataFolder, Desktop desktop, const std::string& user,
                        const std::string& password)
+    : ProgramRun(Store{Backend::Embedded, dataFolder, {}}, desktop, user, password) {}
+
+ProgramRun::ProgramRun(const Store& store, Desktop desktop, const std::string& user,
+                       const std::string& password)
     : impl_(std::make_unique<Impl>()), desktop_(desktop) {
-    conn_ = db::Connection::OpenFolder(dataFolder);
+    conn_ = store.Open();
     ui::Forms::Reset();
     ui::Timers::Reset();
     app::ResetShared();
@@ -511,7 +699,7 @@ void ProgramRun::SelectTab(ui::TabControl& tabs, int tab) {
 // ---- Time limit and statement count ----------------------------------------------------------------
 
 bool WithTimeLimit(db::Connection& conn, double limitSeconds, const std::function<void()>& work) {
-    if (limitSeconds <= 0) {
+    if (limitSeconds <= 0 || !conn.engine().handle()) {
         work();
         return false;
     }
@@ -557,12 +745,14 @@ bool WithTimeLimit(db::Connection& conn, double limitSeconds, const std::functio
     return hit;
 }
 
-StatementCount::StatementCount(db::Connection& conn) : conn_(conn) {
-    sqlite3_trace_v2(conn_.engine().handle(), SQLITE_TRACE_PROFILE, &StatementCount::Trace, this);
+StatementCount::StatementCount(db::Connection& conn)
+    : conn_(conn), counted_(conn.engine().handle() != nullptr) {
+    if (counted_)
+        sqlite3_trace_v2(conn_.engine().handle(), SQLITE_TRACE_PROFILE, &StatementCount::Trace, this);
 }
 
 StatementCount::~StatementCount() {
-    sqlite3_trace_v2(conn_.engine().handle(), 0, nullptr, nullptr);
+    if (counted_) sqlite3_trace_v2(conn_.engine().handle(), 0, nullptr, nullptr);
 }
 
 int StatementCount::Trace(unsigned kind, void* self, void* stmt, void* ns) {

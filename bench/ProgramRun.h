@@ -32,6 +32,36 @@ std::filesystem::path ProgramTemplate(long admissions, bool history = true);
 // sign-in, saves), removed when the process ends.
 std::filesystem::path RunCopy(long admissions, bool history = true);
 
+// The two backends of the database layer a benchmark runs on: the embedded data folder, or a database server
+// the workstations share.
+enum class Backend { Embedded, Server };
+const char* NameOf(Backend b); // "embedded", "server"
+// "embedded", "server", or both separated by a comma ("both" for the two); throws std::invalid_argument.
+std::vector<Backend> BackendsNamed(const std::string& text);
+
+// Where a run's data is: a data folder, or a database of the benchmarks' server. Open connects to it as a
+// workstation does, the backend chosen by how the engine is opened and nothing else.
+struct Store {
+    Backend backend = Backend::Embedded;
+    std::filesystem::path folder;
+    db::ServerAddress server;
+    std::unique_ptr<db::Connection> Open() const;
+    std::string Describe() const;
+};
+
+// The same data as RunCopy on either backend. On the server: the program template of n admissions copied
+// once onto the benchmarks' own server (db::CopyFolderToServer into a database kept as the template of
+// later runs: the first copy of a large data set takes minutes), then a database made from it for this
+// process alone, dropped when the process ends. The server is a cluster kept in BenchFolder()/server (in the
+// temporary folder instead when its user, postgres, could not reach that folder), started at its first use
+// and stopped when the process ends (its data stays for the next run); one process at a time uses it.
+// Throws std::runtime_error saying why when the server cannot start.
+Store RunStore(long admissions, Backend backend, bool history = true);
+// The generator's data set of n admissions alone (without the demo's rows): embedded, its folder as
+// OpenGenerated makes it (shared by every run: only for work that is rolled back); on the server, a
+// database of this process alone made from its copy there, as RunStore makes one.
+Store GeneratedStore(long admissions, Backend backend, bool history = true);
+
 // The admissions the template left waiting for their computation (claim, discharged, bill open, account
 // not endorsed, not computed yet), with their hospital numbers.
 struct Admission {
@@ -56,6 +86,8 @@ const char* NameOf(Desktop d);
 class ProgramRun {
 public:
     ProgramRun(const std::filesystem::path& dataFolder, Desktop desktop, const std::string& user = "CLERK",
+               const std::string& password = "clerk");
+    ProgramRun(const Store& store, Desktop desktop, const std::string& user = "CLERK",
                const std::string& password = "clerk");
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
@@ -93,10 +125,11 @@ private:
 
 // Runs `work` and returns; while it runs longer than `limitSeconds` (0: no limit), the statement the
 // connection is running then is interrupted, so that work fails with the engine's interruption. Answers
-// whether the limit was hit.
+// whether the limit was hit. On the server nothing interrupts a statement: the work runs to its end.
 bool WithTimeLimit(db::Connection& conn, double limitSeconds, const std::function<void()>& work);
 
-// Counts the SQLite statements the connection runs, and the time they take, while it lives.
+// Counts the SQLite statements the connection runs, and the time they take, while it lives. On the server
+// there is nothing to count (Counted() is false).
 class StatementCount {
 public:
     explicit StatementCount(db::Connection& conn);
@@ -105,12 +138,14 @@ public:
     StatementCount& operator=(const StatementCount&) = delete;
     long statements() const { return statements_; }
     double ms() const { return static_cast<double>(ns_) / 1e6; }
+    bool Counted() const { return counted_; }
 
 private:
     static int Trace(unsigned kind, void* self, void* stmt, void* ns);
     db::Connection& conn_;
     long statements_ = 0;
     std::int64_t ns_ = 0;
+    bool counted_ = false;
 };
 
 } // namespace bench

@@ -44,8 +44,13 @@
 // desktop each claim is also timed with the window drawn afresh at every opening ("fresh"), and the
 // summary gives the first opening apart from the later ones.
 //
+// On both backends (--backends=both) the same claims are computed on the data folder and on the same data
+// copied onto the benchmarks' database server (bench::RunStore), and the summary ends with the two side by
+// side.
+//
 // Options (before Google Benchmark's own): --sizes=1000,10000,100000,300000 (also $MEDICARE_BENCH_SIZES),
-// --desktops=headless,qt, --smoke (the smallest data set, a few claims: the build's check that it runs).
+// --desktops=headless,qt, --backends=embedded (embedded, server or both), --smoke (the smallest data set, a
+// few claims: the build's check that it runs).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -129,6 +134,7 @@ const char* NameOf(Claim c) {
 struct Options {
     std::vector<long> sizes{1000, 10000, 100000, 300000};
     std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
+    std::vector<bench::Backend> backends{bench::Backend::Embedded};
     bool smoke = false;
 };
 Options options;
@@ -139,40 +145,61 @@ struct Result {
     long claims = 0, saved = 0;
     std::string note;
 };
-std::map<std::tuple<long, int, int, int>, Result> results;
+// By data set, desktop, claim, drawing and backend.
+using Key = std::tuple<long, int, int, int, int>;
+Key KeyOf(long n, Desktop d, Claim c, Drawing w, bench::Backend b) {
+    return {n, static_cast<int>(d), static_cast<int>(c), static_cast<int>(w), static_cast<int>(b)};
+}
+std::map<Key, Result> results;
 
 // One data set's copy and the admissions still to compute in it, shared by both desktops.
 struct DataSet {
-    fs::path folder;
+    bench::Store store;
     std::vector<bench::Admission> admissions, outPatients, newRules, older, olderOutPatients, newOutPatients;
     std::size_t next = 0, nextOutPatient = 0, nextNewRules = 0, nextOlder = 0, nextOlderOutPatient = 0,
                 nextNewOutPatient = 0;
 };
 
+// The date `years` years earlier, at the same time of day (29 February becomes 1 March in a common year).
+rt::DateTime YearsEarlier(const rt::DateTime& d, int years) {
+    const int year = d.Year() - years;
+    const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+    const bool lastOfFebruary = d.Month() == 2 && d.Day() == 29 && !leap;
+    return rt::DateTime::FromParts(year, lastOfFebruary ? 3 : d.Month(), lastOfFebruary ? 1 : d.Day(),
+                                   d.Hour(), d.Minute(), d.Second(), d.Millisecond());
+}
+
 // The admissions (or out-patient visits, from `stays`) moved back to the same days (and hours) of `year`,
-// stay and claim alike.
+// stay and claim alike. The dates are worked out here, so that the same statements serve both backends.
 void MoveToYear(db::Connection& conn, const std::vector<bench::Admission>& admissions, int year,
                 const std::string& stays = "patient_data.tbPatient") {
     db::Transaction t(conn);
+    auto& e = conn.engine();
     for (const auto& a : admissions) {
-        const std::string shift = "'-' || (CAST(strftime('%Y', (SELECT AdmDate FROM " + stays +
-                                  " WHERE IDNum = ?1)) AS INTEGER) - " + std::to_string(year) +
-                                  ") || ' years'";
-        for (const std::string& table : {std::string("main.tbMedPatient"), stays})
-            conn.engine().Exec(std::string("UPDATE ") + table + " SET AdmDate = datetime(AdmDate, " + shift +
-                                   "), DcrDate = datetime(DcrDate, " + shift + ") WHERE IDNum = ?1",
-                               {a.idNum});
+        auto stay = e.Query("SELECT AdmDate FROM " + stays + " WHERE IDNum = ?1", {a.idNum});
+        if (stay.IsEOF() || !stay.Fields(0).AsDate()) continue;
+        const int years = stay.Fields(0).AsDate()->Year() - year;
+        for (const std::string& table : {std::string("main.tbMedPatient"), stays}) {
+            auto rs = e.Query("SELECT AdmDate, DcrDate FROM " + table + " WHERE IDNum = ?1", {a.idNum});
+            if (rs.IsEOF()) continue;
+            auto moved = [&](int field) -> rt::Value {
+                const rt::DateTime* d = rs.Fields(field).AsDate();
+                return d ? rt::Value(YearsEarlier(*d, years)) : rt::Value();
+            };
+            e.Exec("UPDATE " + table + " SET AdmDate = ?2, DcrDate = ?3 WHERE IDNum = ?1",
+                   {a.idNum, moved(0), moved(1)});
+        }
     }
     t.Commit();
 }
 
-DataSet& Data(long n) {
-    static std::map<long, DataSet> sets;
-    auto& s = sets[n];
-    if (s.folder.empty()) {
+DataSet& Data(long n, bench::Backend backend) {
+    static std::map<std::pair<long, int>, DataSet> sets;
+    auto& s = sets[{n, static_cast<int>(backend)}];
+    if (s.store.folder.empty() && s.store.server.database.empty()) {
         auto start = std::chrono::steady_clock::now();
-        s.folder = bench::RunCopy(n);
-        auto conn = db::Connection::OpenFolder(s.folder);
+        s.store = bench::RunStore(n, backend);
+        auto conn = s.store.Open();
         s.admissions = bench::PreparedAdmissions(*conn, kPrepared);
         s.outPatients = bench::PreparedOutPatients(*conn, kPrepared);
         // The second third of the waiting admissions go to the New-rules window, the last to the older one.
@@ -194,7 +221,7 @@ DataSet& Data(long n) {
             stderr,
             "data set %ld: %s ready in %.2f s, %zu admissions, %zu out-patients, %zu New-rules and %zu "
             "older-schedule admissions, %zu older-schedule and %zu New-rules out-patients to compute\n",
-            n, s.folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
+            n, s.store.Describe().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000,
             s.admissions.size(), s.outPatients.size(), s.newRules.size(), s.older.size(),
             s.olderOutPatients.size(), s.newOutPatients.size());
     }
@@ -266,8 +293,9 @@ bool ComputeThenSave(bench::ProgramRun& run, W& w, const std::string& idNum, Com
     return w.SavedEntry();
 }
 
-void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim claim, Drawing drawing) {
-    Result& r = results[{n, static_cast<int>(desktop), static_cast<int>(claim), static_cast<int>(drawing)}];
+void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim claim, Drawing drawing,
+                    bench::Backend backend) {
+    Result& r = results[KeyOf(n, desktop, claim, drawing, backend)];
     r = Result();
     auto fail = [&](const std::string& why) {
         r.note = why;
@@ -284,8 +312,9 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                                    : newRules      ? "frmMedComputationNew"
                                    : older         ? "frmMedComputation"
                                                    : "frmMedComputationACR";
+    bool looped = false;
     try {
-        DataSet& data = Data(n);
+        DataSet& data = Data(n, backend);
         auto& waiting = olderOutPatient ? data.olderOutPatients
                         : newOutPatient ? data.newOutPatients
                         : outPatient    ? data.outPatients
@@ -300,7 +329,7 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                                      : data.next;
         if (waiting.empty())
             throw std::runtime_error(std::string("no ") + NameOf(claim) + " claim to compute");
-        bench::ProgramRun run(data.folder, desktop);
+        bench::ProgramRun run(data.store, desktop);
         ui::KeepDrawn(shell::WindowCatalogue::Window(windowName), drawing == Drawing::Kept);
         auto& main = run.Main();
         run.SelectTab(main.ssTabMed, outPatient ? kOutPatientTab : kDischargeTab);
@@ -311,6 +340,7 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         long claims = 0, saved = 0;
         using clock = std::chrono::steady_clock;
         for (auto _ : state) {
+            looped = true;
             const bench::Admission& a = waiting[next++ % waiting.size()];
             if (outPatient) {
                 // The Out-Patient list's row of the visit, as a search for the patient leaves it.
@@ -448,41 +478,47 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         }
     } catch (const std::exception& e) {
         fail(e.what());
-        for (auto _ : state) {
-        }
+        // The loop runs once only: a failure inside it has run it already.
+        if (!looped)
+            for (auto _ : state) {
+            }
     }
 }
 
 void PrintSummary() {
     std::printf("\nSummary: one claim computed and saved with the computation window shown (milliseconds)\n");
     std::printf("goal: under %g ms and flat from 1,000 to 300,000 admissions\n", kGoalMs);
-    std::printf("%-11s %-8s %-7s %7s %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop", "window", "N",
-                "total", "open", "1st open", "later", "caserate", "save", "close", "claims", "against the goal");
+    std::printf("%-11s %-8s %-8s %-7s %7s %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", "claim", "desktop",
+                "backend", "window", "N", "total", "open", "1st open", "later", "caserate", "save", "close",
+                "claims", "against the goal");
     for (Claim k : kClaims)
         for (Desktop d : options.desktops)
-            for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
-                double first = -1;
-                for (long n : options.sizes) {
-                    auto it = results.find({n, static_cast<int>(d), static_cast<int>(k), static_cast<int>(w)});
-                    if (it == results.end()) continue;
-                    const Result& r = it->second;
-                    if (r.totalMs < 0) {
-                        std::printf("%-11s %-8s %-7s %7ld %8s %8s %8s %8s %8s %8s %8s %7s  %s\n", NameOf(k),
-                                    bench::NameOf(d), NameOf(w), n, "-", "-", "-", "-", "-", "-", "-", "-",
-                                    r.note.c_str());
-                        continue;
+            for (bench::Backend b : options.backends)
+                for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
+                    double first = -1;
+                    for (long n : options.sizes) {
+                        auto it = results.find(KeyOf(n, d, k, w, b));
+                        if (it == results.end()) continue;
+                        const Result& r = it->second;
+                        if (r.totalMs < 0) {
+                            std::printf("%-11s %-8s %-8s %-7s %7ld %8s %8s %8s %8s %8s %8s %8s %7s  %s\n",
+                                        NameOf(k), bench::NameOf(d), bench::NameOf(b), NameOf(w), n, "-", "-",
+                                        "-", "-", "-", "-", "-", "-", r.note.c_str());
+                            continue;
+                        }
+                        if (first < 0) first = r.totalMs;
+                        char against[96];
+                        std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
+                                      r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
+                        std::string text = against;
+                        if (!r.note.empty()) text += "; " + r.note;
+                        std::printf(
+                            "%-11s %-8s %-8s %-7s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n",
+                            NameOf(k), bench::NameOf(d), bench::NameOf(b), NameOf(w), n, r.totalMs, r.openMs,
+                            r.firstOpenMs, r.laterOpenMs, r.rateMs, r.saveMs, r.closeMs, r.claims,
+                            text.c_str());
                     }
-                    if (first < 0) first = r.totalMs;
-                    char against[96];
-                    std::snprintf(against, sizeof against, "%s %g ms, %.2fx the smallest data set",
-                                  r.totalMs < kGoalMs ? "within" : "OVER", kGoalMs, r.totalMs / first);
-                    std::string text = against;
-                    if (!r.note.empty()) text += "; " + r.note;
-                    std::printf("%-11s %-8s %-7s %7ld %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7ld  %s\n",
-                                NameOf(k), bench::NameOf(d), NameOf(w), n, r.totalMs, r.openMs, r.firstOpenMs,
-                                r.laterOpenMs, r.rateMs, r.saveMs, r.closeMs, r.claims, text.c_str());
                 }
-            }
     std::printf(
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
         "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
@@ -491,6 +527,34 @@ void PrintSummary() {
         "New rules' visits the tagging and the case type's computation (ordinary for a visit); close: "
         "closing it and the main "
         "window's list)\n");
+    // The whole computation and save of each claim on both backends.
+    bool any = false;
+    for (Claim k : kClaims)
+        for (Desktop d : options.desktops)
+            for (Drawing w : {Drawing::Kept, Drawing::Fresh})
+                for (long n : options.sizes) {
+                    auto e = results.find(KeyOf(n, d, k, w, bench::Backend::Embedded));
+                    auto s = results.find(KeyOf(n, d, k, w, bench::Backend::Server));
+                    if (e == results.end() || s == results.end()) continue;
+                    if (!any) {
+                        std::printf("\nCompute and save on both backends (total, milliseconds per claim)\n");
+                        std::printf("%-11s %-8s %-7s %7s %10s %10s %8s\n", "claim", "desktop", "window", "N",
+                                    "embedded", "server", "server/e");
+                        any = true;
+                    }
+                    char em[16] = "-", sv[16] = "-", ratio[16] = "-";
+                    if (e->second.totalMs >= 0) std::snprintf(em, sizeof em, "%.2f", e->second.totalMs);
+                    if (s->second.totalMs >= 0) std::snprintf(sv, sizeof sv, "%.2f", s->second.totalMs);
+                    if (e->second.totalMs > 0 && s->second.totalMs >= 0)
+                        std::snprintf(ratio, sizeof ratio, "%.2f", s->second.totalMs / e->second.totalMs);
+                    std::string why;
+                    for (const Result* r : {&e->second, &s->second})
+                        if (r->totalMs < 0)
+                            why += std::string(why.empty() ? "  " : "; ") +
+                                   (r == &s->second ? "server: " : "embedded: ") + r->note;
+                    std::printf("%-11s %-8s %-7s %7ld %10s %10s %8s%s\n", NameOf(k), bench::NameOf(d),
+                                NameOf(w), n, em, sv, ratio, why.c_str());
+                }
 }
 
 std::vector<long> Numbers(const std::string& text) {
@@ -515,6 +579,8 @@ void ReadOptions(int& argc, char** argv) {
             std::string w;
             while (std::getline(in, w, ','))
                 options.desktops.push_back(rt::LCase(rt::Trim(w)) == "qt" ? Desktop::Qt : Desktop::Headless);
+        } else if (a.rfind("--backends=", 0) == 0) {
+            options.backends = bench::BackendsNamed(a.substr(11));
         } else if (a == "--smoke") {
             options.smoke = true;
         } else {
@@ -534,25 +600,27 @@ int main(int argc, char** argv) {
     for (long n : options.sizes)
         for (Claim k : kClaims)
             for (Desktop d : options.desktops)
-                for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
-                    // Headless nothing is drawn: the window's drawing makes no difference there.
-                    if (d == Desktop::Headless && w == Drawing::Fresh) continue;
-                    std::string name =
-                        std::string(k == Claim::OutPatient        ? "ComputeAndSaveOutPatient/"
-                                    : k == Claim::NewRules        ? "ComputeAndSaveNewRules/"
-                                    : k == Claim::Older           ? "ComputeAndSaveOlder/"
-                                    : k == Claim::OlderOutPatient ? "ComputeAndSaveOlderOutPatient/"
-                                    : k == Claim::NewOutPatient   ? "ComputeAndSaveNewOutPatient/"
-                                                                  : "ComputeAndSave/") +
-                        bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
-                        std::to_string(n);
-                    auto* b = benchmark::RegisterBenchmark(
-                                  name.c_str(),
-                                  [n, d, k, w](benchmark::State& s) { ComputeAndSave(s, n, d, k, w); })
-                                  ->UseManualTime()
-                                  ->Unit(benchmark::kMillisecond);
-                    if (options.smoke) b->Iterations(3);
-                }
+                for (bench::Backend backend : options.backends)
+                    for (Drawing w : {Drawing::Kept, Drawing::Fresh}) {
+                        // Headless nothing is drawn: the window's drawing makes no difference there.
+                        if (d == Desktop::Headless && w == Drawing::Fresh) continue;
+                        std::string name =
+                            std::string(k == Claim::OutPatient        ? "ComputeAndSaveOutPatient/"
+                                        : k == Claim::NewRules        ? "ComputeAndSaveNewRules/"
+                                        : k == Claim::Older           ? "ComputeAndSaveOlder/"
+                                        : k == Claim::OlderOutPatient ? "ComputeAndSaveOlderOutPatient/"
+                                        : k == Claim::NewOutPatient   ? "ComputeAndSaveNewOutPatient/"
+                                                                      : "ComputeAndSave/") +
+                            bench::NameOf(d) + "/" + (d == Desktop::Qt ? std::string(NameOf(w)) + "/" : "") +
+                            bench::NameOf(backend) + "/" + std::to_string(n);
+                        auto* b = benchmark::RegisterBenchmark(name.c_str(),
+                                                               [n, d, k, w, backend](benchmark::State& s) {
+                                                                   ComputeAndSave(s, n, d, k, w, backend);
+                                                               })
+                                      ->UseManualTime()
+                                      ->Unit(benchmark::kMillisecond);
+                        if (options.smoke) b->Iterations(3);
+                    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

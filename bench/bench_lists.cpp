@@ -14,8 +14,18 @@
 // There is no pass or fail: figures and goals only. (The peak_rss_mb counter of each benchmark is this
 // process's peak so far, every earlier benchmark included.)
 //
+// On both backends (--backends=both) the same fills run on the data folder and on the same data copied onto
+// the benchmarks' database server (see bench::RunStore), and the summary ends with a table per measure,
+// the two backends side by side: the first page (the list's statement opened as the window opens it,
+// db::Connection::OpenCursor, and its first page read with db::Cursor::Read) and the whole fill. On the
+// server nothing counts the engine's statements, no fill is stopped at the limit, and peak memory is
+// measured on the embedded engine only.
+//
 // Options (before Google Benchmark's own):
 //   --sizes=1000,10000,100000,300000   data sets (also $MEDICARE_BENCH_SIZES)
+//   --backends=embedded                embedded, server or both (on Qt the summary's last table sets the
+//   first
+//                                      page on the screen, the list's first paint, side by side too)
 //   --desktops=headless,qt
 //   --history=with,without             data sets with the claims' history, without it, or both
 //   --skip=Discharge@100000,*@300000   lists not filled at a size ("List" alone: at every size; also
@@ -57,6 +67,8 @@ using bench::Desktop;
 namespace {
 
 const std::array<const char*, 5> kLists{"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
+// The rows of the main window's first page (the window reads them before the rest).
+constexpr std::size_t kPageRows = 100;
 
 // The goals the lists are held to, reported beside the figures.
 constexpr double kFirstPageGoalMs = 50; // the first page of every list on the screen, at every size
@@ -69,6 +81,7 @@ constexpr double kHistoryGoal = 1.10;   // a list with history against the same 
 struct Options {
     std::vector<long> sizes{1000, 10000, 100000, 300000};
     std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
+    std::vector<bench::Backend> backends{bench::Backend::Embedded};
     std::vector<bool> histories{true, false};
     std::set<std::string> skip; // "List@n", "List", "*@n"
     double limitSeconds = 120;
@@ -132,6 +145,7 @@ struct Running {
     long n = 0;
     bool history = true;
     Desktop desktop = Desktop::Headless;
+    bench::Backend backend = bench::Backend::Embedded;
     std::unique_ptr<bench::ProgramRun> run;
 };
 
@@ -145,17 +159,20 @@ const char* HistoryName(bool history) {
     return history ? "history" : "bare";
 }
 
-bench::ProgramRun& Program(long n, bool history, Desktop desktop) {
-    if (!current.run || current.n != n || current.history != history || current.desktop != desktop) {
+bench::ProgramRun& Program(long n, bool history, Desktop desktop, bench::Backend backend) {
+    if (!current.run || current.n != n || current.history != history || current.desktop != desktop ||
+        current.backend != backend) {
         current.run.reset();
         auto start = std::chrono::steady_clock::now();
-        const fs::path folder = bench::RunCopy(n, history);
-        current.run = std::make_unique<bench::ProgramRun>(folder, desktop);
+        const bench::Store store = bench::RunStore(n, backend, history);
+        current.run = std::make_unique<bench::ProgramRun>(store, desktop);
         current.n = n;
         current.history = history;
         current.desktop = desktop;
-        std::fprintf(stderr, "data set %ld (%s): %s, program started in %.2f s\n", n, bench::NameOf(desktop),
-                     folder.string().c_str(), bench::Ms(start, std::chrono::steady_clock::now()) / 1000);
+        current.backend = backend;
+        std::fprintf(stderr, "data set %ld (%s, %s): %s, program started in %.2f s\n", n,
+                     bench::NameOf(desktop), bench::NameOf(backend), store.Describe().c_str(),
+                     bench::Ms(start, std::chrono::steady_clock::now()) / 1000);
     }
     return *current.run;
 }
@@ -167,14 +184,16 @@ struct Result {
     int fills = 0;
     // fillMs and firstMs: medians of the fills.
     double fillMs = 0, fillMinMs = 0, firstMs = 0, statementMs = 0, sqlMs = 0, arrowMs = 0, arrowMaxMs = 0;
-    long statements = 0; // SQLite statements
+    // The list's statement opened as a cursor and its first page read (db::Cursor::Read), median.
+    double pageMs = 0;
+    long statements = -1; // SQLite statements (none counted on the server)
     long sent = 0;       // statements the window sent
     std::string note;    // why there are no figures, or what to know about them
 };
-// By data set, history, desktop and list.
-using Key = std::tuple<long, int, int, int>;
-Key KeyOf(long n, bool history, Desktop d, int list) {
-    return {n, history ? 1 : 0, static_cast<int>(d), list};
+// By data set, history, desktop, backend and list.
+using Key = std::tuple<long, int, int, int, int>;
+Key KeyOf(long n, bool history, Desktop d, bench::Backend b, int list) {
+    return {n, history ? 1 : 0, static_cast<int>(d), static_cast<int>(b), list};
 }
 std::map<Key, Result> results;
 
@@ -192,8 +211,9 @@ std::string MessagesSince(const bench::ProgramRun& run, std::size_t from) {
     return text;
 }
 
-void FillList(benchmark::State& state, int list, long n, bool history, Desktop desktop) {
-    Result& r = results[KeyOf(n, history, desktop, list)];
+void FillList(benchmark::State& state, int list, long n, bool history, Desktop desktop,
+              bench::Backend backend) {
+    Result& r = results[KeyOf(n, history, desktop, backend, list)];
     r = Result();
     auto fail = [&](const std::string& why) {
         r.note = why;
@@ -208,7 +228,7 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
     }
     // A fill that went over the limit on one desktop goes over it on the other.
     if (desktop == Desktop::Qt) {
-        auto other = results.find(KeyOf(n, history, Desktop::Headless, list));
+        auto other = results.find(KeyOf(n, history, Desktop::Headless, backend, list));
         if (other != results.end() && other->second.note.rfind("over", 0) == 0) {
             r.note = other->second.note;
             state.SkipWithError(("headless fill " + r.note).c_str());
@@ -219,7 +239,7 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
     }
 
     try {
-        auto& run = Program(n, history, desktop);
+        auto& run = Program(n, history, desktop, backend);
         auto& main = run.Main();
         auto& grid = main.flexMSHList(list);
         ShowList(run, list);
@@ -280,7 +300,7 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
             // Headless nothing is drawn: the first page is there when the whole list is.
             firsts.push_back(firstMs < 0 ? ms : std::min(firstMs, ms));
             total += ms;
-            statements = count.statements();
+            statements = count.Counted() ? count.statements() : -1;
             sqlMs = count.ms();
             if (options.smoke) break;
         }
@@ -317,6 +337,18 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
             r.rows = rs.RecordCount();
         }
         r.statementMs = statementTotal / statementRuns;
+        // Its first page as the window reads it: the cursor opened and the page read, as often as the fill
+        // ran.
+        std::vector<double> pages;
+        for (std::size_t i = 0; i < fills.size(); ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            db::Cursor cursor = run.connection().OpenCursor(listStatement);
+            const db::Recordset page = cursor.Read(kPageRows);
+            pages.push_back(bench::Ms(t0, std::chrono::steady_clock::now()));
+            if (page.RecordCount() != std::min<long>(r.rows, static_cast<long>(kPageRows)))
+                r.note = "the first page holds " + std::to_string(page.RecordCount()) + " rows";
+        }
+        r.pageMs = Median(pages);
         const long shown = grid.Rows() - 1;
         if (r.rows != shown && !(r.rows == 0 && shown == 1))
             r.note = "the list shows " + std::to_string(shown) + " rows, its first statement gives " +
@@ -353,17 +385,20 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
         state.counters["first_ms"] = r.firstMs;
         state.counters["fill_min_ms"] = r.fillMinMs;
         state.counters["stmt_ms"] = r.statementMs;
+        state.counters["page_ms"] = r.pageMs;
         state.counters["sent"] = static_cast<double>(r.sent);
-        state.counters["sql_stmts"] = static_cast<double>(r.statements);
-        state.counters["sql_ms"] = r.sqlMs;
+        if (r.statements >= 0) {
+            state.counters["sql_stmts"] = static_cast<double>(r.statements);
+            state.counters["sql_ms"] = r.sqlMs;
+        }
         state.counters["arrow_ms"] = r.arrowMs;
         state.counters["arrow_max_ms"] = r.arrowMaxMs;
         state.counters["peak_rss_mb"] = bench::PeakMemoryMb();
         {
             char goal[120];
-            std::snprintf(goal, sizeof goal, "%s; goal: first page < %g ms, fill < %g ms, arrow < %g ms",
-                          HistoryName(history), kFirstPageGoalMs, n >= 300000 ? kLargestGoalMs : kListGoalMs,
-                          kArrowGoalMs);
+            std::snprintf(goal, sizeof goal, "%s, %s; goal: first page < %g ms, fill < %g ms, arrow < %g ms",
+                          HistoryName(history), bench::NameOf(backend), kFirstPageGoalMs,
+                          n >= 300000 ? kLargestGoalMs : kListGoalMs, kArrowGoalMs);
             state.SetLabel(goal);
         }
     } catch (const std::exception& e) {
@@ -474,6 +509,49 @@ Peak MeasurePeak(const char* self, long n, bool history, Desktop desktop) {
 
 // ---- Summary -----------------------------------------------------------------------------------------
 
+// The two backends side by side for one measure of every list filled on both (on the one desktop given, or
+// on every desktop): milliseconds, medians.
+void PrintSideBySide(const char* title, double Result::*measure, std::optional<Desktop> only = std::nullopt) {
+    bool any = false;
+    for (long n : options.sizes)
+        for (bool history : options.histories)
+            for (Desktop d : options.desktops)
+                for (int list = 0; list < 5; ++list) {
+                    if (only && d != *only) continue;
+                    auto e = results.find(KeyOf(n, history, d, bench::Backend::Embedded, list));
+                    auto s = results.find(KeyOf(n, history, d, bench::Backend::Server, list));
+                    if (e == results.end() || s == results.end()) continue;
+                    if (!any) {
+                        std::printf("\n%s (milliseconds, medians)\n", title);
+                        std::printf("%-11s %-8s %-7s %7s %7s %10s %10s %8s\n", "list", "desktop", "data", "N",
+                                    "rows", "embedded", "server", "server/e");
+                        any = true;
+                    }
+                    auto figure = [&](const Result& r) -> std::string {
+                        if (r.fills == 0) return "-";
+                        char text[32];
+                        std::snprintf(text, sizeof text, "%.1f", r.*measure);
+                        return text;
+                    };
+                    std::string ratio = "-";
+                    if (e->second.fills > 0 && s->second.fills > 0 && e->second.*measure > 0) {
+                        char text[32];
+                        std::snprintf(text, sizeof text, "%.2f", s->second.*measure / e->second.*measure);
+                        ratio = text;
+                    }
+                    std::string why;
+                    for (const Result* r : {&e->second, &s->second})
+                        if (r->fills == 0 && !r->note.empty())
+                            why += std::string(why.empty() ? "  " : "; ") +
+                                   (r == &s->second ? "server: " : "embedded: ") + r->note;
+                    std::printf(
+                        "%-11s %-8s %-7s %7ld %7ld %10s %10s %8s%s\n", kLists[static_cast<std::size_t>(list)],
+                        bench::NameOf(d), HistoryName(history), n,
+                        e->second.fills > 0 ? e->second.rows : s->second.rows, figure(e->second).c_str(),
+                        figure(s->second).c_str(), ratio.c_str(), why.c_str());
+                }
+}
+
 void PrintSummary(const std::vector<Peak>& peaks) {
     std::printf("\nSummary: the main window's lists filled with an empty search (milliseconds, medians)\n");
     std::printf("goals: the first page of every list on the screen under %g ms; the whole list under %g ms at "
@@ -482,54 +560,76 @@ void PrintSummary(const std::vector<Peak>& peaks) {
                 "300,000\n",
                 kFirstPageGoalMs, kListGoalMs, kLargestGoalMs, kArrowGoalMs, (kHistoryGoal - 1) * 100,
                 kPeakGoalMb);
-    std::printf("%-11s %-8s %-7s %7s %7s %8s %8s %8s %5s %8s %7s %7s  %s\n", "list", "desktop", "data", "N",
-                "rows", "first", "fill", "stmt", "sent", "sql_stmt", "arrow", "hist/b", "against the goals");
+    std::printf("%-11s %-8s %-8s %-7s %7s %7s %8s %8s %8s %8s %5s %8s %7s %7s  %s\n", "list", "desktop",
+                "backend", "data", "N", "rows", "first", "page", "fill", "stmt", "sent", "sql_stmt", "arrow",
+                "hist/b", "against the goals");
     for (long n : options.sizes)
         for (bool history : options.histories)
             for (Desktop d : options.desktops)
-                for (int list = 0; list < 5; ++list) {
-                    auto it = results.find(KeyOf(n, history, d, list));
-                    if (it == results.end()) continue;
-                    const Result& r = it->second;
-                    const char* name = kLists[static_cast<std::size_t>(list)];
-                    if (r.fills == 0) {
-                        std::printf("%-11s %-8s %-7s %7ld %7s %8s %8s %8s %5s %8s %7s %7s  %s\n", name,
-                                    bench::NameOf(d), HistoryName(history), n, "-", "-", "-", "-", "-", "-", "-",
-                                    "-", r.note.c_str());
-                        continue;
+                for (bench::Backend b : options.backends)
+                    for (int list = 0; list < 5; ++list) {
+                        auto it = results.find(KeyOf(n, history, d, b, list));
+                        if (it == results.end()) continue;
+                        const Result& r = it->second;
+                        const char* name = kLists[static_cast<std::size_t>(list)];
+                        if (r.fills == 0) {
+                            std::printf("%-11s %-8s %-8s %-7s %7ld %7s %8s %8s %8s %8s %5s %8s %7s %7s  %s\n",
+                                        name, bench::NameOf(d), bench::NameOf(b), HistoryName(history), n,
+                                        "-", "-", "-", "-", "-", "-", "-", "-", "-", r.note.c_str());
+                            continue;
+                        }
+                        // The same list without history, for the history goal.
+                        double ratio = 0;
+                        if (history) {
+                            auto bare = results.find(KeyOf(n, false, d, b, list));
+                            if (bare != results.end() && bare->second.fills > 0 && bare->second.fillMs > 0)
+                                ratio = r.fillMs / bare->second.fillMs;
+                        }
+                        std::string against =
+                            std::string(r.firstMs < kFirstPageGoalMs ? "first within" : "first OVER");
+                        const double goal = n >= 300000 ? kLargestGoalMs : n >= 100000 ? kListGoalMs : 0;
+                        if (goal > 0)
+                            against += std::string(r.fillMs < goal ? ", fill within " : ", fill OVER ") +
+                                       std::to_string(static_cast<int>(goal)) + " ms";
+                        if (n == 100000)
+                            against +=
+                                std::string(r.arrowMs < kArrowGoalMs ? ", arrow within" : ", arrow OVER");
+                        if (ratio > 0)
+                            against +=
+                                std::string(ratio <= kHistoryGoal ? ", history within" : ", history OVER") +
+                                " 10 %";
+                        if (!r.note.empty()) against += "; " + r.note;
+                        char ratioText[16] = "-";
+                        if (ratio > 0) std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
+                        char statementsText[24] = "-";
+                        if (r.statements >= 0)
+                            std::snprintf(statementsText, sizeof statementsText, "%ld", r.statements);
+                        std::printf(
+                            "%-11s %-8s %-8s %-7s %7ld %7ld %8.1f %8.1f %8.1f %8.1f %5ld %8s %7.2f %7s  %s\n",
+                            name, bench::NameOf(d), bench::NameOf(b), HistoryName(history), n, r.rows,
+                            r.firstMs, r.pageMs, r.fillMs, r.statementMs, r.sent, statementsText, r.arrowMs,
+                            ratioText, against.c_str());
                     }
-                    // The same list without history, for the history goal.
-                    double ratio = 0;
-                    if (history) {
-                        auto bare = results.find(KeyOf(n, false, d, list));
-                        if (bare != results.end() && bare->second.fills > 0 && bare->second.fillMs > 0)
-                            ratio = r.fillMs / bare->second.fillMs;
-                    }
-                    std::string against = std::string(r.firstMs < kFirstPageGoalMs ? "first within" : "first OVER");
-                    const double goal = n >= 300000 ? kLargestGoalMs : n >= 100000 ? kListGoalMs : 0;
-                    if (goal > 0)
-                        against += std::string(r.fillMs < goal ? ", fill within " : ", fill OVER ") +
-                                   std::to_string(static_cast<int>(goal)) + " ms";
-                    if (n == 100000)
-                        against += std::string(r.arrowMs < kArrowGoalMs ? ", arrow within" : ", arrow OVER");
-                    if (ratio > 0)
-                        against += std::string(ratio <= kHistoryGoal ? ", history within" : ", history OVER") +
-                                   " 10 %";
-                    if (!r.note.empty()) against += "; " + r.note;
-                    char ratioText[16] = "-";
-                    if (ratio > 0) std::snprintf(ratioText, sizeof ratioText, "%.2f", ratio);
-                    std::printf("%-11s %-8s %-7s %7ld %7ld %8.1f %8.1f %8.1f %5ld %8ld %7.2f %7s  %s\n", name,
-                                bench::NameOf(d), HistoryName(history), n, r.rows, r.firstMs, r.fillMs,
-                                r.statementMs, r.sent, r.statements, r.arrowMs, ratioText, against.c_str());
-                }
     std::printf(
         "(first: until the list's first rows are painted, median; headless nothing is painted and it is the "
-        "whole fill; fill: the whole fill, on Qt until painted, median; stmt: the list's statement (the "
+        "whole fill; page: the list's statement opened as a cursor and its first page of %zu rows read, "
+        "median; fill: the whole fill, on Qt until painted, median; stmt: the list's statement (the "
         "first one the fill sends) run again alone and read whole; sent: statements one fill sent; sql_stmt: "
-        "SQLite statements they ran; arrow: Down on the list, mean; hist/b: the fill with history against "
-        "the same fill without)\n");
+        "SQLite statements they ran (none counted on the server); arrow: Down on the list, mean; hist/b: the "
+        "fill with history against the same fill without)\n",
+        kPageRows);
+    PrintSideBySide(
+        "The first page of each list on both backends (page: the cursor opened, its first page read)",
+        &Result::pageMs);
+    PrintSideBySide("Each whole list filled on both backends (fill)", &Result::fillMs);
+    PrintSideBySide(
+        "The first page of each list on the screen on both backends (first: Qt's first paint of its "
+        "rows)",
+        &Result::firstMs, Desktop::Qt);
     if (!peaks.empty()) {
-        std::printf("\nPeak memory of the program, every list visited once after a fresh start (MB):\n");
+        std::printf(
+            "\nPeak memory of the program on the embedded engine, every list visited once after a fresh "
+            "start (MB):\n");
         std::printf("%-8s %-7s %7s %9s %9s  %s\n", "desktop", "data", "N", "started", "peak", "against the goal");
         for (const auto& p : peaks) {
             std::string against;
@@ -568,6 +668,8 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
         };
         if (auto v = value("--sizes")) {
             options.sizes = Numbers(*v);
+        } else if (auto v = value("--backends")) {
+            options.backends = bench::BackendsNamed(*v);
         } else if (auto v = value("--desktops")) {
             options.desktops.clear();
             for (const auto& w : Words(*v))
@@ -603,10 +705,12 @@ long ReadOptions(int& argc, char** argv, std::string& out) {
         options.histories = {true};
         if (!peakSizesGiven) options.peakSizes = {1000};
     }
-    // Only the data sets benchmarked have their peak measured.
+    // Only the data sets benchmarked have their peak measured, on the embedded engine only.
     std::vector<long> peaks;
+    const bool embedded = std::find(options.backends.begin(), options.backends.end(),
+                                    bench::Backend::Embedded) != options.backends.end();
     for (long n : options.peakSizes)
-        if (std::find(options.sizes.begin(), options.sizes.end(), n) != options.sizes.end())
+        if (embedded && std::find(options.sizes.begin(), options.sizes.end(), n) != options.sizes.end())
             peaks.push_back(n);
     options.peakSizes = peaks;
     return child;
@@ -625,15 +729,19 @@ int main(int argc, char** argv) {
     for (long n : options.sizes)
         for (bool history : options.histories)
             for (Desktop d : options.desktops)
-                for (int list = 0; list < 5; ++list) {
-                    std::string name = std::string("Fill/") + kLists[static_cast<std::size_t>(list)] + "/" +
-                                       bench::NameOf(d) + "/" + HistoryName(history) + "/" + std::to_string(n);
-                    benchmark::RegisterBenchmark(
-                        name.c_str(), [list, n, history, d](benchmark::State& s) { FillList(s, list, n, history, d); })
-                        ->Iterations(1)
-                        ->UseManualTime()
-                        ->Unit(benchmark::kMillisecond);
-                }
+                for (bench::Backend b : options.backends)
+                    for (int list = 0; list < 5; ++list) {
+                        std::string name = std::string("Fill/") + kLists[static_cast<std::size_t>(list)] +
+                                           "/" + bench::NameOf(d) + "/" + bench::NameOf(b) + "/" +
+                                           HistoryName(history) + "/" + std::to_string(n);
+                        benchmark::RegisterBenchmark(name.c_str(),
+                                                     [list, n, history, d, b](benchmark::State& s) {
+                                                         FillList(s, list, n, history, d, b);
+                                                     })
+                            ->Iterations(1)
+                            ->UseManualTime()
+                            ->Unit(benchmark::kMillisecond);
+                    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

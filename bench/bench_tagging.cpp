@@ -11,9 +11,13 @@
 // statements of one tag: the window must stay responsive on such a bill, so nothing may ask the database
 // once per grid row where one question serves.
 //
+// On both backends (--backends=both) the same tagging runs on the data folder and on the same data copied
+// onto the benchmarks' database server (bench::RunStore), and the summary puts the two side by side; on the
+// server nothing counts the engine's statements.
+//
 // Options (before Google Benchmark's own): --lines=2000, --size=100000 (admissions of the data set),
-// --desktops=headless,qt, --smoke (a bill of 200 lines on 1,000 admissions, headless: the build's check
-// that it runs).
+// --desktops=headless,qt, --backends=embedded (embedded, server or both), --smoke (a bill of 200 lines on
+// 1,000 admissions, headless: the build's check that it runs).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -46,6 +50,7 @@ struct Options {
     long lines = 2000;
     long size = 100000;
     std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
+    std::vector<bench::Backend> backends{bench::Backend::Embedded};
     bool smoke = false;
 };
 Options options;
@@ -54,10 +59,12 @@ struct Result {
     double openMs = -1, activateMs = 0, tagMs = 0, closeMs = 0, tagStatements = 0;
     // Activate's SQLite statements and the time SQLite spent on them (the rest is the window's own).
     double activateStatements = 0, activateSqlMs = 0;
+    bool counted = true; // the engine's statements were counted (not on the server)
     long taggings = 0;
     std::string note;
 };
-std::map<int, Result> results;
+// By desktop and backend.
+std::map<std::pair<int, int>, Result> results;
 
 // The opener as the computation window is to the tagging window: it takes what is handed back.
 class Opener : public compute::tagging::TaggingCaller {
@@ -94,16 +101,16 @@ void WriteBill(db::Connection& c, const std::string& idNum, long lines) {
     t.Commit();
 }
 
-void Tagging(benchmark::State& state, Desktop desktop) {
-    Result& r = results[static_cast<int>(desktop)];
+void Tagging(benchmark::State& state, Desktop desktop, bench::Backend backend) {
+    Result& r = results[{static_cast<int>(desktop), static_cast<int>(backend)}];
     r = Result();
     auto fail = [&](const std::string& why) {
         r.note = why;
         state.SkipWithError(why.c_str());
     };
+    bool looped = false;
     try {
-        const std::filesystem::path folder = bench::RunCopy(options.size);
-        bench::ProgramRun run(folder, desktop);
+        bench::ProgramRun run(bench::RunStore(options.size, backend), desktop);
         auto admissions = bench::PreparedAdmissions(run.connection(), 1);
         if (admissions.empty()) throw std::runtime_error("no admission to tag");
         const std::string idNum = admissions.front().idNum;
@@ -113,8 +120,10 @@ void Tagging(benchmark::State& state, Desktop desktop) {
         using clock = std::chrono::steady_clock;
         double openMs = 0, activateMs = 0, tagMs = 0, closeMs = 0, statements = 0;
         double activateStatements = 0, activateSqlMs = 0;
+        bool counted = true;
         long taggings = 0, tags = 0;
         for (auto _ : state) {
+            looped = true;
             run.connection().Execute("Delete Medicare..Medic_DumpCompensable where IDNum = " +
                                      db::Quote(idNum));
             Opener opener;
@@ -139,6 +148,7 @@ void Tagging(benchmark::State& state, Desktop desktop) {
                         run.Settle();
                         activateStatements += static_cast<double>(count.statements());
                         activateSqlMs += count.ms();
+                        counted = count.Counted();
                     }
                     t2 = clock::now();
                     // Lines billing sees and may tag: drugs and laboratory away from the pharmacy.
@@ -191,18 +201,23 @@ void Tagging(benchmark::State& state, Desktop desktop) {
             r.activateStatements = activateStatements / n;
             r.activateSqlMs = activateSqlMs / n;
             r.taggings = taggings;
+            r.counted = counted;
             state.counters["open_ms"] = r.openMs;
             state.counters["activate_ms"] = r.activateMs;
             state.counters["tag_ms"] = r.tagMs;
             state.counters["close_ms"] = r.closeMs;
-            state.counters["statements_per_tag"] = r.tagStatements;
-            state.counters["activate_stmts"] = r.activateStatements;
-            state.counters["activate_sql_ms"] = r.activateSqlMs;
+            if (counted) {
+                state.counters["statements_per_tag"] = r.tagStatements;
+                state.counters["activate_stmts"] = r.activateStatements;
+                state.counters["activate_sql_ms"] = r.activateSqlMs;
+            }
         }
     } catch (const std::exception& e) {
         fail(e.what());
-        for (auto _ : state) {
-        }
+        // The loop runs once only: a failure inside it has run it already.
+        if (!looped)
+            for (auto _ : state) {
+            }
     }
 }
 
@@ -210,28 +225,66 @@ void PrintSummary() {
     std::printf("\nSummary: one tagging of a bill of %ld lines on the data set of %ld admissions (milliseconds)\n",
                 options.lines, options.size);
     std::printf("goals: a tag answers within %g ms, Activate within %g ms\n", kTagGoalMs, kActivateGoalMs);
-    std::printf("%-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", "desktop", "open", "activate", "tag", "close",
-                "stmts/tag", "act_stmts", "act_sql", "against the goal");
-    for (Desktop d : options.desktops) {
-        auto it = results.find(static_cast<int>(d));
-        if (it == results.end()) continue;
-        const Result& r = it->second;
-        if (r.openMs < 0) {
-            std::printf("%-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", bench::NameOf(d), "-", "-", "-", "-", "-",
-                        "-", "-", r.note.c_str());
-            continue;
+    std::printf("%-8s %-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", "desktop", "backend", "open", "activate",
+                "tag", "close", "stmts/tag", "act_stmts", "act_sql", "against the goal");
+    for (Desktop d : options.desktops)
+        for (bench::Backend b : options.backends) {
+            auto it = results.find({static_cast<int>(d), static_cast<int>(b)});
+            if (it == results.end()) continue;
+            const Result& r = it->second;
+            if (r.openMs < 0) {
+                std::printf("%-8s %-8s %8s %9s %8s %8s %11s %9s %9s  %s\n", bench::NameOf(d),
+                            bench::NameOf(b), "-", "-", "-", "-", "-", "-", "-", r.note.c_str());
+                continue;
+            }
+            char tagStatements[16] = "-", activateStatements[16] = "-", activateSql[16] = "-";
+            if (r.counted) {
+                std::snprintf(tagStatements, sizeof tagStatements, "%.0f", r.tagStatements);
+                std::snprintf(activateStatements, sizeof activateStatements, "%.0f", r.activateStatements);
+                std::snprintf(activateSql, sizeof activateSql, "%.1f", r.activateSqlMs);
+            }
+            std::printf("%-8s %-8s %8.1f %9.1f %8.1f %8.1f %11s %9s %9s  tag %s %g ms, Activate %s %g ms\n",
+                        bench::NameOf(d), bench::NameOf(b), r.openMs, r.activateMs, r.tagMs, r.closeMs,
+                        tagStatements, activateStatements, activateSql,
+                        r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs,
+                        r.activateMs < kActivateGoalMs ? "within" : "OVER", kActivateGoalMs);
         }
-        std::printf("%-8s %8.1f %9.1f %8.1f %8.1f %11.0f %9.0f %9.1f  tag %s %g ms, Activate %s %g ms\n",
-                    bench::NameOf(d), r.openMs, r.activateMs, r.tagMs, r.closeMs, r.tagStatements,
-                    r.activateStatements, r.activateSqlMs,
-                    r.tagMs < kTagGoalMs ? "within" : "OVER", kTagGoalMs,
-                    r.activateMs < kActivateGoalMs ? "within" : "OVER", kActivateGoalMs);
-    }
     std::printf(
         "(open: until the window is loaded and shown; activate: the lines taken and the derived tables "
         "rebuilt; tag: one double-click, mean; close: the hand-back and unloading; act_stmts, act_sql: the "
-        "SQLite statements Activate ran and the time SQLite took for them, the rest of Activate is the window's "
-        "own)\n");
+        "SQLite statements Activate ran and the time SQLite took for them, the rest of Activate is the "
+        "window's "
+        "own; none counted on the server)\n");
+    // The whole tagging (opening, Activate, the tags and the closing) on both backends.
+    for (Desktop d : options.desktops) {
+        auto e = results.find({static_cast<int>(d), static_cast<int>(bench::Backend::Embedded)});
+        auto s = results.find({static_cast<int>(d), static_cast<int>(bench::Backend::Server)});
+        if (e == results.end() || s == results.end()) continue;
+        auto whole = [](const Result& r) {
+            return r.openMs < 0 ? -1.0 : r.openMs + r.activateMs + r.tagMs * kTagsPerTagging + r.closeMs;
+        };
+        std::printf("\nTagging on both backends, %s (milliseconds, means)\n", bench::NameOf(d));
+        std::printf("%-10s %10s %10s %8s\n", "measure", "embedded", "server", "server/e");
+        for (const char* name : {"open", "activate", "tag", "close", "whole"}) {
+            auto pick = [&, measure = std::string(name)](const Result& r) {
+                return r.openMs < 0            ? -1.0
+                       : measure == "open"     ? r.openMs
+                       : measure == "activate" ? r.activateMs
+                       : measure == "tag"      ? r.tagMs
+                       : measure == "close"    ? r.closeMs
+                                               : whole(r);
+            };
+            const double em = pick(e->second), sv = pick(s->second);
+            char a[16] = "-", b[16] = "-", ratio[16] = "-";
+            if (em >= 0) std::snprintf(a, sizeof a, "%.1f", em);
+            if (sv >= 0) std::snprintf(b, sizeof b, "%.1f", sv);
+            if (em > 0 && sv >= 0) std::snprintf(ratio, sizeof ratio, "%.2f", sv / em);
+            std::printf("%-10s %10s %10s %8s\n", name, a, b, ratio);
+        }
+        for (const Result* r : {&e->second, &s->second})
+            if (r->openMs < 0)
+                std::printf("  %s: %s\n", r == &s->second ? "server" : "embedded", r->note.c_str());
+    }
 }
 
 void ReadOptions(int& argc, char** argv) {
@@ -248,6 +301,8 @@ void ReadOptions(int& argc, char** argv) {
             std::string w;
             while (std::getline(in, w, ','))
                 options.desktops.push_back(rt::LCase(rt::Trim(w)) == "qt" ? Desktop::Qt : Desktop::Headless);
+        } else if (a.rfind("--backends=", 0) == 0) {
+            options.backends = bench::BackendsNamed(a.substr(11));
         } else if (a == "--smoke") {
             options.smoke = true;
         } else {
@@ -268,11 +323,13 @@ void ReadOptions(int& argc, char** argv) {
 int main(int argc, char** argv) {
     db::RegisterAllProcedures();
     ReadOptions(argc, argv);
-    for (Desktop d : options.desktops) {
-        auto* b = benchmark::RegisterBenchmark((std::string("Tagging/") + bench::NameOf(d)).c_str(),
-                                               [d](benchmark::State& s) { Tagging(s, d); });
-        b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(options.smoke ? 1 : 3);
-    }
+    for (Desktop d : options.desktops)
+        for (bench::Backend backend : options.backends) {
+            auto* b = benchmark::RegisterBenchmark(
+                (std::string("Tagging/") + bench::NameOf(d) + "/" + bench::NameOf(backend)).c_str(),
+                [d, backend](benchmark::State& s) { Tagging(s, d, backend); });
+            b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(options.smoke ? 1 : 3);
+        }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

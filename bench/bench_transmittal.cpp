@@ -6,6 +6,10 @@
 //
 // The data folders are generated once under $MEDICARE_BENCH_DIR (default: <temp>/medicare-bench) and
 // reused. $MEDICARE_BENCH_SIZES lists the numbers of admissions (default "1000,10000").
+//
+// --backends=embedded (embedded, server or both): on the server the same data is copied onto the
+// benchmarks' database server (bench::GeneratedStore) and the same work runs there; the summary puts the
+// two side by side.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,17 +24,14 @@
 #include <vector>
 
 #include "bench/Generator.h"
+#include "bench/ProgramRun.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
+#include "platform/db/SqlDialect.h"
 #include "procs/Procedures.h"
 #include "transmittal/EClaimsDocument.h"
 
 namespace {
-
-std::filesystem::path BenchFolder() {
-    if (const char* dir = std::getenv("MEDICARE_BENCH_DIR"); dir && *dir) return dir;
-    return std::filesystem::temp_directory_path() / "medicare-bench";
-}
 
 std::vector<long> Sizes() {
     std::vector<long> sizes;
@@ -42,11 +43,19 @@ std::vector<long> Sizes() {
     return sizes;
 }
 
-db::Connection& Data(long admissions) {
-    static std::map<long, std::unique_ptr<db::Connection>> open;
-    auto& c = open[admissions];
-    if (!c) c = bench::OpenGenerated(BenchFolder() / ("n" + std::to_string(admissions)), admissions);
+std::vector<bench::Backend> backends{bench::Backend::Embedded};
+
+// The open data sets, closed before the end of main (the server's databases go then).
+std::map<std::pair<long, int>, std::unique_ptr<db::Connection>> open;
+
+db::Connection& Data(long admissions, bench::Backend backend) {
+    auto& c = open[{admissions, static_cast<int>(backend)}];
+    if (!c) c = bench::GeneratedStore(admissions, backend).Open();
     return *c;
+}
+
+std::string NameOf(const std::string& what, bench::Backend backend, long admissions) {
+    return what + "/" + bench::NameOf(backend) + "/" + std::to_string(admissions);
 }
 
 struct Lookup {
@@ -62,129 +71,184 @@ const Lookup kLookups[] = {
 };
 
 std::map<std::string, std::pair<double, long>> results; // ms per run, rows
+std::map<std::string, std::string> failures;            // why a benchmark has no figure
 bool eclaimsFileRefused = false;                         // the eClaims check found problems: no file timed
 
-void Run(benchmark::State& state, long admissions, const Lookup& l) {
-    db::Connection& c = Data(admissions);
-    double total = 0;
-    long rows = 0;
-    int n = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto rs = c.Open(l.sql);
-        rows = 0;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            ++rows;
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(s);
-        total += s * 1000;
-        ++n;
+// Runs a benchmark's body; a failure (the server refusing a statement, say) is the benchmark's error and
+// the summary's reason, not the end of the program.
+// `body` sets `looped` when its loop over the state begins (the loop runs once only).
+template <class Body> void Guarded(benchmark::State& state, const std::string& name, Body body) {
+    bool looped = false;
+    try {
+        body(looped);
+    } catch (const std::exception& e) {
+        failures[name] = e.what();
+        state.SkipWithError(e.what());
+        if (!looped)
+            for (auto _ : state) {
+            }
     }
-    state.counters["rows"] = static_cast<double>(rows);
-    results[std::string(l.name) + "/" + std::to_string(admissions)] = {total / n, rows};
+}
+
+void Run(benchmark::State& state, long admissions, const Lookup& l, bench::Backend backend) {
+    Guarded(state, NameOf(l.name, backend, admissions), [&](bool& looped) {
+        db::Connection& c = Data(admissions, backend);
+        double total = 0;
+        long rows = 0;
+        int n = 0;
+        for (auto _ : state) {
+            looped = true;
+            const auto start = std::chrono::steady_clock::now();
+            auto rs = c.Open(l.sql);
+            rows = 0;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                ++rows;
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(s);
+            total += s * 1000;
+            ++n;
+        }
+        state.counters["rows"] = static_cast<double>(rows);
+        results[NameOf(l.name, backend, admissions)] = {total / n, rows};
+    });
 }
 
 // The eClaims file of a transmittal of 999 computed claims, with what the insurer's file needs of them
 // that the generator does not write (the hospital's eClaims settings, doctors, case rates, dispositions,
 // diagnoses, addresses). The additions are made in a transaction that is rolled back, so the data folder
-// stays as generated for every other benchmark.
+// stays as generated for every other benchmark. Their statements are those both backends take.
 constexpr int kTransmittalClaims = 999;
 
-void EClaimsFile(benchmark::State& state, long admissions) {
-    db::Connection& c = Data(admissions);
-    auto& e = c.engine();
-    db::Transaction tx(c);
-    e.Exec("INSERT INTO main.tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) "
-           "VALUES ('123456', ':BENCH-CERT', '', 'eclaims@bench.example', 'https://files.bench.example/soa.enc')");
-    // The case rates of the claims' diagnoses, on both schedules (the claims were admitted over six years):
-    // 1000.00 each, all of it the hospital's.
-    for (const char* table : {"main.tbMedPackage_New", "main.tbmedpackage_New_2_14_2024"})
-        e.Exec(std::string("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 89) "
-                           "INSERT INTO ") +
-               table +
-               " (PackageID, Code, Package, Amount, PF, MedRoomBoard, Type, Status, isACR, HCIPercentage, "
-               "PFPercentage) SELECT printf('%d', 200 + i), printf('J%d.9', i), 'BENCH CASE RATE', 1000, 0, 1000, "
-               "'M', 1, 1, 100, 0 FROM n");
-    e.Exec("CREATE TEMP TABLE bench_claims AS SELECT P.IDNum FROM main.tbMedPatient P "
-           "JOIN main.tbMedActual X ON X.IDNum = P.IDNum WHERE P.DcrDate IS NOT NULL ORDER BY P.IDNum LIMIT " +
-           std::to_string(kTransmittalClaims));
-    e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = 'T-BENCH', TransDate = '2024-06-14 00:00:00', "
-           "MemberType = '1', TrackingNumber = '', Relationship = '', Sex = 'M', Street = '1 RIZAL ST.', "
-           "Barangay = 'POBLACION', Province = 'BENCH', ZipCode = '4000', AdmDiagnosis = 'PNEUMONIA', "
-           "LastName = (SELECT LastName FROM patient_data.tbMaster T WHERE T.HospNum = tbMedPatient.HospNum), "
-           "FirstName = (SELECT FirstName FROM patient_data.tbMaster T WHERE T.HospNum = tbMedPatient.HospNum), "
-           "MiddleName = (SELECT MiddleName FROM patient_data.tbMaster T WHERE T.HospNum = tbMedPatient.HospNum) "
-           "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
-    e.Exec("INSERT OR IGNORE INTO main.tbMedType (Code, Name) VALUES (1, 'SSS')");
-    // Computed under that case rate: the hospital's benefit is the case rate; the doctors' fees are the
-    // patient's to pay (their benefit none), so the benefits add up to the case rate.
-    e.Exec("UPDATE main.tbMedActual SET FirstICDRVS = (SELECT FirstICDRVS FROM main.tbMedPatient P "
-           "WHERE P.IDNum = tbMedActual.IDNum), FirstICDRVSAmount = 1000, SecondICDRVS = '1', FirstMultiplier = 1, "
-           "MedRoomBoard = 1000, MedDrug = 0, MedOthers = 0, MedOR = 0 "
-           "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
-    e.Exec("UPDATE main.tbMedDoctors SET MedicarePF = 0, PatientPF = ActualPF "
-           "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
-    // The operations the generator records by RVS code alone get their day and side.
-    e.Exec("UPDATE main.tbMedDiagnosis SET RelatedOperation = 'CHOLECYSTECTOMY', Laterality = 'N', "
-           "DateOfOperation = (SELECT AdmDate FROM main.tbMedPatient P WHERE P.IDNum = tbMedDiagnosis.IDNum) "
-           "WHERE IDNum IN (SELECT IDNum FROM bench_claims) AND trim(ifnull(RVSCode, '')) <> ''");
-    e.Exec("INSERT INTO main.tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, "
-           "Diagnosis, ICDCode) SELECT IDNum, '1', '', '', '', '', 'PNEUMONIA', "
-           "(SELECT FirstICDRVS FROM main.tbMedPatient P WHERE P.IDNum = B.IDNum) FROM bench_claims B");
-    e.Exec("INSERT INTO main.tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, AccomodationType) "
-           "SELECT IDNum, 0, 'R', 'N' FROM bench_claims");
-    e.Exec("UPDATE patient_data.tbPatient SET DoctorID = 'D0001' WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
+void EClaimsFile(benchmark::State& state, long admissions, bench::Backend backend) {
+    Guarded(state, NameOf("EClaimsFile/999", backend, admissions), [&](bool& looped) {
+        db::Connection& c = Data(admissions, backend);
+        auto& e = c.engine();
+        db::Transaction tx(c);
+        e.Exec(
+            "INSERT INTO main.tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) "
+            "VALUES ('123456', ':BENCH-CERT', '', 'eclaims@bench.example', "
+            "'https://files.bench.example/soa.enc')");
+        // The case rates of the claims' diagnoses, on both schedules (the claims were admitted over six
+        // years): 1000.00 each, all of it the hospital's.
+        for (const char* table : {"main.tbMedPackage_New", "main.tbmedpackage_New_2_14_2024"})
+            e.Exec(
+                std::string("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 89) "
+                            "INSERT INTO ") +
+                table +
+                " (PackageID, Code, Package, Amount, PF, MedRoomBoard, Type, Status, isACR, HCIPercentage, "
+                "PFPercentage) SELECT CAST(200 + i AS TEXT), 'J' || CAST(i AS TEXT) || '.9', 'BENCH CASE "
+                "RATE', "
+                "1000, 0, 1000, 'M', 1, 1, 100, 0 FROM n");
+        e.Exec("CREATE TEMP TABLE bench_claims AS SELECT P.IDNum FROM main.tbMedPatient P "
+               "JOIN main.tbMedActual X ON X.IDNum = P.IDNum WHERE P.DcrDate IS NOT NULL ORDER BY P.IDNum "
+               "LIMIT " +
+               std::to_string(kTransmittalClaims));
+        e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = 'T-BENCH', TransDate = '2024-06-14 00:00:00', "
+               "MemberType = '1', TrackingNumber = '', Relationship = '', Sex = 'M', Street = '1 RIZAL ST.', "
+               "Barangay = 'POBLACION', Province = 'BENCH', ZipCode = '4000', AdmDiagnosis = 'PNEUMONIA', "
+               "LastName = (SELECT LastName FROM patient_data.tbMaster T WHERE T.HospNum = "
+               "tbMedPatient.HospNum), "
+               "FirstName = (SELECT FirstName FROM patient_data.tbMaster T WHERE T.HospNum = "
+               "tbMedPatient.HospNum), "
+               "MiddleName = (SELECT MiddleName FROM patient_data.tbMaster T WHERE T.HospNum = "
+               "tbMedPatient.HospNum) "
+               "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
+        e.Exec("INSERT INTO main.tbMedType (Code, Name) VALUES (1, 'SSS') ON CONFLICT (Code) DO NOTHING");
+        // Computed under that case rate: the hospital's benefit is the case rate; the doctors' fees are the
+        // patient's to pay (their benefit none), so the benefits add up to the case rate.
+        e.Exec("UPDATE main.tbMedActual SET FirstICDRVS = (SELECT FirstICDRVS FROM main.tbMedPatient P "
+               "WHERE P.IDNum = tbMedActual.IDNum), FirstICDRVSAmount = 1000, SecondICDRVS = '1', "
+               "FirstMultiplier = 1, "
+               "MedRoomBoard = 1000, MedDrug = 0, MedOthers = 0, MedOR = 0 "
+               "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
+        e.Exec("UPDATE main.tbMedDoctors SET MedicarePF = 0, PatientPF = ActualPF "
+               "WHERE IDNum IN (SELECT IDNum FROM bench_claims)");
+        // The operations the generator records by RVS code alone get their day and side.
+        e.Exec("UPDATE main.tbMedDiagnosis SET RelatedOperation = 'CHOLECYSTECTOMY', Laterality = 'N', "
+               "DateOfOperation = (SELECT " +
+               e.dialect().DateText("P.AdmDate") +
+               " FROM main.tbMedPatient P WHERE P.IDNum = tbMedDiagnosis.IDNum) "
+               "WHERE IDNum IN (SELECT IDNum FROM bench_claims) AND trim(coalesce(RVSCode, '')) <> ''");
+        e.Exec("INSERT INTO main.tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, "
+               "Laterality, "
+               "Diagnosis, ICDCode) SELECT IDNum, '1', '', '', '', '', 'PNEUMONIA', "
+               "(SELECT FirstICDRVS FROM main.tbMedPatient P WHERE P.IDNum = B.IDNum) FROM bench_claims B");
+        e.Exec("INSERT INTO main.tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, "
+               "AccomodationType) "
+               "SELECT IDNum, 0, 'R', 'N' FROM bench_claims");
+        e.Exec("UPDATE patient_data.tbPatient SET DoctorID = 'D0001' WHERE IDNum IN (SELECT IDNum FROM "
+               "bench_claims)");
 
-    const auto folder = BenchFolder() / "eclaims";
-    std::filesystem::create_directories(folder);
-    double total = 0;
-    int n = 0;
-    std::size_t problems = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto doc = transmittal::BuildClaimsXML(c, {"T-BENCH", "06/14/2024", "T"}, "https://files.bench.example/soa.enc");
-        problems = doc.problems.size();
-        if (doc.Clean()) doc.xml->Save(folder / ("XML123456240614T-BENCH.xml"));
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(s);
-        total += s * 1000;
-        ++n;
-        state.counters["claims"] = doc.claims;
-    }
-    state.counters["problems"] = static_cast<double>(problems);
-    if (problems) {
-        // What kept the file from being written, for whoever reads the figures: the time is not that of
-        // writing the file, so the run fails.
-        auto doc = transmittal::BuildClaimsXML(c, {"T-BENCH", "06/14/2024", "T"}, "https://files.bench.example/soa.enc");
-        for (std::size_t i = 0; i < doc.problems.size() && i < 8; ++i)
-            std::fprintf(stderr, "  problem: %s\n", transmittal::EClaimsProblemLine(doc.problems[i]).c_str());
-        eclaimsFileRefused = true;
-        state.SkipWithError("the check refused the benchmark's transmittal: no file was written");
-    }
-    results["EClaimsFile/999/" + std::to_string(admissions)] = {total / n, static_cast<long>(problems)};
-    e.Exec("DROP TABLE temp.bench_claims");
+        const auto folder = bench::BenchFolder() / "eclaims";
+        std::filesystem::create_directories(folder);
+        double total = 0;
+        int n = 0;
+        std::size_t problems = 0;
+        for (auto _ : state) {
+            looped = true;
+            const auto start = std::chrono::steady_clock::now();
+            auto doc = transmittal::BuildClaimsXML(c, {"T-BENCH", "06/14/2024", "T"},
+                                                   "https://files.bench.example/soa.enc");
+            problems = doc.problems.size();
+            if (doc.Clean()) doc.xml->Save(folder / ("XML123456240614T-BENCH.xml"));
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(s);
+            total += s * 1000;
+            ++n;
+            state.counters["claims"] = doc.claims;
+        }
+        state.counters["problems"] = static_cast<double>(problems);
+        if (problems) {
+            // What kept the file from being written, for whoever reads the figures: the time is not that of
+            // writing the file, so the run fails.
+            auto doc = transmittal::BuildClaimsXML(c, {"T-BENCH", "06/14/2024", "T"},
+                                                   "https://files.bench.example/soa.enc");
+            for (std::size_t i = 0; i < doc.problems.size() && i < 8; ++i)
+                std::fprintf(stderr, "  problem: %s\n",
+                             transmittal::EClaimsProblemLine(doc.problems[i]).c_str());
+            eclaimsFileRefused = true;
+            state.SkipWithError("the check refused the benchmark's transmittal: no file was written");
+        }
+        results[NameOf("EClaimsFile/999", backend, admissions)] = {total / n, static_cast<long>(problems)};
+        e.Exec("DROP TABLE bench_claims");
+    });
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     db::RegisterAllProcedures();
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a.rfind("--backends=", 0) == 0)
+            backends = bench::BackendsNamed(a.substr(11));
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
     for (long n : Sizes())
-        for (const Lookup& l : kLookups) {
-            const std::string name = std::string(l.name) + "/" + std::to_string(n);
-            benchmark::RegisterBenchmark(name.c_str(), [n, &l](benchmark::State& s) { Run(s, n, l); })
+        for (bench::Backend b : backends)
+            for (const Lookup& l : kLookups) {
+                const std::string name = NameOf(l.name, b, n);
+                benchmark::RegisterBenchmark(name.c_str(),
+                                             [n, &l, b](benchmark::State& s) { Run(s, n, l, b); })
+                    ->Iterations(3)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
+    // The eClaims file: on the largest data set asked for (the 100,000-admission hospital in the goal).
+    if (const auto sizes = Sizes(); !sizes.empty()) {
+        const long largest = *std::max_element(sizes.begin(), sizes.end());
+        for (bench::Backend b : backends) {
+            const std::string name = NameOf("EClaimsFile/999", b, largest);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [largest, b](benchmark::State& s) { EClaimsFile(s, largest, b); })
                 ->Iterations(3)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
-    // The eClaims file: on the largest data set asked for (the 100,000-admission hospital in the goal).
-    if (const auto sizes = Sizes(); !sizes.empty()) {
-        const long largest = *std::max_element(sizes.begin(), sizes.end());
-        const std::string name = "EClaimsFile/999/" + std::to_string(largest);
-        benchmark::RegisterBenchmark(name.c_str(), [largest](benchmark::State& s) { EClaimsFile(s, largest); })
-            ->Iterations(3)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -194,9 +258,45 @@ int main(int argc, char** argv) {
     std::printf("\nSummary (ms per run, rows or problems; goals 500 ms, eClaims file 1000 ms)\n");
     for (const auto& [name, r] : results) {
         const double goal = name.rfind("EClaimsFile", 0) == 0 ? 1000 : 500;
-        std::printf("  %-32s %9.2f %8ld%s\n", name.c_str(), r.first, r.second, r.first > goal ? "  over" : "");
+        std::printf("  %-40s %9.2f %8ld%s\n", name.c_str(), r.first, r.second,
+                    r.first > goal ? "  over" : "");
     }
+    // Each measure on both backends.
+    bool any = false;
+    for (long n : Sizes())
+        for (const std::string what :
+             {"ReadyByPeriod/Year", "ReadyByPeriod/All", "Untransmitted/Year", "EClaimsFile/999"}) {
+            const std::string embedded = NameOf(what, bench::Backend::Embedded, n),
+                              server = NameOf(what, bench::Backend::Server, n);
+            const bool ran = results.count(embedded) || failures.count(embedded);
+            if (!ran || !(results.count(server) || failures.count(server))) continue;
+            if (!any) {
+                std::printf("\nOn both backends (ms per run)\n  %-28s %7s %10s %10s %8s\n", "measure", "N",
+                            "embedded", "server", "server/e");
+                any = true;
+            }
+            auto figure = [&](const std::string& name) -> std::string {
+                if (failures.count(name) || !results.count(name)) return "-";
+                char text[32];
+                std::snprintf(text, sizeof text, "%.2f", results[name].first);
+                return text;
+            };
+            std::string ratio = "-";
+            if (figure(embedded) != "-" && figure(server) != "-" && results[embedded].first > 0) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.2f", results[server].first / results[embedded].first);
+                ratio = text;
+            }
+            std::string why;
+            for (const auto& name : {embedded, server})
+                if (failures.count(name))
+                    why += std::string(why.empty() ? "  " : "; ") +
+                           (name == server ? "server: " : "embedded: ") + failures[name].substr(0, 160);
+            std::printf("  %-28s %7ld %10s %10s %8s%s\n", what.c_str(), n, figure(embedded).c_str(),
+                        figure(server).c_str(), ratio.c_str(), why.c_str());
+        }
     benchmark::Shutdown();
+    open.clear();
     if (eclaimsFileRefused) {
         std::fprintf(stderr, "The eClaims file of the benchmark's transmittal was refused by the check.\n");
         return 1;

@@ -10,43 +10,38 @@ std::string ClaimMoneyText(rt::Money m) {
     return rt::Format(m, "#########0.00");
 }
 
-rt::Money ShownCentavos(rt::Money m) {
-    return m.Rounded(2, rt::Money::Halves::AwayFromZero);
+PaymentStatus ClaimMoneyItself(PaymentStatus s) {
+    return s;
 }
 
 } // namespace
 
 rt::Money Claimed(const ClaimMoney& m) {
-    return m.HospitalShare + m.DoctorsShares;
+    return ClaimedOf(m);
 }
 
 rt::Money Paid(const ClaimMoney& m) {
-    return m.PaymentsAmount + m.PaymentsTax + m.DoctorsPaid;
+    return PaidOf(m);
 }
 
 rt::Money Balance(const ClaimMoney& m) {
-    return Claimed(m) - Paid(m);
+    return BalanceOf(m);
 }
 
 rt::Money OverPayment(const ClaimMoney& m) {
-    const rt::Money b = Balance(m);
-    return b < rt::Money() ? -b : rt::Money();
+    return OverPaymentOf(m);
 }
 
 rt::Money Refundable(const ClaimMoney& m) {
-    const rt::Money left = OverPayment(m) - m.Refunded;
-    return left < rt::Money() ? rt::Money() : left;
+    return RefundableOf(m);
 }
 
 PaymentStatus StatusOf(rt::Money claim, rt::Money paid) {
-    const rt::Money d = ShownCentavos(claim) - ShownCentavos(paid);
-    if (d > rt::Money()) return PaymentStatus::UnderPaid;
-    if (d < rt::Money()) return PaymentStatus::OverPaid;
-    return PaymentStatus::FullyPaid;
+    return StatusBy(claim, paid, ClaimMoneyItself);
 }
 
 PaymentStatus StatusOf(const ClaimMoney& m) {
-    return StatusOf(Claimed(m), Paid(m));
+    return StatusBy(m, ClaimMoneyItself);
 }
 
 const char* StatusCaption(PaymentStatus s) {
@@ -86,7 +81,7 @@ std::vector<std::string> ShownMoneyFaults(const std::string& idNum, const ClaimM
     std::vector<std::string> faults;
     // As shown: to the centavo.
     auto compare = [&](const std::optional<rt::Money>& seen, rt::Money rule, const char* what) {
-        if (seen && ShownCentavos(*seen) != ShownCentavos(rule))
+        if (seen && Centavos(*seen) != Centavos(rule))
             faults.push_back("claim " + idNum + ": " + what + " shown " + ClaimMoneyText(*seen) +
                              ", the rule gives " + ClaimMoneyText(rule));
     };
@@ -134,7 +129,7 @@ std::vector<std::string> ReceiptFaults(const std::string& orNumber, rt::Money re
 }
 
 std::optional<std::string> PaymentAmountFault(rt::Money amount, const std::string& box) {
-    if (ShownCentavos(amount) > rt::Money()) return std::nullopt;
+    if (Centavos(amount) > rt::Money()) return std::nullopt;
     return "The payment in \"" + box + "\" must be more than 0.00.";
 }
 

@@ -16,27 +16,80 @@
 
 namespace claims {
 
-// The stored figures the rule adds up, one total each.
-struct ClaimMoney {
-    rt::Money HospitalShare;  // the computation's share of the hospital charges (four categories)
-    rt::Money DoctorsShares;  // the insurer's shares of the doctors' fees
-    rt::Money PaymentsAmount; // the payments' net amounts
-    rt::Money PaymentsTax;    // the tax withheld on them
-    rt::Money DoctorsPaid;    // what the doctors were paid under the insurer's receipts
-    rt::Money Refunded;       // what the petty-cash vouchers refunded of an over-payment
+// The stored figures the rule adds up, one total each, over an amount type: rt::Money for the program's
+// figures (ClaimMoney), an SQL amount for a statement that adds them up itself (db::SqlMoney, the engine's
+// routines).
+template <class M>
+struct ClaimTotals {
+    M HospitalShare;  // the computation's share of the hospital charges (four categories)
+    M DoctorsShares;  // the insurer's shares of the doctors' fees
+    M PaymentsAmount; // the payments' net amounts
+    M PaymentsTax;    // the tax withheld on them
+    M DoctorsPaid;    // what the doctors were paid under the insurer's receipts
+    M Refunded;       // what the petty-cash vouchers refunded of an over-payment
 };
-
-rt::Money Claimed(const ClaimMoney& m);
-rt::Money Paid(const ClaimMoney& m);
-rt::Money Balance(const ClaimMoney& m);
-// What the insurer paid above the claim (0 when it did not), and what of it no voucher has refunded yet
-// (never below 0).
-rt::Money OverPayment(const ClaimMoney& m);
-rt::Money Refundable(const ClaimMoney& m);
+using ClaimMoney = ClaimTotals<rt::Money>;
 
 // The payment status, by the sign of claim - paid, both as shown with two decimals (amounts that differ
 // only beyond the centavo are equal).
 enum class PaymentStatus { UnderPaid, FullyPaid, OverPaid };
+
+// ---- The rule's formulas, each written once over the amount type ----
+// An amount type gives +, binary and unary -, and beside it (found by argument-dependent lookup) the three
+// helpers below: NotBelowZero, Centavos (as shown: two decimals, halves away from zero) and BySign (one of
+// three values by the sign of an amount). These are rt::Money's.
+inline rt::Money NotBelowZero(rt::Money m) {
+    return m < rt::Money() ? rt::Money() : m;
+}
+inline rt::Money Centavos(rt::Money m) {
+    return m.Rounded(2, rt::Money::Halves::AwayFromZero);
+}
+template <class R>
+R BySign(rt::Money m, const R& positive, const R& zero, const R& negative) {
+    return m > rt::Money() ? positive : m < rt::Money() ? negative : zero;
+}
+
+template <class M>
+M ClaimedOf(const ClaimTotals<M>& m) {
+    return m.HospitalShare + m.DoctorsShares;
+}
+template <class M>
+M PaidOf(const ClaimTotals<M>& m) {
+    return m.PaymentsAmount + m.PaymentsTax + m.DoctorsPaid;
+}
+template <class M>
+M BalanceOf(const ClaimTotals<M>& m) {
+    return ClaimedOf(m) - PaidOf(m);
+}
+// What the insurer paid above the claim (0 when it did not).
+template <class M>
+M OverPaymentOf(const ClaimTotals<M>& m) {
+    return NotBelowZero(-BalanceOf(m));
+}
+// What of the over-payment no voucher has refunded yet (never below 0).
+template <class M>
+M RefundableOf(const ClaimTotals<M>& m) {
+    return NotBelowZero(OverPaymentOf(m) - m.Refunded);
+}
+// The status of a claim and what was paid on it, each status given as name(status): the status itself, or
+// its caption as SQL.
+template <class M, class Name>
+auto StatusBy(const M& claim, const M& paid, Name name) {
+    return BySign(Centavos(claim) - Centavos(paid), name(PaymentStatus::UnderPaid), name(PaymentStatus::FullyPaid),
+                  name(PaymentStatus::OverPaid));
+}
+template <class M, class Name>
+auto StatusBy(const ClaimTotals<M>& m, Name name) {
+    return StatusBy(ClaimedOf(m), PaidOf(m), name);
+}
+
+// ---- The figures of the program ----
+rt::Money Claimed(const ClaimMoney& m);
+rt::Money Paid(const ClaimMoney& m);
+rt::Money Balance(const ClaimMoney& m);
+rt::Money OverPayment(const ClaimMoney& m);
+rt::Money Refundable(const ClaimMoney& m);
+
 PaymentStatus StatusOf(rt::Money claim, rt::Money paid);
 PaymentStatus StatusOf(const ClaimMoney& m);
 // The captions: the status options of the payment windows ("Under Paid", "Fully Paid", "Over Paid"), and

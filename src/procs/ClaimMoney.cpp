@@ -5,62 +5,87 @@
 // Medicare.dbo.fn_ClaimBalance(C.IDNum), and the procedure
 // Medic_GetClaimMoney that answers every figure of one claim in one row. The stored rows are read here
 // and nowhere else in the engine; the arithmetic is the claims rule's.
+//
+// Each function is one query that both engines run (RegisterSqlFunction): the read of the stored totals
+// below, and the claims rule's formula over them as SQL (the rule's templates over db::SqlMoney). The
+// program's figures (ReadClaimMoney, Medic_GetClaimMoney) take the same read and the same formulas over
+// rt::Money.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "claims/ClaimMoney.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Quote.h"
+#include "platform/db/SqlMoney.h"
 #include "procs/ClaimMoneyRead.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
-#include "platform/runtime/Text.h"
 
 namespace db {
 
 namespace claimmoneysql {
 
-rt::Money MoneyOf(const rt::Value& v) {
-    return v.IsNull() ? rt::Money() : v.ToMoney();
+// The read: one row of the claim's stored totals, each counting ten-thousandths (db::SqlMoney), in the
+// order of claims::ClaimTotals, for the claim whose number is sent as ?1 (blanks around it left out; none for
+// an empty one). A claim with a computation is worth the computation's hospital share; one without (a direct
+// filer's, its number ending in D) its actual charges as claimed.
+//
+// The number is read once (Q.K), as the server's blank-padded text (the embedded engine reads BPCHAR as
+// TEXT), so that the server compares it with the tables' numbers by their own type and index.
+std::string ReadSql() {
+    const auto stored = [](const char* amount) { return SqlMoney::Stored(amount).UnitsSql(); };
+    return "SELECT " +
+           stored("coalesce((SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) "
+                  "+ coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = Q.K LIMIT 1), "
+                  "(SELECT coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + coalesce(C.ActualOthers, 0) "
+                  "+ coalesce(C.ActualOR, 0) + coalesce(C.ActualOutside, 0) FROM main.tbMedClaim C "
+                  "WHERE C.IDNum = Q.K AND upper(substr(Q.K, length(Q.K), 1)) = 'D' LIMIT 1))") +
+           " AS HospitalShare, " +
+           stored("(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)") +
+           " AS DoctorsShares, " +
+           stored("(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)") +
+           " AS PaymentsAmount, " +
+           stored("(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)") +
+           " AS PaymentsTax, " +
+           stored("(SELECT sum(coalesce(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)") +
+           " AS DoctorsPaid, " +
+           stored("(SELECT sum(coalesce(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = Q.K)") +
+           " AS Refunded FROM (SELECT CAST(nullif(trim(?1), '') AS BPCHAR) AS K) Q";
 }
 
-std::string ClaimKey(const rt::Value& v) {
-    return v.IsNull() ? std::string() : rt::Trim(v.Text());
+const std::string& TheRead() {
+    static const std::string sql = ReadSql();
+    return sql;
+}
+
+// The read's columns under the alias M, as the rule's totals.
+claims::ClaimTotals<SqlMoney> ReadColumns() {
+    return {SqlMoney::Units("M.HospitalShare"), SqlMoney::Units("M.DoctorsShares"),
+            SqlMoney::Units("M.PaymentsAmount"), SqlMoney::Units("M.PaymentsTax"),
+            SqlMoney::Units("M.DoctorsPaid"),    SqlMoney::Units("M.Refunded")};
+}
+
+// A function's query: its value (SQL over the read's columns M) for the claim ?1.
+std::string Over(const std::string& value) {
+    return "SELECT " + value + " FROM (" + TheRead() + ") M";
+}
+
+std::string Amount(const SqlMoney& m) {
+    return Over(m.AmountSql());
+}
+
+std::string StatusIn(const char* (*caption)(claims::PaymentStatus)) {
+    return Over(claims::StatusBy(ReadColumns(), [caption](claims::PaymentStatus s) { return Quote(caption(s)); }));
+}
+
+rt::Money UnitsOf(const rt::Value& v) {
+    if (const auto* units = v.AsInteger()) return rt::Money::FromUnits(*units);
+    return v.IsNull() ? rt::Money() : rt::Money::FromUnits(std::llround(v.ToDouble()));
 }
 
 rt::Value AmountValue(rt::Money m) {
     return rt::Value(m);
-}
-
-rt::Value ClaimAmountFn(Engine& e, const ProcArgs& a) {
-    return AmountValue(claims::Claimed(ReadClaimMoney(e, ClaimKey(Arg(a, 0)))));
-}
-
-rt::Value ClaimHospitalShareFn(Engine& e, const ProcArgs& a) {
-    return AmountValue(ReadClaimMoney(e, ClaimKey(Arg(a, 0))).HospitalShare);
-}
-
-rt::Value ClaimDoctorsSharesFn(Engine& e, const ProcArgs& a) {
-    return AmountValue(ReadClaimMoney(e, ClaimKey(Arg(a, 0))).DoctorsShares);
-}
-
-rt::Value ClaimPaidFn(Engine& e, const ProcArgs& a) {
-    return AmountValue(claims::Paid(ReadClaimMoney(e, ClaimKey(Arg(a, 0)))));
-}
-
-rt::Value ClaimBalanceFn(Engine& e, const ProcArgs& a) {
-    return AmountValue(claims::Balance(ReadClaimMoney(e, ClaimKey(Arg(a, 0)))));
-}
-
-rt::Value ClaimRefundableFn(Engine& e, const ProcArgs& a) {
-    return AmountValue(claims::Refundable(ReadClaimMoney(e, ClaimKey(Arg(a, 0)))));
-}
-
-rt::Value ClaimStatusFn(Engine& e, const ProcArgs& a) {
-    return rt::Value(std::string(claims::StatusCaption(claims::StatusOf(ReadClaimMoney(e, ClaimKey(Arg(a, 0)))))));
-}
-
-rt::Value ClaimListStatusFn(Engine& e, const ProcArgs& a) {
-    return rt::Value(
-        std::string(claims::ListStatusCaption(claims::StatusOf(ReadClaimMoney(e, ClaimKey(Arg(a, 0)))))));
 }
 
 // Medic_GetClaimMoney(IdNum): the stored totals, the claim, paid, balance, over-payment, refundable and
@@ -79,43 +104,25 @@ Recordset GetClaimMoney(Engine& e, const ProcArgs& a) {
 
 } // namespace claimmoneysql
 
-// A claim with a computation is worth the computation's hospital share; one without (a direct filer's)
-// its actual charges as claimed.
 claims::ClaimMoney ReadClaimMoney(Engine& e, const std::string& idNum) {
-    claims::ClaimMoney m;
-    if (idNum.empty()) return m;
-    auto rs = e.Query(
-        "SELECT "
-        "(SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0) "
-        " FROM main.tbMedActual A WHERE A.IDNum = ?1 LIMIT 1) AS Computed, "
-        "(SELECT coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + coalesce(C.ActualOthers, 0) + "
-        " coalesce(C.ActualOR, 0) + coalesce(C.ActualOutside, 0) FROM main.tbMedClaim C WHERE C.IDNum = ?1 "
-        " AND upper(substr(?1, length(?1), 1)) = 'D' LIMIT 1) AS DirectFiled, "
-        "(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = ?1) AS DoctorsShares, "
-        "(SELECT sum(coalesce(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = ?1) AS DoctorsPaid, "
-        "(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = ?1) AS PaymentsAmount, "
-        "(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = ?1) AS PaymentsTax, "
-        "(SELECT sum(coalesce(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = ?1) AS Refunded",
-        {rt::Value(idNum)});
-    const rt::Value computed = rs.Fields("Computed");
-    m.HospitalShare = computed.IsNull() ? claimmoneysql::MoneyOf(rs.Fields("DirectFiled")) : claimmoneysql::MoneyOf(computed);
-    m.DoctorsShares = claimmoneysql::MoneyOf(rs.Fields("DoctorsShares"));
-    m.DoctorsPaid = claimmoneysql::MoneyOf(rs.Fields("DoctorsPaid"));
-    m.PaymentsAmount = claimmoneysql::MoneyOf(rs.Fields("PaymentsAmount"));
-    m.PaymentsTax = claimmoneysql::MoneyOf(rs.Fields("PaymentsTax"));
-    m.Refunded = claimmoneysql::MoneyOf(rs.Fields("Refunded"));
-    return m;
+    const std::vector<SqlType> types(6, SqlType::Integer);
+    auto rs = e.Query(claimmoneysql::TheRead(), {rt::Value(idNum)}, &types);
+    const auto units = [&](int i) { return claimmoneysql::UnitsOf(rs.Fields(i)); };
+    return {units(0), units(1), units(2), units(3), units(4), units(5)};
 }
 
 void RegisterClaimMoneyProcedures() {
-    RegisterFunction("fn_ClaimAmount", SqlType::Money, claimmoneysql::ClaimAmountFn);
-    RegisterFunction("fn_ClaimHospitalShare", SqlType::Money, claimmoneysql::ClaimHospitalShareFn);
-    RegisterFunction("fn_ClaimDoctorsShares", SqlType::Money, claimmoneysql::ClaimDoctorsSharesFn);
-    RegisterFunction("fn_ClaimPaid", SqlType::Money, claimmoneysql::ClaimPaidFn);
-    RegisterFunction("fn_ClaimBalance", SqlType::Money, claimmoneysql::ClaimBalanceFn);
-    RegisterFunction("fn_ClaimRefundable", SqlType::Money, claimmoneysql::ClaimRefundableFn);
-    RegisterFunction("fn_ClaimStatus", SqlType::Text, claimmoneysql::ClaimStatusFn);
-    RegisterFunction("fn_ClaimListStatus", SqlType::Text, claimmoneysql::ClaimListStatusFn);
+    using namespace claimmoneysql;
+    const auto m = ReadColumns();
+    const SqlType money = SqlType::Money, text = SqlType::Text;
+    RegisterSqlFunction("fn_ClaimAmount", money, {text}, Amount(claims::ClaimedOf(m)));
+    RegisterSqlFunction("fn_ClaimHospitalShare", money, {text}, Amount(m.HospitalShare));
+    RegisterSqlFunction("fn_ClaimDoctorsShares", money, {text}, Amount(m.DoctorsShares));
+    RegisterSqlFunction("fn_ClaimPaid", money, {text}, Amount(claims::PaidOf(m)));
+    RegisterSqlFunction("fn_ClaimBalance", money, {text}, Amount(claims::BalanceOf(m)));
+    RegisterSqlFunction("fn_ClaimRefundable", money, {text}, Amount(claims::RefundableOf(m)));
+    RegisterSqlFunction("fn_ClaimStatus", text, {text}, StatusIn(claims::StatusCaption));
+    RegisterSqlFunction("fn_ClaimListStatus", text, {text}, StatusIn(claims::ListStatusCaption));
     RegisterProcedure("Medic_GetClaimMoney", claimmoneysql::GetClaimMoney);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The stored totals of one claim that the claims rule adds up (claims/ClaimMoney.h), read by the engine's
-// routines that need them; zeros for a claim with nothing stored.
+// routines that need them with the same query the claim's scalar functions run (procs/ClaimMoney.cpp); zeros
+// for a claim with nothing stored, and for no claim number.
 #include <string>
 
 #include "claims/ClaimMoney.h"

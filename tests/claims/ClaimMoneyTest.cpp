@@ -70,6 +70,28 @@ TEST(ClaimPaymentStatus, ComparesTheTwoAmountsAsShownWithTwoDecimals) {
         EXPECT_EQ(claims::StatusOf(M(c.claim), M(c.paid)), c.status) << c.claim << " vs " << c.paid;
 }
 
+// The helpers the rule's formulas call, over rt::Money (the SQL amount has its own, held to the same answers
+// on both engines by the procedures' tests).
+TEST(ClaimMoneyHelpers, CentavosNotBelowZeroAndSign) {
+    struct Case {
+        const char* amount;
+        const char* centavos;   // halves away from zero, on either side of it
+        const char* notBelow;
+        int sign;
+    };
+    const Case cases[] = {
+        {"100.005", "100.01", "100.005", 1},  {"100.0049", "100.00", "100.0049", 1},
+        {"-100.005", "-100.01", "0", -1},     {"-100.0049", "-100.00", "0", -1},
+        {"-0.0049", "0", "0", -1},            {"0.0001", "0", "0.0001", 1},
+        {"0", "0", "0", 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(claims::Centavos(M(c.amount)), M(c.centavos)) << c.amount;
+        EXPECT_EQ(claims::NotBelowZero(M(c.amount)), M(c.notBelow)) << c.amount;
+        EXPECT_EQ(claims::BySign(M(c.amount), 1, 0, -1), c.sign) << c.amount;
+    }
+}
+
 TEST(ClaimPaymentStatus, CaptionsOfTheWindowsAndOfTheReceiptList) {
     EXPECT_STREQ(claims::StatusCaption(PaymentStatus::UnderPaid), "Under Paid");
     EXPECT_STREQ(claims::StatusCaption(PaymentStatus::FullyPaid), "Fully Paid");

@@ -140,53 +140,11 @@ std::string Call(db::Engine& e, const std::string& name, std::size_t count, cons
     }
 }
 
-// What stops a procedure on the server for now.
-const char* const kClaimMoney = "calls fn_ClaimAmount, fn_ClaimPaid or fn_ClaimBalance, the claims rule's "
-                                "C++ functions, which the server lacks";
-
-// The procedures that do not run on the server yet, each with what stops it. The test fails for any other
-// procedure the server refuses, and for one of these that now runs (so the list stays true).
+// The procedures that do not run on the server yet, each with what stops it (none now; one added here says
+// why). The test fails for any other procedure the server refuses, and for one of these that now runs (so
+// the list stays true).
 const std::map<std::string, std::string>& NotYetOnServer() {
-    static const std::map<std::string, std::string> list = {
-        {"medic_checknearlyelapsedclaims", kClaimMoney},
-        {"medic_getmedicarecompanywithphicunderpaid", kClaimMoney},
-        {"medic_loadlistorpayment", kClaimMoney},
-        {"medic_loadlistorpayment_search", kClaimMoney},
-        {"medicrep_get_patientcaseamont", kClaimMoney},
-        {"medicrep_getfullypaid", kClaimMoney},
-        {"medicrep_getfullypaidall", kClaimMoney},
-        {"medicrep_getfullypaidupdated", kClaimMoney},
-        {"medicrep_getlistofdeniedclaims", kClaimMoney},
-        {"medicrep_getoverpaid", kClaimMoney},
-        {"medicrep_getoverpaidall", kClaimMoney},
-        {"medicrep_getoverpaidupdated", kClaimMoney},
-        {"medicrep_getpaymentfullypaid", kClaimMoney},
-        {"medicrep_getpaymentfullypaidall", kClaimMoney},
-        {"medicrep_getpaymentfullypaidallbycompany", kClaimMoney},
-        {"medicrep_getpaymentfullypaidallbyindividual", kClaimMoney},
-        {"medicrep_getpaymentfullypaidbycompany", kClaimMoney},
-        {"medicrep_getpaymentfullypaidbyindividual", kClaimMoney},
-        {"medicrep_getpaymentoverpaid", kClaimMoney},
-        {"medicrep_getpaymentoverpaidall", kClaimMoney},
-        {"medicrep_getpaymentoverpaidallbycompany", kClaimMoney},
-        {"medicrep_getpaymentoverpaidallbyindividual", kClaimMoney},
-        {"medicrep_getpaymentoverpaidbycompany", kClaimMoney},
-        {"medicrep_getpaymentoverpaidbyindividual", kClaimMoney},
-        {"medicrep_getpaymentunderpaid", kClaimMoney},
-        {"medicrep_getpaymentunderpaidall", kClaimMoney},
-        {"medicrep_getpaymentunderpaidallbycompany", kClaimMoney},
-        {"medicrep_getpaymentunderpaidallbyindividual", kClaimMoney},
-        {"medicrep_getpaymentunderpaidbycompany", kClaimMoney},
-        {"medicrep_getpaymentunderpaidbyindividual", kClaimMoney},
-        {"medicrep_gettotalofdeniedclaims", kClaimMoney},
-        {"medicrep_getunderpaid", kClaimMoney},
-        {"medicrep_getunderpaidall", kClaimMoney},
-        {"medicrep_getunderpaidupdated", kClaimMoney},
-        {"medicrep_getunpaid", kClaimMoney},
-        {"medicrep_getunpaidall", kClaimMoney},
-        {"medicrep_getunpaidupdated", kClaimMoney},
-        {"medicrep_loadrefundablepayment", kClaimMoney},
-    };
+    static const std::map<std::string, std::string> list = {};
     return list;
 }
 

@@ -1,7 +1,6 @@
 #include "support/PgCluster.h"
 
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
@@ -90,15 +89,6 @@ std::string& why() {
     return w;
 }
 
-std::string databaseNameOf(std::string base) {
-    for (auto& c : base)
-        c = std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                                                        : '_';
-    if (base.size() > 40) base = base.substr(0, 40);
-    static std::atomic<int> n{0};
-    return "t_" + base + "_" + std::to_string(++n);
-}
-
 } // namespace
 
 PgCluster* PgCluster::Shared() {
@@ -118,12 +108,43 @@ const std::string& PgCluster::WhyNot() {
     return why();
 }
 
-bool PgCluster::start(std::string& reason) {
+// The server's programs, run as the postgres user when this program runs as root (initdb refuses root), from
+// inside folder_ (which the postgres user can read, unlike a root-only checkout). Gives folder_ to that user.
+bool PgCluster::prepare(std::string& reason) {
     bin_ = serverBinaries();
     if (bin_.empty()) {
         reason = "no PostgreSQL server programs (initdb, pg_ctl) under /usr/lib/postgresql (install postgresql)";
         return false;
     }
+    if (::geteuid() == 0) {
+        const passwd* pw = ::getpwnam("postgres");
+        if (!pw) {
+            reason = "running as root and there is no postgres user to run the server as";
+            return false;
+        }
+        if (::chown(folder_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
+            reason = "cannot give the folder " + folder_ + " to the postgres user";
+            return false;
+        }
+        asPostgres_ = "runuser -u postgres -- ";
+    }
+    asPostgres_ = "cd " + shellQuote(folder_) + " && " + asPostgres_;
+    return true;
+}
+
+bool PgCluster::initdb(std::string& reason) {
+    const std::string cmd = asPostgres_ + shellQuote(bin_ + "/initdb") + " -D " +
+                            shellQuote(folder_ + "/data") +
+                            " -U postgres -A trust -E UTF8 --no-locale --no-sync > " +
+                            shellQuote(folder_ + "/initdb.log") + " 2>&1";
+    if (std::system(cmd.c_str()) != 0) {
+        reason = "initdb failed: " + readTail(folder_ + "/initdb.log");
+        return false;
+    }
+    return true;
+}
+
+bool PgCluster::start(std::string& reason) {
     std::string pattern = (fs::temp_directory_path() / "medicare-pg-XXXXXX").string();
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
@@ -132,31 +153,40 @@ bool PgCluster::start(std::string& reason) {
         return false;
     }
     folder_ = buf.data();
-    if (::geteuid() == 0) {
-        // initdb refuses to run as root: the cluster is the postgres user's.
-        const passwd* pw = ::getpwnam("postgres");
-        if (!pw) {
-            reason = "running as root and there is no postgres user to run the server as";
-            return false;
+    return prepare(reason) && initdb(reason) && launch(reason);
+}
+
+std::unique_ptr<PgCluster> PgCluster::Kept(const std::string& folder, std::string& reason) {
+    std::unique_ptr<PgCluster> c(new PgCluster());
+    c->kept_ = true;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    c->folder_ = fs::absolute(folder, ec).string();
+    if (!c->prepare(reason)) return nullptr;
+    const std::string data = c->folder_ + "/data";
+    if (fs::exists(data + "/postmaster.pid", ec)) {
+        // A cluster of an earlier run still stopping (its watcher stops it within a second of the end of
+        // its program), or one another program runs now.
+        const std::string status = c->asPostgres_ + shellQuote(c->bin_ + "/pg_ctl") + " -D " +
+                                   shellQuote(data) + " status > /dev/null 2>&1";
+        for (int wait = 0; wait < 20 && std::system(status.c_str()) == 0; ++wait)
+            ::sleep(1);
+        if (std::system(status.c_str()) == 0) {
+            reason = "the server in " + c->folder_ + " is running for another program";
+            return nullptr;
         }
-        if (::chown(folder_.c_str(), pw->pw_uid, pw->pw_gid) != 0) {
-            reason = "cannot give the temporary folder to the postgres user";
-            return false;
-        }
-        asPostgres_ = "runuser -u postgres -- ";
     }
-    // The server's programs want to read the folder they start in, which a root-only checkout is not to the
-    // postgres user.
-    asPostgres_ = "cd " + shellQuote(folder_) + " && " + asPostgres_;
+    if (!fs::exists(data + "/PG_VERSION", ec)) {
+        fs::remove_all(data, ec);
+        if (!c->initdb(reason)) return nullptr;
+    }
+    if (!c->launch(reason)) return nullptr;
+    return c;
+}
+
+bool PgCluster::launch(std::string& reason) {
     const std::string data = folder_ + "/data";
     const std::string log = folder_ + "/server.log";
-    const std::string initdb = asPostgres_ + shellQuote(bin_ + "/initdb") + " -D " + shellQuote(data) +
-                               " -U postgres -A trust -E UTF8 --no-locale --no-sync > " +
-                               shellQuote(folder_ + "/initdb.log") + " 2>&1";
-    if (std::system(initdb.c_str()) != 0) {
-        reason = "initdb failed: " + readTail(folder_ + "/initdb.log");
-        return false;
-    }
     for (int attempt = 0; attempt < 5 && !running_; ++attempt) {
         port_ = freePort();
         const std::string options = "-p " + std::to_string(port_) + " -k " + folder_ +
@@ -170,16 +200,26 @@ bool PgCluster::start(std::string& reason) {
         running_ = std::system(cmd.c_str()) == 0;
     }
     if (!running_) {
-        reason = "pg_ctl start failed: " + readTail(log);
+        // pg_ctl's own words first (a missing program, a folder it cannot use), then the server's.
+        const std::string said = readTail(folder_ + "/pg_ctl.log");
+        reason = "pg_ctl start failed: " + (said.empty() ? readTail(log) : said);
         return false;
     }
-    // Should this program be killed, the server and its folder go with it all the same.
-    const std::string watcher = "setsid sh -c " +
-                                shellQuote("while kill -0 " + std::to_string(::getpid()) +
-                                           " 2>/dev/null; do sleep 1; done; " + asPostgres_ +
-                                           shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(data) +
-                                           " -m immediate stop >/dev/null 2>&1; rm -rf " + shellQuote(folder_)) +
-                                " >/dev/null 2>&1 < /dev/null &";
+    // Should this program be killed, the server (and a throwaway one's folder) goes with it all the same.
+    // Only this server: a kept folder may hold the next program's by the time the watcher sees this one gone.
+    std::string postmaster;
+    {
+        std::ifstream pid(data + "/postmaster.pid");
+        std::getline(pid, postmaster);
+    }
+    const std::string watcher =
+        "setsid sh -c " +
+        shellQuote("while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do sleep 1; done; " +
+                   "if [ \"$(head -n 1 " + shellQuote(data + "/postmaster.pid") + " 2>/dev/null)\" = " +
+                   shellQuote(postmaster) + " ]; then " + asPostgres_ + shellQuote(bin_ + "/pg_ctl") +
+                   " -D " + shellQuote(data) + " -m immediate stop >/dev/null 2>&1; fi" +
+                   (kept_ ? std::string() : "; rm -rf " + shellQuote(folder_))) +
+        " >/dev/null 2>&1 < /dev/null &";
     std::system(watcher.c_str());
     return true;
 }
@@ -191,7 +231,7 @@ PgCluster::~PgCluster() {
         std::system(cmd.c_str());
     }
     std::error_code ec;
-    if (!folder_.empty()) fs::remove_all(folder_, ec);
+    if (!folder_.empty() && !kept_) fs::remove_all(folder_, ec);
 }
 
 std::string PgCluster::Restart() const {
@@ -213,29 +253,40 @@ db::ServerAddress PgCluster::Address(const std::string& database) const {
     return a;
 }
 
-void PgCluster::Admin(const std::string& sql) const {
-    const std::string conninfo = "host=127.0.0.1 port=" + std::to_string(port_) + " dbname=postgres user=postgres";
+namespace {
+
+// Runs `sql` on the cluster's own database as its superuser: the first column of the first row it answers.
+std::string adminRun(int port, const std::string& sql) {
+    const std::string conninfo =
+        "host=127.0.0.1 port=" + std::to_string(port) + " dbname=postgres user=postgres";
     PGconn* conn = PQconnectdb(conninfo.c_str());
-    std::string failure;
+    std::string failure, value;
+    // The server's notices ("does not exist, skipping") are no news to the caller.
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     if (PQstatus(conn) != CONNECTION_OK) {
         failure = PQerrorMessage(conn);
     } else {
         PGresult* r = PQexec(conn, sql.c_str());
         const auto status = PQresultStatus(r);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) failure = PQresultErrorMessage(r);
+        else if (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
+            value = PQgetvalue(r, 0, 0);
         PQclear(r);
     }
     PQfinish(conn);
     if (!failure.empty()) throw std::runtime_error(failure + " (" + sql + ")");
+    return value;
 }
 
-db::ServerAddress PgCluster::FreshDatabase(const std::string& copyOf) {
-    std::string base = "db";
-    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
-        base = std::string(info->name());
-    const std::string name = databaseNameOf(base);
-    Admin("CREATE DATABASE " + name + (copyOf.empty() ? "" : " TEMPLATE " + copyOf));
-    return Address(name);
+} // namespace
+
+void PgCluster::Admin(const std::string& sql) const {
+    adminRun(port_, sql);
+}
+
+std::string PgCluster::AdminValue(const std::string& sql) const {
+    return adminRun(port_, sql);
 }
 
 } // namespace testsupport

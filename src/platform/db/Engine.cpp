@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <list>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/db/Busy.h"
@@ -732,6 +734,32 @@ public:
         return true;
     }
 
+    // A save holds the Medicare file's lock, so no other save of the program holds another file's; yet a
+    // workstation that dies mid-save lets go of its files one at a time, and another program of the suite
+    // may write its own file. A save that has read such a file and now writes it is refused by SQLite at
+    // once, without waiting (waiting with the read lock held could deadlock against a writer that waits
+    // for it to go). The write, which changed nothing yet, is tried again for a short while: a lock let go
+    // in the meantime lets it through, and a writer truly waiting on this save gets its turn when the save
+    // gives up (then the clerk is told, and nothing was saved).
+    int writeAgainInSave(sqlite3_stmt* st, int rc) {
+        sqlite3* db = engine.db_;
+        if (sqlite3_stmt_readonly(st) || sqlite3_get_autocommit(db) ||
+            sqlite3_txn_state(db, "main") != SQLITE_TXN_WRITE)
+            return rc;
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::milliseconds(std::min(engine.busyMilliseconds_, kWriteAgainMilliseconds));
+        auto pause = std::chrono::milliseconds(1);
+        while ((rc & 0xff) == SQLITE_BUSY && !sqlite3_get_autocommit(db) &&
+               std::chrono::steady_clock::now() < deadline) {
+            sqlite3_reset(st);
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(50));
+            rc = sqlite3_step(st);
+        }
+        return rc;
+    }
+    static constexpr int kWriteAgainMilliseconds = 2000;
+
     // Binds the values and runs one statement to its end; its rows become `result` when it has columns,
     // else the rows it changed are added to `changed`. The caller resets the statement.
     void step(sqlite3_stmt* st, const std::vector<rt::Value>& params, const std::vector<SqlType>* types,
@@ -754,6 +782,7 @@ public:
             if (bindValue(st, i, params[i - 1]) != SQLITE_OK)
                 throw Error(sqlite3_errmsg(db), std::string(sql));
         int rc = sqlite3_step(st);
+        if ((rc & 0xff) == SQLITE_BUSY) rc = writeAgainInSave(st, rc);
         // The columns are read after the first step: a statement SQLite prepared again (another
         // connection changed the schema) describes its columns only then.
         int ncol = sqlite3_column_count(st);
@@ -1247,6 +1276,7 @@ std::size_t Engine::CachedStatementCount() const {
 
 void Engine::SetBusyTimeout(int milliseconds) {
     if (server_) return server_->SetLockTimeout(milliseconds);
+    busyMilliseconds_ = milliseconds;
     sqlite3_busy_timeout(db_, milliseconds);
 }
 

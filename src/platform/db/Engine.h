@@ -133,6 +133,7 @@ private:
     std::filesystem::path folder_;
     std::unique_ptr<tsql::Translator> translator_;
     std::optional<std::string> saveLock_;
+    int busyMilliseconds_ = 30000; // how long a statement waits for another workstation's lock
     std::unique_ptr<ServerBackend> server_;
     class Impl;
     std::unique_ptr<Impl> impl_;

@@ -2,7 +2,12 @@
 // a save, run one at a time), and besides only the files it writes; only the files it changed are rewritten
 // by its commit, which is still one commit over all of them.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +21,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
+#include "platform/db/tsql/Functions.h"
 
 namespace {
 
@@ -131,6 +137,65 @@ TEST_F(SaveLocks, WhileOneSaveIsOpenOtherWritesWaitAndReadsGoOn) {
     // Afterwards the other workstation writes as usual.
     elsewhere->Execute("Insert into Billing..tbBillDailyBill (IDNum, Amount) values ('3', 30)");
     EXPECT_EQ(elsewhere->Open("Select count(*) from Billing..tbBillDailyBill").Fields(0).ToLong(), 2);
+}
+
+// A writer of one file alone, outside the Medicare lock: a workstation dying mid-save lets go of its files
+// one at a time, and another program of the suite may write its own file. Opened on the file itself.
+class OneFileWriter {
+public:
+    explicit OneFileWriter(const fs::path& file) {
+        sqlite3_open(file.c_str(), &db_);
+        db::tsql::RegisterFunctions(db_); // the program's collation of its text columns
+        sqlite3_busy_timeout(db_, 10000);
+    }
+    ~OneFileWriter() { sqlite3_close(db_); }
+    int Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The open save read Billing while the other writer held Billing's lock; its write of Billing waits for
+// the lock to be let go rather than failing at once.
+TEST_F(SaveLocks, ASavesWriteOfAFileItReadWaitsForALockLetGoMeanwhile) {
+    OneFileWriter going(folder_ / "Billing.db");
+    ASSERT_EQ(going.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    db::Transaction save(*here);
+    here->Execute("Insert into Medicare..tbMedLogs (UserID, Remarks, IDNum) values ('A', 'waits', '1')");
+    here->Execute("Select count(*) from Billing..tbBillDailyBill");
+    auto letGo = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return going.Exec("ROLLBACK");
+    });
+    EXPECT_EQ(Failure([&] { here->Execute("Insert into Billing..tbBillDailyBill (IDNum, Amount) values ('7', 7)"); }),
+              "");
+    EXPECT_EQ(letGo.get(), SQLITE_OK);
+    save.Commit();
+    EXPECT_EQ(elsewhere->Open("Select count(*) from Billing..tbBillDailyBill").Fields(0).ToLong(), 1);
+    EXPECT_EQ(elsewhere->Open("Select count(*) from Medicare..tbMedLogs").Fields(0).ToLong(), 1);
+}
+
+// The other writer commits and so waits for the open save's read lock, while the save waits for its write
+// lock: the save gives up after a short while, nothing of it kept, and the other writer's commit goes through.
+TEST_F(SaveLocks, ASaveAndAWriterWaitingOnEachOtherEndWithTheSaveRefusedAndTheWriterKept) {
+    OneFileWriter other(folder_ / "Billing.db");
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    ASSERT_EQ(other.Exec("INSERT INTO tbBillDailyBill (IDNum, Amount) VALUES ('8', 8)"), SQLITE_OK);
+    std::future<int> committed;
+    {
+        db::Transaction save(*here);
+        here->Execute("Insert into Medicare..tbMedLogs (UserID, Remarks, IDNum) values ('A', 'refused', '1')");
+        here->Execute("Select count(*) from Billing..tbBillDailyBill");
+        committed = std::async(std::launch::async, [&] { return other.Exec("COMMIT"); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(Failure([&] { here->Execute("Insert into Billing..tbBillDailyBill (IDNum, Amount) values ('9', 9)"); }),
+                  db::BusyMessage);
+    }
+    EXPECT_EQ(committed.get(), SQLITE_OK);
+    EXPECT_FALSE(here->InTransaction());
+    EXPECT_EQ(elsewhere->Open("Select IDNum from Billing..tbBillDailyBill").Fields(0).Text(), "8");
+    EXPECT_EQ(elsewhere->Open("Select count(*) from Billing..tbBillDailyBill").Fields(0).ToLong(), 1);
+    EXPECT_EQ(elsewhere->Open("Select count(*) from Medicare..tbMedLogs").Fields(0).ToLong(), 0);
 }
 
 // Several files in one save still commit as one: a save that fails after writing two files keeps neither.
