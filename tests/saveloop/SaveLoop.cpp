@@ -23,8 +23,8 @@
 // through (its start and end on the machine's steady clock, in microseconds, which every process shares),
 // "asked <text>" for a routine question the clerk answered, "message <text>" for each other message box the
 // clerk would have seen (the save was refused), "fault <text>" for
-// each rule of the computation or of the claim's money found broken, "escaped <text>" for a failure no window
-// caught, and "checked <claim>" after a check.
+// each rule of the computation or of the claim's money found broken, "escaped <text>" for a failure other
+// than the database's that no window caught, and "checked <claim>" after a check.
 #include <unistd.h>
 
 #include <chrono>
@@ -77,6 +77,11 @@ std::string OneLine(std::string text) {
 class ClerkDesktop : public ui::ScriptedDesktop {
 public:
     int ShowMessage(const std::string& text, int style, const std::string& title) override {
+        // The tagging window's word that its save went through (whatever its window does after it).
+        if (text == "Data saved successfully!") {
+            ++savedSaid;
+            return ui::vbOK;
+        }
         // A saved claim's computation opened under the case type the clerk gives: yes, computed under it.
         // A claim whose items another user posted: tagged afresh under the clerk's own code, not viewed.
         // A tagging window left after its save was refused: not saved now (the clerk opens the claim again).
@@ -89,6 +94,7 @@ public:
         if (rt::TransactionOpen()) std::cout << "fault asked inside a save's transaction: " << OneLine(text) << std::endl;
         return answer;
     }
+    int savedSaid = 0;
 };
 
 long Stamp(db::Connection& c) {
@@ -161,13 +167,13 @@ void SaveComputation(long n) {
 
 // "Slashing" of the computation window (the hospital's tagging window "3"): Activate, every taggable line
 // tagged not compensable when n is odd and compensable when it is even, each a double-click as the clerk
-// gives it, then Save. True when the save went through.
-bool SaveTagging(ClerkDesktop& desk, long n) {
+// gives it, then Save. `saved`: whether the save went through, also when what followed it failed.
+void SaveTagging(ClerkDesktop& desk, long n, bool& saved) {
     auto& s = app::Shared();
     s.isAllowSlashing = true;
     s.SlashingForm = "3";
     s.isAllowUpdateSlashingCharges = true;
-    bool saved = false;
+    const int said = desk.savedSaid;
     auto& w = OpenComputation();
     desk.OnModal<compute::tagging::frmNewSlashing>(
         "frmNewSlashing", [&](compute::tagging::frmNewSlashing& t) {
@@ -184,17 +190,21 @@ bool SaveTagging(ClerkDesktop& desk, long n) {
                     const auto line = compute::tagging::ReadLine(g, r);
                     if (line.Taggable() && line.tag != want) g.UserDblClickCell(r, 2);
                 }
-                desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
                 t.cmdSave.UserClick();
-                saved = t.ChangesSaved();
             } catch (const ui::ScriptError&) {
                 close();
                 throw;
             }
             close();
         });
+    // Saved when the window said so, even where what followed failed (the server went away just then).
+    struct SaidSaved {
+        ClerkDesktop& desk;
+        int said;
+        bool& saved;
+        ~SaidSaved() { saved = desk.savedSaid > said; }
+    } note{desk, said, saved};
     w.cmdSlashing.UserClick();
-    return saved;
 }
 
 // The claim's computation as the window opens it (the model checks its rules), and the claims rule's money
@@ -329,15 +339,19 @@ int main(int argc, char** argv) {
                     SaveComputation(n);
                     saved = desk.MessageBoxes().size() == before;
                 } else if (kind == "tag") {
-                    saved = SaveTagging(desk, n);
+                    SaveTagging(desk, n, saved);
                 } else {
                     std::cerr << "no such kind of save: " << kind << "\n";
                     return 2;
                 }
             } catch (const ui::ScriptError&) {
                 // The clerk's message box: the save was refused, as the text says.
+            } catch (const db::Error& e) {
+                // A database failure no window caught: the program's desktop shows it as it shows any failure
+                // of a gesture (an opening that found no server to connect to).
+                std::cout << "message ERROR : " << OneLine(e.what()) << std::endl;
             } catch (const std::exception& e) {
-                // A failure that no window caught: the program would have stopped.
+                // Any other failure no window caught is the program's own fault.
                 std::cout << "escaped " << OneLine(e.what()) << std::endl;
             }
             const long long ended = Microseconds();
@@ -345,8 +359,7 @@ int main(int argc, char** argv) {
                 std::cout << "saved " << kind << " " << n << " " << kClaim << " " << began << " " << ended
                           << std::endl;
             for (std::size_t m = before; m < desk.MessageBoxes().size(); ++m)
-                if (!(saved && desk.MessageBoxes()[m].text == "Data saved successfully!"))
-                    std::cout << "message " << OneLine(desk.MessageBoxes()[m].text) << std::endl;
+                std::cout << "message " << OneLine(desk.MessageBoxes()[m].text) << std::endl;
             ui::Forms::Reset();
             shell::WindowCatalogue::Reset();
             if (pause > 0)

@@ -328,6 +328,23 @@ protected:
         EXPECT_TRUE(a.messages.empty()) << said;
     }
 
+    // Every claim of a run as CheckClaim says, no save left open, and the claims' rules as CheckRules says.
+    void CheckAfterwards(const std::vector<std::string>& claims, const std::vector<Account>& accounts, bool cut) {
+        for (const auto& claim : claims)
+            CheckClaim(claim, accounts, cut);
+        EXPECT_EQ(OpenSaves(), 0);
+        std::string list;
+        for (const auto& claim : claims)
+            list += (list.empty() ? "" : ",") + claim;
+        CheckRules(list);
+    }
+
+    // A run's figures, in the test's output and its record.
+    void Figures(const std::string& figures) {
+        std::cout << figures << std::endl;
+        RecordProperty("figures", figures);
+    }
+
     // No save may still hold the server's lock of saves (an open save's transaction).
     long OpenSaves() {
         return static_cast<long>(server_->engine().Query(kOpenSaves).Fields(0).ToDouble());
@@ -348,13 +365,6 @@ protected:
     std::unique_ptr<db::Connection> server_;
     std::map<std::string, Trail> before_;
 };
-
-std::string Join(const std::vector<std::string>& parts) {
-    std::string out;
-    for (const auto& p : parts)
-        out += (out.empty() ? "" : ",") + p;
-    return out;
-}
 
 std::vector<std::string> SplitList(const std::string& claims) {
     std::vector<std::string> out;
@@ -380,7 +390,7 @@ std::vector<std::string> ClaimsOf(Station station) {
 // claims, each taking the same saves in another order: each as fast as its windows go, with a clerk's moment
 // of at most 50 ms between two saves.
 const Station kStations[] = {
-    "entry:24000098,compute:24000098",
+    "entry:24000098,compute:24000098,entry:24000150",
     "compute:24000160,tag:24000160",
     "entry:24000162,tag:24000162",
     "tag:24000165,compute:24000165",
@@ -437,13 +447,8 @@ TEST_F(ServerWorkstations, EightWorkstationsForAMinuteKeepEveryClaimWhole) {
     for (const auto& [kind, count] : byKind)
         figures << "; " << kind << " " << count << " (" << static_cast<double>(count) / seconds
                 << " a second, slowest " << slowest[kind] / 1000 << " ms)";
-    std::cout << figures.str() << std::endl;
-    RecordProperty("figures", figures.str());
-
-    for (const auto& claim : claims)
-        CheckClaim(claim, accounts, false);
-    EXPECT_EQ(OpenSaves(), 0);
-    CheckRules(Join(claims));
+    Figures(figures.str());
+    CheckAfterwards(claims, accounts, false);
 }
 
 // The lines a workstation said after it was told the connection was lost, none when it never was.
@@ -506,13 +511,12 @@ TEST_F(ServerWorkstations, AWorkstationKilledMidSaveLeavesNothingHalfSaved) {
     for (const auto& f : last.faults)
         ADD_FAILURE() << f;
     accounts.push_back(last);
-    for (const auto& claim : claims)
-        CheckClaim(claim, accounts, true);
-    CheckRules(Join(claims));
+    CheckAfterwards(claims, accounts, true);
 }
 
-// The server restarted (pg_ctl restart -m fast) while a workstation saves: the save is undone whole, the
-// clerk is told the connection was lost, and the same workstation's next action connects again and saves.
+// The server restarted (pg_ctl restart -m fast) while a workstation saves, three times: the save is undone
+// whole, the clerk is told the connection was lost, and the same workstation's next action connects again and
+// saves.
 TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesThrough) {
     const Station stations[] = {"entry:24000098,compute:24000098", "tag:24000162,entry:24000162",
                                 "compute:24000160,tag:24000160"};
@@ -521,13 +525,16 @@ TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesT
     std::vector<std::unique_ptr<SaveLoopChild>> children;
     int w = 0;
     for (const auto& st : stations)
-        children.push_back(Start(st, "15s", 20, "", ++w));
+        children.push_back(Start(st, "20s", 20, "", ++w));
     for (auto& child : children)
         ASSERT_EQ(child->Line(), "ready");
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    ASSERT_TRUE(SaveUnderWay(std::chrono::seconds(20))) << "no save was under way";
-    const std::string why = pg_->Restart();
-    ASSERT_EQ(why, "");
+    // Three restarts, each while a save is under way, a few seconds apart.
+    for (int restart = 0; restart < 3; ++restart) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        ASSERT_TRUE(SaveUnderWay(std::chrono::seconds(20))) << "no save was under way";
+        const std::string why = pg_->Restart();
+        ASSERT_EQ(why, "");
+    }
     const auto accounts = Collect(children);
 
     int told = 0, noServer = 0;
@@ -550,14 +557,10 @@ TEST_F(ServerWorkstations, AServerRestartMidSaveTellsTheClerkAndTheNextSaveGoesT
     }
     EXPECT_GE(told, 1) << "no clerk was told that the connection was lost";
     std::ostringstream figures;
-    figures << "a server restart among 3 workstations: " << told << " told the connection was lost, " << noServer
-            << " told the server could not be reached while it restarted, " << saves << " saves in 15 s";
-    std::cout << figures.str() << std::endl;
-    RecordProperty("figures", figures.str());
-    for (const auto& claim : claims)
-        CheckClaim(claim, accounts, true);
-    EXPECT_EQ(OpenSaves(), 0);
-    CheckRules(Join(claims));
+    figures << "3 server restarts among 3 workstations: " << told << " told the connection was lost, " << noServer
+            << " told the server could not be reached while it restarted, " << saves << " saves in 20 s";
+    Figures(figures.str());
+    CheckAfterwards(claims, accounts, true);
 }
 
 } // namespace

@@ -548,19 +548,77 @@ public:
                 cols.push_back({std::move(name), type});
             return cols;
         }
-        std::string sql = "PRAGMA " + QuoteName(*canonical) + ".table_info(" + QuoteName(table) + ")";
+        return sqliteColumns(*canonical, table);
+    }
+
+    // A table's columns as SQLite describes them. The identity is the row number's own column declared
+    // AUTOINCREMENT (as the server's schema makes it one): a table whose one key is a whole number (Code of
+    // tbMedType) has the row number's column too, but the program gives its values.
+    std::optional<std::vector<tsql::ColumnInfo>> sqliteColumns(const std::string& schema,
+                                                               std::string_view table) const {
+        std::string sql = "PRAGMA " + QuoteName(schema) + ".table_info(" + QuoteName(table) + ")";
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v2(engine.db_, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
         Stmt st(raw);
         std::vector<tsql::ColumnInfo> cols;
+        int keys = 0;
         while (sqlite3_step(st.get()) == SQLITE_ROW) {
             tsql::ColumnInfo c;
             c.name = columnText(st.get(), 1);
-            c.type = TypeFromDeclaration(columnText(st.get(), 2));
+            const std::string declared = columnText(st.get(), 2);
+            c.type = TypeFromDeclaration(declared);
+            const bool key = sqlite3_column_int(st.get(), 5) > 0;
+            keys += key ? 1 : 0;
+            c.identity = key && lower(declared) == "integer";
             cols.push_back(std::move(c));
         }
         if (cols.empty()) return std::nullopt;
+        const std::string name(table);
+        for (auto& c : cols) {
+            int autoincrement = 0;
+            if (c.identity && (keys > 1 || sqlite3_table_column_metadata(engine.db_, schema.c_str(), name.c_str(),
+                                                                           c.name.c_str(), nullptr, nullptr, nullptr,
+                                                                           nullptr, &autoincrement) != SQLITE_OK))
+                autoincrement = 0;
+            c.identity = c.identity && autoincrement != 0;
+        }
         return cols;
+    }
+
+    // The connection's own tables: SQLite's temp database; the server session's temporary schema.
+    std::optional<std::vector<tsql::ColumnInfo>> temporaryTable(std::string_view table) const override {
+        if (!engine.server_) return sqliteColumns("temp", table);
+        auto schema = engine.server_->Run("SELECT nspname FROM pg_catalog.pg_namespace WHERE oid = "
+                                          "pg_catalog.pg_my_temp_schema()",
+                                          {}, nullptr, nullptr);
+        if (schema.IsEOF()) return std::nullopt;
+        auto described = engine.server_->Columns(schema.Fields(0).Text(), std::string(table));
+        if (!described) return std::nullopt;
+        const auto identity = serverIdentity("pg_temp", table);
+        std::vector<tsql::ColumnInfo> cols;
+        for (auto& [name, type] : *described)
+            cols.push_back({name, type, identity && lower(name) == lower(*identity)});
+        return cols;
+    }
+
+    std::optional<std::string> identityColumn(std::string_view db, std::string_view table) const override {
+        auto canonical = database(db);
+        if (!canonical) return std::nullopt;
+        if (engine.server_) return serverIdentity(*canonical, table);
+        if (auto cols = sqliteColumns(*canonical, table))
+            for (auto& c : *cols)
+                if (c.identity) return c.name;
+        return std::nullopt;
+    }
+
+    // The server's identity column of a table other than the row number every table has there.
+    std::optional<std::string> serverIdentity(std::string_view schema, std::string_view table) const {
+        auto rs = engine.server_->Run(
+            "SELECT a.attname FROM pg_catalog.pg_attribute a WHERE a.attrelid = to_regclass($1) AND a.attnum > 0 "
+            "AND NOT a.attisdropped AND a.attidentity <> '' AND a.attname <> 'rowid'",
+            {rt::Value(QuoteName(lower(schema)) + "." + QuoteName(lower(table)))}, nullptr, nullptr);
+        if (rs.IsEOF()) return std::nullopt;
+        return engine.server_->Spelling(rs.Fields(0).Text());
     }
 
     std::optional<SqlType> function(std::string_view name) const override {
@@ -955,7 +1013,20 @@ public:
         case K::Query:
             return runTranslated(t.sql, &t.columnTypes);
         case K::Command:
-            runTranslated(t.sql, nullptr);
+            if (t.undo.empty()) {
+                runTranslated(t.sql, nullptr);
+                return Recordset();
+            }
+            try {
+                runTranslated(t.sql, nullptr);
+            } catch (const Error&) {
+                try {
+                    runTranslated(t.undo, nullptr);
+                } catch (const Error&) {
+                    // the failure that stopped the command is the one to tell
+                }
+                throw;
+            }
             return Recordset();
         case K::Call:
             return call(t);
@@ -981,8 +1052,11 @@ public:
         }
     }
 
-    void prepareTranslation(const tsql::Translation& t) {
+    // False after a step that makes or drops a temporary table: it is not planned, and neither is what follows
+    // it in its batch (it names a table that exists only once the step has run).
+    bool prepareTranslation(const tsql::Translation& t) {
         using K = tsql::Translation::Kind;
+        if (t.definesTable) return false;
         switch (t.kind) {
         case K::Query:
         case K::Command:
@@ -995,18 +1069,18 @@ public:
         case K::Call:
             break;
         case K::Batch:
-            prepareSteps(t.steps);
-            break;
+            return prepareSteps(t.steps);
         }
+        return true;
     }
 
-    void prepareSteps(const std::vector<tsql::BatchStep>& steps) {
+    bool prepareSteps(const std::vector<tsql::BatchStep>& steps) {
         for (const auto& step : steps) {
-            if (step.condition) prepareTranslation(*step.condition);
-            if (step.statement) prepareTranslation(*step.statement);
-            prepareSteps(step.thenSteps);
-            prepareSteps(step.elseSteps);
+            if (step.condition && !prepareTranslation(*step.condition)) return false;
+            if (step.statement && !prepareTranslation(*step.statement)) return false;
+            if (!prepareSteps(step.thenSteps) || !prepareSteps(step.elseSteps)) return false;
         }
+        return true;
     }
 
     Engine& engine;

@@ -699,8 +699,10 @@ ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::
     }
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(text));
     const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
-    // A value whose type the statement does not show (SELECT ?1): bound again as the program's type says.
-    if (!typedText && state && std::string(state) == "42P18") throw std::logic_error("untyped");
+    // A value whose type the statement does not show (SELECT ?1), or one the server guesses two types for (a
+    // column's value and a text function's argument): bound again as the program's type says.
+    if (!typedText && state && (std::string(state) == "42P18" || std::string(state) == "42P08"))
+        throw std::logic_error("untyped");
     std::map<std::string, std::string> names;
     ServerStatements(text, &names);
     fail(r.get(), text, names);

@@ -18,6 +18,11 @@ class ServerBackend;
 // ADD COLUMN; triggers; ifnull, rowid, INSERT OR IGNORE). `schema` is the step's database in lower case.
 std::vector<std::string> ServerDdl(std::string_view sqliteStatement, const std::string& schema);
 
+// The server's type of a column the program types so (text: bpchar, its collation declared beside it), and of
+// a column that numbers its rows (SQLite's INTEGER PRIMARY KEY, an identity).
+std::string ServerColumnType(SqlType type);
+const char* ServerIdentityType();
+
 // Creates the seven schemas and the SQLSRV collation when missing, then runs each source's steps later than
 // the step its schema has reached, all in one transaction (two workstations starting at once upgrade once).
 // Throws db::Error naming the database and step, also for a schema at a later step than the program knows.

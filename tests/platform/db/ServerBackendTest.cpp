@@ -163,6 +163,18 @@ TEST_F(OnServer, ValuesKeepTheirTypesBothWays) {
     EXPECT_EQ(e->Query("SELECT count(*) AS N FROM tbPeople").Fields("N"), Value(std::int64_t{2}));
 }
 
+// One value standing in two places the server types differently (a column's value and a text function's
+// argument, as a routine saves a doctor's code and looks up the doctor's name by it) is taken as the text it
+// is, as the embedded engine takes it.
+TEST_F(OnServer, AValueStandingWhereTheServerGuessesTwoTypesIsTakenAsText) {
+    auto e = SmallEngine();
+    e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('ALPHA', 1)");
+    e->Exec("UPDATE tbPeople SET Name = ?1, Visits = length(upper(?1)) WHERE Name = 'ALPHA'", {Value("Peña")});
+    auto rs = e->Query("SELECT Name, Visits FROM tbPeople");
+    EXPECT_EQ(rs.Fields("Name"), Value("Peña"));
+    EXPECT_EQ(rs.Fields("Visits"), Value(std::int64_t{4}));
+}
+
 // Rows are numbered in the order they are written, as SQLite numbers them; the number shows only where a
 // statement names it.
 TEST_F(OnServer, RowsKeepTheirNumberHiddenUnlessNamed) {

@@ -88,6 +88,7 @@ struct SelectCore {
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
     bool unionAll = true; // how this core joins the one before it
+    std::vector<std::string> into; // SELECT ... INTO name: the table the rows go to
 };
 
 struct Select {
@@ -95,11 +96,21 @@ struct Select {
     std::vector<OrderItem> orderBy;
 };
 
+// One column of CREATE TABLE.
+struct ColumnDef {
+    std::string name;
+    TypeSpec type;
+    bool notNull = false;
+    bool identity = false; // IDENTITY [(1, 1)]: numbered by the table
+    bool primaryKey = false;
+    ExprPtr defaultValue;
+};
+
 struct Statement {
-    enum class Kind { Select, Update, Delete, Insert, If, Call };
+    enum class Kind { Select, Update, Delete, Insert, If, Call, CreateTable, DropTable };
     Kind kind = Kind::Select;
-    std::unique_ptr<Select> select; // Select; If: the EXISTS query
-    TableRef table;                 // Update, Delete, Insert
+    std::unique_ptr<Select> select; // Select; If: the EXISTS query; Insert: INSERT ... SELECT
+    TableRef table;                 // Update, Delete, Insert, CreateTable, DropTable
     std::vector<std::pair<std::string, ExprPtr>> sets;
     ExprPtr where;
     std::vector<std::string> columns;
@@ -108,6 +119,9 @@ struct Statement {
     std::vector<Statement> thenSteps, elseSteps;
     std::string procedure;
     std::vector<rt::Value> arguments;
+    std::vector<ColumnDef> definitions;   // CreateTable
+    std::vector<std::string> primaryKey;  // CreateTable: PRIMARY KEY (a, b) after the columns
+    bool ifExists = false;                // DROP TABLE IF EXISTS
 };
 
 } // namespace db::tsql

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "platform/db/ServerSchema.h"
 #include "platform/db/tsql/Functions.h"
 #include "platform/runtime/Utf8.h"
 
@@ -94,6 +95,32 @@ public:
     std::string direction(bool descending) const override { return descending ? " DESC" : ""; }
     std::string limitedCore(const std::string& sql, long long n, std::size_t) const override {
         return "SELECT * FROM (" + sql + " LIMIT " + std::to_string(n) + ")";
+    }
+    std::string temporaryTable(std::string_view n) const override { return "temp." + name(n); }
+    // Declared as the schema files declare them, so that TypeFromDeclaration reads them back. Only an
+    // identity is "INTEGER": that spelling makes a column the row number, which AUTOINCREMENT never reuses.
+    std::string columnType(SqlType type, bool identity) const override {
+        if (identity) return "INTEGER PRIMARY KEY AUTOINCREMENT";
+        switch (type) {
+        case SqlType::DateTime:
+            return "DATETIME";
+        case SqlType::Bit:
+            return "BIT";
+        case SqlType::Money:
+            return "MONEY";
+        case SqlType::Integer:
+            return "INT";
+        case SqlType::Float:
+            return "FLOAT";
+        default:
+            return "TEXT COLLATE SQLSRV";
+        }
+    }
+    // The row number of the connection's last insert; SQLite puts back the outer statement's once a
+    // trigger's inserts end. An insert of no row leaves the number of an earlier insert, of any table.
+    std::string identity(const std::string& table, const std::string&, bool mayBeNone) const override {
+        if (mayBeNone) return "(SELECT rowid FROM " + table + " WHERE rowid = last_insert_rowid())";
+        return "last_insert_rowid()";
     }
 };
 
@@ -195,6 +222,25 @@ public:
     std::string limitedCore(const std::string& sql, long long n, std::size_t index) const override {
         return "SELECT * FROM (" + sql + " LIMIT " + std::to_string(n) + ") AS \"top_" +
                std::to_string(index) + "\"";
+    }
+    std::string temporaryTable(std::string_view n) const override { return "pg_temp." + name(n); }
+    // The types the server's schema gives the same declarations.
+    std::string columnType(SqlType type, bool identity) const override {
+        if (identity) return std::string(ServerIdentityType()) + " PRIMARY KEY";
+        // a text column carries the collation every stored text column has
+        const std::string declared = ServerColumnType(type);
+        return declared == ServerColumnType(SqlType::Text) ? declared + " COLLATE sqlsrv" : declared;
+    }
+    // The table's own sequence, as this session last drew from it: a trigger's insert into another table
+    // draws from another sequence (lastval() would give that one, or the hidden row number's).
+    std::string identity(const std::string& table, const std::string& column, bool mayBeNone) const override {
+        // the column as stored (in lower case), which the function takes as written
+        std::string stored(column);
+        for (auto& c : stored)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string arguments = dialectQuoteText(table) + ", " + dialectQuoteText(stored);
+        if (mayBeNone) return "tsql_identity(" + arguments + ")";
+        return "currval(pg_get_serial_sequence(" + arguments + "))";
     }
 };
 
@@ -346,6 +392,14 @@ SELECT CASE WHEN concat(f) = '' THEN concat(s) ELSE
                    regexp_replace(concat(f) COLLATE "und-x-icu", '([.\\+*?\[^\]$(){}=!<>|:#/-])', '\\\1', 'g'),
                    replace(concat(w) COLLATE "und-x-icu", '\', '\\'), 'gi') END
 $$;
+
+-- The identity value this session last drew for a table's column; null when it has drawn none.
+CREATE OR REPLACE FUNCTION tsql_identity(t text, c text) RETURNS bigint LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+    RETURN currval(pg_get_serial_sequence(t, c));
+EXCEPTION WHEN object_not_in_prerequisite_state THEN
+    RETURN NULL;
+END $$;
 
 CREATE OR REPLACE FUNCTION getdate() RETURNS timestamp(3) LANGUAGE sql VOLATILE
 AS 'SELECT CAST(clock_timestamp() AS timestamp(3))';

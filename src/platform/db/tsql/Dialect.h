@@ -59,6 +59,16 @@ public:
     virtual std::string functionArgument(const std::string& sql, SqlType from, SqlType declared) const = 0;
     // One SELECT of a UNION cut to its first n rows (TOP n inside a UNION).
     virtual std::string limitedCore(const std::string& sql, long long n, std::size_t index) const = 0;
+
+    // A temporary table (#name) of the connection, as a statement names it.
+    virtual std::string temporaryTable(std::string_view name) const = 0;
+    // The declared type of a column of a temporary table, one the catalogue reads back as `type`; an
+    // identity column numbers the rows itself and is the table's key.
+    virtual std::string columnType(SqlType type, bool identity) const = 0;
+    // The identity value the connection's last insert into `table` (as a statement names it) gave its
+    // identity `column`, unaffected by what triggers inserted elsewhere. mayBeNone: that insert may have
+    // inserted no row (INSERT ... SELECT), and no value is then NULL rather than another table's number.
+    virtual std::string identity(const std::string& table, const std::string& column, bool mayBeNone) const = 0;
 };
 
 const Dialect& SqliteDialect();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <map>
 
 #include "platform/db/Error.h"
 #include "platform/db/tsql/Dialect.h"
@@ -112,10 +113,15 @@ public:
         : cat_(c), d_(d), default_(std::move(def)), text_(text) {}
 
     std::shared_ptr<const Translation> run(std::vector<Statement>& stmts) {
-        if (stmts.size() == 1 && stmts[0].kind != Statement::Kind::If) return statement(stmts[0]);
-        auto t = std::make_shared<Translation>();
-        t->kind = Translation::Kind::Batch;
-        t->steps = steps(stmts);
+        std::shared_ptr<Translation> t;
+        if (stmts.size() == 1 && stmts[0].kind != Statement::Kind::If) {
+            t = statement(stmts[0]);
+        } else {
+            t = std::make_shared<Translation>();
+            t->kind = Translation::Kind::Batch;
+            t->steps = steps(stmts);
+        }
+        t->temporary = temporary_;
         return t;
     }
 
@@ -135,8 +141,17 @@ private:
                     cond->columnTypes.push_back(c.type);
                 b.condition = cond;
                 b.negate = s.negate;
+                // Which branch runs is known only then: what the last insert was stays known only when
+                // both branches leave it the same.
+                const Inserted before = inserted_;
                 b.thenSteps = steps(s.thenSteps);
+                const Inserted afterThen = inserted_;
+                inserted_ = before;
                 b.elseSteps = steps(s.elseSteps);
+                if (!(inserted_ == afterThen)) {
+                    if (!afterThen.scopeTable.empty()) inserted_.scopeTable = afterThen.scopeTable;
+                    inserted_.unknown();
+                }
             } else {
                 b.statement = statement(s);
             }
@@ -145,10 +160,18 @@ private:
         return out;
     }
 
-    std::shared_ptr<const Translation> statement(Statement& s) {
+    std::shared_ptr<Translation> statement(Statement& s) {
         auto t = std::make_shared<Translation>();
         switch (s.kind) {
         case Statement::Kind::Select: {
+            if (!s.select->cores.empty() && !s.select->cores[0].into.empty()) {
+                t->kind = Translation::Kind::Command;
+                std::string table;
+                t->sql = selectInto(s, table);
+                t->definesTable = true;
+                t->undo = "DROP TABLE IF EXISTS " + d_.temporaryTable(table);
+                break;
+            }
             t->kind = Translation::Kind::Query;
             auto q = select(*s.select, nullptr);
             t->sql = std::move(q.sql);
@@ -160,6 +183,17 @@ private:
             t->kind = Translation::Kind::Call;
             t->procedure = s.procedure;
             t->arguments = s.arguments;
+            inserted_.unknown(); // a procedure may insert anywhere
+            break;
+        case Statement::Kind::CreateTable:
+            t->kind = Translation::Kind::Command;
+            t->sql = createTable(s);
+            t->definesTable = true;
+            break;
+        case Statement::Kind::DropTable:
+            t->kind = Translation::Kind::Command;
+            t->sql = dropTable(s);
+            t->definesTable = true;
             break;
         case Statement::Kind::Update:
             t->kind = Translation::Kind::Command;
@@ -184,6 +218,8 @@ private:
         std::string sql;
         std::string table;
         std::optional<std::vector<ColumnInfo>> columns;
+        std::string database; // canonical; empty for a temporary table
+        bool temporary = false;
     };
 
     std::string database(const std::string& name) const {
@@ -192,7 +228,8 @@ private:
         return *d;
     }
 
-    TableName tableName(const std::vector<std::string>& parts) const {
+    TableName tableName(const std::vector<std::string>& parts) {
+        if (!parts.empty() && !parts.back().empty() && parts.back()[0] == '#') return temporaryTable(parts);
         std::string db;
         const std::string& table = parts.back();
         if (parts.size() == 1) {
@@ -225,7 +262,225 @@ private:
                 written += (i ? "." : "") + parts[i];
             fail("Invalid object name '" + written + "'.");
         }
-        return {d_.name(db) + "." + d_.name(table), table, std::move(cols)};
+        return {d_.name(db) + "." + d_.name(table), table, std::move(cols), db, false};
+    }
+
+    // ---- temporary tables ----
+
+    // The connection's own table #name: made earlier in this batch, or before it on this connection.
+    TableName temporaryTable(const std::vector<std::string>& parts) {
+        const std::string& table = temporaryNameOf(parts);
+        temporary_ = true;
+        auto cols = temporaryColumns(table);
+        if (!cols) fail("Invalid object name '" + table + "'.");
+        return {d_.temporaryTable(table), table, std::move(cols), "", true};
+    }
+
+    // The name of a temporary table as a statement writes it: #name alone. Global ones (##name) would be
+    // seen by every workstation; neither backend has such tables.
+    const std::string& temporaryNameOf(const std::vector<std::string>& parts, const char* what = "") const {
+        const std::string& table = parts.back();
+        if (table.size() < 2 || table[0] != '#')
+            fail(std::string(what) + " is supported only for a temporary table (#name), not '" + table + "'.");
+        if (table[1] == '#')
+            fail("Global temporary tables (" + table + ") are not supported; a #name table is the connection's "
+                 "own.");
+        if (parts.size() > 1) fail("A temporary table is named without a database: '" + table + "'.");
+        return table;
+    }
+
+    std::optional<std::vector<ColumnInfo>> temporaryColumns(const std::string& table) const {
+        if (auto it = batchTables_.find(lower(table)); it != batchTables_.end()) return it->second;
+        return cat_.temporaryTable(table);
+    }
+
+    // A table about to be made (CREATE TABLE, SELECT ... INTO): its name, refused when it exists.
+    std::string newTemporary(const std::vector<std::string>& parts, const char* what) {
+        const std::string table = temporaryNameOf(parts, what);
+        temporary_ = true;
+        if (temporaryColumns(table)) fail("There is already an object named '" + table + "' in the database.");
+        return table;
+    }
+
+    // The type a declared column type holds, or a failure naming it.
+    SqlType declaredType(const TypeSpec& type) const {
+        const std::string n = lower(type.name);
+        if (n == "varchar" || n == "nvarchar" || n == "char" || n == "nchar" || n == "text" || n == "ntext")
+            return SqlType::Text;
+        if (n == "int" || n == "integer" || n == "smallint" || n == "tinyint" || n == "bigint")
+            return SqlType::Integer;
+        if (n == "float" || n == "real" || ((n == "decimal" || n == "numeric") && type.scale > 0))
+            return SqlType::Float;
+        if (n == "decimal" || n == "numeric") return SqlType::Integer;
+        if (n == "money" || n == "smallmoney") return SqlType::Money;
+        if (n == "datetime" || n == "smalldatetime" || n == "date") return SqlType::DateTime;
+        if (n == "bit") return SqlType::Bit;
+        fail("Column type '" + type.name + "' is not supported");
+    }
+
+    std::string createTable(Statement& s) {
+        const std::string table = newTemporary(s.table.parts, "CREATE TABLE");
+        std::vector<ColumnInfo> cols;
+        std::vector<std::string> key = s.primaryKey;
+        std::string identity;
+        std::string sql;
+        Scope none;
+        for (auto& def : s.definitions) {
+            for (auto& c : cols)
+                if (EqualsNoCase(c.name, def.name))
+                    fail("Column names in each table must be unique. Column name '" + def.name + "' in table '" +
+                         table + "' is specified more than once.");
+            const SqlType type = declaredType(def.type);
+            if (def.identity) {
+                if (type != SqlType::Integer)
+                    fail("Identity column '" + def.name + "' must be of data type int, bigint, smallint, tinyint, "
+                         "or decimal or numeric with a scale of 0.");
+                if (!identity.empty())
+                    fail("Multiple identity columns specified for table '" + table +
+                         "'. Only one identity column per table is allowed.");
+                if (def.defaultValue) fail("Defaults cannot be created on columns with an identity property.");
+                identity = def.name;
+            }
+            if (def.primaryKey) {
+                if (!key.empty()) fail("Cannot add multiple PRIMARY KEY constraints to table '" + table + "'.");
+                key.push_back(def.name);
+            }
+            cols.push_back({def.name, type, def.identity});
+        }
+        for (auto& k : key)
+            if (std::none_of(cols.begin(), cols.end(), [&](const ColumnInfo& c) { return EqualsNoCase(c.name, k); }))
+                fail("Column name '" + k + "' does not exist in the target table or view.");
+        auto inKey = [&](const std::string& name) {
+            return std::any_of(key.begin(), key.end(), [&](const std::string& k) { return EqualsNoCase(k, name); });
+        };
+        for (std::size_t i = 0; i < s.definitions.size(); ++i) {
+            auto& def = s.definitions[i];
+            sql += (i ? ", " : "") + d_.name(def.name) + " " + d_.columnType(cols[i].type, def.identity);
+            // a key never holds NULL (SQLite would let a key that is not the row number hold it)
+            if (!def.identity && (def.notNull || inKey(def.name))) sql += " NOT NULL";
+            if (def.defaultValue) sql += " DEFAULT (" + assign(expr(*def.defaultValue, none), cols[i].type).sql + ")";
+        }
+        // The identity column is the key of its table (the row number, on the embedded engine): a key of
+        // other columns is kept as their uniqueness.
+        const bool identityIsKey = key.size() == 1 && EqualsNoCase(key[0], identity);
+        if (!key.empty() && !identityIsKey) {
+            sql += identity.empty() ? ", PRIMARY KEY (" : ", UNIQUE (";
+            for (std::size_t i = 0; i < key.size(); ++i)
+                sql += (i ? ", " : "") + d_.name(key[i]);
+            sql += ")";
+        }
+        batchTables_[lower(table)] = cols;
+        return "CREATE TEMP TABLE " + d_.name(table) + " (" + sql + ")";
+    }
+
+    // SELECT ... INTO #name: a table made with the columns and types of the rows, then filled with them.
+    std::string selectInto(Statement& s, std::string& table) {
+        std::vector<std::string> into = std::move(s.select->cores[0].into);
+        s.select->cores[0].into.clear();
+        table = newTemporary(into, "SELECT ... INTO");
+        auto q = select(*s.select, nullptr);
+        std::string columns, names;
+        for (std::size_t i = 0; i < q.columns.size(); ++i) {
+            const auto& c = q.columns[i];
+            if (c.name.empty())
+                fail("An object or column name is missing or empty. For SELECT INTO statements, verify each "
+                     "column has a name.");
+            for (std::size_t k = 0; k < i; ++k)
+                if (EqualsNoCase(q.columns[k].name, c.name))
+                    fail("Column names in each table must be unique. Column name '" + c.name + "' in table '" +
+                         table + "' is specified more than once.");
+            if (c.type == SqlType::Unknown || c.type == SqlType::Null)
+                fail("The type of column '" + c.name + "' of SELECT ... INTO is not known; CAST it to one.");
+            columns += (i ? ", " : "") + d_.name(c.name) + " " + d_.columnType(c.type, false);
+            names += (i ? ", " : "") + d_.name(c.name);
+        }
+        std::vector<ColumnInfo> made;
+        for (auto& c : q.columns)
+            made.push_back({c.name, c.type, false});
+        batchTables_[lower(table)] = std::move(made);
+        inserted_.plain();
+        return "CREATE TEMP TABLE " + d_.name(table) + " (" + columns + "); INSERT INTO " +
+               d_.temporaryTable(table) + " (" + names + ") " + q.sql;
+    }
+
+    std::string dropTable(Statement& s) {
+        const std::string table = temporaryNameOf(s.table.parts, "DROP TABLE");
+        temporary_ = true;
+        const bool exists = temporaryColumns(table).has_value();
+        if (!exists && !s.ifExists)
+            fail("Cannot drop the table '" + table + "', because it does not exist or you do not have permission.");
+        batchTables_[lower(table)] = std::nullopt;
+        inserted_.dropped(d_.temporaryTable(table));
+        return std::string(exists ? "DROP TABLE " : "DROP TABLE IF EXISTS ") + d_.temporaryTable(table);
+    }
+
+    // ---- identity values ----
+
+    // What the statements before this point of the batch tell of the connection's last insert.
+    struct Inserted {
+        enum class Last { Nothing, Plain, Identity, Unknown };
+        Last last = Last::Nothing;
+        std::string table, column; // Identity: the table (as a statement names it) and its identity column
+        // The batch's last insert into a table with an identity column (SCOPE_IDENTITY's), and whether the
+        // connection's row number still tells it (no other insert since).
+        std::string scopeTable, scopeColumn;
+        bool scopeKept = false;
+        bool mayBeNone = false; // that insert was INSERT ... SELECT, which may have inserted no row
+
+        void identity(const std::string& t, const std::string& c, bool rowsFromSelect) {
+            last = Last::Identity;
+            table = scopeTable = t;
+            column = scopeColumn = c;
+            scopeKept = true;
+            mayBeNone = rowsFromSelect;
+        }
+        void plain() {
+            last = Last::Plain;
+            scopeKept = false;
+        }
+        void unknown() {
+            last = Last::Unknown;
+            scopeKept = false;
+        }
+        // The table is gone, and with it its numbering.
+        void dropped(const std::string& t) {
+            if (last == Last::Identity && EqualsNoCase(table, t)) last = Last::Unknown;
+            if (EqualsNoCase(scopeTable, t)) scopeKept = false;
+        }
+        bool operator==(const Inserted& o) const {
+            return last == o.last && table == o.table && column == o.column && scopeTable == o.scopeTable &&
+                   scopeColumn == o.scopeColumn && scopeKept == o.scopeKept && mayBeNone == o.mayBeNone;
+        }
+    };
+
+    // @@IDENTITY: the identity value the batch's last insert gave, NULL after an insert into a table without
+    // one. Known only after an INSERT of the same batch: the row number the embedded engine keeps moves with
+    // any insert of the connection, the server's with none but its own table's.
+    Val lastIdentity() {
+        switch (inserted_.last) {
+        case Inserted::Last::Identity:
+            return make(d_.identity(inserted_.table, inserted_.column, inserted_.mayBeNone), SqlType::Integer);
+        case Inserted::Last::Plain:
+            return make(d_.castInteger("NULL", SqlType::Integer), SqlType::Integer);
+        case Inserted::Last::Nothing:
+            fail("@@IDENTITY is known only after an INSERT in the same statement text (INSERT ...; SELECT "
+                 "@@IDENTITY).");
+        case Inserted::Last::Unknown:
+            break;
+        }
+        fail("@@IDENTITY after a procedure call, a table dropped or an INSERT inside IF is not supported.");
+    }
+
+    // SCOPE_IDENTITY(): the identity value the batch's last insert into a table with an identity column gave
+    // (a trigger's inserts elsewhere do not count).
+    Val scopeIdentity() {
+        if (inserted_.scopeTable.empty())
+            fail("SCOPE_IDENTITY() follows no INSERT into a table with an identity column in the same statement "
+                 "text.");
+        if (!inserted_.scopeKept)
+            fail("SCOPE_IDENTITY() after another insert, a procedure call, a table dropped or an INSERT inside IF "
+                 "is not supported.");
+        return make(d_.identity(inserted_.scopeTable, inserted_.scopeColumn, inserted_.mayBeNone), SqlType::Integer);
     }
 
     // ---- SELECT ----
@@ -289,6 +544,7 @@ private:
     }
 
     SelectOut core(SelectCore& c, const Scope* parent, Scope& scope, bool collateItems = false) {
+        if (!c.into.empty()) fail("SELECT ... INTO is allowed only in the first SELECT of a statement.");
         scope.parent = parent;
         std::string from;
         for (auto& t : c.from) {
@@ -428,22 +684,55 @@ private:
 
     std::string insert(Statement& s) {
         auto n = tableName(s.table.parts);
+        // The table numbers its identity column itself; SQL Server refuses a value for it.
+        std::optional<std::string> identity;
+        if (n.temporary) {
+            for (auto& c : *n.columns)
+                if (c.identity) identity = c.name;
+        } else {
+            identity = cat_.identityColumn(n.database, n.table);
+        }
+        if (identity)
+            for (auto& c : s.columns)
+                if (EqualsNoCase(c, *identity))
+                    fail("Cannot insert explicit value for identity column in table '" + n.table +
+                         "' when IDENTITY_INSERT is set to OFF.");
+        std::optional<SelectOut> rows;
+        if (s.select) rows = select(*s.select, nullptr);
         std::vector<std::string> cols = s.columns;
         if (cols.empty()) {
             // SQL Server fills the columns in table order; name them so the target order is explicit.
             // Our tables carry the columns of every client's variant (Medic_DumpTransmittal has two more
             // at one hospital), so fewer values fill the leading columns and the rest keep their defaults.
             if (!n.columns) fail("Invalid object name '" + n.table + "'.");
-            std::size_t values = s.rows.empty() ? 0 : s.rows[0].size();
-            if (values > n.columns->size())
+            std::vector<std::string> fillable;
+            for (auto& c : *n.columns)
+                if (!identity || !EqualsNoCase(c.name, *identity)) fillable.push_back(c.name);
+            std::size_t values = rows ? rows->columns.size() : s.rows.empty() ? 0 : s.rows[0].size();
+            if (values > fillable.size())
                 fail("Column name or number of supplied values does not match table definition.");
-            for (std::size_t i = 0; i < values; ++i)
-                cols.push_back((*n.columns)[i].name);
+            cols.assign(fillable.begin(), fillable.begin() + static_cast<std::ptrdiff_t>(values));
         }
+        if (identity)
+            inserted_.identity(n.sql, *identity, rows.has_value());
+        else
+            inserted_.plain();
         Scope scope;
         std::string sql = "INSERT INTO " + n.sql + " (";
         for (std::size_t i = 0; i < cols.size(); ++i)
             sql += (i ? ", " : "") + d_.name(cols[i]);
+        if (rows) {
+            if (rows->columns.size() != cols.size())
+                fail("The select list for the INSERT statement contains " +
+                     std::string(rows->columns.size() < cols.size() ? "fewer" : "more") +
+                     " items than the insert list. The number of SELECT values must match the number of INSERT "
+                     "columns.");
+            for (std::size_t i = 0; i < cols.size(); ++i)
+                if (!storesAsIs(columnType(n, cols[i]), rows->columns[i].type))
+                    fail("INSERT ... SELECT gives column '" + cols[i] + "' a value of another type; CONVERT it in "
+                         "the SELECT.");
+            return sql + ") " + rows->sql;
+        }
         sql += ") VALUES ";
         for (std::size_t r = 0; r < s.rows.size(); ++r) {
             auto& row = s.rows[r];
@@ -463,6 +752,20 @@ private:
     }
 
     // ---- conversions ----
+
+    // A value of type `from` stored into a column of type `to` keeps its meaning on both backends without a
+    // conversion written out (a whole number into a money column, a number into a text one); text into a
+    // number or a date, a date into text, or a fraction into a whole number would be stored differently by
+    // each, or refused by one.
+    static bool storesAsIs(SqlType to, SqlType from) {
+        if (to == from || to == SqlType::Unknown || from == SqlType::Unknown || from == SqlType::Null) return true;
+        if (to == SqlType::Text) return from != SqlType::DateTime;
+        if (to == SqlType::Integer) return from == SqlType::Bit;
+        if (to == SqlType::Money || to == SqlType::Float)
+            return from == SqlType::Integer || from == SqlType::Bit || from == SqlType::Money ||
+                   from == SqlType::Float;
+        return false;
+    }
     Val dateLiteral(const std::string& text) const {
         auto iso = DateLiteralToIso(text);
         if (!iso)
@@ -553,6 +856,7 @@ private:
 
     Val col(const std::vector<std::string>& parts, const Scope& scope) {
         const std::string& name = parts.back();
+        if (parts.size() == 1 && EqualsNoCase(name, "@@identity")) return lastIdentity();
         std::string qualifier = parts.size() >= 2 ? parts[parts.size() - 2] : "";
         Val v;
         v.name = name;
@@ -982,6 +1286,10 @@ private:
                 }
                 return make(sql + ")", t == SqlType::Null ? SqlType::Unknown : t);
             }
+            if (name == "scope_identity") {
+                arity(e, 0, 0);
+                return scopeIdentity();
+            }
             if (name == "getdate" || name == "current_timestamp") {
                 arity(e, 0, 0);
                 return make("getdate()", SqlType::DateTime);
@@ -1107,6 +1415,11 @@ private:
     const Dialect& d_;
     std::string default_;
     const std::string& text_;
+    // The temporary tables the statements before this point of the batch made (their columns) or dropped
+    // (none), by name in lower case: the batch names them before they exist.
+    std::map<std::string, std::optional<std::vector<ColumnInfo>>> batchTables_;
+    bool temporary_ = false; // a statement names a temporary table
+    Inserted inserted_;
 };
 
 } // namespace

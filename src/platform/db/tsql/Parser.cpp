@@ -210,6 +210,8 @@ private:
         if (t.is("delete")) return parseDelete();
         if (t.is("insert")) return parseInsert();
         if (t.is("if")) return parseIf();
+        if (t.is("create") && at(1).is("table")) return parseCreateTable();
+        if (t.is("drop") && at(1).is("table")) return parseDropTable();
         if (t.is("exec") || t.is("execute")) return parseCall();
         if (t.kind == Token::Kind::Identifier && !t.quoted)
             fail("Statement '" + t.text + "' is not supported");
@@ -267,7 +269,10 @@ private:
             } while (acceptSymbol(","));
             expectSymbol(")");
         }
-        if (at().is("select")) fail("INSERT ... SELECT is not supported");
+        if (at().is("select") || at().isSymbol("(")) {
+            s.select = parseSelectStatement();
+            return s;
+        }
         expect("values");
         do {
             expectSymbol("(");
@@ -278,6 +283,83 @@ private:
             expectSymbol(")");
             s.rows.push_back(std::move(row));
         } while (acceptSymbol(","));
+        return s;
+    }
+
+    // CREATE TABLE name (column type [NULL | NOT NULL] [IDENTITY [(seed, step)]] [PRIMARY KEY]
+    // [DEFAULT value], ... [, PRIMARY KEY (columns)])
+    Statement parseCreateTable() {
+        expect("create");
+        expect("table");
+        Statement s;
+        s.kind = Statement::Kind::CreateTable;
+        s.table.parts = nameChain();
+        expectSymbol("(");
+        do {
+            if (accept("primary")) {
+                expect("key");
+                expectSymbol("(");
+                do {
+                    s.primaryKey.push_back(identifier());
+                } while (acceptSymbol(","));
+                expectSymbol(")");
+                continue;
+            }
+            if (at().is("constraint") || at().is("unique") || at().is("check") || at().is("foreign"))
+                fail("CREATE TABLE with " + at().text + " is not supported");
+            ColumnDef c;
+            c.name = identifier();
+            c.type = parseType();
+            while (true) {
+                if (accept("null")) {
+                    c.notNull = false;
+                } else if (at().is("not") && at(1).is("null")) {
+                    next();
+                    next();
+                    c.notNull = true;
+                } else if (accept("identity")) {
+                    c.identity = true;
+                    if (acceptSymbol("(")) {
+                        for (int k = 0; k < 2; ++k) {
+                            if (k) expectSymbol(",");
+                            if (at().kind != Token::Kind::Number || at().text != "1")
+                                fail("IDENTITY other than (1, 1) is not supported");
+                            next();
+                        }
+                        expectSymbol(")");
+                    }
+                } else if (accept("primary")) {
+                    expect("key");
+                    c.primaryKey = true;
+                } else if (accept("default")) {
+                    c.defaultValue = parseUnary();
+                } else if (at().kind == Token::Kind::Identifier && !at().quoted && !at().isSymbol(",") &&
+                           !at().isSymbol(")")) {
+                    fail("Column option '" + at().text + "' is not supported");
+                } else {
+                    break;
+                }
+            }
+            s.definitions.push_back(std::move(c));
+        } while (acceptSymbol(","));
+        expectSymbol(")");
+        if (s.definitions.empty()) failNear();
+        return s;
+    }
+
+    // DROP TABLE [IF EXISTS] name
+    Statement parseDropTable() {
+        expect("drop");
+        expect("table");
+        Statement s;
+        s.kind = Statement::Kind::DropTable;
+        if (at().is("if") && at(1).is("exists")) {
+            next();
+            next();
+            s.ifExists = true;
+        }
+        s.table.parts = nameChain();
+        if (at().isSymbol(",")) fail("DROP TABLE of several tables is not supported");
         return s;
     }
 
@@ -366,7 +448,7 @@ private:
         do {
             c.items.push_back(parseSelectItem());
         } while (acceptSymbol(","));
-        if (at().is("into")) fail("SELECT ... INTO is not supported");
+        if (accept("into")) c.into = nameChain();
         if (accept("from")) parseFrom(c);
         if (accept("where")) c.where = parseExpr();
         if (accept("group")) {

@@ -1,7 +1,7 @@
 #pragma once
 // Recursive-descent parser for the T-SQL subset: SELECT (TOP, DISTINCT, joins, derived tables, UNION
-// [ALL], GROUP BY, HAVING, ORDER BY), UPDATE, DELETE, INSERT, IF [NOT] EXISTS batches and procedure
-// calls. Anything else fails with db::Error naming what it met.
+// [ALL], GROUP BY, HAVING, ORDER BY, INTO), UPDATE, DELETE, INSERT (VALUES or SELECT), CREATE TABLE, DROP TABLE,
+// IF [NOT] EXISTS batches and procedure calls. Anything else fails with db::Error naming what it met.
 #include <string_view>
 #include <vector>
 

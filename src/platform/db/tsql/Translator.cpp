@@ -20,6 +20,7 @@ std::shared_ptr<const Translation> Translator::Translate(std::string_view tsql) 
         return it->second->second;
     }
     auto t = translateUncached(tsql);
+    if (t->temporary) return t;
     if (recent_.size() >= cacheSize_) {
         cache_.erase(recent_.back().first);
         recent_.pop_back();

@@ -22,6 +22,7 @@ namespace db::tsql {
 struct ColumnInfo {
     std::string name;
     SqlType type = SqlType::Unknown;
+    bool identity = false; // numbered by the table (IDENTITY; SQLite's INTEGER PRIMARY KEY)
 };
 
 // What the translator knows of the schema; the engine answers from the attached databases.
@@ -37,6 +38,13 @@ public:
     virtual std::optional<SqlType> function(std::string_view name) const = 0;
     // The declared types of a registered scalar user function's arguments; none when they are not known.
     virtual std::vector<SqlType> functionArguments(std::string_view) const { return {}; }
+    // The columns of a temporary table (#name) of this connection, identity marked; nullopt when it has none
+    // by that name.
+    virtual std::optional<std::vector<ColumnInfo>> temporaryTable(std::string_view) const { return std::nullopt; }
+    // The identity column of a stored table (asked of the tables a statement inserts into), or nullopt.
+    virtual std::optional<std::string> identityColumn(std::string_view, std::string_view) const {
+        return std::nullopt;
+    }
 };
 
 struct Translation;
@@ -62,6 +70,15 @@ struct Translation {
     std::string procedure;            // name without database or owner (Call)
     std::vector<rt::Value> arguments; // text, whole number, double or boolean; '' stays "" (Call)
     std::vector<BatchStep> steps;     // (Batch)
+    // A Command that makes or drops a temporary table: the server cannot plan it without running it, and
+    // the statements after it in its batch name a table that exists only once it has run.
+    bool definesTable = false;
+    // Run when the Command fails part way: SELECT ... INTO makes its table and then fills it, and a failure
+    // of the filling must not leave the table made (as SQL Server leaves none).
+    std::string undo;
+    // Names a temporary table: translated afresh each time, as the table may since have been made again
+    // with other columns, or be gone with the connection that made it.
+    bool temporary = false;
 };
 
 class Translator {

@@ -166,6 +166,9 @@ public:
     std::optional<db::SqlType> function(std::string_view name) const override {
         return engine_.function(name);
     }
+    std::optional<std::string> identityColumn(std::string_view database, std::string_view table) const override {
+        return engine_.identityColumn(database == "medicare" ? "main" : database, table);
+    }
 
 private:
     const db::tsql::Catalogue& engine_;

@@ -442,7 +442,7 @@ TEST_F(RunQuery, UntranslatableStatementsFailNamingTheConstruct) {
     } cases[] = {
         {"Select x from medicare..tbMedPatient A right join patient_data..tbMaster B on 1 = 1", "right JOIN"},
         {"Select top 10 percent IDNum from medicare..tbMedPatient", "percent"},
-        {"Select IDNum into #t from medicare..tbMedPatient", "INTO"},
+        {"Select IDNum into tbCopy from medicare..tbMedPatient", "INTO"},
         {"Select nosuchfn(1)", "nosuchfn"},
         {"Select * from nodb..tbMedPatient", "nodb"},
         {"Select dateadd(month, 1, AdmDate) from medicare..tbMedPatient", "dateadd"},
