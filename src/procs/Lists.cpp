@@ -6,6 +6,7 @@
 // the posted claims and every direct filer's claim (a claim-only record whose number ends in "D").
 // Names come from the patient master of the admission's (or the direct filer's) hospital number.
 #include <string>
+#include <vector>
 
 #include "claims/AdmissionNumber.h"
 #include "platform/db/ConnectionSetup.h"
@@ -220,7 +221,8 @@ std::string KeepAgain(const SqlDialect& d, const std::string& ids) {
 // (posted, direct filer, hospital number), its admission or visit (which patient), and the patient's name.
 // The triggers run in the writing statement's transaction, so a write undone takes its kept rows with it. On
 // the embedded engine they are the connection's own (TEMP), as they span Medicare and Patient_Data; on the
-// server, the database's own, made again at each opening from the same texts.
+// server, the database's own, made from the same texts by the opening that finds them missing or made from
+// other texts.
 void KeepListsReady(Engine& e) {
     // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
     // nothing to keep.
@@ -237,14 +239,17 @@ void KeepListsReady(Engine& e) {
                               "TagTransmittal, TransDate, isFiled"},
         {"patient_data.tbPatient", "IDNum, HospNum, AccountNum, AdmDate, DcrDate"},
         {"patient_data.tbOutPatient", "IDNum, HospNum, AdmDate, DcrDate"}};
-    std::string sql;
+    struct Made {
+        std::string name, event, table, body;
+    };
+    std::vector<Made> triggers;
     int n = 0;
     for (const auto& w : claims) {
         const std::string name = "tr_tbMedListed_" + std::to_string(++n);
-        sql += d.Trigger(name + "_i", "INSERT", w.table, KeepAgain(d, "SELECT NEW.IDNum AS IDNum"));
-        sql += d.Trigger(name + "_d", "DELETE", w.table, KeepAgain(d, "SELECT OLD.IDNum AS IDNum"));
-        sql += d.Trigger(name + "_u", std::string("UPDATE OF ") + w.columns, w.table,
-                         KeepAgain(d, "SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum"));
+        triggers.push_back({name + "_i", "INSERT", w.table, KeepAgain(d, "SELECT NEW.IDNum AS IDNum")});
+        triggers.push_back({name + "_d", "DELETE", w.table, KeepAgain(d, "SELECT OLD.IDNum AS IDNum")});
+        triggers.push_back({name + "_u", std::string("UPDATE OF ") + w.columns, w.table,
+                            KeepAgain(d, "SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum")});
     }
     // A patient's name, sex (or number) written: what is kept of him with his claims follows.
     auto of = [](const char* column) {
@@ -253,22 +258,30 @@ void KeepListsReady(Engine& e) {
     };
     const std::string names = "UPDATE tbMedListed SET " + of("LastName") + ", " + of("FirstName") + ", " +
                               of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN ";
-    sql += d.Trigger("tr_tbMedListed_names_i", "INSERT", "patient_data.tbMaster", names + "(NEW.HospNum);");
-    sql += d.Trigger("tr_tbMedListed_names_d", "DELETE", "patient_data.tbMaster", names + "(OLD.HospNum);");
-    sql += d.Trigger("tr_tbMedListed_names_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex",
-                     "patient_data.tbMaster", names + "(OLD.HospNum, NEW.HospNum);");
+    triggers.push_back({"tr_tbMedListed_names_i", "INSERT", "patient_data.tbMaster", names + "(NEW.HospNum);"});
+    triggers.push_back({"tr_tbMedListed_names_d", "DELETE", "patient_data.tbMaster", names + "(OLD.HospNum);"});
+    triggers.push_back({"tr_tbMedListed_names_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex",
+                        "patient_data.tbMaster", names + "(OLD.HospNum, NEW.HospNum);"});
+    std::string sql;
+    for (const auto& t : triggers)
+        sql += d.Trigger(t.name, t.event, t.table, t.body);
     const bool server = e.OnServer();
     if (!server) e.Exec(sql);
+    // The server's triggers are made again only when one is missing or was made from other texts (an older
+    // program's): an opening writes nothing to the server's catalogue otherwise.
+    bool inPlace = true;
+    for (const auto& t : triggers)
+        inPlace = inPlace && !e.Query(d.TriggerInPlace(t.name, t.event, t.table, t.body)).IsEOF();
 
     // The first opening after the table was made fills it for the claims already kept, once (another
     // program opening the folder, or the server, at the same time waits for the save lock and finds it
-    // done). The server's triggers are made again in the same save, so a workstation never writes a claim
-    // between a trigger of an older program and its fill.
+    // done). The server's triggers are made in the same save, so no workstation writes a claim between a
+    // trigger of an older program and the fill.
     const char* const pending = "SELECT 1 FROM main.tbMedListedFill LIMIT 1";
-    if (!server && e.Query(pending).IsEOF()) return;
+    if (inPlace && e.Query(pending).IsEOF()) return;
     e.BeginSave();
     try {
-        if (server) e.Exec(sql);
+        if (!inPlace) e.Exec(sql);
         if (!e.Query(pending).IsEOF()) {
             e.Exec("DELETE FROM main.tbMedListed; " +
                    KeptComputed(d, "SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +

@@ -65,7 +65,8 @@ public:
     // Runs one T-SQL statement text as the program sends it (translated, cached).
     Recordset RunStatement(std::string_view tsql);
     // The same statement opened as a cursor: a query, or a call of a procedure that is one query, is
-    // stepped as far as the cursor is read; anything else is run and read whole. Throws db::Error.
+    // stepped as far as the cursor is read (on the server, a cursor of the server's fetched a page at a time:
+    // see ServerBackend::OpenCursor); anything else is run and read whole. Throws db::Error.
     Cursor OpenCursor(std::string_view tsql);
     // Runs a translated statement: a query, a command, a procedure call or a batch.
     Recordset Run(const tsql::Translation& translation);

@@ -461,9 +461,12 @@ public:
         open_ = false;
         failure_ = why;
     }
+    // The backend is gone (the connection closed) under a cursor not read to its end: its next read says so
+    // rather than end the list short.
     void orphan() {
         open_ = false;
         backend_ = nullptr;
+        failure_ = "Operation is not allowed when the object is closed.";
     }
 
     // Asked for without a count (a reader stepping on its own), rows come this many at a time.

@@ -1,6 +1,10 @@
 #include "platform/db/SqlDialect.h"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "platform/db/ServerBackend.h"
+#include "platform/runtime/Text.h"
 
 namespace db {
 
@@ -267,21 +271,57 @@ std::string SqlDialect::ColumnExists(std::string_view table, std::string_view co
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
 }
 
+// The server's text of a trigger's body, and a mark of what the trigger is made from (its name, event, table
+// and body): a trigger function holding the mark was made from these texts.
+struct SqlDialectServerTrigger {
+    std::string body;
+    std::string mark;
+};
+
+SqlDialectServerTrigger sqlDialectServerTrigger(std::string_view name, std::string_view event, std::string_view table,
+                                                std::string_view body) {
+    SqlDialectServerTrigger t;
+    // The body is a literal of the function's: it is made the server's here, as the server's one pass makes
+    // a statement's (which leaves literals alone).
+    for (const auto& st : ServerStatements(body))
+        t.body += st.sql + "; ";
+    std::uint64_t h = 14695981039346656037ull; // FNV-1a
+    for (std::string_view part : {name, event, table, std::string_view(t.body)}) {
+        for (unsigned char c : part)
+            h = (h ^ c) * 1099511628211ull;
+        h = (h ^ 0xffu) * 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+    t.mark = std::string("/* medicare ") + hex + " */";
+    return t;
+}
+
 std::string SqlDialect::Trigger(std::string_view name, std::string_view event, std::string_view table,
                                 std::string_view body) const {
     if (!server())
         return sqlDialectCat({"CREATE TEMP TRIGGER IF NOT EXISTS ", name, " AFTER ", event, " ON ", table, " BEGIN ",
                               body, " END; "});
-    // The body is a literal of the function's: it is made the server's here, as the server's one pass makes
-    // a statement's (which leaves literals alone). The names it leaves unqualified are found as the program's
-    // sessions find them, whoever writes.
-    std::string serverBody;
-    for (const auto& st : ServerStatements(body))
-        serverBody += st.sql + "; ";
+    // The names the body leaves unqualified are found as the program's sessions find them, whoever writes.
+    const auto t = sqlDialectServerTrigger(name, event, table, body);
     return sqlDialectCat({"CREATE OR REPLACE FUNCTION medicare.", name,
-                          "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ BEGIN ",
-                          serverBody, "RETURN NULL; END $medicare_trigger$; CREATE OR REPLACE TRIGGER ", name,
-                          " AFTER ", event, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION medicare.", name, "(); "});
+                          "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ ",
+                          t.mark, " BEGIN ", t.body, "RETURN NULL; END $medicare_trigger$; CREATE OR REPLACE TRIGGER ",
+                          name, " AFTER ", event, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION medicare.", name,
+                          "(); "});
+}
+
+std::string SqlDialect::TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
+                                       std::string_view body) const {
+    const std::string lowered = rt::LCase(name);
+    if (!server())
+        return sqlDialectCat({"SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND name = '", lowered,
+                              "' COLLATE NOCASE"});
+    const auto t = sqlDialectServerTrigger(name, event, table, body);
+    return sqlDialectCat({"SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid "
+                          "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'medicare' AND "
+                          "t.tgname = '",
+                          lowered, "' AND p.proname = '", lowered, "' AND strpos(p.prosrc, '", t.mark, "') > 0"});
 }
 
 } // namespace db

@@ -120,6 +120,10 @@ public:
     // its place.
     std::string Trigger(std::string_view name, std::string_view event, std::string_view table,
                         std::string_view body) const;
+    // A query giving one row when the trigger the same Trigger(...) makes is in place as it makes it (on the
+    // server, made from the same texts; on the embedded engine, made by this connection).
+    std::string TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
+                               std::string_view body) const;
 
 private:
     explicit SqlDialect(Kind kind) : kind_(kind) {}

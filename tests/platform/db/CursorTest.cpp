@@ -276,6 +276,17 @@ TEST_P(CursorOnServer, AConnectionLostHalfWayIsToldAndTheNextActionConnects) {
     EXPECT_EQ(again.ReadAll().RecordCount(), kPeople);
 }
 
+// The connection closed under a half-read list: the rows fetched are read, then the list's next read says the
+// connection is closed instead of ending the list short.
+TEST_P(CursorOnServer, AListWhoseConnectionIsClosedEndsWithAnError) {
+    auto cursor = c->OpenCursor("Test_PeopleFrom 0");
+    EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
+    c->Close();
+    EXPECT_EQ(dbtest::Failure([&] { cursor.ReadAll(); }), "Operation is not allowed when the object is closed.");
+    EXPECT_TRUE(cursor.AtEnd());
+    EXPECT_EQ(cursor.RowsRead(), 10u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CursorTest, dbtest::Backends(), dbtest::BackendName);
 INSTANTIATE_TEST_SUITE_P(Backends, CursorOnServer, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
 

@@ -143,6 +143,41 @@ TEST_P(ListsKept, TheFirstOpeningFillsTheKeptClaimsOnce) {
     EXPECT_EQ(Listed(e), "4 101 ONE,EVA");
 }
 
+// The server keeps its triggers: an opening that finds them as it would make them writes nothing, and one that
+// finds a trigger of other texts (an older program's) makes it again.
+class ListsKeptOnServer : public ListsKept {
+protected:
+    // The catalogue row version of a trigger function: another when the function is made again.
+    static std::string Made(db::Engine& e, const char* function) {
+        return e.Query(std::string("SELECT CAST(xmin AS text) FROM pg_catalog.pg_proc WHERE proname = '") + function +
+                       "'")
+            .Fields(0)
+            .Text();
+    }
+};
+
+TEST_P(ListsKeptOnServer, TheTriggersAreMadeAgainOnlyWhenTheyDiffer) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    const std::string made = Made(e, "tr_tbmedlisted_1_i");
+    OpenProgram();
+    EXPECT_EQ(Made(e, "tr_tbmedlisted_1_i"), made);
+
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01')");
+    // An older program's trigger keeps nothing.
+    e.Exec("CREATE OR REPLACE FUNCTION medicare.tr_tbmedlisted_1_i() RETURNS trigger LANGUAGE plpgsql AS "
+           "$f$ BEGIN RETURN NULL; END $f$");
+    e.Exec("INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK')");
+    EXPECT_EQ(Listed(e), "");
+    OpenProgram();
+    EXPECT_NE(Made(e, "tr_tbmedlisted_1_i"), made);
+    e.Exec("DELETE FROM main.tbMedActual; INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK')");
+    EXPECT_EQ(Listed(e), "3 100 ONE,ANA");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ListsKept, dbtest::Backends(), dbtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, ListsKeptOnServer, ::testing::Values(dbtest::Backend::Server),
+                         dbtest::BackendName);
 
 } // namespace

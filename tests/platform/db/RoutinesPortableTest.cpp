@@ -131,6 +131,9 @@ const std::vector<Rule>& Rules() {
         {"TEMP TRIGGER", R"(\bTEMP(ORARY)?\s+TRIGGER\b)", true, "a trigger of the schema"},
         {"BEGIN IMMEDIATE / EXCLUSIVE", R"(\bBEGIN\s+(IMMEDIATE|EXCLUSIVE|DEFERRED)\b)", true,
          "Engine::BeginSave"},
+        {"CROSS JOIN", R"(\bCROSS\s+JOIN\b)", true, "dialect OrderedJoin, or JOIN (the server takes no ON after it)"},
+        {"replace()", R"(\breplace\s*\()", true,
+         "dialect Replace (the server finds no substring in a case-insensitive text)"},
     };
     return rules;
 }
@@ -208,14 +211,17 @@ std::vector<Finding> Scan(const std::string& file, const std::string& source) {
     return out;
 }
 
-// What stays in the embedded engine's dialect for now, each with its reason (none now: the lists' kept rows,
-// kept by the connection's TEMP triggers and filled under the file's write lock, ask the dialect for their
-// triggers and take the save lock).
+// What stays in the embedded engine's dialect for now, each with its reason: the member and employer searches
+// and the Claim Form 1's employer still replace() in case-insensitive numbers, which the server refuses once
+// a row is searched.
 struct Allowed {
     const char* file;
     const char* construct;
 };
-const std::vector<Allowed> kEmbeddedOnly = {};
+const std::vector<Allowed> kEmbeddedOnly = {
+    {"Admin.cpp", "replace()"},
+    {"Form1.cpp", "replace()"},
+};
 
 bool IsAllowed(const Finding& f) {
     for (const auto& a : kEmbeddedOnly)
