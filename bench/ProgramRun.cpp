@@ -33,6 +33,7 @@
 #include "app/Shared.h"
 #include "bench/Generator.h"
 #include "platform/db/CopyToServer.h"
+#include "platform/db/DataFolder.h"
 #include "platform/db/Engine.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
@@ -251,8 +252,7 @@ fs::path ProgramTemplate(long admissions, bool history) {
     {
         auto conn = db::Connection::OpenFolder(building);
         db::Transaction seed(*conn);
-        for (const auto& file : DemoFiles())
-            conn->engine().Exec(DemoText(file));
+        db::LaySeed(conn->engine(), DemoFolder());
         // The generated accounts are all endorsed (invoice number, no adjustment permission); the prepared
         // admissions are not yet, as a claim waiting for its computation is.
         for (const auto& a : Waiting(*conn, kPrepared, true))

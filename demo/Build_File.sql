@@ -399,12 +399,12 @@ INSERT INTO tbcoCompany (CompanyID, CompanyName) VALUES
 -- made): D008 valid for years, D009 expiring in two weeks, D010 expired last year, D011 not accredited.
 INSERT INTO tbcoDoctor (DoctorID, PhilHealthNum, PMCC, PHICValidFrom, PHICExpireDate, PHICClaimGroup, taxwithheld, LastName,
                         FirstName, MiddleName, Specialization, TIN) VALUES
-    ('D008', '1100-0890123-4', '1100-0890123-4', strftime('%m/%d/%Y', 'now', 'start of year'),
-     strftime('%m/%d/%Y', 'now', '+3 years'), '', 10, 'AGUINALDO', 'EMILIO', 'FAMY', 'FAMILY MEDICINE', '890-123-456-000'),
-    ('D009', '1100-0901234-5', '1100-0901234-5', strftime('%m/%d/%Y', 'now', '-1 year'),
-     strftime('%m/%d/%Y', 'now', '+14 days'), '', 10, 'MABINI', 'APOLINARIO', 'MARANAN', 'NEUROLOGY', '901-234-567-000'),
-    ('D010', '1100-0012345-6', '1100-0012345-6', strftime('%m/%d/%Y', 'now', '-3 years'),
-     strftime('%m/%d/%Y', 'now', '-1 year'), '', 10, 'SILANG', 'GABRIELA', 'CARIÑO', 'DERMATOLOGY', '012-345-678-000'),
+    ('D008', '1100-0890123-4', '1100-0890123-4', {{usdate start of year}},
+     {{usdate +3 years}}, '', 10, 'AGUINALDO', 'EMILIO', 'FAMY', 'FAMILY MEDICINE', '890-123-456-000'),
+    ('D009', '1100-0901234-5', '1100-0901234-5', {{usdate -1 years}},
+     {{usdate +14 days}}, '', 10, 'MABINI', 'APOLINARIO', 'MARANAN', 'NEUROLOGY', '901-234-567-000'),
+    ('D010', '1100-0012345-6', '1100-0012345-6', {{usdate -3 years}},
+     {{usdate -1 years}}, '', 10, 'SILANG', 'GABRIELA', 'CARIÑO', 'DERMATOLOGY', '012-345-678-000'),
     ('D011', '', '', NULL, NULL, '', 10, 'LUNA', 'ANTONIO', 'NOVICIO', 'PATHOLOGY', '123-456-780-000');
 
 -- The charge master's classification for the insurer (Options, "Build Files Classification"): about three
@@ -414,7 +414,7 @@ WITH region(n, name) AS (VALUES (1, 'HEAD'), (2, 'CHEST'), (3, 'ABDOMEN'), (4, '
         (7, 'LUMBAR SPINE'), (8, 'KNEE'), (9, 'SHOULDER'), (10, 'WHOLE ABDOMEN'), (11, 'ORBITS'), (12, 'PARANASAL SINUSES')),
      kind(k, name) AS (VALUES (0, 'PLAIN'), (1, 'WITH CONTRAST'))
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
-SELECT 'CT', printf('CT%03d', n * 2 + k), 'CT SCAN ' || region.name || ' ' || kind.name,
+SELECT 'CT', 'CT' || substr('00' || CAST(n * 2 + k AS TEXT), length(CAST(n * 2 + k AS TEXT))), 'CT SCAN ' || region.name || ' ' || kind.name,
        CASE (n + k) % 4 WHEN 3 THEN '' WHEN 1 THEN 'N' ELSE 'M' END, '3', 'A', '3', 'C' FROM region, kind;
 
 WITH region(n, name) AS (VALUES (1, 'SKULL'), (2, 'CHEST'), (3, 'ABDOMEN'), (4, 'PELVIS'), (5, 'CERVICAL SPINE'), (6, 'THORACIC SPINE'),
@@ -422,7 +422,7 @@ WITH region(n, name) AS (VALUES (1, 'SKULL'), (2, 'CHEST'), (3, 'ABDOMEN'), (4, 
         (14, 'KNEE'), (15, 'LEG'), (16, 'ANKLE'), (17, 'FOOT'), (18, 'PARANASAL SINUSES'), (19, 'MASTOID'), (20, 'HIP'),
         (21, 'CLAVICLE'), (22, 'SHOULDER'), (23, 'RIBS'), (24, 'KUB'))
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
-SELECT 'XR', printf('XR%03d', n + 1), region.name || ' X-RAY AP/LATERAL', CASE n % 5 WHEN 4 THEN 'N' WHEN 2 THEN '' ELSE 'M' END,
+SELECT 'XR', 'XR' || substr('00' || CAST(n + 1 AS TEXT), length(CAST(n + 1 AS TEXT))), region.name || ' X-RAY AP/LATERAL', CASE n % 5 WHEN 4 THEN 'N' WHEN 2 THEN '' ELSE 'M' END,
        '3', 'A', '3', 'C' FROM region;
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
 VALUES ('XR', 'XR001', 'CHEST X-RAY PA VIEW', 'M', '3', 'A', '', '');
@@ -435,7 +435,7 @@ WITH exam(n, name) AS (VALUES (3, 'FECALYSIS'), (4, 'FASTING BLOOD SUGAR'), (5, 
         (28, 'SPUTUM GRAM STAIN'), (29, 'SPUTUM AFB'), (30, 'TOTAL BILIRUBIN'), (31, 'ALKALINE PHOSPHATASE'), (32, 'SERUM AMYLASE'),
         (33, 'SERUM LIPASE'), (34, 'TROPONIN I'), (35, 'CK-MB'), (36, 'ARTERIAL BLOOD GAS'), (37, 'PREGNANCY TEST'))
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
-SELECT 'LB', printf('LB%03d', n), name, CASE n % 6 WHEN 5 THEN 'N' WHEN 2 THEN '' ELSE 'M' END, '3', 'A', '3', 'C' FROM exam;
+SELECT 'LB', 'LB' || substr('00' || CAST(n AS TEXT), length(CAST(n AS TEXT))), name, CASE n % 6 WHEN 5 THEN 'N' WHEN 2 THEN '' ELSE 'M' END, '3', 'A', '3', 'C' FROM exam;
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
 VALUES ('LB', 'LB001', 'COMPLETE BLOOD COUNT', 'M', '3', 'A', '', ''), ('LB', 'LB002', 'URINALYSIS', 'M', '3', 'A', '', ''),
        ('LB', 'LB010', 'LIPID PROFILE', 'N', '', '', '3', 'C');
@@ -446,7 +446,7 @@ WITH drug(n, name) AS (VALUES (1, 'PARACETAMOL'), (2, 'CEFUROXIME'), (3, 'CEFTRI
         (18, 'LOSARTAN'), (19, 'METFORMIN'), (20, 'INSULIN REGULAR')),
      form(k, name) AS (VALUES (0, 'TABLET/CAPSULE'), (1, 'INJECTION'))
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
-SELECT 'INV', printf('DR%03d', n * 2 + k), drug.name || ' ' || form.name, CASE (n + k) % 7 WHEN 6 THEN 'N' WHEN 3 THEN '' ELSE 'M' END,
+SELECT 'INV', 'DR' || substr('00' || CAST(n * 2 + k AS TEXT), length(CAST(n * 2 + k AS TEXT))), drug.name || ' ' || form.name, CASE (n + k) % 7 WHEN 6 THEN 'N' WHEN 3 THEN '' ELSE 'M' END,
        '2', 'B', '2', 'C' FROM drug, form;
 
 WITH supply(n, name) AS (VALUES (1, 'IV CANNULA G18'), (2, 'IV CANNULA G20'), (3, 'IV CANNULA G22'), (4, 'MICROSET IV TUBING'),
@@ -456,7 +456,7 @@ WITH supply(n, name) AS (VALUES (1, 'IV CANNULA G18'), (2, 'IV CANNULA G20'), (3
         (19, 'OXYGEN NASAL CANNULA'), (20, 'NEBULIZER KIT'))
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory,
                                isSupply)
-SELECT 'INV', printf('SU%03d', n), name, CASE n % 5 WHEN 4 THEN 'N' WHEN 1 THEN '' ELSE 'M' END, '2', 'B', '2', 'B', 1 FROM supply;
+SELECT 'INV', 'SU' || substr('00' || CAST(n AS TEXT), length(CAST(n AS TEXT))), name, CASE n % 5 WHEN 4 THEN 'N' WHEN 1 THEN '' ELSE 'M' END, '2', 'B', '2', 'B', 1 FROM supply;
 
 WITH exam(n, section, prefix, name) AS (VALUES
         (1, 'HS', 'HS', 'ECG 12 LEADS'), (2, 'HS', 'HS', '2D ECHO'), (3, 'HS', 'HS', '2D ECHO WITH DOPPLER'), (4, 'HS', 'HS', 'TREADMILL STRESS TEST'),
@@ -485,7 +485,7 @@ WITH exam(n, section, prefix, name) AS (VALUES
         (13, 'US', 'US', 'CHEST ULTRASOUND'), (14, 'US', 'US', 'OB ULTRASOUND FIRST TRIMESTER'), (15, 'US', 'US', 'OB ULTRASOUND CONGENITAL ANOMALY SCAN'),
         (16, 'US', 'US', 'ULTRASOUND GUIDED ASPIRATION'))
 INSERT INTO tbcoMedicareClass (SectionCode, ItemCode, Description, Coverage, MedicareType, MedicareCategory, NonMedType, NonMedCategory)
-SELECT section, printf('%s%03d', prefix, n), name, CASE n % 5 WHEN 4 THEN 'N' WHEN 2 THEN '' ELSE 'M' END, '3', 'A', '3', 'C' FROM exam;
+SELECT section, prefix || substr('00' || CAST(n AS TEXT), length(CAST(n AS TEXT))), name, CASE n % 5 WHEN 4 THEN 'N' WHEN 2 THEN '' ELSE 'M' END, '3', 'A', '3', 'C' FROM exam;
 
 -- Others: the central supply and miscellaneous items the tagging demo bills, the operating-room items, and
 -- equipment (section "EQ").

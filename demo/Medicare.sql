@@ -314,13 +314,13 @@ INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, Actual
     ('23000045D', 2400, 1875.25, 760, 0, 0, 0, 0, 0, 0, 0, 2400, 1875.25, 760, 0, 0);
 
 INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
-    ('24000061', 'CLERK', 'Computed', strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')),
-    ('24000066', 'SUPER', 'Computed', strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')),
+    ('24000061', 'CLERK', 'Computed', {{now}}),
+    ('24000066', 'SUPER', 'Computed', {{now}}),
     ('24000070', 'CLERK', 'Computed', '2024-01-25 15:10:00.000'),
     ('08000190', 'CLERK', 'Computed', '2008-10-20 09:00:00.000'),
     ('11000234', 'SUPER', 'Computed', '2011-03-21 10:00:00.000'),
     ('13000456', 'CLERK', 'Computed', '2013-08-28 14:00:00.000'),
-    ('24000520B', 'CLERK', 'Computed', strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')),
+    ('24000520B', 'CLERK', 'Computed', {{now}}),
     ('P24000521', 'SUPER', 'Computed', '2024-02-27 08:45:00.000'),
     ('23004410', 'CLERK', 'Computed', '2023-10-06 09:00:00.000'),
     ('23004502', 'CLERK', 'Computed', '2023-10-19 16:00:00.000'),
@@ -584,18 +584,18 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
      'P', '', 0, 0, '', '90935', '90935', '', 'MACAPAGAL', 'RENATO', 'DIZON', '102 DAPITAN ST.', 'SAMPALOC', '1008',
      'METRO MANILA', '34', 'M', '', 'D', 'O', 0, 'END-STAGE RENAL DISEASE, UREMIA, FOR HEMODIALYSIS',
      '2024-04-23 13:00:00.000', 'CLERK'),
-    ('24000163', '000163', strftime('%Y-%m-%d 09:00:00.000', 'now', 'localtime', '-45 days'),
-     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-41 days'), 4, 'CLERK', '19-000300163-4', '1', 'E', '', 0,
+    ('24000163', '000163', {{day -45 09:00:00.000}},
+     {{day -41 10:00:00.000}}, 4, 'CLERK', '19-000300163-4', '1', 'E', '', 0,
      0, '', '', 'A09', '', 'AGUSTIN', 'LEONORA', 'PASCUAL', '5 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA',
-     CAST(strftime('%Y', 'now', 'localtime', '-45 days') - 1968 - (strftime('%m-%d', 'now', 'localtime', '-45 days') < '03-03') AS TEXT), 'F', '', 'D', 'O', 0,
+     {{age 1968-03-03 -45}}, 'F', '', 'D', 'O', 0,
      'ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION',
-     strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-41 days'), 'CLERK'),
-    ('24000164', '000163', strftime('%Y-%m-%d 07:30:00.000', 'now', 'localtime', '-6 days'),
-     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-2 days'), 4, 'CLERK', '19-000300163-4', '1', 'E', '', 0,
+     {{day -41 14:00:00.000}}, 'CLERK'),
+    ('24000164', '000163', {{day -6 07:30:00.000}},
+     {{day -2 10:00:00.000}}, 4, 'CLERK', '19-000300163-4', '1', 'E', '', 0,
      0, '', '', 'A09', '', 'AGUSTIN', 'LEONORA', 'PASCUAL', '5 ESPAÑA BLVD.', 'SAMPALOC', '1008', 'METRO MANILA',
-     CAST(strftime('%Y', 'now', 'localtime', '-6 days') - 1968 - (strftime('%m-%d', 'now', 'localtime', '-6 days') < '03-03') AS TEXT), 'F', '', 'D', 'O', 0,
+     {{age 1968-03-03 -6}}, 'F', '', 'D', 'O', 0,
      'ACUTE GASTROENTERITIS, RECURRENT',
-     strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-2 days'), 'CLERK'),
+     {{day -2 14:00:00.000}}, 'CLERK'),
     ('24000165', '000165', '2024-05-02 10:00:00.000', '2024-05-07 10:00:00.000', 5, 'CLERK', '19-000300165-6', '5',
      'P', '', 0, 0, '', '', 'J18.9', '', 'BUENAVENTURA', 'FELICIDAD', 'OCAMPO', '33 JUAN LUNA ST.', 'TONDO', '1012',
      'METRO MANILA', '75', 'F', '', 'D', 'O', 0, 'PNEUMONIA IN THE ELDERLY, MODERATE RISK', '2024-05-07 14:00:00.000', 'CLERK'),
@@ -627,10 +627,8 @@ INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Patient
      '234-567-890-000', '1100-0234567-8'),
     ('24000162', 'D001', 'P', 5000, 0, 5000, 'HEMODIALYSIS, DAILY VISIT 04/20/2024-04/23/2024',
      '2024-04-23 00:00:00.000', 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
-    ('24000163', 'D001', 'P', 4000, 1200, 2800, 'DAILY VISIT', strftime('%Y-%m-%d 00:00:00.000', 'now', 'localtime',
-     '-41 days'), 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
-    ('24000164', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT', strftime('%Y-%m-%d 00:00:00.000', 'now', 'localtime',
-     '-2 days'), 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000163', 'D001', 'P', 4000, 1200, 2800, 'DAILY VISIT', {{day -41 00:00:00.000}}, 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
+    ('24000164', 'D001', 'P', 4000, 0, 4000, 'DAILY VISIT', {{day -2 00:00:00.000}}, 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
     ('24000165', 'D001', 'P', 7500, 0, 7500, 'DAILY VISIT 05/02/2024-05/07/2024', '2024-05-07 00:00:00.000',
      'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7'),
     ('24000166', 'D004', 'P', 4500, 0, 4500, 'DAILY VISIT 05/10/2024-05/13/2024', '2024-05-13 00:00:00.000',
@@ -646,7 +644,7 @@ INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOther
     ('24000163', 'CLERK', '000163', 2100, 1680, 420, 0, 'Y', '102', 'A09', '1', 1, 1, 4200, 0, 1800, 'O', 4000, 3200,
      800, 0, 1, 1900, 1520, 380, 0, 1);
 INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
-    ('24000163', 'CLERK', 'Computed!', strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-41 days'));
+    ('24000163', 'CLERK', 'Computed!', {{day -41 15:00:00.000}});
 
 -- The discounts on the statements of the senior citizen (kind 1) and of the person with disability (kind 2):
 -- a fifth of the room and board.
@@ -1140,7 +1138,7 @@ INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleNa
     ('19-000862003-4', '5', 'MAÑALAC', 'JOSE', 'O''REILLY', '3 P. GOMEZ ST.', 'QUIAPO', '1001', 'METRO MANILA', '',
      '1958-09-09 00:00:00.000', 'M', '000862', 'CLERK');
 INSERT INTO tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, Form1date, doctorid, employernum, SavedStamp) VALUES
-    ('26000861', '19-000861002-7', '1', 'CLERK', strftime('%Y-%m-%d 10:00:00.000', 'now', '-2 days'), 'D008',
+    ('26000861', '19-000861002-7', '1', 'CLERK', {{day -2 10:00:00.000}}, 'D008',
      '20-000861000-1', 1);
 INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES
     ('26000861', '19-000861002-7', 'S');
@@ -1221,10 +1219,10 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
                           TrackingNumber, isFiled, isForm2Printed, isCashMeds, TagRefiled, TagTransmittal, istagrth, PaymentDenied,
                           LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex, Relationship,
                           PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
-    ('26000779D', '000779', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-49 days'),
-     strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-46 days'), 3, 'CLERK', '19-000200779-3', '5', 'P', '', 0, 0,
+    ('26000779D', '000779', {{day -49 08:00:00.000}},
+     {{day -46 15:00:00.000}}, 3, 'CLERK', '19-000200779-3', '5', 'P', '', 0, 0,
      0, 0, 0, 0, 0, 'VILLANUEVA', 'MARIA CONCEPCION', 'DE GUZMAN', '27 MABINI ST.', 'MALATE', '1004', 'METRO MANILA',
-     '68', 'F', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA', strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-45 days'),
+     '68', 'F', '', 'D', 'O', 0, 'COMMUNITY-ACQUIRED PNEUMONIA', {{day -45 10:00:00.000}},
      'CLERK');
 INSERT INTO tbMedRelationship (IDNum, Membernumber, Relationship) VALUES ('26000779D', '19-000200779-3', '');
 INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode) VALUES
@@ -1297,30 +1295,28 @@ INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, PatientDays, ClaimUs
                           TransMemberType, TrackingNumber, isFiled, isForm2Printed, IllnessCode, RVS, FirstICDRVS,
                           SecondICDRVS, LastName, FirstName, MiddleName, Street, Barangay, ZipCode, Province, Age, Sex,
                           Relationship, PatientCondition, CaseType, isPTB, AdmDiagnosis, ClaimDate, UserID) VALUES
-    ('26000871', '000871', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-54 days'),
-     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-50 days'), 4, 'CLERK', '19-000300871-1', '1', 'E', '', 0,
+    ('26000871', '000871', {{day -54 08:00:00.000}},
+     {{day -50 10:00:00.000}}, 4, 'CLERK', '19-000300871-1', '1', 'E', '', 0,
      0, '', '', 'J18.9', '', 'LAUREL', 'TERESITA', 'AQUINO', '7 MACEDA ST.', 'SAMPALOC', '1008', 'METRO MANILA',
      -- her age on the day of admission
-     CAST(CAST(strftime('%Y', 'now', 'localtime', '-54 days') AS INTEGER) - 1971 -
-          (strftime('%m-%d', 'now', 'localtime', '-54 days') < '06-19') AS TEXT), 'F', '', 'D', 'O', 1, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
-     strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-50 days'), 'CLERK'),
-    ('26000872', '000872', strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-60 days'),
-     strftime('%Y-%m-%d 11:00:00.000', 'now', 'localtime', '-57 days'), 3, 'CLERK', '19-000300872-2', '2', 'G', '', 0,
+     {{age 1971-06-19 -54}}, 'F', '', 'D', 'O', 1, 'COMMUNITY-ACQUIRED PNEUMONIA, MODERATE RISK',
+     {{day -50 14:00:00.000}}, 'CLERK'),
+    ('26000872', '000872', {{day -60 14:00:00.000}},
+     {{day -57 11:00:00.000}}, 3, 'CLERK', '19-000300872-2', '2', 'G', '', 0,
      0, '', '', 'A09', '', 'DIMAGIBA', 'ROMEO', 'SISON', '40 TAYUMAN ST.', 'TONDO', '1012', 'METRO MANILA',
-     CAST(CAST(strftime('%Y', 'now', 'localtime', '-60 days') AS INTEGER) - 1965 -
-          (strftime('%m-%d', 'now', 'localtime', '-60 days') < '12-01') AS TEXT), 'M',
-     '', 'D', 'O', 1, 'ACUTE GASTROENTERITIS', strftime('%Y-%m-%d 15:00:00.000', 'now', 'localtime', '-57 days'),
+     {{age 1965-12-01 -60}}, 'M',
+     '', 'D', 'O', 1, 'ACUTE GASTROENTERITIS', {{day -57 15:00:00.000}},
      'CLERK');
 INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, ActualRoomBoard,
                          ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR, LastComputed) VALUES
     ('26000871', 'CLERK', '000871', 4800, 4400, 1300, 0, 'Y', '1', 4800, 5200, 1300, 0, 1, 0, 800, 0, 0,
-     strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-48 days')),
+     {{day -48 16:00:00.000}}),
     ('26000872', 'CLERK', '000872', 2400, 2900, 700, 0, 'Y', '1', 2400, 3100, 700, 0, 1, 0, 200, 0, 0,
-     strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-55 days'));
+     {{day -55 16:00:00.000}});
 -- Their saves' log rows: a computation's date is its latest log row, as the save writes it.
 INSERT INTO tbMedComputedLog (IDNum, UserID, Remarks, TransDate) VALUES
-    ('26000871', 'CLERK', 'Computed!', strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-48 days')),
-    ('26000872', 'CLERK', 'Computed!', strftime('%Y-%m-%d 16:00:00.000', 'now', 'localtime', '-55 days'));
+    ('26000871', 'CLERK', 'Computed!', {{day -48 16:00:00.000}}),
+    ('26000872', 'CLERK', 'Computed!', {{day -55 16:00:00.000}});
 -- October 2021, the mandatory monthly report's month (Patient_Data.sql): the claims of its PhilHealth patients,
 -- the sterilization and referral lines a clerk typed for the month (no report generated yet, so Search gathers
 -- afresh and brings them back), and the month's newborn totals.
@@ -1440,7 +1436,7 @@ INSERT INTO tbMedActualDoctor (IDNum, DoctorID, ActualPF, UserID, DocType) VALUE
 -- computation (hospital and patient shares of each category).
 UPDATE tbMedPatient SET PatientCondition = 'D' WHERE IDNum IN ('21100001', '21100004', '21100005', '21100007', '21100008',
                                                                '21100012', '21100014');
-UPDATE tbMedPatient SET CaseType = 'O', isPTB = 1, Province = 'METRO MANILA', Relationship = '' WHERE IDNum LIKE '211000__';
+UPDATE tbMedPatient SET CaseType = 'O', isPTB = 1, Province = 'METRO MANILA', Relationship = '' WHERE substr(IDNum, 1, 6) = '211000' AND length(IDNum) = 8;
 UPDATE tbMedPatient SET Relationship = 'C' WHERE IDNum = '21100012';
 UPDATE tbMedPatient SET Street = '12 P. NOVAL ST.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '71' WHERE IDNum = '21100001';
 UPDATE tbMedPatient SET Street = '88 DAPITAN ST.', Barangay = 'SAMPALOC', ZipCode = '1008', Age = '79' WHERE IDNum = '21100003';

@@ -195,11 +195,11 @@ INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, Inv
      '19-000300161-2', 'D003', '1', NULL),
     ('24000162', '000162', '2024-04-20 21:10:00.000', '2024-04-23 09:00:00.000', '000162', '216-A', '', 0, 0, 0, 0,
      '19-000300162-3', 'D001', '1', NULL),
-    ('24000163', '000163', strftime('%Y-%m-%d 09:00:00.000', 'now', 'localtime', '-45 days'),
-     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-41 days'), '000163', '210-B', '', 0, 0, 0, 0,
+    ('24000163', '000163', {{day -45 09:00:00.000}},
+     {{day -41 10:00:00.000}}, '000163', '210-B', '', 0, 0, 0, 0,
      '19-000300163-4', 'D001', '1', NULL),
-    ('24000164', '000163', strftime('%Y-%m-%d 07:30:00.000', 'now', 'localtime', '-6 days'),
-     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-2 days'), '000163', '210-A', '', 0, 0, 0, 0,
+    ('24000164', '000163', {{day -6 07:30:00.000}},
+     {{day -2 10:00:00.000}}, '000163', '210-A', '', 0, 0, 0, 0,
      '19-000300163-4', 'D001', '1', NULL),
     ('24000165', '000165', '2024-05-02 10:00:00.000', '2024-05-07 10:00:00.000', '000165', '218-A', '', 0, 0, 0, 0,
      '19-000300165-6', 'D001', '1', NULL),
@@ -342,7 +342,8 @@ INSERT INTO tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) VALUES
 --            refunded 800.00;
 --   24000704 DIMAANO, not paid yet.
 -- The cashier's lines of both receipts are dated in March 2024, for the receipt picker.
-CREATE TEMP TABLE pay_new (n TEXT, hosp TEXT, last TEXT, first TEXT, middle TEXT, member TEXT, adm TEXT, dcr TEXT);
+CREATE TEMP TABLE pay_new (n TEXT, hosp TEXT, last TEXT, first TEXT, middle TEXT, member TEXT, adm TIMESTAMP,
+    dcr TIMESTAMP);
 INSERT INTO pay_new VALUES
     ('24000701', '000701', 'VILLAREAL', 'ERLINDA', 'CASTILLO', '19-000200701-1', '2024-02-05 08:00:00.000', '2024-02-09 10:00:00.000'),
     ('24000702', '000702', 'BERNARDO', 'TOMAS', 'AQUINO', '19-000200702-2', '2024-02-06 09:00:00.000', '2024-02-10 11:00:00.000'),
@@ -549,9 +550,9 @@ INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_P
      '1001', '0917-555-0862', 0);
 INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
                        IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
-    ('26000861', '000861', strftime('%Y-%m-%d 09:00:00.000', 'now', '-3 days'), NULL, '000861', '310-A', '', 0, 0, 0, 0,
+    ('26000861', '000861', {{day -3 09:00:00.000}}, NULL, '000861', '310-A', '', 0, 0, 0, 0,
      '190008610027', 'D008', '', NULL),
-    ('26000862', '000862', strftime('%Y-%m-%d 15:30:00.000', 'now', '-2 days'), NULL, '000862', '312-B', '', 0, 0, 0, 0,
+    ('26000862', '000862', {{day -2 15:30:00.000}}, NULL, '000862', '312-B', '', 0, 0, 0, 0,
      '', 'D008', '', NULL);
 -- A direct filer (DELA PEÑA, whose claim 24000777D she files herself under her husband's membership) and a
 -- maternity care package patient (MAGBANUA, admitted for her delivery; her claim is computed).
@@ -578,12 +579,12 @@ INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Own_P
      'TONDO', '1012', '0917-555-0872', 0);
 INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum, RoomID, InvoiceNumber, isAdjust, IsHemodialysis, IsChemo,
                        IsRadiotherapy, Used_PHICMemberNumber, DoctorID, Condition, BillingDate) VALUES
-    ('26000871', '000871', strftime('%Y-%m-%d 08:00:00.000', 'now', 'localtime', '-54 days'),
-     strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-50 days'), '000871', '214-A', '', 0, 0, 0, 0,
-     '19-000300871-1', 'D001', '1', strftime('%Y-%m-%d 09:00:00.000', 'now', 'localtime', '-50 days')),
-    ('26000872', '000872', strftime('%Y-%m-%d 14:00:00.000', 'now', 'localtime', '-60 days'),
-     strftime('%Y-%m-%d 11:00:00.000', 'now', 'localtime', '-57 days'), '000872', '216-A', '', 0, 0, 0, 0,
-     '19-000300872-2', 'D001', '1', strftime('%Y-%m-%d 10:00:00.000', 'now', 'localtime', '-57 days'));
+    ('26000871', '000871', {{day -54 08:00:00.000}},
+     {{day -50 10:00:00.000}}, '000871', '214-A', '', 0, 0, 0, 0,
+     '19-000300871-1', 'D001', '1', {{day -50 09:00:00.000}}),
+    ('26000872', '000872', {{day -60 14:00:00.000}},
+     {{day -57 11:00:00.000}}, '000872', '216-A', '', 0, 0, 0, 0,
+     '19-000300872-2', 'D001', '1', {{day -57 10:00:00.000}});
 -- The mandatory monthly report's month, October 2021: fourteen admissions, of which thirteen were discharged in
 -- the month (two died, two were born in the month, two had caesarean sections, one a normal delivery, one a
 -- tubal ligation, two an appendectomy), one came in from September and one stayed into November. The claims

@@ -2,9 +2,11 @@
 //
 //   medicare-copy-to-server DATA_FOLDER [Server=host] [Port=5432] [Database=medicare] ["Server User=name"]
 //                           ["Server Password=..." | "Server Password File=file"]
+//   medicare-copy-to-server --demo [server lines]
 //
 // Without server lines the server is the one medicare.conf beside this program names. The copy is all or
-// nothing, and refused when the server database already holds claims.
+// nothing, and refused when the server database already holds claims. --demo creates the server database
+// when it is missing and loads the demo hospital (demo/ beside this program) into it.
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -32,25 +34,30 @@ int main(int argc, char** argv) {
     if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
         std::cerr << "Usage: medicare-copy-to-server DATA_FOLDER [Server=host] [Port=5432] [Database=medicare]\n"
                      "       [\"Server User=name\"] [\"Server Password=...\" | \"Server Password File=file\"]\n"
+                     "       medicare-copy-to-server --demo [server lines]\n"
                      "Copies every table of the data folder into the server database, all or nothing. Without\n"
-                     "server lines, the server named by medicare.conf beside this program.\n";
+                     "server lines, the server named by medicare.conf beside this program. --demo creates the\n"
+                     "server database when it is missing and loads the demo hospital into it.\n";
         return 2;
     }
     try {
         // The server's functions of one query are made when the engine opens on it.
         db::RegisterAllProcedures();
         const fs::path folder = argv[1];
+        const bool demo = folder == "--demo";
+        const fs::path program = copyProgramFolder(argv[0]);
         std::vector<std::string> lines(argv + 2, argv + argc);
-        auto server = lines.empty()
-                          ? db::ConfiguredServer(copyProgramFolder(argv[0]))
-                          : db::ServerFromLines(lines, fs::current_path(), "the command's server lines");
+        auto server = lines.empty() ? db::ConfiguredServer(program)
+                                    : db::ServerFromLines(lines, fs::current_path(), "the command's server lines");
         if (!server) {
             std::cerr << "medicare-copy-to-server: no server named: give its Server= line (and the others), or "
                          "a medicare.conf beside the program that names one.\n";
             return 2;
         }
-        std::cout << "Copying " << folder.string() << " to " << server->Describe() << "\n";
-        const auto copy = db::CopyFolderToServer(folder, *server);
+        std::cout << (demo ? std::string("Loading the demo hospital") : "Copying " + folder.string()) << " to "
+                  << server->Describe() << "\n";
+        const auto copy =
+            demo ? db::LoadDemoOnServer(program / "demo", *server) : db::CopyFolderToServer(folder, *server);
         for (const auto& table : copy.tables)
             std::cout << "  " << table.database << "." << table.table << ": " << table.rows << "\n";
         std::cout << "Copied " << copy.tables.size() << " tables, " << copy.rows << " rows.\n";

@@ -200,7 +200,7 @@ Recordset MembersList(Engine& e, const ProcArgs& a) {
                    "coalesce(LastName, '') || ', ' || coalesce(FirstName, '') || ' ' || coalesce(MiddleName, '') "
                    "AS \"Name of Member\" "
                    "FROM main.tbMedMember WHERE " + d.Like("MemberNumber", "?1 || '%'") + " OR " +
-                       d.Like("replace(MemberNumber, '-', '')", "?1 || '%'") + " OR " +
+                       d.Like(d.Replace("MemberNumber", "'-'", "''"), "?1 || '%'") + " OR " +
                        d.Like("coalesce(LastName, '')", "?1 || '%'") + " OR " +
                        d.Like("coalesce(FirstName, '')", "?1 || '%'") + " ORDER BY LastName, FirstName",
                    {rt::Value(TextArg(a, 0))});
@@ -211,7 +211,7 @@ Recordset EmployersList(Engine& e, const ProcArgs& a) {
     const SqlDialect& d = e.dialect();
     return e.Query("SELECT EmployerNum AS \"Employer #\", coalesce(EmployerName, '') AS \"Name of Employer\" "
                    "FROM main.tbMedEmployer WHERE " + d.Like("EmployerNum", "?1 || '%'") + " OR " +
-                       d.Like("replace(EmployerNum, '-', '')", "?1 || '%'") + " OR " +
+                       d.Like(d.Replace("EmployerNum", "'-'", "''"), "?1 || '%'") + " OR " +
                        d.Like("coalesce(EmployerName, '')", "?1 || '%'") + " ORDER BY EmployerName",
                    {rt::Value(TextArg(a, 0))});
 }

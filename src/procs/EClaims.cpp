@@ -225,10 +225,10 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
     std::string where = "WHERE " + numberColumn + " = ?1";
     std::vector<rt::Value> params{rt::Value(number)};
     if (day) {
-        // The whole day, whatever the time of day stored (dates are kept as ISO text).
+        // The whole day, whatever the time of day stored.
         char iso[16];
         std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day->Year(), day->Month(), day->Day());
-        where += " AND substr(" + dateColumn + ", 1, 10) = ?2";
+        where += " AND " + e.dialect().SameDay(dateColumn, "?2");
         params.push_back(rt::Value(std::string(iso)));
     }
     if (series.package == 'F') where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') = '1'";

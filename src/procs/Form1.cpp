@@ -23,7 +23,9 @@ using procsupport::Trimmed;
 using procsupport::UpdateOrInsert;
 
 // An employer number matches another when they are equal once every "-" is taken out of both.
-const char* kSameEmployer = "replace(EmployerNum, '-', '') = replace(?1, '-', '')";
+std::string form1SameEmployer(const SqlDialect& d, const std::string& number, const std::string& other) {
+    return d.Replace(number, "'-'", "''") + " = " + d.Replace(other, "'-'", "''");
+}
 
 // Medic_GetForm1(admission number, hospital number): the admission's Claim Form 1 with its member and the
 // form's employer (the member's when the form names none). The receiving user is shown by name when the
@@ -40,9 +42,9 @@ Recordset GetForm1(Engine& e, const ProcArgs& a) {
         "FROM password.tbPasswordMaster P WHERE P.EmployeeID = F.Form1User), ''), F.Form1User) END AS Form1User, "
         "F.Form1date AS Form1date, F.doctorid AS DoctorID, F.SavedStamp AS SavedStamp "
         "FROM main.tbMedForm1 F LEFT JOIN main.tbMedMember M ON M.MemberNumber = F.MemberNumber "
-        "LEFT JOIN main.tbMedEmployer E ON coalesce(nullif(F.employernum, ''), M.EmployerNum, '') <> '' AND "
-        "replace(E.EmployerNum, '-', '') = replace(coalesce(nullif(F.employernum, ''), M.EmployerNum), '-', '') "
-        "WHERE F.Idnum = ?1 LIMIT 1",
+        "LEFT JOIN main.tbMedEmployer E ON coalesce(nullif(F.employernum, ''), M.EmployerNum, '') <> '' AND " +
+            form1SameEmployer(e.dialect(), "E.EmployerNum", "coalesce(nullif(F.employernum, ''), M.EmployerNum)") +
+            " WHERE F.Idnum = ?1 LIMIT 1",
         {Trimmed(a, 0)});
 }
 
@@ -112,8 +114,8 @@ Recordset SaveMemberInfo(Engine& e, const ProcArgs& a) {
     if (!employer.empty()) {
         const std::vector<rt::Value> q{employer, Trimmed(a, 10), Trimmed(a, 11)};
         UpdateOrInsert(e,
-                       std::string("UPDATE main.tbMedEmployer SET EmployerName = ?2, EmployerAddress = ?3 "
-                                   "WHERE ") + kSameEmployer,
+                       "UPDATE main.tbMedEmployer SET EmployerName = ?2, EmployerAddress = ?3 WHERE " +
+                           form1SameEmployer(e.dialect(), "EmployerNum", "?1"),
                        "INSERT INTO main.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
                        "VALUES (?1, ?2, ?3)",
                        q);

@@ -7,6 +7,7 @@
 #include "PaymentRoad.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -57,10 +58,15 @@ protected:
     }
 };
 
-TEST_F(PaymentEntry, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
+// A payment's road on the embedded demo and on a database server holding it.
+class PaymentEntryRoad : public testsupport::OnBothBackends<PaymentEntry> {};
+
+TEST_P(PaymentEntryRoad, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
     PaymentList("24000704", [&](frmPaymentList& list) {
         EXPECT_EQ(list.lvPayment.Count(), 0);
         EXPECT_EQ(list.lblDetails(0).Caption(), " 6200.00");
+        EXPECT_EQ(list.lblDetailsCaption(2).Caption(), "Balance");
+        EXPECT_EQ(list.lblDetails(2).Caption(), " 6200.00") << "nothing paid yet";
         EXPECT_TRUE(list.optUnder.Value());
         EXPECT_FALSE(list.cmdEdit.Enabled());
         NewPayment(list, [&](frmPayment& p) {
@@ -82,6 +88,7 @@ TEST_F(PaymentEntry, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
         EXPECT_EQ(list.lvPayment.ListItems(1).Text(), "OR-900303");
         EXPECT_EQ(list.lvPayment.ListItems(1).SubItems(2), "6076.00");
         EXPECT_EQ(list.lblDetails(1).Caption(), " 6200.00");
+        EXPECT_EQ(list.lblDetails(2).Caption(), " 0.00 ") << "the claim is paid in full";
         EXPECT_TRUE(list.optFull.Value());
         EXPECT_FALSE(list.cmdNew.Enabled());
     });
@@ -97,6 +104,8 @@ TEST_F(PaymentEntry, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
     EXPECT_EQ(logs.back()[1], "Save Payment - Individual OR # OR-900303");
     EXPECT_EQ(logs.back()[2], "24000704");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PaymentEntryRoad, dbtest::Backends(), dbtest::BackendName);
 
 TEST_F(PaymentEntry, EditingOneOfTwoEqualPaymentsChangesThatOneAndDeleteRemovesOnlyTheChosenOne) {
     TwoEqualPayments();

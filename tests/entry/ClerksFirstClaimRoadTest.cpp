@@ -41,6 +41,7 @@
 #include "rates/frmLookUp.h"
 #include "support/Command.h"
 #include "support/ReportText.h"
+#include "support/ServerProgram.h"
 #include "transmittal/TransmittalRoad.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmXML.h"
@@ -49,10 +50,12 @@ namespace clerksfirstclaim {
 
 using eclaimstest::AttributeOf;
 
-class ClerksFirstClaim : public computetest::MainWindowRoad {
+// The same road on the embedded demo and on a database server holding it.
+class ClerksFirstClaim : public testsupport::OnBothBackends<computetest::MainWindowRoad> {
 protected:
     void SetUp() override {
-        MainWindowRoad::SetUp();
+        OnBothBackends::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // The demo hospital's settings as start-up reads them (it tags its charges in its first tagging
         // window).
         for (void (*step)() : {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings, app::GetServerDate,
@@ -75,7 +78,7 @@ protected:
         std::filesystem::remove(pdf, ec);
         std::filesystem::remove_all(xmlFolder, ec);
         print::frmView::SetProgramFolder("");
-        MainWindowRoad::TearDown();
+        OnBothBackends::TearDown();
     }
     // A list's key (Alt+1 .. Alt+5 press its tab button), then the search typed where the key left the
     // clerk, and Enter.
@@ -101,7 +104,7 @@ protected:
     static std::string Cell(rt::Money m) { return rt::Format(m, "0.00"); }
 };
 
-TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
+TEST_P(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
     // The attending doctor's accreditation runs more than a year on, whatever the day the test runs: no
     // reminder of its end when his fee is typed.
     Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) +
@@ -253,5 +256,7 @@ TEST_F(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
     EXPECT_EQ(hospital + rt::CCur(doctors), rt::CCur(std::string("15000"))) << "the case rate, all of it";
     EXPECT_EQ(AttributeOf(xml, "PROFESSIONALS", "pDoctorAccreCode"), "1100-0123456-7");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClerksFirstClaim, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace clerksfirstclaim

@@ -25,6 +25,7 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ServerProgram.h"
 #include "support/WindowFixture.h"
 
 namespace {
@@ -38,10 +39,12 @@ using entrytest::kComputed;
 using entrytest::kDischarge;
 using entrytest::Tab;
 
-class EntryJourney : public testsupport::WindowFixture<shell::frmMedicare> {
+// The same road on the embedded demo and on a database server holding it.
+class EntryJourney : public testsupport::OnBothBackends<testsupport::WindowFixture<shell::frmMedicare>> {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
+        OnBothBackends::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         auto& s = app::Shared();
         s.UserValidated = true;
         s.isAllowNewSearchingCaseRate = true;
@@ -51,11 +54,12 @@ protected:
         main_ = &ui::Forms::Get<shell::frmMedicare>();
         main_->Load();
         saved_ = frmEntryACR::ClaimForm2Printer;
+        hooked_ = true;
         frmEntryACR::ClaimForm2Printer = [this](const std::string& id, int16_t, bool) { printed.push_back(id); };
     }
     void TearDown() override {
-        frmEntryACR::ClaimForm2Printer = saved_;
-        WindowFixture::TearDown();
+        if (hooked_) frmEntryACR::ClaimForm2Printer = saved_;
+        OnBothBackends::TearDown();
     }
 
     shell::frmMedicare& Main() { return *main_; }
@@ -122,9 +126,10 @@ protected:
 private:
     shell::frmMedicare* main_ = nullptr;
     print::ClaimForm2PrintFunction saved_;
+    bool hooked_ = false;
 };
 
-TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
+TEST_P(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
     // ---- The computation: the case-rate picker closed, then J18.9 chosen by its code.
     Find(kDischarge, "VILLAROMAN");
     bool computed = false;
@@ -353,5 +358,7 @@ TEST_F(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
     EXPECT_TRUE(reopened);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, EntryJourney, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/Connection.h"
+#include "platform/db/DataFolder.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -635,22 +636,8 @@ TEST_F(ClaimProcs, ConfinementSaveRefusesAWrongCallAndKeepsTheRecord) {
 
 // A connection seeded with demo/*.sql in name order, as a new data folder is.
 std::shared_ptr<db::Connection> demoConnection() {
-    auto folder = std::filesystem::path(__FILE__)
-                      .parent_path()
-                      .parent_path()
-                      .parent_path() /
-                  "demo";
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".sql") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
     auto c = db::Connection::OpenInMemory();
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        c->engine().Exec(text.str());
-    }
+    db::LaySeed(c->engine(), std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "demo");
     return c;
 }
 

@@ -29,8 +29,9 @@ public:
     // Null, with the reason in `why`, when it cannot start (another program running it among them).
     static std::unique_ptr<PgCluster> Kept(const std::string& folder, std::string& why);
 
-    // A new, empty database of the cluster, named after the running test where there is one.
-    db::ServerAddress FreshDatabase();
+    // A new database of the cluster, named after the running test where there is one: empty, or a copy of
+    // the database `copyOf` (which no connection may hold open meanwhile).
+    db::ServerAddress FreshDatabase(const std::string& copyOf = "");
     // The address of a database of the cluster, signed in as the cluster's superuser.
     db::ServerAddress Address(const std::string& database) const;
     // Runs a statement on the cluster's own database (postgres) as its superuser, e.g. to end another

@@ -23,12 +23,12 @@ std::string databaseNameOf(std::string base) {
 
 } // namespace
 
-db::ServerAddress PgCluster::FreshDatabase() {
+db::ServerAddress PgCluster::FreshDatabase(const std::string& copyOf) {
     std::string base = "db";
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         base = std::string(info->name());
     const std::string name = databaseNameOf(base);
-    Admin("CREATE DATABASE " + name);
+    Admin("CREATE DATABASE " + name + (copyOf.empty() ? "" : " TEMPLATE " + copyOf));
     return Address(name);
 }
 

@@ -1,6 +1,12 @@
 #include "platform/db/CopyToServer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -236,6 +242,28 @@ FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const Ser
         throw;
     }
     return done;
+}
+
+FolderCopy LoadDemoOnServer(const std::filesystem::path& demoFolder, const ServerAddress& server) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(demoFolder, ec))
+        throw Error("The demo hospital's folder " + demoFolder.string() +
+                        " is missing (it lies beside the program as demo/). Nothing was copied.",
+                    demoFolder.string());
+    // Made first: a server that cannot take the demo is told before the demo is laid down.
+    CreateServerDatabase(server);
+    const fs::path work = fs::temp_directory_path(ec) / ("medicare-demo-" + std::to_string(::getpid()) + "-" +
+                                                         std::to_string(std::time(nullptr)));
+    struct RemovedAfter {
+        fs::path folder;
+        ~RemovedAfter() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } removed{work};
+    OpenDataFolder(work / "data", demoFolder).reset();
+    return CopyFolderToServer(work / "data", server);
 }
 
 } // namespace db

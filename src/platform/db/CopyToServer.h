@@ -29,4 +29,15 @@ struct FolderCopy {
 // were.
 FolderCopy CopyFolderToServer(const std::filesystem::path& folder, const ServerAddress& server);
 
+// Creates the database `server.database` on the server when there is none of that name (through the server's
+// maintenance database, postgres, signed in as `server` says); answers whether it made it. Throws db::Error
+// when the server cannot be reached, or the database is missing and the server user may not create it.
+bool CreateServerDatabase(const ServerAddress& server);
+
+// The demo hospital in a server database: the database made when missing (CreateServerDatabase), the demo
+// laid down as a first start lays a data folder down (the schema, then every *.sql file of `demoFolder`) in a
+// temporary folder of its own, that folder copied by CopyFolderToServer (so refused where claims are, and
+// all or nothing), and the temporary folder removed whatever happens. Throws db::Error with the reason.
+FolderCopy LoadDemoOnServer(const std::filesystem::path& demoFolder, const ServerAddress& server);
+
 } // namespace db

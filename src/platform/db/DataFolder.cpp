@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -183,20 +184,9 @@ void BuildFolder(const fs::path& folder, const fs::path& seedFolder) {
                         "). Make its parent folder writable and start again.",
                     building.string());
     try {
-        std::vector<fs::path> files;
-        if (!seedFolder.empty() && fs::is_directory(seedFolder))
-            for (const auto& entry : fs::directory_iterator(seedFolder))
-                if (entry.path().extension() == ".sql") files.push_back(entry.path());
-        std::sort(files.begin(), files.end());
         auto conn = Connection::OpenFolder(building);
         Transaction tx(*conn);
-        for (const auto& file : files) {
-            try {
-                conn->engine().Exec(readFile(file));
-            } catch (const Error& e) {
-                throw Error(file.filename().string() + ": " + e.what(), e.Statement());
-            }
-        }
+        if (!seedFolder.empty() && fs::is_directory(seedFolder)) LaySeed(conn->engine(), seedFolder);
         tx.Commit();
         conn.reset();
         ::sync();
@@ -214,7 +204,89 @@ void BuildFolder(const fs::path& folder, const fs::path& seedFolder) {
     if (fs::exists(building)) fs::remove_all(building, ec);
 }
 
+// "yyyy-MM-dd" of a day.
+std::string seedDay(const rt::DateTime& d) {
+    return d.ToIso().substr(0, 10);
+}
+
+// The same day of the month `years` later; a 29 February that year lacks is 1 March, as the embedded
+// engine's date arithmetic counts.
+rt::DateTime seedYearsLater(const rt::DateTime& day, int years) {
+    return rt::DateTime::FromParts(day.Year() + years, day.Month(), 1).AddDays(day.Day() - 1);
+}
+
+std::string seedMarker(const std::vector<std::string>& words, const rt::DateTime& now, const std::string& marker) {
+    const rt::DateTime today = rt::DateTime::FromParts(now.Year(), now.Month(), now.Day());
+    auto days = [&](const std::string& n) -> std::int64_t {
+        const bool sign = !n.empty() && (n[0] == '-' || n[0] == '+');
+        if (n.size() < 2 || !sign || !std::all_of(n.begin() + 1, n.end(), ::isdigit))
+            throw Error("The seed's date marker " + marker + " needs a signed number of days.", marker);
+        return std::stoll(n);
+    };
+    auto quoted = [](const std::string& text) { return "'" + text + "'"; };
+    auto us = [](const rt::DateTime& d) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.Month(), d.Day(), d.Year());
+        return std::string(buf);
+    };
+    if (words.size() == 1 && words[0] == "now") return quoted(now.ToIso());
+    if (words.size() == 3 && words[0] == "day" && words[2].size() == 12)
+        return quoted(seedDay(today.AddDays(days(words[1]))) + " " + words[2]);
+    if (words.size() == 4 && words[0] == "usdate" && words[1] == "start" && words[2] == "of" && words[3] == "year")
+        return quoted(us(rt::DateTime::FromParts(today.Year(), 1, 1)));
+    if (words.size() == 3 && words[0] == "usdate" && words[2] == "days") return quoted(us(today.AddDays(days(words[1]))));
+    if (words.size() == 3 && words[0] == "usdate" && words[2] == "years")
+        return quoted(us(seedYearsLater(today, static_cast<int>(days(words[1])))));
+    if (words.size() == 3 && words[0] == "age" && words[1].size() == 10) {
+        const rt::DateTime born = rt::DateTime::FromIso(words[1]);
+        const rt::DateTime at = today.AddDays(days(words[2]));
+        const bool before = seedDay(at).substr(5) < seedDay(born).substr(5);
+        return quoted(std::to_string(at.Year() - born.Year() - (before ? 1 : 0)));
+    }
+    throw Error("The seed's date marker " + marker + " is not one the program knows.", marker);
+}
+
 } // namespace
+
+std::string ExpandSeedDates(std::string_view seed, const rt::DateTime& now) {
+    std::string out;
+    out.reserve(seed.size());
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t open = seed.find("{{", at);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = seed.find("}}", open + 2);
+        if (close == std::string_view::npos)
+            throw Error("The seed's date marker at " + std::string(seed.substr(open, 30)) + " is not closed.",
+                        std::string(seed.substr(open, 30)));
+        out.append(seed.substr(at, open - at));
+        const std::string marker(seed.substr(open, close + 2 - open));
+        std::vector<std::string> words;
+        std::istringstream in(std::string(seed.substr(open + 2, close - open - 2)));
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        out += seedMarker(words, now, marker);
+        at = close + 2;
+    }
+    out.append(seed.substr(at));
+    return out;
+}
+
+void LaySeed(Engine& engine, const fs::path& seedFolder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(seedFolder))
+        if (entry.path().extension() == ".sql") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    // One moment for every file: the rows made "today" agree with one another.
+    const rt::DateTime now = rt::DateTime::Now();
+    for (const auto& file : files) {
+        try {
+            engine.Exec(ExpandSeedDates(readFile(file), now));
+        } catch (const Error& e) {
+            throw Error(file.filename().string() + ": " + e.what(), e.Statement());
+        }
+    }
+}
 
 fs::path DataFolderFor(const fs::path& programFolder) {
     auto configured = ConfiguredFolder(programFolder);

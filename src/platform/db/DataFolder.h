@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Connection.h"
 #include "platform/db/ServerAddress.h"
+#include "platform/runtime/DateTime.h"
 
 namespace db {
 
@@ -37,12 +39,26 @@ std::optional<std::string> LineValue(const std::vector<std::string>& lines, cons
 
 // Opens a data folder. A folder that does not exist is an error, unless seedFolder is given: then it is a
 // first start, and the folder is built whole beside its place (schema, then every *.sql file of seedFolder,
-// SQLite statements in file-name order) and moved into place only when complete. An existing folder must
+// laid down by LaySeed) and moved into place only when complete. An existing folder must
 // hold every database, none of them empty nor written by a newer version; one at an older version is
 // copied beside the folder (see BackupFolderFor) and then upgraded in place. The messages name the folder or
 // file and what to do. Nothing of an existing folder is ever deleted.
 std::unique_ptr<Connection> OpenDataFolder(const std::filesystem::path& folder,
                                            const std::filesystem::path& seedFolder = {});
+
+// The seed's dates that count from the day the data is laid down, written in the seed files as markers and
+// made literal SQL text here, from `now` (the workstation's local clock), so that the seed runs alike on
+// either backend:
+//   {{now}}                   the moment itself, 'yyyy-MM-dd HH:mm:ss.fff'
+//   {{day N hh:mm:ss.fff}}    that time of the day N days from today (N signed), 'yyyy-MM-dd hh:mm:ss.fff'
+//   {{usdate N days}}, {{usdate N years}}, {{usdate start of year}}   'MM/dd/yyyy'
+//   {{age yyyy-MM-dd N}}      the whole years of one born that day, N days from today, as text ('57')
+// Throws db::Error naming a marker it does not know.
+std::string ExpandSeedDates(std::string_view seed, const rt::DateTime& now);
+
+// Lays the seed down on an engine (a new data folder's, or a database server's): every *.sql file of
+// `seedFolder` in file-name order, its dates expanded, in the caller's transaction. A failure names the file.
+void LaySeed(Engine& engine, const std::filesystem::path& seedFolder);
 
 // Why this user cannot save into the data folder, "" when it can (or when the folder or a file is missing,
 // which opening it reports): the folder must take new files (each save's rollback journal is made there)

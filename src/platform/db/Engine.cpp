@@ -626,6 +626,10 @@ public:
         if (it == functionTypes.end()) return std::nullopt;
         return it->second;
     }
+    std::vector<SqlType> functionArguments(std::string_view name) const override {
+        auto it = functionArgumentTypes.find(lower(name));
+        return it == functionArgumentTypes.end() ? std::vector<SqlType>() : it->second;
+    }
 
     // ---- prepared statements kept for reuse ----
 
@@ -1081,6 +1085,7 @@ public:
 
     Engine& engine;
     std::map<std::string, SqlType> functionTypes;
+    std::map<std::string, std::vector<SqlType>> functionArgumentTypes;
 
     // The kept statements, most recently used first (in use or not), found by their key; lent: those in
     // use that are not kept.
@@ -1111,6 +1116,7 @@ Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& sch
         std::lock_guard lock(registryMutex());
         for (const auto& [key, f] : functions()) {
             impl_->functionTypes[key] = f.type;
+            impl_->functionArgumentTypes[key] = f.arguments;
             if (!f.query.empty()) installed.push_back({f.name, f.type, f.arguments, f.query});
         }
     }
@@ -1196,6 +1202,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
             sqlite3_create_function_v2(db_, f.name.c_str(), -1, SQLITE_UTF8, data, callFunction, nullptr,
                                        nullptr, deleteFunctionCall);
             impl_->functionTypes[key] = f.type;
+            impl_->functionArgumentTypes[key] = f.arguments;
         }
     }
 

@@ -8,9 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "platform/db/Busy.h"
+#include "platform/db/CopyToServer.h"
 #include "platform/db/Error.h"
+#include "platform/db/Quote.h"
 #include "platform/db/Schema.h"
 #include "platform/runtime/Text.h"
 
@@ -496,6 +499,45 @@ ServerBackend::~ServerBackend() {
     if (conn_) PQfinish(conn_);
 }
 
+namespace {
+
+// A libpq connection to `database` of the server `address` names (null only when out of memory; else its
+// status says whether it connected).
+PGconn* serverConnectTo(const ServerAddress& address, const std::string& database) {
+    const std::string port = std::to_string(address.port);
+    const std::string timeout = std::to_string(address.connectSeconds);
+    std::vector<const char*> keys = {"host", "port", "dbname", "connect_timeout", "application_name",
+                                     "client_encoding"};
+    std::vector<const char*> values = {address.host.c_str(), port.c_str(), database.c_str(),
+                                       timeout.c_str(), "medicare", "UTF8"};
+    if (!address.user.empty()) {
+        keys.push_back("user");
+        values.push_back(address.user.c_str());
+    }
+    if (!address.password.empty()) {
+        keys.push_back("password");
+        values.push_back(address.password.c_str());
+    }
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    return PQconnectdbParams(keys.data(), values.data(), 0);
+}
+
+// Why a connection failed, without the client library's trailing line break.
+std::string serverConnectFailure(PGconn* conn) {
+    std::string why = conn ? PQerrorMessage(conn) : "out of memory";
+    while (!why.empty() && (why.back() == '\n' || why.back() == ' '))
+        why.pop_back();
+    return why;
+}
+
+std::string serverCannotConnect(const ServerAddress& address, const std::string& why) {
+    return "Cannot connect to the database server (" + address.Describe() + "): " + why +
+           ". Check the server's lines in medicare.conf and that the server is running.";
+}
+
+} // namespace
+
 void ServerBackend::connect() {
     // The cursors of the connection go with it.
     for (Portal* p : portals_)
@@ -506,34 +548,50 @@ void ServerBackend::connect() {
         PQfinish(conn_);
         conn_ = nullptr;
     }
-    const std::string port = std::to_string(address_.port);
-    const std::string timeout = std::to_string(address_.connectSeconds);
-    std::vector<const char*> keys = {"host", "port", "dbname", "connect_timeout", "application_name",
-                                     "client_encoding"};
-    std::vector<const char*> values = {address_.host.c_str(), port.c_str(), address_.database.c_str(),
-                                       timeout.c_str(), "medicare", "UTF8"};
-    if (!address_.user.empty()) {
-        keys.push_back("user");
-        values.push_back(address_.user.c_str());
-    }
-    if (!address_.password.empty()) {
-        keys.push_back("password");
-        values.push_back(address_.password.c_str());
-    }
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    conn_ = PQconnectdbParams(keys.data(), values.data(), 0);
+    conn_ = serverConnectTo(address_, address_.database);
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-        std::string why = conn_ ? PQerrorMessage(conn_) : "out of memory";
-        while (!why.empty() && (why.back() == '\n' || why.back() == ' '))
-            why.pop_back();
+        const std::string why = serverConnectFailure(conn_);
         if (conn_) PQfinish(conn_);
         conn_ = nullptr;
-        throw Error("Cannot connect to the database server (" + address_.Describe() + "): " + why +
-                        ". Check the server's lines in medicare.conf and that the server is running.",
-                    address_.Describe());
+        throw Error(serverCannotConnect(address_, why), address_.Describe());
     }
     applySession();
+}
+
+bool CreateServerDatabase(const ServerAddress& address) {
+    PGconn* target = serverConnectTo(address, address.database);
+    const bool exists = target && PQstatus(target) == CONNECTION_OK;
+    const std::string why = exists ? "" : serverConnectFailure(target);
+    if (target) PQfinish(target);
+    if (exists) return false;
+    // The server says a database is missing in these words (its message has no code of its own at sign-in);
+    // any other failure (no server, a wrong password) is told as it is.
+    if (why.find("does not exist") == std::string::npos || why.find(address.database) == std::string::npos)
+        throw Error(serverCannotConnect(address, why), address.Describe());
+    // The server's maintenance database takes the CREATE DATABASE.
+    PGconn* maintenance = serverConnectTo(address, "postgres");
+    if (!maintenance || PQstatus(maintenance) != CONNECTION_OK) {
+        const std::string failure = serverConnectFailure(maintenance);
+        if (maintenance) PQfinish(maintenance);
+        throw Error("The database " + address.database + " does not exist on the server " + address.host +
+                        ", and its maintenance database postgres cannot be reached to create it (" + failure +
+                        "). Create the database on the server, and run the command again.",
+                    address.Describe());
+    }
+    // UTF-8 whatever the server's default: the names and texts of the program are.
+    const std::string create = "CREATE DATABASE " + QuoteName(address.database) + " ENCODING 'UTF8' TEMPLATE template0";
+    ResultPtr r(PQexec(maintenance, create.c_str()));
+    std::string failure;
+    if (PQresultStatus(r.get()) != PGRES_COMMAND_OK) failure = serverConnectFailure(maintenance);
+    r.reset();
+    PQfinish(maintenance);
+    if (!failure.empty())
+        throw Error("The database " + address.database + " does not exist on the server " + address.host +
+                        ", and it cannot be created there (" + failure +
+                        "). Create it on the server, or give a server user that may create databases, and run the "
+                        "command again.",
+                    create);
+    return true;
 }
 
 void ServerBackend::applySession() {

@@ -199,7 +199,9 @@ std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, b
 }
 
 std::string SqlDialect::Position(std::string_view text, std::string_view needle) const {
-    return server() ? sqlDialectCat({"strpos(", text, ", ", needle, ")"})
+    // Byte for byte, as the embedded engine's instr (a column's case-insensitive collation takes no search).
+    return server() ? sqlDialectCat({"strpos(CAST(", text, " AS text) COLLATE \"C\", CAST(", needle,
+                                     " AS text) COLLATE \"C\")"})
                     : sqlDialectCat({"instr(", text, ", ", needle, ")"});
 }
 

@@ -351,4 +351,46 @@ TEST_F(DataFolderCases, AnExistingFolderIsNeverSeededAgain) {
         1);
 }
 
+// The seed's dates that count from the day the data is laid down, made literal from one moment.
+struct SeedDateCase {
+    const char* marker;
+    const char* expected; // the SQL literal, or "" when the marker is refused
+};
+
+class SeedDates : public ::testing::TestWithParam<SeedDateCase> {};
+
+TEST_P(SeedDates, AMarkerBecomesTheLiteralOfItsDay) {
+    const rt::DateTime now = rt::DateTime::FromParts(2024, 2, 29, 16, 5, 9, 250); // a leap day, after 4 PM
+    const std::string sql = std::string("SELECT ") + GetParam().marker + ";";
+    if (std::string(GetParam().expected).empty()) {
+        EXPECT_THROW(db::ExpandSeedDates(sql, now), db::Error) << GetParam().marker;
+        return;
+    }
+    EXPECT_EQ(db::ExpandSeedDates(sql, now), std::string("SELECT ") + GetParam().expected + ";");
+}
+
+const SeedDateCase kSeedDateCases[] = {
+    {"{{now}}", "'2024-02-29 16:05:09.250'"},
+    {"{{day -45 09:00:00.000}}", "'2024-01-15 09:00:00.000'"},
+    {"{{day +2 00:00:00.000}}", "'2024-03-02 00:00:00.000'"},
+    {"{{usdate +14 days}}", "'03/14/2024'"},
+    {"{{usdate start of year}}", "'01/01/2024'"},
+    {"{{usdate +3 years}}", "'03/01/2027'"}, // no 29 February then: the day after the 28th
+    {"{{usdate -4 years}}", "'02/29/2020'"},
+    {"{{age 1968-03-03 -45}}", "'55'"}, // 15 January 2024: before the birthday
+    {"{{age 1968-01-15 -45}}", "'56'"}, // on the birthday
+    {"{{ day  -1  10:00:00.000 }}", "'2024-02-28 10:00:00.000'"},
+    {"{{yesterday}}", ""},
+    {"{{day 45 09:00:00.000}}", ""}, // the sign says which way
+    {"{{day -45 09:00}}", ""},
+    {"{{now", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Markers, SeedDates, ::testing::ValuesIn(kSeedDateCases));
+
+TEST(SeedDates, TextWithoutMarkersIsLeftAsItIs) {
+    const std::string sql = "INSERT INTO t VALUES ('{ not a marker }', '2024-01-01');";
+    EXPECT_EQ(db::ExpandSeedDates(sql, rt::DateTime::Now()), sql);
+}
+
 } // namespace

@@ -210,17 +210,13 @@ std::vector<Finding> Scan(const std::string& file, const std::string& source) {
     return out;
 }
 
-// What stays in the embedded engine's dialect for now, each with its reason: the member and employer searches
-// and the Claim Form 1's employer still replace() in case-insensitive numbers, which the server refuses once
-// a row is searched.
+// What stays in the embedded engine's dialect for now, each with its reason (none now: the member and
+// employer searches and the Claim Form 1's employer replace through the dialect).
 struct Allowed {
     const char* file;
     const char* construct;
 };
-const std::vector<Allowed> kEmbeddedOnly = {
-    {"Admin.cpp", "replace()"},
-    {"Form1.cpp", "replace()"},
-};
+const std::vector<Allowed> kEmbeddedOnly = {};
 
 bool IsAllowed(const Finding& f) {
     for (const auto& a : kEmbeddedOnly)

@@ -1,5 +1,8 @@
-// The scalar functions statements call by name, run through real statement texts on the program's schema.
+// The scalar functions statements call by name, run through real statement texts on the program's schema,
+// on the embedded engine and on the database server.
 #include <gtest/gtest.h>
+
+#include "DbFixture.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
@@ -8,10 +11,12 @@ namespace {
 
 using rt::Value;
 
-class ScalarFunctions : public ::testing::Test {
+class ScalarFunctions : public dbtest::BothBackends {
 protected:
     void SetUp() override {
-        c = db::Connection::OpenInMemory();
+        BothBackends::SetUp();
+        if (IsSkipped()) return;
+        c = Open(db::EmbeddedSchema());
         auto& e = c->engine();
         e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES "
                "('000101', 'O''BRIEN', 'JOHN PAUL', 'CRUZ'), ('000102', 'PEÑARANDA', 'LOURDES', NULL)");
@@ -26,7 +31,7 @@ protected:
                "('D003', 'O''NEIL-PEÑA', 'MARIA', 'S.')");
         e.Exec("INSERT INTO password.tbPasswordMaster (EmployeeID, LastName, FirstName, Initial) VALUES "
                "('CLERK', 'REYES', 'ANA', 'B')");
-        e.Exec("INSERT INTO tbMedPackage_New (PackageID, Package) VALUES ('P1', 'APPENDECTOMY')");
+        e.Exec("INSERT INTO tbMedPackage_New (Code, PackageID, Package) VALUES ('101', 'P1', 'APPENDECTOMY')");
         e.Exec("INSERT INTO tbMedSOADiscount (IDNum, LineType, Amount) VALUES "
                "('24000123', '1', 100.5), ('24000123', '1', 20), ('24000123', '2', 7)");
         e.Exec(
@@ -42,7 +47,7 @@ protected:
     std::unique_ptr<db::Connection> c;
 };
 
-TEST_F(ScalarFunctions, NamesOfPatientsDoctorsAndEmployees) {
+TEST_P(ScalarFunctions, NamesOfPatientsDoctorsAndEmployees) {
     EXPECT_EQ(one("Select Medicare.dbo.funcGetFullName('24000123') as PatientName", "PatientName"),
               Value("O'BRIEN, JOHN PAUL CRUZ"));
     EXPECT_EQ(one("Select Medicare.dbo.funcGetFullName('op2400001') as PatientName", "PatientName"),
@@ -57,7 +62,7 @@ TEST_F(ScalarFunctions, NamesOfPatientsDoctorsAndEmployees) {
         Value("REYES, ANA B"));
 }
 
-TEST_F(ScalarFunctions, AdmissionLookups) {
+TEST_P(ScalarFunctions, AdmissionLookups) {
     EXPECT_EQ(one("Select dbo.Fn_GetRoomClass('24000123') As RoomClass", "RoomClass"), Value("W-201"));
     EXPECT_EQ(one("Select dbo.Fn_GetRoomClass('24000050') As RoomClass", "RoomClass"), Value(""));
     EXPECT_EQ(one("Select Patient_Data.dbo.funcGetAdmDiagnosis('24000123') AdmDiagnosis", "AdmDiagnosis"),
@@ -67,7 +72,7 @@ TEST_F(ScalarFunctions, AdmissionLookups) {
     EXPECT_EQ(one("Select isnull(Patient_data.dbo.fn_GetPackage('P2'),'') as Package", "Package"), Value(""));
 }
 
-TEST_F(ScalarFunctions, CaseRateScheduleChangesOnFebruary14th2024) {
+TEST_P(ScalarFunctions, CaseRateScheduleChangesOnFebruary14th2024) {
     struct Case {
         const char* idNum;
         bool current;
@@ -81,7 +86,7 @@ TEST_F(ScalarFunctions, CaseRateScheduleChangesOnFebruary14th2024) {
     }
 }
 
-TEST_F(ScalarFunctions, DiscountsAndReceipts) {
+TEST_P(ScalarFunctions, DiscountsAndReceipts) {
     EXPECT_EQ(one("Select Medicare.dbo.fn_DiscountAmount('24000123', 1) as Discount", "Discount").ToDouble(),
               120.5);
     EXPECT_EQ(one("Select Medicare.dbo.fn_DiscountAmount('24000123', 2) as Discount", "Discount").ToDouble(),
@@ -97,7 +102,7 @@ TEST_F(ScalarFunctions, DiscountsAndReceipts) {
         Value("W-9"));
 }
 
-TEST_F(ScalarFunctions, AgeInWholeYears) {
+TEST_P(ScalarFunctions, AgeInWholeYears) {
     struct Case {
         const char* birth;
         const char* asOf;
@@ -118,7 +123,7 @@ TEST_F(ScalarFunctions, AgeInWholeYears) {
             << k.birth;
 }
 
-TEST_F(ScalarFunctions, ValidateHospitalInfoReadsTheProgramsSettingsRow) {
+TEST_P(ScalarFunctions, ValidateHospitalInfoReadsTheProgramsSettingsRow) {
     c->engine().Exec(
         "INSERT INTO tbMedHospital (isAllowCashMeds, FormsImplementationDate, Administrator) VALUES "
         "(1, '2012-01-01 00:00:00.000', 'DR. DELA CRUZ')");
@@ -128,5 +133,7 @@ TEST_F(ScalarFunctions, ValidateHospitalInfoReadsTheProgramsSettingsRow) {
     EXPECT_EQ(rs.Fields("FormsImplementationDate"), Value(rt::DateTime::FromParts(2012, 1, 1)));
     EXPECT_EQ(rs.Fields("Administrator"), Value("DR. DELA CRUZ"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ScalarFunctions, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

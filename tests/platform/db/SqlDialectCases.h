@@ -136,6 +136,10 @@ inline std::vector<Case> Cases() {
         {"Position", [](D d) { return "SELECT " + d.Position("'AB_C'", "'_'"); }, Value(std::int64_t{3})},
         {"Position absent", [](D d) { return "SELECT " + d.Position("'ABC'", "'_'"); },
          Value(std::int64_t{0})},
+        // A column's text under the database's collation, as the procedures read it.
+        {"Position in a case-insensitive text",
+         [](D d) { return "SELECT " + d.Position("('AB_C'" + d.CaseInsensitive() + ")", "'_'"); },
+         Value(std::int64_t{3})},
         {"Chr", [](D d) { return "SELECT " + d.Chr(65); }, Value("A")},
         {"PadRight", [](D d) { return "SELECT " + d.PadRight("'AB'", 5); }, Value("AB   ")},
         {"PadRight cuts", [](D d) { return "SELECT " + d.PadRight("'ABCDEFG'", 3); }, Value("ABC")},

@@ -57,6 +57,8 @@ public:
         return "(" + a + " || " + b + ")";
     }
     std::string ifnull() const override { return "ifnull"; }
+    // A registered function converts its arguments itself.
+    std::string functionArgument(const std::string& sql, SqlType, SqlType) const override { return sql; }
     std::string castInteger(const std::string& sql, SqlType) const override {
         return "CAST(" + sql + " AS INTEGER)";
     }
@@ -164,6 +166,14 @@ public:
     }
     std::string castReal(const std::string& sql) const override {
         return "CAST(" + sql + " AS double precision)";
+    }
+    std::string functionArgument(const std::string& sql, SqlType from, SqlType declared) const override {
+        const bool number = from == SqlType::Integer || from == SqlType::Float || from == SqlType::Money ||
+                            from == SqlType::Bit;
+        if (declared == SqlType::Text && number) return castText(sql, from);
+        if (declared == SqlType::DateTime && from == SqlType::Text)
+            return "CAST(nullif(btrim(CAST(" + sql + " AS text)), '') AS timestamp(3))";
+        return sql;
     }
     std::string castText(const std::string& sql, SqlType from) const override {
         if (from == SqlType::DateTime) return "to_char(" + sql + ", 'YYYY-MM-DD HH24:MI:SS.MS')";

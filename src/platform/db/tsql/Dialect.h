@@ -53,6 +53,10 @@ public:
                              const std::optional<std::string>& patternText, bool negate) const = 0;
     // The direction of an ORDER BY item; NULL sorts first going up, last going down, as in SQL Server.
     virtual std::string direction(bool descending) const = 0;
+    // An argument of type `from` passed to a user function's parameter declared `declared`: SQL Server converts
+    // it to the parameter's type (a number to text; a blank text to no date, as the embedded engine's functions
+    // take it), where the server finds no function for it or refuses the text.
+    virtual std::string functionArgument(const std::string& sql, SqlType from, SqlType declared) const = 0;
     // One SELECT of a UNION cut to its first n rows (TOP n inside a UNION).
     virtual std::string limitedCore(const std::string& sql, long long n, std::size_t index) const = 0;
 

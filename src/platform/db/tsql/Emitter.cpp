@@ -1404,8 +1404,10 @@ private:
         if (!t) fail("'" + rawName + "' is not a recognized built-in function name.");
         std::string sql = rawName + "(";
         auto a = args(e, scope);
+        const std::vector<SqlType> declared = cat_.functionArguments(rawName);
         for (std::size_t i = 0; i < a.size(); ++i)
-            sql += (i ? ", " : "") + a[i].sql;
+            sql += (i ? ", " : "") + (i < declared.size() ? d_.functionArgument(a[i].sql, a[i].type, declared[i])
+                                                          : a[i].sql);
         return make(sql + ")", *t);
     }
 

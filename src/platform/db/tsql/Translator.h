@@ -36,6 +36,8 @@ public:
                                                          std::string_view table) const = 0;
     // The result type of a registered scalar user function, or nullopt when there is none.
     virtual std::optional<SqlType> function(std::string_view name) const = 0;
+    // The declared types of a registered scalar user function's arguments; none when they are not known.
+    virtual std::vector<SqlType> functionArguments(std::string_view) const { return {}; }
     // The columns of a temporary table (#name) of this connection, identity marked; nullopt when it has none
     // by that name.
     virtual std::optional<std::vector<ColumnInfo>> temporaryTable(std::string_view) const { return std::nullopt; }

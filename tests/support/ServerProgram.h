@@ -1,0 +1,98 @@
+#pragma once
+// The program started on the tests' own database server (support/PgCluster.h) over the demo hospital, as a
+// workstation of a hospital on a server starts: a program folder whose medicare.conf names a fresh database of
+// the cluster that holds the demo, and the clerk's sign-in opening the connection through it.
+//
+//   class MyRoad : public testsupport::OnBothBackends<testsupport::WindowFixture<shell::frmMedicare>> {};
+//   TEST_P(MyRoad, ...) { ... }   // the same body on the embedded demo and on the server
+//   INSTANTIATE_TEST_SUITE_P(Backends, MyRoad, dbtest::Backends(), dbtest::BackendName);
+//
+// A derived fixture's SetUp returns when the base's skipped the case (`if (IsSkipped()) return;`).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "platform/db/CopyToServer.h"
+#include "platform/db/DbFixture.h"
+#include "suite/CurrentUser.h"
+#include "support/DemoDatabase.h"
+#include "support/PgCluster.h"
+
+namespace testsupport {
+
+// A fresh database of the cluster holding the demo hospital: a copy of one loaded once per test program from
+// the demo data folder the build lays down (the embedded cases' demo), by the copy a hospital's folder takes.
+inline db::ServerAddress DemoServerDatabase(PgCluster& pg) {
+    static const std::string loaded = [&pg] {
+        const std::string name = "demo_hospital";
+        pg.Admin("CREATE DATABASE " + name);
+        db::CopyFolderToServer(DemoTemplateFolder(), pg.Address(name));
+        return name;
+    }();
+    return pg.FreshDatabase(loaded);
+}
+
+// A program folder of the case's own whose medicare.conf names `server`: the running program's folder while
+// it lives.
+class ServerProgramFolder {
+public:
+    explicit ServerProgramFolder(const db::ServerAddress& server) {
+        static std::atomic<int> n{0};
+        path_ = std::filesystem::temp_directory_path() /
+                ("medicare-server-program-" + std::to_string(::getpid()) + "-" + std::to_string(++n));
+        std::filesystem::create_directories(path_);
+        std::ofstream conf(path_ / "medicare.conf");
+        conf << "Server=" << server.host << "\nPort=" << server.port << "\nDatabase=" << server.database
+             << "\nServer User=" << server.user << "\n";
+        suite::CurrentUser::SetProgramFolder(path_.string());
+    }
+    ~ServerProgramFolder() {
+        suite::CurrentUser::SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ServerProgramFolder(const ServerProgramFolder&) = delete;
+    ServerProgramFolder& operator=(const ServerProgramFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A window fixture over the demo hospital (support/WindowFixture.h, or one built on it) run on either backend:
+// the embedded demo as the fixture has it, or the program of a ServerProgramFolder with the case's user
+// signed in through its medicare.conf; the case goes on over that connection. The server's cases are skipped,
+// saying why, when the cluster cannot start.
+template <class Fixture>
+class OnBothBackends : public Fixture, public ::testing::WithParamInterface<dbtest::Backend> {
+protected:
+    void SetUp() override {
+        if (OnServer()) {
+            PgCluster* pg = PgCluster::Shared();
+            if (!pg) GTEST_SKIP() << PgCluster::WhyNot();
+            program_ = std::make_unique<ServerProgramFolder>(DemoServerDatabase(*pg));
+            suite::CurrentUser user;
+            user.PasswordDeptCode("8");
+            ASSERT_TRUE(user.SignIn(this->user_, this->password_))
+                << this->user_ << " could not sign in on the server";
+            this->conn = user.SharedConnection();
+            this->desk.Watch(this->conn);
+        }
+        Fixture::SetUp();
+    }
+    void TearDown() override {
+        Fixture::TearDown();
+        program_.reset();
+    }
+    bool OnServer() const { return this->GetParam() == dbtest::Backend::Server; }
+
+private:
+    std::unique_ptr<ServerProgramFolder> program_;
+};
+
+} // namespace testsupport
