@@ -216,7 +216,10 @@ void Connection::CommitTrans() {
     } catch (const Error& failed) {
         noteWhetherUndone(failed);
         if (!InTransaction()) {
+            // The save ended with its failed commit (a connection lost in it too): nothing is left to end,
+            // and the next action may connect again.
             onCommit_.clear();
+            e.ForgetLostSave();
             saving_ = false;
             undoneBy_.clear();
         }

@@ -801,6 +801,8 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             begun = true;
             if (guarded) simple("SAVEPOINT medicare_statement");
             Result once;
+            // A commit the connection broke off in may or may not have been kept by the server.
+            bool committing = st.control && (startsWithWord(st.sql, "commit") || startsWithWord(st.sql, "end"));
             try {
                 try {
                     once = exec(st, params, sql, false);
@@ -809,13 +811,17 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
                     once = exec(st, params, sql, true);
                 }
                 if (guarded) simple("RELEASE SAVEPOINT medicare_statement");
+                committing = committing || alone;
                 if (alone) simple("COMMIT");
             } catch (const Error&) {
                 const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
                 if (!connected && inTransaction && !reading_) lostSave_ = true;
+                // A write that was a save of its own leaves no save to end when its connection is lost.
+                if (!connected && alone) lostSave_ = false;
                 if (connected && alone && InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
                 if (connected && guarded && rawInTransaction())
                     PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
+                if (!connected && committing) throw Error(LostAtCommitMessage, std::string(sql));
                 throw;
             }
             return once;

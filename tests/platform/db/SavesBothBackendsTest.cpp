@@ -182,6 +182,32 @@ TEST_P(ServerSaves, AConnectionLostInTheMiddleOfASaveLeavesNothingAndTheNextActi
     EXPECT_EQ(Count(*other), 4);
 }
 
+// The server ends the connection while the save is being committed (here a check the commit runs ends it,
+// so the server keeps nothing): the clerk is told the save may have been kept, not that nothing was, and the
+// next action connects again. A single write outside a save, committed on its own, is told so too.
+TEST_P(ServerSaves, AConnectionLostWhileCommittingSaysTheSaveMayHaveBeenKept) {
+    c->engine().Exec("CREATE FUNCTION cut_at_commit() RETURNS trigger LANGUAGE plpgsql AS "
+                     "'BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END'");
+    c->engine().Exec("CREATE CONSTRAINT TRIGGER cut_at_commit AFTER INSERT ON tbPeople DEFERRABLE INITIALLY "
+                     "DEFERRED FOR EACH ROW EXECUTE FUNCTION cut_at_commit()");
+    c->BeginTrans();
+    Add(*c, "DELTA");
+    EXPECT_EQ(Failure([&] { c->CommitTrans(); }), db::LostAtCommitMessage);
+    EXPECT_FALSE(c->InTransaction());
+    // Nothing is left to end: the next action is not refused as inside a lost save, it connects again (and
+    // its own commit is cut the same way).
+    EXPECT_EQ(Failure([&] { Add(*c, "ECHO"); }), db::LostAtCommitMessage);
+
+    auto other = Open();
+    EXPECT_EQ(Count(*other), 3);
+    other->engine().Exec("DROP TRIGGER cut_at_commit ON tbPeople");
+    // The next action connects again.
+    db::Transaction t(*c);
+    Add(*c, "FOXTROT");
+    t.Commit();
+    EXPECT_EQ(Count(*other), 4);
+}
+
 // A connection lost inside a read transaction (a window reading a claim as the server restarts): the read is
 // refused with the message, its end finds no transaction open (and so ends nothing, as the windows' reads do),
 // and the next action connects again instead of being refused as if a save were still to be ended.
