@@ -80,7 +80,7 @@ ProcQuery ComputedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
         " LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = K.UserID "
         "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 OR K.Kind = 2 AND ?3 <> 1) AND " +
         ComputedToday(d, "K") + kSexFilter + SearchFilter(d, byId, "K.IDNum", Search(Arg(a, 0))) +
-        " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
+        d.OrderUpNullsFirst("K.LastName, K.FirstName, K.IDNum, K.Kind");
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
              rt::Value(Code(Arg(a, 3)))},
@@ -119,7 +119,7 @@ ProcQuery PostedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
         d.LeadingInteger("K.MemberType") +
         " = ?3) "
         "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = K.IDNum))" +
-        SearchFilter(d, byId, "K.IDNum", Search(Arg(a, 0))) + " ORDER BY K.LastName, K.FirstName, K.IDNum, K.Kind";
+        SearchFilter(d, byId, "K.IDNum", Search(Arg(a, 0))) + d.OrderUpNullsFirst("K.LastName, K.FirstName, K.IDNum, K.Kind");
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
              rt::Value(Code(Arg(a, 3))), rt::Value(Code(Arg(a, 4)))},

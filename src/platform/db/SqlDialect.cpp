@@ -261,6 +261,21 @@ std::string SqlDialect::OrderedJoin() const {
     return server() ? "JOIN" : "CROSS JOIN";
 }
 
+std::string SqlDialect::OrderUpNullsFirst(std::string_view columns) const {
+    if (!server()) return sqlDialectCat({" ORDER BY ", columns});
+    std::string out = " ORDER BY ";
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = columns.find(',', from);
+        out += std::string(rt::Trim(columns.substr(from, comma == std::string_view::npos ? std::string_view::npos
+                                                                                         : comma - from))) +
+               " NULLS FIRST";
+        if (comma == std::string_view::npos) return out;
+        out += ", ";
+        from = comma + 1;
+    }
+}
+
 std::string SqlDialect::ColumnExists(std::string_view table, std::string_view column) const {
     if (server())
         return sqlDialectCat(

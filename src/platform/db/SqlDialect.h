@@ -108,6 +108,9 @@ public:
     // The join keyword of an inner join (its ON follows) that the embedded engine walks in the order written,
     // the left side first; the server plans its own order.
     std::string OrderedJoin() const;
+    // ORDER BY over `columns` (plain expressions, comma-separated, going up) with NULL first, as the embedded
+    // engine sorts it, so that the server's indexes (which sort NULL so) give the order.
+    std::string OrderUpNullsFirst(std::string_view columns) const;
     // A condition: the Medicare database's table `table` has a column `column` (both plain names).
     std::string ColumnExists(std::string_view table, std::string_view column) const;
 

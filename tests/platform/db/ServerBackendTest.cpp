@@ -83,7 +83,11 @@ TEST(ServerSchemaDdl, TablesColumnsAndIndexes) {
         {"ALTER TABLE tbA ADD COLUMN LastSavedStamp INTEGER NOT NULL DEFAULT 0",
          "ALTER TABLE tbA ADD COLUMN LastSavedStamp bigint NOT NULL DEFAULT 0"},
         {"CREATE INDEX IF NOT EXISTS ix_a ON tbA (Code COLLATE SQLSRV DESC) WHERE ifnull(Flag, 0) = 1",
-         "CREATE INDEX IF NOT EXISTS ix_a ON tbA (Code COLLATE medicare.sqlsrv DESC) WHERE coalesce(Flag, 0) = 1"},
+         "CREATE INDEX IF NOT EXISTS ix_a ON tbA (Code COLLATE medicare.sqlsrv DESC NULLS LAST) WHERE coalesce(Flag, 0) = 1"},
+        // NULL sorts first going up, last going down, as on the embedded engine and in the lists' ORDER BY.
+        {"CREATE UNIQUE INDEX IF NOT EXISTS ix_b ON tbB (Name, ID DESC, coalesce(Name, 'a,b') ASC)",
+         "CREATE UNIQUE INDEX IF NOT EXISTS ix_b ON tbB (Name NULLS FIRST, ID DESC NULLS LAST, coalesce(Name, 'a,b') "
+         "ASC NULLS FIRST)"},
         {"INSERT OR IGNORE INTO tbA (Code) VALUES ('x')", "INSERT INTO tbA (Code) VALUES ('x') ON CONFLICT DO NOTHING"},
     };
     for (const auto& c : cases) {

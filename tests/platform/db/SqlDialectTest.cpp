@@ -56,6 +56,7 @@ TEST(SqlDialectSpelling, TheEmbeddedEngineKeepsItsTexts) {
               "CAST(julianday(substr(C.DcrDate, 1, 10)) - julianday(substr(C.AdmDate, 1, 10)) AS INTEGER)");
     EXPECT_EQ(d.IndexHint("ix"), " INDEXED BY ix");
     EXPECT_EQ(d.RowId("D"), "D.rowid");
+    EXPECT_EQ(d.OrderUpNullsFirst("K.LastName, K.IDNum"), " ORDER BY K.LastName, K.IDNum");
 }
 
 // The server's spellings of what it cannot say as the embedded engine says it.
@@ -67,6 +68,8 @@ TEST(SqlDialectSpelling, TheServerSpellsItsOwn) {
     EXPECT_EQ(d.Glob("X", "a.b?(c)'"), "(X) COLLATE \"C\" ~ '^a\\.b.\\(c\\)''$'");
     EXPECT_EQ(d.IndexHint("ix"), "");
     EXPECT_EQ(d.CaseInsensitive(), " COLLATE sqlsrv");
+    // NULL first going up, as the embedded engine sorts and as the server's indexes are made.
+    EXPECT_EQ(d.OrderUpNullsFirst("K.LastName, K.IDNum"), " ORDER BY K.LastName NULLS FIRST, K.IDNum NULLS FIRST");
 }
 
 } // namespace
