@@ -943,12 +943,18 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
     try {
         // A statement that fails undoes itself only: the transaction and the other cursors go on.
         simple("SAVEPOINT medicare_statement");
+        // A list joins its rows on codes of the case-insensitive collation, whose hashing costs the server far
+        // more than its planner counts (the Out-Patient list's 10,000 visits joined by hashing 66,000
+        // patients' numbers took eight times as long as walking the index): the list's plan has no hash join.
+        simple("SET LOCAL enable_hashjoin = off");
         try {
             exec(declare, params, sql, false);
         } catch (const std::logic_error&) {
             simple("ROLLBACK TO SAVEPOINT medicare_statement");
+            simple("SET LOCAL enable_hashjoin = off");
             exec(declare, params, sql, true);
         }
+        simple("RESET enable_hashjoin");
         simple("RELEASE SAVEPOINT medicare_statement");
         ResultPtr described(PQdescribePortal(conn_, portal->name_.c_str()));
         if (!described || PQresultStatus(described.get()) != PGRES_COMMAND_OK) {

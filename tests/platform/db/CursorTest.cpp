@@ -287,6 +287,22 @@ TEST_P(CursorOnServer, AListWhoseConnectionIsClosedEndsWithAnError) {
     EXPECT_EQ(cursor.RowsRead(), 10u);
 }
 
+// A list's plan joins without hashing, and only the list's: the statements after it, in its transaction or
+// in the save around it, are planned as the server plans them.
+TEST_P(CursorOnServer, AListsPlanLeavesTheOtherStatementsPlansAlone) {
+    auto hashing = [&] { return c->engine().Query("SELECT current_setting('enable_hashjoin')").Fields(0).Text(); };
+    auto cursor = c->OpenCursor("Test_PeopleFrom 0");
+    EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
+    EXPECT_EQ(hashing(), "on");
+    cursor.ReadAll();
+    c->BeginTrans();
+    auto inSave = c->OpenCursor("Test_PeopleFrom 0");
+    EXPECT_EQ(inSave.Read(10).RecordCount(), 10);
+    EXPECT_EQ(hashing(), "on");
+    inSave.ReadAll();
+    c->CommitTrans();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, CursorTest, dbtest::Backends(), dbtest::BackendName);
 INSTANTIATE_TEST_SUITE_P(Backends, CursorOnServer, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
 
