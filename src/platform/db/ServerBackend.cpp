@@ -887,7 +887,9 @@ void ServerBackend::BeginSave() {
 
 void ServerBackend::BeginRead() {
     reading_ = false;
-    begin("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    // Not READ ONLY: a read may gather its rows into a temporary table of its own, as on the embedded engine;
+    // the snapshot is the same.
+    begin("BEGIN ISOLATION LEVEL REPEATABLE READ");
     reading_ = true;
 }
 

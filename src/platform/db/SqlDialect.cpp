@@ -10,13 +10,6 @@ namespace db {
 
 namespace {
 
-std::string sqlDialectCat(std::initializer_list<std::string_view> parts) {
-    std::string out;
-    for (auto p : parts)
-        out += p;
-    return out;
-}
-
 // A file-name pattern as an anchored regular expression, quoted as an SQL literal.
 std::string sqlDialectGlobRegex(std::string_view glob) {
     std::string re = "^";
@@ -55,57 +48,57 @@ const SqlDialect& SqlDialect::PostgreSql() {
 }
 
 std::string SqlDialect::DateText(std::string_view date) const {
-    return server() ? sqlDialectCat({"to_char(", date, ", 'MM/DD/YYYY')"})
-                    : sqlDialectCat({"strftime('%m/%d/%Y', ", date, ")"});
+    return server() ? rt::Joined({"to_char(", date, ", 'MM/DD/YYYY')"})
+                    : rt::Joined({"strftime('%m/%d/%Y', ", date, ")"});
 }
 
 std::string SqlDialect::Year(std::string_view date) const {
-    return server() ? sqlDialectCat({"CAST(EXTRACT(YEAR FROM ", date, ") AS INTEGER)"})
-                    : sqlDialectCat({"CAST(strftime('%Y', ", date, ") AS INTEGER)"});
+    return server() ? rt::Joined({"CAST(EXTRACT(YEAR FROM ", date, ") AS INTEGER)"})
+                    : rt::Joined({"CAST(strftime('%Y', ", date, ") AS INTEGER)"});
 }
 
 std::string SqlDialect::MonthDay(std::string_view date) const {
-    return server() ? sqlDialectCat({"to_char(", date, ", 'MM-DD')"})
-                    : sqlDialectCat({"strftime('%m-%d', ", date, ")"});
+    return server() ? rt::Joined({"to_char(", date, ", 'MM-DD')"})
+                    : rt::Joined({"strftime('%m-%d', ", date, ")"});
 }
 
 std::string SqlDialect::ClockText(std::string_view date) const {
-    if (server()) return sqlDialectCat({"to_char(", date, ", 'HH12:MI AM')"});
-    return sqlDialectCat(
+    if (server()) return rt::Joined({"to_char(", date, ", 'HH12:MI AM')"});
+    return rt::Joined(
         {"CASE WHEN ", date, " IS NULL THEN NULL ELSE printf('%02d:%s %s', ((CAST(strftime('%H', ", date,
          ") AS INTEGER) + 11) % 12) + 1, strftime('%M', ", date, "), CASE WHEN CAST(strftime('%H', ", date,
          ") AS INTEGER) < 12 THEN 'AM' ELSE 'PM' END) END"});
 }
 
 std::string SqlDialect::DateValue(std::string_view date) const {
-    return server() ? sqlDialectCat({"CAST(", date, " AS timestamp)"}) : std::string(date);
+    return server() ? rt::Joined({"CAST(", date, " AS timestamp)"}) : std::string(date);
 }
 
 std::string SqlDialect::Day(std::string_view date) const {
-    return server() ? sqlDialectCat({"CAST(", date, " AS date)"}) : sqlDialectCat({"date(", date, ")"});
+    return server() ? rt::Joined({"CAST(", date, " AS date)"}) : rt::Joined({"date(", date, ")"});
 }
 
 std::string SqlDialect::NextDay(std::string_view date) const {
-    return server() ? sqlDialectCat({"(CAST(", date, " AS timestamp) + INTERVAL '1 day')"})
-                    : sqlDialectCat({"datetime(", date, ", '+1 day')"});
+    return server() ? rt::Joined({"(CAST(", date, " AS timestamp) + INTERVAL '1 day')"})
+                    : rt::Joined({"datetime(", date, ", '+1 day')"});
 }
 
 std::string SqlDialect::WholeDays(std::string_view from, std::string_view to) const {
-    if (server()) return sqlDialectCat({"(CAST(", to, " AS date) - CAST(", from, " AS date))"});
-    return sqlDialectCat(
+    if (server()) return rt::Joined({"(CAST(", to, " AS date) - CAST(", from, " AS date))"});
+    return rt::Joined(
         {"CAST(julianday(substr(", to, ", 1, 10)) - julianday(substr(", from, ", 1, 10)) AS INTEGER)"});
 }
 
 std::string SqlDialect::Days(std::string_view from, std::string_view to) const {
     if (server())
-        return sqlDialectCat(
+        return rt::Joined(
             {"(EXTRACT(EPOCH FROM (CAST(", to, " AS timestamp) - CAST(", from, " AS timestamp))) / 86400)"});
-    return sqlDialectCat({"(julianday(", to, ") - julianday(", from, "))"});
+    return rt::Joined({"(julianday(", to, ") - julianday(", from, "))"});
 }
 
 std::string SqlDialect::DayText(std::string_view date) const {
-    return server() ? sqlDialectCat({"CAST(", date, " AS date)"})
-                    : sqlDialectCat({"substr(", date, ", 1, 10)"});
+    return server() ? rt::Joined({"CAST(", date, " AS date)"})
+                    : rt::Joined({"substr(", date, ", 1, 10)"});
 }
 
 std::string SqlDialect::SameDay(std::string_view a, std::string_view b) const {
@@ -133,35 +126,35 @@ std::string SqlDialect::LocalToday() const {
 
 std::string SqlDialect::Fixed2(std::string_view number) const {
     // The embedded engine's printf reads null as 0.
-    return server() ? sqlDialectCat(
+    return server() ? rt::Joined(
                           {"to_char(coalesce(CAST(", number, " AS numeric), 0), 'FM9999999999999990.00')"})
-                    : sqlDialectCat({"printf('%.2f', ", number, ")"});
+                    : rt::Joined({"printf('%.2f', ", number, ")"});
 }
 
 std::string SqlDialect::Round(std::string_view number, int places) const {
     const std::string p = std::to_string(places);
     return server()
-               ? sqlDialectCat({"CAST(round(CAST(", number, " AS numeric), ", p, ") AS double precision)"})
-               : sqlDialectCat({"round(", number, ", ", p, ")"});
+               ? rt::Joined({"CAST(round(CAST(", number, " AS numeric), ", p, ") AS double precision)"})
+               : rt::Joined({"round(", number, ", ", p, ")"});
 }
 
 std::string SqlDialect::Greatest(std::string_view a, std::string_view b) const {
-    return server() ? sqlDialectCat({"greatest(", a, ", ", b, ")"})
-                    : sqlDialectCat({"max(", a, ", ", b, ")"});
+    return server() ? rt::Joined({"greatest(", a, ", ", b, ")"})
+                    : rt::Joined({"max(", a, ", ", b, ")"});
 }
 
 std::string SqlDialect::LeadingInteger(std::string_view text) const {
-    if (!server()) return sqlDialectCat({"CAST(", text, " AS INTEGER)"});
+    if (!server()) return rt::Joined({"CAST(", text, " AS INTEGER)"});
     // A column's text keeps its collation through the cast, and the server's regular expressions take no
     // case-insensitive one: the digits are read byte by byte.
-    return sqlDialectCat({"CASE WHEN CAST(", text,
+    return rt::Joined({"CASE WHEN CAST(", text,
                           " AS text) IS NULL THEN NULL ELSE CAST(coalesce(substring(CAST(", text,
                           " AS text) COLLATE \"C\" from '^\\s*([-+]?[0-9]+)'), '0') AS bigint) END"});
 }
 
 std::string SqlDialect::WholeOrZero(std::string_view column) const {
-    if (server()) return sqlDialectCat({"coalesce(CAST(", column, " AS bigint), 0)"});
-    return sqlDialectCat(
+    if (server()) return rt::Joined({"coalesce(CAST(", column, " AS bigint), 0)"});
+    return rt::Joined(
         {"CAST(CASE WHEN trim(coalesce(", column, ", '')) = '' THEN 0 ELSE ", column, " END AS INTEGER)"});
 }
 
@@ -171,38 +164,38 @@ std::string SqlDialect::CaseInsensitive() const {
 
 std::string SqlDialect::Like(std::string_view value, std::string_view pattern, bool negated,
                              std::string_view escape) const {
-    const std::string esc = escape.empty() ? std::string() : sqlDialectCat({" ESCAPE ", escape});
-    if (!server()) return sqlDialectCat({value, negated ? " NOT LIKE " : " LIKE ", pattern, esc});
+    const std::string esc = escape.empty() ? std::string() : rt::Joined({" ESCAPE ", escape});
+    if (!server()) return rt::Joined({value, negated ? " NOT LIKE " : " LIKE ", pattern, esc});
     // The server cannot LIKE under the case-insensitive collation: both sides upper-cased by it and matched
     // byte for byte, as the translator's statements match (the value as a blank-padded text, whose trailing
     // blanks do not count); no escape character but the one asked for.
-    return sqlDialectCat({"(upper(CAST((", value, ") AS bpchar) COLLATE sqlsrv) COLLATE \"C\"",
+    return rt::Joined({"(upper(CAST((", value, ") AS bpchar) COLLATE sqlsrv) COLLATE \"C\"",
                           negated ? " NOT LIKE " : " LIKE ", "upper(CAST((", pattern,
                           ") AS text) COLLATE sqlsrv) COLLATE \"C\"",
                           escape.empty() ? std::string(" ESCAPE ''") : esc, ")"});
 }
 
 std::string SqlDialect::Replace(std::string_view text, std::string_view find, std::string_view with) const {
-    if (server()) return sqlDialectCat({"replace(CAST((", text, ") AS text) COLLATE \"C\", ", find, ", ", with, ")"});
-    return sqlDialectCat({"replace(", text, ", ", find, ", ", with, ")"});
+    if (server()) return rt::Joined({"replace(CAST((", text, ") AS text) COLLATE \"C\", ", find, ", ", with, ")"});
+    return rt::Joined({"replace(", text, ", ", find, ", ", with, ")"});
 }
 
 std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, bool negated) const {
     if (server())
-        return sqlDialectCat(
+        return rt::Joined(
             {"(", value, ") COLLATE \"C\" ", negated ? "!~ " : "~ ", sqlDialectGlobRegex(pattern)});
     std::string quoted = "'";
     for (char c : pattern)
         quoted += c == '\'' ? std::string("''") : std::string(1, c);
     quoted += "'";
-    return sqlDialectCat({value, negated ? " NOT GLOB " : " GLOB ", quoted});
+    return rt::Joined({value, negated ? " NOT GLOB " : " GLOB ", quoted});
 }
 
 std::string SqlDialect::Position(std::string_view text, std::string_view needle) const {
     // Byte for byte, as the embedded engine's instr (a column's case-insensitive collation takes no search).
-    return server() ? sqlDialectCat({"strpos(CAST(", text, " AS text) COLLATE \"C\", CAST(", needle,
+    return server() ? rt::Joined({"strpos(CAST(", text, " AS text) COLLATE \"C\", CAST(", needle,
                                      " AS text) COLLATE \"C\")"})
-                    : sqlDialectCat({"instr(", text, ", ", needle, ")"});
+                    : rt::Joined({"instr(", text, ", ", needle, ")"});
 }
 
 std::string SqlDialect::Chr(int code) const {
@@ -211,50 +204,50 @@ std::string SqlDialect::Chr(int code) const {
 
 std::string SqlDialect::PadRight(std::string_view text, int width) const {
     const std::string w = std::to_string(width);
-    return server() ? sqlDialectCat({"rpad(coalesce(CAST(", text, " AS text), ''), ", w, ")"})
-                    : sqlDialectCat({"printf('%-", w, ".", w, "s', ", text, ")"});
+    return server() ? rt::Joined({"rpad(coalesce(CAST(", text, " AS text), ''), ", w, ")"})
+                    : rt::Joined({"printf('%-", w, ".", w, "s', ", text, ")"});
 }
 
 std::string SqlDialect::PadLeft(std::string_view text, int width) const {
     const std::string w = std::to_string(width);
-    if (!server()) return sqlDialectCat({"printf('%", w, "s', ", text, ")"});
-    const std::string t = sqlDialectCat({"coalesce(CAST(", text, " AS text), '')"});
-    return sqlDialectCat({"lpad(", t, ", greatest(", w, ", length(", t, ")))"});
+    if (!server()) return rt::Joined({"printf('%", w, "s', ", text, ")"});
+    const std::string t = rt::Joined({"coalesce(CAST(", text, " AS text), '')"});
+    return rt::Joined({"lpad(", t, ", greatest(", w, ", length(", t, ")))"});
 }
 
 std::string SqlDialect::JsonRows(std::string_view json, std::string_view alias) const {
     if (server())
-        return sqlDialectCat(
+        return rt::Joined(
             {"jsonb_array_elements(CAST(", json, " AS jsonb)) WITH ORDINALITY AS ", alias, "(value, key)"});
-    return sqlDialectCat({"json_each(", json, ") ", alias});
+    return rt::Joined({"json_each(", json, ") ", alias});
 }
 
 std::string SqlDialect::JsonRowNumber(std::string_view alias) const {
-    return server() ? sqlDialectCat({"CAST(", alias, ".key - 1 AS INTEGER)"})
-                    : sqlDialectCat({"CAST(", alias, ".key AS INTEGER)"});
+    return server() ? rt::Joined({"CAST(", alias, ".key - 1 AS INTEGER)"})
+                    : rt::Joined({"CAST(", alias, ".key AS INTEGER)"});
 }
 
 std::string SqlDialect::JsonItem(std::string_view alias, int index) const {
     const std::string i = std::to_string(index);
-    return server() ? sqlDialectCat({"(", alias, ".value ->> ", i, ")"})
-                    : sqlDialectCat({"json_extract(", alias, ".value, '$[", i, "]')"});
+    return server() ? rt::Joined({"(", alias, ".value ->> ", i, ")"})
+                    : rt::Joined({"json_extract(", alias, ".value, '$[", i, "]')"});
 }
 
 std::string SqlDialect::RowId(std::string_view alias) const {
-    return alias.empty() ? std::string("rowid") : sqlDialectCat({alias, ".rowid"});
+    return alias.empty() ? std::string("rowid") : rt::Joined({alias, ".rowid"});
 }
 
 std::string SqlDialect::TableExists(std::string_view name) const {
     if (server())
-        return sqlDialectCat({"SELECT 1 FROM information_schema.tables WHERE table_schema = 'medicare' AND "
+        return rt::Joined({"SELECT 1 FROM information_schema.tables WHERE table_schema = 'medicare' AND "
                               "lower(table_name) = lower(",
                               name, ")"});
-    return sqlDialectCat(
+    return rt::Joined(
         {"SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ", name, " COLLATE NOCASE"});
 }
 
 std::string SqlDialect::IndexHint(std::string_view index) const {
-    return server() ? std::string() : sqlDialectCat({" INDEXED BY ", index});
+    return server() ? std::string() : rt::Joined({" INDEXED BY ", index});
 }
 
 std::string SqlDialect::OrderedJoin() const {
@@ -262,7 +255,7 @@ std::string SqlDialect::OrderedJoin() const {
 }
 
 std::string SqlDialect::OrderUpNullsFirst(std::string_view columns) const {
-    if (!server()) return sqlDialectCat({" ORDER BY ", columns});
+    if (!server()) return rt::Joined({" ORDER BY ", columns});
     std::string out = " ORDER BY ";
     std::size_t from = 0;
     for (;;) {
@@ -278,11 +271,11 @@ std::string SqlDialect::OrderUpNullsFirst(std::string_view columns) const {
 
 std::string SqlDialect::ColumnExists(std::string_view table, std::string_view column) const {
     if (server())
-        return sqlDialectCat(
+        return rt::Joined(
             {"EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'medicare' "
              "AND lower(table_name) = lower('",
              table, "') AND lower(column_name) = lower('", column, "'))"});
-    return sqlDialectCat(
+    return rt::Joined(
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
 }
 
@@ -315,11 +308,11 @@ SqlDialectServerTrigger sqlDialectServerTrigger(std::string_view name, std::stri
 std::string SqlDialect::Trigger(std::string_view name, std::string_view event, std::string_view table,
                                 std::string_view body) const {
     if (!server())
-        return sqlDialectCat({"CREATE TEMP TRIGGER IF NOT EXISTS ", name, " AFTER ", event, " ON ", table, " BEGIN ",
+        return rt::Joined({"CREATE TEMP TRIGGER IF NOT EXISTS ", name, " AFTER ", event, " ON ", table, " BEGIN ",
                               body, " END; "});
     // The names the body leaves unqualified are found as the program's sessions find them, whoever writes.
     const auto t = sqlDialectServerTrigger(name, event, table, body);
-    return sqlDialectCat({"CREATE OR REPLACE FUNCTION medicare.", name,
+    return rt::Joined({"CREATE OR REPLACE FUNCTION medicare.", name,
                           "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ ",
                           t.mark, " BEGIN ", t.body, "RETURN NULL; END $medicare_trigger$; CREATE OR REPLACE TRIGGER ",
                           name, " AFTER ", event, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION medicare.", name,
@@ -330,10 +323,10 @@ std::string SqlDialect::TriggerInPlace(std::string_view name, std::string_view e
                                        std::string_view body) const {
     const std::string lowered = rt::LCase(name);
     if (!server())
-        return sqlDialectCat({"SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND name = '", lowered,
+        return rt::Joined({"SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND name = '", lowered,
                               "' COLLATE NOCASE"});
     const auto t = sqlDialectServerTrigger(name, event, table, body);
-    return sqlDialectCat({"SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid "
+    return rt::Joined({"SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid "
                           "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'medicare' AND "
                           "t.tgname = '",
                           lowered, "' AND p.proname = '", lowered, "' AND strpos(p.prosrc, '", t.mark, "') > 0"});

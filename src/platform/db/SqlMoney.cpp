@@ -1,21 +1,13 @@
 #include "platform/db/SqlMoney.h"
 
+#include "platform/runtime/Text.h"
+
 namespace db {
-
-namespace {
-
-std::string sqlMoneyCat(std::initializer_list<std::string_view> parts) {
-    std::string s;
-    for (auto p : parts) s += p;
-    return s;
-}
-
-} // namespace
 
 SqlMoney SqlMoney::Stored(std::string_view amount) {
     // As a NUMERIC first: the server rounds its decimals halves away from zero (a float's halves to even),
     // as the embedded engine rounds its floats.
-    return SqlMoney(sqlMoneyCat({"CAST(round(CAST(coalesce(", amount, ", 0) AS NUMERIC) * 10000) AS BIGINT)"}));
+    return SqlMoney(rt::Joined({"CAST(round(CAST(coalesce(", amount, ", 0) AS NUMERIC) * 10000) AS BIGINT)"}));
 }
 
 SqlMoney SqlMoney::Units(std::string_view units) {
@@ -23,33 +15,33 @@ SqlMoney SqlMoney::Units(std::string_view units) {
 }
 
 std::string SqlMoney::AmountSql() const {
-    return sqlMoneyCat({"CAST(", units_, " / 10000.0 AS NUMERIC(19,4))"});
+    return rt::Joined({"CAST(", units_, " / 10000.0 AS NUMERIC(19,4))"});
 }
 
 SqlMoney operator+(const SqlMoney& a, const SqlMoney& b) {
-    return SqlMoney(sqlMoneyCat({"(", a.units_, " + ", b.units_, ")"}));
+    return SqlMoney(rt::Joined({"(", a.units_, " + ", b.units_, ")"}));
 }
 
 SqlMoney operator-(const SqlMoney& a, const SqlMoney& b) {
-    return SqlMoney(sqlMoneyCat({"(", a.units_, " - ", b.units_, ")"}));
+    return SqlMoney(rt::Joined({"(", a.units_, " - ", b.units_, ")"}));
 }
 
 SqlMoney operator-(const SqlMoney& a) {
-    return SqlMoney(sqlMoneyCat({"(0 - ", a.units_, ")"}));
+    return SqlMoney(rt::Joined({"(0 - ", a.units_, ")"}));
 }
 
 SqlMoney NotBelowZero(const SqlMoney& m) {
-    return SqlMoney::Units(sqlMoneyCat({"CASE WHEN ", m.UnitsSql(), " < 0 THEN 0 ELSE ", m.UnitsSql(), " END"}));
+    return SqlMoney::Units(rt::Joined({"CASE WHEN ", m.UnitsSql(), " < 0 THEN 0 ELSE ", m.UnitsSql(), " END"}));
 }
 
 SqlMoney Centavos(const SqlMoney& m) {
     // Whole numbers divide toward zero on both engines: a half centavo moves away from zero first.
-    return SqlMoney::Units(sqlMoneyCat({"((", m.UnitsSql(), " + CASE WHEN ", m.UnitsSql(),
+    return SqlMoney::Units(rt::Joined({"((", m.UnitsSql(), " + CASE WHEN ", m.UnitsSql(),
                                         " < 0 THEN -50 ELSE 50 END) / 100 * 100)"}));
 }
 
 std::string BySign(const SqlMoney& m, std::string_view positive, std::string_view zero, std::string_view negative) {
-    return sqlMoneyCat({"CASE WHEN ", m.UnitsSql(), " > 0 THEN ", positive, " WHEN ", m.UnitsSql(), " < 0 THEN ",
+    return rt::Joined({"CASE WHEN ", m.UnitsSql(), " > 0 THEN ", positive, " WHEN ", m.UnitsSql(), " < 0 THEN ",
                         negative, " ELSE ", zero, " END"});
 }
 

@@ -112,6 +112,17 @@ std::string Space(std::size_t n) {
     return std::string(n, ' ');
 }
 
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (auto p : parts)
+        size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (auto p : parts)
+        out += p;
+    return out;
+}
+
 std::string ToCp1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -2,6 +2,7 @@
 // Text routines with the original runtime's rules, over UTF-8 text: positions and lengths count characters,
 // not bytes. Trimming removes blanks only (not tabs or line breaks).
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,9 @@ std::size_t InStr(std::size_t start, std::string_view s, std::string_view find);
 
 // n blanks.
 std::string Space(std::size_t n);
+
+// The parts one after the other, in one allocation: statements built from many pieces.
+std::string Joined(std::initializer_list<std::string_view> parts);
 
 // UTF-8 to the single-byte Windows-1252 code page; characters it lacks (and broken UTF-8) become '?'.
 std::string ToCp1252(std::string_view utf8);

@@ -307,9 +307,6 @@ TEST_P(TempTables, IdentityInsideASaveAndAfterItsRollback) {
 
 // A read that sees the databases as they were when it began may gather rows into a table of its own.
 TEST_P(TempTables, AReadMayGatherRowsIntoATemporaryTable) {
-    if (OnServer())
-        GTEST_SKIP() << "the server's read transaction is READ ONLY, in which the server makes no table, not even "
-                        "a temporary one";
     c_->BeginRead();
     c_->Execute("SELECT Name, Visits INTO #p FROM tbPeople WHERE Visits > 1");
     EXPECT_EQ(Rows(*c_, "SELECT sum(Visits) FROM #p"), (std::vector<TempRow>{{"5"}}));

@@ -76,6 +76,13 @@ TEST(Text, ReplaceAndInStr) {
     EXPECT_EQ(rt::Space(3), "   ");
 }
 
+TEST(Text, JoinedKeepsEveryPartInOrder) {
+    EXPECT_EQ(rt::Joined({}), "");
+    EXPECT_EQ(rt::Joined({"CAST(", "", "x", " AS INTEGER)"}), "CAST(x AS INTEGER)");
+    const std::string big(300, 'a');
+    EXPECT_EQ(rt::Joined({big, "Ñ", big}), big + "Ñ" + big);
+}
+
 TEST(Text, Cp1252RoundTrip) {
     struct Case {
         const char* utf8;
