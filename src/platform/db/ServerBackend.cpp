@@ -261,6 +261,28 @@ bool startsWithWord(std::string_view text, std::string_view word) {
     return i + word.size() == text.size() || !isNameChar(static_cast<unsigned char>(text[i + word.size()]));
 }
 
+// A statement of the program that would write to the databases inside a read (none does).
+constexpr const char* ReadWritesNothingMessage = "A read writes nothing: the databases are written by a save.";
+
+// Whether a write touches only the session's temporary tables (made by CREATE TEMP TABLE, named pg_temp.),
+// judged by its first words: the only writes a read may make.
+bool writesOnlyTemporaryTables(std::string_view text) {
+    std::string words;
+    for (char ch : text.substr(0, 200)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isspace(c)) {
+            if (!words.empty() && words.back() != ' ') words += ' ';
+        } else {
+            words += static_cast<char>(std::tolower(c));
+        }
+    }
+    for (const char* start : {"create temp table ", "create temporary table ", "insert into pg_temp.",
+                              "update pg_temp.", "delete from pg_temp.", "drop table pg_temp.",
+                              "drop table if exists pg_temp.", "truncate pg_temp.", "truncate table pg_temp."})
+        if (words.starts_with(start)) return true;
+    return false;
+}
+
 void classify(ServerStatement& st) {
     for (const char* w : {"begin", "commit", "end", "rollback", "savepoint", "release", "set", "reset", "start",
                           "abort"})
@@ -786,6 +808,9 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             throw Error("The save's transaction was undone by the database.", std::string(sql));
         }
         const bool inTransaction = InTransaction();
+        // A read writes nothing but tables of its own: the databases are written by a save, under its lock.
+        if (reading_ && inTransaction && !st.reads && !st.control && !writesOnlyTemporaryTables(st.sql))
+            throw Error(ReadWritesNothingMessage, std::string(sql));
         if (st.control && (startsWithWord(st.sql, "begin") || startsWithWord(st.sql, "start"))) reading_ = false;
         bool begun = false; // something of the statement reached the server
         auto runOnce = [&] {
@@ -947,16 +972,21 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
         simple("SAVEPOINT medicare_statement");
         // A list joins its rows on codes of the case-insensitive collation, whose hashing costs the server far
         // more than its planner counts (the Out-Patient list's 10,000 visits joined by hashing 66,000
-        // patients' numbers took eight times as long as walking the index): the list's plan has no hash join.
-        simple("SET LOCAL enable_hashjoin = off");
+        // patients' numbers took eight times as long as walking the index): the list's plan hashes nothing.
+        // No hash join; and planned as for little memory, a column's EXISTS is looked up row by row as the
+        // rows are read rather than by first hashing the whole table it looks in (the In-Patient list's
+        // mark of a Claim Form 1 hashed 80,000 admission numbers before its first row). The memory the
+        // rows are then read with is the server's own again.
+        static constexpr const char* listPlan = "SET LOCAL enable_hashjoin = off; SET LOCAL work_mem = '64kB'";
+        simple(listPlan);
         try {
             exec(declare, params, sql, false);
         } catch (const std::logic_error&) {
             simple("ROLLBACK TO SAVEPOINT medicare_statement");
-            simple("SET LOCAL enable_hashjoin = off");
+            simple(listPlan);
             exec(declare, params, sql, true);
         }
-        simple("RESET enable_hashjoin");
+        simple("RESET enable_hashjoin; RESET work_mem");
         simple("RELEASE SAVEPOINT medicare_statement");
         ResultPtr described(PQdescribePortal(conn_, portal->name_.c_str()));
         if (!described || PQresultStatus(described.get()) != PGRES_COMMAND_OK) {

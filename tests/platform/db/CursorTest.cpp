@@ -290,17 +290,46 @@ TEST_P(CursorOnServer, AListWhoseConnectionIsClosedEndsWithAnError) {
 // A list's plan joins without hashing, and only the list's: the statements after it, in its transaction or
 // in the save around it, are planned as the server plans them.
 TEST_P(CursorOnServer, AListsPlanLeavesTheOtherStatementsPlansAlone) {
-    auto hashing = [&] { return c->engine().Query("SELECT current_setting('enable_hashjoin')").Fields(0).Text(); };
+    auto setting = [&](const std::string& name) {
+        return c->engine().Query("SELECT current_setting('" + name + "')").Fields(0).Text();
+    };
+    const std::string memory = setting("work_mem");
     auto cursor = c->OpenCursor("Test_PeopleFrom 0");
     EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
-    EXPECT_EQ(hashing(), "on");
+    EXPECT_EQ(setting("enable_hashjoin"), "on");
+    EXPECT_EQ(setting("work_mem"), memory);
     cursor.ReadAll();
     c->BeginTrans();
     auto inSave = c->OpenCursor("Test_PeopleFrom 0");
     EXPECT_EQ(inSave.Read(10).RecordCount(), 10);
-    EXPECT_EQ(hashing(), "on");
+    EXPECT_EQ(setting("enable_hashjoin"), "on");
+    EXPECT_EQ(setting("work_mem"), memory);
     inSave.ReadAll();
     c->CommitTrans();
+}
+
+// A list with a column that looks for its row in another table (a mark of whether a form exists) reads that
+// table only as far as the list is read: its first page does not first read the whole table it looks in.
+TEST_P(CursorOnServer, AListsLookUpOfEachRowReadsOnlyTheRowsShown) {
+    constexpr int kMore = 5000;
+    std::string sql = "INSERT INTO tbPeople (Name, Visits) VALUES ";
+    for (int i = 0; i < kMore; ++i)
+        sql += std::string(i ? ", " : "") + "('Q" + std::to_string(10000 + i) + "', " + std::to_string(i) + ")";
+    c->engine().Exec(sql);
+    c->engine().Exec("ANALYZE");
+    auto cursor = c->OpenCursor("SELECT P.Name, CASE WHEN EXISTS (SELECT 1 FROM tbPeople Q WHERE Q.Name = P.Name) "
+                                "THEN 1 ELSE 0 END AS Known FROM tbPeople P");
+    auto page = cursor.Read(10);
+    ASSERT_EQ(page.RecordCount(), 10);
+    EXPECT_EQ(page.Fields(1).ToDouble(), 1);
+    // What this transaction has read of the table so far, by its rows and through its key.
+    const double read = c->engine()
+                            .Query("SELECT pg_stat_get_xact_tuples_returned(to_regclass('medicare.tbpeople')) + "
+                                   "pg_stat_get_xact_tuples_returned(to_regclass('medicare.tbpeople_pkey'))")
+                            .Fields(0)
+                            .ToDouble();
+    EXPECT_LT(read, 1000) << "the first page read " << read << " rows of a table of " << kPeople + kMore;
+    EXPECT_EQ(cursor.ReadAll().RecordCount(), kPeople + kMore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CursorTest, dbtest::Backends(), dbtest::BackendName);

@@ -272,4 +272,21 @@ TEST_P(ServerSaves, AReadSeesTheDatabaseAsItWasWhenItBegan) {
     EXPECT_EQ(Count(), 4);
 }
 
+// A read refuses to write to the databases even when nothing changed since it began, but writes the tables of
+// its own making: those are the session's, and no save is needed for them.
+TEST_P(ServerSaves, AReadWritesOnlyItsOwnTemporaryTables) {
+    c->BeginRead();
+    EXPECT_THROW(Add(*c, "ECHO"), db::Error);
+    EXPECT_THROW(c->engine().Exec("INSERT INTO billing.tbBill (IDNum, Amount) VALUES ('ECHO', 5)"), db::Error);
+    c->Execute("CREATE TABLE #seen (IDNum varchar(10))");
+    c->Execute("INSERT INTO #seen (IDNum) VALUES ('ECHO')");
+    c->Execute("UPDATE #seen SET IDNum = 'FOXTROT'");
+    EXPECT_EQ(c->Execute("SELECT IDNum FROM #seen").Fields(0).Text(), "FOXTROT");
+    c->Execute("DELETE FROM #seen");
+    c->Execute("DROP TABLE #seen");
+    c->CommitTrans();
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(c->engine().Query("SELECT count(*) FROM billing.tbBill").Fields(0).ToDouble(), 0);
+}
+
 } // namespace

@@ -222,3 +222,10 @@ CREATE TABLE IF NOT EXISTS tbPatientCF4 (
     UserID           TEXT COLLATE SQLSRV,
     DateUpdated      DATETIME
 );
+
+-- step 118
+-- The In-Patient list: the patients walked in name order, each one's admissions not yet discharged found in
+-- a small index of those alone, so that the list's first page is a short walk rather than a sort of every
+-- open admission by name.
+CREATE INDEX IF NOT EXISTS ix_tbMaster_Names ON tbMaster (LastName, FirstName, HospNum, MiddleName);
+CREATE INDEX IF NOT EXISTS ix_tbPatient_Open ON tbPatient (HospNum, IDNum) WHERE DcrDate IS NULL;
