@@ -19,6 +19,7 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ServerProgram.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
 #include "transmittal/frmEClaimsProblems.h"
@@ -108,7 +109,7 @@ INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, 
 )SQL");
 }
 
-class EClaimsFile : public testsupport::WindowFixture<frmXML> {
+class EClaimsFileFixture : public testsupport::WindowFixture<frmXML> {
 protected:
     void SetUp() override {
         testsupport::WindowFixture<frmXML>::SetUp();
@@ -145,7 +146,10 @@ protected:
     fs::path folder;
 };
 
-TEST_F(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
+// The file on the embedded demo and on a database server holding it.
+class EClaimsFile : public testsupport::OnBothBackends<EClaimsFileFixture> {};
+
+TEST_P(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
     auto d = Build();
     ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
     EXPECT_EQ(d.claims, 4);
@@ -266,7 +270,7 @@ struct Fault {
     std::vector<std::string> problems; // "claim|field|problem"
 };
 
-class EClaimsFault : public EClaimsFile, public ::testing::WithParamInterface<Fault> {};
+class EClaimsFault : public EClaimsFileFixture, public ::testing::WithParamInterface<Fault> {};
 
 // Each value the insurer would refuse is named with its claim and field, all at once, and nothing else is.
 TEST_P(EClaimsFault, IsListedWithItsClaimAndField) {
@@ -374,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A case rate written carries the amount of the case-rate table its claim is priced on: the schedule archived
 // on 14 February 2024 for an admission before that day, the current one after.
-TEST_F(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
+TEST_P(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
     testsupport::Seed(*conn, "UPDATE tbmedpackage_New_2_14_2024 SET Amount = 5800, PF = 1600 WHERE Code = 'A09'");
     testsupport::Seed(*conn, "UPDATE tbMedDoctors SET MedicarePF = 1600 WHERE IDNum = '24100002'");
     auto amountOf24100002 = [&](transmittal::EClaimsDocument& d) {
@@ -403,7 +407,7 @@ TEST_F(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
 }
 
 // A doctor's accreditation number kept as its twelve digits is written with the insurer's dashes.
-TEST_F(EClaimsFile, AnAccreditationKeptAsDigitsIsWrittenInTheInsurersForm) {
+TEST_P(EClaimsFile, AnAccreditationKeptAsDigitsIsWrittenInTheInsurersForm) {
     testsupport::Seed(*conn, "UPDATE build_file.tbcoDoctor SET PhilHealthNum = '110001234567' WHERE DoctorID = 'D001'");
     auto d = Build();
     ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
@@ -420,7 +424,7 @@ struct Variant {
     std::vector<std::string> refused; // "claim|field"; none: the file is written
 };
 
-class EClaimsVariant : public EClaimsFile, public ::testing::WithParamInterface<Variant> {};
+class EClaimsVariant : public EClaimsFileFixture, public ::testing::WithParamInterface<Variant> {};
 
 TEST_P(EClaimsVariant, IsWrittenAndValidOrRefusedByClaimAndField) {
     testsupport::Seed(*conn, GetParam().seed);
@@ -533,7 +537,7 @@ TEST(EClaimsNames, TheInsurersLettersWrittenForTheNamesAsKept) {
 }
 
 // The transmittal is found on its day whatever the time of day stored, midnight included; not on another.
-TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
+TEST_P(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-08 00:00:00' WHERE IDNum = '24100001'");
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-08 23:59:59.990' WHERE IDNum = '24100002'");
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-09 00:00:00' WHERE IDNum = '24100004'");
@@ -544,7 +548,7 @@ TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
 }
 
 // Who the patient is to the member, as the relationship is recorded: never guessed from a first letter.
-TEST_F(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
+TEST_P(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
     const std::pair<const char*, const char*> cases[] = {
         {"S", "S"}, {"WIFE", "S"}, {"HUSBAND", "S"}, {"SON", "C"}, {"DAUGHTER", "C"}, {"CHILD", "C"},
         {"MOTHER", "P"}, {"FATHER", "P"}, {"SISTER", ""}, {"COUSIN", ""}};
@@ -560,7 +564,7 @@ TEST_F(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
     }
 }
 
-TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
+TEST_P(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T2024-0099-MANILA' WHERE TransmittalNum = 'T2024-0099'");
     auto d = Build("T2024-0099-MANILA");
     EXPECT_EQ(Problems(d), (std::vector<std::string>{"|eTRANSMITTAL pHospitalTransmittalNo|\"240308T2024-0099-MANILA\" is "
@@ -569,7 +573,7 @@ TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
 
 // libxml2 does not check the children of the three models it calls not deterministic; the adjusted copy of
 // the definition does, so a file in the wrong order is caught.
-TEST_F(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition) {
+TEST_P(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition) {
     auto d = Build();
     ASSERT_TRUE(d.Clean());
     const std::string good = d.xml->Text();
@@ -596,7 +600,7 @@ TEST_F(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition)
     EXPECT_NE(Validate(badSex).find("(published definition)"), std::string::npos);
 }
 
-TEST_F(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered) {
+TEST_P(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered) {
     // 24100002: all covered. Its hospital charges above the benefit: not enough, though the doctors are.
     auto covered = [&] {
         auto d = Build();
@@ -614,7 +618,7 @@ TEST_F(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered
 }
 
 // A transmittal and a refiled transmittal of the same number on the same day are two files.
-TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
+TEST_P(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET RefiledNum = 'T2024-0099', RefiledDate = '2024-03-08 14:00:00', "
                              "TagRefiled = 1, TransmittalNum = 'T2024-0050', TransDate = '2024-02-01 00:00:00' "
                              "WHERE IDNum = '24100004'");
@@ -661,7 +665,7 @@ TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
 
 // Where fee-for-service and case-rate claims are numbered by separate counters, one number of a day is two
 // transmittals, told apart by the package: two lines of the list, two files.
-TEST_F(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmittalsOfOneNumber) {
+TEST_P(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmittalsOfOneNumber) {
     app::Shared().ClientName = "GRUX";
     frmXML& w = Window();
     w.MedicType = 0;
@@ -683,7 +687,7 @@ TEST_F(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmitta
 
 // The road: the main window's Transmittal Report, its "Generate &XML", the eClaims window's "GENERATE XML"
 // on a transmittal with faults: the list of problems, and no file.
-TEST_F(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
+TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET MemberNumber = '01-2345-1' WHERE IDNum = '24100001'");
     testsupport::Seed(*conn, "UPDATE patient_data.tbMaster SET Own_PHICMemberNumber = '01-2345-1' WHERE HospNum = '900001'");
     testsupport::Seed(*conn, "UPDATE tbMedConfinementInfo SET ReferralIHCPAccreCode = NULL WHERE idnum = '24100002'");
@@ -796,7 +800,7 @@ struct CaseTypeCase {
     int listed; // rows of the transmittal list with a number
 };
 
-class EClaimsFileByCaseType : public EClaimsFile, public ::testing::WithParamInterface<CaseTypeCase> {};
+class EClaimsFileByCaseType : public EClaimsFileFixture, public ::testing::WithParamInterface<CaseTypeCase> {};
 
 TEST_P(EClaimsFileByCaseType, ListsTheTransmittalsOfTheChosenCaseTypeGroup) {
     const CaseTypeCase& k = GetParam();
@@ -824,5 +828,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, EClaimsFileByCaseType,
                          [](const ::testing::TestParamInfo<CaseTypeCase>& i) {
                              return std::string(i.param.client) + "_" + std::to_string(i.param.position);
                          });
+
+INSTANTIATE_TEST_SUITE_P(Backends, EClaimsFile, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
