@@ -270,18 +270,18 @@ struct Fault {
     std::vector<std::string> problems; // "claim|field|problem"
 };
 
-class EClaimsFault : public EClaimsFileFixture, public ::testing::WithParamInterface<Fault> {};
+class EClaimsFault : public testsupport::CasesOnBothBackends<EClaimsFileFixture, Fault> {};
 
 // Each value the insurer would refuse is named with its claim and field, all at once, and nothing else is.
 TEST_P(EClaimsFault, IsListedWithItsClaimAndField) {
-    testsupport::Seed(*conn, GetParam().seed);
+    testsupport::Seed(*conn, Case().seed);
     auto d = Build();
-    EXPECT_EQ(Problems(d), GetParam().problems);
+    EXPECT_EQ(Problems(d), Case().problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, EClaimsFault,
-    ::testing::Values(
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
         Fault{"DeathWithoutItsTime", "DELETE FROM patient_data.tbMasterDeathCertificate",
               {"24100001|CF2 pExpiredDate|is empty; it is required when the patient died (disposition E)",
                "24100001|CF2 pExpiredTime|is empty; it is required when the patient died (disposition E)"}},
@@ -373,8 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CaseRateClaimedTwiceWithTheBenefitOfOnce",
               "UPDATE tbMedActual SET FirstMultiplier = 2 WHERE IDNum = 'P24100003'",
               {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2600.00 + 0.00 = 2600.00) are not what "
-               "the case rates claimed come to (5200.00)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+               "the case rates claimed come to (5200.00)"}})),
+    testsupport::RowOnBackendName<Fault>([](const Fault& f) { return std::string(f.name); }));
 
 // A case rate written carries the amount of the case-rate table its claim is priced on: the schedule archived
 // on 14 February 2024 for an admission before that day, the current one after.
@@ -424,16 +424,16 @@ struct Variant {
     std::vector<std::string> refused; // "claim|field"; none: the file is written
 };
 
-class EClaimsVariant : public EClaimsFileFixture, public ::testing::WithParamInterface<Variant> {};
+class EClaimsVariant : public testsupport::CasesOnBothBackends<EClaimsFileFixture, Variant> {};
 
 TEST_P(EClaimsVariant, IsWrittenAndValidOrRefusedByClaimAndField) {
-    testsupport::Seed(*conn, GetParam().seed);
+    testsupport::Seed(*conn, Case().seed);
     auto d = Build();
     std::vector<std::string> refused;
     for (const auto& p : d.problems)
         refused.push_back(p.claim + "|" + p.field);
-    EXPECT_EQ(refused, GetParam().refused) << ::testing::PrintToString(Problems(d));
-    if (GetParam().refused.empty()) {
+    EXPECT_EQ(refused, Case().refused) << ::testing::PrintToString(Problems(d));
+    if (Case().refused.empty()) {
         EXPECT_EQ(d.claims, 4);
         EXPECT_EQ(Validate(d.xml->Text()), "");
     }
@@ -441,7 +441,7 @@ TEST_P(EClaimsVariant, IsWrittenAndValidOrRefusedByClaimAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Awkward, EClaimsVariant,
-    ::testing::Values(
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
         Variant{"AsSeeded", "SELECT 1", {}},
         Variant{"NamesWithÑApostrophesHyphensPeriodsAndAccents",
                 "UPDATE tbMedMember SET LastName = 'DE LA PEÑA-O''HARA', FirstName = 'MA. JOSÉ SR.', "
@@ -499,13 +499,13 @@ INSTANTIATE_TEST_SUITE_P(
         Variant{"AnIcdCodeWithAFifthCharacter", "UPDATE tbMedDiagnosis SET ICDCode = 'C91.00' WHERE IDNum = '24100004'",
                 {}},
         Variant{"AnIcdCodeInSmallLetters", "UPDATE tbMedDiagnosis SET ICDCode = 'c91.0' WHERE IDNum = '24100004'",
-                {"24100004|ICDCODE pICDCode"}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+                {"24100004|ICDCODE pICDCode"}})),
+    testsupport::RowOnBackendName<Variant>([](const Variant& v) {
+        std::string n = v.name;
         n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
                 n.end());
         return n;
-    });
+    }));
 
 TEST(EClaimsNames, TheInsurersLettersWrittenForTheNamesAsKept) {
     const std::pair<const char*, const char*> cases[] = {
@@ -800,10 +800,10 @@ struct CaseTypeCase {
     int listed; // rows of the transmittal list with a number
 };
 
-class EClaimsFileByCaseType : public EClaimsFileFixture, public ::testing::WithParamInterface<CaseTypeCase> {};
+class EClaimsFileByCaseType : public testsupport::CasesOnBothBackends<EClaimsFileFixture, CaseTypeCase> {};
 
 TEST_P(EClaimsFileByCaseType, ListsTheTransmittalsOfTheChosenCaseTypeGroup) {
-    const CaseTypeCase& k = GetParam();
+    const CaseTypeCase& k = Case();
     testsupport::Seed(*conn, "INSERT INTO station.tbORMasterFile (IdNum, OperationDate) VALUES ('24100001', "
                              "'2024-03-02 00:00:00')");
     app::Shared().ClientName = k.client;
@@ -821,13 +821,15 @@ TEST_P(EClaimsFileByCaseType, ListsTheTransmittalsOfTheChosenCaseTypeGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, EClaimsFileByCaseType,
-                         ::testing::Values(CaseTypeCase{"GEBA", 0, 1}, CaseTypeCase{"GEBA", 1, 1},
-                                           CaseTypeCase{"JOZ", 1, 1}, CaseTypeCase{"GEBA", 2, 0},
-                                           // elsewhere the position is the member type's: type 2 has none
-                                           CaseTypeCase{"DEMO", 1, 0}, CaseTypeCase{"DEMO", 0, 1}),
-                         [](const ::testing::TestParamInfo<CaseTypeCase>& i) {
-                             return std::string(i.param.client) + "_" + std::to_string(i.param.position);
-                         });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(CaseTypeCase{"GEBA", 0, 1}, CaseTypeCase{"GEBA", 1, 1},
+                                                              CaseTypeCase{"JOZ", 1, 1}, CaseTypeCase{"GEBA", 2, 0},
+                                                              // elsewhere the position is the member type's: type 2
+                                                              // has none
+                                                              CaseTypeCase{"DEMO", 1, 0}, CaseTypeCase{"DEMO", 0, 1})),
+                         testsupport::RowOnBackendName<CaseTypeCase>([](const CaseTypeCase& k) {
+                             return std::string(k.client) + "_" + std::to_string(k.position);
+                         }));
 
 INSTANTIATE_TEST_SUITE_P(Backends, EClaimsFile, dbtest::Backends(), dbtest::BackendName);
 
