@@ -199,10 +199,10 @@ struct TypedClaimCase {
     bool taken;
 };
 
-class TypedClaim : public RoadsFixture, public ::testing::WithParamInterface<TypedClaimCase> {};
+class TypedClaim : public testsupport::CasesOnBothBackends<RoadsFixture, TypedClaimCase> {};
 
 TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
-    const TypedClaimCase& c = GetParam();
+    const TypedClaimCase& c = Case();
     app::Shared().ClientName = c.client;
     if (*c.seed) Seed(c.seed);
     Transmittal([&](frmTransmittalReport& w) {
@@ -222,7 +222,7 @@ TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedClaim,
-    ::testing::Values(
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
         TypedClaimCase{"FeeForServiceClaim", "DEMO", "", -1, "11000234", true},
         TypedClaimCase{"CaseRateClaimOnFeeForService", "DEMO",
                        "UPDATE tbMedActual SET PackageID = '105' WHERE IDNum = '11000234'", -1, "11000234",
@@ -230,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the box lists case types the claim's case-type group counts, not its member type: ORDINARY
         // (group 1) takes a claim without an operation whatever its member type, and not one with an operation.
         TypedClaimCase{"CaseTypeWithoutOperation", "JOZ", "", 0, "24000070", true},
-        TypedClaimCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        TypedClaimCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false})),
+    testsupport::RowOnBackendName<TypedClaimCase>([](const TypedClaimCase& c) { return std::string(c.name); }));
 
 // ---- The letter carries its transmittal's number -------------------------------------------------------------
 
