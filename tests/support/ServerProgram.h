@@ -29,6 +29,7 @@
 
 #include "platform/db/CopyToServer.h"
 #include "platform/db/DbFixture.h"
+#include "platform/db/Engine.h"
 #include "suite/CurrentUser.h"
 #include "support/DemoDatabase.h"
 #include "support/PgCluster.h"
@@ -94,6 +95,8 @@ protected:
             ASSERT_TRUE(user.SignIn(this->user_, this->password_))
                 << this->user_ << " could not sign in on the server";
             this->conn = user.SharedConnection();
+            // A sign-in that fell back to an embedded folder would pass every case without the server.
+            ASSERT_TRUE(this->conn->engine().OnServer()) << "the sign-in did not open the server";
             this->desk.Watch(this->conn);
         }
         Fixture::SetUp();
