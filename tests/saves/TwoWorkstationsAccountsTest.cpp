@@ -233,17 +233,21 @@ TwoWorkstationCase LetterFormatCase() {
 
 } // namespace accountsaves
 
-class TwoWorkstationsAccounts : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsAccounts : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsAccounts, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsAccounts,
-                         ::testing::Values(accountsaves::ReturnCase(), accountsaves::BatchDenialCase(),
-                                           accountsaves::CancellationCase(), accountsaves::BatchDeleteCase(),
-                                           accountsaves::LetterFormatCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(accountsaves::ReturnCase(), accountsaves::BatchDenialCase(),
+                                                              accountsaves::CancellationCase(),
+                                                              accountsaves::BatchDeleteCase(),
+                                                              accountsaves::LetterFormatCase())),
+                         testsupport::RowOnBackendName<TwoWorkstationCase>(
+                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving one record at will ------------------------------------------------------------
 

@@ -308,16 +308,19 @@ TwoWorkstationCase PickerCase() {
             }};
 }
 
-class TwoWorkstationsTransmittal : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsTransmittal : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsTransmittal, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsTransmittal,
-                         ::testing::Values(GenerateCase(), ReceivedByBatchCase(), TBDotsCase(), TakeOffCase(),
-                                           BatchNumberCase(), PickerCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(GenerateCase(), ReceivedByBatchCase(), TBDotsCase(),
+                                                              TakeOffCase(), BatchNumberCase(), PickerCase())),
+                         testsupport::RowOnBackendName<TwoWorkstationCase>(
+                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving one claim's received date at will ----------------------------------------------
 
