@@ -316,7 +316,7 @@ TEST_P(ClaimForm3CommandsRoad, TheClaimIsTheSelectedRowOfTheTabInView) {
     }
 }
 
-} // namespace
 INSTANTIATE_TEST_SUITE_P(Backends, ClaimForm3CommandsRoad, dbtest::Backends(), dbtest::BackendName);
 
+} // namespace
 } // namespace printtest

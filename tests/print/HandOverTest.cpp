@@ -259,7 +259,7 @@ TEST_P(HandOversRoad, DirectFilersLedgerEndsAtItsOwnDischarge) {
     view.Unload();
 }
 
-} // namespace
 INSTANTIATE_TEST_SUITE_P(Backends, HandOversRoad, dbtest::Backends(), dbtest::BackendName);
 
+} // namespace
 } // namespace printtest

@@ -433,7 +433,7 @@ TEST_P(MainWindowPrintsRoad, WhatTheClerkSavesInTheClaimForm4EntryIsStoredAndPri
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-} // namespace
 INSTANTIATE_TEST_SUITE_P(Backends, MainWindowPrintsRoad, dbtest::Backends(), dbtest::BackendName);
 
+} // namespace
 } // namespace printtest

@@ -181,7 +181,7 @@ TEST_P(MainWindowReportsRoad, StatementItemsSetTheirOwnVariant) {
     }
 }
 
-} // namespace
 INSTANTIATE_TEST_SUITE_P(Backends, MainWindowReportsRoad, dbtest::Backends(), dbtest::BackendName);
 
+} // namespace
 } // namespace printtest

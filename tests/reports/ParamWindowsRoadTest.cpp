@@ -175,7 +175,7 @@ TEST_P(ReceivableRoadsOnBoth, PrintRTHListsTheReturnedClaims) {
     EXPECT_EQ(files, (std::vector<std::string>{"rptRTH.rpt", "rptRTH.rpt", "PaymentDenied.rpt"}));
 }
 
-} // namespace
 INSTANTIATE_TEST_SUITE_P(Backends, ReceivableRoadsOnBoth, dbtest::Backends(), dbtest::BackendName);
 
+} // namespace
 } // namespace reportstest

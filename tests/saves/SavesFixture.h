@@ -145,6 +145,15 @@ inline void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+// The demo hospital both workstations share: a data folder, or a database of the tests' own cluster (none
+// when the cluster cannot start: the case is skipped).
+inline std::unique_ptr<testsupport::SharedFolder> SharedStore(dbtest::Backend backend) {
+    if (backend == dbtest::Backend::Embedded) return std::make_unique<testsupport::SharedFolder>();
+    testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
+    if (!pg) return nullptr;
+    return std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
+}
+
 // The case of a parameter: the case itself (on the embedded engine), or the case of a (backend, case) pair.
 inline const TwoWorkstationCase& CaseOf(const TwoWorkstationCase& c) { return c; }
 inline const TwoWorkstationCase& CaseOf(const std::tuple<dbtest::Backend, TwoWorkstationCase>& p) {
@@ -160,14 +169,8 @@ template <class Param> class TwoWorkstationsOf : public AllSaves, public ::testi
 protected:
     void RunCase() {
         const TwoWorkstationCase& c = CaseOf(this->GetParam());
-        std::unique_ptr<testsupport::SharedFolder> store;
-        if (BackendOf(this->GetParam()) == dbtest::Backend::Server) {
-            testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
-            if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
-            store = std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
-        } else {
-            store = std::make_unique<testsupport::SharedFolder>();
-        }
+        const auto store = SharedStore(BackendOf(this->GetParam()));
+        if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
         const testsupport::SharedFolder& folder = *store;
         // Seeded, and the seeding connection closed, before the other workstation's process is forked.
         if (*c.seed) testsupport::Seed(*folder.Open(), c.seed);
