@@ -348,17 +348,20 @@ TwoWorkstationCase StatisticsReportCase() {
             }};
 }
 
-class TwoWorkstationsEntry : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsEntry : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsEntry, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsEntry,
-                         ::testing::Values(MemberTypedCase(), WaiverCase(), AdmittingTypeCase(),
-                                           Form1AdmittingTypeCase(), Form1DeletedCase(), DailyDischargesCase(),
-                                           DoctorOrderCase(), StatisticsReportCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(MemberTypedCase(), WaiverCase(), AdmittingTypeCase(),
+                                                              Form1AdmittingTypeCase(), Form1DeletedCase(), DailyDischargesCase(),
+                                                              DoctorOrderCase(), StatisticsReportCase())),
+                         testsupport::RowOnBackendName<TwoWorkstationCase>(
+                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving at will --------------------------------------------------------------------
 

@@ -46,11 +46,12 @@ const char* const kTaggingChanged =
 
 const char* const kPharmacyCase = "PharmacyRefresh";
 
-class TwoWorkstationsTagging : public TwoWorkstations {
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsTagging : public TwoWorkstationsOnBoth {
 protected:
     // The pharmacy's own road into tagging is a menu of the hospital that tags the pharmacy's charges.
     TwoWorkstationsTagging() {
-        if (std::string(GetParam().name) == kPharmacyCase) client_ = "QTRV";
+        if (std::string(CaseOf(GetParam()).name) == kPharmacyCase) client_ = "QTRV";
     }
 };
 
@@ -366,21 +367,23 @@ TEST_P(TwoWorkstationsTagging, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarli
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsTagging,
-                         ::testing::Values(TaggedCase<frmSlashingNew>("SlashingNewTagged", "2", "frmSlashingNew", true),
-                                           TaggedCase<frmSlashing>("SlashingTagged", "1", "frmSlashing", false),
-                                           NewSlashingCase(),
-                                           AllowedCase<frmSlashingNew, frmOverMedication>(
-                                               "OverMedicationUpdated", "2", "frmSlashingNew", "frmOverMedication",
-                                               &frmOverMedication::cmdUpdate, true),
-                                           AllowedCase<frmSlashing, frmOverMedicationNew>(
-                                               "OverMedicationNewUpdated", "1", "frmSlashing", "frmOverMedicationNew",
-                                               &frmOverMedicationNew::cmdSave, false),
-                                           ComputationCase(),
-                                           RetaggedCase("RecomputePatient", RecomputePatient),
-                                           RetaggedCase("RecomputeInTheComputationWindow",
-                                                        RecomputeInTheComputationWindow),
-                                           RetaggedCase(kPharmacyCase, PharmacyRefresh)),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(TaggedCase<frmSlashingNew>("SlashingNewTagged", "2", "frmSlashingNew", true),
+                                                              TaggedCase<frmSlashing>("SlashingTagged", "1", "frmSlashing", false),
+                                                              NewSlashingCase(),
+                                                              AllowedCase<frmSlashingNew, frmOverMedication>(
+                                                                  "OverMedicationUpdated", "2", "frmSlashingNew", "frmOverMedication",
+                                                                  &frmOverMedication::cmdUpdate, true),
+                                                              AllowedCase<frmSlashing, frmOverMedicationNew>(
+                                                                  "OverMedicationNewUpdated", "1", "frmSlashing", "frmOverMedicationNew",
+                                                                  &frmOverMedicationNew::cmdSave, false),
+                                                              ComputationCase(),
+                                                              RetaggedCase("RecomputePatient", RecomputePatient),
+                                                              RetaggedCase("RecomputeInTheComputationWindow",
+                                                                           RecomputeInTheComputationWindow),
+                                                              RetaggedCase(kPharmacyCase, PharmacyRefresh))),
+                         testsupport::RowOnBackendName<TwoWorkstationCase>(
+                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations tagging at will -------------------------------------------------------------------------
 
