@@ -242,7 +242,8 @@ TEST_P(TwoWorkstationsAccounts, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarl
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsAccounts,
                          ::testing::Combine(dbtest::Backends(),
-                                            ::testing::Values(accountsaves::ReturnCase(), accountsaves::BatchDenialCase(),
+                                            ::testing::Values(accountsaves::ReturnCase(),
+                                                              accountsaves::BatchDenialCase(),
                                                               accountsaves::CancellationCase(),
                                                               accountsaves::BatchDeleteCase(),
                                                               accountsaves::LetterFormatCase())),

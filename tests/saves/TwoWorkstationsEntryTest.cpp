@@ -358,8 +358,9 @@ TEST_P(TwoWorkstationsEntry, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlier
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsEntry,
                          ::testing::Combine(dbtest::Backends(),
                                             ::testing::Values(MemberTypedCase(), WaiverCase(), AdmittingTypeCase(),
-                                                              Form1AdmittingTypeCase(), Form1DeletedCase(), DailyDischargesCase(),
-                                                              DoctorOrderCase(), StatisticsReportCase())),
+                                                              Form1AdmittingTypeCase(), Form1DeletedCase(),
+                                                              DailyDischargesCase(), DoctorOrderCase(),
+                                                              StatisticsReportCase())),
                          testsupport::RowOnBackendName<TwoWorkstationCase>(
                              [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 

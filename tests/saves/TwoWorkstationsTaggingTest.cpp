@@ -366,24 +366,23 @@ TEST_P(TwoWorkstationsTagging, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarli
     RunCase();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsTagging,
-                         ::testing::Combine(dbtest::Backends(),
-                                            ::testing::Values(TaggedCase<frmSlashingNew>("SlashingNewTagged", "2", "frmSlashingNew", true),
-                                                              TaggedCase<frmSlashing>("SlashingTagged", "1", "frmSlashing", false),
-                                                              NewSlashingCase(),
-                                                              AllowedCase<frmSlashingNew, frmOverMedication>(
-                                                                  "OverMedicationUpdated", "2", "frmSlashingNew", "frmOverMedication",
-                                                                  &frmOverMedication::cmdUpdate, true),
-                                                              AllowedCase<frmSlashing, frmOverMedicationNew>(
-                                                                  "OverMedicationNewUpdated", "1", "frmSlashing", "frmOverMedicationNew",
-                                                                  &frmOverMedicationNew::cmdSave, false),
-                                                              ComputationCase(),
-                                                              RetaggedCase("RecomputePatient", RecomputePatient),
-                                                              RetaggedCase("RecomputeInTheComputationWindow",
-                                                                           RecomputeInTheComputationWindow),
-                                                              RetaggedCase(kPharmacyCase, PharmacyRefresh))),
-                         testsupport::RowOnBackendName<TwoWorkstationCase>(
-                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
+INSTANTIATE_TEST_SUITE_P(
+    EverySave, TwoWorkstationsTagging,
+    ::testing::Combine(
+        dbtest::Backends(),
+        ::testing::Values(
+            TaggedCase<frmSlashingNew>("SlashingNewTagged", "2", "frmSlashingNew", true),
+            TaggedCase<frmSlashing>("SlashingTagged", "1", "frmSlashing", false), NewSlashingCase(),
+            AllowedCase<frmSlashingNew, frmOverMedication>("OverMedicationUpdated", "2", "frmSlashingNew",
+                                                           "frmOverMedication", &frmOverMedication::cmdUpdate,
+                                                           true),
+            AllowedCase<frmSlashing, frmOverMedicationNew>("OverMedicationNewUpdated", "1", "frmSlashing",
+                                                           "frmOverMedicationNew", &frmOverMedicationNew::cmdSave,
+                                                           false),
+            ComputationCase(), RetaggedCase("RecomputePatient", RecomputePatient),
+            RetaggedCase("RecomputeInTheComputationWindow", RecomputeInTheComputationWindow),
+            RetaggedCase(kPharmacyCase, PharmacyRefresh))),
+    testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations tagging at will -------------------------------------------------------------------------
 

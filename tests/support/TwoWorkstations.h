@@ -1,7 +1,8 @@
 #pragma once
-// Two workstations on one data folder (or one server database): this test process is one, a second process (forked before either
-// opens the folder) is the other. The other workstation waits until this one has its window open, then runs
-// its whole gesture (sign-in, window, save) and ends; this one carries on and saves last.
+// Two workstations on one data folder (or one server database): this test process is one, a second process
+// (forked before either opens the folder) is the other. The other workstation waits until this one has its
+// window open, then runs its whole gesture (sign-in, window, save) and ends; this one carries on and saves
+// last.
 //
 //   testsupport::SharedFolder folder;                       // the demo hospital in a data folder on disk
 //   testsupport::OtherWorkstation other(folder, [&] { Reconnect(folder.Open()); ... save ... });
