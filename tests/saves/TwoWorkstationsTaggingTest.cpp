@@ -390,11 +390,14 @@ INSTANTIATE_TEST_SUITE_P(
 // opening of the computation window and its tagging window). Every switch is kept or refused with the message;
 // each switch kept read the line as the one before it left it, so the line ends tagged as often as switches
 // were kept, and none was written over unseen.
-class TaggingAtWill : public SavingOneRecordAtWill {};
+// On a data folder and on one server database.
+class TaggingAtWill : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {};
 
-TEST_F(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
+TEST_P(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, kTaggingChanged, {{"Are you sure to exit this window?", -1}}, workstation,
                           [&](int i, int pause) -> KeptSave {
@@ -426,6 +429,8 @@ TEST_F(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
     EXPECT_EQ(InsurerOf(*this, "LB001"), switched % 2 ? "0" : "980") << "the dumped charges are torn";
     Report("one claim's charge tagging", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, TaggingAtWill, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace savestest
