@@ -57,7 +57,8 @@ Recordset UpdatePatientFiledStatus(Engine& e, const ProcArgs& a) {
 // and reference number are one line) becomes one compensable working row, and the items and dumped
 // charges built from the old tags are dropped, so the next computation works from the fresh tags. All of
 // it or nothing, and nothing of another admission. The computation row itself (codes, paid-by, amounts)
-// is left for the computation windows to redo.
+// is left for the computation windows to redo. A line's reference number is its group's, '' for none, as the
+// tagging window writes it.
 Recordset ReSlashing(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     rt::Value user = Trimmed(a, 1);
@@ -73,7 +74,7 @@ Recordset ReSlashing(Engine& e, const ProcArgs& a) {
                "SELECT ?1, ?2, L.Code, L.RevenueID, L.RefNum, L.LocationID, L.Amount, 0, L.Quantity, L.Amount, 0, "
                "?3, " +
                    procsupport::ItemDescriptionSql("L.Code") + ", L.Quantity, " + claims::CategoryCodeSql("L") +
-                   " FROM (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, B.RefNum AS RefNum, "
+                   " FROM (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, coalesce(B.RefNum, '') AS RefNum, "
                    "max(B.LocationID) AS LocationID, sum(coalesce(B.Amount, 0)) AS Amount, "
                    "sum(coalesce(B.Quantity, 0)) AS Quantity, min(" + e.dialect().RowId("B") + ") AS Ord FROM " +
                    bill + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +

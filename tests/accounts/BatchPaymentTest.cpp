@@ -12,6 +12,7 @@
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
 #include "print/frmViewExport.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -63,9 +64,12 @@ protected:
     }
 };
 
+// The batch window's roads on the embedded demo and on a database server holding it.
+class BatchEntryRoad : public testsupport::OnBothBackends<BatchEntry> {};
+
 // A name typed in "Adm. #" opens the claim picker, whose first column (the admission number it answers)
 // is headed as an admission number; closed without a choice, it leaves the entry empty and waiting.
-TEST_F(BatchEntry, TheClaimPickerHeadsItsAdmissionNumbersAndClosedWithoutAChoiceLeavesTheEntryEmpty) {
+TEST_P(BatchEntryRoad, TheClaimPickerHeadsItsAdmissionNumbersAndClosedWithoutAChoiceLeavesTheEntryEmpty) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         desk.OnModal<lookup::frmListPatients>("frmListPatients", [](lookup::frmListPatients& l) {
@@ -85,7 +89,7 @@ TEST_F(BatchEntry, TheClaimPickerHeadsItsAdmissionNumbersAndClosedWithoutAChoice
     EXPECT_EQ(PaymentCount("24000704"), 0);
 }
 
-TEST_F(BatchEntry, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
+TEST_P(BatchEntryRoad, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         EXPECT_FALSE(w.Frame1.Enabled());
         Confirm(w, "OR-900202");
@@ -132,7 +136,7 @@ TEST_F(BatchEntry, AClaimIsPaidOnAConfirmedReceiptWithItsAllocationAndTax) {
     EXPECT_EQ(Logs().back()[1], "Save Payment - Batch OR # OR-900202");
 }
 
-TEST_F(BatchEntry, AnAllocationThatDoesNotAddUpToThePaymentIsRefused) {
+TEST_P(BatchEntryRoad, AnAllocationThatDoesNotAddUpToThePaymentIsRefused) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900303");
         FindClaim(w, "24000704");
@@ -156,7 +160,7 @@ TEST_F(BatchEntry, AnAllocationThatDoesNotAddUpToThePaymentIsRefused) {
     EXPECT_EQ(ReceiptLeft("OR-900303"), 76);
 }
 
-TEST_F(BatchEntry, AListedClaimsPaymentIsChangedInPlaceWithItsOwnPeriod) {
+TEST_P(BatchEntryRoad, AListedClaimsPaymentIsChangedInPlaceWithItsOwnPeriod) {
     // 24000702 also has an earlier payment under another receipt, of another period.
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
          "OthersAmt, ORAmt, Period) VALUES ('24000702', 2, 'OR-900101', '2024-03-08 00:00:00', 100, 0, 100, 0, 0, 0, "
@@ -189,7 +193,7 @@ TEST_F(BatchEntry, AListedClaimsPaymentIsChangedInPlaceWithItsOwnPeriod) {
     EXPECT_EQ(Logs().back()[1], "Update Payment - Batch OR # OR-900202");
 }
 
-TEST_F(BatchEntry, CancelReturnsToNewPaymentsAndEnterSavesOnlyWhenSaveIs) {
+TEST_P(BatchEntryRoad, CancelReturnsToNewPaymentsAndEnterSavesOnlyWhenSaveIs) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         ASSERT_TRUE(TakeForUpdate(w, "24000703"));
@@ -212,7 +216,7 @@ TEST_F(BatchEntry, CancelReturnsToNewPaymentsAndEnterSavesOnlyWhenSaveIs) {
     EXPECT_EQ(PaymentCount("24000703"), 1);
 }
 
-TEST_F(BatchEntry, AFailureInTheMiddleOfASaveLeavesNothingPostedAndTheNextSavePostsOnce) {
+TEST_P(BatchEntryRoad, AFailureInTheMiddleOfASaveLeavesNothingPostedAndTheNextSavePostsOnce) {
     const db::Procedure original = *db::FindProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch");
     db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch", [](db::Engine&, const db::ProcArgs&) -> db::Recordset {
         throw db::Error("the allocation could not be written", "Medic_UpdatePaymentRoomDrugOthers_Batch");
@@ -238,7 +242,7 @@ TEST_F(BatchEntry, AFailureInTheMiddleOfASaveLeavesNothingPostedAndTheNextSavePo
     EXPECT_EQ(ReceiptLeft("OR-900303"), 0);
 }
 
-TEST_F(BatchEntry, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWithholdsNone) {
+TEST_P(BatchEntryRoad, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWithholdsNone) {
     Seed("UPDATE tbMedActual SET MedOthers = 900.33 WHERE IDNum = '24000704'");
     for (const char* client : {"DEMO", "GRUX"}) {
         app::Shared().ClientName = client;
@@ -252,7 +256,7 @@ TEST_F(BatchEntry, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWithhold
     }
 }
 
-TEST_F(BatchEntry, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
+TEST_P(BatchEntryRoad, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         EXPECT_FALSE(w.cmdDelete.Enabled());
@@ -277,7 +281,7 @@ TEST_F(BatchEntry, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
 // The over-payment its vouchers refunded stays paid: deleting 24000703's payment, whose 800.00 went back
 // on a voucher, is refused until the voucher is deleted (the random cashier found the claim left with a
 // refund and no payment to carry it). Without the voucher the payment goes.
-TEST_F(BatchEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
+TEST_P(BatchEntryRoad, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
     const char* refused = "The vouchers of claim 24000703 refunded 800.00 of its over-payment; without this "
                           "payment less than that is over-paid. Delete the vouchers first.";
     for (bool voucher : {true, false}) {
@@ -302,7 +306,7 @@ TEST_F(BatchEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouche
     }
 }
 
-TEST_F(BatchEntry, AReceiptNumberChangedAfterItsConfirmationTakesNoPayment) {
+TEST_P(BatchEntryRoad, AReceiptNumberChangedAfterItsConfirmationTakesNoPayment) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900303");
         desk.ExpectMsgBox(kConfirm, ui::vbNo, "Message");
@@ -316,7 +320,7 @@ TEST_F(BatchEntry, AReceiptNumberChangedAfterItsConfirmationTakesNoPayment) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(BatchEntry, TheReceiptPrintsHandTheViewerTheConfirmedReceipt) {
+TEST_P(BatchEntryRoad, TheReceiptPrintsHandTheViewerTheConfirmedReceipt) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         auto& v = ui::Forms::Get<print::frmViewExport>();
@@ -343,7 +347,7 @@ namespace {
 
 // The proposal is each computed share (3200/2100/900) less what every earlier payment of the claim allocated
 // to it; a share paid in full, or beyond, proposes nothing rather than a negative amount.
-TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
+TEST_P(BatchEntryRoad, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
     struct Case {
         const char* name;
         const char* claim;
@@ -377,7 +381,7 @@ TEST_F(BatchEntry, TheProposalTakesOffEveryEarlierPaymentOfTheClaim) {
 // largest amount whose net, less the 2 % withheld, is what is left on OR-900202 (2,924.00): 2,983.67, with
 // 59.67 of tax. Posted so, it leaves the receipt at 0.00 without asking to take it below zero; a receipt
 // with nothing left proposes nothing, which Save refuses.
-TEST_F(BatchEntry, TheProposalIsHeldToWhatIsLeftOnTheReceipt) {
+TEST_P(BatchEntryRoad, TheProposalIsHeldToWhatIsLeftOnTheReceipt) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         FindClaim(w, "24000704");
@@ -419,7 +423,7 @@ namespace {
 // offers nothing of what was refunded: the cashier's 500.00 of room and board is what is posted, whatever
 // the cashier does with "&Over Payment", and the refund stamp of every payment row of the claim stays the
 // vouchers' total.
-TEST_F(BatchEntry, WhatWasRefundedIsNeverOfferedAgainAndTheRefundStampStaysTheVouchersTotal) {
+TEST_P(BatchEntryRoad, WhatWasRefundedIsNeverOfferedAgainAndTheRefundStampStaysTheVouchersTotal) {
     struct Case {
         const char* name;
         const char* over; // typed in "&Over Payment"; nullptr leaves it as loaded
@@ -451,7 +455,7 @@ TEST_F(BatchEntry, WhatWasRefundedIsNeverOfferedAgainAndTheRefundStampStaysTheVo
 }
 
 // Changing the over-paid claim's payment from the list, with an over-payment typed, keeps its refund stamp.
-TEST_F(BatchEntry, AnUpdateOfARefundedClaimKeepsItsRefundStamp) {
+TEST_P(BatchEntryRoad, AnUpdateOfARefundedClaimKeepsItsRefundStamp) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         ASSERT_TRUE(TakeForUpdate(w, "24000703"));
@@ -471,7 +475,7 @@ TEST_F(BatchEntry, AnUpdateOfARefundedClaimKeepsItsRefundStamp) {
 }
 
 // A payment of 0.00 or less is refused by the name of its box, and nothing is posted.
-TEST_F(BatchEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
+TEST_P(BatchEntryRoad, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
     struct Case {
         const char* name;
         const char* room;
@@ -507,7 +511,7 @@ namespace {
 // Each listed claim's status is that claim's own by the claims rule: 24000702 (6,200.00 paid on a 6,200.00
 // claim) is fully paid and offers no refund, 24000703 (9,000.00 paid) is over-paid and does; after a
 // further 100.00 on 24000702 it is over-paid too, and 24000703 is still what it was.
-TEST_F(BatchEntry, EachListedClaimsStatusIsItsOwnByTheRule) {
+TEST_P(BatchEntryRoad, EachListedClaimsStatusIsItsOwnByTheRule) {
     auto status = [](frmPaymentBatchEntry& w, int r) { return w.flexMSHList.TextMatrix(r, 7); };
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
@@ -553,7 +557,7 @@ TEST_F(BatchEntry, EachListedClaimsStatusIsItsOwnByTheRule) {
 namespace {
 
 // The batch window's update refuses alike to leave less over-paid than the vouchers refunded.
-TEST_F(BatchEntry, AnUpdateLeavingLessOverPaidThanWasRefundedIsRefused) {
+TEST_P(BatchEntryRoad, AnUpdateLeavingLessOverPaidThanWasRefundedIsRefused) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         Confirm(w, "OR-900202");
         ASSERT_TRUE(TakeForUpdate(w, "24000703"));
@@ -568,5 +572,7 @@ TEST_F(BatchEntry, AnUpdateLeavingLessOverPaidThanWasRefundedIsRefused) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Payment("24000703", 1, "Amount"), "9000");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, BatchEntryRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "platform/runtime/Format.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -40,8 +41,11 @@ protected:
     }
 };
 
+// The payment list's figures on the embedded demo and on a database server holding it.
+class PaymentListRuleRoad : public testsupport::OnBothBackends<PaymentListRule> {};
+
 // Every paid and unpaid claim of the demo: the doctor's payment of 24000701 and the tax of both counted.
-TEST_F(PaymentListRule, EveryDemoClaimShowsTheRulesFiguresAndStatus) {
+TEST_P(PaymentListRuleRoad, EveryDemoClaimShowsTheRulesFiguresAndStatus) {
     struct Case {
         const char* idNum;
         const char* claim;
@@ -64,7 +68,7 @@ TEST_F(PaymentListRule, EveryDemoClaimShowsTheRulesFiguresAndStatus) {
 
 // A bill without the insurer's deduction line: the claim is still worth its computation, not 0.00 and
 // "Fully Paid"; a payment of the whole claim with its tax is "Fully Paid", not "Over Paid".
-TEST_F(PaymentListRule, ABillWithoutItsDeductionLineStillShowsTheClaim) {
+TEST_P(PaymentListRuleRoad, ABillWithoutItsDeductionLineStillShowsTheClaim) {
     Seed("DELETE FROM billing.tbBillDailyBill WHERE IDNum = '24000704' AND RevenueID = 'SS'");
     PaymentList("24000704", [&](frmPaymentList& w) {
         EXPECT_EQ(w.lblDetails(0).Caption(), " 6200.00");
@@ -88,7 +92,7 @@ TEST_F(PaymentListRule, ABillWithoutItsDeductionLineStillShowsTheClaim) {
 }
 
 // The claim counts its doctors' shares, and what the doctors were paid counts as paid.
-TEST_F(PaymentListRule, DoctorsSharesAndPaymentsCount) {
+TEST_P(PaymentListRuleRoad, DoctorsSharesAndPaymentsCount) {
     Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, OrNumber, Payment) VALUES "
          "('24000704', 'D001', 'P', 1000, 'OR-900303', 400)");
     PaymentList("24000704", [&](frmPaymentList& w) {
@@ -103,7 +107,7 @@ TEST_F(PaymentListRule, DoctorsSharesAndPaymentsCount) {
 
 // A window that shows a claim's figures otherwise than the rule is told on (the tests' reporter fails the
 // case): the claim as the bill's deduction line, without the doctor's share, is named.
-TEST_F(PaymentListRule, AWindowShowingAnotherFigureIsReported) {
+TEST_P(PaymentListRuleRoad, AWindowShowingAnotherFigureIsReported) {
     std::vector<std::string> seen;
     auto before = app::SetMoneyFaultReporter([&seen](const std::vector<std::string>& f) { seen = f; });
     const rt::Money deduction = rt::CCur(std::string("6200")), paid = rt::CCur(std::string("7700"));
@@ -116,7 +120,7 @@ TEST_F(PaymentListRule, AWindowShowingAnotherFigureIsReported) {
 }
 
 // The invariants catch a figure computed another way and stored rows that break them.
-TEST_F(PaymentListRule, TheInvariantsNameABrokenRow) {
+TEST_P(PaymentListRuleRoad, TheInvariantsNameABrokenRow) {
     EXPECT_TRUE(app::ClaimMoneyFaults("24000703").empty());
     Seed("UPDATE tbMedPayment SET RefundAmount = 0 WHERE IdNum = '24000703'");
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
@@ -133,5 +137,7 @@ TEST_F(PaymentListRule, TheInvariantsNameABrokenRow) {
     ASSERT_EQ(receipt.size(), 1u);
     EXPECT_EQ(receipt[0], "receipt OR-900202: 18076.00 is posted under a receipt of 18000.00");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PaymentListRuleRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

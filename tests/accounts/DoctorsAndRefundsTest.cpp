@@ -11,6 +11,7 @@
 #include "lookup/ListPatients.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ protected:
     }
 };
 
-TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsWrittenWithTheRateAndTheNetOnTheVatExclusiveBase) {
+// The doctors' payments and the refunds on the embedded demo and on a database server holding it.
+class DoctorsAndRefundsRoad : public testsupport::OnBothBackends<DoctorsAndRefunds> {};
+
+TEST_P(DoctorsAndRefundsRoad, ADoctorsPaymentIsWrittenWithTheRateAndTheNetOnTheVatExclusiveBase) {
     Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
          "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')");
     bool saveAfter = false;
@@ -82,7 +86,7 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsWrittenWithTheRateAndTheNetOnTheVatEx
     EXPECT_EQ(Logs().back()[1], "Save Doctor's Payment OR # OR-900303");
 }
 
-TEST_F(DoctorsAndRefunds, ADoctorPaidUnderAnotherReceiptIsNeverMovedAndNothingIsCalledSavedThatWasNot) {
+TEST_P(DoctorsAndRefundsRoad, ADoctorPaidUnderAnotherReceiptIsNeverMovedAndNothingIsCalledSavedThatWasNot) {
     Doctors("OR-900303", "24000701", [&](frmDoctorListPatient& d) {
         EXPECT_EQ(d.cmdAddPayment.Caption(), "Edit Payment");
         // The claim's payments, each with its tax, make the hospital's.
@@ -108,7 +112,7 @@ TEST_F(DoctorsAndRefunds, ADoctorPaidUnderAnotherReceiptIsNeverMovedAndNothingIs
 // not claimed) would take it below zero: the cashier is asked, as the payment windows ask. Said No, nothing
 // is paid; said Yes, the batch window shows what the doctor's payment left: the receipt's balance and the
 // claim's payments. A doctor's payment on a claim of the receipt's list shows in its status there.
-TEST_F(DoctorsAndRefunds, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheBatchWindowShowsWhatItLeft) {
+TEST_P(DoctorsAndRefundsRoad, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheBatchWindowShowsWhatItLeft) {
     struct Case {
         const char* name;
         int answer;
@@ -180,7 +184,7 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheBatch
 // 5,300.00, of which two vouchers refunded 3,300.00. Lowering the doctor's payment may leave no less
 // over-paid than that: to 500.00 it may (3,300.00 stays over-paid), to nothing it may not, and nothing is
 // written.
-TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsNotLoweredToLeaveLessOverPaidThanTheVouchersRefunded) {
+TEST_P(DoctorsAndRefundsRoad, ADoctorsPaymentIsNotLoweredToLeaveLessOverPaidThanTheVouchersRefunded) {
     struct Case {
         const char* name;
         const char* payment;
@@ -227,7 +231,7 @@ TEST_F(DoctorsAndRefunds, ADoctorsPaymentIsNotLoweredToLeaveLessOverPaidThanTheV
 
 // ---- Petty-cash vouchers -------------------------------------------------------------------------------
 
-TEST_F(DoctorsAndRefunds, AVoucherRefundsWhatIsStillRefundableStampsTheCumulativeRefundAndPrintsWhatWasSaved) {
+TEST_P(DoctorsAndRefundsRoad, AVoucherRefundsWhatIsStillRefundableStampsTheCumulativeRefundAndPrintsWhatWasSaved) {
     OverPayment([&](frmPettyCash& p) {
         TypeInto(p, p.txtSearch, "24000703", true);
         EXPECT_EQ(p.txtName.Text(), "CATACUTAN, REMEDIOS LIM");
@@ -275,7 +279,7 @@ TEST_F(DoctorsAndRefunds, AVoucherRefundsWhatIsStillRefundableStampsTheCumulativ
     EXPECT_EQ(Logs().back()[1], "Petty Cash Voucher 1500");
 }
 
-TEST_F(DoctorsAndRefunds, AFailedSearchLeavesNothingToSaveOrDeleteAndADeletionIsValidatedLoggedAndUnstamped) {
+TEST_P(DoctorsAndRefundsRoad, AFailedSearchLeavesNothingToSaveOrDeleteAndADeletionIsValidatedLoggedAndUnstamped) {
     app::Shared().isAllowUserVerification = true;
     OverPayment([&](frmPettyCash& p) {
         TypeInto(p, p.txtSearch, "24000703", true);
@@ -304,7 +308,7 @@ TEST_F(DoctorsAndRefunds, AFailedSearchLeavesNothingToSaveOrDeleteAndADeletionIs
 }
 
 // What the vouchers refunded is theirs: the batch window offers none of it as a new over-payment.
-TEST_F(DoctorsAndRefunds, TheBatchWindowNeverOffersTheClaimsRefundAsANewOverPayment) {
+TEST_P(DoctorsAndRefundsRoad, TheBatchWindowNeverOffersTheClaimsRefundAsANewOverPayment) {
     BatchPayment([&](frmPaymentBatchEntry& w) {
         desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
                           ui::vbYes, "Message");
@@ -313,5 +317,7 @@ TEST_F(DoctorsAndRefunds, TheBatchWindowNeverOffersTheClaimsRefundAsANewOverPaym
         EXPECT_EQ(w.txtOverPayment.Text(), "0.00");
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, DoctorsAndRefundsRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "accounts/frmPHICReceived.h"
 #include "accounts/frmPaymentList.h"
 #include "accounts/frmReason.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -42,9 +43,12 @@ protected:
     }
 };
 
+// The follow-up commands on the embedded demo and on a database server holding it.
+class FollowUpCommandsRoad : public testsupport::OnBothBackends<FollowUpCommands> {};
+
 // "Individual Tagging" records the insurer's received date of the Posted list's claim only while that list
 // is shown: on another list the command does nothing, even when something left its item enabled there.
-TEST_F(FollowUpCommands, IndividualTaggingActsOnlyWhileThePostedListIsShown) {
+TEST_P(FollowUpCommandsRoad, IndividualTaggingActsOnlyWhileThePostedListIsShown) {
     auto& main = Main();
     FindRow(main, kPosted, "PASCUAL", "23004410");
     ASSERT_TRUE(main.mnuPHICReceived.Enabled());
@@ -68,7 +72,7 @@ TEST_F(FollowUpCommands, IndividualTaggingActsOnlyWhileThePostedListIsShown) {
 }
 
 // "&Payment Entry" (menu item and toolbar button) posts only to the claim of the Posted list in view.
-TEST_F(FollowUpCommands, PaymentEntryActsOnlyWhileThePostedListIsShown) {
+TEST_P(FollowUpCommandsRoad, PaymentEntryActsOnlyWhileThePostedListIsShown) {
     auto& main = Main();
     FindRow(main, kPosted, "PASCUAL", "23004410");
     FindRow(main, kInPatient, "O'BRIEN", "24000123");
@@ -91,7 +95,7 @@ TEST_F(FollowUpCommands, PaymentEntryActsOnlyWhileThePostedListIsShown) {
 
 // A direct filer's claim is refused in the system's words by the payment, the underpayment reason and the
 // claim status commands; a Posted row without an admission number opens nothing and says nothing.
-TEST_F(FollowUpCommands, DirectFilersAreRefusedAndARowWithoutAnAdmissionOpensNothing) {
+TEST_P(FollowUpCommandsRoad, DirectFilersAreRefusedAndARowWithoutAnAdmissionOpensNothing) {
     auto& main = Main();
     ASSERT_TRUE(main.ssTabMed.UserSelectTab(kPosted));
     ASSERT_TRUE(main.optPT(2).UserClick()); // "Direct Filer"
@@ -117,7 +121,7 @@ TEST_F(FollowUpCommands, DirectFilersAreRefusedAndARowWithoutAnAdmissionOpensNot
 
 // Opened without a claim (an empty admission number, or one that names no claim), "Save/Print" stays off
 // and no letter can be kept under that number.
-TEST_F(FollowUpCommands, TheReasonWindowWithoutAClaimKeepsNoLetter) {
+TEST_P(FollowUpCommandsRoad, TheReasonWindowWithoutAClaimKeepsNoLetter) {
     for (const char* idNum : {"", "  ", "99999999"}) {
         SCOPED_TRACE(idNum);
         auto& w = Window();
@@ -138,5 +142,7 @@ TEST_F(FollowUpCommands, TheReasonWindowWithoutAClaimKeepsNoLetter) {
     w.Load();
     EXPECT_TRUE(w.cmdNew.Enabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, FollowUpCommandsRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "print/frmView.h"
 #include "print/frmView2.h"
 #include "support/Command.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -77,9 +78,12 @@ protected:
     fs::path folder;
 };
 
+// The letters on the embedded demo and on a database server holding it.
+class LettersRoad : public testsupport::OnBothBackends<LettersTest> {};
+
 // "&Denied" ticked and "Enter Details for Denial" on the payment list, the reason typed, "Denied" or "RTH" chosen, "Print": the
 // record is saved and the letter of that kind prints it, signed by the clerk.
-TEST_F(LettersTest, TheDenialAndReturnLettersPrintTheRecordAsSaved) {
+TEST_P(LettersRoad, TheDenialAndReturnLettersPrintTheRecordAsSaved) {
     struct Case {
         const char* label;
         bool rth;
@@ -144,7 +148,7 @@ TEST_F(LettersTest, TheDenialAndReturnLettersPrintTheRecordAsSaved) {
 // "Reason for Underpayment" on the Posted claim: a format picked, the clerk's own words added (an
 // apostrophe and an "Ñ"), "Save/Print": the letter printed is the one kept with the claim, under the
 // claim's amounts as the window shows them.
-TEST_F(LettersTest, TheUnderpaymentLetterPrintsTheSavedLetterUnderTheClaimsAmounts) {
+TEST_P(LettersRoad, TheUnderpaymentLetterPrintsTheSavedLetterUnderTheClaimsAmounts) {
     Seed("UPDATE tbMedActual SET MedRoomBoard = 7000, MedDrug = 0, MedOthers = 0, MedOR = 0 WHERE IDNum = '24000702'");
     SelectPosted("24000702");
     Main().mnuReason.Enabled(true);
@@ -176,7 +180,7 @@ TEST_F(LettersTest, TheUnderpaymentLetterPrintsTheSavedLetterUnderTheClaimsAmoun
 }
 
 // An over-paid claim's letter says what is to be refunded, not a negative balance.
-TEST_F(LettersTest, AnOverPaidClaimsLetterShowsTheRefund) {
+TEST_P(LettersRoad, AnOverPaidClaimsLetterShowsTheRefund) {
     Seed("UPDATE tbMedActual SET MedRoomBoard = 6000, MedDrug = 0, MedOthers = 0, MedOR = 0 WHERE IDNum = '24000702'");
     Seed("INSERT INTO tbMedLetterOfUnderpaid (Idnum, Document) VALUES ('24000702', 'Kept letter')");
     auto& v = ui::Forms::Get<print::frmView>();
@@ -193,5 +197,7 @@ TEST_F(LettersTest, AnOverPaidClaimsLetterShowsTheRefund) {
     EXPECT_FALSE(Has(text, "Balance:")) << text;
     EXPECT_TRUE(Has(text, "Kept letter")) << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, LettersRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
     }
 };
 
-// A payment's road on the embedded demo and on a database server holding it.
+// A payment's roads on the embedded demo and on a database server holding it.
 class PaymentEntryRoad : public testsupport::OnBothBackends<PaymentEntry> {};
 
 TEST_P(PaymentEntryRoad, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
@@ -105,9 +105,7 @@ TEST_P(PaymentEntryRoad, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
     EXPECT_EQ(logs.back()[2], "24000704");
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PaymentEntryRoad, dbtest::Backends(), dbtest::BackendName);
-
-TEST_F(PaymentEntry, EditingOneOfTwoEqualPaymentsChangesThatOneAndDeleteRemovesOnlyTheChosenOne) {
+TEST_P(PaymentEntryRoad, EditingOneOfTwoEqualPaymentsChangesThatOneAndDeleteRemovesOnlyTheChosenOne) {
     TwoEqualPayments();
     PaymentList("24000704", [&](frmPaymentList& list) {
         ASSERT_EQ(list.lvPayment.Count(), 2);
@@ -139,7 +137,7 @@ TEST_F(PaymentEntry, EditingOneOfTwoEqualPaymentsChangesThatOneAndDeleteRemovesO
     EXPECT_EQ(Logs().back()[1], "Delete Payment OR # OR-900303");
 }
 
-TEST_F(PaymentEntry, ARefusedDeletePasswordRemovesNothing) {
+TEST_P(PaymentEntryRoad, ARefusedDeletePasswordRemovesNothing) {
     TwoEqualPayments();
     PaymentList("24000704", [&](frmPaymentList& list) {
         ASSERT_TRUE(list.lvPayment.UserClickItem(1));
@@ -150,7 +148,7 @@ TEST_F(PaymentEntry, ARefusedDeletePasswordRemovesNothing) {
     EXPECT_EQ(PaymentCount("24000704"), 2);
 }
 
-TEST_F(PaymentEntry, AFailedSaveKeepsTheEntryAndPostsNothingAndTheNextSavePostsOnce) {
+TEST_P(PaymentEntryRoad, AFailedSaveKeepsTheEntryAndPostsNothingAndTheNextSavePostsOnce) {
     const db::Procedure original = *db::FindProcedure("Medic_UpdatePaymentRoomDrugOthers");
     db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers", [](db::Engine&, const db::ProcArgs&) -> db::Recordset {
         throw db::Error("the split could not be written", "Medic_UpdatePaymentRoomDrugOthers");
@@ -179,7 +177,7 @@ TEST_F(PaymentEntry, AFailedSaveKeepsTheEntryAndPostsNothingAndTheNextSavePostsO
     EXPECT_EQ(Payment("24000704", 1, "APVNum"), "APV-1");
 }
 
-TEST_F(PaymentEntry, AReceiptAlreadyOnTheClaimIsUsedAsTheClaimStoredIt) {
+TEST_P(PaymentEntryRoad, AReceiptAlreadyOnTheClaimIsUsedAsTheClaimStoredIt) {
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
          "('24000704', 1, '900404', '2024-03-10 00:00:00', 1000, 0)");
     PaymentList("24000704", [&](frmPaymentList& list) {
@@ -198,7 +196,7 @@ TEST_F(PaymentEntry, AReceiptAlreadyOnTheClaimIsUsedAsTheClaimStoredIt) {
     EXPECT_EQ(Payment("24000704", 2, "Amount"), "500");
 }
 
-TEST_F(PaymentEntry, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) {
+TEST_P(PaymentEntryRoad, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) {
     const std::string warning =
         "The balance of OR # OR-900202 is 2,924.00. A payment of 6,076.00 takes it below zero. Do you want to post it?";
     PaymentList("24000704", [&](frmPaymentList& list) {
@@ -230,7 +228,7 @@ TEST_F(PaymentEntry, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) 
     EXPECT_EQ(ReceiptLeft("OR-900202"), -3152);
 }
 
-TEST_F(PaymentEntry, AnAmountThatIsNotAnAmountIsRefusedByName) {
+TEST_P(PaymentEntryRoad, AnAmountThatIsNotAnAmountIsRefusedByName) {
     PaymentList("24000704", [&](frmPaymentList& list) {
         NewPayment(list, [&](frmPayment& p) {
             TypeInto(p, p.txtPayment, "OR-900303", true);
@@ -248,7 +246,7 @@ TEST_F(PaymentEntry, AnAmountThatIsNotAnAmountIsRefusedByName) {
 // "AutoAllocate" allocates no more than is left on the receipt: 2,924.00 of OR-900202 pays a gross of
 // 2,983.67 (tax 59.67) spread over the claim's shares by the proportional spread, so the receipt ends at 0.00 and the
 // save asks nothing about the balance. A receipt with more left than the claim gets the whole claim.
-TEST_F(PaymentEntry, AutoAllocateAllocatesAtMostWhatIsLeftOnTheReceipt) {
+TEST_P(PaymentEntryRoad, AutoAllocateAllocatesAtMostWhatIsLeftOnTheReceipt) {
     PaymentList("24000704", [&](frmPaymentList& list) {
         NewPayment(list, [&](frmPayment& p) {
             PickReceipt(p, 1);
@@ -273,7 +271,7 @@ TEST_F(PaymentEntry, AutoAllocateAllocatesAtMostWhatIsLeftOnTheReceipt) {
 
 // A payment of 0.00 or less is refused by the name of its box: every amount left empty on an accepted
 // receipt, or a payment box typed over with 0.
-TEST_F(PaymentEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
+TEST_P(PaymentEntryRoad, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
     for (const char* typed : {"", "0"}) {
         SCOPED_TRACE(std::string("payment \"") + typed + "\"");
         PaymentList("24000704", [&](frmPaymentList& list) {
@@ -294,7 +292,7 @@ TEST_F(PaymentEntry, APaymentOfNothingOrLessIsRefusedNamingTheBox) {
 
 // A receipt picked with "..." that the claim already has a payment under asks the question the typed
 // receipt asks; Yes posts the further payment under it, No takes the receipt back out of the box.
-TEST_F(PaymentEntry, APickedReceiptAlreadyOnTheClaimAsksTheSameQuestionAndSaveFollowsTheAnswer) {
+TEST_P(PaymentEntryRoad, APickedReceiptAlreadyOnTheClaimAsksTheSameQuestionAndSaveFollowsTheAnswer) {
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
          "('24000704', 1, 'OR-900202', '2024-03-12 00:00:00', 1000, 0)");
     const char* question = "OR # already exists. Do you want to insert the new payment with the same OR #";
@@ -323,7 +321,7 @@ TEST_F(PaymentEntry, APickedReceiptAlreadyOnTheClaimAsksTheSameQuestionAndSaveFo
 
 // A receipt already on the claim that reached the box without its question (typed, not entered) is asked
 // about by Save, never passed over in silence.
-TEST_F(PaymentEntry, SaveAsksAboutAReceiptAlreadyOnTheClaimThatWasNotConfirmed) {
+TEST_P(PaymentEntryRoad, SaveAsksAboutAReceiptAlreadyOnTheClaimThatWasNotConfirmed) {
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
          "('24000704', 1, 'OR-900303', '2024-03-12 00:00:00', 1000, 0)");
     const char* question = "OR # already exists. Do you want to insert the new payment with the same OR #";
@@ -349,7 +347,7 @@ TEST_F(PaymentEntry, SaveAsksAboutAReceiptAlreadyOnTheClaimThatWasNotConfirmed) 
 
 // A further payment on a claim its vouchers refunded carries their total as its refund stamp, as the
 // claim's other payment rows do (the random cashier found the new row stamped with nothing).
-TEST_F(PaymentEntry, AFurtherPaymentOnARefundedClaimCarriesTheVouchersTotal) {
+TEST_P(PaymentEntryRoad, AFurtherPaymentOnARefundedClaimCarriesTheVouchersTotal) {
     PaymentList("24000703", [&](frmPaymentList& list) {
         NewPayment(list, [&](frmPayment& p) {
             TypeInto(p, p.txtPayment, "OR-900303", true);
@@ -366,7 +364,7 @@ TEST_F(PaymentEntry, AFurtherPaymentOnARefundedClaimCarriesTheVouchersTotal) {
 }
 
 // The payment list refuses alike to delete the payment whose over-payment a voucher refunded.
-TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
+TEST_P(PaymentEntryRoad, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouchersStand) {
     PaymentList("24000703", [&](frmPaymentList& list) {
         ASSERT_TRUE(list.lvPayment.UserClickItem(1));
         desk.ExpectMsgBox("The vouchers of claim 24000703 refunded 800.00 of its over-payment; without this payment "
@@ -380,7 +378,7 @@ TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotDeletedWhileItsVouc
 }
 
 // Nor is it changed to less than the vouchers refunded of it: the change is refused and the payment stays.
-TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotChangedToLessThanWasRefunded) {
+TEST_P(PaymentEntryRoad, APaymentWhoseOverPaymentWasRefundedIsNotChangedToLessThanWasRefunded) {
     PaymentList("24000703", [&](frmPaymentList& list) {
         EditPayment(list, 1, [&](frmPayment& p) {
             TypeInto(p, p.txtRoomBoard, "2500");
@@ -402,7 +400,7 @@ TEST_F(PaymentEntry, APaymentWhoseOverPaymentWasRefundedIsNotChangedToLessThanWa
 
 // ---- Denied and refunded -------------------------------------------------------------------------------
 
-TEST_F(PaymentEntry, ARefusedValidationPutsTheDeniedBoxBackAsStored) {
+TEST_P(PaymentEntryRoad, ARefusedValidationPutsTheDeniedBoxBackAsStored) {
     app::Shared().isAllowUserVerification = true;
     PaymentList("24000704", [&](frmPaymentList& list) {
         Supervisor(false);
@@ -420,7 +418,7 @@ TEST_F(PaymentEntry, ARefusedValidationPutsTheDeniedBoxBackAsStored) {
     EXPECT_EQ(Logs().back()[1], "Tagged as Denied");
 }
 
-TEST_F(PaymentEntry, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADenialOffOnlyWhenSaved) {
+TEST_P(PaymentEntryRoad, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADenialOffOnlyWhenSaved) {
     Seed("UPDATE tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '24000703'");
     PaymentList("24000703", [&](frmPaymentList& list) {
         EXPECT_TRUE(list.optOver.Value());
@@ -450,7 +448,7 @@ TEST_F(PaymentEntry, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADen
 // the voucher whether or not the claim's refund record names it: the record of a refund the voucher already
 // made leaves 2,000.00 to refund, a record of more leaves less; with no record the petty-cash window offers
 // the same 2,000.00.
-TEST_F(PaymentEntry, TheRefundStillOwedCountsWhatTheVouchersRefunded) {
+TEST_P(PaymentEntryRoad, TheRefundStillOwedCountsWhatTheVouchersRefunded) {
     struct Case {
         const char* name;
         const char* recorded; // the claim's refund record; nullptr: none
@@ -481,12 +479,14 @@ TEST_F(PaymentEntry, TheRefundStillOwedCountsWhatTheVouchersRefunded) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(PaymentEntry, ADirectFilersClaimHasNoPaymentEntryExceptWhereTheHospitalPostsIt) {
+TEST_P(PaymentEntryRoad, ADirectFilersClaimHasNoPaymentEntryExceptWhereTheHospitalPostsIt) {
     SelectPosted("24000001D", 2);
     desk.ExpectMsgBox("You can't post payments for direct filers.", ui::vbOK, desk.AppTitle(), ui::vbOKOnly);
     Main().mnuPaymentEntry.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(desk.ModalShown().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, PaymentEntryRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "print/frmContinuousPrint.h"
 #include "print/frmFiledClaimsPrint.h"
 #include "support/ProcSpy.h"
+#include "support/ServerProgram.h"
 
 namespace printtest {
 namespace {
@@ -393,8 +394,7 @@ struct Twin {
     const char* window;
 };
 
-class BatchPrintRoad : public testsupport::WindowFixture<shell::frmMedicare>,
-                       public ::testing::WithParamInterface<Twin> {
+class MainWindowOpen : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
@@ -403,16 +403,23 @@ protected:
         main_ = &ui::Forms::Get<shell::frmMedicare>();
         main_->Load();
     }
+
+    shell::frmMedicare* main_ = nullptr;
+};
+
+// Each twin on the embedded demo and on a database server holding it.
+class BatchPrintRoad : public testsupport::CasesOnBothBackends<MainWindowOpen, Twin> {
+protected:
     // The twin opened from its menu item; `work` runs in it, then the clerk presses "Exit".
     void Open(const std::function<void(BatchPrintWindow&)>& work) {
         bool opened = false;
-        desk.OnModal(GetParam().window, [&](ui::Form& f) {
+        desk.OnModal(Case().window, [&](ui::Form& f) {
             opened = true;
             work(dynamic_cast<BatchPrintWindow&>(f));
             if (f.IsLoaded()) dynamic_cast<BatchPrintWindow&>(f).cmdExit.UserClick();
         });
-        (main_->*GetParam().item).Enabled(true);
-        ASSERT_TRUE((main_->*GetParam().item).UserClick());
+        (main_->*Case().item).Enabled(true);
+        ASSERT_TRUE((main_->*Case().item).UserClick());
         EXPECT_TRUE(opened);
     }
     static void Search(BatchPrintWindow& w, const std::string& text) {
@@ -425,8 +432,6 @@ protected:
             ids.push_back(rt::Trim(w.grdPrint.TextMatrix(r, BatchPrintWindow::kAdmission)));
         return ids;
     }
-
-    shell::frmMedicare* main_ = nullptr;
 };
 
 // Nothing found empties the list: the claim picked from the previous search is neither shown nor printed.
@@ -465,12 +470,14 @@ TEST_P(BatchPrintRoad, AFailingSearchSaysWhatFailed) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-INSTANTIATE_TEST_SUITE_P(Twins, BatchPrintRoad,
-                         ::testing::Values(Twin{"ComputedClaims", &shell::frmMedicare::mnuBatchPrinting,
-                                                "frmContinuousPrint"},
-                                           Twin{"FiledClaims", &shell::frmMedicare::mnuReprintP34,
-                                                "frmFiledClaimsPrint"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Twins, BatchPrintRoad,
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(Twin{"ComputedClaims", &shell::frmMedicare::mnuBatchPrinting,
+                                              "frmContinuousPrint"},
+                                         Twin{"FiledClaims", &shell::frmMedicare::mnuReprintP34,
+                                              "frmFiledClaimsPrint"})),
+    testsupport::RowOnBackendName<Twin>([](const Twin& t) { return std::string(t.name); }));
 
 } // namespace
 } // namespace printtest

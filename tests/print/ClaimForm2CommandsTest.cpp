@@ -27,6 +27,7 @@
 #include "shell/MainWindowFixture.h"
 #include "support/Command.h"
 #include "support/ProcSpy.h"
+#include "support/ServerProgram.h"
 
 namespace {
 
@@ -715,10 +716,10 @@ struct Form2Command {
     const char* status;
 };
 
-class MainForm2Command : public MainForm2, public ::testing::WithParamInterface<Form2Command> {};
+class MainForm2Command : public testsupport::CasesOnBothBackends<MainForm2, Form2Command> {};
 
 TEST_P(MainForm2Command, PrintsThePostedClaimInItsLayoutAndRecordsTheUser) {
-    const Form2Command& p = GetParam();
+    const Form2Command& p = Case();
     shell::frmMedicare& f = OnPosted(" 24000061 ");
     ui::Menu& item = f.*p.item;
     EXPECT_TRUE(item.Enabled());
@@ -736,20 +737,22 @@ TEST_P(MainForm2Command, PrintsThePostedClaimInItsLayoutAndRecordsTheUser) {
     EXPECT_EQ(ui::desktop().StatusText(1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, MainForm2Command,
-                         ::testing::Values(Form2Command{"PreprintedNew", &shell::frmMedicare::mnuPPFNew, 4,
-                                                        "Generating Form II (Pre-printed)..."},
-                                           Form2Command{"StandardNew", &shell::frmMedicare::mnuSFNew, 3,
-                                                        "Generating Form II..."},
-                                           Form2Command{"Maternity", &shell::frmMedicare::mnuMaternity, 5,
-                                                        "Generating Form II (Pre-printed)..."},
-                                           Form2Command{"PreprintedOld", &shell::frmMedicare::mnuPPFormOld, 2,
-                                                        "Generating Form II..."},
-                                           Form2Command{"StandardOld", &shell::frmMedicare::mnuStandardForm2,
-                                                        1, "Generating Form II..."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, MainForm2Command,
+    ::testing::Combine(
+        dbtest::Backends(),
+        ::testing::Values(
+            Form2Command{"PreprintedNew", &shell::frmMedicare::mnuPPFNew, 4, "Generating Form II (Pre-printed)..."},
+            Form2Command{"StandardNew", &shell::frmMedicare::mnuSFNew, 3, "Generating Form II..."},
+            Form2Command{"Maternity", &shell::frmMedicare::mnuMaternity, 5, "Generating Form II (Pre-printed)..."},
+            Form2Command{"PreprintedOld", &shell::frmMedicare::mnuPPFormOld, 2, "Generating Form II..."},
+            Form2Command{"StandardOld", &shell::frmMedicare::mnuStandardForm2, 1, "Generating Form II..."})),
+    testsupport::RowOnBackendName<Form2Command>([](const Form2Command& c) { return std::string(c.name); }));
 
-TEST_F(MainForm2, StandardNewStaysTheStandardFormOnceTheNewFormsAreInUse) {
+// Claim Form 2 from the main window on the embedded demo and on a database server holding it.
+class MainForm2Road : public testsupport::OnBothBackends<MainForm2> {};
+
+TEST_P(MainForm2Road, StandardNewStaysTheStandardFormOnceTheNewFormsAreInUse) {
     for (int daysAfter : {-1, 0, 400}) {
         app::Shared().ServerDate = app::Shared().FormsImplementationDate.AddDays(daysAfter);
         shell::frmMedicare& f = OnPosted("24000061");
@@ -760,7 +763,7 @@ TEST_F(MainForm2, StandardNewStaysTheStandardFormOnceTheNewFormsAreInUse) {
         EXPECT_EQ(c.printType, 3);
 }
 
-TEST_F(MainForm2, ReachesTheClaimForm2PreviewThroughTheRealPrinting) {
+TEST_P(MainForm2Road, ReachesTheClaimForm2PreviewThroughTheRealPrinting) {
     RealPrintScope real;
     shell::frmMedicare::ClaimForm2Printer = print::PrintClaimForm2;
     shell::frmMedicare& f = OnPosted("24000061");
@@ -774,7 +777,7 @@ TEST_F(MainForm2, ReachesTheClaimForm2PreviewThroughTheRealPrinting) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(MainForm2, OtherTabsDoNothing) {
+TEST_P(MainForm2Road, OtherTabsDoNothing) {
     shell::frmMedicare& f = OnPosted("24000061");
     const std::string user = ClaimUser("24000061");
     for (int tab = 0; tab < kPosted; ++tab) {
@@ -786,7 +789,7 @@ TEST_F(MainForm2, OtherTabsDoNothing) {
     EXPECT_EQ(ClaimUser("24000061"), user);
 }
 
-TEST_F(MainForm2, UnsavedClaimOrEmptyListPrintsNothingAndSaysNothing) {
+TEST_P(MainForm2Road, UnsavedClaimOrEmptyListPrintsNothingAndSaysNothing) {
     for (const char* id : {"NO-SUCH", ""}) {
         shell::frmMedicare& f = OnPosted(id);
         f.mnuPPFNew.Click();
@@ -796,7 +799,7 @@ TEST_F(MainForm2, UnsavedClaimOrEmptyListPrintsNothingAndSaysNothing) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(MainForm2, DiagnosisLinesCompletedToFiveButNeverCut) {
+TEST_P(MainForm2Road, DiagnosisLinesCompletedToFiveButNeverCut) {
     Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000066'");
     shell::frmMedicare& f = OnPosted("24000066");
     f.mnuSFNew.Click();
@@ -812,7 +815,7 @@ TEST_F(MainForm2, DiagnosisLinesCompletedToFiveButNeverCut) {
     EXPECT_EQ(rs.Fields(0).Text(), "6");
 }
 
-TEST_F(MainForm2, FailedPrintIsReportedAndRecordsNoUser) {
+TEST_P(MainForm2Road, FailedPrintIsReportedAndRecordsNoUser) {
     Seed("UPDATE tbMedPatient SET ClaimUserID = 'CLERK' WHERE IDNum = '24000061'");
     printer.fail = "no Claim Form 2 definition";
     shell::frmMedicare& f = OnPosted("24000061");
@@ -824,7 +827,7 @@ TEST_F(MainForm2, FailedPrintIsReportedAndRecordsNoUser) {
 
 // What an entry window hands to the printing comes, for the main window's commands, from the claim being
 // printed and the command: never from the claim an entry window printed before.
-TEST_F(MainForm2, HandOverValuesComeFromThePrintedClaim) {
+TEST_P(MainForm2Road, HandOverValuesComeFromThePrintedClaim) {
     struct Case {
         const char* condition;
         const char* disposition; // nullptr: no confinement record
@@ -883,7 +886,7 @@ TEST_F(MainForm2, HandOverValuesComeFromThePrintedClaim) {
     EXPECT_TRUE(printer.calls.back().maternity);
 }
 
-TEST_F(MainForm2, CommandsNeedThePostedTabAndTheForm2Right) {
+TEST_P(MainForm2Road, CommandsNeedThePostedTabAndTheForm2Right) {
     shell::frmMedicare& f = OnPosted("24000061");
     f.EnableDisableOptions(kPosted);
     EXPECT_TRUE(f.mnuMedicareClaim.Enabled());
@@ -918,5 +921,7 @@ TEST(ClaimForm2Seam, EveryWindowPrintsThroughTheOnePrinter) {
     ASSERT_NE(real, nullptr);
     EXPECT_EQ(*real, &print::PrintClaimForm2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, MainForm2Road, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "print/frmMedSOAFooter.h"
 #include "print/frmViewCatalogue.h"
 #include "shell/MainWindowFixture.h"
+#include "support/ServerProgram.h"
 
 namespace printtest {
 namespace {
@@ -233,7 +234,10 @@ protected:
     }
 };
 
-TEST_F(ClaimForm3Commands, BeforeTheFormsDateTheWindowOpensAndFromItTheCarePackageForm) {
+// The Claim Form 3 commands on the embedded demo and on a database server holding it.
+class ClaimForm3CommandsRoad : public testsupport::OnBothBackends<ClaimForm3Commands> {};
+
+TEST_P(ClaimForm3CommandsRoad, BeforeTheFormsDateTheWindowOpensAndFromItTheCarePackageForm) {
     struct Case {
         rt::DateTime serverDate;
         ui::Menu shell::frmMedicare::*item;
@@ -265,7 +269,7 @@ TEST_F(ClaimForm3Commands, BeforeTheFormsDateTheWindowOpensAndFromItTheCarePacka
 }
 
 // The older window shows the claim's stored discharge date, not the date the list says it was computed.
-TEST_F(ClaimForm3Commands, TheOlderWindowShowsTheStoredDischargeDate) {
+TEST_P(ClaimForm3CommandsRoad, TheOlderWindowShowsTheStoredDischargeDate) {
     app::Shared().ServerDate = rt::DateTime::FromParts(2012, 5, 31);
     auto& f = Main();
     ClickComputed(f, 2);
@@ -280,7 +284,7 @@ TEST_F(ClaimForm3Commands, TheOlderWindowShowsTheStoredDischargeDate) {
 
 // A row clicked on the Computed list, then another tab brought into view: the claim printed is the one
 // selected on the tab the clerk sees; a tab with no row selected says so and uses nothing up.
-TEST_F(ClaimForm3Commands, TheClaimIsTheSelectedRowOfTheTabInView) {
+TEST_P(ClaimForm3CommandsRoad, TheClaimIsTheSelectedRowOfTheTabInView) {
     app::Shared().ServerDate = rt::DateTime::FromParts(2026, 1, 1);
     auto& f = Main();
     struct Case {
@@ -311,6 +315,8 @@ TEST_F(ClaimForm3Commands, TheClaimIsTheSelectedRowOfTheTabInView) {
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ClaimForm3CommandsRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace printtest

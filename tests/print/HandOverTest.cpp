@@ -14,6 +14,7 @@
 #include "print/frmView2.h"
 #include "reports/frmReportCompany.h"
 #include "transmittal/frmTransmittalList.h"
+#include "support/ServerProgram.h"
 
 namespace printtest {
 namespace {
@@ -52,9 +53,12 @@ protected:
     }
 };
 
+// The hand-overs on the embedded demo and on a database server holding it.
+class HandOversRoad : public testsupport::OnBothBackends<HandOvers> {};
+
 // Sections 3 and 4 of a computation window in the all-case-rate layout: a page per set of the claim's
 // own doctors, its variant the layout's own, nothing of the claim before.
-TEST_F(HandOvers, ComputationPartsThreeAndFourCarryTheirOwnClaim) {
+TEST_P(HandOversRoad, ComputationPartsThreeAndFourCarryTheirOwnClaim) {
     for (bool leftOpen : {false, true}) {
         SCOPED_TRACE(leftOpen ? "claim A's viewer left open" : "viewer closed");
         texts.clear();
@@ -92,7 +96,7 @@ TEST_F(HandOvers, ComputationPartsThreeAndFourCarryTheirOwnClaim) {
 }
 
 // Sections 3 and 4 in the layout chosen by default: no variant left by an earlier print is taken.
-TEST_F(HandOvers, ComputationPartsThreeAndFourTakeNoEarlierVariant) {
+TEST_P(HandOversRoad, ComputationPartsThreeAndFourTakeNoEarlierVariant) {
     for (bool leftOpen : {false, true}) {
         SCOPED_TRACE(leftOpen ? "claim A's viewer left open" : "viewer closed");
         Before(leftOpen, "24000150");
@@ -115,7 +119,7 @@ TEST_F(HandOvers, ComputationPartsThreeAndFourTakeNoEarlierVariant) {
 
 // The transmittal letter of member type A, then of member type B: B's letter names B's members and date,
 // and prints every claim of the day (no option an earlier letter chose).
-TEST_F(HandOvers, TransmittalLetterCarriesItsOwnMemberTypeAndDate) {
+TEST_P(HandOversRoad, TransmittalLetterCarriesItsOwnMemberTypeAndDate) {
     struct Letter {
         const char* type;
         const char* date;
@@ -152,7 +156,7 @@ TEST_F(HandOvers, TransmittalLetterCarriesItsOwnMemberTypeAndDate) {
 
 // A report window's company report for company A, then for company B: the company goes with the
 // window's own hand-over (a value given before the viewer is prepared would be cleared with the rest).
-TEST_F(HandOvers, ReportWindowHandsItsOwnCompany) {
+TEST_P(HandOversRoad, ReportWindowHandsItsOwnCompany) {
     for (bool leftOpen : {false, true}) {
         SCOPED_TRACE(leftOpen ? "a viewer left open" : "viewer closed");
         auto& w = ui::Forms::Get<reports::frmReportCompany>();
@@ -196,7 +200,7 @@ TEST_F(HandOvers, ReportWindowHandsItsOwnCompany) {
 
 // One official receipt's summary, then another's: B's page carries B's receipt, none of A's, and none of
 // the petty-cash voucher the second viewer printed before.
-TEST_F(HandOvers, OfficialReceiptSummaryCarriesItsOwnReceipt) {
+TEST_P(HandOversRoad, OfficialReceiptSummaryCarriesItsOwnReceipt) {
     for (bool leftOpen : {false, true}) {
         SCOPED_TRACE(leftOpen ? "receipt A's summary left open" : "viewer closed");
         texts.clear();
@@ -239,7 +243,7 @@ TEST_F(HandOvers, OfficialReceiptSummaryCarriesItsOwnReceipt) {
 
 // A direct filer's ledger covers its own confinement: the discharge on its claim record closes the period
 // (not today, as if it were still confined).
-TEST_F(HandOvers, DirectFilersLedgerEndsAtItsOwnDischarge) {
+TEST_P(HandOversRoad, DirectFilersLedgerEndsAtItsOwnDischarge) {
     auto& f = Main();
     auto& view = ui::Forms::Get<print::frmView>();
     LeaveEarlierValues();
@@ -254,6 +258,8 @@ TEST_F(HandOvers, DirectFilersLedgerEndsAtItsOwnDischarge) {
     ExpectNoEarlierValues(view);
     view.Unload();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, HandOversRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace printtest

@@ -22,6 +22,7 @@
 #include "shell/frmMedicare.h"
 #include "support/Command.h"
 #include "support/ListSearch.h"
+#include "support/ServerProgram.h"
 
 namespace printtest {
 namespace {
@@ -86,9 +87,12 @@ TEST(DoctorPages, EachPageShowsPositionsNoEarlierPageShowed) {
 
 // ---- The commands ----------------------------------------------------------------------------------
 
+// The main window's prints on the embedded demo and on a database server holding it.
+class MainWindowPrintsRoad : public testsupport::OnBothBackends<MainWindowPrints> {};
+
 // Parts 3 and 4 of claim A, then of claim B, with and without A's summary left open: each page is its own
 // claim's, with its own doctors, room and patient.
-TEST_F(MainWindowPrints, AllCaseRatePartsThreeAndFourCarryTheSelectedClaimOnly) {
+TEST_P(MainWindowPrintsRoad, AllCaseRatePartsThreeAndFourCarryTheSelectedClaimOnly) {
     for (bool leftOpen : {false, true}) {
         SCOPED_TRACE(leftOpen ? "a summary left open" : "no viewer open");
         auto& f = Main();
@@ -116,7 +120,7 @@ TEST_F(MainWindowPrints, AllCaseRatePartsThreeAndFourCarryTheSelectedClaimOnly) 
 
 // Claim B's three surgeons and a fifth: three pages of its own positions (none repeating), the fifth
 // named to the clerk, whatever claim the claim object last opened.
-TEST_F(MainWindowPrints, AllCaseRatePagesComeFromTheClaimsOwnDoctors) {
+TEST_P(MainWindowPrintsRoad, AllCaseRatePagesComeFromTheClaimsOwnDoctors) {
     Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
          "('24000161', 'D001', 'S2', 1000, 0, 'DELA CRUZ, JUAN M.'), "
          "('24000161', 'D004', 'S3', 1000, 0, 'VILLAREAL, PEDRO'), "
@@ -145,7 +149,7 @@ TEST_F(MainWindowPrints, AllCaseRatePagesComeFromTheClaimsOwnDoctors) {
 
 // A direct filer's claim has no hospital bill: its own record stands for it, and its page is the direct
 // layout with its own hospital number.
-TEST_F(MainWindowPrints, DirectFilersGetTheirPartsThreeAndFourAndPartsFourAndFive) {
+TEST_P(MainWindowPrintsRoad, DirectFilersGetTheirPartsThreeAndFourAndPartsFourAndFive) {
     auto& f = Main();
     f.ssTabMed.Tab(4);
     FillGrid(f.flexMSHList(4), 5, {{"ABAD, TEST", "", "", "", "24000001D"}});
@@ -171,7 +175,7 @@ TEST_F(MainWindowPrints, DirectFilersGetTheirPartsThreeAndFourAndPartsFourAndFiv
 }
 
 // No bill: the clerk is told, and the pointer and status text are back.
-TEST_F(MainWindowPrints, AClaimWithoutABillSaysSoAndLeavesNoHourglass) {
+TEST_P(MainWindowPrintsRoad, AClaimWithoutABillSaysSoAndLeavesNoHourglass) {
     auto& f = Main();
     SelectInPatient(f, "24000123", "O'BRIEN, JOHN PAUL");
     Seed("DELETE FROM tbBillDailyBill WHERE IDNum = '24000123'");
@@ -183,7 +187,7 @@ TEST_F(MainWindowPrints, AClaimWithoutABillSaysSoAndLeavesNoHourglass) {
 }
 
 // A failing statement is said once, with the pointer and status text put back.
-TEST_F(MainWindowPrints, AFailingPrintIsSaidOnceAndRestoresThePointer) {
+TEST_P(MainWindowPrintsRoad, AFailingPrintIsSaidOnceAndRestoresThePointer) {
     auto& f = Main();
     SelectInPatient(f, "24000150", "CASTRO, ELENA");
     Seed("DROP TABLE tbMedDoctors");
@@ -208,7 +212,7 @@ TEST_F(MainWindowPrints, AFailingPrintIsSaidOnceAndRestoresThePointer) {
 
 // The toolbar's itemized statement: the number trimmed once, so the statement holds the claim's charges;
 // then claim B's statement holds none of A's.
-TEST_F(MainWindowPrints, ItemizedStatementOfTheSelectedClaim) {
+TEST_P(MainWindowPrintsRoad, ItemizedStatementOfTheSelectedClaim) {
     auto& f = Main();
     f.Show();
     AllRights(true);
@@ -236,7 +240,7 @@ TEST_F(MainWindowPrints, ItemizedStatementOfTheSelectedClaim) {
 
 // The claim forms that are filled from a claim: claim A, then claim B, each with its own values; with no
 // row they print nothing (only the Claim Form 1 template prints blank).
-TEST_F(MainWindowPrints, ClaimFormsOfTheSelectedClaimAndNoneWithoutOne) {
+TEST_P(MainWindowPrintsRoad, ClaimFormsOfTheSelectedClaimAndNoneWithoutOne) {
     auto& f = Main();
     struct Case {
         ui::Menu shell::frmMedicare::*item;
@@ -277,7 +281,7 @@ TEST_F(MainWindowPrints, ClaimFormsOfTheSelectedClaimAndNoneWithoutOne) {
 }
 
 // "Part 4 and 5" of the selected claim with its own insurer's totals, as numbers the report reads whole.
-TEST_F(MainWindowPrints, PartFourAndFiveCarriesTheSelectedClaimsTotals) {
+TEST_P(MainWindowPrintsRoad, PartFourAndFiveCarriesTheSelectedClaimsTotals) {
     auto& f = Main();
     app::Shared().CurrentIDNum = "24000161"; // the last claim entered is not the one selected
     SelectInPatient(f, "24000150", "CASTRO, ELENA");
@@ -294,7 +298,7 @@ TEST_F(MainWindowPrints, PartFourAndFiveCarriesTheSelectedClaimsTotals) {
 
 // Claim Form 2 printing follows an all-case-rate form with Parts 3 and 4 of the claim it printed, not of
 // the row the main window shows.
-TEST_F(MainWindowPrints, ClaimFormTwoFollowsWithPartsThreeAndFourOfItsOwnClaim) {
+TEST_P(MainWindowPrintsRoad, ClaimFormTwoFollowsWithPartsThreeAndFourOfItsOwnClaim) {
     auto& f = Main();
     SelectInPatient(f, "24000161", "SORIANO-LIM, BEATRIZ");
     ExpectViewers(1);
@@ -308,7 +312,7 @@ TEST_F(MainWindowPrints, ClaimFormTwoFollowsWithPartsThreeAndFourOfItsOwnClaim) 
 
 // The New and Old layouts: one page of the selected claim each, claim A then claim B; the New layout's
 // tables are prepared for the claim; nothing from the Posted list.
-TEST_F(MainWindowPrints, NewAndOldLayoutsPrintTheSelectedClaim) {
+TEST_P(MainWindowPrintsRoad, NewAndOldLayoutsPrintTheSelectedClaim) {
     auto& f = Main();
     struct Case {
         ui::Menu shell::frmMedicare::*item;
@@ -346,7 +350,7 @@ TEST_F(MainWindowPrints, NewAndOldLayoutsPrintTheSelectedClaim) {
 }
 
 // The viewer's print log names the claim printed from the main window, not the admission entered last.
-TEST_F(MainWindowPrints, ThePrintLogNamesTheClaimPrinted) {
+TEST_P(MainWindowPrintsRoad, ThePrintLogNamesTheClaimPrinted) {
     auto& f = Main();
     app::Shared().CurrentIDNum = "24000161";
     SelectInPatient(f, "24000150", "CASTRO, ELENA");
@@ -367,7 +371,7 @@ TEST_F(MainWindowPrints, ThePrintLogNamesTheClaimPrinted) {
 // The clerk's road of Claim Form 4: from "CF4 Entry" on a row the clerk searched and clicked, through the
 // suite's entry window (typed, saved, closed), to what was stored and to the Claim Form 4 pages, which carry
 // what was saved on their clinical lines; an admission with nothing saved prints them blank.
-TEST_F(MainWindowPrints, WhatTheClerkSavesInTheClaimForm4EntryIsStoredAndPrinted) {
+TEST_P(MainWindowPrintsRoad, WhatTheClerkSavesInTheClaimForm4EntryIsStoredAndPrinted) {
     auto& f = StartUp();
     auto clickInPatient = [&](const std::string& search, const std::string& idNum) {
         testsupport::SearchList(f, 0, search);
@@ -428,6 +432,8 @@ TEST_F(MainWindowPrints, WhatTheClerkSavesInTheClaimForm4EntryIsStoredAndPrinted
     EXPECT_FALSE(Has(other, "COUGH AND FEVER")) << other;
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, MainWindowPrintsRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace printtest

@@ -14,6 +14,7 @@
 #include "print/frmViewCatalogue.h"
 #include "shell/MainWindowFixture.h"
 #include "shell/frmMedicare.h"
+#include "support/ServerProgram.h"
 
 namespace printtest {
 namespace {
@@ -56,9 +57,12 @@ protected:
     }
 };
 
+// The main window's reports on the embedded demo and on a database server holding it.
+class MainWindowReportsRoad : public testsupport::OnBothBackends<MainWindowReports> {};
+
 // Claim A's Part V printed with its own fees, cash medicines, option and an old signatory; then "Part 4 and
 // 5" of claim B from the menu: none of A's values reaches B's paper.
-TEST_F(MainWindowReports, PartFourAndFiveOfAClaimCarriesNoValueOfTheClaimPrintedBefore) {
+TEST_P(MainWindowReportsRoad, PartFourAndFiveOfAClaimCarriesNoValueOfTheClaimPrintedBefore) {
     auto& f = Main();
     auto& view = ui::Forms::Get<print::frmView>();
     view.MedicType = "2";
@@ -93,7 +97,7 @@ TEST_F(MainWindowReports, PartFourAndFiveOfAClaimCarriesNoValueOfTheClaimPrinted
 }
 
 // "Standard Format" of a claim admitted before the forms date prints its Part V with its own option.
-TEST_F(MainWindowReports, StandardPartVOfAnOlderClaimPrintsItsOwnOption) {
+TEST_P(MainWindowReportsRoad, StandardPartVOfAnOlderClaimPrintsItsOwnOption) {
     Seed("UPDATE tbMedActual SET isPTB = 'Y' WHERE IDNum = '11000234'");
     auto& f = Main();
     auto& view = ui::Forms::Get<print::frmView>();
@@ -113,7 +117,7 @@ TEST_F(MainWindowReports, StandardPartVOfAnOlderClaimPrintsItsOwnOption) {
 
 // The chemotherapy and radiotherapy ledgers cover the admission's own confinement, whatever period another
 // report left in the viewer.
-TEST_F(MainWindowReports, LedgersCoverTheAdmissionsOwnConfinement) {
+TEST_P(MainWindowReportsRoad, LedgersCoverTheAdmissionsOwnConfinement) {
     auto& f = Main();
     auto& view = ui::Forms::Get<print::frmView>();
     struct Case {
@@ -144,7 +148,7 @@ TEST_F(MainWindowReports, LedgersCoverTheAdmissionsOwnConfinement) {
 }
 
 // The statement items: each sets its own variant; the maternity statement is the complete one.
-TEST_F(MainWindowReports, StatementItemsSetTheirOwnVariant) {
+TEST_P(MainWindowReportsRoad, StatementItemsSetTheirOwnVariant) {
     auto& f = Main();
     auto& view = ui::Forms::Get<print::frmView>();
     struct Case {
@@ -176,6 +180,8 @@ TEST_F(MainWindowReports, StatementItemsSetTheirOwnVariant) {
         EXPECT_TRUE(Has(text, "PEÑARANDA")) << text;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, MainWindowReportsRoad, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace printtest

@@ -155,17 +155,21 @@ TEST_F(RoutinesOnServer, EveryProcedureRunsOnTheServerAsOnTheEmbeddedEngine) {
                                   "03/05/2024", "Y", "N", "IN", "RVS", "ICD"};
     for (const auto& name : db::ProcedureNames()) {
         for (const char* value : values) {
-            std::size_t count = 0;
-            std::string onEmbedded = Call(*embedded, name, count, value);
+            // A procedure that states its arity is called with that many arguments; one that does not (it
+            // reads a missing argument as empty and returns at once) with none up to four, so that its
+            // statements run too.
+            std::vector<std::size_t> counts{0, 1, 2, 3, 4};
             std::smatch m;
-            if (std::regex_search(onEmbedded, m, arity)) {
-                count = std::stoul(m[1]);
-                onEmbedded = Call(*embedded, name, count, value);
+            const std::string stated = Call(*embedded, name, 0, value);
+            if (std::regex_search(stated, m, arity)) counts = {std::stoul(m[1])};
+            for (std::size_t count : counts) {
+                const std::string onEmbedded = Call(*embedded, name, count, value);
+                const std::string onServer = Call(*server, name, count, value);
+                if (onServer.empty() || onServer == onEmbedded) continue;
+                refused.emplace(name, onServer);
+                break;
             }
-            const std::string onServer = Call(*server, name, count, value);
-            if (onServer.empty() || onServer == onEmbedded) continue;
-            refused.emplace(name, onServer);
-            break;
+            if (refused.count(name)) break;
         }
     }
     std::string report;

@@ -19,6 +19,7 @@
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/ReportText.h"
+#include "support/ServerProgram.h"
 
 namespace reportstest {
 namespace {
@@ -37,9 +38,12 @@ protected:
     }
 };
 
+// The receivable's roads on the embedded demo and on a database server holding it.
+class ReceivableRoadsOnBoth : public testsupport::OnBothBackends<ReceivableRoads> {};
+
 // "Medicare Receivable": the payment-status window opens on the receivable (its period on top), and
 // Generate shows the receivable of the period chosen; a second Generate with another period runs again.
-TEST_F(ReceivableRoads, MedicareReceivableFromTheMainWindowToItsReport) {
+TEST_P(ReceivableRoadsOnBoth, MedicareReceivableFromTheMainWindowToItsReport) {
     auto& f = Main();
     std::vector<std::string> files;
     desk.OnModal<reports::frmReport>("frmReport", [&](reports::frmReport& w) {
@@ -72,7 +76,7 @@ TEST_F(ReceivableRoads, MedicareReceivableFromTheMainWindowToItsReport) {
 
 // "Reports And Logbooks" › "Underpaid Claims": the payment-status window fills the clerk's rows for the
 // period and member type, the report is shown over them, and they are gone once it closes.
-TEST_F(ReceivableRoads, UnderpaidClaimsFromTheReportsWindow) {
+TEST_P(ReceivableRoadsOnBoth, UnderpaidClaimsFromTheReportsWindow) {
     auto& f = Main();
     int rowsWhileShown = -1;
     std::string text;
@@ -106,7 +110,7 @@ TEST_F(ReceivableRoads, UnderpaidClaimsFromTheReportsWindow) {
 
 // The batch payment entry's "Print List of Payment by Date Range": the period window, then the export
 // viewer's payment list of that period.
-TEST_F(ReceivableRoads, PaymentListByDateRangeFromTheBatchEntry) {
+TEST_P(ReceivableRoadsOnBoth, PaymentListByDateRangeFromTheBatchEntry) {
     auto& f = Main();
     bool listed = false;
     desk.OnModal<accounts::frmPaymentBatchEntry>("frmPaymentBatchEntry", [&](accounts::frmPaymentBatchEntry& b) {
@@ -140,7 +144,7 @@ TEST_F(ReceivableRoads, PaymentListByDateRangeFromTheBatchEntry) {
 
 // The denied-claim window's "Print RTH" opens the returned-to-hospital list, with or without "View All
 // Member Type"; "Print Denied" the denied claims.
-TEST_F(ReceivableRoads, PrintRTHListsTheReturnedClaims) {
+TEST_P(ReceivableRoadsOnBoth, PrintRTHListsTheReturnedClaims) {
     Main();
     auto& denied = ui::Forms::Get<accounts::frmDenied>();
     denied.IdNum = "23004598";
@@ -170,6 +174,8 @@ TEST_F(ReceivableRoads, PrintRTHListsTheReturnedClaims) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(files, (std::vector<std::string>{"rptRTH.rpt", "rptRTH.rpt", "PaymentDenied.rpt"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReceivableRoadsOnBoth, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace reportstest

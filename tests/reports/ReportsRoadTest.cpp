@@ -14,13 +14,15 @@
 #include "shell/frmMedicare.h"
 #include "reports/frmReportWPatienttype.h"
 #include "support/ReportText.h"
+#include "support/ServerProgram.h"
 
 namespace reportstest {
 namespace {
 
-using ReportsRoadTest = MainWindowReportFixture;
+// A report's road on the embedded demo and on a database server holding it.
+class ReportsRoadTest : public testsupport::OnBothBackends<MainWindowReportFixture> {};
 
-TEST_F(ReportsRoadTest, DailyDeductionsFromTheMainWindowToTheReport) {
+TEST_P(ReportsRoadTest, DailyDeductionsFromTheMainWindowToTheReport) {
     auto& main = StartUp();
     int rowsShown = -1;
     int rowsWhileShown = -1;
@@ -62,7 +64,7 @@ TEST_F(ReportsRoadTest, DailyDeductionsFromTheMainWindowToTheReport) {
 }
 
 // The payment status of the insurer's payments says which list it is in words, never by its number.
-TEST_F(ReportsRoadTest, ThePaymentStatusListSaysWhichListItIs) {
+TEST_P(ReportsRoadTest, ThePaymentStatusListSaysWhichListItIs) {
     auto& main = StartUp();
     std::string printed;
     desk.OnModal("frmReportList", [&](ui::Form& f) {
@@ -92,7 +94,7 @@ TEST_F(ReportsRoadTest, ThePaymentStatusListSaysWhichListItIs) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(ReportsRoadTest, WithdrawnRightsHideAndRefuseTheReportsItems) {
+TEST_P(ReportsRoadTest, WithdrawnRightsHideAndRefuseTheReportsItems) {
     // The hospital does not use the logbooks menu; the clerk may not run the daily deductions.
     Seed("UPDATE tbMedMenu SET Status = 0 WHERE MenuID = 130");
     Seed("UPDATE tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'CLERK' AND MenuID = 51");
@@ -114,6 +116,8 @@ TEST_F(ReportsRoadTest, WithdrawnRightsHideAndRefuseTheReportsItems) {
     EXPECT_TRUE(desk.ModalShown().size() == 1u) << desk.ModalShown().size();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReportsRoadTest, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace reportstest

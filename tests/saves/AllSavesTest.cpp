@@ -808,23 +808,27 @@ TwoWorkstationCase ReceivedCase() {
             }};
 }
 
-TEST_P(TwoWorkstations, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
+// Each save on the embedded engine and on a database server the two workstations share.
+class EverySaveOnBoth : public TwoWorkstationsOnBoth {};
+
+TEST_P(EverySaveOnBoth, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstations,
-                         ::testing::Values(PaymentCase("PaymentRoomAndBoardThenAPV", true),
-                                           PaymentCase("PaymentAPVThenRoomAndBoard", false), PaymentDeleteCase(),
-                                           BatchCase("BatchThenPaymentEntry", true),
-                                           BatchCase("PaymentEntryThenBatch", false), DoctorsCase(), RefundCase(),
-                                           DenialCase(), MaternityCase(), SignatoryCase("SignatoryEdited", false),
-                                           SignatoryCase("SignatorySwitchedThenEdited", true), AccreditationCase(),
-                                           UserRightsCase(),
-                                           Form1Case("Form1SameClaim", false),
-                                           Form1Case("Form1MemberOfAnotherClaim", true), Form4Case(),
-                                           PettyCashCase("PettyCashSaved", false),
-                                           PettyCashCase("PettyCashSavedThenDeleted", true), ReceivedCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EverySave, EverySaveOnBoth,
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(PaymentCase("PaymentRoomAndBoardThenAPV", true),
+                                         PaymentCase("PaymentAPVThenRoomAndBoard", false), PaymentDeleteCase(),
+                                         BatchCase("BatchThenPaymentEntry", true),
+                                         BatchCase("PaymentEntryThenBatch", false), DoctorsCase(), RefundCase(),
+                                         DenialCase(), MaternityCase(), SignatoryCase("SignatoryEdited", false),
+                                         SignatoryCase("SignatorySwitchedThenEdited", true), AccreditationCase(),
+                                         UserRightsCase(), Form1Case("Form1SameClaim", false),
+                                         Form1Case("Form1MemberOfAnotherClaim", true), Form4Case(),
+                                         PettyCashCase("PettyCashSaved", false),
+                                         PettyCashCase("PettyCashSavedThenDeleted", true), ReceivedCase())),
+    testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving at will ----------------------------------------------------------------------
 
@@ -868,11 +872,14 @@ ProbeTally SaveOverAndOver(AllSaves& t, int workstation, int times) {
     return tally;
 }
 
-class SavingAtWill : public AllSaves {};
+// On a data folder and on one server database.
+class SavingAtWill : public AllSaves, public ::testing::WithParamInterface<dbtest::Backend> {};
 
-TEST_F(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
+TEST_P(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
     constexpr int kTimes = 12;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto tallyFile = folder.Root() / "other-tally";
     testsupport::OtherWorkstation other(folder, [&] {
         Reconnect(folder.Open());
@@ -936,9 +943,15 @@ TEST_F(SavingAtWill, TwoWorkstationsOnOnePaymentLoseNothingAndTearNothing) {
               << theirs.busy << "\n";
 }
 
-TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm4LoseNothing) {
+// On a data folder and on one server database.
+class SavingOneRecordAtWillOnBoth : public SavingOneRecordAtWill,
+                                    public ::testing::WithParamInterface<dbtest::Backend> {};
+
+TEST_P(SavingOneRecordAtWillOnBoth, TwoWorkstationsOnOneClaimForm4LoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, kForm4Changed, {{"Save the Claim Form 4 entries of 24000888 before closing?", ui::vbNo}},
                           workstation, [&](int i, int pause) -> KeptSave {
@@ -971,9 +984,11 @@ TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm4LoseNothing) {
     Report("one Claim Form 4", kTimes, mine, theirs);
 }
 
-TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm1LoseNothing) {
+TEST_P(SavingOneRecordAtWillOnBoth, TwoWorkstationsOnOneClaimForm1LoseNothing) {
     constexpr int kTimes = 8;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, kForm1Changed,
                           {{"Form 1 entry has been successfully saved..", ui::vbOK},
@@ -1001,9 +1016,11 @@ TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneClaimForm1LoseNothing) {
 
 // Each workstation switches one right of the clerk on and off (one right 2, the other 12), each save from
 // a fresh opening: a save that wrote the other's right back as it read it would leave that right wrong.
-TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneUsersRightsLoseNothing) {
+TEST_P(SavingOneRecordAtWillOnBoth, TwoWorkstationsOnOneUsersRightsLoseNothing) {
     constexpr int kTimes = 8;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto status = [&](const char* menu) {
         return Scalar(std::string("SELECT Status FROM tbMedUserSetting WHERE EmployeeID = 'CLERK' AND MenuID = ") +
                       menu);
@@ -1033,6 +1050,9 @@ TEST_F(SavingOneRecordAtWill, TwoWorkstationsOnOneUsersRightsLoseNothing) {
               std::to_string(mine.saved + theirs.saved));
     Report("one user's rights", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SavingAtWill, dbtest::Backends(), dbtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, SavingOneRecordAtWillOnBoth, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace savestest

@@ -54,7 +54,8 @@ std::string Changed(const std::string& name, const std::string& how, const std::
            noun + " again to see that save, and enter your changes again.";
 }
 
-class AtWill : public SavingOneRecordAtWill {
+// On a data folder and on one server database.
+class AtWill : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {
 protected:
     std::string Stamp(const std::string& kind, const std::string& key) {
         return Scalar("SELECT Stamp FROM tbRecordStamp WHERE RecordKind = " + db::Quote(kind) +
@@ -76,8 +77,10 @@ protected:
 constexpr int kTimes = 10;
 
 // 1. The denial record of 24000702 (tagged denied beforehand), "Denied" of its payment list: the reason.
-TEST_F(AtWill, TwoWorkstationsOnOneDenialRecordLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneDenialRecordLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     testsupport::Seed(*folder.Open(), "UPDATE tbMedPatient SET PaymentDenied = 1 WHERE IDNum = '24000702'");
     const std::string refusal =
         "ERROR : " + Changed("The denial record of claim 24000702", "was saved", "claim");
@@ -112,8 +115,10 @@ TEST_F(AtWill, TwoWorkstationsOnOneDenialRecordLoseNothing) {
 
 // 2. MAGBANUA's maternity record (24000888), "Maternity Data Entry" from the Computed list: the manner of
 // delivery.
-TEST_F(AtWill, TwoWorkstationsOnOneMaternityRecordLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneMaternityRecordLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const std::string refusal = Changed("The maternity record of claim 24000888", "was saved", "claim");
     const auto run = [&](int workstation) {
         // The printout a kept save shows is scripted once and taken by the next kept save.
@@ -152,8 +157,10 @@ TEST_F(AtWill, TwoWorkstationsOnOneMaternityRecordLoseNothing) {
 }
 
 // 3. "Signatories" of the Options menu, "Edit Signatory" on the demo's signatory (code 1): the capacity.
-TEST_F(AtWill, TwoWorkstationsOnOneSignatoryLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneSignatoryLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const std::string refusal = Changed("Signatory 1", "was saved", "signatory");
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, refusal, {}, workstation, [&](int i, int pause) -> KeptSave {
@@ -191,8 +198,10 @@ TEST_F(AtWill, TwoWorkstationsOnOneSignatoryLoseNothing) {
 
 // 4. "Build File PHIC Accreditation of Doctor": Dr. Mabini's (D009) validity, its end on the 28th of month
 // <workstation> of 2030 + <i>.
-TEST_F(AtWill, TwoWorkstationsOnOneDoctorsAccreditationLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneDoctorsAccreditationLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const std::string refusal = Changed("The accreditation of Dr. D009", "was saved", "doctor");
     const auto run = [&](int workstation) {
         return SaveAtWill(
@@ -231,8 +240,10 @@ TEST_F(AtWill, TwoWorkstationsOnOneDoctorsAccreditationLoseNothing) {
 
 // 5. "Over Payment Entry" on 24000703 (2,000.00 refundable): each save a voucher of 10 w + i + 1 pesos for
 // "V<w>-<i>". The refundable amount each save read is what the save kept before it left.
-TEST_F(AtWill, TwoWorkstationsOnOneClaimsPettyCashLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneClaimsPettyCashLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const std::string refusal =
         Changed("The petty cash vouchers of claim 24000703", "were saved or deleted", "claim");
     const auto refundable = [&](accounts::frmPettyCash& p) {
@@ -288,8 +299,10 @@ const char* const kReceiptCheck =
     "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
 
 // 6. Dr. Santos's payment on 24000704, "Doctors List" of the batch window under OR-900303: 1000 + 10 w + i.
-TEST_F(AtWill, TwoWorkstationsOnOneClaimsDoctorsPaymentsLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneClaimsDoctorsPaymentsLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     testsupport::Seed(
         *folder.Open(),
         "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
@@ -337,8 +350,10 @@ TEST_F(AtWill, TwoWorkstationsOnOneClaimsDoctorsPaymentsLoseNothing) {
 
 // 7. "Batch Payment Entry" under OR-900202, 24000702's payment taken for update: room and board lowered to
 // 3000 + 10 w + i (the receipt never runs short). The payment's amount follows its room and board.
-TEST_F(AtWill, TwoWorkstationsOnOneBatchPaymentLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneBatchPaymentLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const std::string refusal =
         Changed("This payment under OR # OR-900202 of claim 24000702", "was saved", "payment");
     const auto run = [&](int workstation) {
@@ -413,8 +428,10 @@ void AtWill::Computation(const std::function<void(compute::frmMedComputationACR&
 
 // 8. The computation window: case rate J18.9 chosen in its picker, the insurer's share of the drugs typed as
 // 100 + 10 w + i. What each save read is what the window shows at its opening.
-TEST_F(AtWill, TwoWorkstationsOnOneComputationLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneComputationLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     testsupport::Seed(*folder.Open(),
                       "UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000162'");
     const std::string refusal = "ERROR : " + Changed("This claim", "was saved", "claim");
@@ -457,8 +474,10 @@ TEST_F(AtWill, TwoWorkstationsOnOneComputationLoseNothing) {
 
 // 9. "Medicare Data Entry" on MAGBANUA's computed claim (24000888, the Computed list): the admission
 // diagnosis typed over as "DX<w>-<i>".
-TEST_F(AtWill, TwoWorkstationsOnOneClaimsEntryLoseNothing) {
-    testsupport::SharedFolder folder;
+TEST_P(AtWill, TwoWorkstationsOnOneClaimsEntryLoseNothing) {
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const std::string refusal = "ERROR : " + Changed("This claim", "was saved", "claim");
     // The save writes the claim's member record too, and checks its stamp first: either refusal is the one.
     const std::string memberRefusal =
@@ -507,6 +526,8 @@ TEST_F(AtWill, TwoWorkstationsOnOneClaimsEntryLoseNothing) {
               std::to_string(mine.saved + theirs.saved));
     Report("one claim in the entry window", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, AtWill, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace atwill
 } // namespace savestest

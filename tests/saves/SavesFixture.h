@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "print/frmView.h"
 #include "shell/frmUserSetting.h"
 #include "support/MainWindowRoads.h"
+#include "support/ServerProgram.h"
 #include "support/TwoWorkstations.h"
 
 namespace savestest {
@@ -143,12 +145,34 @@ inline void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The cases of a table: this process saves last and is refused; the other workstation saves first.
-class TwoWorkstations : public AllSaves, public ::testing::WithParamInterface<TwoWorkstationCase> {
+// The demo hospital both workstations share: a data folder, or a database of the tests' own cluster (none
+// when the cluster cannot start: the case is skipped).
+inline std::unique_ptr<testsupport::SharedFolder> SharedStore(dbtest::Backend backend) {
+    if (backend == dbtest::Backend::Embedded) return std::make_unique<testsupport::SharedFolder>();
+    testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
+    if (!pg) return nullptr;
+    return std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
+}
+
+// The case of a parameter: the case itself (on the embedded engine), or the case of a (backend, case) pair.
+inline const TwoWorkstationCase& CaseOf(const TwoWorkstationCase& c) { return c; }
+inline const TwoWorkstationCase& CaseOf(const std::tuple<dbtest::Backend, TwoWorkstationCase>& p) {
+    return std::get<1>(p);
+}
+inline dbtest::Backend BackendOf(const TwoWorkstationCase&) { return dbtest::Backend::Embedded; }
+using testsupport::BackendOf;
+
+// The cases of a table: this process saves last and is refused; the other workstation saves first. On the
+// server both workstations connect to one database of the tests' own cluster holding the demo hospital
+// (the case is skipped, saying why, when the cluster cannot start).
+template <class Param> class TwoWorkstationsOf : public AllSaves, public ::testing::WithParamInterface<Param> {
 protected:
     void RunCase() {
-        const TwoWorkstationCase& c = GetParam();
-        testsupport::SharedFolder folder;
+        const TwoWorkstationCase& c = CaseOf(this->GetParam());
+        const auto store = SharedStore(BackendOf(this->GetParam()));
+        if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+        const testsupport::SharedFolder& folder = *store;
+        // Seeded, and the seeding connection closed, before the other workstation's process is forked.
         if (*c.seed) testsupport::Seed(*folder.Open(), c.seed);
         // The other workstation: saves first, once this one has its window open with its change typed.
         testsupport::OtherWorkstation other(folder, [&] {
@@ -164,6 +188,9 @@ protected:
         c.kept(*this);
     }
 };
+using TwoWorkstations = TwoWorkstationsOf<TwoWorkstationCase>;
+// A table's cases on the embedded engine and on the server.
+using TwoWorkstationsOnBoth = TwoWorkstationsOf<std::tuple<dbtest::Backend, TwoWorkstationCase>>;
 
 // ---- Two workstations saving at will ----------------------------------------------------------------------
 

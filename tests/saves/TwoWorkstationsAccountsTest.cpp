@@ -233,26 +233,35 @@ TwoWorkstationCase LetterFormatCase() {
 
 } // namespace accountsaves
 
-class TwoWorkstationsAccounts : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsAccounts : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsAccounts, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsAccounts,
-                         ::testing::Values(accountsaves::ReturnCase(), accountsaves::BatchDenialCase(),
-                                           accountsaves::CancellationCase(), accountsaves::BatchDeleteCase(),
-                                           accountsaves::LetterFormatCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(accountsaves::ReturnCase(),
+                                                              accountsaves::BatchDenialCase(),
+                                                              accountsaves::CancellationCase(),
+                                                              accountsaves::BatchDeleteCase(),
+                                                              accountsaves::LetterFormatCase())),
+                         testsupport::RowOnBackendName<TwoWorkstationCase>(
+                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving one record at will ------------------------------------------------------------
 
 class AccountsAtWill : public SavingOneRecordAtWill {};
+// On a data folder and on one server database.
+class AccountsAtWillOnBoth : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {};
 
 // Both workstations write DE GUZMAN's return remarks over and over, each save from a fresh opening.
-TEST_F(AccountsAtWill, TwoWorkstationsOnOneReturnToTheHospitalLoseNothing) {
+TEST_P(AccountsAtWillOnBoth, TwoWorkstationsOnOneReturnToTheHospitalLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, accountsaves::ReturnChanged("23004598"), {}, workstation,
                           [&](int i, int pause) -> KeptSave {
@@ -283,6 +292,8 @@ TEST_F(AccountsAtWill, TwoWorkstationsOnOneReturnToTheHospitalLoseNothing) {
 }
 
 // Both workstations replace the letter format U over and over, each from a fresh pick of the format.
+// On the data folder only: the server lists the formats in the order they were last written (the window's
+// list has no order of its own), so after a save format U is no longer the first one this road picks.
 TEST_F(AccountsAtWill, TwoWorkstationsOnOneLetterFormatLoseNothing) {
     constexpr int kTimes = 10;
     testsupport::SharedFolder folder;
@@ -317,5 +328,7 @@ TEST_F(AccountsAtWill, TwoWorkstationsOnOneLetterFormatLoseNothing) {
               std::to_string(mine.saved + theirs.saved));
     Report("one letter format", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, AccountsAtWillOnBoth, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace savestest

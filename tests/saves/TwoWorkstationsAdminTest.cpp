@@ -182,18 +182,21 @@ TwoWorkstationCase DirectFilingCase() {
 
 } // namespace adminsaves
 
-class TwoWorkstationsAdmin : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsAdmin : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsAdmin, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsAdmin,
-                         ::testing::Values(adminsaves::SettingsCase(), adminsaves::MemberCase(),
-                                           adminsaves::PurgingCase("PurgingMarkMovedThenTagged", false),
-                                           adminsaves::PurgingCase("PurgingMarkMovedThenDeletedAll", true),
-                                           adminsaves::DirectFilingCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EverySave, TwoWorkstationsAdmin,
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(adminsaves::SettingsCase(), adminsaves::MemberCase(),
+                                         adminsaves::PurgingCase("PurgingMarkMovedThenTagged", false),
+                                         adminsaves::PurgingCase("PurgingMarkMovedThenDeletedAll", true),
+                                         adminsaves::DirectFilingCase())),
+    testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- The hospital settings after a refusal --------------------------------------------------------------
 
@@ -240,13 +243,16 @@ TEST_F(HospitalSettingsOnTwoWorkstations, ARefusedSaveIsKeptOnceTheProgramStarts
 
 // ---- Two workstations saving the settings at will ------------------------------------------------------
 
-class AdminAtWill : public SavingOneRecordAtWill {};
+// On a data folder and on one server database.
+class AdminAtWill : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {};
 
 // Both workstations change the administrator's name over and over. A refused clerk does as told: closes the
 // program and starts it again; so does each gesture, which starts the program, opens the window and saves.
-TEST_F(AdminAtWill, TwoWorkstationsOnTheHospitalSettingsLoseNothing) {
+TEST_P(AdminAtWill, TwoWorkstationsOnTheHospitalSettingsLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, adminsaves::kSettingsChanged, {{adminsaves::kSettingsSaved, ui::vbOK}}, workstation,
                           [&](int i, int pause) -> KeptSave {
@@ -279,5 +285,7 @@ TEST_F(AdminAtWill, TwoWorkstationsOnTheHospitalSettingsLoseNothing) {
               std::to_string(mine.saved + theirs.saved));
     Report("the hospital settings", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, AdminAtWill, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace savestest

@@ -348,27 +348,34 @@ TwoWorkstationCase StatisticsReportCase() {
             }};
 }
 
-class TwoWorkstationsEntry : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsEntry : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsEntry, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsEntry,
-                         ::testing::Values(MemberTypedCase(), WaiverCase(), AdmittingTypeCase(),
-                                           Form1AdmittingTypeCase(), Form1DeletedCase(), DailyDischargesCase(),
-                                           DoctorOrderCase(), StatisticsReportCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(MemberTypedCase(), WaiverCase(), AdmittingTypeCase(),
+                                                              Form1AdmittingTypeCase(), Form1DeletedCase(),
+                                                              DailyDischargesCase(), DoctorOrderCase(),
+                                                              StatisticsReportCase())),
+                         testsupport::RowOnBackendName<TwoWorkstationCase>(
+                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving at will --------------------------------------------------------------------
 
-class SavingEntryAtWill : public SavingOneRecordAtWill {};
+// On a data folder and on one server database.
+class SavingEntryAtWill : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {};
 
 // Both workstations save the direct filer's waiver of 24000001D over and over, each from a fresh opening of
 // the entry window and with an O.R. number of its own ("W<workstation>-<i>").
-TEST_F(SavingEntryAtWill, TwoWorkstationsOnOneClaimsWaiverLoseNothing) {
+TEST_P(SavingEntryAtWill, TwoWorkstationsOnOneClaimsWaiverLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         // The viewer a kept save shows is scripted once and taken by the next kept save.
         bool viewerScripted = false;
@@ -411,9 +418,11 @@ const char* const kOctoberSavedElsewhere =
 
 // Both workstations print the front part of October 2021's mandatory report over and over, each from a fresh
 // search (which loads the report saved before) and with a third referral of its own ("R<workstation>-<i>").
-TEST_F(SavingEntryAtWill, TwoWorkstationsOnOnePeriodsMandatoryReportLoseNothing) {
+TEST_P(SavingEntryAtWill, TwoWorkstationsOnOnePeriodsMandatoryReportLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         bool viewerScripted = false;
         return SaveAtWill(
@@ -460,6 +469,8 @@ TEST_F(SavingEntryAtWill, TwoWorkstationsOnOnePeriodsMandatoryReportLoseNothing)
               std::to_string(mine.saved + theirs.saved));
     Report("one period's mandatory report", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SavingEntryAtWill, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace savestest

@@ -304,25 +304,31 @@ TwoWorkstationCase ManualAllocationCase() {
             }};
 }
 
-class TwoWorkstationsRates : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsRates : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsRates, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsRates, ::testing::Values(CaseRateEditCase(), CaseRateAddCase(), DistributionCase(),
-                                           ManualAllocationCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EverySave, TwoWorkstationsRates,
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(CaseRateEditCase(), CaseRateAddCase(),
+                                                             DistributionCase(), ManualAllocationCase())),
+    testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations editing one case rate at will --------------------------------------------------------
 
 // Each workstation renames J18.9 over and over, each save under a description of its own: every save is kept
 // or refused, and the saves kept make one chain of readings ending at the description stored.
-class SavingRatesAtWill : public SavingOneRecordAtWill {};
+// On a data folder and on one server database.
+class SavingRatesAtWill : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {};
 
-TEST_F(SavingRatesAtWill, TwoWorkstationsOnOneCaseRateLoseNothing) {
+TEST_P(SavingRatesAtWill, TwoWorkstationsOnOneCaseRateLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     testsupport::Seed(*folder.Open(), kCaseRateSeed);
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, CaseRateChanged("J18.9"), {{"Case Rate Successfully updated....!", ui::vbOK}},
@@ -347,6 +353,8 @@ TEST_F(SavingRatesAtWill, TwoWorkstationsOnOneCaseRateLoseNothing) {
               std::to_string(mine.saved + theirs.saved));
     Report("one case rate", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SavingRatesAtWill, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace savestest

@@ -46,11 +46,12 @@ const char* const kTaggingChanged =
 
 const char* const kPharmacyCase = "PharmacyRefresh";
 
-class TwoWorkstationsTagging : public TwoWorkstations {
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsTagging : public TwoWorkstationsOnBoth {
 protected:
     // The pharmacy's own road into tagging is a menu of the hospital that tags the pharmacy's charges.
     TwoWorkstationsTagging() {
-        if (std::string(GetParam().name) == kPharmacyCase) client_ = "QTRV";
+        if (std::string(CaseOf(GetParam()).name) == kPharmacyCase) client_ = "QTRV";
     }
 };
 
@@ -365,22 +366,23 @@ TEST_P(TwoWorkstationsTagging, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarli
     RunCase();
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsTagging,
-                         ::testing::Values(TaggedCase<frmSlashingNew>("SlashingNewTagged", "2", "frmSlashingNew", true),
-                                           TaggedCase<frmSlashing>("SlashingTagged", "1", "frmSlashing", false),
-                                           NewSlashingCase(),
-                                           AllowedCase<frmSlashingNew, frmOverMedication>(
-                                               "OverMedicationUpdated", "2", "frmSlashingNew", "frmOverMedication",
-                                               &frmOverMedication::cmdUpdate, true),
-                                           AllowedCase<frmSlashing, frmOverMedicationNew>(
-                                               "OverMedicationNewUpdated", "1", "frmSlashing", "frmOverMedicationNew",
-                                               &frmOverMedicationNew::cmdSave, false),
-                                           ComputationCase(),
-                                           RetaggedCase("RecomputePatient", RecomputePatient),
-                                           RetaggedCase("RecomputeInTheComputationWindow",
-                                                        RecomputeInTheComputationWindow),
-                                           RetaggedCase(kPharmacyCase, PharmacyRefresh)),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EverySave, TwoWorkstationsTagging,
+    ::testing::Combine(
+        dbtest::Backends(),
+        ::testing::Values(
+            TaggedCase<frmSlashingNew>("SlashingNewTagged", "2", "frmSlashingNew", true),
+            TaggedCase<frmSlashing>("SlashingTagged", "1", "frmSlashing", false), NewSlashingCase(),
+            AllowedCase<frmSlashingNew, frmOverMedication>("OverMedicationUpdated", "2", "frmSlashingNew",
+                                                           "frmOverMedication", &frmOverMedication::cmdUpdate,
+                                                           true),
+            AllowedCase<frmSlashing, frmOverMedicationNew>("OverMedicationNewUpdated", "1", "frmSlashing",
+                                                           "frmOverMedicationNew", &frmOverMedicationNew::cmdSave,
+                                                           false),
+            ComputationCase(), RetaggedCase("RecomputePatient", RecomputePatient),
+            RetaggedCase("RecomputeInTheComputationWindow", RecomputeInTheComputationWindow),
+            RetaggedCase(kPharmacyCase, PharmacyRefresh))),
+    testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations tagging at will -------------------------------------------------------------------------
 
@@ -388,11 +390,14 @@ INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsTagging,
 // opening of the computation window and its tagging window). Every switch is kept or refused with the message;
 // each switch kept read the line as the one before it left it, so the line ends tagged as often as switches
 // were kept, and none was written over unseen.
-class TaggingAtWill : public SavingOneRecordAtWill {};
+// On a data folder and on one server database.
+class TaggingAtWill : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {};
 
-TEST_F(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
+TEST_P(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
         return SaveAtWill(kTimes, kTaggingChanged, {{"Are you sure to exit this window?", -1}}, workstation,
                           [&](int i, int pause) -> KeptSave {
@@ -424,6 +429,8 @@ TEST_F(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
     EXPECT_EQ(InsurerOf(*this, "LB001"), switched % 2 ? "0" : "980") << "the dumped charges are torn";
     Report("one claim's charge tagging", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, TaggingAtWill, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace savestest

@@ -308,27 +308,33 @@ TwoWorkstationCase PickerCase() {
             }};
 }
 
-class TwoWorkstationsTransmittal : public TwoWorkstations {};
+// Each save on the embedded engine and on a database server the two workstations share.
+class TwoWorkstationsTransmittal : public TwoWorkstationsOnBoth {};
 
 TEST_P(TwoWorkstationsTransmittal, TheLaterSaveIsRefusedKeepsWhatWasTypedAndTheEarlierStands) {
     RunCase();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, TwoWorkstationsTransmittal,
-                         ::testing::Values(GenerateCase(), ReceivedByBatchCase(), TBDotsCase(), TakeOffCase(),
-                                           BatchNumberCase(), PickerCase()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(GenerateCase(), ReceivedByBatchCase(), TBDotsCase(),
+                                                              TakeOffCase(), BatchNumberCase(), PickerCase())),
+                         testsupport::RowOnBackendName<TwoWorkstationCase>(
+                             [](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving one claim's received date at will ----------------------------------------------
 
 // Each workstation records 23004410's receipt over and over from "By Batch", each save under a date of its
 // own (the first in November 2023, the other in December): every save is kept or refused, and the saves
 // kept make one chain of readings ending at the date stored.
-class SavingTransmittalAtWill : public SavingOneRecordAtWill {};
+// On a data folder and on one server database.
+class SavingTransmittalAtWill : public SavingOneRecordAtWill, public ::testing::WithParamInterface<dbtest::Backend> {};
 
-TEST_F(SavingTransmittalAtWill, TwoWorkstationsOnOneReceivedDateLoseNothing) {
+TEST_P(SavingTransmittalAtWill, TwoWorkstationsOnOneReceivedDateLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     testsupport::Seed(*folder.Open(), kNotReceived);
     const auto run = [&](int workstation) {
         return SaveAtWill(
@@ -370,9 +376,11 @@ TEST_F(SavingTransmittalAtWill, TwoWorkstationsOnOneReceivedDateLoseNothing) {
 // Each workstation puts 11000234 on the TB-DOTS transmittal of 03/15/2024 when its list does not show it
 // (typed in, generated) and takes it off when it does ("&Delete"), over and over: every gesture is kept or
 // refused, no claim goes on twice or comes off twice, and the claim's stamp counts exactly the saves kept.
-TEST_F(SavingTransmittalAtWill, TwoWorkstationsPuttingOneClaimOnAndOffLoseNothing) {
+TEST_P(SavingTransmittalAtWill, TwoWorkstationsPuttingOneClaimOnAndOffLoseNothing) {
     constexpr int kTimes = 10;
-    testsupport::SharedFolder folder;
+    const auto store = SharedStore(GetParam());
+    if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const testsupport::SharedFolder& folder = *store;
     testsupport::Seed(*folder.Open(), "UPDATE tbMedPatient SET isTBDotsPatient = 1, TagTransmittal = 0, TransDate = "
                                       "NULL, LastSavedStamp = 0 WHERE IDNum = '11000234'");
     const std::string refusal = ClaimChanged("11000234");
@@ -431,6 +439,8 @@ TEST_F(SavingTransmittalAtWill, TwoWorkstationsPuttingOneClaimOnAndOffLoseNothin
               std::to_string(mine.saved + theirs.saved));
     Report("one claim put on and taken off the TB-DOTS transmittal", kTimes, mine, theirs);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, SavingTransmittalAtWill, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace savestest

@@ -7,6 +7,13 @@
 //   TEST_P(MyRoad, ...) { ... }   // the same body on the embedded demo and on the server
 //   INSTANTIATE_TEST_SUITE_P(Backends, MyRoad, dbtest::Backends(), dbtest::BackendName);
 //
+// A table of cases, each on both backends: the case's own row is Case().
+//
+//   class MyTable : public testsupport::CasesOnBothBackends<MyFixture, Row> {};
+//   TEST_P(MyTable, ...) { ... Case().seed ... }
+//   INSTANTIATE_TEST_SUITE_P(Rows, MyTable, ::testing::Combine(dbtest::Backends(), ::testing::Values(Row{...})),
+//                            testsupport::RowOnBackendName<Row>([](const Row& r) { return std::string(r.name); }));
+//
 // A derived fixture's SetUp returns when the base's skipped the case (`if (IsSkipped()) return;`).
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -17,9 +24,12 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <tuple>
+#include <utility>
 
 #include "platform/db/CopyToServer.h"
 #include "platform/db/DbFixture.h"
+#include "platform/db/Engine.h"
 #include "suite/CurrentUser.h"
 #include "support/DemoDatabase.h"
 #include "support/PgCluster.h"
@@ -64,12 +74,16 @@ private:
     std::filesystem::path path_;
 };
 
+// The backend a case runs on: its parameter, or the first of its (backend, row) pair.
+inline dbtest::Backend BackendOf(dbtest::Backend b) { return b; }
+template <class Row> dbtest::Backend BackendOf(const std::tuple<dbtest::Backend, Row>& p) { return std::get<0>(p); }
+
 // A window fixture over the demo hospital (support/WindowFixture.h, or one built on it) run on either backend:
 // the embedded demo as the fixture has it, or the program of a ServerProgramFolder with the case's user
 // signed in through its medicare.conf; the case goes on over that connection. The server's cases are skipped,
 // saying why, when the cluster cannot start.
-template <class Fixture>
-class OnBothBackends : public Fixture, public ::testing::WithParamInterface<dbtest::Backend> {
+template <class Fixture, class Param = dbtest::Backend>
+class OnBothBackends : public Fixture, public ::testing::WithParamInterface<Param> {
 protected:
     void SetUp() override {
         if (OnServer()) {
@@ -81,6 +95,8 @@ protected:
             ASSERT_TRUE(user.SignIn(this->user_, this->password_))
                 << this->user_ << " could not sign in on the server";
             this->conn = user.SharedConnection();
+            // A sign-in that fell back to an embedded folder would pass every case without the server.
+            ASSERT_TRUE(this->conn->engine().OnServer()) << "the sign-in did not open the server";
             this->desk.Watch(this->conn);
         }
         Fixture::SetUp();
@@ -89,10 +105,25 @@ protected:
         Fixture::TearDown();
         program_.reset();
     }
-    bool OnServer() const { return this->GetParam() == dbtest::Backend::Server; }
+    bool OnServer() const { return BackendOf(this->GetParam()) == dbtest::Backend::Server; }
 
 private:
     std::unique_ptr<ServerProgramFolder> program_;
 };
+
+// A table's rows, each run on both backends.
+template <class Fixture, class Row>
+class CasesOnBothBackends : public OnBothBackends<Fixture, std::tuple<dbtest::Backend, Row>> {
+protected:
+    const Row& Case() const { return std::get<1>(this->GetParam()); }
+};
+
+// The name of a row's case on a backend: the row's own name, then the backend's.
+template <class Row, class Name> auto RowOnBackendName(Name rowName) {
+    return [rowName = std::move(rowName)](const ::testing::TestParamInfo<std::tuple<dbtest::Backend, Row>>& info) {
+        return std::string(rowName(std::get<1>(info.param))) + "_" +
+               dbtest::BackendName(::testing::TestParamInfo<dbtest::Backend>(std::get<0>(info.param), info.index));
+    };
+}
 
 } // namespace testsupport

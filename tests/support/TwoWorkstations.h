@@ -1,7 +1,8 @@
 #pragma once
-// Two workstations on one data folder: this test process is one, a second process (forked before either
-// opens the folder) is the other. The other workstation waits until this one has its window open, then runs
-// its whole gesture (sign-in, window, save) and ends; this one carries on and saves last.
+// Two workstations on one data folder (or one server database): this test process is one, a second process
+// (forked before either opens the folder) is the other. The other workstation waits until this one has its
+// window open, then runs its whole gesture (sign-in, window, save) and ends; this one carries on and saves
+// last.
 //
 //   testsupport::SharedFolder folder;                       // the demo hospital in a data folder on disk
 //   testsupport::OtherWorkstation other(folder, [&] { Reconnect(folder.Open()); ... save ... });
@@ -17,25 +18,26 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/db/Connection.h"
 #include "platform/db/DataFolder.h"
+#include "platform/db/ServerAddress.h"
 #include "support/DemoDatabase.h"
 
 namespace testsupport {
 
-// The demo hospital's data folder in a temporary directory of its own, removed afterwards.
+// The demo hospital's data folder in a temporary directory of its own, removed afterwards; or the demo
+// hospital in a database of a server the workstations share, the directory keeping only their signals.
 class SharedFolder {
 public:
     SharedFolder() {
-        static int made = 0;
-        root_ = std::filesystem::temp_directory_path() /
-                ("medicare-two-ws-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
-        std::filesystem::remove_all(root_);
+        MakeRoot();
         DemoDataFolder(root_ / "data");
     }
+    explicit SharedFolder(const db::ServerAddress& server) : server_(server) { MakeRoot(); }
     ~SharedFolder() {
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
@@ -43,11 +45,24 @@ public:
     SharedFolder(const SharedFolder&) = delete;
     SharedFolder& operator=(const SharedFolder&) = delete;
 
-    std::shared_ptr<db::Connection> Open() const { return db::OpenDataFolder(root_ / "data"); }
+    // A workstation's own connection to the store.
+    std::shared_ptr<db::Connection> Open() const {
+        if (server_) return db::Connection::OpenServer(*server_);
+        return db::OpenDataFolder(root_ / "data");
+    }
     const std::filesystem::path& Root() const { return root_; }
 
 private:
+    void MakeRoot() {
+        static int made = 0;
+        root_ = std::filesystem::temp_directory_path() /
+                ("medicare-two-ws-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+    }
+
     std::filesystem::path root_;
+    std::optional<db::ServerAddress> server_;
 };
 
 // The second workstation: a process of its own that runs `work` when told to (RunNow) and ends. It passes

@@ -17,6 +17,7 @@
 #include "EClaimsValidation.h"
 #include "app/Shared.h"
 #include "print/frmView.h"
+#include "support/ServerProgram.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
 #include "transmittal/TransmittalRoad.h"
@@ -40,7 +41,8 @@ std::string ClaimOf(const std::string& xml, const std::string& lastName) {
 }
 
 
-class DemoTransmittals : public testsupport::WindowFixture<transmittal::frmXML> {
+// The demo's transmittals on the embedded demo and on a database server holding it.
+class DemoTransmittals : public testsupport::OnBothBackends<testsupport::WindowFixture<transmittal::frmXML>> {
 protected:
     // The transmittals of the demo: number and day (MM/dd/yyyy) of each.
     std::vector<std::pair<std::string, std::string>> Transmittals() {
@@ -82,7 +84,7 @@ const std::set<std::string>& KnownRefusals() {
     return known;
 }
 
-TEST_F(DemoTransmittals, EveryTransmittalOfTheDemoPassesTheCheckButTheKnownRefusals) {
+TEST_P(DemoTransmittals, EveryTransmittalOfTheDemoPassesTheCheckButTheKnownRefusals) {
     const auto all = Transmittals();
     ASSERT_FALSE(all.empty());
     // The claims waiting on the work list, on the transmittal "Generate" would give them.
@@ -110,7 +112,7 @@ TEST_F(DemoTransmittals, EveryTransmittalOfTheDemoPassesTheCheckButTheKnownRefus
 
 // The README's claim with an eClaims tracking number, on its transmittal: its tracking number, disposition and
 // accommodation in the insurer's form; its one refusal is the known one (no case rate chosen).
-TEST_F(DemoTransmittals, TheReadmesTrackedClaimCarriesItsValuesInTheInsurersForm) {
+TEST_P(DemoTransmittals, TheReadmesTrackedClaimCarriesItsValuesInTheInsurersForm) {
     Seed("UPDATE tbMedPatient SET TransmittalNum = '16', TransDate = '2024-03-15 10:00:00', TagTransmittal = 1 "
          "WHERE IDNum = '24000061'");
     auto d = transmittal::BuildClaimsXML(*conn, {"16", "03/15/2024", "T"}, "https://files.slrgh.example/soa.enc");
@@ -126,7 +128,7 @@ TEST_F(DemoTransmittals, TheReadmesTrackedClaimCarriesItsValuesInTheInsurersForm
 
 // The demo's all-case-rate transmittal T2024-0012 of 03/04/2024: both claims pass the check, the file is valid
 // against the insurer's definition, and it carries the case rates and benefits as they were computed.
-TEST_F(DemoTransmittals, TheAllCaseRateTransmittalWritesAValidFileWithItsComputedValues) {
+TEST_P(DemoTransmittals, TheAllCaseRateTransmittalWritesAValidFileWithItsComputedValues) {
     auto d = transmittal::BuildClaimsXML(*conn, {"T2024-0012", "03/04/2024", "T"}, "https://files.slrgh.example/soa.enc");
     std::string lines;
     for (const auto& p : d.problems)
@@ -180,7 +182,7 @@ TEST_F(DemoTransmittals, TheAllCaseRateTransmittalWritesAValidFileWithItsCompute
 
 // The newcomer's road to the file: the main window's Transmittal Report on 03/04/2024, its "Generate &XML",
 // then "GENERATE XML" writes the file beside the program, and the file is valid.
-TEST_F(DemoTransmittals, GenerateXmlFromTheMainWindowWritesTheAllCaseRateTransmittal) {
+TEST_P(DemoTransmittals, GenerateXmlFromTheMainWindowWritesTheAllCaseRateTransmittal) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / ("demo-eclaims-" + std::to_string(::getpid()));
     fs::remove_all(folder);
@@ -214,5 +216,7 @@ TEST_F(DemoTransmittals, GenerateXmlFromTheMainWindowWritesTheAllCaseRateTransmi
     print::frmView::SetProgramFolder("");
     fs::remove_all(folder);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, DemoTransmittals, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace demotransmittals

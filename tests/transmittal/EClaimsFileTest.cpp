@@ -19,6 +19,7 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ServerProgram.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
 #include "transmittal/frmEClaimsProblems.h"
@@ -108,7 +109,7 @@ INSERT INTO tbMedConfinementInfo (idnum, isPatientReferred, PatientDisposition, 
 )SQL");
 }
 
-class EClaimsFile : public testsupport::WindowFixture<frmXML> {
+class EClaimsFileFixture : public testsupport::WindowFixture<frmXML> {
 protected:
     void SetUp() override {
         testsupport::WindowFixture<frmXML>::SetUp();
@@ -145,7 +146,10 @@ protected:
     fs::path folder;
 };
 
-TEST_F(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
+// The file on the embedded demo and on a database server holding it.
+class EClaimsFile : public testsupport::OnBothBackends<EClaimsFileFixture> {};
+
+TEST_P(EClaimsFile, TheAwkwardTransmittalIsWrittenAndValid) {
     auto d = Build();
     ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
     EXPECT_EQ(d.claims, 4);
@@ -266,18 +270,18 @@ struct Fault {
     std::vector<std::string> problems; // "claim|field|problem"
 };
 
-class EClaimsFault : public EClaimsFile, public ::testing::WithParamInterface<Fault> {};
+class EClaimsFault : public testsupport::CasesOnBothBackends<EClaimsFileFixture, Fault> {};
 
 // Each value the insurer would refuse is named with its claim and field, all at once, and nothing else is.
 TEST_P(EClaimsFault, IsListedWithItsClaimAndField) {
-    testsupport::Seed(*conn, GetParam().seed);
+    testsupport::Seed(*conn, Case().seed);
     auto d = Build();
-    EXPECT_EQ(Problems(d), GetParam().problems);
+    EXPECT_EQ(Problems(d), Case().problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, EClaimsFault,
-    ::testing::Values(
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
         Fault{"DeathWithoutItsTime", "DELETE FROM patient_data.tbMasterDeathCertificate",
               {"24100001|CF2 pExpiredDate|is empty; it is required when the patient died (disposition E)",
                "24100001|CF2 pExpiredTime|is empty; it is required when the patient died (disposition E)"}},
@@ -369,12 +373,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"CaseRateClaimedTwiceWithTheBenefitOfOnce",
               "UPDATE tbMedActual SET FirstMultiplier = 2 WHERE IDNum = 'P24100003'",
               {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2600.00 + 0.00 = 2600.00) are not what "
-               "the case rates claimed come to (5200.00)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+               "the case rates claimed come to (5200.00)"}})),
+    testsupport::RowOnBackendName<Fault>([](const Fault& f) { return std::string(f.name); }));
 
 // A case rate written carries the amount of the case-rate table its claim is priced on: the schedule archived
 // on 14 February 2024 for an admission before that day, the current one after.
-TEST_F(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
+TEST_P(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
     testsupport::Seed(*conn, "UPDATE tbmedpackage_New_2_14_2024 SET Amount = 5800, PF = 1600 WHERE Code = 'A09'");
     testsupport::Seed(*conn, "UPDATE tbMedDoctors SET MedicarePF = 1600 WHERE IDNum = '24100002'");
     auto amountOf24100002 = [&](transmittal::EClaimsDocument& d) {
@@ -403,7 +407,7 @@ TEST_F(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
 }
 
 // A doctor's accreditation number kept as its twelve digits is written with the insurer's dashes.
-TEST_F(EClaimsFile, AnAccreditationKeptAsDigitsIsWrittenInTheInsurersForm) {
+TEST_P(EClaimsFile, AnAccreditationKeptAsDigitsIsWrittenInTheInsurersForm) {
     testsupport::Seed(*conn, "UPDATE build_file.tbcoDoctor SET PhilHealthNum = '110001234567' WHERE DoctorID = 'D001'");
     auto d = Build();
     ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
@@ -420,16 +424,16 @@ struct Variant {
     std::vector<std::string> refused; // "claim|field"; none: the file is written
 };
 
-class EClaimsVariant : public EClaimsFile, public ::testing::WithParamInterface<Variant> {};
+class EClaimsVariant : public testsupport::CasesOnBothBackends<EClaimsFileFixture, Variant> {};
 
 TEST_P(EClaimsVariant, IsWrittenAndValidOrRefusedByClaimAndField) {
-    testsupport::Seed(*conn, GetParam().seed);
+    testsupport::Seed(*conn, Case().seed);
     auto d = Build();
     std::vector<std::string> refused;
     for (const auto& p : d.problems)
         refused.push_back(p.claim + "|" + p.field);
-    EXPECT_EQ(refused, GetParam().refused) << ::testing::PrintToString(Problems(d));
-    if (GetParam().refused.empty()) {
+    EXPECT_EQ(refused, Case().refused) << ::testing::PrintToString(Problems(d));
+    if (Case().refused.empty()) {
         EXPECT_EQ(d.claims, 4);
         EXPECT_EQ(Validate(d.xml->Text()), "");
     }
@@ -437,7 +441,7 @@ TEST_P(EClaimsVariant, IsWrittenAndValidOrRefusedByClaimAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Awkward, EClaimsVariant,
-    ::testing::Values(
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
         Variant{"AsSeeded", "SELECT 1", {}},
         Variant{"NamesWithÑApostrophesHyphensPeriodsAndAccents",
                 "UPDATE tbMedMember SET LastName = 'DE LA PEÑA-O''HARA', FirstName = 'MA. JOSÉ SR.', "
@@ -495,13 +499,13 @@ INSTANTIATE_TEST_SUITE_P(
         Variant{"AnIcdCodeWithAFifthCharacter", "UPDATE tbMedDiagnosis SET ICDCode = 'C91.00' WHERE IDNum = '24100004'",
                 {}},
         Variant{"AnIcdCodeInSmallLetters", "UPDATE tbMedDiagnosis SET ICDCode = 'c91.0' WHERE IDNum = '24100004'",
-                {"24100004|ICDCODE pICDCode"}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
+                {"24100004|ICDCODE pICDCode"}})),
+    testsupport::RowOnBackendName<Variant>([](const Variant& v) {
+        std::string n = v.name;
         n.erase(std::remove_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
                 n.end());
         return n;
-    });
+    }));
 
 TEST(EClaimsNames, TheInsurersLettersWrittenForTheNamesAsKept) {
     const std::pair<const char*, const char*> cases[] = {
@@ -533,7 +537,7 @@ TEST(EClaimsNames, TheInsurersLettersWrittenForTheNamesAsKept) {
 }
 
 // The transmittal is found on its day whatever the time of day stored, midnight included; not on another.
-TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
+TEST_P(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-08 00:00:00' WHERE IDNum = '24100001'");
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-08 23:59:59.990' WHERE IDNum = '24100002'");
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransDate = '2024-03-09 00:00:00' WHERE IDNum = '24100004'");
@@ -544,7 +548,7 @@ TEST_F(EClaimsFile, TheTransmittalIsTheOneOfItsDay) {
 }
 
 // Who the patient is to the member, as the relationship is recorded: never guessed from a first letter.
-TEST_F(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
+TEST_P(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
     const std::pair<const char*, const char*> cases[] = {
         {"S", "S"}, {"WIFE", "S"}, {"HUSBAND", "S"}, {"SON", "C"}, {"DAUGHTER", "C"}, {"CHILD", "C"},
         {"MOTHER", "P"}, {"FATHER", "P"}, {"SISTER", ""}, {"COUSIN", ""}};
@@ -560,7 +564,7 @@ TEST_F(EClaimsFile, ThePatientIsWhatTheRelationshipSays) {
     }
 }
 
-TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
+TEST_P(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T2024-0099-MANILA' WHERE TransmittalNum = 'T2024-0099'");
     auto d = Build("T2024-0099-MANILA");
     EXPECT_EQ(Problems(d), (std::vector<std::string>{"|eTRANSMITTAL pHospitalTransmittalNo|\"240308T2024-0099-MANILA\" is "
@@ -569,7 +573,7 @@ TEST_F(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
 
 // libxml2 does not check the children of the three models it calls not deterministic; the adjusted copy of
 // the definition does, so a file in the wrong order is caught.
-TEST_F(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition) {
+TEST_P(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition) {
     auto d = Build();
     ASSERT_TRUE(d.Clean());
     const std::string good = d.xml->Text();
@@ -596,7 +600,7 @@ TEST_F(EClaimsFile, TheValidationCatchesWhatLibxml2SkipsInTheInsurersDefinition)
     EXPECT_NE(Validate(badSex).find("(published definition)"), std::string::npos);
 }
 
-TEST_F(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered) {
+TEST_P(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered) {
     // 24100002: all covered. Its hospital charges above the benefit: not enough, though the doctors are.
     auto covered = [&] {
         auto d = Build();
@@ -614,7 +618,7 @@ TEST_F(EClaimsFile, EnoughBenefitsOnlyWhenBothTheHospitalAndTheDoctorsAreCovered
 }
 
 // A transmittal and a refiled transmittal of the same number on the same day are two files.
-TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
+TEST_P(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET RefiledNum = 'T2024-0099', RefiledDate = '2024-03-08 14:00:00', "
                              "TagRefiled = 1, TransmittalNum = 'T2024-0050', TransDate = '2024-02-01 00:00:00' "
                              "WHERE IDNum = '24100004'");
@@ -661,7 +665,7 @@ TEST_F(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
 
 // Where fee-for-service and case-rate claims are numbered by separate counters, one number of a day is two
 // transmittals, told apart by the package: two lines of the list, two files.
-TEST_F(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmittalsOfOneNumber) {
+TEST_P(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmittalsOfOneNumber) {
     app::Shared().ClientName = "GRUX";
     frmXML& w = Window();
     w.MedicType = 0;
@@ -683,7 +687,7 @@ TEST_F(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmitta
 
 // The road: the main window's Transmittal Report, its "Generate &XML", the eClaims window's "GENERATE XML"
 // on a transmittal with faults: the list of problems, and no file.
-TEST_F(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
+TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET MemberNumber = '01-2345-1' WHERE IDNum = '24100001'");
     testsupport::Seed(*conn, "UPDATE patient_data.tbMaster SET Own_PHICMemberNumber = '01-2345-1' WHERE HospNum = '900001'");
     testsupport::Seed(*conn, "UPDATE tbMedConfinementInfo SET ReferralIHCPAccreCode = NULL WHERE idnum = '24100002'");
@@ -796,10 +800,10 @@ struct CaseTypeCase {
     int listed; // rows of the transmittal list with a number
 };
 
-class EClaimsFileByCaseType : public EClaimsFile, public ::testing::WithParamInterface<CaseTypeCase> {};
+class EClaimsFileByCaseType : public testsupport::CasesOnBothBackends<EClaimsFileFixture, CaseTypeCase> {};
 
 TEST_P(EClaimsFileByCaseType, ListsTheTransmittalsOfTheChosenCaseTypeGroup) {
-    const CaseTypeCase& k = GetParam();
+    const CaseTypeCase& k = Case();
     testsupport::Seed(*conn, "INSERT INTO station.tbORMasterFile (IdNum, OperationDate) VALUES ('24100001', "
                              "'2024-03-02 00:00:00')");
     app::Shared().ClientName = k.client;
@@ -817,12 +821,16 @@ TEST_P(EClaimsFileByCaseType, ListsTheTransmittalsOfTheChosenCaseTypeGroup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, EClaimsFileByCaseType,
-                         ::testing::Values(CaseTypeCase{"GEBA", 0, 1}, CaseTypeCase{"GEBA", 1, 1},
-                                           CaseTypeCase{"JOZ", 1, 1}, CaseTypeCase{"GEBA", 2, 0},
-                                           // elsewhere the position is the member type's: type 2 has none
-                                           CaseTypeCase{"DEMO", 1, 0}, CaseTypeCase{"DEMO", 0, 1}),
-                         [](const ::testing::TestParamInfo<CaseTypeCase>& i) {
-                             return std::string(i.param.client) + "_" + std::to_string(i.param.position);
-                         });
+                         ::testing::Combine(dbtest::Backends(),
+                                            ::testing::Values(CaseTypeCase{"GEBA", 0, 1}, CaseTypeCase{"GEBA", 1, 1},
+                                                              CaseTypeCase{"JOZ", 1, 1}, CaseTypeCase{"GEBA", 2, 0},
+                                                              // elsewhere the position is the member type's: type 2
+                                                              // has none
+                                                              CaseTypeCase{"DEMO", 1, 0}, CaseTypeCase{"DEMO", 0, 1})),
+                         testsupport::RowOnBackendName<CaseTypeCase>([](const CaseTypeCase& k) {
+                             return std::string(k.client) + "_" + std::to_string(k.position);
+                         }));
+
+INSTANTIATE_TEST_SUITE_P(Backends, EClaimsFile, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

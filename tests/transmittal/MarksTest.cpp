@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/qt/QtText.h"
+#include "support/ServerProgram.h"
 #include "transmittal/TransmittalRoad.h"
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalBatch.h"
@@ -33,9 +34,10 @@ bool Drawn(const ui::Picture& p) {
     return !p.IsEmpty() && !qtui::PixmapFor(p).isNull();
 }
 
-class Marks : public transmittaltest::TransmittalRoad {};
+// The marks on the embedded demo and on a database server holding it.
+class Marks : public testsupport::OnBothBackends<transmittaltest::TransmittalRoad> {};
 
-TEST_F(Marks, ThePickersRowsAndLegendShowTheirMarks) {
+TEST_P(Marks, ThePickersRowsAndLegendShowTheirMarks) {
     Transmittal([&](frmTransmittalReport& w) {
         OnWorkList(w);
         desk.OnModal<frmForTransmittal>("frmForTransmittal", [&](frmForTransmittal& p) {
@@ -67,7 +69,7 @@ TEST_F(Marks, ThePickersRowsAndLegendShowTheirMarks) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(Marks, TheBatchWindowsTicksAndTheReceivedDatesSelectionAreDrawn) {
+TEST_P(Marks, TheBatchWindowsTicksAndTheReceivedDatesSelectionAreDrawn) {
     auto& batch = ui::Forms::Get<frmTransmittalByBatch>();
     EXPECT_TRUE(Drawn(batch.imgLegend(0).Picture()));
     EXPECT_TRUE(Drawn(batch.imgLegend(2).Picture()));
@@ -76,5 +78,7 @@ TEST_F(Marks, TheBatchWindowsTicksAndTheReceivedDatesSelectionAreDrawn) {
     EXPECT_TRUE(Drawn(received.imgPrint.Picture()));
     EXPECT_TRUE(Drawn(received.imgEmpty.Picture()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Marks, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "support/ServerProgram.h"
 #include "transmittal/TransmittalRoad.h"
 #include "transmittal/frmTransmittalBatch.h"
 
@@ -51,9 +52,10 @@ struct Road {
     std::function<void(TakeOff&, const std::function<void()>&)> go;
 };
 
-class EveryRoad : public TakeOff, public ::testing::WithParamInterface<Road> {
+// Each road on the embedded demo and on a database server holding it.
+class EveryRoad : public testsupport::CasesOnBothBackends<TakeOff, Road> {
 protected:
-    void Go(const std::function<void()>& script) { GetParam().go(*this, script); }
+    void Go(const std::function<void()>& script) { Case().go(*this, script); }
     // Public for the roads.
 public:
     void OnTransmittalWindow(const std::function<void(frmTransmittalReport&)>& work) { Transmittal(work); }
@@ -104,7 +106,7 @@ const Road kRoads[] = {
 };
 
 TEST_P(EveryRoad, WithoutTheRightNothingIsTakenOff) {
-    const Road& r = GetParam();
+    const Road& r = Case();
     app::Shared().RightDeleteTransmittal = false;
     ASSERT_EQ(Stored(r.claim), r.storedBefore);
     Go([&] {
@@ -116,7 +118,7 @@ TEST_P(EveryRoad, WithoutTheRightNothingIsTakenOff) {
 }
 
 TEST_P(EveryRoad, ARefusedValidationOrAnswerNoTakesNothingOff) {
-    const Road& r = GetParam();
+    const Road& r = Case();
     app::Shared().RightDeleteTransmittal = true;
     Go([&] { desk.OnModal("frmTransaction_UserValidation", [](ui::Form& f) { f.Unload(); }); });
     EXPECT_EQ(Stored(r.claim), r.storedBefore);
@@ -130,7 +132,7 @@ TEST_P(EveryRoad, ARefusedValidationOrAnswerNoTakesNothingOff) {
 }
 
 TEST_P(EveryRoad, WithTheRightASupervisorAndYesTheClaimComesOffWithItsLogRow) {
-    const Road& r = GetParam();
+    const Road& r = Case();
     app::Shared().RightDeleteTransmittal = true;
     Go([&] {
         SupervisorValidates();
@@ -146,7 +148,7 @@ TEST_P(EveryRoad, WithTheRightASupervisorAndYesTheClaimComesOffWithItsLogRow) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, EveryRoad, ::testing::ValuesIn(kRoads),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Roads, EveryRoad, ::testing::Combine(dbtest::Backends(), ::testing::ValuesIn(kRoads)),
+                         testsupport::RowOnBackendName<Road>([](const Road& r) { return std::string(r.name); }));
 
 } // namespace

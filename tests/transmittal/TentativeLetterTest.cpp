@@ -1,6 +1,7 @@
 // The tentative transmittal letter prints the work list and records nothing on the claims: another
 // workstation generating the real transmittal while the preview is open keeps its transmittal, and a
-// workstation that stops while the preview is open leaves every claim on the work list.
+// workstation that stops while the preview is open leaves every claim on the work list; on a data folder and
+// on a server database alike.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -26,6 +27,8 @@
 #include "print/frmView.h"
 #include "shell/WindowCatalogue.h"
 #include "support/DemoDatabase.h"
+#include "support/ServerProgram.h"
+#include "support/TwoWorkstations.h"
 #include "transmittal/TransmittalRoad.h"
 #include "transmittal/frmTransmittalReport.h"
 
@@ -34,22 +37,25 @@ namespace {
 namespace fs = std::filesystem;
 using transmittal::frmTransmittalReport;
 
-class TentativeLetter : public ::testing::Test {
+// On the embedded engine (a data folder) and on the tests' own database server (one database the
+// workstations connect to; skipped, saying why, when the cluster cannot start).
+class TentativeLetter : public ::testing::TestWithParam<dbtest::Backend> {
 protected:
-    TentativeLetter() {
-        root = fs::temp_directory_path() / ("medicare-tentative-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        auto conn = db::OpenDataFolder(root / "data", testsupport::DemoFolder());
+    void SetUp() override {
+        if (GetParam() == dbtest::Backend::Server) {
+            testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
+            if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+            store = std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
+        } else {
+            store = std::make_unique<testsupport::SharedFolder>();
+        }
+        root = store->Root();
+        // Seeded, and the seeding connection closed, before any workstation's process is forked.
         testsupport::Seed(
-            *conn, "INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, "
-                   "TrackingNumber, isRefiled, MemberType) VALUES ('23004410', 'X', '', '1', '', '0', '1');"
-                   "UPDATE tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TagTransmittal = 0 "
-                   "WHERE IDNum = '23004410'");
-    }
-    ~TentativeLetter() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
+            *store->Open(), "INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, "
+                            "TrackingNumber, isRefiled, MemberType) VALUES ('23004410', 'X', '', '1', '', '0', '1');"
+                            "UPDATE tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TagTransmittal = 0 "
+                            "WHERE IDNum = '23004410'");
     }
 
     void Mark(const std::string& name) { std::ofstream(root / name).put('1'); }
@@ -74,7 +80,7 @@ protected:
             ui::Timers::Reset();
             app::ResetShared();
             shell::WindowCatalogue::Reset();
-            std::shared_ptr<db::Connection> conn = db::OpenDataFolder(root / "data");
+            std::shared_ptr<db::Connection> conn = store->Open();
             auto& s = app::Shared();
             s.CurrentUser = testsupport::SignedInUser(conn, user, password);
             testsupport::ConnectionSourceScope source(conn);
@@ -117,7 +123,7 @@ protected:
 
     // Where each claim of the work list stands: number, day, tag, and whether it waits on the work list.
     std::string Claims() {
-        auto conn = db::OpenDataFolder(root / "data");
+        auto conn = store->Open();
         std::string s;
         for (const char* id : {"24000061", "23004410"}) {
             auto rs = conn->Open(std::string("SELECT isnull(TransmittalNum,''), isnull(convert(varchar(10), TransDate, 101),''), "
@@ -131,10 +137,11 @@ protected:
         return s + "counter " + rs.Fields(0).Text();
     }
 
+    std::unique_ptr<testsupport::SharedFolder> store;
     fs::path root;
 };
 
-TEST_F(TentativeLetter, AnotherWorkstationGeneratingWhileThePreviewIsOpenKeepsItsTransmittal) {
+TEST_P(TentativeLetter, AnotherWorkstationGeneratingWhileThePreviewIsOpenKeepsItsTransmittal) {
     const pid_t tentative = Workstation("CLERK", "clerk", "clerk", [&](frmTransmittalReport& w, ui::ScriptedDesktop& desk) {
         desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
             Mark("preview-open");
@@ -155,7 +162,7 @@ TEST_F(TentativeLetter, AnotherWorkstationGeneratingWhileThePreviewIsOpenKeepsIt
     EXPECT_EQ(Claims(), "24000061:16|03/15/2024|True|0;23004410:16|03/15/2024|True|0;counter 17");
 }
 
-TEST_F(TentativeLetter, AWorkstationStoppingWhileThePreviewIsOpenLeavesTheClaimsOnTheWorkList) {
+TEST_P(TentativeLetter, AWorkstationStoppingWhileThePreviewIsOpenLeavesTheClaimsOnTheWorkList) {
     const std::string before = Claims();
     const pid_t tentative = Workstation("CLERK", "clerk", "clerk", [&](frmTransmittalReport& w, ui::ScriptedDesktop& desk) {
         desk.OnModal<print::frmView>("frmView", [](print::frmView&) { ::_exit(3); }); // the power goes off
@@ -165,5 +172,7 @@ TEST_F(TentativeLetter, AWorkstationStoppingWhileThePreviewIsOpenLeavesTheClaims
     EXPECT_EQ(Claims(), before);
     EXPECT_EQ(before, "24000061:||False|1;23004410:||False|1;counter 16");
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, TentativeLetter, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/qt/ReportPainter.h"
 #include "print/frmView.h"
 #include "support/Command.h"
+#include "support/ServerProgram.h"
 #include "transmittal/TransmittalRoad.h"
 #include "transmittal/TransmittalMessages.h"
 #include "transmittal/frmForTransmittal.h"
@@ -36,7 +37,7 @@ using transmittal::frmViewTransmittal;
 
 using transmittaltest::kNotInGroup;
 
-class Roads : public transmittaltest::TransmittalRoad {
+class RoadsFixture : public transmittaltest::TransmittalRoad {
 protected:
     void SetUp() override {
         TransmittalRoad::SetUp();
@@ -78,9 +79,12 @@ protected:
     }
 };
 
+// The roads on the embedded demo and on a database server holding it.
+class Roads : public testsupport::OnBothBackends<RoadsFixture> {};
+
 // ---- Refiled: the list follows the box ---------------------------------------------------------------------
 
-TEST_F(Roads, TickingRefiledShowsTheRefiledWorkListAndAFirstFilingIsNeverSentAsRefiled) {
+TEST_P(Roads, TickingRefiledShowsTheRefiledWorkListAndAFirstFilingIsNeverSentAsRefiled) {
     SecondClaimWaits();
     Transmittal([&](frmTransmittalReport& w) {
         OnWorkList(w);
@@ -101,7 +105,7 @@ TEST_F(Roads, TickingRefiledShowsTheRefiledWorkListAndAFirstFilingIsNeverSentAsR
 
 // ---- Each clerk's own work list ------------------------------------------------------------------------------
 
-TEST_F(Roads, EachClerkSeesAndSendsOnlyTheClaimsOfHisOwnWorkList) {
+TEST_P(Roads, EachClerkSeesAndSendsOnlyTheClaimsOfHisOwnWorkList) {
     // 09000123 waits on the supervisor's work list; 24000061 waited before work lists had a clerk.
     Seed("INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, "
          "MemberType, UserID) VALUES ('09000123', 'MERCADO, LEONORA VALDEZ', '', '1', '', '0', '1', 'SUPER')");
@@ -132,7 +136,7 @@ TEST_F(Roads, EachClerkSeesAndSendsOnlyTheClaimsOfHisOwnWorkList) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-TEST_F(Roads, APickedClaimWaitsOnTheWorkListOfTheClerkWhoPickedItWithItsMembersName) {
+TEST_P(Roads, APickedClaimWaitsOnTheWorkListOfTheClerkWhoPickedItWithItsMembersName) {
     Transmittal([&](frmTransmittalReport& w) {
         OnWorkList(w);
         desk.OnModal<frmForTransmittal>("frmForTransmittal", [&](frmForTransmittal& p) {
@@ -159,7 +163,7 @@ TEST_F(Roads, APickedClaimWaitsOnTheWorkListOfTheClerkWhoPickedItWithItsMembersN
 
 // Adding (Enter) with a line selected goes below the list; "&Change" over a stored claim is refused; over a
 // claim typed in on this screen it replaces the line.
-TEST_F(Roads, AddingNeverReplacesAndAChangeIsRefusedOrDoneWhole) {
+TEST_P(Roads, AddingNeverReplacesAndAChangeIsRefusedOrDoneWhole) {
     Transmittal([&](frmTransmittalReport& w) {
         OnWorkList(w);
         ASSERT_EQ(Listed(w), (std::vector<std::string>{"24000061"}));
@@ -195,10 +199,10 @@ struct TypedClaimCase {
     bool taken;
 };
 
-class TypedClaim : public Roads, public ::testing::WithParamInterface<TypedClaimCase> {};
+class TypedClaim : public testsupport::CasesOnBothBackends<RoadsFixture, TypedClaimCase> {};
 
 TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
-    const TypedClaimCase& c = GetParam();
+    const TypedClaimCase& c = Case();
     app::Shared().ClientName = c.client;
     if (*c.seed) Seed(c.seed);
     Transmittal([&](frmTransmittalReport& w) {
@@ -218,7 +222,7 @@ TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypedClaim,
-    ::testing::Values(
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
         TypedClaimCase{"FeeForServiceClaim", "DEMO", "", -1, "11000234", true},
         TypedClaimCase{"CaseRateClaimOnFeeForService", "DEMO",
                        "UPDATE tbMedActual SET PackageID = '105' WHERE IDNum = '11000234'", -1, "11000234",
@@ -226,12 +230,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the box lists case types the claim's case-type group counts, not its member type: ORDINARY
         // (group 1) takes a claim without an operation whatever its member type, and not one with an operation.
         TypedClaimCase{"CaseTypeWithoutOperation", "JOZ", "", 0, "24000070", true},
-        TypedClaimCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        TypedClaimCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false})),
+    testsupport::RowOnBackendName<TypedClaimCase>([](const TypedClaimCase& c) { return std::string(c.name); }));
 
 // ---- The letter carries its transmittal's number -------------------------------------------------------------
 
-TEST_F(Roads, TheLetterCarriesTheNumberItsClaimsWereGiven) {
+TEST_P(Roads, TheLetterCarriesTheNumberItsClaimsWereGiven) {
     SecondClaimWaits();
     std::string text;
     Transmittal([&](frmTransmittalReport& w) {
@@ -257,7 +261,7 @@ TEST_F(Roads, TheLetterCarriesTheNumberItsClaimsWereGiven) {
 
 // ---- A generation does not move claims another clerk transmitted meanwhile -----------------------------------
 
-TEST_F(Roads, AClaimTransmittedElsewhereSinceTheListWasReadIsNotMoved) {
+TEST_P(Roads, AClaimTransmittedElsewhereSinceTheListWasReadIsNotMoved) {
     Transmittal([&](frmTransmittalReport& w) {
         // The day's transmittal T2023-0012 is listed to be generated again.
         ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2023, 10, 20)));
@@ -277,7 +281,7 @@ TEST_F(Roads, AClaimTransmittedElsewhereSinceTheListWasReadIsNotMoved) {
 
 // ---- The batch window follows the member type chosen in it ----------------------------------------------------
 
-TEST_F(Roads, TheBatchWindowListsAndRenumbersTheChosenMemberType) {
+TEST_P(Roads, TheBatchWindowListsAndRenumbersTheChosenMemberType) {
     app::Shared().isAllowNewTransmital = false;
     // OWWA (member type 3): a numbered batch of 10/20/2023 and a claim of that day still without a number; SSS
     // (member type 1): a claim of the day without a number, which the OWWA batch must not take.
@@ -311,7 +315,7 @@ TEST_F(Roads, TheBatchWindowListsAndRenumbersTheChosenMemberType) {
 
 // ---- Each transmittal its own index number -------------------------------------------------------------------
 
-TEST_F(Roads, EachTransmittalOfOneOpeningHasItsOwnIndexNumberAndKeepsItWhenGeneratedAgain) {
+TEST_P(Roads, EachTransmittalOfOneOpeningHasItsOwnIndexNumberAndKeepsItWhenGeneratedAgain) {
     app::Shared().IsAllowIndexNumber = true;
     SecondClaimWaits();
     auto closeLetter = [&] { desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); }); };
@@ -345,7 +349,7 @@ TEST_F(Roads, EachTransmittalOfOneOpeningHasItsOwnIndexNumberAndKeepsItWhenGener
 
 // ---- A direct-filing transmittal is reprinted on the direct-filing letter ----------------------------------------
 
-TEST_F(Roads, ADirectFilingTransmittalIsReprintedOnTheDirectFilingLetter) {
+TEST_P(Roads, ADirectFilingTransmittalIsReprintedOnTheDirectFilingLetter) {
     struct Letter {
         std::string number;
         bool direct = false;
@@ -397,6 +401,7 @@ class ReceivedByBatch : public Roads {
 protected:
     void SetUp() override {
         Roads::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         // 23004410, on the SSS transmittal T2023-0012 of 10/20/2023 and not received yet, was refiled on
         // 03/10/2024 (R2024-0002).
         Seed("UPDATE tbMedPatient SET PHICReceived = NULL, TagRefiled = 1, RefiledDate = '2024-03-10 08:00:00', "
@@ -442,7 +447,7 @@ protected:
     }
 };
 
-TEST_F(ReceivedByBatch, AReceiptGoesToTheTransmittalListedAndIsNeverBeforeIt) {
+TEST_P(ReceivedByBatch, AReceiptGoesToTheTransmittalListedAndIsNeverBeforeIt) {
     ByBatch([&](frmViewTransmittal& v) {
         // Listed for its first transmittal, the claim shows that transmittal's day and no receipt yet.
         ListDay(v, 2023, 10, 20);
@@ -471,5 +476,8 @@ TEST_F(ReceivedByBatch, AReceiptGoesToTheTransmittalListedAndIsNeverBeforeIt) {
     EXPECT_EQ(ReceivedOn("23004410"), "10/27/2023/03/12/2024");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, Roads, dbtest::Backends(), dbtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, ReceivedByBatch, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace

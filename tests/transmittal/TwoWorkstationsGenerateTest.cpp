@@ -1,5 +1,6 @@
 // Two workstations generating a transmittal from the transmittal window at the same moment, on one data
-// folder: every claim ends on one transmittal, and two transmittals never share a number or an index number.
+// folder or one server database: every claim ends on one transmittal, and two transmittals never share a
+// number or an index number.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/AppFixture.h"
@@ -26,6 +28,8 @@
 #include "print/frmView.h"
 #include "shell/WindowCatalogue.h"
 #include "support/DemoDatabase.h"
+#include "support/ServerProgram.h"
+#include "support/TwoWorkstations.h"
 #include "transmittal/frmTransmittalReport.h"
 
 namespace {
@@ -65,31 +69,33 @@ struct Case {
     Workstation first, second;
 };
 
-class TwoWorkstationsGenerate : public ::testing::TestWithParam<Case> {
+// On the embedded engine (a data folder) and on the tests' own database server (one database both
+// workstations connect to; skipped, saying why, when the cluster cannot start).
+class TwoWorkstationsGenerate : public ::testing::TestWithParam<std::tuple<dbtest::Backend, Case>> {
 protected:
-    TwoWorkstationsGenerate() {
-        root = fs::temp_directory_path() / ("medicare-generate-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        testsupport::DemoDataFolder(root / "data");
-        auto conn = db::OpenDataFolder(root / "data");
-        // The SSS work list holds two claims: 24000061 and 23004410 (taken off its earlier transmittal).
+    void SetUp() override {
+        if (std::get<0>(GetParam()) == dbtest::Backend::Server) {
+            testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
+            if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+            store = std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
+        } else {
+            store = std::make_unique<testsupport::SharedFolder>();
+        }
+        root = store->Root();
+        // The SSS work list holds two claims: 24000061 and 23004410 (taken off its earlier transmittal). The
+        // seeding connection is closed before the second workstation's process is forked.
         testsupport::Seed(
-            *conn, "INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, "
-                   "TrackingNumber, isRefiled, MemberType) VALUES ('23004410', 'X', '', '1', '', '0', '1');"
-                   "UPDATE tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TagTransmittal = 0 "
-                   "WHERE IDNum = '23004410'");
-    }
-    ~TwoWorkstationsGenerate() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
+            *store->Open(), "INSERT INTO Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, "
+                            "TrackingNumber, isRefiled, MemberType) VALUES ('23004410', 'X', '', '1', '', '0', '1');"
+                            "UPDATE tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TagTransmittal = 0 "
+                            "WHERE IDNum = '23004410'");
     }
 
     // Waits until both workstations have their list on screen.
     void Barrier(const std::string& self) {
         std::ofstream(root / ("ready-" + self)).put('1');
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::distance(fs::directory_iterator(root), fs::directory_iterator()) < 3 &&
+        while (!(fs::exists(root / "ready-first") && fs::exists(root / "ready-second")) &&
                std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -101,7 +107,7 @@ protected:
         ui::Timers::Reset();
         app::ResetShared();
         shell::WindowCatalogue::Reset();
-        std::shared_ptr<db::Connection> conn = db::OpenDataFolder(root / "data");
+        std::shared_ptr<db::Connection> conn = store->Open();
         auto& s = app::Shared();
         s.CurrentUser = testsupport::SignedInUser(conn, ws.user, ws.password);
         testsupport::ConnectionSourceScope source(conn);
@@ -155,11 +161,12 @@ protected:
         return outcomes;
     }
 
+    std::unique_ptr<testsupport::SharedFolder> store;
     fs::path root;
 };
 
 TEST_P(TwoWorkstationsGenerate, EachClaimLandsOnOneTransmittalUnderItsOwnNumber) {
-    const Case& c = GetParam();
+    const Case& c = std::get<1>(GetParam());
     const std::vector<std::string> outcomes = RunBoth(c);
     const bool sameList = c.first.memberTypeIndex == c.second.memberTypeIndex;
 
@@ -175,7 +182,7 @@ TEST_P(TwoWorkstationsGenerate, EachClaimLandsOnOneTransmittalUnderItsOwnNumber)
     EXPECT_EQ(distinct.size(), letters.size()) << outcomes[0] << "\n" << outcomes[1];
     EXPECT_EQ(letters.size(), sameList ? 1u : 2u) << outcomes[0] << "\n" << outcomes[1];
 
-    auto conn = db::OpenDataFolder(root / "data");
+    auto conn = store->Open();
     auto scalar = [&](const std::string& sql) {
         auto rs = conn->Open(sql);
         return rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rt::Trim(rs.Fields(0).Text());
@@ -201,8 +208,9 @@ TEST_P(TwoWorkstationsGenerate, EachClaimLandsOnOneTransmittalUnderItsOwnNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     AtOnce, TwoWorkstationsGenerate,
-    ::testing::Values(Case{"OneWorkList", {"CLERK", "clerk", 0}, {"SUPER", "super", 0}},
-                      Case{"TwoMemberTypes", {"CLERK", "clerk", 0}, {"SUPER", "super", 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(Case{"OneWorkList", {"CLERK", "clerk", 0}, {"SUPER", "super", 0}},
+                                         Case{"TwoMemberTypes", {"CLERK", "clerk", 0}, {"SUPER", "super", 2}})),
+    testsupport::RowOnBackendName<Case>([](const Case& c) { return std::string(c.name); }));
 
 } // namespace
