@@ -544,6 +544,10 @@ void ServerBackend::connect() {
         p->lose(LostConnectionMessage);
     portals_.clear();
     cursorTransaction_ = false;
+    // The prepared statements go with it.
+    prepared_.take();
+    seenOnce_.take();
+    unprepared_.clear();
     if (conn_) {
         PQfinish(conn_);
         conn_ = nullptr;
@@ -680,7 +684,39 @@ struct ServerBackend::Result {
 };
 
 ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::vector<rt::Value>& params,
-                                          std::string_view text, bool typedText) {
+                                          std::string_view text, const std::map<std::string, std::string>& names,
+                                          bool typedText) {
+    return exchange({}, st, params, text, names, typedText, {}, nullptr);
+}
+
+namespace {
+
+// A statement the server may keep prepared: one that reads or writes rows (a table made or dropped, a
+// setting, a cursor are run as they come).
+bool preparable(const ServerStatement& st) {
+    if (st.control) return false;
+    for (const char* w : {"select", "insert", "update", "delete", "with", "values"})
+        if (startsWithWord(st.sql, w)) return true;
+    return false;
+}
+
+bool succeeded(const PGresult* r) {
+    const auto status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY;
+}
+
+std::string stateOf(const PGresult* r) {
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? state : "";
+}
+
+} // namespace
+
+ServerBackend::Result ServerBackend::exchange(const std::vector<const char*>& before, const ServerStatement& st,
+                                              const std::vector<rt::Value>& params, std::string_view text,
+                                              const std::map<std::string, std::string>& names, bool typedText,
+                                              const std::vector<const char*>& after, std::size_t* afterDone) {
+    if (afterDone) *afterDone = 0;
     const int count = st.parameters;
     std::vector<std::string> texts(static_cast<std::size_t>(count));
     std::vector<const char*> values(static_cast<std::size_t>(count), nullptr);
@@ -692,23 +728,145 @@ ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::
         texts[idx] = paramText(v, types[idx], typedText);
         values[idx] = v.IsNull() ? nullptr : texts[idx].c_str();
     }
-    ResultPtr r(PQexecParams(conn_, st.sql.c_str(), count, count ? types.data() : nullptr,
-                             count ? values.data() : nullptr, nullptr, nullptr, 0));
-    const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
-        Result done;
-        done.rows.reset(r.release());
-        return done;
+    // The prepared statements pushed out or forgotten are dropped on the server while no transaction is
+    // open (a failure inside one would undo it).
+    if (!unprepared_.empty() && !rawInTransaction()) {
+        std::string drop;
+        for (const auto& name : unprepared_)
+            drop += "DEALLOCATE " + name + ";";
+        unprepared_.clear();
+        PQclear(PQexec(conn_, drop.c_str()));
     }
-    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(text));
-    const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
-    // A value whose type the statement does not show (SELECT ?1), or one the server guesses two types for (a
-    // column's value and a text function's argument): bound again as the program's type says.
-    if (!typedText && state && (std::string(state) == "42P18" || std::string(state) == "42P08"))
-        throw std::logic_error("untyped");
-    std::map<std::string, std::string> names;
-    ServerStatements(text, &names);
-    fail(r.get(), text, names);
+    // A statement seen before is prepared as it is sent, and run prepared from then on.
+    std::string key;
+    std::string name;
+    bool prepareNow = false;
+    if (preparable(st)) {
+        key = st.sql;
+        key += '\0';
+        key.append(reinterpret_cast<const char*>(types.data()), types.size() * sizeof(Oid));
+        if (const std::string* kept = prepared_.find(key)) {
+            name = *kept;
+        } else if (seenOnce_.find(key)) {
+            seenOnce_.erase(key);
+            name = "medicare_p" + std::to_string(++preparedNumber_);
+            prepareNow = true;
+        } else {
+            seenOnce_.add(key, true);
+        }
+    }
+    const int n = count;
+    const Oid* typeList = n ? types.data() : nullptr;
+    const char* const* valueList = n ? values.data() : nullptr;
+    bool sent = PQenterPipelineMode(conn_) == 1;
+    auto plain = [&](const char* sql) {
+        sent = sent && PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    for (const char* b : before)
+        plain(b);
+    if (prepareNow) sent = sent && PQsendPrepare(conn_, name.c_str(), st.sql.c_str(), n, typeList) == 1;
+    if (!name.empty())
+        sent = sent && PQsendQueryPrepared(conn_, name.c_str(), n, valueList, nullptr, nullptr, 0) == 1;
+    else
+        sent = sent && PQsendQueryParams(conn_, st.sql.c_str(), n, typeList, valueList, nullptr, nullptr, 0) == 1;
+    for (const char* a : after)
+        plain(a);
+    sent = sent && PQpipelineSync(conn_) == 1;
+    // Each command's results end with a null; the sync's closes the round trip.
+    const std::size_t commands = before.size() + (prepareNow ? 1 : 0) + 1 + after.size();
+    std::vector<ResultPtr> results(commands);
+    if (sent) {
+        for (std::size_t i = 0; i < commands; ++i) {
+            PGresult* r = PQgetResult(conn_);
+            if (!r) break;
+            results[i].reset(r);
+            while ((r = PQgetResult(conn_)) != nullptr)
+                PQclear(r);
+        }
+        if (PQstatus(conn_) == CONNECTION_OK) {
+            PGresult* r = nullptr;
+            while ((r = PQgetResult(conn_)) != nullptr) {
+                const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+                PQclear(r);
+                if (sync) break;
+            }
+        }
+    }
+    if (PQstatus(conn_) == CONNECTION_OK && PQexitPipelineMode(conn_) != 1) {
+        // Never left half-read: whatever is left is read and the connection goes back to one statement at
+        // a time.
+        PQpipelineSync(conn_);
+        for (int idle = 0; idle < 2 && PQstatus(conn_) == CONNECTION_OK;) {
+            PGresult* r = PQgetResult(conn_);
+            idle = r ? 0 : idle + 1;
+            if (r) PQclear(r);
+            if (PQexitPipelineMode(conn_) == 1) break;
+        }
+    }
+    // The results are read in order up to the first that failed: those before it were run (a connection lost
+    // after the statement's release was lost at the commit).
+    const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
+    if (connected && !sent) fail(nullptr, text, names);
+    auto failed = [&](PGresult* r, std::string_view what) {
+        if (!connected) throw Error(LostConnectionMessage, std::string(text));
+        fail(r, what, {});
+    };
+    std::size_t i = 0;
+    for (const char* b : before) {
+        PGresult* r = results[i++].get();
+        if (!succeeded(r)) failed(r, b);
+    }
+    PGresult* failure = nullptr;
+    bool stale = false;
+    if (prepareNow) {
+        PGresult* r = results[i++].get();
+        if (succeeded(r)) {
+            if (auto out = prepared_.add(key, name)) unprepared_.push_back(std::move(*out));
+        } else {
+            failure = r;
+        }
+    }
+    ResultPtr rows = std::move(results[i++]);
+    if (!failure && !succeeded(rows.get())) {
+        failure = rows.get();
+        // A prepared statement whose table was made again with other columns: sent again unprepared.
+        if (!name.empty() && stateOf(failure) == "0A000") {
+            prepared_.erase(key);
+            unprepared_.push_back(name);
+            stale = !prepareNow;
+        }
+    }
+    if (failure) {
+        if (!connected) throw Error(LostConnectionMessage, std::string(text));
+        const std::string state = stateOf(failure);
+        if (stale) throw std::logic_error("stale");
+        // A value whose type the statement does not show (SELECT ?1), or one the server guesses two types
+        // for (a column's value and a text function's argument): bound again as the program's type says.
+        if (!typedText && (state == "42P18" || state == "42P08")) throw std::logic_error("untyped");
+        fail(failure, text, names);
+    }
+    for (const char* a : after) {
+        PGresult* r = results[i++].get();
+        if (!succeeded(r)) failed(r, a);
+        if (afterDone) ++*afterDone;
+    }
+    Result done;
+    done.rows.reset(rows.release());
+    return done;
+}
+
+void ServerBackend::forgetPrepared() {
+    for (auto& name : prepared_.take())
+        unprepared_.push_back(std::move(name));
+    seenOnce_.take();
+}
+
+std::shared_ptr<const ServerBackend::Pass> ServerBackend::passOf(std::string_view sql) {
+    if (auto* kept = passes_.find(sql)) return *kept;
+    auto pass = std::make_shared<Pass>();
+    pass->statements = ServerStatements(sql, &pass->names);
+    passes_.add(std::string(sql), pass);
+    return pass;
 }
 
 ServerBackend::Shape ServerBackend::shapeOf(const pg_result* rows, const std::map<std::string, std::string>& names,
@@ -766,11 +924,11 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         }
         throw Error(LostConnectionMessage, std::string(sql));
     }
-    std::map<std::string, std::string> names;
-    auto statements = ServerStatements(sql, &names);
+    const auto pass = passOf(sql);
+    const auto& names = pass->names;
     Recordset result;
     long changed = 0;
-    for (const auto& st : statements) {
+    for (const auto& st : pass->statements) {
         // A statement that finds the connection gone outside any transaction reconnects: nothing was open.
         ensureConnected();
         if (cursorTransaction_ && !st.reads) {
@@ -787,6 +945,8 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         }
         const bool inTransaction = InTransaction();
         if (st.control && (startsWithWord(st.sql, "begin") || startsWithWord(st.sql, "start"))) reading_ = false;
+        // A table made, changed or dropped: a name of a prepared statement may stand for another table now.
+        if (!st.control && !st.reads && !preparable(st)) forgetPrepared();
         bool begun = false; // something of the statement reached the server
         auto runOnce = [&] {
             // A read beside open cursors runs in their read transaction.
@@ -799,21 +959,28 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             begun = false;
             if (alone) BeginSave(); // a write outside any transaction is a save of its own
             begun = true;
-            if (guarded) simple("SAVEPOINT medicare_statement");
+            // The savepoint, the statement, its release and (a save of its own) the commit go to the server
+            // together.
+            static const std::vector<const char*> none, savepoint{"SAVEPOINT medicare_statement"},
+                release{"RELEASE SAVEPOINT medicare_statement"},
+                releaseAndCommit{"RELEASE SAVEPOINT medicare_statement", "COMMIT"};
+            const auto& before = guarded ? savepoint : none;
+            const auto& after = alone ? releaseAndCommit : guarded ? release : none;
             Result once;
             // A commit the connection broke off in may or may not have been kept by the server.
             bool committing = st.control && (startsWithWord(st.sql, "commit") || startsWithWord(st.sql, "end"));
+            std::size_t afterDone = 0;
             try {
                 try {
-                    once = exec(st, params, sql, false);
-                } catch (const std::logic_error&) {
-                    if (guarded) simple("ROLLBACK TO SAVEPOINT medicare_statement");
-                    once = exec(st, params, sql, true);
+                    once = exchange(before, st, params, sql, names, false, after, &afterDone);
+                } catch (const std::logic_error& again) {
+                    if (guarded) simple("ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement");
+                    once = exchange(before, st, params, sql, names, std::string_view(again.what()) == "untyped",
+                                    after, &afterDone);
                 }
-                if (guarded) simple("RELEASE SAVEPOINT medicare_statement");
-                committing = committing || alone;
-                if (alone) simple("COMMIT");
             } catch (const Error&) {
+                // The statement was released when the commit was reached.
+                committing = committing || (alone && afterDone >= 1);
                 const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
                 if (!connected && inTransaction && !reading_) lostSave_ = true;
                 // A write that was a save of its own leaves no save to end when its connection is lost.
@@ -923,10 +1090,10 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
 std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, const std::vector<rt::Value>& params,
                                                           const std::vector<SqlType>* types) {
     if (lostSave_) throw Error(LostConnectionMessage, std::string(sql));
-    std::map<std::string, std::string> names;
-    auto statements = ServerStatements(sql, &names);
-    if (statements.size() != 1) return nullptr;
-    const ServerStatement& query = statements.front();
+    const auto pass = passOf(sql);
+    const auto& names = pass->names;
+    if (pass->statements.size() != 1) return nullptr;
+    const ServerStatement& query = pass->statements.front();
     if (!query.reads || startsWithWord(query.sql, "show") || startsWithWord(query.sql, "explain")) return nullptr;
 
     ensureConnected();
@@ -948,11 +1115,11 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
         // patients' numbers took eight times as long as walking the index): the list's plan has no hash join.
         simple("SET LOCAL enable_hashjoin = off");
         try {
-            exec(declare, params, sql, false);
+            exec(declare, params, sql, names, false);
         } catch (const std::logic_error&) {
             simple("ROLLBACK TO SAVEPOINT medicare_statement");
             simple("SET LOCAL enable_hashjoin = off");
-            exec(declare, params, sql, true);
+            exec(declare, params, sql, names, true);
         }
         simple("RESET enable_hashjoin");
         simple("RELEASE SAVEPOINT medicare_statement");
@@ -999,9 +1166,7 @@ bool ServerBackend::fetch(Portal& p, std::size_t count) {
         if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
             if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, p.text_);
             PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
-            std::map<std::string, std::string> names;
-            ServerStatements(p.text_, &names);
-            fail(r.get(), p.text_, names);
+            fail(r.get(), p.text_, passOf(p.text_)->names);
         }
         simple("RELEASE SAVEPOINT medicare_statement");
     } catch (const Error& e) {
