@@ -544,10 +544,11 @@ void ServerBackend::connect() {
         p->lose(LostConnectionMessage);
     portals_.clear();
     cursorTransaction_ = false;
-    // The prepared statements go with it.
+    // The prepared statements and the temporary tables go with it.
     prepared_.take();
     seenOnce_.take();
     unprepared_.clear();
+    described_.clear();
     if (conn_) {
         PQfinish(conn_);
         conn_ = nullptr;
@@ -602,11 +603,13 @@ void ServerBackend::applySession() {
     // An unqualified name is found as the embedded engine finds it: in Medicare first, then in the other
     // databases in the order they are attached. Dates are read and written as the program's ISO text; a date
     // the program writes as mm/dd/yyyy (a function's argument) reads month first, as the dialect reads it.
+    // A prepared statement is planned for each run's values: a plan made once for any values (a report's
+    // period of a day or of years alike) may read a table by its index where the period wants it read whole.
     std::string path = "medicare";
     for (const auto& name : DatabaseNames())
         if (name != "Medicare") path += ", " + lowerOf(name);
     simple("SET search_path = " + path + ", public; SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
-           "SET lock_timeout = " +
+           "SET plan_cache_mode = force_custom_plan; SET lock_timeout = " +
            std::to_string(lockTimeout_));
 }
 
@@ -855,10 +858,11 @@ ServerBackend::Result ServerBackend::exchange(const std::vector<const char*>& be
     return done;
 }
 
-void ServerBackend::forgetPrepared() {
+void ServerBackend::forgetTables() {
     for (auto& name : prepared_.take())
         unprepared_.push_back(std::move(name));
     seenOnce_.take();
+    described_.clear();
 }
 
 std::shared_ptr<const ServerBackend::Pass> ServerBackend::passOf(std::string_view sql) {
@@ -945,8 +949,10 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         }
         const bool inTransaction = InTransaction();
         if (st.control && (startsWithWord(st.sql, "begin") || startsWithWord(st.sql, "start"))) reading_ = false;
-        // A table made, changed or dropped: a name of a prepared statement may stand for another table now.
-        if (!st.control && !st.reads && !preparable(st)) forgetPrepared();
+        // A table made, changed or dropped (or, with the transaction undone, unmade): a name may stand for
+        // another table now.
+        if ((!st.control && !st.reads && !preparable(st)) || (st.control && startsWithWord(st.sql, "rollback")))
+            forgetTables();
         bool begun = false; // something of the statement reached the server
         auto runOnce = [&] {
             // A read beside open cursors runs in their read transaction.
@@ -1072,6 +1078,8 @@ std::string ServerBackend::Spelling(const std::string& lowerName) const {
 
 std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Columns(const std::string& schema,
                                                                                   const std::string& table) {
+    const std::string key = lowerOf(schema) + "." + lowerOf(table);
+    if (auto it = described_.find(key); it != described_.end()) return it->second;
     auto rs = Run("SELECT a.attname, a.atttypid, a.atttypmod FROM pg_catalog.pg_attribute a JOIN "
                   "pg_catalog.pg_class c ON c.oid = a.attrelid JOIN pg_catalog.pg_namespace s ON s.oid = "
                   "c.relnamespace WHERE s.nspname = $1 AND c.relname = $2 AND a.attnum > 0 AND NOT "
@@ -1082,6 +1090,7 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
     for (; !rs.IsEOF(); rs.MoveNext())
         cols.emplace_back(Spelling(rs.Fields(0).Text()),
                           columnType(static_cast<Oid>(rs.Fields(1).ToDouble()), static_cast<int>(rs.Fields(2).ToDouble())));
+    described_.emplace(key, cols);
     return cols;
 }
 
@@ -1108,21 +1117,19 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
     ServerStatement declare = query;
     declare.sql = "DECLARE " + portal->name_ + " NO SCROLL CURSOR FOR " + query.sql;
     try {
-        // A statement that fails undoes itself only: the transaction and the other cursors go on.
-        simple("SAVEPOINT medicare_statement");
-        // A list joins its rows on codes of the case-insensitive collation, whose hashing costs the server far
-        // more than its planner counts (the Out-Patient list's 10,000 visits joined by hashing 66,000
-        // patients' numbers took eight times as long as walking the index): the list's plan has no hash join.
-        simple("SET LOCAL enable_hashjoin = off");
+        // A statement that fails undoes itself only: the transaction and the other cursors go on. A list joins
+        // its rows on codes of the case-insensitive collation, whose hashing costs the server far more than its
+        // planner counts (the Out-Patient list's 10,000 visits joined by hashing 66,000 patients' numbers took
+        // eight times as long as walking the index): the list's plan has no hash join. All in one round trip.
+        static const std::vector<const char*> before{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off"},
+            after{"RESET enable_hashjoin", "RELEASE SAVEPOINT medicare_statement"};
         try {
-            exec(declare, params, sql, names, false);
-        } catch (const std::logic_error&) {
-            simple("ROLLBACK TO SAVEPOINT medicare_statement");
-            simple("SET LOCAL enable_hashjoin = off");
-            exec(declare, params, sql, names, true);
+            exchange(before, declare, params, sql, names, false, after, nullptr);
+        } catch (const std::logic_error& again) {
+            simple("ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement");
+            exchange(before, declare, params, sql, names, std::string_view(again.what()) == "untyped", after,
+                     nullptr);
         }
-        simple("RESET enable_hashjoin");
-        simple("RELEASE SAVEPOINT medicare_statement");
         ResultPtr described(PQdescribePortal(conn_, portal->name_.c_str()));
         if (!described || PQresultStatus(described.get()) != PGRES_COMMAND_OK) {
             if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(sql));
@@ -1158,17 +1165,22 @@ bool ServerBackend::fetch(Portal& p, std::size_t count) {
     const bool all = count >= Portal::kAll;
     const std::string sql =
         (all ? std::string("FETCH ALL FROM ") : "FETCH FORWARD " + std::to_string(count) + " FROM ") + p.name_;
-    // A row that fails (a value the server refuses to compute) fails the cursor only.
+    // A row that fails (a value the server refuses to compute) fails the cursor only. The savepoint, the fetch
+    // and the release go in one round trip.
+    static const std::vector<const char*> before{"SAVEPOINT medicare_statement"},
+        after{"RELEASE SAVEPOINT medicare_statement"};
+    ServerStatement fetching;
+    fetching.sql = sql;
+    fetching.reads = true;
     ResultPtr r;
     try {
-        simple("SAVEPOINT medicare_statement");
-        r.reset(PQexec(conn_, sql.c_str()));
-        if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
-            if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, p.text_);
-            PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
-            fail(r.get(), p.text_, passOf(p.text_)->names);
+        try {
+            r.reset(exchange(before, fetching, {}, p.text_, passOf(p.text_)->names, true, after, nullptr).rows.release());
+        } catch (const Error&) {
+            if (conn_ && PQstatus(conn_) == CONNECTION_OK && rawInTransaction())
+                PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
+            throw;
         }
-        simple("RELEASE SAVEPOINT medicare_statement");
     } catch (const Error& e) {
         const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
         if (!connected) {

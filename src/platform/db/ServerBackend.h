@@ -177,9 +177,10 @@ private:
                     const std::vector<rt::Value>& params, std::string_view text,
                     const std::map<std::string, std::string>& names, bool typedText,
                     const std::vector<const char*>& after, std::size_t* afterDone);
-    // The statements prepared on the connection are forgotten (a table made or dropped may change what a
-    // name in them stands for); the server's copies go when no transaction is open.
-    void forgetPrepared();
+    // What is kept of the tables (their columns, the statements prepared on the connection) is forgotten: a
+    // table made, changed or dropped may change what a name stands for. The server's copies of the prepared
+    // statements go when no transaction is open.
+    void forgetTables();
     void simple(const std::string& sql);
     [[noreturn]] void fail(void* result, std::string_view text, const std::map<std::string, std::string>& names);
 
@@ -201,6 +202,9 @@ private:
     Recent<std::string> prepared_{200};
     Recent<bool> seenOnce_{1000};
     std::vector<std::string> unprepared_; // names of prepared statements to be dropped on the server
+    // The columns of the tables described (Columns), by "schema.table" in lower case: the translator asks for
+    // them at each new text it translates.
+    std::map<std::string, std::vector<std::pair<std::string, SqlType>>> described_;
     long preparedNumber_ = 0;             // names the next prepared statement
 };
 
