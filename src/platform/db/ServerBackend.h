@@ -3,7 +3,9 @@
 // databases as schemas (medicare, billing, ...). It runs the procedures' SQL after one pass that makes it the
 // server's (?N placeholders become $N, the SQLite name of the Medicare database `main.` becomes `medicare.`),
 // binds the values typed, reads the rows into the program's types, and says the server's faults in the
-// program's words. Only the Engine uses it.
+// program's words. A statement goes to the server in one round trip with the savepoint that lets it fail
+// alone and its release (libpq's pipeline mode), and with its commit when it is a save of its own; a statement
+// run again is kept prepared. Only the Engine uses it.
 #include <list>
 #include <map>
 #include <memory>
