@@ -35,8 +35,9 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
         !e.Query("SELECT 1 FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND UserID = ?2 LIMIT 1",
                  {idNum, user})
              .IsEOF();
-    // The tags (T) are gathered once and looked up per item: left to itself SQLite would gather them again
-    // for every item of the bill, a cost that grows with the square of the bill.
+    // The tags (T) are gathered once and joined to the items: looked up per item, SQLite would gather them
+    // again for every item and the server would read all of them for every item, a cost that grows with the
+    // square of the bill. T has one row per (Code, RevenueID), so the join adds no rows.
     std::string sql =
         "WITH T AS MATERIALIZED (SELECT Code, RevenueID, max(CASE WHEN coalesce(isCompensable, 0) = 0 THEN 1 "
         "ELSE 0 END) AS "
@@ -49,11 +50,10 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
         " GROUP BY B.ItemID, B.RevenueID, coalesce(B.LocationID, '') HAVING sum(coalesce(B.Amount, 0)) > 0), "
         "C AS (SELECT I.*, " +
         claims::CategoryCodeSql("I") +
-        " AS Position, coalesce((SELECT T.comp FROM T WHERE T.Code = I.Code AND T.RevenueID = I.RevenueID), "
-        "CASE WHEN " +
+        " AS Position, coalesce(T.comp, CASE WHEN " +
         procsupport::NonMedicareItemSql("I.Code") +
         " THEN 0 ELSE 1 END) AS comp "
-        "FROM I) "
+        "FROM I LEFT JOIN T ON T.Code = I.Code AND T.RevenueID = I.RevenueID) "
         "INSERT INTO main.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
         "PHICAmount, isDistribute) SELECT ?1, C.Code, C.RevenueID, C.LocationID, C.Position, 1 - C.comp, 0, "
         "0 "

@@ -377,7 +377,13 @@ std::string dumpChargesSql(const SqlDialect& d) {
         ") AS Cat FROM main.Medic_DumpCompensable D WHERE " + d.RowId("D") + " IN (" + firstLineOfEachCharge(d, "''") +
         ") AND NOT " + claims::FeeLineSql("D") + "), "
         "P AS (SELECT D.*, coalesce(D.Amount, 0) AS Actual, CASE WHEN coalesce(D.isCompensable, 0) = 0 THEN "
-        "coalesce(D.AmountAllowed, coalesce(D.Amount, 0)) ELSE 0 END AS Paid FROM D) "
+        "coalesce(D.AmountAllowed, coalesce(D.Amount, 0)) ELSE 0 END AS Paid FROM D), "
+        // The amount distributed to each item, the item's first row: gathered once and joined to the lines
+        // (looked up per line, the server read all of the claim's items for every line of the bill).
+        "X AS (SELECT C.Code AS Code, C.RevenueID AS RevenueID, coalesce(C.LocationID, '') AS LocationID, "
+        "C.PHICAmount AS PHICAmount, row_number() OVER (PARTITION BY C.Code, C.RevenueID, coalesce(C.LocationID, "
+        "'') ORDER BY " + d.RowId("C") + ") AS n FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND "
+        "coalesce(C.isCompensable, 0) = 0 AND coalesce(C.isDistribute, 0) = 1) "
         "SELECT P.Code AS code, coalesce(P.Description, " +
         procsupport::ItemDescriptionSql("P.Code") +
         ") AS Description, coalesce(P.Quantity, 0) AS Quantity, P.Actual AS Amount, P.RevenueID AS RevenueID, "
@@ -393,11 +399,10 @@ std::string dumpChargesSql(const SqlDialect& d) {
         "CASE P.Cat WHEN '3' THEN P.Paid ELSE 0 END AS ClaimMedOthers, "
         "CASE P.Cat WHEN '1' THEN 'ROOM' WHEN '2' THEN 'DRUGS' WHEN '3' THEN 'XLO' WHEN '4' THEN 'OR' ELSE '' "
         "END AS Category, row_number() OVER (ORDER BY P.Ord) AS counter, P.Actual AS TotalAmount, "
-        "(SELECT C.PHICAmount FROM main.Medic_Compensable C WHERE C.IDNum = ?1 AND C.Code = P.Code AND "
-        "C.RevenueID = P.RevenueID AND coalesce(C.LocationID, '') = coalesce(P.LocationID, '') AND "
-        "coalesce(C.isCompensable, 0) = 0 AND coalesce(C.isDistribute, 0) = 1 AND coalesce(P.isCompensable, 0) = 0 "
-        "LIMIT 1) AS \"PHIC AMount\", P.Paid AS \"PHIC Amount2\" "
-        "FROM P ORDER BY P.Ord";
+        "CASE WHEN coalesce(P.isCompensable, 0) = 0 THEN X.PHICAmount END AS \"PHIC AMount\", "
+        "P.Paid AS \"PHIC Amount2\" "
+        "FROM P LEFT JOIN X ON X.n = 1 AND X.Code = P.Code AND X.RevenueID = P.RevenueID AND X.LocationID = "
+        "coalesce(P.LocationID, '') ORDER BY P.Ord";
 }
 
 Recordset GetDumpChargesNew(Engine& e, const ProcArgs& a) {

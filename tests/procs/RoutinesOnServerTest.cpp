@@ -109,6 +109,49 @@ TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
         }
 }
 
+// A function's text argument is compared with the tables' codes through their indexes: it is the schema's
+// text type, as the codes are. A database laid down when the arguments were text is given the new functions in
+// place of the old ones (a call whose value has no type of its own would otherwise take the old one), and a
+// call by a text value, a code, a literal or an untyped value answers.
+TEST_F(RoutinesOnServer, TheFunctionsTakeCodesAsTheTablesKeepThem) {
+    const auto address = pg->FreshDatabase();
+    {
+        db::Engine first(address);
+        first.Exec("DROP FUNCTION medicare.fn_isPxACRIncCirc20240001(bpchar)");
+        first.Exec("CREATE FUNCTION medicare.fn_isPxACRIncCirc20240001(text) RETURNS smallint LANGUAGE sql AS "
+                   "'SELECT CAST(7 AS smallint)'");
+    }
+    db::Engine e(address);
+    auto kinds = e.Query("SELECT pg_get_function_identity_arguments(p.oid) FROM pg_catalog.pg_proc p JOIN "
+                         "pg_catalog.pg_namespace s ON s.oid = p.pronamespace WHERE s.nspname = 'medicare' AND "
+                         "p.proname = 'fn_ispxacrinccirc20240001'");
+    ASSERT_EQ(kinds.RecordCount(), 1) << "the earlier function is gone";
+    EXPECT_EQ(kinds.Fields(0), Value("character")) << "bpchar";
+    e.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('24000123', '000101', ?1)",
+           {Value(rt::DateTime::FromParts(2024, 3, 5))});
+    e.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('23000123', '000101', ?1)",
+           {Value(rt::DateTime::FromParts(2023, 3, 5))});
+    struct Case {
+        const char* sql;
+        std::vector<Value> args;
+        bool expected; // the admission falls under the current schedule
+    };
+    const Case cases[] = {
+        {"SELECT fn_isPxACRIncCirc20240001(?1)", {Value("24000123")}, true},
+        {"SELECT fn_isPxACRIncCirc20240001(?1)", {Value("23000123 ")}, false}, // trailing blanks are no part of it
+        {"SELECT fn_isPxACRIncCirc20240001('23000123')", {}, false},
+        {"SELECT fn_isPxACRIncCirc20240001(CAST(?1 AS TEXT))", {Value("23000123")}, false},
+        {"SELECT fn_isPxACRIncCirc20240001(IDNum) FROM patient_data.tbPatient WHERE AdmDate < '2024-01-01'", {}, false},
+    };
+    for (const auto& k : cases) {
+        auto rs = e.Query(k.sql, k.args);
+        ASSERT_FALSE(rs.IsEOF()) << k.sql;
+        EXPECT_EQ(rs.Fields(0).ToLong() != 0, k.expected) << k.sql;
+    }
+    // The windows' statements call it too.
+    EXPECT_EQ(e.RunStatement("Select Medicare.dbo.fn_isPxACRIncCirc20240001('23000123') AS X").Fields(0).ToLong(), 0);
+}
+
 // The item look-ups spliced into the procedures' statements name their own tables apart from the statement's:
 // a code of an outer table L (the tagging lines' CTE) is the outer one's on both engines.
 TEST_F(RoutinesOnServer, TheItemLookUpsReadTheOuterTablesCode) {

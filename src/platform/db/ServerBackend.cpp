@@ -566,6 +566,11 @@ void ServerBackend::connect() {
         p->lose(LostConnectionMessage);
     portals_.clear();
     cursorTransaction_ = false;
+    // The prepared statements and the temporary tables go with it.
+    prepared_.take();
+    seenOnce_.take();
+    unprepared_.clear();
+    described_.clear();
     if (conn_) {
         PQfinish(conn_);
         conn_ = nullptr;
@@ -620,11 +625,13 @@ void ServerBackend::applySession() {
     // An unqualified name is found as the embedded engine finds it: in Medicare first, then in the other
     // databases in the order they are attached. Dates are read and written as the program's ISO text; a date
     // the program writes as mm/dd/yyyy (a function's argument) reads month first, as the dialect reads it.
+    // A prepared statement is planned for each run's values: a plan made once for any values (a report's
+    // period of a day or of years alike) may read a table by its index where the period wants it read whole.
     std::string path = "medicare";
     for (const auto& name : DatabaseNames())
         if (name != "Medicare") path += ", " + lowerOf(name);
     simple("SET search_path = " + path + ", public; SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
-           "SET lock_timeout = " +
+           "SET plan_cache_mode = force_custom_plan; SET lock_timeout = " +
            std::to_string(lockTimeout_));
 }
 
@@ -702,7 +709,39 @@ struct ServerBackend::Result {
 };
 
 ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::vector<rt::Value>& params,
-                                          std::string_view text, bool typedText) {
+                                          std::string_view text, const std::map<std::string, std::string>& names,
+                                          bool typedText) {
+    return exchange({}, st, params, text, names, typedText, {}, nullptr);
+}
+
+namespace {
+
+// A statement the server may keep prepared: one that reads or writes rows (a table made or dropped, a
+// setting, a cursor are run as they come).
+bool preparable(const ServerStatement& st) {
+    if (st.control) return false;
+    for (const char* w : {"select", "insert", "update", "delete", "with", "values"})
+        if (startsWithWord(st.sql, w)) return true;
+    return false;
+}
+
+bool succeeded(const PGresult* r) {
+    const auto status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY;
+}
+
+std::string stateOf(const PGresult* r) {
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return state ? state : "";
+}
+
+} // namespace
+
+ServerBackend::Result ServerBackend::exchange(const std::vector<const char*>& before, const ServerStatement& st,
+                                              const std::vector<rt::Value>& params, std::string_view text,
+                                              const std::map<std::string, std::string>& names, bool typedText,
+                                              const std::vector<const char*>& after, std::size_t* afterDone) {
+    if (afterDone) *afterDone = 0;
     const int count = st.parameters;
     std::vector<std::string> texts(static_cast<std::size_t>(count));
     std::vector<const char*> values(static_cast<std::size_t>(count), nullptr);
@@ -714,23 +753,146 @@ ServerBackend::Result ServerBackend::exec(const ServerStatement& st, const std::
         texts[idx] = paramText(v, types[idx], typedText);
         values[idx] = v.IsNull() ? nullptr : texts[idx].c_str();
     }
-    ResultPtr r(PQexecParams(conn_, st.sql.c_str(), count, count ? types.data() : nullptr,
-                             count ? values.data() : nullptr, nullptr, nullptr, 0));
-    const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) {
-        Result done;
-        done.rows.reset(r.release());
-        return done;
+    // The prepared statements pushed out or forgotten are dropped on the server while no transaction is
+    // open (a failure inside one would undo it).
+    if (!unprepared_.empty() && !rawInTransaction()) {
+        std::string drop;
+        for (const auto& name : unprepared_)
+            drop += "DEALLOCATE " + name + ";";
+        unprepared_.clear();
+        PQclear(PQexec(conn_, drop.c_str()));
     }
-    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(text));
-    const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
-    // A value whose type the statement does not show (SELECT ?1), or one the server guesses two types for (a
-    // column's value and a text function's argument): bound again as the program's type says.
-    if (!typedText && state && (std::string(state) == "42P18" || std::string(state) == "42P08"))
-        throw std::logic_error("untyped");
-    std::map<std::string, std::string> names;
-    ServerStatements(text, &names);
-    fail(r.get(), text, names);
+    // A statement seen before is prepared as it is sent, and run prepared from then on.
+    std::string key;
+    std::string name;
+    bool prepareNow = false;
+    if (preparable(st)) {
+        key = st.sql;
+        key += '\0';
+        key.append(reinterpret_cast<const char*>(types.data()), types.size() * sizeof(Oid));
+        if (const std::string* kept = prepared_.find(key)) {
+            name = *kept;
+        } else if (seenOnce_.find(key)) {
+            seenOnce_.erase(key);
+            name = "medicare_p" + std::to_string(++preparedNumber_);
+            prepareNow = true;
+        } else {
+            seenOnce_.add(key, true);
+        }
+    }
+    const int n = count;
+    const Oid* typeList = n ? types.data() : nullptr;
+    const char* const* valueList = n ? values.data() : nullptr;
+    bool sent = PQenterPipelineMode(conn_) == 1;
+    auto plain = [&](const char* sql) {
+        sent = sent && PQsendQueryParams(conn_, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    for (const char* b : before)
+        plain(b);
+    if (prepareNow) sent = sent && PQsendPrepare(conn_, name.c_str(), st.sql.c_str(), n, typeList) == 1;
+    if (!name.empty())
+        sent = sent && PQsendQueryPrepared(conn_, name.c_str(), n, valueList, nullptr, nullptr, 0) == 1;
+    else
+        sent = sent && PQsendQueryParams(conn_, st.sql.c_str(), n, typeList, valueList, nullptr, nullptr, 0) == 1;
+    for (const char* a : after)
+        plain(a);
+    sent = sent && PQpipelineSync(conn_) == 1;
+    // Each command's results end with a null; the sync's closes the round trip.
+    const std::size_t commands = before.size() + (prepareNow ? 1 : 0) + 1 + after.size();
+    std::vector<ResultPtr> results(commands);
+    if (sent) {
+        for (std::size_t i = 0; i < commands; ++i) {
+            PGresult* r = PQgetResult(conn_);
+            if (!r) break;
+            results[i].reset(r);
+            while ((r = PQgetResult(conn_)) != nullptr)
+                PQclear(r);
+        }
+        if (PQstatus(conn_) == CONNECTION_OK) {
+            PGresult* r = nullptr;
+            while ((r = PQgetResult(conn_)) != nullptr) {
+                const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+                PQclear(r);
+                if (sync) break;
+            }
+        }
+    }
+    if (PQstatus(conn_) == CONNECTION_OK && PQexitPipelineMode(conn_) != 1) {
+        // Never left half-read: whatever is left is read and the connection goes back to one statement at
+        // a time.
+        PQpipelineSync(conn_);
+        for (int idle = 0; idle < 2 && PQstatus(conn_) == CONNECTION_OK;) {
+            PGresult* r = PQgetResult(conn_);
+            idle = r ? 0 : idle + 1;
+            if (r) PQclear(r);
+            if (PQexitPipelineMode(conn_) == 1) break;
+        }
+    }
+    // The results are read in order up to the first that failed: those before it were run (a connection lost
+    // after the statement's release was lost at the commit).
+    const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
+    if (connected && !sent) fail(nullptr, text, names);
+    auto failed = [&](PGresult* r, std::string_view what) {
+        if (!connected) throw Error(LostConnectionMessage, std::string(text));
+        fail(r, what, {});
+    };
+    std::size_t i = 0;
+    for (const char* b : before) {
+        PGresult* r = results[i++].get();
+        if (!succeeded(r)) failed(r, b);
+    }
+    PGresult* failure = nullptr;
+    bool stale = false;
+    if (prepareNow) {
+        PGresult* r = results[i++].get();
+        if (succeeded(r)) {
+            if (auto out = prepared_.add(key, name)) unprepared_.push_back(std::move(*out));
+        } else {
+            failure = r;
+        }
+    }
+    ResultPtr rows = std::move(results[i++]);
+    if (!failure && !succeeded(rows.get())) {
+        failure = rows.get();
+        // A prepared statement whose table was made again with other columns: sent again unprepared.
+        if (!name.empty() && stateOf(failure) == "0A000") {
+            prepared_.erase(key);
+            unprepared_.push_back(name);
+            stale = !prepareNow;
+        }
+    }
+    if (failure) {
+        if (!connected) throw Error(LostConnectionMessage, std::string(text));
+        const std::string state = stateOf(failure);
+        if (stale) throw std::logic_error("stale");
+        // A value whose type the statement does not show (SELECT ?1), or one the server guesses two types
+        // for (a column's value and a text function's argument): bound again as the program's type says.
+        if (!typedText && (state == "42P18" || state == "42P08")) throw std::logic_error("untyped");
+        fail(failure, text, names);
+    }
+    for (const char* a : after) {
+        PGresult* r = results[i++].get();
+        if (!succeeded(r)) failed(r, a);
+        if (afterDone) ++*afterDone;
+    }
+    Result done;
+    done.rows.reset(rows.release());
+    return done;
+}
+
+void ServerBackend::forgetTables() {
+    for (auto& name : prepared_.take())
+        unprepared_.push_back(std::move(name));
+    seenOnce_.take();
+    described_.clear();
+}
+
+std::shared_ptr<const ServerBackend::Pass> ServerBackend::passOf(std::string_view sql) {
+    if (auto* kept = passes_.find(sql)) return *kept;
+    auto pass = std::make_shared<Pass>();
+    pass->statements = ServerStatements(sql, &pass->names);
+    passes_.add(std::string(sql), pass);
+    return pass;
 }
 
 ServerBackend::Shape ServerBackend::shapeOf(const pg_result* rows, const std::map<std::string, std::string>& names,
@@ -788,11 +950,11 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         }
         throw Error(LostConnectionMessage, std::string(sql));
     }
-    std::map<std::string, std::string> names;
-    auto statements = ServerStatements(sql, &names);
+    const auto pass = passOf(sql);
+    const auto& names = pass->names;
     Recordset result;
     long changed = 0;
-    for (const auto& st : statements) {
+    for (const auto& st : pass->statements) {
         // A statement that finds the connection gone outside any transaction reconnects: nothing was open.
         ensureConnected();
         if (cursorTransaction_ && !st.reads) {
@@ -812,6 +974,10 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         if (reading_ && inTransaction && !st.reads && !st.control && !writesOnlyTemporaryTables(st.sql))
             throw Error(ReadWritesNothingMessage, std::string(sql));
         if (st.control && (startsWithWord(st.sql, "begin") || startsWithWord(st.sql, "start"))) reading_ = false;
+        // A table made, changed or dropped (or, with the transaction undone, unmade): a name may stand for
+        // another table now.
+        if ((!st.control && !st.reads && !preparable(st)) || (st.control && startsWithWord(st.sql, "rollback")))
+            forgetTables();
         bool begun = false; // something of the statement reached the server
         auto runOnce = [&] {
             // A read beside open cursors runs in their read transaction.
@@ -824,21 +990,28 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             begun = false;
             if (alone) BeginSave(); // a write outside any transaction is a save of its own
             begun = true;
-            if (guarded) simple("SAVEPOINT medicare_statement");
+            // The savepoint, the statement, its release and (a save of its own) the commit go to the server
+            // together.
+            static const std::vector<const char*> none, savepoint{"SAVEPOINT medicare_statement"},
+                release{"RELEASE SAVEPOINT medicare_statement"},
+                releaseAndCommit{"RELEASE SAVEPOINT medicare_statement", "COMMIT"};
+            const auto& before = guarded ? savepoint : none;
+            const auto& after = alone ? releaseAndCommit : guarded ? release : none;
             Result once;
             // A commit the connection broke off in may or may not have been kept by the server.
             bool committing = st.control && (startsWithWord(st.sql, "commit") || startsWithWord(st.sql, "end"));
+            std::size_t afterDone = 0;
             try {
                 try {
-                    once = exec(st, params, sql, false);
-                } catch (const std::logic_error&) {
-                    if (guarded) simple("ROLLBACK TO SAVEPOINT medicare_statement");
-                    once = exec(st, params, sql, true);
+                    once = exchange(before, st, params, sql, names, false, after, &afterDone);
+                } catch (const std::logic_error& again) {
+                    if (guarded) simple("ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement");
+                    once = exchange(before, st, params, sql, names, std::string_view(again.what()) == "untyped",
+                                    after, &afterDone);
                 }
-                if (guarded) simple("RELEASE SAVEPOINT medicare_statement");
-                committing = committing || alone;
-                if (alone) simple("COMMIT");
             } catch (const Error&) {
+                // The statement was released when the commit was reached.
+                committing = committing || (alone && afterDone >= 1);
                 const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
                 if (!connected && inTransaction && !reading_) lostSave_ = true;
                 // A write that was a save of its own leaves no save to end when its connection is lost.
@@ -932,6 +1105,8 @@ std::string ServerBackend::Spelling(const std::string& lowerName) const {
 
 std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Columns(const std::string& schema,
                                                                                   const std::string& table) {
+    const std::string key = lowerOf(schema) + "." + lowerOf(table);
+    if (auto it = described_.find(key); it != described_.end()) return it->second;
     auto rs = Run("SELECT a.attname, a.atttypid, a.atttypmod FROM pg_catalog.pg_attribute a JOIN "
                   "pg_catalog.pg_class c ON c.oid = a.attrelid JOIN pg_catalog.pg_namespace s ON s.oid = "
                   "c.relnamespace WHERE s.nspname = $1 AND c.relname = $2 AND a.attnum > 0 AND NOT "
@@ -942,6 +1117,7 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
     for (; !rs.IsEOF(); rs.MoveNext())
         cols.emplace_back(Spelling(rs.Fields(0).Text()),
                           columnType(static_cast<Oid>(rs.Fields(1).ToDouble()), static_cast<int>(rs.Fields(2).ToDouble())));
+    described_.emplace(key, cols);
     return cols;
 }
 
@@ -950,10 +1126,10 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
 std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, const std::vector<rt::Value>& params,
                                                           const std::vector<SqlType>* types) {
     if (lostSave_) throw Error(LostConnectionMessage, std::string(sql));
-    std::map<std::string, std::string> names;
-    auto statements = ServerStatements(sql, &names);
-    if (statements.size() != 1) return nullptr;
-    const ServerStatement& query = statements.front();
+    const auto pass = passOf(sql);
+    const auto& names = pass->names;
+    if (pass->statements.size() != 1) return nullptr;
+    const ServerStatement& query = pass->statements.front();
     if (!query.reads || startsWithWord(query.sql, "show") || startsWithWord(query.sql, "explain")) return nullptr;
 
     ensureConnected();
@@ -968,26 +1144,24 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
     ServerStatement declare = query;
     declare.sql = "DECLARE " + portal->name_ + " NO SCROLL CURSOR FOR " + query.sql;
     try {
-        // A statement that fails undoes itself only: the transaction and the other cursors go on.
-        simple("SAVEPOINT medicare_statement");
-        // A list joins its rows on codes of the case-insensitive collation, whose hashing costs the server far
-        // more than its planner counts (the Out-Patient list's 10,000 visits joined by hashing 66,000
-        // patients' numbers took eight times as long as walking the index): the list's plan hashes nothing.
-        // No hash join; and planned as for little memory, a column's EXISTS is looked up row by row as the
-        // rows are read rather than by first hashing the whole table it looks in (the In-Patient list's
-        // mark of a Claim Form 1 hashed 80,000 admission numbers before its first row). The memory the
-        // rows are then read with is the server's own again.
-        static constexpr const char* listPlan = "SET LOCAL enable_hashjoin = off; SET LOCAL work_mem = '64kB'";
-        simple(listPlan);
+        // A statement that fails undoes itself only: the transaction and the other cursors go on. A list joins
+        // its rows on codes of the case-insensitive collation, whose hashing costs the server far more than its
+        // planner counts (the Out-Patient list's 10,000 visits joined by hashing 66,000 patients' numbers took
+        // eight times as long as walking the index): the list's plan hashes nothing. No hash join; and planned
+        // as for little memory, a column's EXISTS is looked up row by row as the rows are read rather than by
+        // first hashing the whole table it looks in (the In-Patient list's mark of a Claim Form 1 hashed
+        // 80,000 admission numbers before its first row). The memory the rows are then read with is the
+        // server's own again. All in one round trip.
+        static const std::vector<const char*> before{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off",
+                                                     "SET LOCAL work_mem = '64kB'"},
+            after{"RESET enable_hashjoin", "RESET work_mem", "RELEASE SAVEPOINT medicare_statement"};
         try {
-            exec(declare, params, sql, false);
-        } catch (const std::logic_error&) {
-            simple("ROLLBACK TO SAVEPOINT medicare_statement");
-            simple(listPlan);
-            exec(declare, params, sql, true);
+            exchange(before, declare, params, sql, names, false, after, nullptr);
+        } catch (const std::logic_error& again) {
+            simple("ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement");
+            exchange(before, declare, params, sql, names, std::string_view(again.what()) == "untyped", after,
+                     nullptr);
         }
-        simple("RESET enable_hashjoin; RESET work_mem");
-        simple("RELEASE SAVEPOINT medicare_statement");
         ResultPtr described(PQdescribePortal(conn_, portal->name_.c_str()));
         if (!described || PQresultStatus(described.get()) != PGRES_COMMAND_OK) {
             if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, std::string(sql));
@@ -1023,19 +1197,22 @@ bool ServerBackend::fetch(Portal& p, std::size_t count) {
     const bool all = count >= Portal::kAll;
     const std::string sql =
         (all ? std::string("FETCH ALL FROM ") : "FETCH FORWARD " + std::to_string(count) + " FROM ") + p.name_;
-    // A row that fails (a value the server refuses to compute) fails the cursor only.
+    // A row that fails (a value the server refuses to compute) fails the cursor only. The savepoint, the fetch
+    // and the release go in one round trip.
+    static const std::vector<const char*> before{"SAVEPOINT medicare_statement"},
+        after{"RELEASE SAVEPOINT medicare_statement"};
+    ServerStatement fetching;
+    fetching.sql = sql;
+    fetching.reads = true;
     ResultPtr r;
     try {
-        simple("SAVEPOINT medicare_statement");
-        r.reset(PQexec(conn_, sql.c_str()));
-        if (!r || PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
-            if (!conn_ || PQstatus(conn_) != CONNECTION_OK) throw Error(LostConnectionMessage, p.text_);
-            PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
-            std::map<std::string, std::string> names;
-            ServerStatements(p.text_, &names);
-            fail(r.get(), p.text_, names);
+        try {
+            r.reset(exchange(before, fetching, {}, p.text_, passOf(p.text_)->names, true, after, nullptr).rows.release());
+        } catch (const Error&) {
+            if (conn_ && PQstatus(conn_) == CONNECTION_OK && rawInTransaction())
+                PQclear(PQexec(conn_, "ROLLBACK TO SAVEPOINT medicare_statement; RELEASE SAVEPOINT medicare_statement"));
+            throw;
         }
-        simple("RELEASE SAVEPOINT medicare_statement");
     } catch (const Error& e) {
         const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
         if (!connected) {

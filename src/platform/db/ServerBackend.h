@@ -3,13 +3,17 @@
 // databases as schemas (medicare, billing, ...). It runs the procedures' SQL after one pass that makes it the
 // server's (?N placeholders become $N, the SQLite name of the Medicare database `main.` becomes `medicare.`),
 // binds the values typed, reads the rows into the program's types, and says the server's faults in the
-// program's words. Only the Engine uses it.
+// program's words. A statement goes to the server in one round trip with the savepoint that lets it fail
+// alone and its release (libpq's pipeline mode), and with its commit when it is a save of its own; a statement
+// run again is kept prepared. Only the Engine uses it.
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/db/Cursor.h"
@@ -87,6 +91,59 @@ public:
 private:
     class Portal;
     friend class Portal;
+    // The values kept for the keys used most recently, at most `capacity` of them.
+    template <class Value> class Recent {
+    public:
+        explicit Recent(std::size_t capacity) : capacity_(capacity) {}
+        // The key's value, now the most recently used; null when it is not kept.
+        Value* find(std::string_view key) {
+            auto it = index_.find(key);
+            if (it == index_.end()) return nullptr;
+            entries_.splice(entries_.begin(), entries_, it->second);
+            return &it->second->second;
+        }
+        // Keeps the value (the key not kept yet); answers the least recently used one it pushed out.
+        std::optional<Value> add(std::string key, Value value) {
+            std::optional<Value> out;
+            if (entries_.size() >= capacity_) {
+                out = std::move(entries_.back().second);
+                index_.erase(entries_.back().first);
+                entries_.pop_back();
+            }
+            entries_.emplace_front(std::move(key), std::move(value));
+            index_.emplace(entries_.front().first, entries_.begin());
+            return out;
+        }
+        void erase(std::string_view key) {
+            auto it = index_.find(key);
+            if (it == index_.end()) return;
+            auto entry = it->second;
+            index_.erase(it);
+            entries_.erase(entry);
+        }
+        // Every value kept, then none.
+        std::vector<Value> take() {
+            std::vector<Value> all;
+            for (auto& e : entries_)
+                all.push_back(std::move(e.second));
+            index_.clear();
+            entries_.clear();
+            return all;
+        }
+
+    private:
+        std::size_t capacity_;
+        std::list<std::pair<std::string, Value>> entries_; // most recently used first
+        std::unordered_map<std::string_view, typename std::list<std::pair<std::string, Value>>::iterator> index_;
+    };
+    // The one pass over a text with the spellings of its names.
+    struct Pass {
+        std::vector<ServerStatement> statements;
+        std::map<std::string, std::string> names;
+    };
+    // The pass over a text, made once while the text is among those run most recently (the routines run
+    // the same texts over and over).
+    std::shared_ptr<const Pass> passOf(std::string_view sql);
     // What the rows of a result are in the program's terms: the columns shown (a table's rowid is hidden
     // unless named), their names as spelled and their types.
     struct Shape {
@@ -110,10 +167,22 @@ private:
     void ensureConnected();
     void applySession();
     void begin(const std::string& statement); // a transaction, connecting again when the connection is gone
-    // Runs one statement; throws db::Error in the program's words.
+    // Runs one statement; throws db::Error in the program's words (std::logic_error when it is to be sent
+    // again: "untyped" with its values typed, "stale" as it is).
     struct Result;
     Result exec(const ServerStatement& st, const std::vector<rt::Value>& params, std::string_view text,
-                bool typedText);
+                const std::map<std::string, std::string>& names, bool typedText);
+    // The same with statements of the backend's own (no values) sent before and after it, all in one round
+    // trip: when one fails those after it are not run, and the transaction is left as the failure leaves it.
+    // `afterDone` gets how many of those after it were run.
+    Result exchange(const std::vector<const char*>& before, const ServerStatement& st,
+                    const std::vector<rt::Value>& params, std::string_view text,
+                    const std::map<std::string, std::string>& names, bool typedText,
+                    const std::vector<const char*>& after, std::size_t* afterDone);
+    // What is kept of the tables (their columns, the statements prepared on the connection) is forgotten: a
+    // table made, changed or dropped may change what a name stands for. The server's copies of the prepared
+    // statements go when no transaction is open.
+    void forgetTables();
     void simple(const std::string& sql);
     [[noreturn]] void fail(void* result, std::string_view text, const std::map<std::string, std::string>& names);
 
@@ -128,6 +197,17 @@ private:
     std::set<Portal*> portals_;       // the cursors open on the connection
     bool cursorTransaction_ = false;  // the open transaction is the cursors' own
     long portalNumber_ = 0;           // names the next cursor
+    Recent<std::shared_ptr<const Pass>> passes_{512};
+    // The statements run more than once are prepared on the connection (parsed once, not at each run), by
+    // their text and the types of their values; those seen once wait to be seen again. Both go with the
+    // connection.
+    Recent<std::string> prepared_{200};
+    Recent<bool> seenOnce_{1000};
+    std::vector<std::string> unprepared_; // names of prepared statements to be dropped on the server
+    // The columns of the tables described (Columns), by "schema.table" in lower case: the translator asks for
+    // them at each new text it translates.
+    std::map<std::string, std::vector<std::pair<std::string, SqlType>>> described_;
+    long preparedNumber_ = 0;             // names the next prepared statement
 };
 
 } // namespace db

@@ -420,12 +420,24 @@ const char* serverType(SqlType t) {
     }
 }
 
+// An argument's type. A text argument is the schema's text type (bpchar): the bodies compare it with the
+// tables' codes, and a code compared with a value of type text is read as text, which none of the tables'
+// indexes serve (every call would read the whole table).
+const char* argumentType(SqlType t) {
+    return t == SqlType::Text ? "bpchar" : serverType(t);
+}
+
+std::string argumentList(const ServerFunction& f, const char* (*typeOf)(SqlType)) {
+    std::string arguments;
+    for (SqlType t : f.arguments)
+        arguments += std::string(arguments.empty() ? "" : ", ") + typeOf(t);
+    return arguments;
+}
+
 } // namespace
 
 std::string ServerFunctionDdl(const ServerFunction& f) {
-    std::string arguments;
-    for (SqlType t : f.arguments)
-        arguments += std::string(arguments.empty() ? "" : ", ") + serverType(t);
+    const std::string arguments = argumentList(f, argumentType);
     std::string body;
     for (const auto& st : ServerStatements(f.query))
         body += (body.empty() ? "" : ";\n") + st.sql;
@@ -446,6 +458,13 @@ void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunct
         for (const auto& f : functions) {
             const std::string ddl = ServerFunctionDdl(f);
             try {
+                // A database laid down before text arguments were the schema's text type keeps the function
+                // of text arguments beside the new one, and a call whose argument has no type of its own would
+                // take that one: it goes.
+                const std::string earlier = argumentList(f, serverType);
+                if (earlier != argumentList(f, argumentType))
+                    server.Run("DROP FUNCTION IF EXISTS medicare." + lowerText(f.name) + "(" + earlier + ")", {},
+                               nullptr, nullptr);
                 server.Run(ddl, {}, nullptr, nullptr);
             } catch (const Error& e) {
                 throw Error("The function " + f.name + " cannot be made on the database server: " + e.what(), ddl);

@@ -238,9 +238,11 @@ std::string SqlDialect::RowId(std::string_view alias) const {
 }
 
 std::string SqlDialect::TableExists(std::string_view name) const {
+    // The server's catalogue itself: its information_schema views take tens of milliseconds to answer.
     if (server())
-        return rt::Joined({"SELECT 1 FROM information_schema.tables WHERE table_schema = 'medicare' AND "
-                              "lower(table_name) = lower(",
+        return rt::Joined({"SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = "
+                              "c.relnamespace WHERE s.nspname = 'medicare' AND c.relkind IN ('r', 'p', 'v', 'f') "
+                              "AND lower(c.relname) = lower(",
                               name, ")"});
     return rt::Joined(
         {"SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ", name, " COLLATE NOCASE"});
@@ -272,9 +274,10 @@ std::string SqlDialect::OrderUpNullsFirst(std::string_view columns) const {
 std::string SqlDialect::ColumnExists(std::string_view table, std::string_view column) const {
     if (server())
         return rt::Joined(
-            {"EXISTS (SELECT 1 FROM information_schema.columns WHERE table_schema = 'medicare' "
-             "AND lower(table_name) = lower('",
-             table, "') AND lower(column_name) = lower('", column, "'))"});
+            {"EXISTS (SELECT 1 FROM pg_catalog.pg_attribute a JOIN pg_catalog.pg_class c ON c.oid = a.attrelid "
+             "JOIN pg_catalog.pg_namespace s ON s.oid = c.relnamespace WHERE s.nspname = 'medicare' AND c.relkind "
+             "IN ('r', 'p', 'v', 'f') AND a.attnum > 0 AND NOT a.attisdropped AND lower(c.relname) = lower('",
+             table, "') AND lower(a.attname) = lower('", column, "'))"});
     return rt::Joined(
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
 }

@@ -254,6 +254,151 @@ TEST_F(OnServer, TheWholeSchemaOfTheProgramIsLaidDown) {
     EXPECT_EQ(e.Query("SELECT LastDischargedIDNum FROM patient_data.tbMaster").Fields(0), Value("A1"));
 }
 
+// ---- statements run again: prepared on the connection ----------------------------------------------------
+
+// The statements of the connection the server keeps prepared.
+long PreparedOnServer(db::Engine& e) {
+    return static_cast<long>(
+        e.Query("SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'medicare_p%'").Fields(0).ToDouble());
+}
+
+// A statement run again is prepared and runs with each run's values, whatever their kinds (a value of another
+// kind is another statement to the server).
+TEST_F(OnServer, AStatementRunAgainGivesEachRunsAnswer) {
+    auto e = SmallEngine();
+    for (int i = 1; i <= 4; ++i)
+        e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES (?1, ?2)",
+                {Value("P" + std::to_string(i)), Value(std::int64_t{i})});
+    const char* count = "SELECT count(*) AS N FROM tbPeople WHERE Visits >= ?1 OR Name = ?2";
+    struct Case {
+        Value visits;
+        Value name;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {Value(std::int64_t{3}), Value("nobody"), 2}, {Value(std::int64_t{1}), Value("nobody"), 4},
+        {Value(2.5), Value("p1"), 3},                 {Value(), Value("P2"), 1},
+        {Value("4"), Value(), 1},                      {Value(std::int64_t{5}), Value("p4"), 1},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases)
+            EXPECT_EQ(e->Query(count, {c.visits, c.name}).Fields("N"), Value(c.expected))
+                << "round " << round << ", " << c.visits.Text() << " / " << c.name.Text();
+    EXPECT_GT(PreparedOnServer(*e), 0) << "a statement run again is kept prepared";
+}
+
+// A table made, dropped or made again with other columns (a temporary table of the connection's, one that
+// takes the place of a stored table's name; a stored table another workstation changed) is what a statement
+// run again reads, as it would be sent afresh.
+TEST_F(OnServer, AStatementRunAgainReadsTheTablesAsTheyAreNow) {
+    const auto address = pg->FreshDatabase();
+    auto e = std::make_unique<db::Engine>(address, dbtest::SmallSchema());
+    e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('ANA', 1), ('BEN', 2)");
+    e->Exec("CREATE TEMP TABLE tbFirst (A INTEGER)"); // the connection has its temporary tables' schema
+    const char* people = "SELECT count(*) AS N FROM tbPeople";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(e->Query(people).Fields("N"), Value(std::int64_t{2}));
+    // A temporary table of the same name comes first in the search path from now on.
+    e->Exec("CREATE TEMP TABLE tbPeople (Name TEXT)");
+    EXPECT_EQ(e->Query(people).Fields("N"), Value(std::int64_t{0}));
+    e->Exec("INSERT INTO pg_temp.tbPeople VALUES ('X')");
+    EXPECT_EQ(e->Query(people).Fields("N"), Value(std::int64_t{1}));
+    e->Exec("DROP TABLE pg_temp.tbPeople");
+    EXPECT_EQ(e->Query(people).Fields("N"), Value(std::int64_t{2}));
+
+    // A temporary table made again with other columns.
+    const char* all = "SELECT * FROM pg_temp.tbScratch";
+    e->Exec("CREATE TEMP TABLE tbScratch (A INTEGER)");
+    e->Exec("INSERT INTO pg_temp.tbScratch VALUES (7)");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(e->Query(all).Fields("A"), Value(std::int64_t{7}));
+    e->Exec("DROP TABLE pg_temp.tbScratch");
+    EXPECT_EQ(dbtest::Failure([&] { e->Query(all); }), "Invalid object name 'tbScratch'.");
+    e->Exec("CREATE TEMP TABLE tbScratch (B TEXT, C TEXT)");
+    e->Exec("INSERT INTO pg_temp.tbScratch VALUES ('b', 'c')");
+    auto rs = e->Query(all);
+    ASSERT_EQ(rs.FieldCount(), 2);
+    EXPECT_EQ(rs.Fields("C"), Value("c"));
+
+    // A stored table another workstation changed: the prepared statement's columns are no longer the table's.
+    const char* everyone = "SELECT * FROM tbPeople ORDER BY Name";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(e->Query(everyone).FieldCount(), 6);
+    db::Engine other(address, dbtest::SmallSchema());
+    other.Exec("ALTER TABLE tbPeople ADD COLUMN Nickname TEXT");
+    other.Exec("UPDATE tbPeople SET Nickname = 'A' WHERE Name = 'ANA'");
+    auto changed = e->Query(everyone);
+    ASSERT_EQ(changed.FieldCount(), 7);
+    EXPECT_EQ(changed.Fields("Nickname"), Value("A"));
+    // Inside a save the same: the statement sent again, the save goes on.
+    other.Exec("ALTER TABLE tbPeople DROP COLUMN Nickname");
+    e->Exec("BEGIN");
+    EXPECT_EQ(e->Query(everyone).FieldCount(), 6);
+    e->Exec("INSERT INTO tbPeople (Name) VALUES ('CY')");
+    e->Exec("COMMIT");
+    EXPECT_EQ(other.Query(people).Fields("N"), Value(std::int64_t{3}));
+}
+
+// The prepared statements go with a lost connection: the statement runs again on the new one.
+TEST_F(OnServer, AStatementRunAgainAfterTheConnectionWasLostRunsOnTheNewOne) {
+    auto e = SmallEngine();
+    e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('ANA', 1)");
+    const char* visits = "SELECT Visits FROM tbPeople WHERE Name = ?1";
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(e->Query(visits, {Value("ana")}).Fields(0), Value(std::int64_t{1}));
+    const auto pid = e->Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
+    pg->Admin("SELECT pg_terminate_backend(" + std::to_string(static_cast<long long>(pid)) + ", 10000)");
+    // A read outside a save connects again and runs.
+    EXPECT_EQ(e->Query(visits, {Value("ANA")}).Fields(0), Value(std::int64_t{1}));
+    e->Exec("UPDATE tbPeople SET Visits = Visits + 1 WHERE Name = ?1", {Value("ana")});
+    EXPECT_EQ(e->Query(visits, {Value("ana")}).Fields(0), Value(std::int64_t{2}));
+    EXPECT_GT(PreparedOnServer(*e), 0);
+}
+
+// Inside a save a failed statement undoes itself only, whether it failed as it was prepared or as it ran
+// prepared, and a value the server cannot type is bound again; a write outside a save is a save of its own.
+TEST_F(OnServer, AFailedStatementInASaveUndoesItselfOnly) {
+    auto e = SmallEngine();
+    const char* add = "INSERT INTO tbPeople (Name, Visits) VALUES (?1, ?2)";
+    e->Exec("BEGIN");
+    for (const char* name : {"ANA", "BEN", "CY"}) {
+        e->Exec(add, {Value(name), Value(std::int64_t{1})});
+        EXPECT_EQ(dbtest::Failure([&] { e->Exec(add, {Value(name), Value(std::int64_t{2})}); }).empty(), false)
+            << "the key ignores case";
+        EXPECT_EQ(e->Query("SELECT ?1 AS Echo", {Value(name)}).Fields("Echo"), Value(name));
+        EXPECT_EQ(dbtest::Failure([&] { e->Query("SELECT Nmae FROM tbPeople"); }), "Invalid column name 'Nmae'.");
+    }
+    e->Exec("COMMIT");
+    auto rs = e->Query("SELECT sum(Visits) AS V, count(*) AS N FROM tbPeople");
+    EXPECT_EQ(rs.Fields("N"), Value(std::int64_t{3}));
+    EXPECT_EQ(rs.Fields("V"), Value(std::int64_t{3}));
+
+    // Outside a save: the failed write kept nothing, the next one is kept.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(dbtest::Failure([&] { e->Exec(add, {Value("ana"), Value(std::int64_t{9})}); }).empty());
+        e->Exec(add, {Value("D" + std::to_string(i)), Value(std::int64_t{1})});
+    }
+    EXPECT_EQ(e->Query("SELECT count(*) FROM tbPeople").Fields(0), Value(std::int64_t{6}));
+    EXPECT_EQ(e->Query("SELECT Visits FROM tbPeople WHERE Name = 'ANA'").Fields(0), Value(std::int64_t{1}));
+}
+
+// Texts run once each (values spliced in, as the windows write them) do not pile up on the server.
+TEST_F(OnServer, ThePreparedStatementsOfAConnectionStayFew) {
+    auto e = SmallEngine();
+    for (int i = 0; i < 600; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('" + name + "', " + std::to_string(i) + ")");
+        for (int k = 0; k < 2; ++k)
+            ASSERT_EQ(e->Query("SELECT Visits FROM tbPeople WHERE Name = '" + name + "'").Fields(0),
+                      Value(std::int64_t{i}));
+    }
+    EXPECT_LE(PreparedOnServer(*e), 210);
+    EXPECT_GT(PreparedOnServer(*e), 0);
+    // A table made or dropped drops them.
+    e->Exec("CREATE TEMP TABLE tbScratch (A INTEGER)");
+    EXPECT_EQ(PreparedOnServer(*e), 0);
+}
+
 } // namespace
 
 // ---- medicare.conf ------------------------------------------------------------------------------------
