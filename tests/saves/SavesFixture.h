@@ -147,12 +147,7 @@ inline void PrintTo(const TwoWorkstationCase& c, std::ostream* os) {
 
 // The demo hospital both workstations share: a data folder, or a database of the tests' own cluster (none
 // when the cluster cannot start: the case is skipped).
-inline std::unique_ptr<testsupport::SharedFolder> SharedStore(dbtest::Backend backend) {
-    if (backend == dbtest::Backend::Embedded) return std::make_unique<testsupport::SharedFolder>();
-    testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
-    if (!pg) return nullptr;
-    return std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
-}
+using testsupport::SharedStore;
 
 // The case of a parameter: the case itself (on the embedded engine), or the case of a (backend, case) pair.
 inline const TwoWorkstationCase& CaseOf(const TwoWorkstationCase& c) { return c; }

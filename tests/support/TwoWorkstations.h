@@ -26,6 +26,7 @@
 #include "platform/db/DataFolder.h"
 #include "platform/db/ServerAddress.h"
 #include "support/DemoDatabase.h"
+#include "support/ServerProgram.h"
 
 namespace testsupport {
 
@@ -116,5 +117,14 @@ private:
     pid_t pid_ = -1;
     bool reaped_ = false;
 };
+
+// The store two workstations share on a backend: a data folder holding the demo, or a fresh database of the
+// tests' cluster holding it; none when the cluster cannot start (the case skips, saying PgCluster::WhyNot()).
+inline std::unique_ptr<SharedFolder> SharedStore(dbtest::Backend backend) {
+    if (backend == dbtest::Backend::Embedded) return std::make_unique<SharedFolder>();
+    PgCluster* pg = PgCluster::Shared();
+    if (!pg) return nullptr;
+    return std::make_unique<SharedFolder>(DemoServerDatabase(*pg));
+}
 
 } // namespace testsupport

@@ -42,13 +42,8 @@ using transmittal::frmTransmittalReport;
 class TentativeLetter : public ::testing::TestWithParam<dbtest::Backend> {
 protected:
     void SetUp() override {
-        if (GetParam() == dbtest::Backend::Server) {
-            testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
-            if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
-            store = std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
-        } else {
-            store = std::make_unique<testsupport::SharedFolder>();
-        }
+        store = testsupport::SharedStore(GetParam());
+        if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
         root = store->Root();
         // Seeded, and the seeding connection closed, before any workstation's process is forked.
         testsupport::Seed(

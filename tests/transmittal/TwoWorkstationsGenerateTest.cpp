@@ -74,13 +74,8 @@ struct Case {
 class TwoWorkstationsGenerate : public ::testing::TestWithParam<std::tuple<dbtest::Backend, Case>> {
 protected:
     void SetUp() override {
-        if (std::get<0>(GetParam()) == dbtest::Backend::Server) {
-            testsupport::PgCluster* pg = testsupport::PgCluster::Shared();
-            if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
-            store = std::make_unique<testsupport::SharedFolder>(testsupport::DemoServerDatabase(*pg));
-        } else {
-            store = std::make_unique<testsupport::SharedFolder>();
-        }
+        store = testsupport::SharedStore(std::get<0>(GetParam()));
+        if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
         root = store->Root();
         // The SSS work list holds two claims: 24000061 and 23004410 (taken off its earlier transmittal). The
         // seeding connection is closed before the second workstation's process is forked.
