@@ -8,6 +8,7 @@
 #include "platform/db/Quote.h"
 #include "platform/db/RecordStamp.h"
 #include "platform/runtime/Text.h"
+#include "suite/ClaimObject.h"
 
 namespace app {
 

@@ -9,6 +9,7 @@
 #include "PaymentRoad.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "support/ServerProgram.h"
 

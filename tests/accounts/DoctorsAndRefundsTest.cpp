@@ -8,6 +8,7 @@
 #include "PaymentRoad.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
+#include "platform/runtime/Convert.h"
 #include "lookup/ListPatients.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"

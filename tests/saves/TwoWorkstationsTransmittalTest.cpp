@@ -15,6 +15,7 @@
 #include "app/frmTransaction_UserValidation.h"
 #include "print/frmView.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
 #include "print/frmView2.h"
 #include "transmittal/TransmittalRoad.h"
 #include "transmittal/frmForTransmittal.h"
