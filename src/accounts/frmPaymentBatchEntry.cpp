@@ -529,11 +529,6 @@ bool frmPaymentBatchEntry::LoadPatientPayment(const std::string& idNum) {
     lblPatInfo(5).Caption(" " + rt::Format(claim.ClaimDate, "m/d/yyyy"));
     if (Payment > rt::Money()) txtEntry.Text(rt::Format(Payment, "#########0.00"));
     ShowAmountLabels();
-    const auto& ch = claim.Amounts.Charges;
-    const rt::Money hospital =
-        ch.HospitalClaimRoomBoard + ch.HospitalClaimDrug + ch.HospitalClaimOR + ch.HospitalClaimOthers;
-    lblPayment(0).Caption(" " + rt::Format(hospital, "#########0.00"));
-    lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total() + doctorsPaymentTotal_, "#########0.00"));
     // "&Over Payment" is what this payment pays beyond the allocation, as the cashier types it: what the
     // vouchers already refunded of an earlier over-payment is never offered, and so never posted, again.
     txtOverPayment.Text(rt::Format(rt::Money(), "#########0.00"));
@@ -543,19 +538,14 @@ bool frmPaymentBatchEntry::LoadPatientPayment(const std::string& idNum) {
 }
 
 void frmPaymentBatchEntry::ShowAmountLabels() {
-    const std::string id = db::Quote(IdNum);
-    auto docs = app::Connection().Open(
-        "select isnull(SUM(isnull(Payment,0)), 0) as Amount from MEDICARE..tbMedDoctors  where idnum = " +
-        id);
-    doctorsPaymentTotal_ = docs.IsEOF() ? rt::Money() : docs.Fields("Amount").ToMoney();
-    auto pf = app::Connection().Open(
-        "select SUM(isnull(MedicarePF,0))as Amount from MEDICARE..tbMedDoctors  where idnum = " + id);
-    lblPayment(2).Caption(pf.IsEOF() || pf.Fields("Amount").IsNull()
-                              ? "0"
-                              : rt::Format(pf.Fields("Amount").ToMoney(), "#########0.00"));
-    auto total = app::Connection().Open("Medicare..MedicRep_Get_PatientCaseAmont " + id);
-    lblPayment(3).Caption(total.IsEOF() ? "0"
-                                        : rt::Format(total.Fields("Amount").ToMoney(), "#########0.00"));
+    // The four figures are the claims rule's: the entry's stored charges are not what the claim is worth
+    // once it was computed, nor is a direct filer's bill the hospital's claim.
+    const claims::ClaimMoney m = app::ReadClaimMoney(IdNum);
+    lblPayment(0).Caption(" " + rt::Format(m.HospitalShare, "#########0.00"));
+    lblPayment(1).Caption(" " + rt::Format(claims::Paid(m), "#########0.00"));
+    lblPayment(2).Caption(rt::Format(m.DoctorsShares, "#########0.00"));
+    lblPayment(3).Caption(rt::Format(claims::Claimed(m), "#########0.00"));
+    app::CheckShownClaimMoney(IdNum, {claims::Claimed(m), claims::Paid(m), std::nullopt});
 }
 
 void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
@@ -976,7 +966,6 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     LoadORAmount();
     if (!IdNum.empty() && IdNum == d.IDNumber && !rt::Trim(lblPayment(1).Caption()).empty()) {
         ShowAmountLabels();
-        lblPayment(1).Caption(" " + rt::Format(app::GetTotalPayments(IdNum) + doctorsPaymentTotal_, "#########0.00"));
     }
 }
 

@@ -135,7 +135,7 @@ private:
     // What is left on the confirmed receipt, the payment being changed not counted.
     rt::Money ReceiptLeft() const;
 
-    rt::Money receiptHospitalPaid_, receiptDoctorsPaid_, doctorsPaymentTotal_;
+    rt::Money receiptHospitalPaid_, receiptDoctorsPaid_;
     bool takenFromList_ = false;
     bool firstActivation_ = true;
     bool saving_ = false;

@@ -6,8 +6,9 @@
 //   paid    = each payment's net amount and its tax + what the doctors were paid
 //   balance = claim - paid (below zero: the claim is over-paid)
 //
-// A claim without a computation (a direct filer's) is worth its actual charges as claimed; the reader of
-// the figures decides which hospital share applies, the arithmetic stays here.
+// A claim without a computation (a direct filer's) is worth the hospital's claim its claim row holds, not
+// its actual charges (the patient paid those at the cashier and files with the insurer); the reader of the
+// figures decides which hospital share applies, the arithmetic stays here.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // A claim's amount, what was paid on it and its balance, as the claims rule adds them up, for statements
 // and report definitions: the scalar functions fn_ClaimAmount (and its two parts fn_ClaimHospitalShare
-// and fn_ClaimDoctorsShares), fn_ClaimPaid, fn_ClaimBalance,
-// fn_ClaimRefundable, fn_ClaimStatus and fn_ClaimListStatus (the receipt list's caption), called as
+// and fn_ClaimDoctorsShares), fn_ClaimPaid, fn_ClaimBalance, fn_ClaimOverPayment, fn_ClaimRefunded (what the
+// vouchers refunded), fn_ClaimRefundable, fn_ClaimStatus and fn_ClaimListStatus (the receipt list's caption), called as
 // Medicare.dbo.fn_ClaimBalance(C.IDNum), and the procedure
 // Medic_GetClaimMoney that answers every figure of one claim in one row. The stored rows are read here
 // and nowhere else in the engine; the arithmetic is the claims rule's.
@@ -29,7 +29,9 @@ namespace claimmoneysql {
 // The read: one row of the claim's stored totals, each counting ten-thousandths (db::SqlMoney), in the
 // order of claims::ClaimTotals, for the claim whose number is sent as ?1 (blanks around it left out; none for
 // an empty one). A claim with a computation is worth the computation's hospital share; one without (a direct
-// filer's, its number ending in D) its actual charges as claimed.
+// filer's, its number ending in D) the hospital's claim its claim row holds, the four categories as the entry
+// adds them (the outside purchases are not the hospital's). A direct filer's actual charges are the
+// patient's bill, paid at the hospital's cashier: they are no receivable of the hospital.
 //
 // The number is read once (Q.K), as the server's blank-padded text (the embedded engine reads BPCHAR as
 // TEXT), so that the server compares it with the tables' numbers by their own type and index.
@@ -38,8 +40,8 @@ std::string ReadSql() {
     return "SELECT " +
            stored("coalesce((SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) "
                   "+ coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = Q.K LIMIT 1), "
-                  "(SELECT coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + coalesce(C.ActualOthers, 0) "
-                  "+ coalesce(C.ActualOR, 0) + coalesce(C.ActualOutside, 0) FROM main.tbMedClaim C "
+                  "(SELECT coalesce(C.HospitalClaimRoomBoard, 0) + coalesce(C.HospitalClaimDrug, 0) "
+                  "+ coalesce(C.HospitalClaimOthers, 0) + coalesce(C.HospitalClaimOR, 0) FROM main.tbMedClaim C "
                   "WHERE C.IDNum = Q.K AND upper(substr(Q.K, length(Q.K), 1)) = 'D' LIMIT 1))") +
            " AS HospitalShare, " +
            stored("(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)") +
@@ -120,6 +122,8 @@ void RegisterClaimMoneyProcedures() {
     RegisterSqlFunction("fn_ClaimDoctorsShares", money, {text}, Amount(m.DoctorsShares));
     RegisterSqlFunction("fn_ClaimPaid", money, {text}, Amount(claims::PaidOf(m)));
     RegisterSqlFunction("fn_ClaimBalance", money, {text}, Amount(claims::BalanceOf(m)));
+    RegisterSqlFunction("fn_ClaimOverPayment", money, {text}, Amount(claims::OverPaymentOf(m)));
+    RegisterSqlFunction("fn_ClaimRefunded", money, {text}, Amount(m.Refunded));
     RegisterSqlFunction("fn_ClaimRefundable", money, {text}, Amount(claims::RefundableOf(m)));
     RegisterSqlFunction("fn_ClaimStatus", text, {text}, StatusIn(claims::StatusCaption));
     RegisterSqlFunction("fn_ClaimListStatus", text, {text}, StatusIn(claims::ListStatusCaption));

@@ -90,7 +90,8 @@ Recordset FillPaymentStatus(Engine& e, const ProcArgs& a, Status status, Form fo
     case Status::Under: statusSql = "S.Payments > 0 AND S.Payments < S.HospitalClaim"; break;
     case Status::Over: statusSql = "S.Payments > S.HospitalClaim"; break;
     case Status::Fully: statusSql = "S.Payments > 0 AND S.Payments = S.HospitalClaim"; break;
-    case Status::Unpaid: statusSql = "S.Payments = 0"; break;
+    // Nothing paid on a claim of nothing (a direct filer's, whose bill the patient paid) leaves nothing unpaid.
+    case Status::Unpaid: statusSql = "S.Payments = 0 AND S.HospitalClaim > 0"; break;
     }
     const SqlDialect& d = e.dialect();
     procsupport::Atomically(e, "payment_status", [&] {

@@ -6,10 +6,12 @@
 #include "app/AuditLog.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
+#include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/ClaimMoney.h"
 #include "claims/TransmittalCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -53,6 +55,9 @@ void frmTransmittalReport::PutOnList(bool fimbColumns, bool replace) {
         flexMSHEntry.TextMatrix(row, 2, claim.PatientName());
         flexMSHEntry.TextMatrix(row, 3, MemberName(claim.Member));
         if (!fimbColumns) return;
+        // A list read from the work table keeps five columns: the confinement and amount columns come back
+        // for the claim typed in, rather than failing on a column the grid no longer has.
+        if (flexMSHEntry.Cols() < 7) flexMSHEntry.Cols(7);
         flexMSHEntry.TextMatrix(row, 5,
                                 rt::UsDate(claim.AdmissionDate) + " - " + rt::UsDate(rt::CDate(claim.DischargeDate)));
         flexMSHEntry.TextMatrix(row, 6, rt::PlainNumber(ClaimAmount()));
@@ -75,13 +80,9 @@ void frmTransmittalReport::PutOnList(bool fimbColumns, bool replace) {
 }
 
 double frmTransmittalReport::ClaimAmount() const {
-    suite::ClaimObject& claim = app::ClaimObject();
-    suite::ClaimCharges& c = claim.Amounts.Charges;
-    c.LoadCharges(claim.IDNumber);
-    double total = 0;
-    for (const rt::Money& v : {c.HospitalClaimRoomBoard, c.HospitalClaimDrug, c.HospitalClaimOthers, c.HospitalClaimOR})
-        total += rt::Val(rt::Format(v, "#########0.00"));
-    return total;
+    // What the claim is worth by the claims rule (the computation's share and the doctors'), not the
+    // entry's stored charges.
+    return rt::Val(rt::Format(claims::Claimed(app::ReadClaimMoney(app::ClaimObject().IDNumber)), "#########0.00"));
 }
 
 bool frmTransmittalReport::StoredClaim(const std::string& idNum) {

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "PaymentRoad.h"
+#include "app/QueriesPayment.h"
+#include "claims/ClaimMoney.h"
 #include "lookup/ListPatients.h"
 #include "platform/runtime/Text.h"
 #include "platform/db/Engine.h"
@@ -240,6 +242,40 @@ TEST_P(BatchEntryRoad, AFailureInTheMiddleOfASaveLeavesNothingPostedAndTheNextSa
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(PaymentCount("24000704"), 1);
     EXPECT_EQ(ReceiptLeft("OR-900303"), 0);
+}
+
+// The claim's four figures are the claims rule's: a claim computed after its entry shows its computation's
+// share, not the entry's stored charges (15,540.00 here), and a direct filer its hospital claim (0.00), not the
+// bill the patient paid at the cashier.
+TEST_P(BatchEntryRoad, TheClaimsFiguresAreTheRulesNotTheEntrysStoredCharges) {
+    Seed("UPDATE tbMedClaim SET HospitalClaimRoomBoard = 9000, HospitalClaimDrug = 4540, HospitalClaimOthers = 2000, "
+         "HospitalClaimOR = 0 WHERE IDNum = '24000704'");
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('24000704', 'D001', 'P', "
+         "3000, 1500)");
+    struct Case {
+        const char* idNum;
+        const char* hospital, *paid, *doctors, *claim;
+    };
+    const Case cases[] = {
+        {"24000704", " 6200.00", " 0.00", "1500.00", "7700.00"},
+        {"24000703", " 6200.00", " 9000.00", "0.00", "6200.00"},
+        {"24000777D", " 0.00", " 0.00", "0.00", "0.00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.idNum);
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900303");
+            FindClaim(w, k.idNum);
+            ASSERT_FALSE(w.lblPatInfo(0).Caption().empty()) << "the claim was not found";
+            EXPECT_EQ(w.lblPayment(0).Caption(), k.hospital);
+            EXPECT_EQ(w.lblPayment(1).Caption(), k.paid);
+            EXPECT_EQ(w.lblPayment(2).Caption(), k.doctors);
+            EXPECT_EQ(w.lblPayment(3).Caption(), k.claim);
+            const claims::ClaimMoney m = app::ReadClaimMoney(k.idNum);
+            EXPECT_EQ(rt::AmountOrZero(w.lblPayment(3).Caption()), rt::AmountOrZero(rt::PlainNumber(claims::Claimed(m))));
+        });
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_P(BatchEntryRoad, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWithholdsNone) {

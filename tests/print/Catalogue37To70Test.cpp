@@ -114,7 +114,7 @@ std::vector<DemoCase> Cases() {
                                                    (t == 5 ? "','1','" : "','0','") + user + "'");
                      },
                      t == 5 ? "rptPaymentStatus.rpt" : "rptReceivableStatus.rpt",
-                     t == 1 ? "23000045D" : t == 2 ? "24000010B" : t == 4 ? "23004410" : t == 5 ? "23004410" : ""});
+                     t == 1 ? "23004502" : t == 2 ? "24000010B" : t == 4 ? "23004410" : t == 5 ? "23004410" : ""});
     c.push_back({55, 0, ForClaim("23004410"), "rptPaymentByIndividual.rpt", "OR-884512"});
     c.push_back({56, 0, ForClaim("24000150"), "NewClaimServicePerformed.rpt", "ANESTHESIOLOGIST"});
     c.push_back({57, 0, ForClaim("24000098"), "SOA_Summarized_Columns_PHIC.rpt", "HOSPITAL CHARGES"});

@@ -102,6 +102,8 @@ TEST_P(PaymentReportsRender, RendersTheDemoClaims) {
     const auto& c = GetParam();
     Seed("UPDATE tbMedPayment SET RefundAmount = 500, RefundDate = '2024-01-05 00:00:00' WHERE IdNum = "
          "'23004410'");
+    Seed("INSERT INTO tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, RefundAmount, Payment, UserID) VALUES "
+         "('23004410', 'OR-884512', '2024-01-05 00:00:00', 'REFUND OF PHIC OVER PAYMENT', 500, 12500, 'CLERK')");
     Seed("UPDATE tbMedPatient SET DateDenied = '2023-12-01 00:00:00', ReasonDenied = 'NO MDR' WHERE IDNum = "
          "'23004502'");
     Seed("UPDATE tbMedPatient SET RTHDate = '2023-12-02 00:00:00', RTHRemarks = 'INCOMPLETE SIGNATURES' "
@@ -143,11 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{4,
                     "Under.rpt",
                     {"Unpaid claims", "23004502", "23004598", "24000066",
-                     // The direct filer's claim is its charges as claimed.
-                     "23000045D .* 5,035.25 +0.00 +5,035.25",
-                     // The all-case-rate claims are their case rates, the doctors' shares included.
+                     // The all-case-rate claims are their case rates, the doctors' shares included; the
+                     // transmitted direct filer 23000045D claims nothing of the hospital's (its patient paid
+                     // the bill), so nothing of it is unpaid.
                      "24000801 .* 15,000.00 +0.00 +15,000.00", "24000802 .* 36,100.00 +0.00 +36,100.00",
-                     "TOTAL \\(7 claim\\(s\\)\\) +80,935.25 +0.00 +80,935.25"}},
+                     "TOTAL \\(6 claim\\(s\\)\\) +75,900.00 +0.00 +75,900.00"}},
         PaymentCase{5, "AgingReportByRange.rpt", {"23004502", "OVER 90"}},
         PaymentCase{6, "PaymentDenied.rpt", {"23004502 .* NO MDR +6,200.00"}},
         PaymentCase{7, "PaymentRefund.rpt", {"23004410 .* OR-884512 .* 500.00"}},

@@ -168,7 +168,7 @@ TEST_F(Frame, TolvasUnpaidReportOffersTheExportAndWritesItBesideTheProgram) {
     std::string sheet = Command("unzip -p '" + file.string() + "' xl/worksheets/sheet1.xml");
     EXPECT_NE(strings.find("ESPIRITU, MARILOU"), std::string::npos) << strings;
     EXPECT_NE(strings.find("PAYMENT STATUS OF CLAIMS"), std::string::npos) << strings;
-    EXPECT_NE(sheet.find("<v>80935.25</v>"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("<v>75900</v>"), std::string::npos) << sheet;
 }
 
 TEST_F(Frame, TheExportOfferIsMadeOnlyForItsHospitalNumberAndType) {

@@ -124,7 +124,8 @@ struct ClaimCase {
     const char* name;
     const char* idNum;
     const char* computed;  // the computation's four categories summed into the first; nullptr: none
-    const char* asClaimed; // the actual charges of the claim row; nullptr: no row
+    const char* asClaimed; // the hospital's claim of the claim row; nullptr: no row (its actual charges and
+                           // outside purchases are 9,999.99 more: never the hospital's claim)
     std::vector<Doctor> doctors;
     std::vector<Payment> payments;
     std::vector<const char*> vouchers;
@@ -145,6 +146,8 @@ const std::vector<ClaimCase>& Claims() {
          {{"2500", "50"}, {"1000", "0"}}, {}, "4950", PaymentStatus::UnderPaid},
         {"direct filer without a computation", "24000777D", nullptr, "18500", {}, {{"18000", "0"}}, {}, "500",
          PaymentStatus::UnderPaid},
+        {"direct filer whose hospital claims nothing", "24000776D", nullptr, "0", {{"0", nullptr}}, {}, {}, "0",
+         PaymentStatus::FullyPaid},
         {"direct filer, lower-case d", "24000778d", nullptr, "2000", {}, {}, {}, "2000", PaymentStatus::UnderPaid},
         {"direct filer with a computation", "24000779D", "1200", "18500", {}, {{"1200", "0"}}, {}, "0",
          PaymentStatus::FullyPaid},
@@ -188,8 +191,9 @@ void Store(db::Engine& e, const ClaimCase& k) {
                {id, Value(M(k.computed)), zero});
     if (k.asClaimed)
         e.Exec("INSERT INTO main.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
-               "ActualOutside) VALUES (?1, ?2, ?3, ?3, NULL, ?3)",
-               {id, Value(M(k.asClaimed)), zero});
+               "ActualOutside, HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+               "HospitalClaimOutside) VALUES (?1, ?4, ?3, ?3, NULL, ?4, ?2, ?3, ?3, NULL, ?4)",
+               {id, Value(M(k.asClaimed)), zero, Value(M(k.asClaimed) + M("9999.99"))});
     int n = 0;
     for (const auto& d : k.doctors)
         e.Exec("INSERT INTO main.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES (?1, ?2, ?3, ?4)",
@@ -218,6 +222,8 @@ TEST_P(ClaimMoneyOnBoth, TheFunctionsGiveTheRulesFiguresOverTheStoredRows) {
         {"fn_ClaimDoctorsShares", [](const claims::ClaimMoney& m) { return m.DoctorsShares; }},
         {"fn_ClaimPaid", claims::Paid},
         {"fn_ClaimBalance", claims::Balance},
+        {"fn_ClaimOverPayment", claims::OverPayment},
+        {"fn_ClaimRefunded", [](const claims::ClaimMoney& m) { return m.Refunded; }},
         {"fn_ClaimRefundable", claims::Refundable},
     };
     const std::vector<db::SqlType> money = {db::SqlType::Money}, text = {db::SqlType::Text};

@@ -26,9 +26,13 @@ protected:
         e.Exec("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, Amount, Tax, RefundAmount) VALUES "
                "('24000701', 1, 'OR-1', 6076, 124, NULL), ('24000703', 1, 'OR-2', 9000, 0, 800)");
         e.Exec("INSERT INTO tbMedPettyCash (idnum, ORNumber, RefundAmount) VALUES ('24000703', 'OR-2', 800)");
-        // A direct filer without a computation: its charges as claimed.
-        e.Exec("INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside) "
-               "VALUES ('24000777D', 3600, 12850, 2050, 0, 0), ('24000704', 99, 99, 99, 99, 99)");
+        // Direct filers without a computation: the hospital's claim their claim row holds, never their actual
+        // charges (24000777D's 18,500.00 were paid at the cashier; 24000778D claims 1,250.50 of its 4,000.00).
+        e.Exec("INSERT INTO tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, "
+               "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside) "
+               "VALUES ('24000777D', 3600, 12850, 2050, 0, 0, 0, 0, 0, 0, 0), "
+               "('24000778D', 1000, 1000, 1000, 500, 500, 1000, 250.50, 0, NULL, 300), "
+               "('24000704', 99, 99, 99, 99, 99, 99, 99, 99, 99, 99)");
     }
     std::string Text(const std::string& statement, const char* column) {
         auto rs = c->Open(statement);
@@ -49,7 +53,8 @@ TEST_F(ClaimMoneyProc, ScalarFunctionsGiveTheRulesFigures) {
         {"24000701", "7700", "7700", "0", "0", "Fully Paid"},
         {"24000703", "6200", "9000", "-2800", "2000", "Over Paid"},
         {"24000704", "7700", "0", "7700", "0", "Under Paid"},
-        {"24000777D", "18500", "0", "18500", "0", "Under Paid"},
+        {"24000777D", "0", "0", "0", "0", "Fully Paid"},
+        {"24000778D", "1250.5", "0", "1250.5", "0", "Under Paid"},
         {"99999999", "0", "0", "0", "0", "Fully Paid"},
     };
     for (const auto& k : cases) {

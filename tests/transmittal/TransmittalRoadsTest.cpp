@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/QueriesPayment.h"
 #include "app/Shared.h"
+#include "claims/ClaimMoney.h"
+#include "platform/runtime/Convert.h"
 #include "platform/qt/ReportPainter.h"
 #include "print/frmView.h"
 #include "support/Command.h"
@@ -186,6 +189,33 @@ TEST_P(Roads, AddingNeverReplacesAndAChangeIsRefusedOrDoneWhole) {
         TypeButton(w, "09000123");
         EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000061", "09000123"}));
         EXPECT_EQ(w.flexMSHEntry.TextMatrix(2, 3), "MERCADO, LEONORA VALDEZ");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Where the list shows each claim's amount (a claim picked from the claims ready for a transmittal), it is
+// what the claim is worth by the claims rule (the computation's share and the doctors'), not the entry's
+// stored charges.
+TEST_P(Roads, ThePickedClaimsAmountIsTheRules) {
+    app::Shared().ClientName = "FIMB";
+    Seed("UPDATE tbMedClaim SET HospitalClaimRoomBoard = 9000, HospitalClaimDrug = 4540, HospitalClaimOthers = 2000 "
+         "WHERE IDNum = '09000123'");
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('09000123', 'D001', 'P', "
+         "3000, 1250.50)");
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        desk.OnModal<frmForTransmittal>("frmForTransmittal", [&](frmForTransmittal& p) {
+            for (int r = 1; r < p.grdForTransmittal.Rows(); ++r)
+                if (p.grdForTransmittal.TextMatrix(r, 1) == "09000123") ASSERT_TRUE(p.grdForTransmittal.UserClickCell(r, 1));
+            p.cmdExit.UserClick();
+        });
+        ASSERT_TRUE(w.cmdForTransmittal.UserClick());
+        const int row = RowOf(w, "09000123");
+        ASSERT_GT(row, 0);
+        ASSERT_GE(w.flexMSHEntry.Cols(), 7);
+        EXPECT_EQ(w.flexMSHEntry.TextMatrix(row, 6), "7450.5");
+        EXPECT_EQ(rt::Val(w.flexMSHEntry.TextMatrix(row, 6)),
+                  rt::Val(rt::PlainNumber(claims::Claimed(app::ReadClaimMoney("09000123")))));
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
