@@ -1030,11 +1030,18 @@ UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 7440.00, DatePaid = '2
  WHERE IDNum = '24000150' AND DocCode = 'D003';
 
 -- Reports of the viewers' catalogue over the demo period 2023-2024: the insurer over-paid PASCUAL's claim
--- (refundable, not yet refunded) and CRUZ's (refunded on 11/15/2023); the quality objective's milestones
--- of the two claims transmitted on 10/20/2023.
-UPDATE tbMedPayment SET RefundAmount = 6300.00 WHERE IdNum = '23004410' AND PaymentOrder = 1;
+-- (6,300.00 refundable, not yet refunded: no voucher, so no refund stamp) and CRUZ's (1,500.00 of its 3,600.00
+-- refunded on 11/15/2023 by a petty-cash voucher, which its payment row carries as its refund stamp);
+-- ESPIRITU's claim was denied on 01/12/2024; the quality objective's milestones of the two claims transmitted
+-- on 10/20/2023.
+INSERT INTO tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, PatientName, UserID) VALUES
+    ('12000789', 'OR-551203', '2023-11-15 00:00:00.000', 'REFUND OF PHIC OVER PAYMENT', 'PARTIAL REFUND', 1500.00,
+     9800.00, 'CRUZ, JUAN DELA PAZ', 'CLERK');
 UPDATE tbMedPayment SET RefundAmount = 1500.00, RefundDate = '2023-11-15 00:00:00.000'
 WHERE IdNum = '12000789' AND PaymentOrder = 1;
+UPDATE tbMedPatient SET DateDenied = '2024-01-12 00:00:00.000',
+                        ReasonDenied = 'CONFINEMENT NOT REQUIRED: MAY BE MANAGED AS AN OUT-PATIENT'
+WHERE IDNum = '23004502';
 INSERT INTO tbQualityObjective (IDNum, Form1Date, Form1By, ComputeDate, ComputeBy, TransmittalDate, TransmittalBy, UserID) VALUES
     ('23004410', '2023-09-02 09:00:00.000', 'CLERK', '2023-09-20 10:00:00.000', 'CLERK', '2023-10-20 09:00:00.000', 'CLERK', 'CLERK'),
     ('23004502', '2023-09-05 09:00:00.000', 'CLERK', '2023-09-25 10:00:00.000', 'CLERK', '2023-10-20 09:00:00.000', 'CLERK', 'CLERK');

@@ -482,9 +482,10 @@ INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity,
     ('24000702', 'SS', 'PHIC', 6200, 1, 'SS-702', '2024-02-10 10:00:00.000', '', 'CLERK'),
     ('24000703', 'SS', 'PHIC', 6200, 1, 'SS-703', '2024-02-11 08:00:00.000', '', 'CLERK'),
     ('24000704', 'SS', 'PHIC', 6200, 1, 'SS-704', '2024-02-12 11:00:00.000', '', 'CLERK');
--- The cashier's receipts of the insurer's payments, those of the payments already posted included.
+-- The cashier's receipts of the insurer's payments, those of the payments already posted included (OR-884512
+-- carries PASCUAL's 12,500.00 and CASTRO's surgeon's 8,000.00).
 INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount, TransDate) VALUES
-    ('OR-884512', 'CP', 'PHIC', 12500, 12500, '2023-12-15 00:00:00.000'),
+    ('OR-884512', 'CP', 'PHIC', 20500, 20500, '2023-12-15 00:00:00.000'),
     ('OR-884760', 'CP', 'PHIC', 1450, 1450, '2024-03-01 00:00:00.000'),
     ('OR-551203', 'CP', 'PHIC', 9800, 9800, '2012-05-18 00:00:00.000'),
     ('OR-300871', 'CP', 'PHIC', 6200, 6200, '2009-06-11 00:00:00.000'),

@@ -156,7 +156,7 @@ TEST_F(DeniedTest, ARefusedDateStopsTheSave) {
         w.cmdSave.Click();
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_TRUE(w.IsLoaded());
-        EXPECT_EQ(Dates("23004502"), "null,null,null,null");
+        EXPECT_EQ(Dates("23004502"), "2024-01-12,null,null,null") << "the demo's denial date is kept";
         w.Unload();
     }
     EXPECT_TRUE(frmDenied::ValidDate("01/01/1995"));
@@ -195,7 +195,8 @@ TEST_F(DeniedTest, ARefusedValidationWritesAndPrintsNothing) {
         EXPECT_TRUE(w.IsLoaded());
         EXPECT_EQ(Sql("SELECT ifnull(ReasonDenied, '') || ',' || ifnull(isLetterPrinted, 0) FROM tbMedPatient "
                          "WHERE IDNum = '23004502'"),
-                  ",0");
+                  "CONFINEMENT NOT REQUIRED: MAY BE MANAGED AS AN OUT-PATIENT,0")
+            << "the demo's reason is kept";
         EXPECT_FALSE(ui::Forms::IsLoaded<print::frmView2>());
         w.Unload();
     }

@@ -216,7 +216,7 @@ TEST_F(StatusOfClaimsTest, ListsThePeriodAndPrintsIt) {
         rows.push_back(row);
     }
     EXPECT_EQ(rows, (std::vector<std::string>{"23004410|10/20/2023|12/15/2023|10/27/2023||",
-                                              "23004502|10/20/2023|||NO MDR|"}));
+                                              "23004502|10/20/2023|01/12/2024||NO MDR|"}));
     std::string handed;
     ExpectViewer(41, [&handed](print::frmView& v) {
         handed = std::to_string(v.WhatReport) + "|" + v.StartDate + "|" + v.EndDate;
