@@ -1,7 +1,11 @@
 // Every report definition that prints a claim's amount, what was paid or the balance, run over the demo
 // hospital: each figure it prints for a claim is the claims rule's (claim = hospital share + doctors'
 // shares, paid = amounts + tax + doctors' payments, balance = claim - paid). A definition that counts
-// the payments' net amounts only, or leaves the doctors out, fails here by file, claim and column.
+// the payments' net amounts only, or leaves the doctors out, fails here by file, claim and column. A line
+// that prints a claim, what was paid and a balance adds up (claim - paid = balance); a refund is the
+// vouchers', and a definition that sums it counts each claim's refund once; the over-payment list holds the
+// over-paid claims once each; the two general ledgers debit and credit a claim alike, and a claim's debits
+// less its credits are the rule's balance. The demo itself keeps the rule.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "reports/DefinitionParameters.h"
 #include "reports/ReportFixture.h"
 #include "reports/frmReportOthers.h"
 
@@ -45,48 +50,62 @@ const std::map<std::string, Figure>& FigureColumns() {
         {"PAYMENTS", claims::Paid},
         {"BALANCE", claims::Balance},
         {"OVERPAID", [](const claims::ClaimMoney& m) { return -claims::Balance(m); }},
+        {"OVERPAYMENT", claims::OverPayment},
+        {"REFUNDED", [](const claims::ClaimMoney& m) { return m.Refunded; }},
+        {"REFUNDAMOUNT", [](const claims::ClaimMoney& m) { return m.Refunded; }},
+        {"REFUNDABLE", claims::Refundable},
         {"ADJUSTMENT", [](const claims::ClaimMoney& m) { return -claims::Balance(m); }},
     };
     return columns;
 }
 
+// The refund columns: a definition that sums one (sum(RefundAmount) in a section) must count each claim once.
+bool IsRefundColumn(const std::string& upperName) {
+    return upperName == "REFUNDED" || upperName == "REFUNDAMOUNT";
+}
+
+// Which figure column is the claim, which what was paid and which the balance of a line, for the line's
+// own arithmetic.
+bool IsClaimColumn(const std::string& n) {
+    return n == "CLAIM" || n == "CLAIMED" || n == "TOTALCLAIM";
+}
+bool IsPaidColumn(const std::string& n) {
+    return n == "PAID" || n == "PAYMENTS";
+}
+
 bool PerClaim(const std::string& name) {
-    for (const char* p : {"@IDNUM", "ADMNUMBER", "@STRIDNO"})
-        if (name == p) return true;
-    return false;
+    return PerClaimParameter(name);
 }
 
 class ReportFiguresRule : public ReportFixture<reports::frmReportOthers> {
 protected:
-    // The value a parameter gets: the whole demo history for a period, every member type, the claim
-    // for a per-claim definition.
+    // DIMAANO's claim 24000704 (6,200.00) over-paid across two payments (4,000.00 and 80.00 tax, then
+    // 3,000.00: 880.00 over), of which one voucher refunded 500.00; both rows carry the refund stamp.
+    void OverPayAcrossTwoPayments() {
+        Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RefundAmount, RefundDate) "
+             "VALUES ('24000704', 1, 'OR-900303', '2024-03-14 00:00:00', 4000, 80, 500, '2024-04-20 00:00:00'), "
+             "('24000704', 2, 'OR-900303', '2024-04-10 00:00:00', 3000, 0, 500, '2024-04-20 00:00:00')");
+        Seed("INSERT INTO tbMedPettyCash (idnum, ORNumber, DatePaid, paymentfor, Entry, RefundAmount, Payment, "
+             "PatientName, UserID) VALUES ('24000704', 'OR-900303', '2024-04-20 00:00:00', 'REFUND OF PHIC OVER "
+             "PAYMENT', '', 500, 7080, 'DIMAANO, ARTURO REYES', 'CLERK')");
+    }
+    // The definition's query run with the parameters of the whole demo history.
+    db::Recordset Rows(const std::string& file, const std::string& idNum = "") {
+        report::Application application(conn.get());
+        auto r = application.OpenReport(fs::path(MEDICARE_SOURCE_DIR) / "Reports" / file);
+        for (const auto& d : r->Def().params)
+            if (auto* p = r->FindParameter(d.name)) p->SetCurrentValue(ParameterValue(d, idNum));
+        return conn->Open(r->QueryText());
+    }
+
     static rt::Value ParameterValue(const report::ParamDef& d, const std::string& idNum) {
-        const std::string n = rt::UCase(d.name);
-        auto has = [&](const char* part) { return n.find(part) != std::string::npos; };
-        if (PerClaim(n)) return rt::Value(idNum);
-        if (d.type == report::ParamType::Number) {
-            if (has("YEAR")) return rt::Value(2024.0);
-            return d.defaultValue.IsNull() ? rt::Value(1.0) : d.defaultValue;
-        }
-        if (has("START")) {
-            if (d.type == report::ParamType::Date) return rt::Value(rt::DateTime::FromParts(2000, 1, 1));
-            return rt::Value(std::string("01/01/2000"));
-        }
-        if (has("END")) {
-            if (d.type == report::ParamType::Date) return rt::Value(rt::DateTime::FromParts(2030, 12, 31));
-            return rt::Value(std::string("12/31/2030"));
-        }
-        if (has("YEAR")) return rt::Value(std::string("2024"));
-        if (has("AGENCY")) return rt::Value(std::string("ALL"));
-        if (has("MEMBERTYPE") || has("MEDTYPE")) return rt::Value(std::string("0"));
-        if (has("ORNUMBER")) return rt::Value(std::string("OR-900202"));
-        if (!d.defaultValue.IsNull()) return d.defaultValue;
-        return rt::Value(std::string(""));
+        return WholeHistoryValue(d, idNum);
     }
 
     // Runs the definition's query with its parameters and checks every rule figure of every claim row.
     // Answers the number of figures checked.
-    int CheckDefinition(const fs::path& file, const std::string& idNum, std::vector<std::string>& problems) {
+    int CheckDefinition(const fs::path& file, const std::string& idNum, std::vector<std::string>& problems,
+                        bool sumsRefunds = false) {
         report::Application application(conn.get());
         std::unique_ptr<report::Report> r = application.OpenReport(file);
         for (const auto& d : r->Def().params)
@@ -98,35 +117,61 @@ protected:
             problems.push_back(file.filename().string() + ": its query fails: " + e.what());
             return 0;
         }
-        int idColumn = -1;
+        int idColumn = -1, claimColumn = -1, paidColumn = -1, balanceColumn = -1, refundColumn = -1;
         std::vector<std::pair<int, const Figure*>> figures;
         for (int i = 0; i < rs.FieldCount(); ++i) {
             const std::string name = rt::UCase(rs.FieldName(i));
             if (name == "IDNUM") idColumn = i;
             auto f = FigureColumns().find(name);
-            if (f != FigureColumns().end()) figures.push_back({i, &f->second});
+            if (f == FigureColumns().end()) continue;
+            figures.push_back({i, &f->second});
+            if (IsClaimColumn(name)) claimColumn = i;
+            if (IsPaidColumn(name)) paidColumn = i;
+            if (name == "BALANCE") balanceColumn = i;
+            if (IsRefundColumn(name)) refundColumn = i;
         }
         if (idColumn < 0 || figures.empty()) return 0;
+        const std::string where = file.filename().string();
+        const auto printedAt = [&rs](int column) {
+            const rt::Value& v = rs.Fields(column);
+            return v.IsNull() ? rt::Money() : v.ToMoney().Rounded(2, rt::Money::Halves::AwayFromZero);
+        };
         int checked = 0;
+        std::map<std::string, rt::Money> refundsSummed;
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const std::string id = rt::Trim(rs.Fields(idColumn).Text());
             const claims::ClaimMoney m = app::ReadClaimMoney(id);
             for (const auto& [column, figure] : figures) {
-                const rt::Value& v = rs.Fields(column);
-                const rt::Money printed = v.IsNull() ? rt::Money() : v.ToMoney().Rounded(2, rt::Money::Halves::AwayFromZero);
+                const rt::Money printed = printedAt(column);
                 const rt::Money rule = (*figure)(m).Rounded(2, rt::Money::Halves::AwayFromZero);
                 ++checked;
                 if (printed != rule)
-                    problems.push_back(file.filename().string() + ", claim " + id + ": " + rs.FieldName(column) +
-                                       " prints " + rt::Format(printed, "0.00") + ", the rule gives " +
-                                       rt::Format(rule, "0.00"));
+                    problems.push_back(where + ", claim " + id + ": " + rs.FieldName(column) + " prints " +
+                                       rt::Format(printed, "0.00") + ", the rule gives " + rt::Format(rule, "0.00"));
             }
+            // The line adds up as printed.
+            if (claimColumn >= 0 && paidColumn >= 0 && balanceColumn >= 0 &&
+                printedAt(claimColumn) - printedAt(paidColumn) != printedAt(balanceColumn))
+                problems.push_back(where + ", claim " + id + ": " + rt::Format(printedAt(claimColumn), "0.00") +
+                                   " - " + rt::Format(printedAt(paidColumn), "0.00") + " is printed as " +
+                                   rt::Format(printedAt(balanceColumn), "0.00"));
+            if (refundColumn >= 0) refundsSummed[id] += printedAt(refundColumn);
         }
+        // A total of the refunds counts each claim's refund once.
+        if (sumsRefunds && refundColumn >= 0)
+            for (const auto& [id, summed] : refundsSummed) {
+                const rt::Money vouchers = app::ReadClaimMoney(id).Refunded;
+                if (summed != vouchers)
+                    problems.push_back(where + ", claim " + id + ": its refunds add up to " +
+                                       rt::Format(summed, "0.00") + ", its vouchers refunded " +
+                                       rt::Format(vouchers, "0.00"));
+            }
         return checked;
     }
 };
 
 TEST_F(ReportFiguresRule, EveryDefinitionPrintsTheRulesClaimPaidAndBalance) {
+    OverPayAcrossTwoPayments();
     std::vector<std::string> problems;
     std::set<std::string> definitionsChecked;
     int figures = 0;
@@ -137,7 +182,12 @@ TEST_F(ReportFiguresRule, EveryDefinitionPrintsTheRulesClaimPaidAndBalance) {
         text << in.rdbuf();
         // Only the definitions that read a claim's payments or its figures.
         const std::string body = text.str();
-        if (body.find("fn_Claim") == std::string::npos && body.find("tbMedPayment") == std::string::npos) continue;
+        if (body.find("fn_Claim") == std::string::npos && body.find("tbMedPayment") == std::string::npos &&
+            body.find("tbMedPettyCash") == std::string::npos)
+            continue;
+        const std::string upper = rt::UCase(body);
+        const bool sumsRefunds = upper.find("SUM(REFUNDAMOUNT)") != std::string::npos ||
+                                 upper.find("SUM(REFUNDED)") != std::string::npos;
         bool perClaim = false;
         {
             report::Application application(conn.get());
@@ -148,7 +198,7 @@ TEST_F(ReportFiguresRule, EveryDefinitionPrintsTheRulesClaimPaidAndBalance) {
         std::vector<std::string> ids = perClaim ? std::vector<std::string>(std::begin(kClaims), std::end(kClaims))
                                                 : std::vector<std::string>{""};
         for (const auto& id : ids) {
-            const int n = CheckDefinition(e.path(), id, problems);
+            const int n = CheckDefinition(e.path(), id, problems, sumsRefunds);
             if (n > 0) definitionsChecked.insert(e.path().filename().string());
             figures += n;
         }
@@ -159,7 +209,8 @@ TEST_F(ReportFiguresRule, EveryDefinitionPrintsTheRulesClaimPaidAndBalance) {
     EXPECT_GE(definitionsChecked.size(), 40u) << definitionsChecked.size() << " definitions checked";
     EXPECT_GT(figures, 200);
     for (const char* must : {"AgingReport.rpt", "AgingReportAllByYear.rpt", "Dailymedicarereceivable.rpt", "AgingReportByRange.rpt",
-                             "UnderPaidReport.rpt", "PHICOutStandingBalance.rpt", "ReportReasonUnderpayment.rpt"})
+                             "UnderPaidReport.rpt", "PHICOutStandingBalance.rpt", "ReportReasonUnderpayment.rpt",
+                             "ListofOverpayment.rpt", "PaymentRefund.rpt"})
         EXPECT_TRUE(definitionsChecked.count(must)) << must << " was not checked";
 }
 
@@ -184,6 +235,134 @@ TEST_F(ReportFiguresRule, TheYearlyAgingAgesNoBalanceOfAFullyPaidClaim) {
     EXPECT_EQ(balance["24000702"], rt::Money());
     EXPECT_EQ(balance["24000704"], rt::CCur(std::string("6200")));
     EXPECT_EQ(total, ruleTotal);
+}
+
+// The over-payment list holds each claim once, exactly the claims the rule finds over-paid, with the rule's
+// figures: a claim over-paid across two payments is listed, once.
+TEST_F(ReportFiguresRule, TheOverPaymentListHoldsEachOverPaidClaimOnceWithTheRulesFigures) {
+    OverPayAcrossTwoPayments();
+    std::map<std::string, int> listed;
+    for (auto rs = Rows("ListofOverpayment.rpt"); !rs.IsEOF(); rs.MoveNext()) {
+        const std::string id = rt::Trim(rs.Fields("IDNum").Text());
+        ++listed[id];
+        const claims::ClaimMoney m = app::ReadClaimMoney(id);
+        EXPECT_EQ(rs.Fields("TotalClaim").ToMoney(), claims::Claimed(m)) << id;
+        EXPECT_EQ(rs.Fields("Paid").ToMoney(), claims::Paid(m)) << id;
+        EXPECT_EQ(rs.Fields("OverPaid").ToMoney(), claims::OverPayment(m)) << id;
+        EXPECT_EQ(rs.Fields("Refunded").ToMoney(), m.Refunded) << id;
+        EXPECT_EQ(rs.Fields("Refundable").ToMoney(), claims::Refundable(m)) << id;
+    }
+    std::map<std::string, int> overPaid;
+    for (auto rs = conn->Open("SELECT DISTINCT IdNum FROM Medicare..tbMedPayment"); !rs.IsEOF(); rs.MoveNext()) {
+        const std::string id = rt::Trim(rs.Fields(0).Text());
+        if (claims::StatusOf(app::ReadClaimMoney(id)) == claims::PaymentStatus::OverPaid) overPaid[id] = 1;
+    }
+    EXPECT_EQ(listed, overPaid);
+    EXPECT_EQ(listed.count("24000704"), 1u);
+    EXPECT_EQ(listed.count("24000703"), 1u);
+    // 24000704 by hand: 6,200.00 claimed, 7,080.00 paid, 880.00 over, 500.00 refunded, 380.00 to refund.
+    for (auto rs = Rows("ListofOverpayment.rpt"); !rs.IsEOF(); rs.MoveNext()) {
+        if (rt::Trim(rs.Fields("IDNum").Text()) != "24000704") continue;
+        EXPECT_EQ(rt::Format(rs.Fields("TotalClaim").ToMoney(), "0.00"), "6200.00");
+        EXPECT_EQ(rt::Format(rs.Fields("Paid").ToMoney(), "0.00"), "7080.00");
+        EXPECT_EQ(rt::Format(rs.Fields("OverPaid").ToMoney(), "0.00"), "880.00");
+        EXPECT_EQ(rt::Format(rs.Fields("Refunded").ToMoney(), "0.00"), "500.00");
+        EXPECT_EQ(rt::Format(rs.Fields("Refundable").ToMoney(), "0.00"), "380.00");
+    }
+}
+
+// The refunded-claims report counts each claim's refund once, from its vouchers, however many payment rows
+// carry the claim's refund stamp.
+TEST_F(ReportFiguresRule, TheRefundedClaimsReportCountsEachClaimsRefundOnceFromItsVouchers) {
+    OverPayAcrossTwoPayments();
+    std::map<std::string, rt::Money> refunds;
+    rt::Money total;
+    for (auto rs = Rows("PaymentRefund.rpt"); !rs.IsEOF(); rs.MoveNext()) {
+        const std::string id = rt::Trim(rs.Fields("IDNum").Text());
+        EXPECT_FALSE(refunds.count(id)) << id << " is listed twice";
+        refunds[id] = rs.Fields("RefundAmount").ToMoney();
+        total += refunds[id];
+        EXPECT_EQ(rs.Fields("Paid").ToMoney(), claims::Paid(app::ReadClaimMoney(id))) << id;
+    }
+    const auto M = [](const char* t) { return rt::CCur(std::string(t)); };
+    EXPECT_EQ(refunds, (std::map<std::string, rt::Money>{{"12000789", M("1500")}, {"24000703", M("800")}, {"24000704", M("500")}}));
+    EXPECT_EQ(total, M("2800"));
+}
+
+// The Medicare Receivable report: each line's claim, payments and receivable are the rule's and add up, and
+// so do the totals; 2024's lines hold no direct filer's bill as the hospital's receivable.
+TEST_F(ReportFiguresRule, TheReceivableLinesAndTotalsAddUp) {
+    rt::Money claim, paid, balance;
+    int lines = 0;
+    for (auto rs = Rows("Dailymedicarereceivable.rpt"); !rs.IsEOF(); rs.MoveNext(), ++lines) {
+        const std::string id = rt::Trim(rs.Fields("IDNum").Text());
+        const claims::ClaimMoney m = app::ReadClaimMoney(id);
+        EXPECT_EQ(rs.Fields("Claim").ToMoney(), claims::Claimed(m)) << id;
+        EXPECT_EQ(rs.Fields("Payments").ToMoney(), claims::Paid(m)) << id;
+        EXPECT_EQ(rs.Fields("Balance").ToMoney(), claims::Balance(m)) << id;
+        claim += rs.Fields("Claim").ToMoney();
+        paid += rs.Fields("Payments").ToMoney();
+        balance += rs.Fields("Balance").ToMoney();
+    }
+    EXPECT_GT(lines, 3);
+    EXPECT_EQ(claim - paid, balance);
+}
+
+// The two general ledgers debit and credit each claim alike, and a claim's debits less its credits over the
+// whole history are the rule's balance: a fully paid claim (24000701: tax and a doctor's fee paid) owes
+// nothing.
+TEST_F(ReportFiguresRule, TheTwoLedgersDebitAndCreditAClaimAlikeAndLeaveTheRulesBalance) {
+    struct Entries {
+        rt::Money debit, credit;
+        bool operator==(const Entries&) const = default;
+    };
+    auto read = [&](const char* file) {
+        std::map<std::string, Entries> byClaim;
+        for (auto rs = Rows(file); !rs.IsEOF(); rs.MoveNext()) {
+            auto& e = byClaim[rt::Trim(rs.Fields("IDNum").Text())];
+            e.debit += rs.Fields("Debit").ToMoney();
+            e.credit += rs.Fields("Credit").ToMoney();
+        }
+        return byClaim;
+    };
+    const auto ledger = read("General_Ledger.rpt"), all = read("General_Ledger_All.rpt");
+    ASSERT_TRUE(ledger.count("24000701"));
+    for (const auto& [id, e] : ledger) {
+        ASSERT_TRUE(all.count(id)) << id << " is in one ledger only";
+        EXPECT_EQ(all.at(id).debit, e.debit) << id;
+        EXPECT_EQ(all.at(id).credit, e.credit) << id;
+        const claims::ClaimMoney m = app::ReadClaimMoney(id);
+        EXPECT_EQ(e.credit, claims::Paid(m)) << id;
+        // A claim transmitted (debited) owes the rule's balance.
+        if (e.debit != rt::Money()) EXPECT_EQ(e.debit - e.credit, claims::Balance(m)) << id;
+    }
+    EXPECT_EQ(ledger.size(), all.size());
+    EXPECT_EQ(ledger.at("24000701").debit, rt::CCur(std::string("7700")));
+    EXPECT_EQ(ledger.at("24000701").credit, rt::CCur(std::string("7700")));
+}
+
+// The demo keeps the rule: every claim's stored money passes the rule's checks (refund stamps are the
+// vouchers', no payment of 0.00 or less), no receipt carries more than its amount, and the denied claim has
+// the date of its denial, so that "Denied Claims" lists it.
+TEST_F(ReportFiguresRule, TheDemoKeepsTheRule) {
+    std::vector<std::string> faults;
+    int claimsChecked = 0;
+    for (auto rs = conn->Open("SELECT IDNum FROM Medicare..tbMedPatient UNION SELECT IdNum FROM Medicare..tbMedPayment "
+                              "UNION SELECT IDNum FROM Medicare..tbMedDoctors UNION SELECT idnum FROM "
+                              "Medicare..tbMedPettyCash");
+         !rs.IsEOF(); rs.MoveNext(), ++claimsChecked)
+        for (const auto& f : app::ClaimMoneyFaults(rt::Trim(rs.Fields(0).Text()))) faults.push_back(f);
+    for (auto rs = conn->Open("SELECT DISTINCT ORNumber FROM Medicare..tbMedPayment WHERE ORNumber IS NOT NULL");
+         !rs.IsEOF(); rs.MoveNext())
+        for (const auto& f : app::ReceiptMoneyFaults(rs.Fields(0).Text())) faults.push_back(f);
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << all;
+    EXPECT_GT(claimsChecked, 50);
+    bool denied = false;
+    for (auto rs = Rows("PaymentDenied.rpt"); !rs.IsEOF(); rs.MoveNext())
+        denied = denied || rt::Trim(rs.Fields("IDNum").Text()) == "23004502";
+    EXPECT_TRUE(denied) << "the denied claim 23004502 is not among the denied claims";
 }
 
 } // namespace
