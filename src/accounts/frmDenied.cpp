@@ -218,14 +218,14 @@ bool frmDenied::Save(const std::string& remarks) {
                   db::Quote(txtReasonForDenial.Text()) + ", " + db::Quote(boxes[1].date) + ", " +
                   db::Quote(boxes[2].date) + ", " + db::Quote(boxes[3].date) + ", " +
                   db::Quote(txtReasonDenied.Text()));
-        if (statusPicked_ && (rth || denied)) {
+        if (statusPicked_ && (rth || denied))
             c.Execute("Update Medicare..tbMedpatient set PaymentDenied = " + db::Quote(denied ? "1" : "0") +
                       ", istagrth = " + db::Quote(rth ? "1" : "0") + " where Idnum = " + db::Quote(id));
-            if (rth)
-                c.Execute("Update Medicare..tbMedpatient set  istagrth = '1', RTHDate = " + db::Quote(boxes[4].date) +
-                          ",RTHRemarks = " + db::Quote(rt::Trim(txtRTHRemarks.Text())) +
-                          " where Idnum = " + db::Quote(id));
-        }
+        // The return's date and reason are the clerk's whenever "RTH" is on, picked now or opened so: a
+        // corrected reason of a claim already returned is kept, and its letter prints what was stored.
+        if (rth)
+            c.Execute("Update Medicare..tbMedpatient set  istagrth = '1', RTHDate = " + db::Quote(boxes[4].date) +
+                      ",RTHRemarks = " + db::Quote(rt::Trim(txtRTHRemarks.Text())) + " where Idnum = " + db::Quote(id));
         // The charges are tagged afresh for every save of a denied claim.
         if (denied) {
             app::OthersTaggingChanged(c, id, app::EmployeeCode());

@@ -117,7 +117,7 @@ void frmSignatory::cdmEdit_Click() {
     entry.chkTransmittalSig.Value(
         rt::Trim(flexMSHList.TextMatrix(r, ColTransmittal)) == "YES" ? ui::vbChecked : ui::vbUnchecked);
     entry.Show(ui::vbModal);
-    if (entry.Updated()) SignatoryList();
+    if (entry.Updated()) SignatoriesChanged();
 }
 
 void frmSignatory::cmdDelete_Click() {
@@ -129,15 +129,13 @@ void frmSignatory::cmdDelete_Click() {
     }
     if (ui::MsgBox("Are you sure to delete?", ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return;
     app::Connection().Execute("Medic_SignatoryDelete " + db::Quote(code));
-    SignatoryList();
+    SignatoriesChanged();
 }
 
 void frmSignatory::ToggleStatus() {
     const std::string code = CurrentCode();
     if (code.empty()) return;
     const int r = flexMSHList.Row();
-    const std::string name = rt::Trim(flexMSHList.TextMatrix(r, ColSignatoryName));
-    const std::string capacity = rt::Trim(flexMSHList.TextMatrix(r, ColCapacity));
     if (!Exists(code)) {
         ui::MsgBox("Signatory " + code + " no longer exists.", ui::vbInformation);
         SignatoryList();
@@ -163,10 +161,13 @@ void frmSignatory::ToggleStatus() {
             flexMSHList.Row(i);
         }
     auto& claim = app::Shared().ClassMedicareObject;
-    if (active && claim) {
-        claim->Signatory.SignatoryName = name;
-        claim->Signatory.OfficialCapacity = capacity;
-    }
+    if (active && claim) claim->ChooseSignatory(code);
+}
+
+// An edit or a delete may touch the current signatory: the claim forms sign with what the file now holds.
+void frmSignatory::SignatoriesChanged() {
+    SignatoryList();
+    if (auto& claim = app::Shared().ClassMedicareObject) claim->ReloadSignatory();
 }
 
 // ---- the entry ----

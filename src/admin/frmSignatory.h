@@ -21,6 +21,7 @@ public:
 
     // Reloads the list.
     void SignatoryList();
+    void SignatoriesChanged();
 
 protected:
     void Form_Load() override { SignatoryList(); }

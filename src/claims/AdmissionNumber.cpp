@@ -39,4 +39,13 @@ bool IsDirectFilerNumber(std::string_view idNum) {
     return EndsWith(idNum, 'D');
 }
 
+bool BeginsAsClaimNumber(std::string_view typed) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    while (!typed.empty() && (typed.front() == ' ' || typed.front() == '\t'))
+        typed.remove_prefix(1);
+    if (typed.empty()) return false;
+    if (isDigit(typed.front())) return true;
+    return (typed.front() == 'P' || typed.front() == 'p') && typed.size() > 1 && isDigit(typed[1]);
+}
+
 } // namespace claims

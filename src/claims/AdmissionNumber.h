@@ -22,4 +22,9 @@ bool EndsInOutPatientLetter(std::string_view idNum);
 // the number ends in "D" (a direct filer's claim).
 bool IsDirectFilerNumber(std::string_view idNum);
 
+// A search text, whole or partly typed, that begins as a claim's number of either form rather than a name:
+// it starts with a digit, or with "P" followed by a digit (the out-patient counter's numbers). Leading
+// blanks are not read.
+bool BeginsAsClaimNumber(std::string_view typed);
+
 } // namespace claims

@@ -483,6 +483,11 @@ bool frmManualComputation::SaveManualAllocation() {
 
 void frmManualComputation::cmdRecompute_Click() {
     if (!app::ValidatedWhenAsked("Computation - Recompute")) return;
+    // Every revenue centre's allocation goes, not only the one shown: the clerk says so first.
+    if (ui::MsgBox("Delete every allocation of admission " + rt::Trim(IdNum) +
+                       ", in every revenue centre, and start again?",
+                   ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
+        return;
     app::DeletePreviousComputation(IdNum, "1");
     // Every allocation is gone: nothing on screen is left to store.
     closingAnswered_ = true;

@@ -1,7 +1,6 @@
 #include "shell/ListStatements.h"
 
-#include <cctype>
-
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
@@ -10,10 +9,9 @@ namespace shell {
 
 namespace {
 
-// A search that starts with a digit looks for a number, else for a name.
+// A search that begins as a claim number (either form) looks for a number, else for a name.
 bool ByNumber(const std::string& search) {
-    std::string t = rt::Trim(search);
-    return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+    return claims::BeginsAsClaimNumber(search);
 }
 
 } // namespace

@@ -441,6 +441,12 @@ public:
     ClaimHospital Hospital;
     ClaimSignatory Signatory; // like Hospital, read on connecting and with every claim
 
+    // The signatory the clerk made current (by code): it signs the forms from then on, read afresh with every
+    // claim so that an edit of its name or capacity reaches them; while none is chosen, or once the chosen one
+    // is deleted, the active signatory of the lowest code signs. ReloadSignatory reads it again now.
+    void ChooseSignatory(const std::string& code);
+    void ReloadSignatory() { loadSignatory(); }
+
     // The stamps of the member records the caller's windows read: FindMember takes the member's stamp as it
     // reads him (a number typed, picked or given by the admission), and the save refuses a member record
     // saved on another workstation since (db::ChangedElsewhere). None given, or a member never looked up:
@@ -457,6 +463,7 @@ public:
     static constexpr int kMaxDiagnoses = 999;
 
 private:
+    std::string chosenSignatory_; // the code ChooseSignatory was given; kept across claims and connections
     void clear();
     void loadHospital();
     void loadSignatory(); // ClaimObjectPrint.cpp

@@ -1,5 +1,7 @@
 #include "transmittal/frmForTransmittal.h"
 
+#include <algorithm>
+
 #include "app/HospitalProfile.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -100,6 +102,7 @@ frmForTransmittal::frmForTransmittal() : ui::Form("frmForTransmittal") {
 // ---- Opening and closing ----------------------------------------------------------------------------------
 
 void frmForTransmittal::Form_Load() {
+    picked_.clear();
     const bool byCaseType = profile::ListsTransmittalsByCaseType();
     memberTypeName_.clear();
     if (!byCaseType && app::Shared().MedicareTypeList) {
@@ -140,11 +143,10 @@ void frmForTransmittal::ShowSubType() {
 
 void frmForTransmittal::HandOver() {
     auto& flags = Flags();
-    if (!flags.TransmittalRefiledMode) {
-        ui::ListGrid& g = grdForTransmittal;
-        for (int r = 1; r < g.Rows(); ++r)
-            if (g.Cols() > kStateCol && g.TextMatrix(r, kStateCol) == "1") Owner().AddPatientToGrid(g.TextMatrix(r, 1));
-    }
+    if (!flags.TransmittalRefiledMode)
+        for (const std::string& id : picked_)
+            Owner().AddPatientToGrid(id);
+    picked_.clear();
     flags.TransmittalCaseRateMode = false;
 }
 
@@ -228,15 +230,23 @@ void frmForTransmittal::CompareGrid() {
     for (int r = 1; r < g.Rows(); ++r) {
         g.TextMatrix(r, kStateCol, "0");
         g.TextMatrix(r, 0, "");
+        const std::string id = rt::Trim(g.TextMatrix(r, 1));
+        // A claim this opening picked stays picked (and can be taken back) after a search.
+        if (std::find(picked_.begin(), picked_.end(), id) != picked_.end()) {
+            g.TextMatrix(r, kStateCol, "1");
+            continue;
+        }
         if (!Transmittal) continue;
         for (int t = 1; t < Transmittal->Rows(); ++t) {
             const std::string listed = rt::Trim(Transmittal->TextMatrix(t, 1));
-            if (!listed.empty() && listed == rt::Trim(g.TextMatrix(r, 1))) g.TextMatrix(r, kStateCol, "2");
+            if (!listed.empty() && listed == id) g.TextMatrix(r, kStateCol, "2");
         }
     }
-    for (int r = 1; r < g.Rows(); ++r)
-        if (!rt::Trim(g.TextMatrix(r, 1)).empty())
-            SetMarker(r, g.TextMatrix(r, kStateCol) == "2" ? ImgPrinted.Picture() : imgEmpty.Picture());
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (rt::Trim(g.TextMatrix(r, 1)).empty()) continue;
+        const std::string state = g.TextMatrix(r, kStateCol);
+        SetMarker(r, state == "2" ? ImgPrinted.Picture() : state == "1" ? imgPrint.Picture() : imgEmpty.Picture());
+    }
 }
 
 // ---- Selecting ------------------------------------------------------------------------------------------------
@@ -255,10 +265,12 @@ void frmForTransmittal::grdForTransmittal_Click() {
         if (owner.blnAddForTransmittal) {
             g.TextMatrix(r, kStateCol, "1");
             SetMarker(r, imgPrint.Picture());
+            picked_.push_back(id);
         }
     } else if (state == "1") {
         g.TextMatrix(r, kStateCol, "0");
         SetMarker(r, imgEmpty.Picture());
+        picked_.erase(std::remove(picked_.begin(), picked_.end(), id), picked_.end());
         // Only a line that is there is taken off: row 0 is the list's heading.
         if (const int row = owner.GetRow(id); row > 0) {
             owner.flexMSHEntry.RemoveItem(row);

@@ -7,6 +7,7 @@
 // Opened modally by the transmittal window, which sets every property first; one instance for the run.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Ui.h"
 
@@ -77,6 +78,9 @@ private:
     void ReloadByPeriod();
 
     std::string memberTypeName_;
+    // The claims this opening picked, in the order picked: handed over on Close whatever a search left on the
+    // list since (a search reloads the rows and their marks).
+    std::vector<std::string> picked_;
 };
 
 } // namespace transmittal

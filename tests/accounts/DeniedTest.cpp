@@ -145,6 +145,33 @@ TEST_F(DeniedTest, APickedStatusIsWrittenWithItsColumns) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A claim already returned opens on "RTH": a corrected return date and reason are written by Save, and by
+// Print before the letter is marked printed, without the clerk clicking "RTH" again.
+TEST_F(DeniedTest, AReturnedClaimsCorrectedDateAndReasonAreKept) {
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "Print" : "Save");
+        Seed("UPDATE tbMedPatient SET isLetterPrintedRTH = 0, RTHDate = '2024-03-04 00:00:00', RTHRemarks = 'OLD' "
+             "WHERE IDNum = '23004598'");
+        frmDenied& w = Open("23004598");
+        ASSERT_TRUE(w.optLetter0.Value());
+        w.dtRTHDate.Text("03/11/2024");
+        w.txtRTHRemarks.Text("NO CLAIM FORM 4");
+        std::string seen;
+        if (print) {
+            Validation(true);
+            ExpectLetter(seen);
+            w.Command1.Click();
+        } else {
+            w.cmdSave.Click();
+        }
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_FALSE(w.IsLoaded());
+        EXPECT_EQ(Status("23004598"), "0,1,2024-03-11,NO CLAIM FORM 4");
+        EXPECT_EQ(Sql("SELECT count(*) FROM tbMedPatient WHERE isLetterPrintedRTH AND IDNum = '23004598'"),
+                  print ? "1" : "0");
+    }
+}
+
 // A date the window refuses stops the save: nothing is written and the window stays with the box in focus.
 TEST_F(DeniedTest, ARefusedDateStopsTheSave) {
     const char* refused[] = {"12/31/1994", "13/45/2010", "03/  /2024", "01/01/1900"};

@@ -7,6 +7,7 @@
 #include "admin/AdminFixture.h"
 #include "admin/frmLoadSignatory.h"
 #include "admin/frmSignatory.h"
+#include "app/Components.h"
 #include "app/Shared.h"
 #include "suite/ClaimObject.h"
 #include "print/frmView.h"
@@ -96,6 +97,52 @@ TEST_F(Signatories, AddEditSwitchAndDeleteFromTheList) {
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory WHERE Code = 2"), 0);
+}
+
+// With two active signatories, the one the clerk switched on signs the forms of every claim opened after
+// (not the lowest code), and an edit of its name reaches them; once it is deleted the lowest active code
+// signs again.
+TEST_F(Signatories, TheSignatorySwitchedOnStaysCurrentForEveryClaimOpened) {
+    Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
+         "(2, 'JOSE ANGELES', 'CHIEF OF CLINICS', 1, 0)");
+    auto signsClaim = [] {
+        EXPECT_TRUE(app::ClaimObject().OpenClaim("24000701"));
+        return app::ClaimObject().Signatory.SignatoryName;
+    };
+    ASSERT_EQ(signsClaim(), "MARIA ROSARIO PEÑARANDA");
+    Open([&](frmSignatory& w) {
+        // Off, then on again: switched on by the clerk.
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(RowOf(w, "2"), 2));
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(RowOf(w, "2"), 2));
+        ASSERT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 2), "X");
+        ASSERT_TRUE(w.Command1.UserClick());
+    });
+    EXPECT_EQ(signsClaim(), "JOSE ANGELES");
+    EXPECT_EQ(signsClaim(), "JOSE ANGELES") << "a second claim";
+    EXPECT_EQ(app::ClaimObject().Signatory.OfficialCapacity, "CHIEF OF CLINICS");
+
+    Open([&](frmSignatory& w) {
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(RowOf(w, "2"), 0));
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [](frmEntrySignatory& e) {
+            e.txtSignatory(0).SetFocus();
+            e.txtSignatory(0).SelectAll();
+            e.Type("JOSE D. ANGELES");
+            ASSERT_TRUE(e.cmdSave.UserClick());
+        });
+        ASSERT_TRUE(w.cdmEdit.UserClick());
+        EXPECT_EQ(app::ClaimObject().Signatory.SignatoryName, "JOSE D. ANGELES") << "at once";
+        ASSERT_TRUE(w.Command1.UserClick());
+    });
+    EXPECT_EQ(signsClaim(), "JOSE D. ANGELES");
+
+    Open([&](frmSignatory& w) {
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(RowOf(w, "2"), 0));
+        desk.ExpectMsgBox("Are you sure to delete?", ui::vbYes);
+        ASSERT_TRUE(w.cmdDelete.UserClick());
+        ASSERT_TRUE(w.Command1.UserClick());
+    });
+    EXPECT_EQ(signsClaim(), "MARIA ROSARIO PEÑARANDA");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(Signatories, TheEntryClosedWithoutSavingSendsNothing) {

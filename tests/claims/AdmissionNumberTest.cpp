@@ -39,4 +39,20 @@ TEST(AdmissionNumberTest, KindAndSingleTestsByTheNumbersForm) {
     }
 }
 
+// What a list's search box takes for a claim number rather than a name, whole or partly typed.
+TEST(AdmissionNumber, ASearchBeginsAsAClaimNumberInEitherForm) {
+    const struct {
+        const char* typed;
+        bool byNumber;
+    } cases[] = {
+        {"24000001", true},  {"2", true},      {" 2400002", true}, {"P24000521", true}, {"P2", true},
+        {"p2400052", true},  {" P24", true},   {"P", false},       {"PEREZ", false},   {"P-24", false},
+        {"CRUZ", false},     {"", false},      {"  ", false},      {" C", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.typed + "\"");
+        EXPECT_EQ(claims::BeginsAsClaimNumber(c.typed), c.byNumber);
+    }
+}
+
 } // namespace

@@ -67,6 +67,27 @@ TEST_F(EntryFromMainWindow, MedicareDataEntryOpensTheComputedClaim) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The patient's birth date is shown as the patient record holds it and cannot be changed in the entry
+// window: a date the window would not store is never taken from the clerk.
+TEST_F(EntryFromMainWindow, TheBirthDateIsShownAndCannotBeChanged) {
+    Find(kComputed, "");
+    auto& f = Main();
+    ASSERT_TRUE(f.flexMSHList(kComputed).UserClickCell(1, 1));
+    bool opened = false;
+    desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+        opened = true;
+        const rt::DateTime shown = w.dpbdate(5).Value();
+        EXPECT_FALSE(w.dpbdate(5).Enabled());
+        EXPECT_FALSE(w.dpbdate(5).UserSetValue(rt::DateTime::FromParts(1950, 1, 1)));
+        EXPECT_EQ(w.dpbdate(5).Value(), shown);
+        w.CloseWithoutAsking = true;
+        w.Unload();
+    });
+    ASSERT_TRUE(f.mnuMedicareDataEntry.UserClick());
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // A claim of eleven doctors (five physicians, five surgeons, an anesthesiologist) found on the Discharge
 // list and opened through "Direct Filing": the doctors' page has rows for four doctors of each role, so the fifth physician and the
 // fifth surgeon have none. The clerk is told which two as the claim opens, and "Services" gives a tab to

@@ -336,16 +336,35 @@ TEST_F(ManualAllocation, TheEditorTakesDigitsAndOnePoint) {
     EXPECT_EQ(w.grdManualAllocation.TextMatrix(1, frmManualComputation::colPHIC), "12.50");
 }
 
-// Recompute removes every allocation of the admission and closes.
-TEST_F(ManualAllocation, RecomputeRemovesEveryAllocation) {
+// Recompute removes every allocation of the admission, in every centre, and closes, but only once the clerk
+// has said Yes to a question naming the admission; No leaves every row and the window as they were.
+struct RecomputeCase {
+    const char* name;
+    int answer;
+    std::size_t rowsKept;
+    bool stillOpen;
+};
+
+class ManualAllocationRecompute : public ManualAllocation, public ::testing::WithParamInterface<RecomputeCase> {};
+
+TEST_P(ManualAllocationRecompute, AsksBeforeRemovingEveryAllocation) {
+    const RecomputeCase& c = GetParam();
     Seed("INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationID, UserID) VALUES "
          "('PH', 100, '24009941', 'D1', '2024-03-10 00:00:00', 'P1', 'CLERK'), "
          "('LB', 100, '24009941', 'L1', '2024-03-10 00:00:00', 'L', 'CLERK')");
     auto& w = Open();
+    desk.ExpectMsgBox("Delete every allocation of admission 24009941, in every revenue centre, and start again?",
+                      c.answer);
     w.cmdRecompute.UserClick();
-    EXPECT_TRUE(Stored().empty());
-    EXPECT_FALSE(w.IsLoaded());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored().size(), c.rowsKept);
+    EXPECT_EQ(w.IsLoaded(), c.stillOpen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ManualAllocationRecompute,
+                         ::testing::Values(RecomputeCase{"Yes", ui::vbYes, 0, false},
+                                           RecomputeCase{"No", ui::vbNo, 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The items the server lists ----------------------------------------------------------------------
 

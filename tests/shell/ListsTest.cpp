@@ -336,13 +336,21 @@ TEST_F(Lists, TheComputedListSendsItsCodesQuoted) {
         EXPECT_TRUE(byId.calls[0][i].AsText()) << i; // every argument between quotes
         EXPECT_EQ(byId.calls[0][i].Text(), want[i]) << i;
     }
-    // A name, an empty text and a blank before a letter take the list without "ByID".
-    for (const char* text : {"CRUZ", "", " C"}) {
+    // A name, an empty text, a blank before a letter and a lone "P" take the list without "ByID".
+    for (const char* text : {"CRUZ", "", " C", "P"}) {
         frm->txtSearch(3).Text(text);
         frm->LoadLists(3);
     }
-    EXPECT_EQ(byName.calls.size(), 3u);
+    EXPECT_EQ(byName.calls.size(), 4u);
     EXPECT_EQ(byName.calls[2][0].Text(), " C");
+    // The out-patient counter's "P..." numbers, whole or partly typed, are numbers.
+    for (const char* text : {"P24000521", "p2400"}) {
+        frm->txtSearch(3).Text(text);
+        frm->LoadLists(3);
+    }
+    ASSERT_EQ(byId.calls.size(), 3u);
+    EXPECT_EQ(byId.calls[1][0].Text(), "P24000521");
+    EXPECT_EQ(byId.calls[2][0].Text(), "p2400");
 }
 
 TEST_F(Lists, ThePostedListSendsTheSelectorAndThePaymentsFlagBare) {
@@ -355,8 +363,11 @@ TEST_F(Lists, ThePostedListSendsTheSelectorAndThePaymentsFlagBare) {
     frm->chkWithPayments.Value(ui::vbChecked);
     frm->txtSearch(4).Text("12");
     frm->LoadLists(4); // '12', 2, '3','2',1
+    frm->txtSearch(4).Text("P24");
+    frm->LoadLists(4); // an out-patient counter's number: by number too
     ASSERT_EQ(byName.calls.size(), 1u);
-    ASSERT_EQ(byId.calls.size(), 1u);
+    ASSERT_EQ(byId.calls.size(), 2u);
+    EXPECT_EQ(byId.calls[1][0].Text(), "P24");
     const auto& all = byName.calls[0];
     ASSERT_EQ(all.size(), 5u);
     EXPECT_EQ(all[0], rt::Value("ABC"));

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "procs/Procedures.h"
@@ -351,6 +352,29 @@ TEST_F(LogBookRoadTest, TheRtPcrCensusListsTheOutPatientsSwabsOnly) {
     for (const char* other : {"ARELLANO", "COMPLETE BLOOD COUNT", "11/04/2021"})
         EXPECT_EQ(text.find(other), std::string::npos) << other;
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedRepLogBook"), "0");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The admission logbook lists admissions only: an out-patient registration in either of its forms ("...B" and
+// the other counter's "P...") is neither listed nor counted, and the count is the claims rule's.
+TEST_F(LogBookRoadTest, TheAdmissionLogbookLeavesBothOutPatientFormsOut) {
+    Seed("INSERT INTO tbMedPatient (IDNum, LastName, FirstName, AdmDate) VALUES "
+         "('21100097B', 'OUTPATIENTB', 'ONE', '2021-10-12 09:00:00'), "
+         "('P21100098', 'OUTPATIENTP', 'TWO', '2021-10-13 09:00:00')");
+    std::string text;
+    FromReportsWindow<frmReportLogNew>("mnuNewPHICAdm", "frmReportLogNew", [&](frmReportLogNew& w) {
+        PickOctober(w.period);
+        ExpectLogBook("PHICLogbook_Admission.rpt", 34, text);
+        ASSERT_TRUE(w.buttons.cmdGenerate.UserClick());
+    });
+    EXPECT_EQ(text.find("OUTPATIENTB"), std::string::npos) << text;
+    EXPECT_EQ(text.find("OUTPATIENTP"), std::string::npos) << text;
+    int admissions = 0;
+    auto rs = conn->Open("SELECT IDNum FROM tbMedPatient WHERE AdmDate >= '10/01/2021' AND AdmDate < '11/01/2021'");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        if (claims::KindOfAdmission(rt::Trim(rs.Fields("IDNum").Text())) == claims::AdmissionKind::InPatient) ++admissions;
+    ASSERT_GT(admissions, 0);
+    EXPECT_NE(text.find("TOTAL (" + std::to_string(admissions) + " admission(s))"), std::string::npos) << text;
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -177,6 +177,49 @@ TEST_F(ReadyClaims, ClosingRecordsTheChosenClaims) {
     }
 }
 
+// A claim picked and then a search, by name or by a period that no longer lists it: it stays picked (marked
+// where listed) and Close hands it over to the work table, so it is on the transmittal when read again.
+TEST_F(ReadyClaims, AClaimPickedBeforeASearchIsHandedOverOnClose) {
+    const struct {
+        const char* name;
+        std::function<void(frmForTransmittal&)> search;
+        bool stillListed;
+    } cases[] = {
+        {"name", [](frmForTransmittal& p) {
+             p.txtSearch.Text("SALAZAR");
+             p.cmdSearch_Click();
+         }, true},
+        {"period", [](frmForTransmittal& p) {
+             p.cmbSearch.ListIndex(2);
+             p.dtpStartDate.Value(rt::DateTime::FromParts(2024, 1, 1));
+             p.cmdSearchNew_Click();
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed("DELETE FROM Medic_DumpTransmittal WHERE IDNum = '11000234'");
+        frmTransmittalReport& w = Open(1);
+        Pick(w, [&](frmForTransmittal& p) {
+            Click(p, "11000234");
+            c.search(p);
+            const int row = RowOf(p, "11000234");
+            EXPECT_EQ(row > 0, c.stillListed);
+            if (row > 0) EXPECT_EQ(p.grdForTransmittal.TextMatrix(row, 5), "1");
+            p.cmdExit_Click();
+        });
+        EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_DumpTransmittal WHERE IDNum = '11000234'"), "1");
+        // Picked again in a new opening: neither refused nor taken twice.
+        Pick(w, [&](frmForTransmittal& p) {
+            EXPECT_EQ(p.grdForTransmittal.TextMatrix(RowOf(p, "11000234"), 5), "2");
+            p.cmdExit_Click();
+        });
+        EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_DumpTransmittal WHERE IDNum = '11000234'"), "1");
+        desk.ExpectMsgBox("Are sure to close Transmittal Report windows?", ui::vbYes, std::string("MESSAGE"));
+        w.Unload();
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(ReadyClaims, RefiledClaimsStayOnTheListOnly) {
     frmTransmittalReport& w = Open(2);
     w.chkRefiled.Value(ui::vbChecked);

@@ -75,6 +75,8 @@ void frmEntryACR::DesignPatientFrame() {
     const int age = LayPatientAddress(*this, {3780, 1450, 5200, 4670}, 260, 800, {3, 4, 5, 8});
     common::LayFields({6850, 1000, 8270, 1600}, age, {{lblBirthDate, "Birth Date", dpbdate(5)}});
     common::DateFormat(dpbdate(5), "MM/dd/yyyy");
+    // The birth date is the patient record's, kept by billing: shown here, never taken from this window.
+    dpbdate(5).Enabled(false);
     common::LayDateTimeLines(
         {3780, 1500, 5300, 1550, 6900, 1540, 8450, 1420}, age + common::kRow,
         {{lblDateAdmitted, "Date Admi&tted", dtpAdm, lblTimeAdmitted, "T&ime Admitted", dpAdmTime},
