@@ -123,6 +123,10 @@ bool IsEClaimsTrackingNumber(std::string_view s) {
     return true;
 }
 
+bool IsEClaimsTrackingDigits(std::string_view s) {
+    return s.size() == 16 && AllDigits(s);
+}
+
 bool IsEClaimsZipCode(std::string_view s) {
     return s.size() == 4 && AllDigits(s);
 }

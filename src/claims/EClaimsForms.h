@@ -24,6 +24,7 @@ bool IsEClaimsDate(std::string_view s);   // MM-DD-YYYY, a real day
 bool IsEClaimsTime(std::string_view s);   // hh:mm:ssAM or PM, 12-hour clock
 bool IsEClaimsPin(std::string_view s);    // 12 digits
 bool IsEClaimsTrackingNumber(std::string_view s); // ####-####-####-####
+bool IsEClaimsTrackingDigits(std::string_view s); // the same number without its dashes: 16 digits
 bool IsEClaimsZipCode(std::string_view s);        // 4 digits
 bool IsEClaimsIcd10(std::string_view s);          // a capital letter, two digits, perhaps a point and 1-4 digits
 bool IsEClaimsRvs(std::string_view s);            // 5 digits

@@ -823,7 +823,9 @@ void PutRvsAndUser(const ClaimRun& run) {
     const auto& s = run.s;
     run.putText(95, s.ClaimRVS);
     run.putText(96, s.ClaimIllnessCode);
-    run.putText(97, rt::Trim(app::GetUserInitial()));
+    // Position 97 is the form's room box: the clerk's initials there would read as the room. Before the
+    // forms date it stays empty; from then on the room class fills it.
+    run.putText(97, "");
     run.putText(98, rt::Trim(s.PatientBirthDate));
 }
 

@@ -2,13 +2,18 @@
 // per revenue centre of the admission's bill with its charges, the insurer's part (the claims office's
 // statement of account, tbMedSOA), the HMO's part and what is left to the patient; then the discounts and,
 // for the complete statement, the doctors' fees.
+#include <exception>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "claims/ChargeCategory.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
 namespace db {
@@ -121,9 +126,77 @@ Recordset GetDiscountAmount(Engine& e, const ProcArgs& a) {
                    {Trimmed(a, 0), Trimmed(a, 1)});
 }
 
+// Medicare..Medic_GetPatientInfoForSOA(admission number): what the statement of account prints above its
+// lines, one row: the account charged (the admission's, the patient's own hospital number when it names
+// none, as an out-patient's always is) and its company, the patient and address, the hospital's address,
+// the room and its rate (what the bill charges a day for room and board), the stay's dates and times and
+// the billing date (now). Dates "MM/dd/yyyy", times "hh:mm AM" as text; the discharge empty while the
+// patient is confined. No row for an admission the hospital does not know.
+Recordset GetPatientInfoForSOA(Engine& e, const ProcArgs& a) {
+    const std::string idNum = Trimmed(a, 0);
+    std::vector<Column> cols;
+    for (const char* name : {"AccountNum", "HospAdd", "PatientName", "Address", "Company", "HospNum", "AdmDate",
+                             "DCRDate", "Room", "RoomRate", "AdmTIME", "DcrTIME", "BillingDate", "BillingTime"})
+        cols.push_back({name, SqlType::Text});
+    if (idNum.empty()) return Recordset(std::move(cols), {});
+    Recordset p = e.Query(
+        "SELECT A.HospNum, A.AdmDate, A.DcrDate, A.AccountNum, A.RoomID, M.LastName, M.FirstName, M.MiddleName, "
+        "M.Address, (SELECT C.CompanyName FROM build_file.tbcoCompany C WHERE C.CompanyID = A.AccountNum) "
+        "AS Company, (SELECT H.HospitalAddress FROM main.tbMedHospital H LIMIT 1) AS HospAdd "
+        "FROM (SELECT HospNum, AdmDate, DcrDate, CASE WHEN trim(coalesce(AccountNum, '')) = '' THEN HospNum "
+        "ELSE AccountNum END AS AccountNum, RoomID FROM patient_data.tbPatient WHERE IDNum = ?1 "
+        "UNION ALL SELECT HospNum, AdmDate, DcrDate, HospNum, NULL FROM patient_data.tbOutPatient "
+        "WHERE IDNum = ?1) A LEFT JOIN patient_data.tbMaster M ON M.HospNum = A.HospNum LIMIT 1",
+        {idNum});
+    if (p.IsEOF()) return Recordset(std::move(cols), {});
+    auto text = [&p](const char* column) {
+        const rt::Value& v = p.Fields(column);
+        return v.IsNull() ? std::string() : rt::Trim(v.Text());
+    };
+    auto moment = [&p](const char* column) -> std::optional<rt::DateTime> {
+        const rt::Value& v = p.Fields(column);
+        if (v.IsNull()) return std::nullopt;
+        try {
+            const rt::DateTime d = v.ToDate();
+            if (d.IsEmptyDate()) return std::nullopt;
+            return d;
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    auto day = [](const std::optional<rt::DateTime>& d) { return d ? rt::Format(*d, "mm/dd/yyyy") : std::string(); };
+    auto time = [](const std::optional<rt::DateTime>& d) { return d ? rt::Format(*d, "hh:mm AM/PM") : std::string(); };
+    // A discharge before the admission is the "not discharged" date some rows keep.
+    const auto admitted = moment("AdmDate");
+    auto discharged = moment("DcrDate");
+    if (discharged && admitted && *discharged < *admitted) discharged.reset();
+
+    // The room's rate: the room-and-board charges of the bill by the days charged.
+    Recordset room = e.Query("SELECT coalesce(sum(B.Amount), 0) AS Amount, coalesce(sum(B.Quantity), 0) AS Days FROM " +
+                                 procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND " +
+                                 claims::CategoryCodeSql("B") + " = '1'",
+                             {idNum});
+    std::string rate;
+    if (!room.IsEOF() && !room.Fields("Days").IsNull() && room.Fields("Days").ToDouble() > 0)
+        rate = rt::Format(room.Fields("Amount").ToDouble() / room.Fields("Days").ToDouble(), "###,###,##0.00");
+
+    std::string name = text("LastName");
+    if (!name.empty() || !text("FirstName").empty())
+        name = rt::Trim(name + ", " + text("FirstName") + " " + text("MiddleName"));
+    const rt::DateTime now = rt::DateTime::Now();
+    std::vector<Recordset::Row> rows;
+    rows.push_back({rt::Value(text("AccountNum")), rt::Value(text("HospAdd")), rt::Value(name),
+                    rt::Value(text("Address")), rt::Value(text("Company")), rt::Value(text("HospNum")),
+                    rt::Value(day(admitted)), rt::Value(day(discharged)), rt::Value(text("RoomID")),
+                    rt::Value(rate), rt::Value(time(admitted)), rt::Value(time(discharged)),
+                    rt::Value(rt::Format(now, "mm/dd/yyyy")), rt::Value(rt::Format(now, "hh:mm AM/PM"))});
+    return Recordset(std::move(cols), std::move(rows));
+}
+
 } // namespace
 
 void RegisterBillingStatementProcedures() {
+    RegisterProcedure("Medic_GetPatientInfoForSOA", GetPatientInfoForSOA);
     RegisterProcedure("Medic_GetHMOAmount", GetHMOAmount);
     RegisterProcedure("Medic_GetDiscountAmount", GetDiscountAmount);
     RegisterProcedure("sp_VORA_LoadSOA", LoadSOA);

@@ -381,7 +381,8 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             rt::Value(claims::EClaimsDigits(rt::Trim(f("EmployerNum")))),
             claims.Fields("EmployerName"),
             rt::Value(YN(referred)),
-            optionalColumn("pReferredIHCPAccreCode"),
+            // The referring facility only for a referred patient, as the transfer's codes only for a transfer.
+            referred ? optionalColumn("pReferredIHCPAccreCode") : rt::Value(std::string()),
             rt::Value(Date(adm)),
             rt::Value(Time(adm)),
             rt::Value(Date(dcr)),

@@ -92,6 +92,15 @@ const char* const kGetORNumberCoalesce =
 const char* const kGetAdmDiagnosis =
     "SELECT AdmDiagnosis FROM patient_data.tbPatientHistory WHERE IDNum = ?1 LIMIT 1";
 
+// fn_ClaimDiagnoses(admission number): the claim's diagnoses as the entry saved them, joined by "; " in
+// their order (as Claim Form 2 joins them); empty text when the claim has none.
+const char* const kClaimDiagnoses =
+    "WITH RECURSIVE G AS (SELECT row_number() OVER (ORDER BY length(DiagID), DiagID) AS n, "
+    "CAST(Diagnosis AS TEXT) AS d FROM main.tbMedDiagnosis WHERE IDNum = ?1 AND coalesce(Diagnosis, '') <> ''), "
+    "R AS (SELECT n, d AS s FROM G WHERE n = 1 UNION ALL SELECT G.n, R.s || '; ' || G.d FROM R JOIN G ON "
+    "G.n = R.n + 1) "
+    "SELECT coalesce((SELECT s FROM R ORDER BY n DESC LIMIT 1), '')";
+
 } // namespace
 
 void RegisterScalarFunctions() {
@@ -106,6 +115,7 @@ void RegisterScalarFunctions() {
     RegisterSqlFunction("fn_GetEmployeeName", text, {text}, GetEmployeeName());
     RegisterSqlFunction("fn_GetORnumberCoalesce", text, {text}, kGetORNumberCoalesce);
     RegisterSqlFunction("funcGetAdmDiagnosis", text, {text}, kGetAdmDiagnosis);
+    RegisterSqlFunction("fn_ClaimDiagnoses", text, {text}, kClaimDiagnoses);
 }
 
 } // namespace db

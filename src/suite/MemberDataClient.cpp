@@ -19,8 +19,13 @@ void GlobalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The answer is a few short lines: one larger than this is no answer, and its reading stops there.
+constexpr std::size_t kLargestAnswer = 64 * 1024;
+
 size_t Collect(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto& answer = *static_cast<std::string*>(target);
+    if (answer.size() + size * count > kLargestAnswer) return 0; // ends the transfer (a write error)
+    answer.append(data, size * count);
     return size * count;
 }
 
@@ -120,6 +125,11 @@ std::string MemberDataClient::ClientTrackingNumber() {
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
 
+    if (rc == CURLE_WRITE_ERROR) {
+        lastError_ = "The member-data service at " + address_ + " sent an answer larger than " +
+                     std::to_string(kLargestAnswer / 1024) + " KB: it is no tracking number.";
+        return {};
+    }
     if (rc != CURLE_OK) {
         // The library's fixed text of the failure ("Couldn't connect to server", "Timeout was reached"):
         // the detailed one carries timings that say nothing to the clerk.

@@ -1,5 +1,6 @@
 #include "transmittal/EClaimsDocument.h"
 
+#include <initializer_list>
 #include <optional>
 
 #include "claims/EClaimsForms.h"
@@ -271,23 +272,46 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 w.Put(current->Child("SESSIONS"), "pSessionDate", date);
             }
         }
-        if (!f("MCPCheckUpDate1").empty()) {
+        // A package's dates go only where the claim has one of them. The doses of an animal bite fall within
+        // the stay; a pre-natal check-up comes before the discharge: a day outside is one nobody gave.
+        const auto anyOf = [&f](std::initializer_list<const char*> columns) {
+            for (const char* column : columns)
+                if (!f(column).empty()) return true;
+            return false;
+        };
+        const auto notAfterDischarge = [&](const std::string& field, const std::string& date) {
+            if (after(Moment{date, ""}, discharged))
+                check.Problem(field, date + " is after the discharge (" + discharged.Shown() + ")");
+        };
+        const auto withinStay = [&](const std::string& field, const std::string& date) {
+            if (after(Moment{admitted.date, ""}, Moment{date, ""}))
+                check.Problem(field, date + " is before the admission (" + admitted.Shown() + ")");
+            notAfterDischarge(field, date);
+        };
+        if (anyOf({"MCPCheckUpDate1", "MCPCheckUpDate2", "MCPCheckUpDate3", "MCPCheckUpDate4"})) {
             report::XmlElement e = special.Child("MCP");
-            for (const char* n : {"1", "2", "3", "4"})
-                w.Put(e, ("pCheckUpDate" + std::string(n)).c_str(), f(("MCPCheckUpDate" + std::string(n)).c_str()));
+            for (const char* n : {"1", "2", "3", "4"}) {
+                const std::string date = f(("MCPCheckUpDate" + std::string(n)).c_str());
+                w.Put(e, ("pCheckUpDate" + std::string(n)).c_str(), date);
+                notAfterDischarge("MCP pCheckUpDate" + std::string(n), date);
+            }
         }
         if (!f("TBType").empty() || !f("NTPCardNo").empty()) {
             report::XmlElement e = special.Child("TBDOTS");
             w.Put(e, "pTBType", f("TBType"));
             w.Put(e, "pNTPCardNo", f("NTPCardNo"));
         }
-        if (!f("ABPDay0ARV").empty()) {
+        if (anyOf({"ABPDay0ARV", "ABPDay3ARV", "ABPDay7ARV", "ABPRIG", "ABPOthers"})) {
             report::XmlElement e = special.Child("ABP");
-            w.Put(e, "pDay0ARV", f("ABPDay0ARV"));
-            w.Put(e, "pDay3ARV", f("ABPDay3ARV"));
-            w.Put(e, "pDay7ARV", f("ABPDay7ARV"));
-            w.Put(e, "pRIG", f("ABPRIG"));
-            w.Put(e, "pABPOthers", f("ABPOthers"));
+            const char* const doses[][2] = {{"pDay0ARV", "ABPDay0ARV"},
+                                            {"pDay3ARV", "ABPDay3ARV"},
+                                            {"pDay7ARV", "ABPDay7ARV"},
+                                            {"pRIG", "ABPRIG"},
+                                            {"pABPOthers", "ABPOthers"}};
+            for (const auto& dose : doses) {
+                w.Put(e, dose[0], f(dose[1]));
+                withinStay(std::string("ABP ") + dose[0], f(dose[1]));
+            }
             w.Put(e, "pABPSpecify", f("ABPSpecify"));
         }
         if (!f("NCPEssentialNewbornCare").empty()) {

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "EntryFixture.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
 #include "suite/MemberDataClient.h"
 #include "support/LocalHttpServer.h"
 
@@ -52,6 +55,7 @@ protected:
 };
 
 TEST_F(EntryOnline, TheTrackingNumberIsStoredWithoutDashesAndPrintForm2TakesTheButtonsPlace) {
+    // The member number as the claim stores it; the insurer is told of it and of the saved charges.
     struct Case {
         const char* member;
         const char* pin;
@@ -59,19 +63,20 @@ TEST_F(EntryOnline, TheTrackingNumberIsStoredWithoutDashesAndPrintForm2TakesTheB
     } cases[] = {{"01-234567890-1", "01-234567890-1", "012345678901"},
                  {"01/234567890/1", "012345678901", "012345678901"}};
     for (const Case& c : cases) {
-        Seed("UPDATE tbMedPatient SET TrackingNumber = 'OLD123' WHERE IDNum = '24000098'");
-        LocalHttpServer server(200, "TrackingNumber=2024-0042-77\n");
+        Seed("UPDATE tbMedPatient SET TrackingNumber = 'OLD123', MemberNumber = '" + std::string(c.member) +
+             "' WHERE IDNum = '24000098'");
+        LocalHttpServer server(200, "TrackingNumber=2024-0042-7700-0001\n");
         UseService(server.Address());
         frmEntryACR& w = OpenOn(kSavedClaim);
         ASSERT_TRUE(w.cmdChkMDR.Visible());
         ASSERT_FALSE(w.cmdPrintClaim.Visible());
-        w.txtMemNumber.Text(c.member);
-        w.geCharges.TextMatrix(6, 1, "15,250.50");
-        w.geCharges.TextMatrix(6, 2, "9,000.00");
+        ASSERT_EQ(w.txtMemNumber.Text(), c.member);
+        const std::string actual = rt::PlainNumber(rt::Money::FromDouble(*rt::ReadAmount(w.geCharges.TextMatrix(6, 1))));
+        const std::string claimed = rt::PlainNumber(rt::Money::FromDouble(*rt::ReadAmount(w.geCharges.TextMatrix(6, 2))));
         desk.ExpectMsgBox(kReplace, ui::vbYes, "MESSAGE");
         w.cmdChkMDR.Click();
 
-        EXPECT_EQ(StoredTracking(), "2024004277") << c.member;
+        EXPECT_EQ(StoredTracking(), "2024004277000001") << c.member;
         EXPECT_FALSE(w.cmdChkMDR.Visible());
         EXPECT_TRUE(w.cmdPrintClaim.Visible());
         EXPECT_FALSE(w.fraWait.Visible());
@@ -81,9 +86,74 @@ TEST_F(EntryOnline, TheTrackingNumberIsStoredWithoutDashesAndPrintForm2TakesTheB
         const std::string body = server.Bodies()[0];
         for (const std::string& field :
              {std::string("MemberPIN=") + c.pin, std::string("MemberPINDigits=") + c.digits,
-              std::string("TotalActualCharges=15250.5"), std::string("TotalClaimAmount=9000"),
+              "TotalActualCharges=" + actual, "TotalClaimAmount=" + claimed,
               std::string("ClaimKind=1"), std::string("HCICode=H92006789"), std::string("User=CLERK")})
             EXPECT_NE(body.find(field + "&"), std::string::npos) << field << " in " << body;
+        w.CloseWithoutAsking = true;
+        w.cmdCancel_Click();
+    }
+}
+
+// The check tells the insurer of the claim as it is saved: a member number or charges typed and not saved
+// are refused before anything is sent, and the saved claim keeps its tracking number and member.
+TEST_F(EntryOnline, ValuesNotSavedAreRefusedBeforeAnythingIsSent) {
+    LocalHttpServer server(200, "TrackingNumber=2024-0042-7700-0001\n");
+    struct Case {
+        const char* name;
+        std::function<void(frmEntryACR&)> type;
+        std::function<std::string(frmEntryACR&)> differs;
+    } cases[] = {
+        {"member", [](frmEntryACR& w) { w.txtMemNumber.Text("01-234567890-1"); },
+         [](frmEntryACR&) { return std::string("Philhealth #"); }},
+        {"charges", [](frmEntryACR& w) { w.geCharges.TextMatrix(1, 1, "9,999.00"); },
+         [](frmEntryACR& w) {
+             return rt::Trim(w.geCharges.TextMatrix(0, 1)) + " of " + rt::Trim(w.geCharges.TextMatrix(1, 0));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseService(server.Address());
+        frmEntryACR& w = OpenOn(kSavedClaim);
+        c.type(w);
+        desk.ExpectMsgBox("Please save the claim first: " + c.differs(w) +
+                              " is not as saved, and the insurer must be told of the claim as it is saved.",
+                          ui::vbOK, "MESSAGE");
+        w.cmdChkMDR.Click();
+        ExpectUnchanged(w);
+        EXPECT_EQ(Scalar("SELECT MemberNumber FROM tbMedPatient WHERE IDNum = '24000098'"), "19-000765432-1");
+        w.CloseWithoutAsking = true;
+        w.cmdCancel_Click();
+    }
+    server.Stop();
+    EXPECT_TRUE(server.Bodies().empty());
+}
+
+// Only the insurer's number is a tracking number: any other answer is a failed check, told, and nothing is
+// stored (the claim form's barcode and the eClaims file would carry it otherwise).
+TEST_F(EntryOnline, AnAnswerThatIsNotATrackingNumberStoresNothing) {
+    const std::string notANumber =
+        "The member-data service's answer is not a tracking number (16 digits, as 2024-0042-7700-0001).";
+    struct Case {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"one digit", "TrackingNumber=7\n"},
+        {"sixty digits", "TrackingNumber=" + std::string(60, '4') + "\n"},
+        {"five thousand digits", "TrackingNumber=" + std::string(5000, '4') + "\n"},
+        {"blanks inside", "TrackingNumber=2024 0042 7700 0001\n"},
+        {"a letter", "TrackingNumber=2024-0042-77O0-0001\n"},
+        {"a byte that is no text", "TrackingNumber=2024-0042-7700-000\x01\n"},
+        {"fifteen digits", "TrackingNumber=2024-0042-7700-001\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer server(200, c.body);
+        UseService(server.Address());
+        frmEntryACR& w = OpenOn(kSavedClaim);
+        desk.ExpectMsgBox(kReplace, ui::vbYes, "MESSAGE");
+        desk.ExpectMsgBox(kNoNumber + notANumber, ui::vbOK, "MESSAGE");
+        w.cmdChkMDR.Click();
+        ExpectUnchanged(w);
         w.CloseWithoutAsking = true;
         w.cmdCancel_Click();
     }
@@ -168,7 +238,7 @@ TEST_F(EntryOnline, RefusalsBeforeAnythingIsSent) {
 }
 
 TEST_F(EntryOnline, AStoredTrackingNumberIsReplacedOnlyWhenTheClerkSaysSo) {
-    LocalHttpServer server(200, "TrackingNumber=555\n");
+    LocalHttpServer server(200, "TrackingNumber=5555-5555-5555-5555\n");
     struct Case {
         const char* name;
         const char* seed;     // the claim's row before the check
@@ -184,8 +254,8 @@ TEST_F(EntryOnline, AStoredTrackingNumberIsReplacedOnlyWhenTheClerkSaysSo) {
         {"tagged without a number", "TagTransmittal = 1",
          "This claim is on transmittal (no number) with the tracking number OLD123: the tracking number is kept.",
          ui::vbOK, "OLD123", 0},
-        {"the clerk replaces it", "", kReplace, ui::vbYes, "555", 1},
-        {"none stored yet", "TrackingNumber = NULL", nullptr, 0, "555", 2},
+        {"the clerk replaces it", "", kReplace, ui::vbYes, "5555555555555555", 1},
+        {"none stored yet", "TrackingNumber = NULL", nullptr, 0, "5555555555555555", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "print/RenderFixture.h"
 #include "support/ReportText.h"
 
@@ -290,6 +292,28 @@ TEST_F(Catalogue37To70Values, TotalsCountsAndGroupsFollowTheDemoRows) {
     t = Text(55, 0, ForClaim("23004410"));
     EXPECT_TRUE(Has(t, "TOTAL (1 payment(s))")) << t;
     EXPECT_TRUE(Has(t, "12,500.00")) << t;
+    // Claim, paid and balance of each claim by the claims' money rule: a claim paid with tax withheld and its
+    // doctor paid (24000701, 7,700.00 in all), one paid by its net amount alone, and one without a payment,
+    // which still prints its patient and claim.
+    struct PaidCase {
+        const char* id;
+        const char* patient;
+        int payments;
+    } paidCases[] = {{"24000701", "VILLAREAL", 1}, {"23004410", "PASCUAL", 1}, {"24000098", "PEÑARANDA", 0}};
+    for (const PaidCase& c : paidCases) {
+        SCOPED_TRACE(c.id);
+        auto rule = [&](const char* function) {
+            const std::string v = Scalar(std::string("select ") + function + "('" + c.id + "')");
+            return rt::Format(rt::CDbl(v.empty() ? "0" : v), "###,###,##0.00");
+        };
+        t = Text(55, 0, ForClaim(c.id));
+        EXPECT_TRUE(Has(t, c.patient)) << t;
+        EXPECT_TRUE(Has(t, "TOTAL (" + std::to_string(c.payments) + " payment(s))")) << t;
+        EXPECT_TRUE(Has(t, "Claim: " + rule("fn_ClaimAmount") + "   Paid: " + rule("fn_ClaimPaid") +
+                               "   Balance: " + rule("fn_ClaimBalance")))
+            << t;
+    }
+    EXPECT_EQ(Scalar("select fn_ClaimPaid('24000701')").substr(0, 4), "7700");
     // Every doctor's sessions of P24000576 ("0" and empty text), or one doctor's.
     for (const std::string doctor : {"0", "", "D004"}) {
         t = Text(48, 0, [&](print::frmView& v) {
@@ -307,6 +331,32 @@ TEST_F(Catalogue37To70Values, TotalsCountsAndGroupsFollowTheDemoRows) {
     }
     t = Text(49, 1, [](print::frmView& v) { Period(v); v.Title = "2"; });
     EXPECT_TRUE(Has(t, "24000530B") && !Has(t, "24000061")) << "out-patients only";
+}
+
+// Claim Form 3 in each of its layouts prints the claim as the entry saved it: the admission time corrected on
+// the claim (the hospital's admission record still says 09:20 AM) and the claim's diagnoses, as Claim Form 2
+// prints them.
+TEST_F(Catalogue37To70Values, ClaimFormThreeReadsTheClaim) {
+    Seed("UPDATE tbMedPatient SET AdmDate = '2024-03-01 07:45:00', AdmDiagnosis = 'EPIGASTRIC PAIN, CORRECTED' "
+         "WHERE IDNum = '24000150';"
+         "DELETE FROM tbMedDiagnosis WHERE IDNum = '24000150';"
+         "INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+         "('24000150', '1', 'ACUTE CALCULOUS CHOLECYSTITIS', 'K80.0'), ('24000150', '2', 'HYPERTENSION', 'I10')");
+    struct Layout {
+        int type;
+        bool admitting, final;
+    } layouts[] = {{1, true, true}, {2, false, false}, {3, false, true},
+                   {4, true, true}, {6, true, true},   {7, false, true}};
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE("layout " + std::to_string(l.type));
+        const std::string t = Text(64, l.type, ForClaim("24000150"));
+        EXPECT_TRUE(Has(t, "03/01/2024 07:45 AM")) << t;
+        EXPECT_FALSE(Has(t, "09:20 AM")) << t;
+        if (l.admitting) EXPECT_TRUE(Has(t, "EPIGASTRIC PAIN, CORRECTED")) << t;
+        if (l.final) EXPECT_TRUE(Has(t, "ACUTE CALCULOUS CHOLECYSTITIS; HYPERTENSION")) << t;
+    }
+    const std::string t = Text(38, 0, ForClaim("24000150"));
+    EXPECT_TRUE(Has(t, "03/01/2024 07:45 AM") && Has(t, "ACUTE CALCULOUS CHOLECYSTITIS; HYPERTENSION")) << t;
 }
 
 TEST_F(Catalogue37To70Values, TheDaysDischargesAreKeptPerDay) {

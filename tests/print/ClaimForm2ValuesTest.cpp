@@ -302,7 +302,8 @@ TEST_F(Form2ValuesTest, BeforeTheFormsDate) {
         EXPECT_EQ(v.OptionsFormula, "") << c.client;
         for (int p : {95, 96, 97, 98})
             EXPECT_TRUE(v.Has(p)) << c.client << " " << p;
-        EXPECT_EQ(v.Text(97), "M") << c.client; // the user's initials
+        // The room box ("Room:" on every layout) never shows the clerk's initials.
+        EXPECT_EQ(v.Text(97), "") << c.client;
         for (int p : {108, 111, 115, 119, 121})
             EXPECT_FALSE(v.Has(p)) << c.client << " " << p;
         EXPECT_EQ(v.Has(92), c.has92) << c.client;

@@ -187,6 +187,55 @@ TEST_F(ClaimForm3Test, TheStatementOfAccountPrintsTheConfirmedFootNote) {
     EXPECT_EQ(StoredFooter("24000061"), "PLEASE SETTLE YOUR ACCOUNT AT THE CASHIER.");
 }
 
+// The patient ledger of the demo claim 24000150 (CASTRO, admitted 03/01/2024 09:20 AM to room 310-A,
+// discharged 03/05/2024 11:00 AM, four days of room at 4,000.00): the account, patient and stay come from
+// the patient-information routine, and the account's hospital bill and medical fees are its sub-reports.
+TEST_F(ClaimForm3Test, TheLedgerCarriesThePatientAndTheAccountsBillAndFees) {
+    const char* const files[] = {"SOACompleteMedicare.rpt", "SOACompleteSummarized.rpt",
+                                 "SOA_CompleteDepartmental.rpt"};
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE(type);
+        ui::Forms::Reset();
+        desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) { w.cmdOK.Click(); });
+        auto& v = Window();
+        v.WhatReport = 21;
+        v.ReportType = static_cast<int16_t>(type);
+        v.IdNum = "24000150";
+        v.UserID = "CLERK";
+        std::string text;
+        Open([&](print::frmView& f) {
+            EXPECT_EQ(f.Caption(), "Statement of Account Patients Ledger");
+            EXPECT_EQ(f.Report->Name(), files[type == 0 ? 0 : type]);
+            const std::pair<const char*, const char*> expected[] = {
+                {"@IDNUM", "24000150"},  {"@ACCOUNTNUM", "000135"},        {"ACCOUNTNUM", "000135"},
+                {"HOSPNUM", "000135"},   {"PXNAME", "CASTRO, ELENA BAUTISTA"}, {"ADMDATE", "03/01/2024"},
+                {"ADMTIME", "09:20 AM"}, {"DCRDATE", "03/05/2024"},        {"DCRTIME", "11:00 AM"},
+                {"ROOM", "310-A"},       {"RATE", "1,000.00"},             {"COMPANY", ""}};
+            for (const auto& [name, value] : expected)
+                EXPECT_EQ(Param(*f.Report, name), value) << name;
+            EXPECT_NE(Param(*f.Report, "ADDRESS"), "<none>");
+            EXPECT_NE(Param(*f.Report, "BILLNGDATE"), "");
+            ASSERT_TRUE(f.SubReport && f.subReport2);
+            EXPECT_EQ(Param(*f.SubReport, "@ACCOUNTNUM"), "000135");
+            EXPECT_EQ(Param(*f.subReport2, "@IDNUM"), "24000150");
+            text = PdfText(*f.Report, "SOA-" + std::to_string(type));
+        });
+        for (const char* shown : {"CASTRO, ELENA BAUTISTA", "310-A", "HOSPITAL BILL", "TOTAL HOSPITAL BILL",
+                                  "4,000.00", "MEDICAL FEES", "18,000.00", "TOTAL MEDICAL FEES"})
+            EXPECT_TRUE(Has(text, shown)) << shown << " in " << text;
+    }
+}
+
+// An admission the hospital does not know has no ledger: the viewer says so and shows nothing.
+TEST_F(ClaimForm3Test, NoPatientRecordNoLedger) {
+    desk.OnModal<print::frmMedSOAFooter>("frmMedSOAFooter", [&](print::frmMedSOAFooter& w) { w.cmdOK.Click(); });
+    auto& v = Window();
+    v.WhatReport = 21;
+    v.ReportType = 0;
+    v.IdNum = "99999999";
+    OpenFails("There is no patient record of admission 99999999");
+}
+
 // The main window's two Claim Form 3 commands, on the claim selected on the list in view.
 class ClaimForm3Commands : public shelltest::MainWindowFixture {
 protected:

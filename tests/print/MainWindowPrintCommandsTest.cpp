@@ -280,6 +280,24 @@ TEST_P(MainWindowPrintsRoad, ClaimFormsOfTheSelectedClaimAndNoneWithoutOne) {
     }
 }
 
+// Claim Form 1 "Complete" of a confined patient who has no claim yet: the member and employer the Claim Form
+// 1 entry stored and the admission's patient; once a claim names another member, the claim's.
+TEST_P(MainWindowPrintsRoad, ClaimFormOneCompletePrintsWhatTheFormOneEntryStored) {
+    auto& f = Main();
+    Seed("DELETE FROM tbMedPatient WHERE IDNum = '24000150';"
+         "DELETE FROM tbMedRelationship WHERE IDNum = '24000150';"
+         "DELETE FROM tbMedForm1 WHERE Idnum = '24000150';"
+         "INSERT INTO tbMedForm1 (Idnum, MemberNumber, MemberType, Form1User, employernum) "
+         "VALUES ('24000150', '19-000123456-7', '1', 'CLERK', '')");
+    ExpectViewers(1);
+    SelectInPatient(f, "24000150", "CASTRO, ELENA");
+    f.mnu_CF1_Complete.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(texts.size(), 1u);
+    for (const char* shown : {"19-000123456-7", "O'BRIEN, JOHN PAUL REYES", "12 MABINI ST.", "CASTRO", "20-123456789-0"})
+        EXPECT_TRUE(Has(texts[0], shown)) << shown << " in " << texts[0];
+}
+
 // "Part 4 and 5" of the selected claim with its own insurer's totals, as numbers the report reads whole.
 TEST_P(MainWindowPrintsRoad, PartFourAndFiveCarriesTheSelectedClaimsTotals) {
     auto& f = Main();

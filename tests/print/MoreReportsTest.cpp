@@ -641,3 +641,69 @@ TEST_F(MoreReportsRender, ClaimForm4PagesCarryThePatientTheWardAndTheMedicines) 
 
 } // namespace
 } // namespace printtest
+
+namespace printtest {
+namespace {
+
+// Claim Form 4's first page prints every value the Claim Form 4 entry saved whole, at its full length (250
+// characters of chief complaint, 2,000 of each history box): a growing box pushes what follows it down, and
+// what no longer fits the sheet goes on to the next.
+TEST_F(MoreReports, ClaimFormFourPageOnePrintsEveryValueWholeAndGoesOnToAnotherSheet) {
+    auto words = [](const std::string& stem, std::size_t length) {
+        std::string s;
+        for (int k = 1; s.size() < length; ++k)
+            s += (s.empty() ? "" : " ") + stem + std::to_string(k);
+        return s.substr(0, length);
+    };
+    const std::string chief = words("COMPLAINT", 250), signs = words("SIGN", 2000), exam = words("EXAM", 2000),
+                      illness = words("ILLNESS", 2000), past = words("PAST", 2000);
+    for (const std::string* v : {&chief, &signs, &exam, &illness, &past})
+        ASSERT_NE(v->back(), ' ');
+    Seed("DELETE FROM patient_data.tbPatientCF4 WHERE IDNum = '24000098';"
+         "INSERT INTO patient_data.tbPatientCF4 (IDNum, ChiefComplaint, PresentIllness, PastHistory, "
+         "SignsSymptoms, PhysicalExam) VALUES ('24000098', '" + chief + "', '" + illness + "', '" + past + "', '" +
+         signs + "', '" + exam + "')");
+    auto& v = Window();
+    v.WhatReport = 90;
+    v.ReportType = 1;
+    Claim(v);
+    Open([&](print::frmView& f) {
+        const report::Document& doc = f.Report->Render();
+        EXPECT_GE(doc.pages.size(), 2u);
+        // The texts in the order they are printed, sheet by sheet and top to bottom, one line each.
+        struct Line {
+            std::size_t page;
+            double top, bottom;
+            std::string text;
+        };
+        std::vector<Line> lines;
+        for (std::size_t p = 0; p < doc.pages.size(); ++p)
+            for (const auto& item : doc.pages[p].items)
+                if (const auto* t = std::get_if<report::TextItem>(&item))
+                    lines.push_back({p, t->box.y, t->box.y + t->box.h, t->text});
+        std::string all;
+        for (const Line& l : lines)
+            all += l.text + " ";
+        for (const std::string* value : {&chief, &illness, &past, &signs, &exam})
+            EXPECT_NE(all.find(*value), std::string::npos) << value->substr(0, 20) << " is not printed whole";
+        // Nothing is printed below the sheet's bottom margin, and item 5 stands below the last sign.
+        for (const Line& l : lines)
+            EXPECT_LE(l.bottom, doc.height - 28.8 + 0.5) << l.text;
+        auto at = [&](const std::string& text) {
+            for (const Line& l : lines)
+                if (l.text.find(text) != std::string::npos) return l;
+            ADD_FAILURE() << text << " is not printed";
+            return Line{};
+        };
+        const Line lastSign = at(words("SIGN", 2000).substr(words("SIGN", 2000).rfind(' ') + 1));
+        const Line referred = at("5. Referred from another HCI:");
+        EXPECT_TRUE(referred.page > lastSign.page ||
+                    (referred.page == lastSign.page && referred.top >= lastSign.bottom - 0.5))
+            << "item 5 overlaps the signs and symptoms";
+        const Line neuro = at("Neuro-examination:");
+        EXPECT_GE(neuro.page, 1u) << "the rest of the page goes on to the next sheet";
+    });
+}
+
+} // namespace
+} // namespace printtest

@@ -70,6 +70,10 @@ TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
             "('24000123', 1, 'OR-1')");
         e->Exec(
             "INSERT INTO main.tbMedSOADiscount (IDNum, LineType, Amount) VALUES ('24000123', '1', 100.5)");
+        // Ten diagnoses and one without a text: joined in their order, the tenth last, the empty one left out.
+        for (int k = 1; k <= 11; ++k)
+            e->Exec("INSERT INTO main.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('24000123', ?1, ?2)",
+                    {Value(std::to_string(k)), Value(k == 2 ? std::string() : "DX" + std::to_string(k))});
     }
     struct Case {
         const char* sql;
@@ -91,6 +95,9 @@ TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
         {"SELECT fn_GetEmployeeName(?1)", {Value("NONE")}, Value()},
         {"SELECT fn_GetORnumberCoalesce(?1)", {Value("24000123")}, Value("OR-1, OR-2")},
         {"SELECT funcGetAdmDiagnosis(?1)", {Value("24000123")}, Value()},
+        {"SELECT fn_ClaimDiagnoses(?1)", {Value("24000123")},
+         Value("DX1; DX3; DX4; DX5; DX6; DX7; DX8; DX9; DX10; DX11")},
+        {"SELECT fn_ClaimDiagnoses(?1)", {Value("NONE")}, Value("")},
     };
     for (const auto& k : cases)
         for (auto* e : {embedded.get(), server.get()}) {

@@ -67,6 +67,21 @@ TEST(MemberDataClient, AnAnswerWithoutANumberGivesNoneAndSaysWhy) {
     }
 }
 
+// An answer far larger than the few lines the service writes is read no further and gives no number, even
+// when a number stands at its start.
+TEST(MemberDataClient, AnAnswerAboveTheBoundGivesNoNumber) {
+    LocalHttpServer huge(200, "TrackingNumber=2024004277000001\n" + std::string(1024 * 1024, '7'));
+    MemberDataClient client(huge.Address());
+    Describe(client);
+    EXPECT_EQ(client.ClientTrackingNumber(), "");
+    EXPECT_NE(client.LastError().find("larger than 64 KB"), std::string::npos) << client.LastError();
+
+    LocalHttpServer small(200, "TrackingNumber=2024004277000001\n" + std::string(1000, ' '));
+    MemberDataClient fine(small.Address());
+    Describe(fine);
+    EXPECT_EQ(fine.ClientTrackingNumber(), "2024004277000001");
+}
+
 TEST(MemberDataClient, AServiceThatIsDownOrHangsGivesNoNumber) {
     std::string down;
     {

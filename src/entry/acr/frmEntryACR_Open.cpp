@@ -406,6 +406,15 @@ void frmEntryACR::LoadConfinementInfo() {
     // A claim with no record yet shows none of the previous claim's.
     txtReferralIHCPAccreCode.Text("");
     txtZBPPreAuthDate.Text("");
+    // The package dates stand empty until the clerk gives one: a day nobody typed is no dose, check-up or
+    // expiry, and the save stores none for it.
+    for (int i = 0; i < 5; ++i)
+        dpABPackage(i).Clear();
+    for (int i = 0; i < 4; ++i)
+        dpMCPPackage(i).Clear();
+    dpLMP.Clear();
+    for (int i = 0; i < 2; ++i)
+        dtpCataractExpiryDate(i).Clear();
     if (!rs.IsEOF()) {
         auto text = [&](const char* column) { return rs.Fields(column).Text(); };
         auto flag = [&](const char* column) {
@@ -418,8 +427,15 @@ void frmEntryACR::LoadConfinementInfo() {
             }
         };
         auto tick = [](ui::CheckBox& box, bool on) { box.Value(on ? ui::vbChecked : ui::vbUnchecked); };
+        // A package date only where the record holds one (the empty date is none).
         auto date = [&](ui::DatePicker& picker, const char* column) {
-            if (rs.HasField(column)) SetDate(picker, rs.Fields(column));
+            if (!rs.HasField(column) || rs.Fields(column).IsNull()) return;
+            try {
+                if (rs.Fields(column).ToDate().IsEmptyDate()) return;
+            } catch (const std::exception&) {
+                return;
+            }
+            SetDate(picker, rs.Fields(column));
         };
 
         // 1.-3. Referral, disposition, accommodation.

@@ -268,7 +268,10 @@ template <class Window> void SaveConfinementInfo(Window& w) {
         if (!args.empty()) args += ", ";
         args += db::Quote(value);
     };
-    auto date = [](const ui::DatePicker& picker) { return rt::UsDate(picker.Value()); };
+    // A picker left empty stores no date.
+    auto date = [](const ui::DatePicker& picker) {
+        return picker.IsBlank() ? std::string() : rt::UsDate(picker.Value());
+    };
 
     // The record is keyed as every reader looks it up: the admission number without surrounding blanks.
     const std::string admission = rt::Trim(w.txtPatInfo(0).Text());

@@ -14,6 +14,7 @@
 #include "app/Components.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
+#include "claims/EClaimsForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -62,7 +63,14 @@ template <class Window> bool ShowsSavedClaim(Window& w) {
                                  db::Quote(idNum));
     if (claim.IsEOF()) return true;
     std::string differs;
-    if (rt::Trim(claim.Fields("MemberNumber").Text()) != rt::Trim(w.txtMemNumber.Text())) differs = "Philhealth #";
+    // The number as the insurer reads it: dashes, slashes and blanks are how it is written, not what it is.
+    auto digits = [](const std::string& number) {
+        std::string out;
+        for (char ch : number)
+            if (ch != '-' && ch != '/' && ch != ' ') out += ch;
+        return out;
+    };
+    if (digits(claim.Fields("MemberNumber").Text()) != digits(w.txtMemNumber.Text())) differs = "Philhealth #";
 
     db::Recordset charges = c.Open("select * from Medicare..tbMedClaim where IDNum = " + db::Quote(idNum));
     static const char* const kCategories[] = {"RoomBoard", "Drug", "Others", "OR", "Outside"};
@@ -167,6 +175,12 @@ template <class Window> bool CheckMemberOnline(Window& w) {
         tracking = rt::Trim(tracking);
         if (tracking.empty()) {
             failure = client.LastError();
+        } else if (!claims::IsEClaimsTrackingDigits(tracking)) {
+            // Only the insurer's number is kept: anything else would go on the claim form's barcode and
+            // into the eClaims file as if the insurer had given it.
+            failure = "The member-data service's answer is not a tracking number (16 digits, as "
+                      "2024-0042-7700-0001).";
+            tracking.clear();
         } else {
             try {
                 app::Connection().Execute("update Medicare.dbo.tbMedPatient set TrackingNumber = " +

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <utility>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -37,6 +39,40 @@ void Shift(PageItem& item, double dx, double dy) {
             }
         },
         item);
+}
+
+// The top and bottom of an item on its band.
+std::pair<double, double> Extent(const PageItem& item) {
+    return std::visit(
+        [](const auto& it) -> std::pair<double, double> {
+            using T = std::decay_t<decltype(it)>;
+            if constexpr (std::is_same_v<T, LineItem>)
+                return {std::min(it.y1, it.y2), std::max(it.y1, it.y2)};
+            else
+                return {it.box.y, it.box.y + it.box.h};
+        },
+        item);
+}
+
+// Where a band taller than `room` can be cut so that its first part fits: the lowest line at or above `room`
+// that no item crosses (an item's top). 0 when there is none.
+double CutLine(const std::vector<PageItem>& items, double room) {
+    constexpr double eps = 0.01;
+    double best = 0;
+    for (const auto& candidate : items) {
+        const double y = Extent(candidate).first;
+        if (y <= best + eps || y > room + eps) continue;
+        bool crossed = false;
+        for (const auto& other : items) {
+            const auto [top, bottom] = Extent(other);
+            if (top < y - eps && bottom > y + eps) {
+                crossed = true;
+                break;
+            }
+        }
+        if (!crossed) best = y;
+    }
+    return best;
 }
 
 std::string Display(const rt::Value& v, const std::string& format) {
@@ -557,8 +593,36 @@ void Renderer::Place(const Band& b) {
         FinishPage();
         StartPage();
     }
-    PutItems(b, y_, static_cast<int>(doc_.pages.size()));
-    y_ += b.height;
+    // A band taller than a whole page (a section whose texts grew) goes on over the next pages, cut between
+    // its items; a band that no line can cut goes as it is.
+    Band rest = b;
+    while (y_ + rest.height > bottom + 0.01) {
+        const double cut = CutLine(rest.items, bottom - y_);
+        if (cut <= 0) break;
+        Band head = rest;
+        head.items.clear();
+        head.height = cut;
+        Band tail = rest;
+        tail.items.clear();
+        tail.row = {};
+        tail.height = rest.height - cut;
+        for (auto& item : rest.items) {
+            if (Extent(item).first < cut - 0.01) {
+                head.items.push_back(std::move(item));
+            } else {
+                Shift(item, 0, -cut);
+                tail.items.push_back(std::move(item));
+            }
+        }
+        PutItems(head, y_, static_cast<int>(doc_.pages.size()));
+        pageHasBody_ = true;
+        if (b.kind != SectionKind::ReportHeader) pageHasRows_ = true;
+        FinishPage();
+        StartPage();
+        rest = std::move(tail);
+    }
+    PutItems(rest, y_, static_cast<int>(doc_.pages.size()));
+    y_ += rest.height;
     pageHasBody_ = true;
     if (b.kind != SectionKind::ReportHeader) pageHasRows_ = true;
     if (b.newPageAfter) breakPending_ = true;

@@ -202,6 +202,50 @@ section detail height=40
     EXPECT_NEAR(rule->y1, 36 + 30 + extra, 0.01);
 }
 
+// A section that grows taller than a sheet goes on over the next sheets, cut between lines: every line is
+// printed once, inside the margins, in order; what followed the grown text follows it on the last sheet; a
+// band that no line can cut (one box around it all) is printed as it is.
+TEST_F(Rendering, ASectionTallerThanASheetGoesOnToTheNext) {
+    auto r = Open(R"(page size=letter margin=0.5in
+parameter NOTE text
+section detail height=60
+  text "heading" x=0 y=0 w=100
+  text "{?NOTE}" x=0 y=14 w=100 h=10 grow
+  text "below" x=0 y=30 w=100
+)");
+    std::string note;
+    for (int k = 1; k <= 400; ++k)
+        note += (k > 1 ? " WORD" : "WORD") + std::to_string(k);
+    r->ParameterFields().Item(1).AddCurrentValue(rt::Value(note));
+    const auto& doc = r->Render();
+    ASSERT_GE(doc.pages.size(), 3u);
+    std::string all;
+    std::size_t belowPage = 0, lastWordPage = 0;
+    double belowY = 0, lastWordBottom = 0;
+    for (std::size_t p = 0; p < doc.pages.size(); ++p)
+        for (auto& item : doc.pages[p].items) {
+            const auto* t = std::get_if<report::TextItem>(&item);
+            ASSERT_NE(t, nullptr);
+            EXPECT_GE(t->box.y, 36 - 0.01);
+            EXPECT_LE(t->box.y + t->box.h, 792 - 36 + 0.01) << t->text;
+            all += t->text + " ";
+            if (t->text == "below") belowPage = p, belowY = t->box.y;
+            if (t->text.find("WORD400") != std::string::npos) lastWordPage = p, lastWordBottom = t->box.y + t->box.h;
+        }
+    EXPECT_EQ(all, "heading " + note + " below ");
+    EXPECT_EQ(belowPage, lastWordPage);
+    EXPECT_GE(belowY, lastWordBottom - 0.01);
+
+    auto boxed = Open(R"(page size=letter margin=0.5in
+parameter NOTE text
+section detail height=60
+  box x=0 y=0 w=100 h=50
+  text "{?NOTE}" x=2 y=2 w=96 h=10 grow
+)");
+    boxed->ParameterFields().Item(1).AddCurrentValue(rt::Value(note));
+    EXPECT_EQ(boxed->Render().pages.size(), 1u) << "an uncut band stays on its sheet";
+}
+
 TEST_F(Rendering, SubReportsPrintTheirRowsForEachLinkedRow) {
     auto r = Open(R"(parameter @IDNUM text
 parameter @STRUSERID text
