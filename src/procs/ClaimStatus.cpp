@@ -152,21 +152,23 @@ Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
     const std::string position = a.empty() ? std::string() : Trimmed(a, 0);
     const int n = position.empty() ? 0 : static_cast<int>(rt::Val(position));
     const SqlDialect& d = e.dialect();
+    // Read by a range of discharge days that the discharge date's index serves: a day count computed for
+    // every claim read them all, at every sign-in.
+    const std::string days = d.WholeDays("C.DcrDate", d.LocalToday());
     return e.Query(
         "SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
         "coalesce(C.MiddleName, '') AS \"Patient Name\", coalesce(C.MemberNumber, '') AS \"Member #\", " +
             d.DateText("C.AdmDate") + " || ' - ' || " + d.DateText("C.DcrDate") + " AS \"Confinement Date\", " +
-            d.Fixed2(std::string("coalesce(") + kHospitalClaimSql + ", 0)") +
-            " AS Claims, X.Days, ?2 - X.Days AS DaysLeft "
-            "FROM main.tbMedPatient C JOIN (SELECT IDNum, " + d.WholeDays("DcrDate", d.LocalToday()) +
-            " AS Days FROM main.tbMedPatient) X ON X.IDNum = C.IDNum "
-            "WHERE C.DcrDate IS NOT NULL AND C.DcrDate >= '1901-01-01' "
+            d.Fixed2(std::string("coalesce(") + kHospitalClaimSql + ", 0)") + " AS Claims, " + days +
+            " AS Days, ?2 - " + days + " AS DaysLeft "
+            "FROM main.tbMedPatient C "
+            "WHERE C.DcrDate >= " + d.DaysBeforeToday(kFilingDays) + " AND C.DcrDate < " +
+            d.DaysBeforeToday(kNearlyElapsedFrom - 1) + " "
             "AND (C.TransDate IS NULL OR C.TransDate < '1901-01-01') AND coalesce(C.PaymentDenied, 0) = 0 "
-            "AND X.Days BETWEEN ?3 AND ?2 "
             "AND (?1 = 0 OR C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
             "T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET ?1 - 1)) "
-            "ORDER BY X.Days DESC, C.IDNum",
-        {n, kFilingDays, kNearlyElapsedFrom});
+            "ORDER BY 6 DESC, C.IDNum",
+        {n, kFilingDays});
 }
 
 // ---- Underpayment letter and claim status ----

@@ -9,6 +9,7 @@
 #include "bench/Generator.h"
 #include "bench/ProgramRun.h"
 #include "platform/db/Engine.h"
+#include "support/PgCluster.h"
 
 namespace {
 
@@ -53,8 +54,10 @@ TEST(BenchBackends, TheServerHoldsTheDataSetOfTheFolder) {
     try {
         server = bench::GeneratedStore(kAdmissions, Backend::Server);
     } catch (const std::runtime_error& e) {
-        if (std::string(e.what()).rfind("the benchmarks' database server could not start", 0) == 0)
+        if (std::string(e.what()).rfind("the benchmarks' database server could not start", 0) == 0) {
+            if (testsupport::PgCluster::MustStart()) FAIL() << e.what() << " (CI is set: the server cases must run)";
             GTEST_SKIP() << e.what();
+        }
         throw;
     }
     const bench::Store embedded = bench::GeneratedStore(kAdmissions, Backend::Embedded);

@@ -198,6 +198,39 @@ const std::map<std::string, std::string>& NotYetOnServer() {
     return list;
 }
 
+// The claims whose filing period is nearly over: discharged 45 to 60 calendar days ago, whatever the hour,
+// neither transmitted nor denied, the latest days first; the same on both engines, read by a range of
+// discharge dates rather than a day count of every claim.
+TEST_F(RoutinesOnServer, TheNearlyElapsedClaimsAreThoseDischargedFortyFiveToSixtyDaysAgo) {
+    struct Row {
+        const char* id;
+        int daysAgo, hour, minute;
+        bool sent, denied;
+    };
+    const Row rows[] = {
+        {"E44", 44, 0, 0, false, false},    {"E45", 45, 0, 0, false, false},   {"E45L", 45, 23, 59, false, false},
+        {"E60", 60, 0, 0, false, false},    {"E60L", 60, 23, 59, false, false}, {"E61L", 61, 23, 59, false, false},
+        {"E50SENT", 50, 9, 0, true, false}, {"E50DENIED", 50, 9, 0, false, true}, {"E52", 52, 12, 30, false, false},
+    };
+    const auto now = rt::DateTime::Now();
+    const auto today = rt::DateTime::FromParts(now.Year(), now.Month(), now.Day());
+    for (auto* e : {embedded.get(), server.get()}) {
+        for (const auto& r : rows) {
+            const auto day = today.AddDays(-r.daysAgo);
+            const auto discharged = rt::DateTime::FromParts(day.Year(), day.Month(), day.Day(), r.hour, r.minute);
+            e->Exec("INSERT INTO main.tbMedPatient (IDNum, AdmDate, DcrDate, TransDate, PaymentDenied) VALUES "
+                    "(?1, ?2, ?3, ?4, ?5)",
+                    {Value(r.id), Value(day.AddDays(-3)), Value(discharged),
+                     r.sent ? Value(day.AddDays(2)) : Value(), Value(std::int64_t{r.denied ? 1 : 0})});
+        }
+        std::vector<std::string> listed;
+        for (auto rs = e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims"); !rs.IsEOF(); rs.MoveNext())
+            listed.push_back(rs.Fields(0).Text() + ":" + rs.Fields("Days").Text() + ":" + rs.Fields("DaysLeft").Text());
+        EXPECT_EQ(listed, (std::vector<std::string>{"E60:60:0", "E60L:60:0", "E52:52:8", "E45:45:15", "E45L:45:15"}))
+            << (e == server.get() ? "server" : "embedded");
+    }
+}
+
 TEST_F(RoutinesOnServer, EveryProcedureRunsOnTheServerAsOnTheEmbeddedEngine) {
     const std::regex arity(R"(expects (\d+))");
     std::map<std::string, std::string> refused; // procedure -> the server's message

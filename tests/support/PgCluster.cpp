@@ -1,7 +1,10 @@
 #include "support/PgCluster.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <libpq-fe.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
@@ -10,9 +13,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -91,17 +96,35 @@ std::string& why() {
 
 } // namespace
 
-PgCluster* PgCluster::Shared() {
+PgCluster* PgCluster::startShared() {
     std::lock_guard lock(clusterMutex());
     static bool tried = false;
     if (!tried) {
         tried = true;
-        std::unique_ptr<PgCluster> c(new PgCluster());
         std::string reason;
-        if (c->start(reason)) shared() = std::move(c);
-        else why() = "The tests' database server could not start: " + reason;
+#ifdef MEDICARE_TEST_SERVER_INFO
+        // The ctest run's server, when the run has one (its fixture test started it).
+        shared() = join(MEDICARE_TEST_SERVER_INFO, reason);
+        if (!shared() && !reason.empty()) {
+            why() = "The tests' database server could not start: " + reason;
+            return nullptr;
+        }
+#endif
+        if (!shared()) {
+            std::unique_ptr<PgCluster> c(new PgCluster());
+            if (c->start(reason)) shared() = std::move(c);
+            else why() = "The tests' database server could not start: " + reason;
+        }
     }
     return shared().get();
+}
+
+bool PgCluster::MustStart() {
+    const char* ci = std::getenv("CI");
+    if (!ci) return false;
+    std::string v(ci);
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return v == "true" || v == "1" || v == "yes";
 }
 
 const std::string& PgCluster::WhyNot() {
@@ -189,9 +212,13 @@ bool PgCluster::launch(std::string& reason) {
     const std::string log = folder_ + "/server.log";
     for (int attempt = 0; attempt < 5 && !running_; ++attempt) {
         port_ = freePort();
-        const std::string options = "-p " + std::to_string(port_) + " -k " + folder_ +
-                                    " -c listen_addresses=127.0.0.1 -c fsync=off -c synchronous_commit=off "
-                                    "-c full_page_writes=off -c max_connections=50 -c shared_buffers=16MB "
+        // Loopback TCP only: a local socket's path (the folder's, deep in a build tree) may pass the 107
+        // bytes the server allows it, and then the server does not start at all.
+        const std::string options = "-p " + std::to_string(port_) +
+                                    " -c unix_socket_directories='' -c listen_addresses=127.0.0.1 -c fsync=off "
+                                    "-c synchronous_commit=off -c full_page_writes=off -c max_connections=" +
+                                    std::to_string(maxConnections_) + " -c shared_buffers=" +
+                                    std::to_string(sharedBuffersMb_) + "MB "
                                     // many test programs run at once, in containers with a small /dev/shm
                                     "-c dynamic_shared_memory_type=mmap -c max_parallel_workers_per_gather=0";
         const std::string cmd = asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(data) + " -l " +
@@ -205,26 +232,41 @@ bool PgCluster::launch(std::string& reason) {
         reason = "pg_ctl start failed: " + (said.empty() ? readTail(log) : said);
         return false;
     }
-    // Should this program be killed, the server (and a throwaway one's folder) goes with it all the same.
-    // Only this server: a kept folder may hold the next program's by the time the watcher sees this one gone.
+    // Should this program (or the ctest run whose server this is) be killed, the server (and a throwaway
+    // one's folder) goes with it all the same. In a kept folder only this server: it may hold the next
+    // program's by the time the watcher sees this one gone. A throwaway folder is this server's alone,
+    // however often it was restarted meanwhile.
     std::string postmaster;
     {
         std::ifstream pid(data + "/postmaster.pid");
         std::getline(pid, postmaster);
     }
+    const std::string stop = asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(data) +
+                             " -m immediate stop >/dev/null 2>&1";
     const std::string watcher =
         "setsid sh -c " +
-        shellQuote("while kill -0 " + std::to_string(::getpid()) + " 2>/dev/null; do sleep 1; done; " +
-                   "if [ \"$(head -n 1 " + shellQuote(data + "/postmaster.pid") + " 2>/dev/null)\" = " +
-                   shellQuote(postmaster) + " ]; then " + asPostgres_ + shellQuote(bin_ + "/pg_ctl") +
-                   " -D " + shellQuote(data) + " -m immediate stop >/dev/null 2>&1; fi" +
-                   (kept_ ? std::string() : "; rm -rf " + shellQuote(folder_))) +
+        shellQuote("while kill -0 " + std::to_string(watched_ ? watched_ : ::getpid()) +
+                   " 2>/dev/null; do sleep 1; done; " +
+                   (kept_ ? "if [ \"$(head -n 1 " + shellQuote(data + "/postmaster.pid") + " 2>/dev/null)\" = " +
+                                shellQuote(postmaster) + " ]; then " + stop + "; fi"
+                          : stop + "; rm -rf " + shellQuote(folder_))) +
         " >/dev/null 2>&1 < /dev/null &";
     std::system(watcher.c_str());
     return true;
 }
 
 PgCluster::~PgCluster() {
+    if (joined_) {
+        // The run's server goes on serving the other programs: only this one's databases go.
+        for (const auto& name : made_) {
+            try {
+                Admin("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+            } catch (const std::exception&) {
+                // the run's end removes the whole server
+            }
+        }
+        return;
+    }
     if (running_) {
         const std::string cmd = asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(folder_ + "/data") +
                                 " -m immediate stop > /dev/null 2>&1";
@@ -242,6 +284,128 @@ std::string PgCluster::Restart() const {
                             shellQuote(out) + " 2>&1";
     if (std::system(cmd.c_str()) != 0) return "pg_ctl restart failed: " + readTail(out);
     return "";
+}
+
+namespace {
+
+std::map<std::string, std::string> readInfo(const std::string& file) {
+    std::map<std::string, std::string> info;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto eq = line.find('=');
+        if (eq != std::string::npos) info[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return info;
+}
+
+// Written aside and renamed into place: a program starting meanwhile reads the whole of it or none.
+void writeWhole(const std::string& file, const std::string& text) {
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    const std::string aside = file + ".new";
+    {
+        std::ofstream out(aside, std::ios::trunc);
+        out << text;
+    }
+    fs::rename(aside, file, ec);
+}
+
+bool alive(int pid) {
+    return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
+} // namespace
+
+void PgCluster::writeInfo(const std::string& infoFile, int ownerPid) const {
+    writeWhole(infoFile, "port=" + std::to_string(port_) + "\nfolder=" + folder_ + "\nbin=" + bin_ +
+                             "\npostgres=" + (asPostgres_.find("runuser") != std::string::npos ? "1" : "0") +
+                             "\nowner=" + std::to_string(ownerPid) + "\n");
+}
+
+bool PgCluster::StartForRun(const std::string& infoFile, int ownerPid, std::string& reason) {
+    std::error_code ec;
+    fs::remove(infoFile, ec);
+    std::unique_ptr<PgCluster> c(new PgCluster());
+    c->watched_ = ownerPid;
+    // Every test program of the run at once, some with ten workstations of their own.
+    c->maxConnections_ = 300;
+    c->sharedBuffersMb_ = 64;
+    if (!c->start(reason)) {
+        std::string oneLine = reason;
+        std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+        writeWhole(infoFile, "owner=" + std::to_string(ownerPid) + "\nwhy=" + oneLine + "\n");
+        return false;
+    }
+    c->writeInfo(infoFile, ownerPid);
+    // It outlives this program: StopForRun or the watcher of the run stops it.
+    c->running_ = false;
+    c->kept_ = true;
+    return true;
+}
+
+void PgCluster::StopForRun(const std::string& infoFile) {
+    auto info = readInfo(infoFile);
+    std::error_code ec;
+    fs::remove(infoFile, ec);
+    if (info["folder"].empty() || info["bin"].empty()) return;
+    std::unique_ptr<PgCluster> c(new PgCluster());
+    c->folder_ = info["folder"];
+    c->bin_ = info["bin"];
+    c->asPostgres_ = "cd " + shellQuote(c->folder_) + " && " + (info["postgres"] == "1" ? "runuser -u postgres -- " : "");
+    c->running_ = true; // the destructor stops it and removes its folder
+}
+
+std::unique_ptr<PgCluster> PgCluster::join(const std::string& infoFile, std::string& reason) {
+    auto info = readInfo(infoFile);
+    // None, or one of an earlier run that ended without its clean-up: this program starts its own.
+    if (info.empty() || !alive(std::atoi(info["owner"].c_str()))) return nullptr;
+    if (!info["why"].empty()) {
+        reason = info["why"];
+        return nullptr;
+    }
+    std::unique_ptr<PgCluster> c(new PgCluster());
+    c->joined_ = true;
+    c->kept_ = true;
+    c->folder_ = info["folder"];
+    c->bin_ = info["bin"];
+    c->port_ = std::atoi(info["port"].c_str());
+    c->asPostgres_ = "cd " + shellQuote(c->folder_) + " && " + (info["postgres"] == "1" ? "runuser -u postgres -- " : "");
+    try {
+        c->AdminValue("SELECT 1");
+    } catch (const std::exception&) {
+        return nullptr; // gone meanwhile: this program starts its own
+    }
+    return c;
+}
+
+std::string PgCluster::Template(const std::string& name, const std::function<void(const db::ServerAddress&)>& fill) {
+    // One program at a time looks for it and makes it; the lock goes with the program should it die.
+    const std::string lockFile = folder_ + "/" + name + ".lock";
+    const int fd = ::open(lockFile.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) ::flock(fd, LOCK_EX);
+    struct Unlock {
+        int fd;
+        ~Unlock() {
+            if (fd >= 0) ::close(fd);
+        }
+    } unlock{fd};
+    if (AdminValue("SELECT count(*) FROM pg_database WHERE datname = '" + name + "'") == "1") return name;
+    // Made aside and renamed into place when whole.
+    const std::string building = "building_" + name;
+    Admin("DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
+    Admin("CREATE DATABASE " + building);
+    try {
+        fill(Address(building));
+    } catch (...) {
+        try {
+            Admin("DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    Admin("ALTER DATABASE " + building + " RENAME TO " + name);
+    return name;
 }
 
 db::ServerAddress PgCluster::Address(const std::string& database) const {

@@ -1,17 +1,24 @@
 #pragma once
 // A throwaway database server of the tests' own: initdb and pg_ctl (as the postgres user when the tests run
-// as root) into a temporary folder, listening on a free loopback port, started at its first use in a test
-// program and stopped, its folder removed, when the program ends (or, should the program be killed, by a
-// watcher that outlives it). Each test takes a fresh database of it.
+// as root) into a temporary folder, listening on a free loopback port only (no local socket, whose path the
+// server limits to 107 bytes). Under ctest one such server serves the whole run (started by the fixture
+// test medicare_test_server, stopped when the run ends); a test program run by itself starts its own at its
+// first use and stops it, its folder removed, when it ends (or, should it be killed, by a watcher that
+// outlives it). Each test takes a fresh database of it, dropped when its program ends.
 //
 //   auto* pg = testsupport::PgCluster::Shared();
 //   if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
 //   auto c = db::Connection::OpenServer(pg->FreshDatabase());
 //
+// Under CI (CI=true in the environment) a server that cannot start fails the case that asked for it: a run
+// whose server cases were all skipped is no pass.
+//
 // The benchmarks keep theirs in a folder of their own between runs (Kept), so that a large data set copied
 // onto it once serves every later run. Only FreshDatabase() needs GoogleTest (PgClusterFresh.cpp).
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/db/ServerAddress.h"
 
@@ -19,7 +26,8 @@ namespace testsupport {
 
 class PgCluster {
 public:
-    // The cluster of this test program, started now when it is not yet; null when it cannot start.
+    // The cluster of this test program: the ctest run's, else its own started now when it is not yet; null
+    // when it cannot start (a failure of the running case as well under CI).
     static PgCluster* Shared();
     // Why the cluster could not start ("" when it runs).
     static const std::string& WhyNot();
@@ -32,6 +40,10 @@ public:
     // A new database of the cluster, named after the running test where there is one: empty, or a copy of
     // the database `copyOf` (which no connection may hold open meanwhile).
     db::ServerAddress FreshDatabase(const std::string& copyOf = "");
+    // The name of a database that programs sharing the cluster copy (FreshDatabase(name)): made once, by
+    // `fill` on an empty database, by the first program that asks; the others wait for it. A copy that
+    // failed half-way is never taken for it.
+    std::string Template(const std::string& name, const std::function<void(const db::ServerAddress&)>& fill);
     // The address of a database of the cluster, signed in as the cluster's superuser.
     db::ServerAddress Address(const std::string& database) const;
     // Runs a statement on the cluster's own database (postgres) as its superuser, e.g. to end another
@@ -49,8 +61,19 @@ public:
     int port() const { return port_; }
     ~PgCluster();
 
+    // The server of a ctest run, for the fixture test that starts it: a throwaway cluster whose whereabouts
+    // (or why it could not start) go into `infoFile`, stopped by StopForRun or, at the latest, within a
+    // second of the end of the process `ownerPid` (ctest). False, with the reason, when it cannot start.
+    static bool StartForRun(const std::string& infoFile, int ownerPid, std::string& why);
+    static void StopForRun(const std::string& infoFile);
+    // Whether a server that cannot start fails the tests (CI=true) rather than skips them.
+    static bool MustStart();
+
 private:
     PgCluster() = default;
+    static PgCluster* startShared();    // Shared() without the test framework's part
+    static std::unique_ptr<PgCluster> join(const std::string& infoFile, std::string& why);
+    void writeInfo(const std::string& infoFile, int ownerPid) const;
     bool start(std::string& why);   // a throwaway cluster in a new temporary folder
     bool prepare(std::string& why); // the server's programs found, folder_ given to the user that runs them
     bool initdb(std::string& why);  // a new cluster in folder_/data
@@ -61,6 +84,11 @@ private:
     int port_ = 0;
     bool running_ = false;
     bool kept_ = false; // the folder stays when the cluster stops
+    bool joined_ = false; // the ctest run's: neither stopped nor removed here
+    int watched_ = 0;     // the process whose end stops the server (0: this one)
+    int maxConnections_ = 50;
+    int sharedBuffersMb_ = 16;
+    std::vector<std::string> made_; // the databases this program made on a joined cluster, dropped at its end
 };
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
-// A fresh database for each test, named after it: the one part of the tests' server that needs GoogleTest.
+// A fresh database for each test, named after it, and the server's failure to start told to the running case:
+// the parts of the tests' server that need GoogleTest.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -23,12 +24,21 @@ std::string databaseNameOf(std::string base) {
 
 } // namespace
 
+PgCluster* PgCluster::Shared() {
+    PgCluster* pg = startShared();
+    // The case still skips (its own words), but a failure recorded first makes it a failed one.
+    if (!pg && MustStart())
+        ADD_FAILURE() << WhyNot() << " (CI is set: the server cases must run)";
+    return pg;
+}
+
 db::ServerAddress PgCluster::FreshDatabase(const std::string& copyOf) {
     std::string base = "db";
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         base = std::string(info->name());
     const std::string name = databaseNameOf(base);
     Admin("CREATE DATABASE " + name + (copyOf.empty() ? "" : " TEMPLATE " + copyOf));
+    if (joined_) made_.push_back(name);
     return Address(name);
 }
 

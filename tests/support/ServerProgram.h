@@ -36,15 +36,12 @@
 
 namespace testsupport {
 
-// A fresh database of the cluster holding the demo hospital: a copy of one loaded once per test program from
-// the demo data folder the build lays down (the embedded cases' demo), by the copy a hospital's folder takes.
+// A fresh database of the cluster holding the demo hospital: a copy of one loaded once per cluster (all the
+// programs of a ctest run share it) from the demo data folder the build lays down (the embedded cases' demo),
+// by the copy a hospital's folder takes.
 inline db::ServerAddress DemoServerDatabase(PgCluster& pg) {
-    static const std::string loaded = [&pg] {
-        const std::string name = "demo_hospital";
-        pg.Admin("CREATE DATABASE " + name);
-        db::CopyFolderToServer(DemoTemplateFolder(), pg.Address(name));
-        return name;
-    }();
+    static const std::string loaded = pg.Template(
+        "demo_hospital", [](const db::ServerAddress& address) { db::CopyFolderToServer(DemoTemplateFolder(), address); });
     return pg.FreshDatabase(loaded);
 }
 

@@ -28,6 +28,18 @@ constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat
 constexpr int kMoneyModifier = ((19 << 16) | 4) + 4;
 // The one lock every save takes first (pg_advisory_xact_lock): any number the program alone uses.
 constexpr long long kSaveLockKey = 0x4d45444943415245LL; // "MEDICARE"
+// A workstation cut off the network (a cable pulled, a switch down) in the middle of a save must not keep the
+// save lock, and so every other workstation's saves, until the operating system gives the connection up
+// (hours): a save's transaction left waiting on its workstation this long is ended by the server, undone,
+// and its lock freed. A save sends its statements one after another; only a workstation gone silent waits
+// this long between two.
+constexpr int kSaveIdleSeconds = 20;
+// How soon each end finds a silent connection dead: probes after 10 s without traffic, 5 s apart, three
+// unanswered; data sent and not acknowledged for 20 s.
+constexpr const char* kKeepaliveIdle = "10";
+constexpr const char* kKeepaliveInterval = "5";
+constexpr const char* kKeepaliveCount = "3";
+constexpr const char* kUnacknowledgedMs = "20000";
 
 // Names and words compare without regard to case, as the server folds unquoted names.
 std::string lowerOf(std::string_view s) {
@@ -528,10 +540,14 @@ namespace {
 PGconn* serverConnectTo(const ServerAddress& address, const std::string& database) {
     const std::string port = std::to_string(address.port);
     const std::string timeout = std::to_string(address.connectSeconds);
+    // The workstation's end finds a dead connection within about half a minute and tells the clerk, rather
+    // than wait on it frozen (the keepalives and the time-out are TCP's; a local socket ignores them).
     std::vector<const char*> keys = {"host", "port", "dbname", "connect_timeout", "application_name",
-                                     "client_encoding"};
-    std::vector<const char*> values = {address.host.c_str(), port.c_str(), database.c_str(),
-                                       timeout.c_str(), "medicare", "UTF8"};
+                                     "client_encoding", "keepalives", "keepalives_idle", "keepalives_interval",
+                                     "keepalives_count", "tcp_user_timeout"};
+    std::vector<const char*> values = {address.host.c_str(), port.c_str(), database.c_str(), timeout.c_str(),
+                                       "medicare", "UTF8", "1", kKeepaliveIdle, kKeepaliveInterval,
+                                       kKeepaliveCount, kUnacknowledgedMs};
     if (!address.user.empty()) {
         keys.push_back("user");
         values.push_back(address.user.c_str());
@@ -630,9 +646,13 @@ void ServerBackend::applySession() {
     std::string path = "medicare";
     for (const auto& name : DatabaseNames())
         if (name != "Medicare") path += ", " + lowerOf(name);
+    // The server's end of the connection finds a dead workstation as soon as the workstation's end finds a
+    // dead server.
     simple("SET search_path = " + path + ", public; SET datestyle = 'ISO, MDY'; SET client_min_messages = warning; "
            "SET plan_cache_mode = force_custom_plan; SET lock_timeout = " +
-           std::to_string(lockTimeout_));
+           std::to_string(lockTimeout_) + "; SET tcp_keepalives_idle = " + kKeepaliveIdle +
+           "; SET tcp_keepalives_interval = " + kKeepaliveInterval + "; SET tcp_keepalives_count = " +
+           kKeepaliveCount + "; SET tcp_user_timeout = " + kUnacknowledgedMs);
 }
 
 void ServerBackend::ensureConnected() {
@@ -1075,7 +1095,10 @@ void ServerBackend::BeginSave() {
     reading_ = false;
     begin("BEGIN ISOLATION LEVEL READ COMMITTED");
     try {
-        simple("SELECT pg_advisory_xact_lock(" + std::to_string(kSaveLockKey) + ")");
+        // For the save only: a list's read transaction may rightly wait on its clerk for as long as the list
+        // is open.
+        simple("SET LOCAL idle_in_transaction_session_timeout = '" + std::to_string(kSaveIdleSeconds) +
+               "s'; SELECT pg_advisory_xact_lock(" + std::to_string(kSaveLockKey) + ")");
     } catch (const Error&) {
         if (InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
         lostSave_ = false; // nothing of the save had begun

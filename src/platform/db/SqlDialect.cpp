@@ -124,6 +124,11 @@ std::string SqlDialect::LocalToday() const {
     return server() ? "CURRENT_DATE" : "date('now', 'localtime')";
 }
 
+std::string SqlDialect::DaysBeforeToday(int days) const {
+    const std::string n = std::to_string(days);
+    return server() ? "(CURRENT_DATE - " + n + ")" : "date('now', 'localtime', '-" + n + " days')";
+}
+
 std::string SqlDialect::Fixed2(std::string_view number) const {
     // The embedded engine's printf reads null as 0.
     return server() ? rt::Joined(

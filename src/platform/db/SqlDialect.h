@@ -48,6 +48,9 @@ public:
     std::string LocalNow() const;
     std::string LocalNowMillis() const;
     std::string LocalToday() const;
+    // The start of the day `days` before the database's local today, comparable with a stored date as it
+    // is (so that the column's index serves a range of days).
+    std::string DaysBeforeToday(int days) const;
 
     // --- numbers ---
     // A number as text with two decimals ("1500.00", "-0.50"), no grouping.

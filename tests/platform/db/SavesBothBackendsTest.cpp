@@ -2,9 +2,13 @@
 // embedded engine and on the server; and on the server, a connection lost in the middle of a save.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "DbFixture.h"
 #include "platform/db/Busy.h"
 #include "platform/db/RecordStamp.h"
+#include "support/TcpRelay.h"
 
 namespace {
 
@@ -205,6 +209,44 @@ TEST_P(ServerSaves, AConnectionLostWhileCommittingSaysTheSaveMayHaveBeenKept) {
     db::Transaction t(*c);
     Add(*c, "FOXTROT");
     t.Commit();
+    EXPECT_EQ(Count(*other), 4);
+}
+
+// A workstation cut off the network in the middle of a save (nothing passes any more, and neither end is
+// told, as when a cable is pulled): the server undoes its save and frees the save lock within half a minute,
+// so the other workstations' saves go through; once the connection's end reaches the cut workstation it is
+// told that nothing of its save was kept.
+TEST_P(ServerSaves, AWorkstationGoneSilentInASaveFreesTheSaveLockWithinHalfAMinute) {
+    testsupport::TcpRelay network(address_.port);
+    auto throughNetwork = address_;
+    throughNetwork.port = network.port();
+    auto cut = db::Connection::Adopt(std::make_unique<db::Engine>(throughNetwork, dbtest::SmallSchema()));
+    cut->BeginTrans();
+    Add(*cut, "DELTA");
+    network.Silence();
+    const auto silenced = std::chrono::steady_clock::now();
+    // The cut workstation sends its save's next statement into the silence and waits on it.
+    auto told = std::async(std::launch::async, [&] { return Failure([&] { Add(*cut, "ECHO"); }); });
+    struct Reconnect {
+        testsupport::TcpRelay& network;
+        ~Reconnect() { network.Close(); } // whatever the case found, the waiting workstation is let go
+    } reconnect{network};
+
+    auto other = Open();
+    other->SetCommandTimeout(60); // a wait past the bound is told as busy rather than waited out
+    EXPECT_EQ(Failure([&] { other->BeginTrans(); }), "");
+    const auto waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - silenced).count();
+    EXPECT_LT(waited, 30) << "the save lock was held " << waited << " s by a workstation gone silent";
+    ASSERT_TRUE(other->InTransaction());
+    Add(*other, "FOXTROT");
+    other->CommitTrans();
+    EXPECT_EQ(Count(*other), 4);
+    EXPECT_EQ(other->engine().Query("SELECT count(*) FROM tbPeople WHERE Name IN ('DELTA', 'ECHO')").Fields(0).ToDouble(), 0)
+        << "nothing of the cut workstation's save is kept";
+
+    network.Close();
+    ASSERT_EQ(told.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "the cut workstation is frozen";
+    EXPECT_EQ(told.get(), db::LostConnectionMessage);
     EXPECT_EQ(Count(*other), 4);
 }
 
