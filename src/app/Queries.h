@@ -64,8 +64,9 @@ bool HasConfinementInOtherHospital(const std::string& idNum);
 
 // "mm/dd/yyyy" birth date of a patient; also kept in PatientBirthDate (also when empty).
 std::string GetBirthDate(const std::string& hospNum);
-// The age as the server writes it, on the shared ServerDate; empty when it cannot tell.
-std::string GetAge(const std::string& birthDate);
+// The age as the server writes it, on `asOfDate` ("mm/dd/yyyy"; the shared ServerDate when empty); empty
+// when it cannot tell. A claim's age is the patient's age on its admission date, as the claim entry shows it.
+std::string GetAge(const std::string& birthDate, const std::string& asOfDate = "");
 // The months part of an age on a date, followed by "M" ("7M"). An empty birth date counts as today.
 std::string GetAgeMonths(const std::string& birthDate, const std::string& asOfDate);
 

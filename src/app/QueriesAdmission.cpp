@@ -190,9 +190,10 @@ std::string GetBirthDate(const std::string& hospNum) {
     return s.PatientBirthDate;
 }
 
-std::string GetAge(const std::string& birthDate) {
+std::string GetAge(const std::string& birthDate, const std::string& asOfDate) {
+    const std::string asOf = rt::Trim(asOfDate).empty() ? rt::Format(Shared().ServerDate, "mm/dd/yyyy") : asOfDate;
     auto rs = Connection().Open("Select isnull(Patient_data.dbo.Fn_GetAge(" + db::Quote(birthDate) + "," +
-                                db::Quote(rt::Format(Shared().ServerDate, "mm/dd/yyyy")) + "),'') As Age");
+                                db::Quote(asOf) + "),'') As Age");
     return rs.IsEOF() ? "" : rs.Fields("Age").Text();
 }
 

@@ -78,9 +78,9 @@ std::optional<std::int64_t> HemodialysisAllotment(std::string_view setting) {
     return rt::CLng(text);
 }
 
-bool HemodialysisAllotmentReached(std::string_view allotment, std::int64_t sessions) {
+bool HemodialysisAllotmentReached(std::string_view allotment, std::int64_t sessions, std::int64_t claimSessions) {
     const auto limit = HemodialysisAllotment(allotment);
-    return limit && sessions >= *limit;
+    return limit && sessions + std::max<std::int64_t>(1, claimSessions) > *limit;
 }
 
 } // namespace claims

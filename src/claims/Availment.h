@@ -70,7 +70,8 @@ std::int64_t HemodialysisSessions(std::string_view sessionDates);
 // The hospital's allotment of hemodialysis sessions per year as its setting holds it; none (no limit)
 // when the setting is empty, "0", or not a number.
 std::optional<std::int64_t> HemodialysisAllotment(std::string_view setting);
-// The patient's sessions of the year have reached the allotment; never without one.
-bool HemodialysisAllotmentReached(std::string_view allotment, std::int64_t sessions);
+// The claim's sessions (`claimSessions`) after the patient's `sessions` before it in its year go above the
+// allotment: the last session the allotment holds is still claimed. Never without an allotment.
+bool HemodialysisAllotmentReached(std::string_view allotment, std::int64_t sessions, std::int64_t claimSessions = 1);
 
 } // namespace claims

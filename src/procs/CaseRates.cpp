@@ -4,6 +4,7 @@
 //
 // A case rate is a row of the case-rate table; an admission before 14 February 2024 is priced on the
 // archived schedule (tbmedpackage_New_2_14_2024), as the computation window and the picker read it.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -300,33 +301,64 @@ Recordset GetBenefitsAllowed(Engine& e, const ProcArgs& a) {
         {{rt::Value(daysLeft), drugs, others}});
 }
 
-// Medicare..Medic_PatientCountHemodialysis_ConfinementNotice(hospital number): CountPeriod, the patient's
-// hemodialysis sessions in the calendar year of the patient's latest admission or visit. A hemodialysis
-// admission or visit is one flagged so by admitting or claimed under a hemodialysis case rate.
+// Medicare..Medic_PatientCountHemodialysis_ConfinementNotice(hospital number[, admission]): CountPeriod, the
+// patient's hemodialysis sessions in the calendar year of the patient's latest admission or visit. A
+// hemodialysis admission or visit is one flagged so by admitting or claimed under a hemodialysis case rate.
+// With the admission or visit being claimed: the sessions of the patient's other hemodialysis admissions
+// and visits before it in its own year (a visit claimed late is counted against its year, not a later
+// one's, and never against itself, however its own flag stands), and ThisVisit, its own sessions (at least
+// one).
 Recordset PatientCountHemodialysisConfinementNotice(Engine& e, const ProcArgs& a) {
     std::string hospNum = Trimmed(a, 0);
     if (hospNum.empty()) return Recordset();
+    const std::string idNum = Trimmed(a, 1);
     const char* hemoCode = "(SELECT 1 FROM main.tbMedPackage_New K WHERE K.IsHemodialysis = 1 AND K.Code IN "
                            "(trim(M.FirstICDRVS), trim(M.SecondICDRVS)) UNION ALL SELECT 1 FROM "
                            "main.tbmedpackage_New_2_14_2024 K WHERE K.IsHemodialysis = 1 AND K.Code IN "
                            "(trim(M.FirstICDRVS), trim(M.SecondICDRVS)))";
-    auto rs =
-        e.Query(std::string("WITH V AS (SELECT IDNum, AdmDate, IsHemodialysis AS hemo FROM "
-                            "patient_data.tbPatient WHERE HospNum = ?1 UNION ALL SELECT IDNum, AdmDate, "
-                            "IsHemodialysis FROM patient_data.tbOutPatient WHERE HospNum = ?1), "
-                            "H AS (SELECT IDNum, AdmDate FROM V WHERE hemo = 1 UNION SELECT M.IDNum, "
-                            "M.AdmDate FROM main.tbMedPatient M WHERE M.HospNum = ?1 AND EXISTS ") +
-                    hemoCode +
-                    ") SELECT H.IDNum, (SELECT C.HemoProcedureDates FROM main.tbMedConfinementInfo C "
-                    "WHERE C.idnum = H.IDNum) AS Dates FROM H "
-                    "WHERE " + e.dialect().Year("H.AdmDate") + " = (SELECT " + e.dialect().Year("max(AdmDate)") +
-                    " FROM V) "
-                    "GROUP BY H.IDNum",
-                {hospNum});
-    std::int64_t sessions = 0;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        sessions += claims::HemodialysisSessions(rs.Fields("Dates").IsNull() ? "" : rs.Fields("Dates").Text());
-    return Recordset({{"CountPeriod", SqlType::Integer}}, {{rt::Value(sessions)}});
+    const std::string visits =
+        std::string("WITH V AS (SELECT IDNum, AdmDate, IsHemodialysis AS hemo FROM "
+                    "patient_data.tbPatient WHERE HospNum = ?1 UNION ALL SELECT IDNum, AdmDate, "
+                    "IsHemodialysis FROM patient_data.tbOutPatient WHERE HospNum = ?1), "
+                    "H AS (SELECT IDNum, AdmDate FROM V WHERE hemo = 1 UNION SELECT M.IDNum, "
+                    "M.AdmDate FROM main.tbMedPatient M WHERE M.HospNum = ?1 AND EXISTS ") +
+        hemoCode + ") ";
+    const std::string dates = "SELECT H.IDNum, (SELECT C.HemoProcedureDates FROM main.tbMedConfinementInfo C "
+                              "WHERE C.idnum = H.IDNum) AS Dates FROM H ";
+    auto sessionsOf = [](Recordset rs) {
+        std::int64_t sessions = 0;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            sessions += claims::HemodialysisSessions(rs.Fields("Dates").IsNull() ? "" : rs.Fields("Dates").Text());
+        return sessions;
+    };
+    if (idNum.empty()) {
+        const std::int64_t sessions =
+            sessionsOf(e.Query(visits + dates + "WHERE " + e.dialect().Year("H.AdmDate") + " = (SELECT " +
+                                   e.dialect().Year("max(AdmDate)") + " FROM V) GROUP BY H.IDNum",
+                               {hospNum}));
+        return Recordset({{"CountPeriod", SqlType::Integer}}, {{rt::Value(sessions)}});
+    }
+    // The admission or visit itself, wherever it is kept; none of the patient's: nothing to count against.
+    const std::string self = ", S AS (SELECT AdmDate FROM patient_data.tbPatient WHERE IDNum = ?2 AND HospNum = ?1 "
+                             "UNION ALL SELECT AdmDate FROM patient_data.tbOutPatient WHERE IDNum = ?2 AND "
+                             "HospNum = ?1) ";
+    auto found = e.Query("WITH " + self.substr(2) + "SELECT count(AdmDate) AS N FROM S", {hospNum, idNum});
+    if (found.IsEOF() || found.Fields("N").ToInt() == 0) return Recordset();
+    // Before it: an earlier admission date, or the same one under a lower number (two visits of one day
+    // are counted one after the other, never each before the other).
+    const std::string at = "(SELECT max(AdmDate) FROM S)";
+    const std::int64_t earlier =
+        sessionsOf(e.Query(visits + self + dates + "WHERE H.IDNum <> ?2 AND " + e.dialect().Year("H.AdmDate") +
+                               " = (SELECT " + e.dialect().Year("max(AdmDate)") + " FROM S) AND (H.AdmDate < " + at +
+                               " OR (H.AdmDate = " + at + " AND H.IDNum < ?2)) GROUP BY H.IDNum",
+                           {hospNum, idNum}));
+    auto own = e.Query("SELECT HemoProcedureDates AS Dates FROM main.tbMedConfinementInfo WHERE idnum = ?1", {idNum});
+    const std::int64_t thisVisit =
+        std::max<std::int64_t>(1, own.IsEOF() || own.Fields("Dates").IsNull()
+                                      ? 0
+                                      : claims::HemodialysisSessions(own.Fields("Dates").Text()));
+    return Recordset({{"CountPeriod", SqlType::Integer}, {"ThisVisit", SqlType::Integer}},
+                     {{rt::Value(earlier), rt::Value(thisVisit)}});
 }
 
 } // namespace

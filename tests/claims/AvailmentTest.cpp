@@ -148,6 +148,16 @@ TEST(AvailmentTest, HemodialysisSessionsAgainstTheAllotment) {
     for (const auto& c : cases)
         EXPECT_EQ(claims::HemodialysisAllotmentReached(c.allotment, c.sessions), c.reached)
             << "allotment \"" << c.allotment << "\", " << c.sessions << " sessions";
+
+    // A claim of several sessions goes above the allotment when its last one does: 88 before and 2 of its
+    // own are the 90 allotted; 88 and 3 are one too many. A claim counts one session at least.
+    struct ClaimCase {
+        std::int64_t before, own;
+        bool reached;
+    } claimCases[] = {{88, 2, false}, {88, 3, true}, {89, 1, false}, {89, 0, false}, {90, 0, true}, {0, 91, true}};
+    for (const auto& c : claimCases)
+        EXPECT_EQ(claims::HemodialysisAllotmentReached("90", c.before, c.own), c.reached)
+            << c.before << " before, " << c.own << " of the claim";
 }
 
 } // namespace

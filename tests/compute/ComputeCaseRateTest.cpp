@@ -850,6 +850,49 @@ TEST_P(HemodialysisTest, SessionsAgainstTheYearlyAllotment) {
     EXPECT_EQ(w.HemodialysisSessionCount, c.refused ? std::to_string(c.sessions) : "");
 }
 
+// The server's own count, for this admission (1 March 2024, its admission flagged a hemodialysis one):
+// the patient's sessions before it in 2024, whatever its flag says, against an allotment of 90. The 90th
+// session is claimed; the 91st is refused, also when the patient has a visit of 2025 already.
+struct HemoYearCase {
+    const char* name;
+    int before;      // sessions of a February 2024 hemodialysis admission
+    bool laterVisit; // a hemodialysis visit on 10 January 2025
+    bool refused;
+};
+class HemodialysisYearTest : public CaseRateTest, public ::testing::WithParamInterface<HemoYearCase> {};
+INSTANTIATE_TEST_SUITE_P(Sessions, HemodialysisYearTest,
+                         ::testing::Values(HemoYearCase{"TheLastAllotted", 89, false, false},
+                                           HemoYearCase{"OneTooMany", 90, false, true},
+                                           HemoYearCase{"OneTooManyWithAVisitOfTheNextYear", 90, true, true},
+                                           HemoYearCase{"TheNextYearsVisitCountsNothing", 89, true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(HemodialysisYearTest, TheSessionsBeforeThisAdmissionInItsYear) {
+    const HemoYearCase& c = GetParam();
+    app::Shared().HemodialysisDaysValidation = "90";
+    std::string dates;
+    for (int i = 0; i < c.before; ++i)
+        dates += (i ? ", " : "") + std::string("02/01/2024");
+    Seed("UPDATE tbPatient SET IsHemodialysis = 1 WHERE IDNum = '24990001'");
+    Seed("INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, IsHemodialysis) VALUES ('24990000', '099001', "
+         "'2024-02-01 08:00:00.000', '2024-02-01 12:00:00.000', 1)");
+    Seed("INSERT INTO tbMedConfinementInfo (idnum, isHemoProcedure, HemoProcedureDates) VALUES ('24990000', 1, '" +
+         dates + "')");
+    if (c.laterVisit)
+        Seed("INSERT INTO tbOutPatient (IDNum, HospNum, AdmDate, IsHemodialysis) VALUES ('25990001B', '099001', "
+             "'2025-01-10 08:00:00.000', 1)");
+    auto& w = Open();
+    PickerPicks(0, "TSTH", "TEST HEMODIALYSIS", 908, 1, 780);
+    if (c.refused)
+        desk.ExpectMsgBox("This patient has " + std::to_string(c.before) +
+                              " sessions and  allotted only 90 session per year for HemoDialysis Case Rate",
+                          ui::vbOK, "Message", ui::vbInformation);
+    ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w.cmdSave.Enabled(), !c.refused);
+    EXPECT_EQ(w.HemodialysisSessionCount, c.refused ? std::to_string(c.before) : "");
+}
+
 TEST_F(CaseRateTest, HemodialysisBelowTheAllotmentWithoutEarlierClaimPasses) {
     app::Shared().HemodialysisDaysValidation = "90";
     ProcStub count("Medic_PatientCountHemodialysis_ConfinementNotice", [](db::Engine&, const db::ProcArgs&) {

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AvailmentCase{"HemodialysisWithinTheAllotment", "24000573B", "", {{"0", "90935", "106"}}, ""},
         AvailmentCase{"HemodialysisBeyondTheAllotment", "24000575B", "", {{"0", "90935", "106"}},
-                      "This patient has 91 sessions and  allotted only 90 session per year for HemoDialysis "
+                      // the 90 sessions before the visit: the visit itself would be the 91st
+                      "This patient has 90 sessions and  allotted only 90 session per year for HemoDialysis "
                       "Case Rate"},
         AvailmentCase{"SameFirstCaseRateWithin90Days", "P24000577", "", {{"0", "A09", "102"}}, kSameCaseRate},
         AvailmentCase{"SameCaseRateAsTheSecond", "P24000577", "", {{"0", "J18.9", "101"}, {"1", "A09", "102"}},

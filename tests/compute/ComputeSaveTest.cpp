@@ -165,7 +165,8 @@ TEST_F(SaveTest, FirstSaveWritesTheComputationWithItsExactValues) {
                                                   {"PackageID", "5"},
                                                   {"PackageIDSecondary", "1"},
                                                   {"FirstMultiplier", "2"},
-                                                  {"SecondMultiplier", "1"},
+                                                  // no second case rate
+                                                  {"SecondMultiplier", "0"},
                                                   {"OperationType", "3"},
                                                   {"FirstICDRVSAmount", "18000"},
                                                   // an empty amount text reads as 0

@@ -48,7 +48,7 @@ std::vector<SavedColumn> ModelValues(const ComputationModel& m, bool package) {
     v.push_back({"PackageID", m.CaseRateAt(0).packageId});
     v.push_back({"PackageIDSecondary", m.CaseRateAt(1).packageId});
     v.push_back({"FirstMultiplier", std::to_string(m.CaseRateAt(0).multiplier)});
-    v.push_back({"SecondMultiplier", std::to_string(m.CaseRateAt(1).multiplier)});
+    v.push_back({"SecondMultiplier", std::to_string(m.CaseRateChosen(1) ? m.CaseRateAt(1).multiplier : 0)});
     v.push_back({"FirstICDRVS", m.CaseRateAt(0).code});
     v.push_back({"SecondICDRVS", m.CaseRateAt(1).code});
     v.push_back({"FirstICDRVSAmount", SavedCents(m.CaseRateAmount(0))});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Shared.h"
@@ -87,7 +88,7 @@ TYPED_TEST(CreditMemoDoctorsTest, NoFeeRuleWritesAShareUnderTheMemo) {
     this->desk.ExpectPopup("mnuDoctors", "mnuAnes");
     ASSERT_TRUE(w.geDoctor.UserClickCell(2, 1, ui::vbRightButton));
     EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
-    EXPECT_EQ(w.geDoctor.TextMatrix(2, compute::common::colSpec), "A");
+    EXPECT_EQ(w.geDoctor.TextMatrix(2, compute::common::RoleColumn<std::remove_cvref_t<decltype(w)>>()), "A");
     this->ExpectNoShare(w, "a role given");
 
     // Withdrawn: the shares the memo took come back; the next run of the rule gives the RUV's.

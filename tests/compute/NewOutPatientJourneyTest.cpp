@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "compute/ComputeShared.h"
@@ -35,7 +36,7 @@ protected:
         for (int r = 1; r < w.geDoctor.Rows(); ++r) {
             if (rt::Trim(w.geDoctor.TextMatrix(r, 0)).empty()) continue;
             v.push_back("doctor " + rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colCode)) + " " +
-                        rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colSpec)) + " " +
+                        rt::Trim(w.geDoctor.TextMatrix(r, compute::common::RoleColumn<std::remove_cvref_t<decltype(w)>>())) + " " +
                         rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colActual)) + " " +
                         rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colPhilHealth)));
         }

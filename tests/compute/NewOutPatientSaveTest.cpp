@@ -12,6 +12,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Shared.h"
@@ -322,7 +323,7 @@ TEST_F(NewOutPatientSaveTest, DoctorRowsThatCannotBeStoredAreRefused) {
         ASSERT_EQ(w.geDoctor.TextMatrix(2, 0), "D003");
         // The second row as a step left it (the grid's own gestures are the doctors' part).
         w.geDoctor.TextMatrix(2, 0, c.secondCode);
-        w.geDoctor.TextMatrix(2, compute::common::colSpec, c.secondRole);
+        w.geDoctor.TextMatrix(2, compute::common::RoleColumn<std::remove_cvref_t<decltype(w)>>(), c.secondRole);
         compute::common::DoctorsFromGrid(w);
         desk.ExpectMsgBox(std::string(c.secondCode) == "D999"
                               ? rt::Trim(w.geDoctor.TextMatrix(0, 0)) +

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "compute/MainWindowRoad.h"
@@ -59,7 +60,7 @@ protected:
     // Code, name, actual fee, insurer's share and role of a doctor row.
     static std::vector<std::string> DoctorRow(frmMedComputationNew& w, int r) {
         const ui::EditGrid& g = w.geDoctor;
-        return {g.TextMatrix(r, 0), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 6)};
+        return {g.TextMatrix(r, 0), g.TextMatrix(r, 2), g.TextMatrix(r, 3), g.TextMatrix(r, 4)}; // the role in 4
     }
     // The grids and the computation agree after a gesture.
     static void ExpectSound(frmMedComputationNew& w, const char* after) {
@@ -135,7 +136,7 @@ TEST_F(NewRulesDoctorsTest, TheRvsPickedGivesTheSurgeonsAndAnesthesiologistsFees
         ExpectSound(w, "D004 looked up");
 
         GiveRole(w, 3, "mnuSurgeon2");
-        EXPECT_EQ(w.geDoctor.TextMatrix(3, 6), "S2");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 4), "S2");
         EXPECT_EQ(w.geDoctor.TextMatrix(3, 3), "4000.00");
         EXPECT_EQ(w.geDoctor.TextMatrix(3, 2), "4000.00");
         EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 12000);
@@ -143,11 +144,11 @@ TEST_F(NewRulesDoctorsTest, TheRvsPickedGivesTheSurgeonsAndAnesthesiologistsFees
         ExpectSound(w, "Surgeon 2");
 
         GiveRole(w, 3, "mnuCardio");
-        EXPECT_EQ(w.geDoctor.TextMatrix(3, 6), "C");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 4), "C");
         EXPECT_EQ(w.geDoctor.TextMatrix(3, 3), "4000.00");
         desk.ExpectMsgBox("Cardiologist is still available!", ui::vbOK);
         GiveRole(w, 3, "mnuCardio2");
-        EXPECT_EQ(w.geDoctor.TextMatrix(3, 6), "C");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, 4), "C");
         // The menu shows the row's role ticked.
         GiveRole(w, 3, "");
         EXPECT_TRUE(w.mnuCardio.Checked());
@@ -176,16 +177,17 @@ TEST_F(NewRulesDoctorsTest, TheGridShowsTheShareColumnEditableBySetting) {
             EXPECT_EQ(g.TextMatrix(0, compute::common::colName), "Doctor's Name ");
             EXPECT_EQ(g.TextMatrix(0, compute::common::colActual), "Actual ");
             EXPECT_EQ(g.TextMatrix(0, compute::common::colPhilHealth), "Medicare ");
-            EXPECT_EQ(g.TextMatrix(0, compute::common::colSpec), "");
+            EXPECT_EQ(g.TextMatrix(0, compute::common::RoleColumn<frmMedComputationNew>()), "");
             EXPECT_EQ(g.ColWidth(compute::common::colPhilHealth), width);
-            EXPECT_EQ(g.ColWidth(compute::common::colSpec), 500);
+            EXPECT_EQ(g.ColWidth(compute::common::RoleColumn<frmMedComputationNew>()), 500);
+            EXPECT_EQ(compute::common::RoleColumn<frmMedComputationNew>(), 4) << "the role in column 4";
             for (int c : {compute::common::colFirstCase, compute::common::colSecondCase,
                           compute::common::colActualCopy}) {
-                EXPECT_EQ(g.ColWidth(c), 0) << c;
-                EXPECT_TRUE(g.ColLocked(c)) << c;
+                EXPECT_EQ(g.ColWidth(compute::common::DoctorColumn<frmMedComputationNew>(c)), 0) << c;
+                EXPECT_TRUE(g.ColLocked(compute::common::DoctorColumn<frmMedComputationNew>(c))) << c;
             }
             for (int c : {compute::common::colFirstCase, compute::common::colSecondCase})
-                EXPECT_EQ(g.TextMatrix(1, c), "") << "no case share loaded, column " << c;
+                EXPECT_EQ(g.TextMatrix(1, compute::common::DoctorColumn<frmMedComputationNew>(c)), "") << "no case share loaded, column " << c;
             EXPECT_EQ(g.ColLocked(compute::common::colPhilHealth), !mayUpdate);
             ExpectSound(w, "opening");
             desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
@@ -329,7 +331,7 @@ TEST_F(NewRulesDoctorsTest, UnderACreditMemoNeitherTheRvsNorTheRoleMenuBringsAFe
             ExpectSound(w, "RVS under the memo");
 
             GiveRole(w, 1, "mnuSurgeon");
-            EXPECT_EQ(w.geDoctor.TextMatrix(1, 6), "S");
+            EXPECT_EQ(w.geDoctor.TextMatrix(1, 4), "S");
             EXPECT_EQ(w.geDoctor.TextMatrix(1, 3), shareBefore);
             EXPECT_EQ(w.DoctorFees.TotalShare(), rt::Money());
             ExpectSound(w, "Surgeon under the memo");

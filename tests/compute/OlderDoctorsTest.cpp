@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Components.h"
@@ -409,7 +410,7 @@ TEST_F(OlderDoctorsRoad, TheClerkPicksTheRvsFromTheSuitesListAndGivesASecondSurg
 
         desk.ExpectPopup("mnuDoctors", "mnuSurgeon2");
         ASSERT_TRUE(w.geDoctor.UserClickCell(3, common::colName, ui::vbRightButton));
-        EXPECT_EQ(w.geDoctor.TextMatrix(3, common::colSpec), "S2");
+        EXPECT_EQ(w.geDoctor.TextMatrix(3, common::RoleColumn<std::remove_cvref_t<decltype(w)>>()), "S2");
         EXPECT_EQ(Shares(w), (Texts{"1800.00", "540.00", "504.00"}));
         ExpectDoctorsSound(w, "Surgeon 2");
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Shared.h"
@@ -86,7 +87,7 @@ protected:
                         rt::Trim(w.geDoctor.TextMatrix(r, common::colName)) + " " +
                         rt::Format(common::GridAmount(w.geDoctor, r, common::colActual), "0.00") + " " +
                         rt::Format(common::GridAmount(w.geDoctor, r, common::colPhilHealth), "0.00") + " " +
-                        rt::Trim(w.geDoctor.TextMatrix(r, common::colSpec)));
+                        rt::Trim(w.geDoctor.TextMatrix(r, common::RoleColumn<std::remove_cvref_t<decltype(w)>>())));
         }
         return v;
     }
@@ -132,7 +133,7 @@ protected:
         for (int r = 1; r < w.geDoctor.Rows(); ++r) {
             const std::string code = rt::Trim(w.geDoctor.TextMatrix(r, common::colCode));
             if (code.empty()) continue;
-            v.push_back(code + " " + rt::Trim(w.geDoctor.TextMatrix(r, common::colSpec)) + " " +
+            v.push_back(code + " " + rt::Trim(w.geDoctor.TextMatrix(r, common::RoleColumn<std::remove_cvref_t<decltype(w)>>())) + " " +
                         rt::Format(common::GridAmount(w.geDoctor, r, common::colPhilHealth), "0.00") + " of " +
                         rt::Format(common::GridAmount(w.geDoctor, r, common::colActual), "0.00"));
         }

@@ -70,10 +70,11 @@ TEST_F(OlderOutPatientComputeTest, ASavedComputationIsReplacedOnlyWhenTheClerkSa
 }
 
 // 08000352B's computation saved without a case type (GSIS, 4,500 / 3,000 / 1,200 of 5,000 / 3,000 / 4,000,
-// the clerk's tagging 5,000 / 3,000 / 4,000): it opens with no case type and its saved shares. The first
-// case type chosen shows them still (Catastrophic), and so does another (Ordinary): there is no saved case
-// type to ask about. The ceilings in force are those of the case type shown each time: the O.R.'s flat rate
-// of type 2 is 4,800 for the catastrophic case, 1,200 for the ordinary one, not the one chosen first.
+// the clerk's tagging 5,000 / 3,000 / 4,000): it opens with no case type and its saved shares. Each case type
+// the clerk chooses computes the visit under it (there is no saved case type to go back to, and a save must
+// not store a case type beside shares not computed for it): the ceilings are those of the case type shown
+// each time (the O.R.'s flat rate of type 2 is 4,800 for the catastrophic case, 1,200 for the ordinary one),
+// and the shares are held to them.
 TEST_F(OlderOutPatientComputeTest, AComputationSavedWithoutACaseTypeKeepsTheCeilingsOfTheCaseTypeShown) {
     Seed("UPDATE tbMedActual SET CaseType = '' WHERE IDNum = '08000352B'");
     Tag("08000352B", {5000, 3000, 4000});
@@ -93,7 +94,9 @@ TEST_F(OlderOutPatientComputeTest, AComputationSavedWithoutACaseTypeKeepsTheCeil
         ASSERT_TRUE(c.option->UserClick());
         ExpectSoundAndTold(c.letter);
         EXPECT_EQ(w.GetCase(), c.letter);
-        EXPECT_EQ(Insurer(), saved) << c.letter << ": the saved computation stays shown";
+        EXPECT_EQ(w.Model.CaseType(), c.letter) << "the model's case type is the one chosen";
+        EXPECT_EQ(Insurer()[0], rt::Money::FromDouble(std::min(c.drugsCeiling, 5000.0))) << c.letter;
+        EXPECT_EQ(Insurer()[2], rt::Money::FromDouble(std::min(c.orCeiling, 4000.0))) << c.letter;
         EXPECT_EQ(w.Model.Ceiling(common::kOR), rt::Money::FromDouble(c.orCeiling)) << c.letter;
         EXPECT_EQ(w.Model.Ceiling(common::kDrugs), rt::Money::FromDouble(c.drugsCeiling)) << c.letter;
     }

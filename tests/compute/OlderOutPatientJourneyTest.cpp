@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Shared.h"
@@ -59,7 +60,7 @@ protected:
         for (int r = 1; r < w.geDoctor.Rows(); ++r) {
             const std::string code = rt::Trim(w.geDoctor.TextMatrix(r, common::colCode));
             if (code.empty()) continue;
-            v.push_back(code + " " + rt::Trim(w.geDoctor.TextMatrix(r, common::colSpec)) + " " +
+            v.push_back(code + " " + rt::Trim(w.geDoctor.TextMatrix(r, common::RoleColumn<std::remove_cvref_t<decltype(w)>>())) + " " +
                         rt::Format(common::GridAmount(w.geDoctor, r, common::colPhilHealth), "0.00") +
                         " of " + rt::Format(common::GridAmount(w.geDoctor, r, common::colActual), "0.00"));
         }
@@ -207,6 +208,35 @@ TEST_F(OlderOutPatientJourney, TaggedRvsPickedSavedReopenedAndPrinted) {
     // The second save took the clerk's tagging as it stood.
     EXPECT_EQ(ComputedLogOf(*conn, "08000351B"),
               (Texts{"CLERK: Computed!", "CLERK: Recompute without refreshing the Slashed Items!"}));
+}
+
+// 08000351B AQUINO saved once without a case type (by CLERK, the insurer nothing) at a hospital that does not
+// tag. Opened again, the clerk's first case type, "A", computes the visit under it, as on a visit never
+// saved: drugs 1,500, others 1,200, the O.R. the ordinary flat rate 1,000 (3,700), the model's case type
+// the one chosen; Save stores "O" beside those shares.
+TEST_F(OlderOutPatientJourney, TheFirstCaseTypeOnAVisitSavedWithoutOneComputesIt) {
+    app::Shared().isAllowSlashing = false;
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, CaseType, "
+         "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, PatientKind, PatRoomBoard, PatDrug, PatOthers, PatOR) "
+         "VALUES ('08000351B', 'CLERK', '000921', 0, 0, 0, 0, 'Y', '', 0, 1500, 1200, 3000, 2, 0, 1500, 1200, 3000)");
+    Texts shown;
+    ComputeOlderOutPatient("08000351B", [&](frmMedComputationOP& w) {
+        ExpectSound(w, "the opening");
+        ASSERT_EQ(w.GetCase(), "");
+        EXPECT_EQ(AmountColumn(w, common::kMedicare), (std::vector<double>{0, 0, 0, 0}));
+        ASSERT_TRUE(w.optOrdinary.UserClick());
+        ExpectSound(w, "case type A");
+        EXPECT_EQ(w.Model.CaseType(), "O");
+        EXPECT_EQ(AmountColumn(w, common::kMedicare), (std::vector<double>{1500, 1200, 1000, 3700}));
+        EXPECT_EQ(AmountColumn(w, common::kPatient), (std::vector<double>{0, 0, 2000, 2000}));
+        shown = ShownAmounts(w);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(StoredAmounts(*conn, "08000351B"), shown);
+    EXPECT_EQ(ComputationRow(*conn, "08000351B", {"CaseType"}).at("CaseType"), "O");
 }
 
 } // namespace older_outpatient_journey

@@ -101,7 +101,10 @@ TYPED_TEST(OlderRulesSaveTest, TheOlderSaveStoresNoPackageNorCaseRateColumns) {
     EXPECT_EQ(this->Stored("isPTB"), "Y");
     EXPECT_EQ(this->Stored("UserID"), "CLERK");
     for (const char* column : {"PackageID", "PackageIDSecondary", "FirstMultiplier", "SecondMultiplier"})
-        EXPECT_EQ(this->Stored(column), this->kOlder ? "" : "1") << column;
+        EXPECT_EQ(this->Stored(column), this->kOlder                             ? ""
+                                        : std::string(column) == "SecondMultiplier" ? "0" // no second case rate
+                                                                                    : "1")
+            << column;
 }
 
 // At QTRV the save takes the doctors' fee lines off the bill: the older schedule's 'MF' lines, the later

@@ -122,7 +122,6 @@ public:
     bool CheckisDistribute() { return common::CheckisDistribute(IdNum()); }
     void ClearInsurerShares() { common::ClearInsurerShares(self()); }
     bool CaseRatesMayBeClaimed() { return common::CaseRatesMayBeClaimed(self()); }
-    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(self()); }
     void ClearCaseRateCodes() { common::ClearCaseRateCodes(self()); }
     std::string GetPTB() { return common::LoadSavedPTB(*this, rt::Trim(idNum_)); }
     void ApplyButtons() { common::ApplyButtons(self()); }

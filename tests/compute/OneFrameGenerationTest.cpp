@@ -215,7 +215,7 @@ TEST_F(OneFrameGenerationTest, SavesWhatTheModelDerivesAndOpensItAgain) {
     EXPECT_EQ(Stored("FirstICDRVSAmount"), "7000");
     EXPECT_EQ(Stored("SecondICDRVSAmount"), "0");
     EXPECT_EQ(Stored("FirstMultiplier"), "1");
-    EXPECT_EQ(Stored("SecondMultiplier"), "1");
+    EXPECT_EQ(Stored("SecondMultiplier"), "0") << "no second case rate";
 
     frmOneFrameComputation& again = Open();
     EXPECT_EQ(again.Openings, 2);

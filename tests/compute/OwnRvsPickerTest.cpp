@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ComputeShared.h"
@@ -81,10 +82,10 @@ TEST_F(OwnRvsPickerTest, TheSavedDoctorsComeWithoutCaseShares) {
     Open();
     ASSERT_EQ(g().Rows(), 3);
     for (int r = 1; r <= 2; ++r) {
-        EXPECT_EQ(g().TextMatrix(r, common::colFirstCase), "") << r;
-        EXPECT_EQ(g().TextMatrix(r, common::colSecondCase), "") << r;
+        EXPECT_EQ(g().TextMatrix(r, common::DoctorColumn<frmOwnRvsPickerComputation>(common::colFirstCase)), "") << r;
+        EXPECT_EQ(g().TextMatrix(r, common::DoctorColumn<frmOwnRvsPickerComputation>(common::colSecondCase)), "") << r;
     }
-    EXPECT_EQ(g().TextMatrix(2, common::colSpec), "A");
+    EXPECT_EQ(g().TextMatrix(2, common::RoleColumn<frmOwnRvsPickerComputation>()), "A");
 }
 
 // "&RVS" asks the window's own picker; the code and its units (fractions kept) go to the labels, the
@@ -164,9 +165,9 @@ TEST_F(OwnRvsPickerTest, WithoutCaseSharesTheShareIsTypedAndTheCaseColumnsAreHid
     EXPECT_EQ(g().ColWidth(common::colName), 2 * width);
     EXPECT_EQ(g().ColWidth(common::colPhilHealth), width);
     for (int c : {common::colFirstCase, common::colSecondCase, common::colActualCopy}) {
-        EXPECT_EQ(g().ColWidth(c), 0) << c;
-        EXPECT_TRUE(g().ColLocked(c)) << c;
-        EXPECT_EQ(g().TextMatrix(0, c), "") << c;
+        EXPECT_EQ(g().ColWidth(common::DoctorColumn<frmOwnRvsPickerComputation>(c)), 0) << c;
+        EXPECT_TRUE(g().ColLocked(common::DoctorColumn<frmOwnRvsPickerComputation>(c))) << c;
+        EXPECT_EQ(rt::Trim(g().TextMatrix(0, common::DoctorColumn<frmOwnRvsPickerComputation>(c))), "") << c;
     }
     EXPECT_FALSE(g().ColLocked(common::colPhilHealth));
     EXPECT_TRUE(g().ColLocked(common::colName));

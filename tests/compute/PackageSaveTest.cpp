@@ -192,7 +192,7 @@ TEST_F(PackageSaveTest, TheAllCaseRateSaveStillWritesEveryColumn) {
     EXPECT_EQ(saved.columns.at("PackageID"), "106");
     EXPECT_EQ(saved.columns.at("PackageIDSecondary"), "1");
     EXPECT_EQ(saved.columns.at("FirstMultiplier"), "1");
-    EXPECT_EQ(saved.columns.at("SecondMultiplier"), "1");
+    EXPECT_EQ(saved.columns.at("SecondMultiplier"), "0") << "no second case rate";
     EXPECT_EQ(saved.columns.at("FirstICDRVS"), "90935");
     EXPECT_EQ(saved.columns.at("SecondICDRVS"), "");
     EXPECT_NE(saved.columns.at("FirstICDRVSAmount"), "7000");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "compute/NewRulesSavedFixture.h"
@@ -40,7 +41,7 @@ protected:
         for (int r = 1; r < w.geDoctor.Rows(); ++r)
             if (!w.geDoctor.TextMatrix(r, compute::common::colCode).empty())
                 v.push_back(w.geDoctor.TextMatrix(r, compute::common::colCode) + "/" +
-                            w.geDoctor.TextMatrix(r, compute::common::colSpec));
+                            w.geDoctor.TextMatrix(r, compute::common::RoleColumn<std::remove_cvref_t<decltype(w)>>()));
         return v;
     }
     // The insurer's total of the professional fees the Part 3 and 4 print reads.
@@ -132,8 +133,8 @@ TEST_F(SavedDoctorsTest, SavedFeesShowInTheGridsAmountFormAndSaveBackUnchanged) 
         EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colActual), c.actual);
         EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colPhilHealth), c.share);
         // This generation splits no share over case rates: those columns stay empty.
-        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colFirstCase), "");
-        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, colSecondCase), "");
+        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, DoctorColumn<frmMedComputationNew>(colFirstCase)), "");
+        EXPECT_EQ(w.geDoctor.TextMatrix(c.row, DoctorColumn<frmMedComputationNew>(colSecondCase)), "");
     }
 
     w.cmdSave_Click();

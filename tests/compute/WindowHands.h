@@ -69,10 +69,11 @@ void PlayRoleSteps(ui::ScriptedDesktop& desk, W& w, const std::vector<RoleStep>&
 
 // A column of the doctors' grid, its doctor rows top to bottom; the RVS code, the RUV and its amount as the
 // labels show them.
-template <class W> std::vector<std::string> DoctorColumn(const W& w, int col) {
+// `cell`: the doctor row's cell (compute::common::DoctorCol), read where the window's grid shows it.
+template <class W> std::vector<std::string> DoctorColumn(const W& w, int cell) {
     std::vector<std::string> v;
     for (int r = 1; r < w.geDoctor.Rows(); ++r)
-        v.push_back(w.geDoctor.TextMatrix(r, col));
+        v.push_back(w.geDoctor.TextMatrix(r, compute::common::DoctorColumn<W>(cell)));
     return v;
 }
 template <class W> std::vector<std::string> RvsLabels(const W& w) {
@@ -134,12 +135,14 @@ void ExpectRvsClosingsChangeNothing(ui::ScriptedDesktop& desk, W& w,
 // locked; the share typed, the actual fee only where the hospital lets its doctors' fees be updated.
 inline void ExpectDoctorGridWithoutCaseShares(const ui::EditGrid& g, bool feesMayBeUpdated) {
     namespace common = compute::common;
+    // The role in column 4 and the kept fee in column 5; the case shares' cells after them.
+    constexpr int role = 4, actualCopy = 5, firstCase = 6, secondCase = 7;
     EXPECT_EQ(g.TextMatrix(0, common::colCode), "Code ");
     EXPECT_EQ(g.TextMatrix(0, common::colName), "Doctor's Name ");
     EXPECT_EQ(g.TextMatrix(0, common::colActual), "Actual ");
     EXPECT_EQ(g.TextMatrix(0, common::colPhilHealth), "Medicare ");
-    EXPECT_EQ(g.TextMatrix(0, common::colSpec), "");
-    for (int c : {common::colFirstCase, common::colSecondCase, common::colActualCopy}) {
+    EXPECT_EQ(g.TextMatrix(0, role), "");
+    for (int c : {firstCase, secondCase, actualCopy}) {
         EXPECT_EQ(g.ColWidth(c), 0) << c;
         EXPECT_TRUE(g.ColLocked(c)) << c;
     }
@@ -147,14 +150,14 @@ inline void ExpectDoctorGridWithoutCaseShares(const ui::EditGrid& g, bool feesMa
     EXPECT_TRUE(g.ColLocked(common::colName));
     EXPECT_EQ(g.ColLocked(common::colActual), !feesMayBeUpdated);
     EXPECT_FALSE(g.ColLocked(common::colPhilHealth));
-    EXPECT_TRUE(g.ColLocked(common::colSpec));
+    EXPECT_TRUE(g.ColLocked(role));
     // The five columns a clerk sees share the grid's width: the "Actual" column a fifth of it less 75.
     const int width = static_cast<int>(rt::Round(g.Width() / 5.0 - 75));
     EXPECT_EQ(g.ColWidth(common::colActual), width);
     EXPECT_EQ(g.ColWidth(common::colCode), width - 350);
     EXPECT_EQ(g.ColWidth(common::colName), 2 * width);
     EXPECT_EQ(g.ColWidth(common::colPhilHealth), width);
-    EXPECT_EQ(g.ColWidth(common::colSpec), 500);
+    EXPECT_EQ(g.ColWidth(role), 500);
 }
 
 // The member-type list changes with the mouse only: typed characters and the arrow keys are taken from it.

@@ -216,6 +216,25 @@ TEST_F(EarlierConfinements, HemodialysisSessionsAreCountedInTheYearOfTheLatestVi
     EXPECT_EQ(First("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice 'H2'"), "5");
     EXPECT_EQ(First("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice 'H1'"), "0");
     EXPECT_EQ(First("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice ''"), "<no row>");
+
+    // Counted for one visit: the sessions before it in its own year, never its own (flagged or not), and
+    // its own sessions beside them.
+    struct Case {
+        const char* visit;
+        const char* counted; // CountPeriod|ThisVisit
+    } cases[] = {
+        {"24000604B", "5|1"}, // not flagged itself: the three 2024 visits before it
+        {"24000603B", "4|1"}, // a hemodialysis by its case rate: not counted before itself
+        {"24000602B", "1|3"}, // its own three sessions beside the one of January
+        {"24000601B", "0|1"}, // the year's first: 2023's visit is another year's
+        {"23000601B", "0|1"}, // a 2023 visit computed late: not the later year's sessions
+        {"99000001B", "<no row>"}, // not the patient's
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(First(std::string("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice 'H2','") + c.visit +
+                        "'"),
+                  c.counted)
+            << c.visit;
 }
 
 // --- What the window reads back of a claim ----------------------------------------------------------------

@@ -194,8 +194,6 @@ public:
     void mnuExit_Click();
     // The credit-memo box.
     void chkCM_Click();
-    // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
-    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
     // The buttons, frames and small controls (Save, Parts 3 and 4, Distribute, Recompute, Slashing, the
     // frames of the stored inputs, the Search buttons, the second list, "Late Submission", ...) are one
     // function of the window's state (compute/common/Buttons.h). Each step of the window (the opening, a

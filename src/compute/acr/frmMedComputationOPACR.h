@@ -198,8 +198,6 @@ public:
     // IsCataract.
     std::string GetPTB();
     void chkCM_Click();
-    // A ticked credit memo has its number: checked by the save, false (with a message) when it has none.
-    bool CreditMemoMayBeSaved() { return common::CreditMemoMayBeSaved(*this); }
     // The ceilings of the case type (ComputeGrid.h); the case-type step asks before it replaces a saved
     // computation by another case type's.
     void ComputeUnderCaseType() { common::ComputeUnderCaseType(*this, false); }

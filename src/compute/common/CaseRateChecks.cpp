@@ -41,19 +41,22 @@ std::optional<std::int16_t> DaysSinceEarlierConfinement(const std::string& hospN
     return static_cast<std::int16_t>(rs.Fields("DaysDiffer").ToInt());
 }
 
-std::optional<HemodialysisCount> HemodialysisSessions(const std::string& hospNum) {
+std::optional<HemodialysisCount> HemodialysisSessions(const std::string& hospNum, const std::string& idNum) {
     const std::string& allotment = app::Shared().HemodialysisDaysValidation;
     if (!claims::HemodialysisAllotment(allotment)) return std::nullopt;
     auto rs = app::Connection().Open("Medicare..Medic_PatientCountHemodialysis_ConfinementNotice " +
-                                     db::Quote(hospNum));
+                                     db::Quote(hospNum) + "," + db::Quote(rt::Trim(idNum)));
     if (rs.IsEOF()) return std::nullopt;
     const double count = rs.Fields("CountPeriod").IsNull() ? 0 : rs.Fields("CountPeriod").ToDouble();
     const auto sessions = static_cast<std::int64_t>(rt::CLng(count));
-    return HemodialysisCount{sessions, claims::HemodialysisAllotmentReached(allotment, sessions)};
+    std::int64_t own = 1;
+    if (rs.HasField("ThisVisit") && !rs.Fields("ThisVisit").IsNull())
+        own = static_cast<std::int64_t>(rt::CLng(rs.Fields("ThisVisit").ToDouble()));
+    return HemodialysisCount{sessions, claims::HemodialysisAllotmentReached(allotment, sessions, own)};
 }
 
-std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum) {
-    const std::optional<HemodialysisCount> count = HemodialysisSessions(hospNum);
+std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum, const std::string& idNum) {
+    const std::optional<HemodialysisCount> count = HemodialysisSessions(hospNum, idNum);
     if (!count || !count->reached) return std::nullopt;
     return count->sessions;
 }

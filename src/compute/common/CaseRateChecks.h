@@ -48,17 +48,18 @@ std::int16_t ConfinedDaysDiffer(const std::string& hospNum, const std::string& i
 // admission whose other confinements all come after it).
 std::optional<std::int16_t> DaysSinceEarlierConfinement(const std::string& hospNum, const std::string& idNum,
                                                         bool visits = false);
-// The patient's hemodialysis sessions as the server counts them, and whether they reach the hospital's
-// allotment; none without a count, or without an allotment (an empty or 0 allotment sets no limit, and the
-// sessions need no counting).
+// The patient's hemodialysis sessions before the claim `idNum` in its own year, as the server counts them
+// (never the claim's own, whatever its admission's flag says), and whether the claim's sessions go above
+// the hospital's allotment; none without a count, or without an allotment (an empty or 0 allotment sets no
+// limit, and the sessions need no counting).
 struct HemodialysisCount {
     std::int64_t sessions = 0;
     bool reached = false;
 };
-std::optional<HemodialysisCount> HemodialysisSessions(const std::string& hospNum);
-// The patient's hemodialysis sessions when they reach the hospital's allotment; none below it or without
-// an allotment.
-std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum);
+std::optional<HemodialysisCount> HemodialysisSessions(const std::string& hospNum, const std::string& idNum);
+// The patient's hemodialysis sessions before the claim when the claim goes above the hospital's allotment;
+// none within it or without an allotment.
+std::optional<std::int64_t> HemodialysisSessionsOverAllotment(const std::string& hospNum, const std::string& idNum);
 // The confinements whose benefits the patient has used, as grdBenefits shows them (by `procedure`); none
 // without a row.
 std::optional<ui::Table> BenefitsList(const std::string& procedure, const std::string& hospNum,
@@ -159,7 +160,7 @@ template <class W> bool SameCaseRateWithin90Days(const W& w, const std::string& 
 
 // The hemodialysis allotment reached; the count is left in HemodialysisSessionCount for the message.
 template <class W> bool HemodialysisAllotmentReached(W& w) {
-    const std::optional<std::int64_t> count = HemodialysisSessionsOverAllotment(w.PatientHospNum);
+    const std::optional<std::int64_t> count = HemodialysisSessionsOverAllotment(w.PatientHospNum, w.IdNum());
     if (count) w.HemodialysisSessionCount = rt::PlainNumber(*count);
     return count.has_value();
 }
@@ -196,7 +197,7 @@ std::string CaseRateRefusal(W& w, int first, bool* passedOnRecord, bool hoursOfS
         if (code.empty() || code == "1") continue; // no case rate in this place
         bool onRecord = false;
         if (CaseRateFlag("IsHemodialysis", code)) {
-            const std::optional<HemodialysisCount> count = HemodialysisSessions(w.PatientHospNum);
+            const std::optional<HemodialysisCount> count = HemodialysisSessions(w.PatientHospNum, w.IdNum());
             if (count && count->reached) {
                 w.HemodialysisSessionCount = rt::PlainNumber(count->sessions);
                 return "This patient has " + w.HemodialysisSessionCount + " sessions and  allotted only " +

@@ -55,6 +55,8 @@ public:
     // the RUV shown), so the steps the opening runs before (the days, the member type, the case type) read
     // none; the opening computes them once the RUV is shown.
     bool CeilingsAwaitRuv = false;
+    // The opening is under way: a case type it selects is the opening's own, not the clerk's choice.
+    bool Opening = false;
     // The doctor Enter has just found for a row of the doctors' grid (its row and code): the commit of the
     // same edit, which follows the key, finds that doctor already in the row and looks up nothing again.
     struct DoctorFound {

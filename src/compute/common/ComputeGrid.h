@@ -751,7 +751,8 @@ template <class W> void ORCeilingFollowsRuv(W& w) {
 // drawn from what it derives: each share no more than its ceiling, the tagged amount and the bill. Room
 // and board is the days times the daily rate; the O.R. the bracket of the RUV, or of the case type, or
 // (no operating-room rows) the share as it stood. Below its ceiling the tagged room and board becomes the
-// room-and-board bill.
+// room-and-board bill where the generation says so (TaggedRoomReplacesBill); elsewhere only the share is
+// lowered to it and the patient pays the rest of the bill.
 template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
     // The opening computes the ceilings once the claim's RUV is shown, not on its earlier steps.
     if (w.CeilingsAwaitRuv) return;
@@ -830,8 +831,8 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
         if (category == kOR) m.SetCeiling(kOR, std::nullopt);
         m.TypeInsurer(category, std::min(stood, m.CompensableForShares(category)));
     }
-    const bool roomBillReplaced =
-        W::kGeneration.RoomAndBoard && m.RoomBoardBillAsCompensable(limit[kRoomBoard - 1]);
+    const bool roomBillReplaced = W::kGeneration.RoomAndBoard && W::kGeneration.TaggedRoomReplacesBill &&
+                                  m.RoomBoardBillAsCompensable(limit[kRoomBoard - 1]);
     m.Derive();
     if (roomBillReplaced) SetCell(g, kRoomBoard, kActualHB, m.Bill(kRoomBoard), "###,##0.00");
     for (int category : categories) {
@@ -848,14 +849,14 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
 // After tagging, a category outside drugs and others (which LoadTypeFixedAmount prices) priced by its ceiling
 // in force, as a computation under the case type prices it: the lower of the ceiling, what tagging left
 // compensable and the bill, the patient the rest; below its ceiling the tagged room and board becomes the
-// room-and-board bill.
+// room-and-board bill where the generation says so.
 // False, and nothing changed, where no ceiling is in force or nothing tagged came back: the share stands.
 template <class W> bool CeilingShareAfterTagging(W& w, int category) {
     ComputationModel& m = w.Model;
     const std::optional<rt::Money> ceiling = m.Ceiling(category);
     if (!ceiling || !m.Compensable(category) || m.AnyCaseRateChosen()) return false;
     m.ClearTyped(category);
-    if constexpr (W::kGeneration.RoomAndBoard) {
+    if constexpr (W::kGeneration.RoomAndBoard && W::kGeneration.TaggedRoomReplacesBill) {
         if (category == kRoomBoard && m.RoomBoardBillAsCompensable(*ceiling))
             SetCell(w.geCompute, Row<W>(kRoomBoard), kActualHB, m.Bill(kRoomBoard), "###,##0.00");
     }
@@ -943,15 +944,22 @@ template <class W> void ComputeUnderCaseType(W& w, bool RoomOnly) {
             // No saved case type to go back to yet (the opening's own choice, made before the saved type
             // is read): the saved amounts stay shown.
             if constexpr (W::kGeneration.AsksBeforeRecomputing) {
-                if (w.FirstCaseTypeLoad) {
+                if (!code.empty() && !savedTypeKnown && !w.Opening) {
+                    // The clerk's choice on a computation saved without a case type: there is none to go
+                    // back to, so the claim is computed under the case type chosen; the case type a save
+                    // stores is always the one its shares were computed under.
+                    w.FirstCaseTypeLoad = false;
+                    w.Model.SetCaseType(code);
+                    LoadTempAmounts(w, RoomOnly);
+                } else if (w.FirstCaseTypeLoad) {
                     w.FirstCaseTypeLoad = false;
                     LoadTempActualAmount(w);
                     loadedSaved = true;
                 } else if (!code.empty() && !savedTypeKnown) {
-                    // A computation saved without a case type, already shown: another case type keeps it
+                    // The opening's case type on a computation saved without one, already shown: it stays
                     // shown with that case type's ceilings beside it (a tagging afterwards prices by the
-                    // case type shown, not by one chosen before); once a computation was made since, the
-                    // claim is computed under the case type chosen, as there is none saved to go back to.
+                    // case type shown); once a computation was made since, the claim is computed under the
+                    // case type, as there is none saved to go back to.
                     if (w.Model.SavedShown() && !w.Model.RecomputedSinceSaved()) {
                         loadedSaved = true;
                     } else {

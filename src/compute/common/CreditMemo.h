@@ -115,8 +115,9 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
         // The whole cell is read: a typed "1,500.00" is held as 1500.
         double& held = HeldCreditMemoAmount(w, r);
         held = rt::AmountOrZero(g.TextMatrix(r, kMedicare));
-        // Where "Actual" follows the insurer's share it keeps what the memo holds.
-        if constexpr (W::kGeneration.ActualFollowsInsurer) {
+        // Where "Actual" follows the insurer's share it keeps what the memo holds, where the generation
+        // writes it there; elsewhere it keeps the tagged amounts and the memo alone holds the shares.
+        if constexpr (W::kGeneration.ActualFollowsInsurer && W::kGeneration.CreditMemoHeldInActual) {
             memo.actualCells.push_back(g.TextMatrix(r, kActual));
             g.TextMatrix(r, kActual, rt::PlainNumber(held));
         }

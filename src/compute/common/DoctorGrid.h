@@ -44,7 +44,8 @@
 
 namespace compute::common {
 
-// Columns of geDoctor.
+// The cells of a doctor row (DoctorFeeModel::Cell), which are the columns of geDoctor where the doctors'
+// shares are split over case rates; a grid without case shares has them elsewhere (DoctorColumn).
 enum DoctorCol : int {
     colCode = 0,
     colName = 1,
@@ -100,6 +101,28 @@ template <class W> constexpr const DoctorGridRules& DoctorRulesOf() {
         return kAdmissionDoctors;
 }
 
+// The column of geDoctor that shows a doctor row's cell. With case shares: code, name, actual fee, share,
+// "1st Case", "2nd Case", the role, the fee kept before a share was taken over (hidden). Without them (the
+// older schedule and the New rules): code, name, actual fee, share, the role in column 4 and the kept fee
+// in column 5 (hidden); the case-share cells, which such a grid never shows, come after them, hidden.
+template <class W> constexpr int DoctorColumn(int cell) {
+    if constexpr (DoctorRulesOf<W>().caseShares) {
+        return cell;
+    } else {
+        switch (cell) {
+        case colSpec: return 4;
+        case colActualCopy: return 5;
+        case colFirstCase: return 6;
+        case colSecondCase: return 7;
+        default: return cell;
+        }
+    }
+}
+// The column of the doctor's role.
+template <class W> constexpr int RoleColumn() {
+    return DoctorColumn<W>(colSpec);
+}
+
 // The doctors as the grid shows them into the model: the cells written outside a gesture (the clerk's
 // typing, the credit memo, a window's own step) are taken in; the model as it stood otherwise.
 template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
@@ -109,7 +132,7 @@ template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
     for (int r = 1; r < g.Rows(); ++r) {
         DoctorFeeModel::Cells cells;
         for (int c = 0; c < cols; ++c)
-            cells[static_cast<std::size_t>(c)] = g.TextMatrix(r, c);
+            cells[static_cast<std::size_t>(c)] = g.TextMatrix(r, DoctorColumn<W>(c));
         rows.push_back(std::move(cells));
     }
     w.DoctorFees.TakeShown(rows);
@@ -126,7 +149,8 @@ template <class W> void DrawDoctors(W& w) {
     for (int r = 1; r <= m.Rows(); ++r)
         for (int c = 0; c < cols; ++c) {
             const std::string& text = m.RowAt(r)[static_cast<std::size_t>(c)];
-            if (g.TextMatrix(r, c) != text) g.TextMatrix(r, c, text);
+            const int col = DoctorColumn<W>(c);
+            if (g.TextMatrix(r, col) != text) g.TextMatrix(r, col, text);
         }
 }
 
@@ -242,7 +266,9 @@ template <class W> void InitGridDoctor(W& w) {
     g.AllowEdit(true);
     g.Cols(kDoctorCols);
     g.Rows(2);
-    g.FormatString("<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |");
+    constexpr bool caseShares = DoctorRulesOf<W>().caseShares;
+    g.FormatString(caseShares ? "<Code |<Doctor's Name |>Actual |>PhilHealth |>1st Case |> 2nd Case |> Spec |"
+                              : "<Code |<Doctor's Name |>Actual |>PhilHealth |> Spec | | | ");
 
     g.ColMaxLength(colCode, 15);
     g.ColMaxLength(colActual, 8);
@@ -250,31 +276,30 @@ template <class W> void InitGridDoctor(W& w) {
 
     // Without case shares their columns are hidden and the visible columns share the width; the share is
     // then typed into its own column, which nothing sums.
-    constexpr bool caseShares = DoctorRulesOf<W>().caseShares;
     const int width = static_cast<int>(rt::Round(g.Width() / (caseShares ? 7.0 : 5.0) - 75));
     g.ColWidth(colActual, width);
     g.ColWidth(colCode, width - 350);
     g.ColWidth(colName, 2 * width);
     g.ColWidth(colPhilHealth, width);
     for (int c : {colFirstCase, colSecondCase}) {
-        g.ColWidth(c, caseShares ? width : 0);
-        if (!caseShares) g.TextMatrix(0, c, "");
+        g.ColWidth(DoctorColumn<W>(c), caseShares ? width : 0);
+        if (!caseShares) g.TextMatrix(0, DoctorColumn<W>(c), "");
     }
-    g.ColWidth(colSpec, 500);
-    g.ColWidth(colActualCopy, 0);
+    g.ColWidth(RoleColumn<W>(), 500);
+    g.ColWidth(DoctorColumn<W>(colActualCopy), 0);
 
     g.ColType(colCode, 1);
     for (int c : {colActual, colPhilHealth, colFirstCase, colSecondCase})
-        g.ColType(c, 2);
+        g.ColType(DoctorColumn<W>(c), 2);
 
     g.ColLocked(colName, true);
     g.ColLocked(colActual, !app::Shared().isAllowUpdateDoctorPF);
     g.ColLocked(colPhilHealth, caseShares || (DoctorRulesOf<W>().shareEditableBySetting &&
                                               !app::Shared().isAllowUpdateDoctorPF));
     for (int c : {colFirstCase, colSecondCase})
-        g.ColLocked(c, !caseShares);
-    g.ColLocked(colSpec, true);
-    g.ColLocked(colActualCopy, true);
+        g.ColLocked(DoctorColumn<W>(c), !caseShares);
+    g.ColLocked(RoleColumn<W>(), true);
+    g.ColLocked(DoctorColumn<W>(colActualCopy), true);
     // The doctor picker is asked for from the code column.
     g.ColLookup(colCode, true);
     // A fresh grid, a fresh claim's doctors.
@@ -298,8 +323,8 @@ template <class W> void LoadSavedDoctors(W& w) {
                 if (caseShare && !DoctorRulesOf<W>().caseShares) continue;
                 // The saved fees in the form the grid writes them ("3255.00", never "3255" beside it).
                 const bool amount = c == colActual || c == colPhilHealth || caseShare;
-                g.TextMatrix(r, c, amount ? rt::Format(rs.Fields(fields[c]), kDoctorFeeShown)
-                                          : rs.Fields(fields[c]).Text());
+                g.TextMatrix(r, DoctorColumn<W>(c),
+                             amount ? rt::Format(rs.Fields(fields[c]), kDoctorFeeShown) : rs.Fields(fields[c]).Text());
             }
             if (mayUpdate) {
                 const std::string& actual = g.TextMatrix(g.Row(), colActual);
@@ -546,7 +571,7 @@ template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
             if (app::profile::AddsShareToActualFee()) {
                 WriteDoctorCell(w, row, colActual,
                                 rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
-                                               rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
+                                               rt::AmountOrZero(g.TextMatrix(row, DoctorColumn<W>(colActualCopy))),
                                            "#######0.00"));
             }
         }
@@ -687,7 +712,7 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
     const int row = g.Row();
     if (row < 1 || g.TextMatrix(row, colName).empty()) return;
 
-    const std::string role = g.TextMatrix(row, colSpec);
+    const std::string role = g.TextMatrix(row, RoleColumn<W>());
     for (const auto& item : doctors_detail::RoleItems<W>())
         if (item.ticked) (w.*item.item).Checked(role == item.code);
     if (role == "S2") w.mnuSurgeon2.Visible(true);
@@ -714,7 +739,7 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
         WriteDoctorCell(w, row, colActualCopy, rt::PlainNumber(fee));
         WriteDoctorCell(w, row, colActual,
                         rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
-                                       rt::AmountOrZero(g.TextMatrix(row, colActualCopy)),
+                                       rt::AmountOrZero(g.TextMatrix(row, DoctorColumn<W>(colActualCopy))),
                                    "#######0.0"));
     }
 }
@@ -764,11 +789,13 @@ template <class W> bool DoctorSharesAreValid(W& w) {
     const std::optional<DoctorFeeModel::Refusal> refused = m.Refused();
     for (int r = 1; r <= m.Rows(); ++r) {
         if (!m.IsDoctor(r)) continue;
-        if (!app::GridAmountsAreValid(g, r, r, colActual, colSecondCase)) return false;
+        // The fee, the share and, where the grid shows them, the case shares (the columns after the share).
+        constexpr int lastAmount = DoctorRulesOf<W>().caseShares ? colSecondCase : colPhilHealth;
+        if (!app::GridAmountsAreValid(g, r, r, colActual, lastAmount)) return false;
         if (!refused || refused->row != r) continue;
         g.Row(r);
-        g.Col(refused->cell);
-        ui::MsgBox(rt::Trim(g.TextMatrix(0, refused->cell)) + " of " + rt::Trim(m.CellAt(r, DoctorFeeModel::Code)) +
+        g.Col(DoctorColumn<W>(refused->cell));
+        ui::MsgBox(rt::Trim(g.TextMatrix(0, DoctorColumn<W>(refused->cell))) + " of " + rt::Trim(m.CellAt(r, DoctorFeeModel::Code)) +
                        ": \"" + m.CellAt(r, refused->cell) + refused->why,
                    ui::vbInformation);
         return false;

@@ -113,6 +113,14 @@ struct Generation {
     // computed the claim (the out-patient rule); otherwise only while no saved computation was found (the
     // in-patient rule).
     bool ProcessingUntilBillingComputes = false;
+    // Under a room-and-board ceiling above what was tagged, the tagged amount becomes the room-and-board
+    // bill, so the patient pays no room (the all-case-rate rule). Without it (the older schedule and the New
+    // rules) only the insurer's share is lowered to what was tagged, and the patient pays the bill less it.
+    bool TaggedRoomReplacesBill = true;
+    // Where "Actual" follows the insurer's share, a credit memo writes the shares it holds into "Actual" (the
+    // out-patient windows). Without it (the New-rules in-patient window) "Actual" keeps the tagged amounts,
+    // and the held shares live in the memo alone.
+    bool CreditMemoHeldInActual = true;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -162,6 +162,13 @@ template <class W> void ComputeOpeningAmounts(W& w) {
 // saved flags allow, who owns the computation, the computation itself; the clerk is told of an endorsed
 // account and the late-submission preset runs last.
 template <class W> void OpenComputation(W& w) {
+    struct UnderWay {
+        bool& opening;
+        explicit UnderWay(bool& flag) : opening(flag) { opening = true; }
+        ~UnderWay() { opening = false; }
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+    } underWay(w.Opening);
     PrepareCaseRateSchedule(w.IdNum());
     w.ResetWindowState();
     ResetComputationState(w);

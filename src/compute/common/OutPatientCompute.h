@@ -30,7 +30,7 @@ constexpr DoctorGridRules OutPatientDoctorGrid(const char* rvuProcedure, const c
 template <class W> void LayoutOutPatientDoctors(W& w) {
     InitGridDoctor(w);
     w.geDoctor.TextMatrix(0, colPhilHealth, "Medicare ");
-    w.geDoctor.TextMatrix(0, colSpec, "");
+    w.geDoctor.TextMatrix(0, RoleColumn<W>(), "");
 }
 
 // The member-type list: chosen with the mouse only (its keys do nothing), and the whole computation follows

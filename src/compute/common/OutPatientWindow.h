@@ -78,7 +78,11 @@ template <class W> std::string LoadOutPatientHeader(W& w) {
         if (op.AdmissionDate > rt::DateTime::ZeroDate())
             w.lblPatInfo(W::kGeneration.DateLabel).Caption(rt::Format(op.AdmissionDate, rt::kDateShown));
         if constexpr (W::kGeneration.AgeLabel >= 0)
-            w.lblPatInfo(W::kGeneration.AgeLabel).Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber)));
+            w.lblPatInfo(W::kGeneration.AgeLabel)
+                .Caption(app::GetAge(app::GetBirthDate(op.HospitalNumber),
+                                     op.AdmissionDate > rt::DateTime::ZeroDate()
+                                         ? rt::Format(op.AdmissionDate, rt::kDateShown)
+                                         : ""));
         w.PatientHospNum = op.HospitalNumber;
     }
     const std::string shown = rt::Trim(w.lblPatInfo(W::kGeneration.NumberLabel).Caption());

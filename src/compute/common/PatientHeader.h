@@ -50,9 +50,12 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
         return " " + rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
                rt::Trim(r.Patient.MiddleName);
     };
-    auto showAge = [&w](const std::string& hospNum) {
+    // The claim's age: the patient's age on the admission date, as the claim entry shows it.
+    auto showAge = [&w](const std::string& hospNum, const rt::DateTime& admitted) {
         if constexpr (W::kGeneration.AgeLabel >= 0)
-            w.lblPatInfo(W::kGeneration.AgeLabel).Caption(app::GetAge(app::GetBirthDate(hospNum)));
+            w.lblPatInfo(W::kGeneration.AgeLabel)
+                .Caption(app::GetAge(app::GetBirthDate(hospNum),
+                                     admitted > rt::DateTime::ZeroDate() ? rt::Format(admitted, rt::kDateShown) : ""));
     };
     bool er = false;
     if constexpr (requires { w.IsERCase(); }) er = w.IsERCase();
@@ -70,7 +73,7 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
                 w.txtDays.Text(std::to_string(ConfinementDays(visit.AdmissionDate, discharged)));
             }
             w.PatientHospNum = visit.HospitalNumber;
-            showAge(visit.HospitalNumber);
+            showAge(visit.HospitalNumber, visit.AdmissionDate);
         }
     }
     suite::PatientAdmission& admission = patient.clsAdmission;
@@ -79,7 +82,7 @@ template <class W> std::string LoadAdmissionHeader(W& w) {
         if (admission.AdmissionDate > rt::DateTime::ZeroDate())
             w.lblPatInfo(1).Caption(" " + rt::Format(admission.AdmissionDate, rt::kDateShown));
         w.lblPatInfo(3).Caption(" " + admission.IDNumber);
-        showAge(admission.HospitalNumber);
+        showAge(admission.HospitalNumber, admission.AdmissionDate);
         const std::string discharged = app::GetConfinementPeriod(idNum);
         if (!discharged.empty()) w.lblPatInfo(2).Caption(" " + rt::Format(discharged, rt::kDateShown));
         w.txtDays.Text(std::to_string(ConfinementDays(admission.AdmissionDate, discharged)));

@@ -17,7 +17,7 @@
 // The templates read the window's other controls by their names (lblPatInfo, optPTB, chkLate, chkCM,
 // txtCM, chkPackage, chkMaximize, optCataract, optMinor/optMedium/optMajor, cmbType, lblRUV, lblRVS,
 // geDoctor, txtTotalActualPF) and use its members Model, IdNum, SavedEntry, CaseRatesMayBeClaimed,
-// CreditMemoMayBeSaved, GetCase, CheckisDistribute, IsERCase, ClearCaseRateCodes, the credit-memo amounts,
+// GetCase, CheckisDistribute, IsERCase, ClearCaseRateCodes, the credit-memo amounts,
 // RefreshSlashedItems, SaveCompleted, SavedState, Claim (its owner and late mark), CloseAfterSave and its
 // kGeneration. A window without the credit memo, the cataract choice, the operation types, the fees' total
 // box, the emergency-room case or case-rate codes has no member of that name, and the save neither reads
@@ -41,6 +41,7 @@
 #include "claims/CaseRates.h"
 #include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/CreditMemo.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
 #include "compute/common/Print.h"
@@ -142,8 +143,9 @@ template <class W> bool MayBeSaved(W& w) {
     constexpr GridRows rows = RowsOf(W::kGeneration);
     if (!app::GridAmountsAreValid(w.geCompute, rows.first, rows.last, 1, 3)) return false;
     if (!DoctorFeesMayBeSaved(w)) return false;
-    if constexpr (requires { w.CreditMemoMayBeSaved(); })
-        if (!w.CreditMemoMayBeSaved()) return false;
+    // Every window with a credit memo: one ticked without its number would be stored without it.
+    if constexpr (requires { w.chkCM; w.txtCM; })
+        if (!CreditMemoMayBeSaved(w)) return false;
     return true;
 }
 
@@ -152,6 +154,11 @@ template <class W> bool MayBeSaved(W& w) {
 inline std::string StoredPackageId(const ComputationModel::CaseRate& rate) {
     const std::string id = rt::Trim(rate.packageId);
     return id.empty() ? "1" : id;
+}
+// The second case rate's multiplier as stored: 0 where no second case rate is claimed (the opening reads a
+// stored 0 as 1 again).
+inline std::string StoredSecondMultiplier(const ComputationModel& m) {
+    return db::Quote(rt::PlainNumber(m.CaseRateChosen(1) ? m.CaseRateAt(1).multiplier : 0));
 }
 // The package a save without the all-case-rate columns stores: the model's first case rate; else the
 // package the list shows (NONE as "1"; a package chosen for an admission before the benefits date, which
@@ -305,7 +312,7 @@ template <class W> void WriteFlags(W& w, char isPTB) {
         const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
         const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
         const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
-        const std::string secondMultiplier = db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier));
+        const std::string secondMultiplier = StoredSecondMultiplier(m);
         const std::string head =
             "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
         std::string sql;
@@ -330,7 +337,7 @@ template <class W> void WriteSplitPackage(W& w) {
         db::Quote(StoredPackageId(m.CaseRateAt(0))) + ", " +
         " PackageIDSecondary = " + db::Quote(StoredPackageId(m.CaseRateAt(1))) +
         ", FirstMultiplier = " + db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier)) + ", " +
-        " SecondMultiplier = " + db::Quote(rt::PlainNumber(m.CaseRateAt(1).multiplier)) +
+        " SecondMultiplier = " + StoredSecondMultiplier(m) +
         ", FirstICDRVS = " + db::Quote(rt::Trim(m.CaseRateAt(0).code)) +
         ", SecondICDRVS = " + db::Quote(rt::Trim(m.CaseRateAt(1).code)) + " " +
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));

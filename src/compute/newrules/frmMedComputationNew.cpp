@@ -84,10 +84,6 @@ bool frmMedComputationNew::CaseRatesMayBeClaimed() {
     return common::CaseRatesMayBeClaimed(*this);
 }
 
-bool frmMedComputationNew::CreditMemoMayBeSaved() {
-    return common::CreditMemoMayBeSaved(*this);
-}
-
 void frmMedComputationNew::ClearCaseRateCodes() {
     common::ClearCaseRateCodes(*this);
 }

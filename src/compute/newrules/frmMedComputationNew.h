@@ -211,7 +211,8 @@ public:
     // O.R. ceiling at the case type's bracket; the first change of a saved claim's case type asked; one
     // package list without Search in fraCompute(3), the package's hospital part spread and its doctors'
     // part divided by the doctors' shares; Save closed at the opening for everyone; a filed claim cleared by
-    // the window itself (room and board keeps its share).
+    // the window itself (room and board keeps its share); under a room-and-board ceiling only the insurer's
+    // share is lowered to what was tagged (the bill stands); a credit memo leaves "Actual" as tagged.
     static constexpr common::Generation kGeneration{
         .VerificationPart = "IP Computation",
         .TaggingPatientType = "INPATIENT",
@@ -237,7 +238,9 @@ public:
         .AllocationLeavesOutRoom = true,
         .AllCaseRateSave = false,
         .DeletesStatementWhenUnclaimed = true,
-        .HospitalPartLessFee = true};
+        .HospitalPartLessFee = true,
+        .TaggedRoomReplacesBill = false,
+        .CreditMemoHeldInActual = false};
     // The doctors' grid: the in-patient one without case shares (a doctor's share is what the look-up, the
     // RUV, the role or the clerk gave it, held within the fee), the share typed only where the hospital lets
     // its doctors' fees be updated.
@@ -267,9 +270,8 @@ public:
     void LoadTypeFixedAmount();
     // A filed claim not computed yet: drugs, others and the O.R. cleared, room and board kept.
     void ClearInsurerShares();
-    // No case-rate rule of the schedule refuses a package; a ticked credit memo wants its number.
+    // No case-rate rule of the schedule refuses a package.
     bool CaseRatesMayBeClaimed();
-    bool CreditMemoMayBeSaved();
     // The package code goes with the window; closing without the question (a refused warning, the
     // recompute).
     void ClearCaseRateCodes();

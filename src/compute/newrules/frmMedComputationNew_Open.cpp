@@ -127,7 +127,7 @@ void frmMedComputationNew::cmbType_Click() {
 void frmMedComputationNew::LayoutDoctors() {
     common::InitGridDoctor(*this);
     geDoctor.TextMatrix(0, common::colPhilHealth, "Medicare ");
-    geDoctor.TextMatrix(0, common::colSpec, "");
+    geDoctor.TextMatrix(0, common::RoleColumn<frmMedComputationNew>(), "");
 }
 
 // What the hospital's settings show: "Maximize", Distribute in the tentative print's place, and at GEBA a

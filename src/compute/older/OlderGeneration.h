@@ -5,7 +5,8 @@
 // hospital that does not tag, for a claim nobody computed (with no case rate to choose, nothing else would
 // ever open it there); a save that stores no case-rate data, drops the statement of account of a claim the
 // hospital does not claim, takes the doctors' 'MF' lines off the bill and deletes no doctors first; the
-// bills as the claim object loads them (no senior/PWD discount); a header without the age.
+// bills as the claim object loads them (no senior/PWD discount); a header without the age; under the
+// room-and-board ceiling only the insurer's share is lowered to what was tagged, the bill stands.
 //
 // Where the two differ: the in-patient grid prices room and board, reads the O.R. of an RUV at the case
 // type's bracket, shows the admission number in lblPatInfo(3) and its date in (1), and has its patient's
@@ -31,6 +32,7 @@ constexpr common::Generation OlderScheduleGeneration(bool outPatient) {
     g.DoctorsBillRevenue = "MF";
     g.DeletesDoctorsBeforeSaving = false;
     g.LaterBillRules = false;
+    g.TaggedRoomReplacesBill = false;
 
     g.VerificationPart = outPatient ? "OP Computation" : "IP Computation";
     g.TaggingPatientType = outPatient ? "OUTPATIENT" : "INPATIENT";

@@ -13,7 +13,7 @@ namespace compute {
 void frmMedComputation::LayoutDoctors() {
     common::InitGridDoctor(*this);
     geDoctor.TextMatrix(0, common::colPhilHealth, "Medicare ");
-    geDoctor.TextMatrix(0, common::colSpec, "");
+    geDoctor.TextMatrix(0, common::RoleColumn<frmMedComputation>(), "");
 }
 
 common::PickedRvs frmMedComputation::PickRvs() {

@@ -212,6 +212,9 @@ bool EditGrid::RefuseNonAmount() {
     // The cell keeps what it held before the edit, and stays the current cell for the correction.
     edit_ = before_;
     CloseEditQuietly();
+    // The cell's text is unchanged, but a renderer still paints the letters typed into it: it is told to
+    // paint the cell again before the message is read.
+    Notify(Prop::Cells, CellRange::Cell(g_.row, g_.col));
     placed_ = true;
     std::string field = rt::Trim(g_.cells.TextRef(0, g_.col));
     if (g_.fixedCols > 0) {

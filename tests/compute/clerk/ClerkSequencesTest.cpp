@@ -321,9 +321,10 @@ TEST(ClerkSequences, AReopenedOlderClaimShowsTheRoomBillItWasSavedOnWhateverTheM
     ExpectSound({"reopened", "old-charges", steps.c_str()});
     const auto grid = GridAfter("old-charges", steps + "leave grid #1\n");
     ASSERT_GE(grid.size(), 5u);
-    EXPECT_EQ(rt::AmountOrZero(grid[0][0]), 1500.0);
+    // The older schedule lowers only the insurer's share to what was tagged: the bill saved is billing's.
+    EXPECT_EQ(rt::AmountOrZero(grid[0][0]), 3000.0);
     EXPECT_EQ(rt::AmountOrZero(grid[0][1]), 1500.0);
-    EXPECT_EQ(rt::AmountOrZero(grid[0][2]), 0.0);
+    EXPECT_EQ(rt::AmountOrZero(grid[0][2]), 1500.0);
 }
 
 } // namespace

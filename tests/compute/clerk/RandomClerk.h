@@ -2005,7 +2005,9 @@ private:
         std::vector<double> v;
         for (int r = 1; r < w.geDoctor.Rows(); ++r)
             for (int c = 3; c <= 5; ++c)
-                v.push_back(std::round(Amount(w.geDoctor.TextMatrix(r, c)).value_or(-1) * 100) / 100);
+                v.push_back(
+                    std::round(Amount(w.geDoctor.TextMatrix(r, compute::common::DoctorColumn<W>(c))).value_or(-1) * 100) /
+                    100);
         return v;
     }
     // Entering a doctor's cell sums the row's case shares into its share when either holds an amount, over
@@ -2632,7 +2634,7 @@ private:
             if constexpr (!kNewRules) {
                 v["SecondICDRVS"] = w.txtIcdCode2.Text();
                 v["PackageIDSecondary"] = w.cmbPackageID(1).Text();
-                v["SecondMultiplier"] = std::to_string(w.SecondProcMultiplier);
+                v["SecondMultiplier"] = std::to_string(w.Model.CaseRateChosen(1) ? w.SecondProcMultiplier : 0);
                 v["SecondICDRVSAmount"] = w.txtTotalPackageAmount(1).Text();
             }
         }
@@ -2661,7 +2663,7 @@ private:
         const bool typedShares = !compute::common::DoctorRulesOf<W>().caseShares;
         const int rows = typedShares ? w.geDoctor.Rows() - 1 : d.Rows();
         auto cell = [&](int r, Cell c) {
-            return rt::Trim(typedShares ? w.geDoctor.TextMatrix(r, static_cast<int>(c)) : d.CellAt(r, c));
+            return rt::Trim(typedShares ? w.geDoctor.TextMatrix(r, compute::common::DoctorColumn<W>(c)) : d.CellAt(r, c));
         };
         for (int r = 1; r <= rows; ++r) {
             const std::string code = cell(r, Cell::Code);

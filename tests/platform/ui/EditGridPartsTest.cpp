@@ -313,6 +313,41 @@ TEST_F(EditGridParts, AnAmountColumnRefusesATextThatIsNotAnAmount) {
     }
 }
 
+// A renderer repaints what it is told changed: the letters it painted while they were typed give way to
+// the cell's own text once they are refused, before the clerk reads the message, whether they were typed
+// or handed over by an in-place editor.
+TEST_F(EditGridParts, ARefusedAmountIsPaintedBackAtOnce) {
+    g.ColType(3, 2);
+    g.TextMatrix(2, 0, "Surgeon 1 ");
+    for (const bool byEditor : {false, true}) {
+        SCOPED_TRACE(byEditor ? "by the editor" : "typed");
+        g.TextMatrix(2, 3, "1000.00");
+        g.Row(2);
+        g.Col(3);
+        // What a renderer shows in the cell: the text being typed as it is typed, the cell's text when the
+        // cell is reported changed.
+        std::string painted = g.ShownText(2, 3);
+        const int id = f.Observe([&](const Change& c) {
+            if (c.control != &g) return;
+            if (c.prop == Prop::Text && g.Editing() && g.Row() == 2 && g.Col() == 3) painted = g.Text();
+            if (c.prop == Prop::Cells && (c.cells.AllRows() || (c.cells.row0 <= 2 && 2 <= c.cells.row1)) &&
+                (c.cells.AllCols() || (c.cells.col0 <= 3 && 3 <= c.cells.col1)))
+                painted = g.ShownText(2, 3);
+        });
+        desk.ExpectMsgBox("Actual of Surgeon 1: \"5OO\" is not an amount.", vbOK, std::nullopt, vbInformation);
+        if (byEditor) {
+            painted = "5OO"; // the editor showed what it hands over
+            g.UserEditCell(2, 3, "5OO");
+        } else {
+            f.Type("5OO\r");
+        }
+        f.Unobserve(id);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(g.TextMatrix(2, 3), "1000.00");
+        EXPECT_EQ(painted, g.ShownText(2, 3)) << "the refused letters stay painted";
+    }
+}
+
 TEST_F(EditGridParts, SumColumnWritesTheRowsAboveAsTwoDecimals) {
     struct Case {
         std::vector<std::string> rows; // rows 1 to 3 of column 3
