@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/db/Engine.h"
+#include "platform/db/SqlDialect.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"

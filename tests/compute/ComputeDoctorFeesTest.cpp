@@ -8,6 +8,7 @@
 
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
+#include "compute/ComputeShared.h"
 #include "compute/OutPatientFixture.h"
 #include "compute/common/DoctorFeeModel.h"
 #include "platform/runtime/Convert.h"

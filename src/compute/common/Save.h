@@ -39,6 +39,7 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/CaseRates.h"
+#include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/common/Generation.h"
