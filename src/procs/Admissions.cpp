@@ -5,6 +5,7 @@
 
 #include "claims/AdmissionNumber.h"
 #include "platform/db/Engine.h"
+#include "platform/db/SqlDialect.h"
 #include "platform/db/Error.h"
 #include "platform/db/SqlDialect.h"
 #include "procs/Procedures.h"

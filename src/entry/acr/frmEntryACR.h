@@ -527,6 +527,7 @@ public:
     rt::DateTime memberBirthShown_;
     // The save.
     bool dischargeAsked_ = false;     // the question of ConfirmDefaultDischarge was asked this opening
+    common::CaseAtOpening caseAtOpening_; // what the save compares the case with
     bool dischargeConfirmed_ = false; // and answered Yes
 
 private:

@@ -203,8 +203,11 @@ template <class Window> void LoadSaveInfo(Window& w, const ClaimDoctorRows& doct
 
     FillClaimDoctors(w, claim, doctorRows, true);
 
-    app::Connection().Execute("Update Medicare..tbMedActual set CaseType = " + db::Quote(w.GetCase()) +
-                              " Where IdNum = " + db::Quote(w.IdNum()));
+    // The computation's case type stays unless the clerk changed it here: amounts computed for it stand
+    // beside it.
+    if (w.caseAtOpening_.Writes(w.GetCase()))
+        app::Connection().Execute("Update Medicare..tbMedActual set CaseType = " + db::Quote(w.GetCase()) +
+                                  " Where IdNum = " + db::Quote(w.IdNum()));
 }
 
 // The claim's computation row, which holds the payers, the outside purchases, the case type and the

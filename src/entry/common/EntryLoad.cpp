@@ -1,6 +1,16 @@
 #include "entry/common/EntryLoad.h"
 
+#include "app/Shared.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Quote.h"
+
 namespace entry::common {
+
+std::string ComputedCaseType(const std::string& idNum) {
+    db::Recordset rs = app::Connection().Open(
+        "Select Isnull(CaseType,'') CaseType from Medicare..tbMedActual where IDNum = " + db::Quote(rt::Trim(idNum)));
+    return rs.IsEOF() ? std::string() : rt::Trim(rs.Fields("CaseType").Text());
+}
 
 void SetPicker(ui::DatePicker& picker, const std::string& text) {
     auto d = rt::DateTime::ParseText(text);

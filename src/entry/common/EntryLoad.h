@@ -57,6 +57,17 @@ template <class Window> void ShowCaseType(Window& w, const std::string& code) {
         if (code == cases[i]) w.optCase(i).Value(true);
 }
 
+// The case type the claim's computation row holds, trimmed ("" without a row).
+std::string ComputedCaseType(const std::string& idNum);
+
+// The computation's case type shown over the one the claim was entered with, and the case the window
+// opens with kept for the save (`caseAtOpening_`).
+template <class Window> void ShowCaseOfComputation(Window& w) {
+    w.caseAtOpening_.computed = ComputedCaseType(w.IdNum());
+    if (!w.caseAtOpening_.computed.empty()) ShowCaseType(w, w.caseAtOpening_.computed);
+    w.caseAtOpening_.shown = w.GetCase();
+}
+
 // ---- A saved claim ------------------------------------------------------------------------------------
 
 // The claim's numbers and admission; an out-patient's admission time too. A registration saved at exactly
@@ -324,8 +335,9 @@ template <class Window> bool ShowRecordClaim(Window& w, const suite::PatientReco
 // ---- The choice of path -----------------------------------------------------------------------------------
 
 // The total row's caption, the pickers (`pickers(outPatient)`), then the saved claim (`saved(outPatient)`)
-// or, when none is saved, the record (`fromRecord(outPatient)`). `packageID`: the package list's choice;
-// the total row reads "Benefit Package" at the hospitals that claim a package, unless none is chosen.
+// or, when none is saved, the record (`fromRecord(outPatient)`), and the computation's case type over
+// either. `packageID`: the package list's choice; the total row reads "Benefit Package" at the hospitals
+// that claim a package, unless none is chosen.
 template <class Window, class Pickers, class Saved, class FromRecord>
 void LoadClaimOrRecord(Window& w, const std::string& idNum, const std::string& packageID, Pickers&& pickers,
                        Saved&& saved, FromRecord&& fromRecord) {
@@ -341,6 +353,7 @@ void LoadClaimOrRecord(Window& w, const std::string& idNum, const std::string& p
         saved(outPatient);
     else
         fromRecord(outPatient);
+    ShowCaseOfComputation(w);
 }
 
 } // namespace entry::common

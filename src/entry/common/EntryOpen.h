@@ -211,6 +211,16 @@ bool IsClaimFiled(const std::string& idNum);
 // Whether medical records hold diagnoses for the admission.
 bool HasRecordsDiagnosis(const std::string& idNum);
 
+// The case type the entry window opened with, beside the one the claim's computation held then. The
+// computation's case type is the claim's (the computation may be saved again after the entry, under
+// another case): the window shows it, and its save writes the case type into the computation only when the
+// clerk changed it, or where the computation holds none yet.
+struct CaseAtOpening {
+    std::string computed; // the computation row's case type ("" without a row or a case type in it)
+    std::string shown;    // the case the options showed once the window was filled
+    bool Writes(const std::string& chosen) const { return computed.empty() || chosen != shown; }
+};
+
 // The option groups as codes, for the windows that read them (LoadSaveInfo, the prints): a window inherits
 // them and declares again only what it reads otherwise.
 template <class Window> class ClaimCodes {

@@ -149,6 +149,7 @@ public:
     bool dischargeAsked_ = false;
     bool dischargeConfirmed_ = false;
     std::string footerFailure_;
+    common::CaseAtOpening caseAtOpening_; // what the save compares the case with
 
 private:
     void Form_Load() override;

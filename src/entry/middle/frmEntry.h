@@ -273,6 +273,7 @@ public:
     // The save.
     bool dischargeAsked_ = false;
     bool dischargeConfirmed_ = false;
+    common::CaseAtOpening caseAtOpening_; // what the save compares the case with
     std::string footerFailure_;
     // dtpDcr shows today only because the patient is not discharged yet: a day the clerk chose instead is
     // the clerk's.
