@@ -116,7 +116,7 @@ TEST_F(MiddleEntryOnline, AnAnswerWithoutATrackingNumberStoresNothing) {
 }
 
 TEST_F(MiddleEntryOnline, ATrackingNumberTheInsurerHoldsIsKeptOnATransmittalAndReplacedOnlyOnYes) {
-    LocalHttpServer server(200, "TrackingNumber=555\n");
+    LocalHttpServer server(200, "TrackingNumber=5555-5555-5555-5555\n");
     const char* replace =
         "This claim already has the tracking number OLD123. Check on-line again and replace it with the new one?";
     struct Case {
@@ -130,7 +130,7 @@ TEST_F(MiddleEntryOnline, ATrackingNumberTheInsurerHoldsIsKeptOnATransmittalAndR
                   "This claim is on transmittal T-2013-010 with the tracking number OLD123: the tracking number is "
                   "kept.",
                   ui::vbOK, "OLD123"},
-                 {"replaced", "", replace, ui::vbYes, "555"}};
+                 {"replaced", "", replace, ui::vbYes, "5555555555555555"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Seed("UPDATE tbMedPatient SET TrackingNumber = 'OLD123', TagTransmittal = 0, TransmittalNum = NULL "
@@ -142,7 +142,7 @@ TEST_F(MiddleEntryOnline, ATrackingNumberTheInsurerHoldsIsKeptOnATransmittalAndR
         ASSERT_TRUE(w.cmdChkMDR.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(StoredTracking(), c.stored);
-        EXPECT_EQ(w.cmdPrintClaim.Visible(), std::string(c.stored) == "555");
+        EXPECT_EQ(w.cmdPrintClaim.Visible(), std::string(c.stored) == "5555555555555555");
         CloseQuietly(w);
     }
 }
@@ -155,7 +155,7 @@ TEST_F(MiddleEntryOnlineRoad, TheCheckStoresTheTrackingNumberAndOffersPrinting) 
     app::Shared().ActivatePhase1_2 = true;
     app::Shared().HospitalCode = "H92006789";
     Seed("UPDATE tbMedPatient SET TrackingNumber = NULL WHERE IDNum = '13000610'");
-    LocalHttpServer server(200, "TrackingNumber=2013-0610-77\n");
+    LocalHttpServer server(200, "TrackingNumber=2013-0610-7700-0001\n");
     UseService(server.Address());
     ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmEntry& w) {
         ASSERT_TRUE(w.cmdChkMDR.UserClick());
@@ -165,7 +165,7 @@ TEST_F(MiddleEntryOnlineRoad, TheCheckStoresTheTrackingNumberAndOffersPrinting) 
         CloseQuietly(w);
     }));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(Column("Medicare..tbMedPatient", "TrackingNumber", kSavedIn), "2013061077");
+    EXPECT_EQ(Column("Medicare..tbMedPatient", "TrackingNumber", kSavedIn), "2013061077000001");
     server.Stop();
     ASSERT_EQ(server.Bodies().size(), 1u);
     const std::string body = server.Bodies()[0];
