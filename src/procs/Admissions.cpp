@@ -7,7 +7,6 @@
 #include "platform/db/Engine.h"
 #include "platform/db/SqlDialect.h"
 #include "platform/db/Error.h"
-#include "platform/db/SqlDialect.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/DateTime.h"
 
