@@ -545,7 +545,6 @@ void frmPaymentBatchEntry::ShowAmountLabels() {
     lblPayment(1).Caption(" " + rt::Format(claims::Paid(m), "#########0.00"));
     lblPayment(2).Caption(rt::Format(m.DoctorsShares, "#########0.00"));
     lblPayment(3).Caption(rt::Format(claims::Claimed(m), "#########0.00"));
-    app::CheckShownClaimMoney(IdNum, {claims::Claimed(m), claims::Paid(m), std::nullopt});
 }
 
 void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
