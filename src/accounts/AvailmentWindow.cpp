@@ -6,6 +6,7 @@
 #include "claims/Availment.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 
@@ -111,6 +112,19 @@ void AvailmentWindow::grdSearch_DblClick() {
     KeyChosen(key);
 }
 
+int AvailmentWindow::ListedDays() const {
+    const ui::ListGrid& g = accountList_;
+    int column = -1;
+    for (int c = 0; c < g.Cols() && column < 0; ++c)
+        if (rt::Trim(g.TextMatrix(0, c)) == "PERIOD") column = c;
+    if (column < 0) return 0;
+    int days = 0;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (!rt::Trim(g.TextMatrix(r, 0)).empty())
+            days += static_cast<int>(rt::AmountOrZero(rt::Trim(g.TextMatrix(r, column))));
+    return days;
+}
+
 // A person without confinements since the date shows an empty list: never another person's rows under
 // this person's day count.
 void AvailmentWindow::LoadAccount(const std::string& key) {
@@ -123,9 +137,11 @@ void AvailmentWindow::LoadAccount(const std::string& key) {
     accountList_.DataSource(app::ListTable(rs));
     InitAccountGrid();
     accountList_.Enabled(rs.RecordCount() > 0);
+    // TOTAL is the days of the confinements listed beside it, every one since the start date; the yearly
+    // 45 days are counted by the benefit year's own rule for the warning.
+    lblTotal.Caption(std::to_string(ListedDays()));
     const int days = kind_.member ? app::GetMemberConfinementCount(key, start)
                                   : app::GetPatientConfinementCount(key, start, false);
-    lblTotal.Caption(std::to_string(days));
     if (!claims::YearlyConfinementDaysUsedUp(days)) return;
     const int last = accountList_.Rows() - 1;
     const std::string date = last >= 1 ? accountList_.TextMatrix(last, 3) : std::string();

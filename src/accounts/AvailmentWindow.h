@@ -30,6 +30,8 @@ public:
     // the 45-day warning.
     void LoadAccount(const std::string& key);
     void initGridSearch();
+    // The confinement days of the rows the account list shows (its "PERIOD" column).
+    int ListedDays() const;
 
     // What one of the twins reads and shows.
     struct Kind {

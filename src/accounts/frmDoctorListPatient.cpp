@@ -242,8 +242,9 @@ void frmDoctorListPatient::cmdAddPayment_Click() {
 
 void frmDoctorListPatient::cmdSave_Click() {
     if (!app::ValidatedWhenAsked("Save Doctor's Payment")) return;
-    const std::string orNumber = txtORNumber.Text();
-    if (rt::Trim(orNumber).empty()) {
+    // Stored as every look-up of a receipt reads it: without blanks around it.
+    const std::string orNumber = rt::Trim(txtORNumber.Text());
+    if (orNumber.empty()) {
         ui::MsgBox("Payment Not Saved.. Provide ORNUMBER", ui::vbOKOnly | ui::vbInformation);
         return;
     }

@@ -394,8 +394,9 @@ void frmPayment::cmdSave_Click() {
     if (!claimOpen_) return;
     if (!app::ValidatedWhenAsked("Save/Edit Payment - Individual")) return;
 
-    const std::string orText = txtPayment.Text();
-    if (rt::Trim(orText).empty()) {
+    // The receipt as every look-up reads it: blanks typed around it are not part of the number.
+    const std::string orText = rt::Trim(txtPayment.Text());
+    if (orText.empty()) {
         txtPayment.SetFocus();
         return;
     }
@@ -466,8 +467,9 @@ void frmPayment::cmdSave_Click() {
                 order = s.ClassMedicareObject->Payments.AddPayment(IdNum, *payment, date, orText, user);
             }
             if (relabel)
+                // Only this claim's payments of the day take the receipt: another claim's stay under theirs.
                 c.Execute("Medic_UpdateAllPaymentsWithOR " + db::Quote(rt::Format(date, "mm/dd/yyyy")) + "," +
-                          db::Quote(orText));
+                          db::Quote(orText) + "," + db::Quote(rt::Trim(IdNum)));
         } else {
             std::string sql = "Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " + rt::PlainNumber(*payment) +
                               ", " + db::Quote(rt::UsDate(date)) + ", " + db::Quote(orText) + ", " +

@@ -501,6 +501,7 @@ void frmPaymentBatchEntry::SearchClaim() {
                    ui::vbOKOnly | ui::vbInformation, "Information");
         txtSearch.SetFocus();
         ClearLabels();
+        IdNum.clear();
         return;
     }
     if (LoadPatientPayment(number)) {
@@ -509,6 +510,7 @@ void frmPaymentBatchEntry::SearchClaim() {
         cmdTaxCompute.Enabled(true);
     } else {
         ClearLabels();
+        IdNum.clear();
     }
     ComputeTotalEntry();
     takenFromList_ = false;
@@ -599,13 +601,21 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC_Payment(const std::string& idNum)
     txtOthers.Text(rt::Format(rs.Fields("Others").ToMoney(), kBox));
     txtORAmt.Text(rt::Format(rs.Fields("OR").ToMoney(), kBox));
     txtTax.Text(rt::PlainNumber(rs.Fields("Tax").ToMoney()));
-    txtEntry.Text(rt::Format(rs.Fields("Amount").ToMoney() + rs.Fields("Tax").ToMoney(), kBox));
+    // What was stored: the net amount, and the over-payment it holds beyond its split (the split less the
+    // tax is the rest of it); an Update that changes nothing else posts the same amount again.
+    const rt::Money amount = rs.Fields("Amount").ToMoney(), tax = rs.Fields("Tax").ToMoney();
+    const rt::Money split = rs.Fields("RA").ToMoney() + rs.Fields("Drug").ToMoney() + rs.Fields("Others").ToMoney() +
+                            rs.Fields("OR").ToMoney();
+    const rt::Money over = split == rt::Money() ? rt::Money() : amount + tax - split;
+    txtOverPayment.Text(rt::Format(over > rt::Money() ? over : rt::Money(), "#########0.00"));
+    txtEntry.Text(rt::Format(amount, "######0.00"));
     txtPaymentPeriod.Text(rs.Fields("Period").Text());
     txtAPVNum.Text(rs.Fields("APVNum").IsNull() ? std::string() : rs.Fields("APVNum").Text());
 }
 
 void frmPaymentBatchEntry::Load_PatientPersonal(const std::string& idNum) {
     ClearLabels();
+    IdNum.clear();
     auto& patient = *app::Shared().PatientObject;
     bool found = false;
     if (claims::IsAllDigitsNumber(idNum)) {
@@ -656,6 +666,7 @@ void frmPaymentBatchEntry::cmdTaxCompute_Click() {
 
 void frmPaymentBatchEntry::ClearEntry() {
     ClearLabels();
+    IdNum.clear();
     for (ui::TextBox* b : {&txtEntry, &txtSearch, &txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtTax,
                            &txtOverPayment, &txtAPVNum})
         b->Text("");
@@ -730,6 +741,12 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
 
 void frmPaymentBatchEntry::cmdSave_Click() {
     if (saving_) return;
+    // Only the claim in the entry is posted (Enter in "HB Payment" comes here with the button off).
+    if (IdNum.empty() || confirmedReceipt_.empty()) {
+        ui::MsgBox("No claim is in the entry. Type its admission number in \"Adm. #\" and press Enter.",
+                   ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        return;
+    }
     if (!app::ValidatedWhenAsked("Save Payment - Batch")) return;
     if (rt::Trim(txtEntry.Text()).empty()) {
         ui::MsgBox("Please insert payment amount!", ui::vbOKOnly);
@@ -876,6 +893,7 @@ void frmPaymentBatchEntry::ResetAfterSave() {
     if (LoadORListPayments(confirmedReceipt_)) ComputeTotal();
     LoadORAmount();
     ClearLabels();
+    IdNum.clear();
     txtEntry.Text("");
     txtSearch.Text("");
     txtSearch.SetFocus();
@@ -958,7 +976,8 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     d.DatePaid = dtPayment.Value();
     d.ORNumber = confirmedReceipt_;
     d.Show(ui::vbModal);
-    cmdSave.Enabled(!confirmedReceipt_.empty());
+    // Save stays as it was: it posts the claim in the entry, and there is none after Cancel or a save.
+    cmdSave.Enabled(!confirmedReceipt_.empty() && !IdNum.empty());
     // What the doctors were paid under the receipt comes off its balance, and counts as paid on the claim
     // and on the listed claims' statuses (a listed claim taken for update stays off the list until saved).
     if (!Updating() && LoadORListPayments(confirmedReceipt_)) ComputeTotal();

@@ -23,7 +23,6 @@ using procsupport::DateArg;
 using procsupport::DateValue;
 using procsupport::Nothing;
 using procsupport::NumberArg;
-using procsupport::TextArg;
 using procsupport::Trimmed;
 
 rt::Value MoneyArg(const ProcArgs& a, std::size_t i) {
@@ -65,7 +64,7 @@ Recordset InsertPayment(Engine& e, const ProcArgs& a) {
         order = rs.Fields(0).ToLong();
         e.Exec("INSERT INTO main.tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, "
                "DrugAmt, OthersAmt, ORAmt, UserID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 0, 0, 0, 0, ?7)",
-               {idNum, rt::Value(static_cast<std::int64_t>(order)), TextArg(a, 3), DateValue(date), MoneyArg(a, 1),
+               {idNum, rt::Value(static_cast<std::int64_t>(order)), Trimmed(a, 3), DateValue(date), MoneyArg(a, 1),
                 MoneyArg(a, 5), Trimmed(a, 4)});
     });
     return e.Query("SELECT ?1 AS PaymentOrder", {rt::Value(static_cast<std::int64_t>(order))});
@@ -79,7 +78,7 @@ Recordset EditPayment(Engine& e, const ProcArgs& a) {
     const auto date = DateArg(a, 2, "Medic_EditPayment");
     const std::string oldOR = Trimmed(a, 4);
     std::string sql = "UPDATE main.tbMedPayment SET Amount = ?2, DatePaid = ?3, ORNumber = ?4, UserID = ?5";
-    std::vector<rt::Value> params{Trimmed(a, 0), MoneyArg(a, 1), DateValue(date), TextArg(a, 3), Trimmed(a, 5),
+    std::vector<rt::Value> params{Trimmed(a, 0), MoneyArg(a, 1), DateValue(date), Trimmed(a, 3), Trimmed(a, 5),
                                   rt::Value(static_cast<std::int64_t>(OrderArg(a, 6)))};
     if (a.size() == 8) {
         sql += ", Tax = ?8";
@@ -92,12 +91,17 @@ Recordset EditPayment(Engine& e, const ProcArgs& a) {
     return Changed(e, e.Exec(sql, params));
 }
 
-// Medic_UpdateAllPaymentsWithOR(date, O.R.): the payments posted on that date take the receipt number.
+// Medic_UpdateAllPaymentsWithOR(date, O.R., claim): the claim's payments posted on that date take the
+// receipt number. Another claim's payments of that day stay under the receipts that paid them; a call
+// without a claim relabels nothing.
 Recordset UpdateAllPaymentsWithOR(Engine& e, const ProcArgs& a) {
     const auto date = DateArg(a, 0, "Medic_UpdateAllPaymentsWithOR");
-    if (!date) return Nothing();
-    e.Exec("UPDATE main.tbMedPayment SET ORNumber = ?2 WHERE " + e.dialect().Day("DatePaid") + " = " + e.dialect().Day("?1"),
-           {DateValue(date), TextArg(a, 1)});
+    const std::string idNum = a.size() >= 3 ? Trimmed(a, 2) : std::string();
+    const std::string receipt = Trimmed(a, 1);
+    if (!date || idNum.empty() || receipt.empty()) return Nothing();
+    e.Exec("UPDATE main.tbMedPayment SET ORNumber = ?2 WHERE IdNum = ?3 AND " + e.dialect().Day("DatePaid") + " = " +
+               e.dialect().Day("?1"),
+           {DateValue(date), receipt, idNum});
     return Nothing();
 }
 

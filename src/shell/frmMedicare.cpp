@@ -967,8 +967,9 @@ void frmMedicare::mnuAutomaticComputation_Click() {
     if (g.Rows() > 2) {
         g.RemoveItem(g.Row());
     } else {
-        g.Clear();
-        g.Rows(2);
+        // The last row leaves its cells empty; the headings stay.
+        for (int c = 0; c < g.Cols(); ++c)
+            g.TextMatrix(1, c, "");
     }
 }
 

@@ -218,6 +218,8 @@ void frmViewTransmittal::Grid_Init() {
         if (!showReceived) g.RowHeight(r, g.TextMatrix(r, kReceivedMark) == "1" ? 0 : kRowHeight);
     }
     if (g.Rows() > 1 && g.TextMatrix(g.Rows() - 1, kReceivedMark) == "1") g.AddItem("");
+    // The rows come unmarked: "Select All" says what the rows are, never what the rows before them were.
+    if (chkSelectAll.Value() != ui::vbUnchecked) chkSelectAll.Value(ui::vbUnchecked);
 }
 
 void frmViewTransmittal::MarkRow(int row, bool selected) {
@@ -336,6 +338,16 @@ void frmViewTransmittal::cmdSave_Click() {
     const rt::DateTime today = rt::DateTime::FromParts(server.Year(), server.Month(), server.Day());
     if (d > today) {
         ui::MsgBox("The date received cannot be after today.", ui::vbExclamation);
+        return;
+    }
+    // A Save with no claim marked stores nothing, and says so rather than passing for a save.
+    bool anyMarked = false;
+    for (int r = 1; r < g.Rows() && !anyMarked; ++r)
+        anyMarked = g.Cols() > kSelectedMark && g.TextMatrix(r, kSelectedMark) == "1" && g.RowHeight(r) != 0 &&
+                    !rt::Trim(g.TextMatrix(r, 1)).empty();
+    if (!anyMarked) {
+        ui::MsgBox("No claim is marked. Click the claims the insurer received (or tick \"Select All\"), then Save.",
+                   ui::vbExclamation);
         return;
     }
     int tagged = 0;

@@ -22,6 +22,14 @@ std::vector<std::string> Column(ui::ListGrid& g, int col) {
     return out;
 }
 
+// A confinement of PEÑARANDA in December 2023 (4 days), under the same member, before the one of 2024.
+const char* const kDecember2023Stay =
+    "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('23001200', '000102', "
+    "'2023-12-01 08:00:00.000', '2023-12-05 10:00:00.000');"
+    "INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberNumber, LastName, FirstName) VALUES "
+    "('23001200', '000102', '2023-12-01 08:00:00.000', '2023-12-05 10:00:00.000', '19-000765432-1', "
+    "'PEÑARANDA', 'MA. LOURDES')";
+
 class PatientAccountTest : public accountstest::FollowUpFixture<frmPatientAccount> {
 protected:
     // A second confinement of PEÑARANDA: 50 days from 1 March 2024.
@@ -170,6 +178,40 @@ TEST_F(PatientAccountTest, ASearchThatFindsNobodyEmptiesTheListAndTheTotal) {
     EXPECT_TRUE(Column(w.grdPatientAccountList(), 0).empty());
     EXPECT_EQ(w.lblTotal.Caption(), "");
     EXPECT_EQ(w.CurrentKey(), "");
+}
+
+// TOTAL is the days of the confinements listed, whatever year they fall in: a start date in 2023 lists
+// the December 2023 stay and the 2024 one, 4 + 4 days, in both windows.
+TEST_F(PatientAccountTest, TheTotalIsTheDaysOfTheRowsListedAcrossYears) {
+    Seed(kDecember2023Stay);
+    auto& main = Main();
+    desk.OnModal<frmPatientAccount>("frmPatientAccount", [&](frmPatientAccount& w) {
+        ASSERT_TRUE(w.dtpStartDate.UserSetValue(rt::DateTime::FromParts(2023, 6, 1)));
+        ASSERT_TRUE(w.txtSearch.SetFocus());
+        w.Type("000102\r");
+        EXPECT_EQ(Column(w.grdPatientAccountList(), 0), (std::vector<std::string>{"23001200", "24000098"}));
+        EXPECT_EQ(Column(w.grdPatientAccountList(), 4), (std::vector<std::string>{"4", "4"}));
+        EXPECT_EQ(w.lblTotal.Caption(), "8");
+        ASSERT_TRUE(w.cmdExit.UserClick());
+    });
+    ASSERT_TRUE(main.mnuPreviousPatientAvailment.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+TEST_F(MemberAccountTest, TheTotalIsTheDaysOfTheRowsListedAcrossYears) {
+    Seed(kDecember2023Stay);
+    auto& main = Main();
+    desk.OnModal<frmMemberAccount>("frmMemberAccount", [&](frmMemberAccount& w) {
+        ASSERT_TRUE(w.dtpStartDate.UserSetValue(rt::DateTime::FromParts(2023, 6, 1)));
+        w.cmbSearch.ListIndex(2);
+        ASSERT_TRUE(w.txtSearch.UserSetText("19-000765432-1"));
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+        EXPECT_EQ(Column(w.grdMemberAccountList(), 0), (std::vector<std::string>{"23001200", "24000098"}));
+        EXPECT_EQ(w.lblTotal.Caption(), "8");
+        w.Unload();
+    });
+    ASSERT_TRUE(main.mnuPreviousMemberAvailment.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 } // namespace

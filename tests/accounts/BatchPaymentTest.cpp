@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PaymentRoad.h"
+#include "accounts/frmDoctorListPatient.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "lookup/ListPatients.h"
@@ -607,6 +608,82 @@ TEST_P(BatchEntryRoad, AnUpdateLeavingLessOverPaidThanWasRefundedIsRefused) {
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Payment("24000703", 1, "Amount"), "9000");
+}
+
+// A listed payment taken for update shows what was stored: its net amount in "HB Payment" (not the amount
+// and its tax) and what it paid beyond its split in "Over Payment"; an Update that only corrects the APV
+// number posts the same amount again.
+TEST_P(BatchEntryRoad, AReopenedPaymentShowsWhatWasStoredAndAnUpdateOfTheAPVKeepsItsAmount) {
+    // 24000704 under OR-900303: 3200/2100/600 less 124.00 tax, and 100.00 paid beyond the split.
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt, APVNum, Period) VALUES ('24000704', 1, 'OR-900303', '2024-03-14 00:00:00', 5876, 124, "
+         "3200, 2100, 600, 0, 'APV-WRONG', 'MARCH 2024')");
+    struct Case {
+        const char* name;
+        const char* receipt;
+        const char* claim;
+        const char* entry; // "HB Payment" as reopened
+        const char* over;  // "Over Payment" as reopened
+        const char* stored;
+    };
+    const Case cases[] = {{"taxed", "OR-900202", "24000702", "6076.00", "0.00", "6076"},
+                          {"over-paid", "OR-900303", "24000704", "5876.00", "100.00", "5876"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, c.receipt);
+            ASSERT_TRUE(TakeForUpdate(w, c.claim));
+            EXPECT_EQ(w.txtEntry.Text(), c.entry);
+            EXPECT_EQ(w.txtOverPayment.Text(), c.over);
+            // Saved = shown, before any gesture and after leaving each box as it was.
+            for (ui::TextBox* b : {&w.txtRoomBoard, &w.txtTax}) {
+                b->SetFocus();
+                w.Type("\r");
+                EXPECT_EQ(w.txtEntry.Text(), c.entry);
+            }
+            TypeInto(w, w.txtAPVNum, "APV-FIXED");
+            desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_EQ(w.cmdSave.Caption(), "&Save");
+            CheckReceipt(w, c.receipt);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Payment(c.claim, 1, "Amount"), c.stored);
+        EXPECT_EQ(Payment(c.claim, 1, "APVNum"), "APV-FIXED");
+    }
+}
+
+// Cancel drops the claim with the entry: a click on another listed claim and "View Doctor" afterwards
+// leave Save off, and nothing is posted to the cancelled claim.
+TEST_P(BatchEntryRoad, AfterCancelSaveWaitsForAClaimInTheEntry) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900202");
+        FindClaim(w, "24000704");
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdClear.UserClick());
+        EXPECT_EQ(w.IdNum, "");
+        EXPECT_FALSE(w.cmdSave.Enabled());
+        const int r = ListRow(w, "24000702");
+        ASSERT_GE(r, 1);
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+        desk.OnModal<accounts::frmDoctorListPatient>("frmDoctorListPatient", [](accounts::frmDoctorListPatient& d) {
+            EXPECT_EQ(d.IDNumber, "24000702");
+            d.cmdCancel.UserClick();
+        });
+        ASSERT_TRUE(w.cmdDoc.UserClick());
+        EXPECT_FALSE(w.cmdSave.Enabled());
+        EXPECT_EQ(w.lblPatInfo(0).Caption(), "");
+        // Enter in "HB Payment" saves only as the button would.
+        TypeInto(w, w.txtEntry, "500", true);
+        EXPECT_FALSE(w.cmdSave.UserClick());
+        // A claim found again opens Save for that claim.
+        FindClaim(w, "24000704");
+        EXPECT_TRUE(w.cmdSave.Enabled());
+        EXPECT_EQ(w.IdNum, "24000704");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 0);
+    EXPECT_EQ(PaymentCount("24000702"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, BatchEntryRoad, dbtest::Backends(), dbtest::BackendName);

@@ -196,6 +196,35 @@ TEST_P(PaymentEntryRoad, AReceiptAlreadyOnTheClaimIsUsedAsTheClaimStoredIt) {
     EXPECT_EQ(Payment("24000704", 2, "Amount"), "500");
 }
 
+// Yes to "update all payments with date D" relabels this claim's payments of that day, never another
+// claim's: 24000701 was paid on 03/08/2024 under OR-900101 and stays so. And a receipt typed with blanks
+// around it is stored as every look-up reads it, trimmed.
+TEST_P(PaymentEntryRoad, RelabellingTheDaysPaymentsTakesOnlyThisClaimsAndTheReceiptIsStoredTrimmed) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000704', 1, 'OR-900202', '2024-03-08 00:00:00', 1000, 0, 1000, 0, 0, 0), "
+         "('24000704', 2, 'OR-900202', '2024-03-09 00:00:00', 500, 0, 500, 0, 0, 0)");
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, " or-900303 ", true);
+            ASSERT_TRUE(p.dtPayment.UserSetValue(rt::DateTime::FromParts(2024, 3, 8)));
+            TypeInto(p, p.txtDrugs, "2000");
+            desk.ExpectMsgBox("Do you want to update all payments with date 03/08/2024 to OR # OR-900303", ui::vbYes,
+                              "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_FALSE(p.IsLoaded());
+        });
+        // The list shows the claim's three payments under the receipts as stored.
+        ASSERT_EQ(list.lvPayment.Count(), 3);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 3, "ORNumber"), "OR-900303");
+    EXPECT_EQ(Payment("24000704", 1, "ORNumber"), "OR-900303") << "this claim's payment of the day";
+    EXPECT_EQ(Payment("24000704", 2, "ORNumber"), "OR-900202") << "another day's stays";
+    EXPECT_EQ(Payment("24000701", 1, "ORNumber"), "OR-900101") << "another claim's stays";
+    EXPECT_EQ(ReceiptLeft("OR-900101"), 0);
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 3076);
+}
+
 TEST_P(PaymentEntryRoad, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) {
     const std::string warning =
         "The balance of OR # OR-900202 is 2,924.00. A payment of 6,076.00 takes it below zero. Do you want to post it?";

@@ -351,6 +351,10 @@ TEST_F(OlderJourneyTest, PartThreeAndFourPrintsOnlyAfterACompletedSave) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(shell::WindowCatalogue::Get("frmMedComputation", "SavedEntry").ToBool());
     EXPECT_EQ(ComputationRow(*conn, "08000301", {"isPTB"}).at("isPTB"), "Y");
+    // The saved confinement leaves the Discharge tab's lower list; its column headings stay.
+    EXPECT_FALSE(Listed(kDischarge, 3, "08000301"));
+    EXPECT_EQ(rt::Trim(Main().flexMSHSubList.TextMatrix(0, 0)), "Patient Name");
+    EXPECT_FALSE(rt::Trim(Main().flexMSHSubList.TextMatrix(0, 3)).empty());
 }
 
 // ---- The RVS list closed with Esc --------------------------------------------------------------------------

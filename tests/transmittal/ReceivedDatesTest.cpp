@@ -14,6 +14,9 @@ namespace {
 
 using transmittal::frmViewTransmittal;
 
+const char* const kNothingMarked =
+    "No claim is marked. Click the claims the insurer received (or tick \"Select All\"), then Save.";
+
 class ReceivedDates : public testsupport::WindowFixture<frmViewTransmittal> {
 protected:
     frmViewTransmittal& Open(const char* viewType) {
@@ -156,9 +159,48 @@ TEST_F(ReceivedDates, ADateWithoutClaimsEmptiesTheList) {
     EXPECT_TRUE(Column(w.grdPHICReceived, 1).empty());
     w.chkSelectAll.Value(ui::vbChecked);
     Received(w, 2024, 3, 10);
+    desk.ExpectMsgBox(kNothingMarked);
     w.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(ReceivedOn("23004502"), "null/null");
+}
+
+// After a save the list is read again with nothing marked, and "Select All" says so; a Save with no claim
+// marked stores nothing and tells the clerk, whether nothing was ever marked or the marks were taken off.
+TEST_F(ReceivedDates, SelectAllFollowsTheRowsAndASaveWithNothingMarkedSaysSo) {
+    frmViewTransmittal& w = OpenOn(2023, 10, 20);
+    w.chkShow.Value(ui::vbChecked);
+    Received(w, 2024, 3, 10);
+    desk.ExpectMsgBox(kNothingMarked);
+    w.cmdSave_Click(); // nothing marked yet
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    w.chkSelectAll.Value(ui::vbChecked);
+    ui::ListGrid& g = w.grdPHICReceived;
+    for (int r : {1, 2}) { // both marks taken off one by one: the box still ticked, no row marked
+        g.Row(r);
+        w.grdPHICReceived_Click();
+    }
+    desk.ExpectMsgBox(kNothingMarked);
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ReceivedOn("23004502"), "null/null");
+
+    g.Row(1);
+    w.grdPHICReceived_Click();
+    desk.ExpectMsgBox("1 claim(s) tagged received on 03/10/2024.");
+    w.cmdSave_Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ReceivedOn("23004502"), "2024-03-10 00:00:00.000/null");
+    // Reloaded: no row marked, and the box is clear with them.
+    EXPECT_EQ(Column(g, 9), (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(w.chkSelectAll.Value(), ui::vbUnchecked);
+
+    // A new search clears it too.
+    w.chkSelectAll.Value(ui::vbChecked);
+    w.cmdSearch3_Click();
+    EXPECT_EQ(w.chkSelectAll.Value(), ui::vbUnchecked);
+    EXPECT_EQ(Column(g, 9), (std::vector<std::string>{"0", "0"}));
 }
 
 TEST_F(ReceivedDates, ViewModeListsTransmittedAndUntransmittedClaimsOfAPeriod) {

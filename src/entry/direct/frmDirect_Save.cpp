@@ -81,6 +81,8 @@ void frmDirect::LoadSaveInfo() {
     claim.Street = txtPatInfo(3).Text();
     claim.Barangay = txtPatInfo(4).Text();
     claim.ZipCode = txtPatInfo(5).Text();
+    // The province shown beside the zip code (looked up when a zip is typed) is the one saved with it.
+    if (!rt::Trim(txtPatInfo(6).Text()).empty()) claim.Province = txtPatInfo(6).Text();
     claim.History.AdmittingDiagnosis = txtAdmDx.Text();
 
     common::CopyMemberBoxes(*this, claim.Member);
