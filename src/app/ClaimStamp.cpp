@@ -8,6 +8,7 @@
 #include "platform/db/Quote.h"
 #include "platform/db/RecordStamp.h"
 #include "platform/runtime/Text.h"
+#include "suite/ClaimObject.h"
 
 namespace app {
 
@@ -45,6 +46,15 @@ void ClaimSaved(const std::string& idNum) {
     } catch (const db::ChangedElsewhere&) {
         throw ClaimSavedElsewhere();
     }
+}
+
+bool ClaimSavedElsewhereSinceOpened(const std::string& idNum) {
+    try {
+        OpenedClaims().Unchanged(Connection(), db::StampedRecord::Claim(rt::Trim(idNum)));
+    } catch (const db::ChangedElsewhere&) {
+        return true;
+    }
+    return false;
 }
 
 void ForgetClaimStamps() {
