@@ -48,6 +48,15 @@ void ClaimSaved(const std::string& idNum) {
     }
 }
 
+bool ClaimSavedElsewhereSinceOpened(const std::string& idNum) {
+    try {
+        OpenedClaims().Unchanged(Connection(), db::StampedRecord::Claim(rt::Trim(idNum)));
+    } catch (const db::ChangedElsewhere&) {
+        return true;
+    }
+    return false;
+}
+
 void ForgetClaimStamps() {
     OpenedClaims().Forget();
 }

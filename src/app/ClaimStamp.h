@@ -25,6 +25,10 @@ void MemberOpened(const std::string& memberNumber);
 // Inside a save's transaction, after its writes: throws ClaimSavedElsewhere when the claim's stamp is not
 // the one remembered at its opening; else counts the stamp up (remembered once the save commits).
 void ClaimSaved(const std::string& idNum);
+// The same rule outside a save: true when the claim's stamp moved since this workstation opened it, so
+// that what is stored of the claim is another workstation's save, not what the window shows. Nothing is
+// counted up.
+bool ClaimSavedElsewhereSinceOpened(const std::string& idNum);
 // Forgets every remembered stamp (the shared state was reset).
 void ForgetClaimStamps();
 

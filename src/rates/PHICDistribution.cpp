@@ -12,6 +12,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "print/ClaimForm2.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
 
@@ -223,6 +224,10 @@ void PrintPart34(const std::string& idNum, const std::string& patientName, bool 
         const bool variant = distributedVariantForAll || app::profile::PrintsDistributedPart34();
         view.WhatReport = variant && app::IsCompensableDistributed(idNum) ? 61 : 2;
     }
+    // The distributed layout reads the hospital charges from the print's work rows of this admission and
+    // clerk: prepared here, as the computation windows' print prepares them, or the report would find no
+    // work table at all, or another print's charges.
+    if (view.WhatReport == 61) print::PrepareParts34Charges(idNum, app::EmployeeCode());
     view.UserID = app::EmployeeCode();
     view.IdNum = idNum;
     view.Show(ui::vbModal);

@@ -416,6 +416,21 @@ TEST_F(MoreReportsRender, NewbornPartsShowTheCareGivenAndThePackage) {
     EXPECT_TRUE(Has(text, "18,190.00 +16,560.00")) << text;      // actual charges, benefit
 }
 
+// The actual charges beside the benefit are the computation's as it was saved: a claim computed and not
+// entered yet has no claim charges, and an entry saved before a computation holds other ones.
+TEST_F(MoreReportsRender, PackageAndAllCaseRatePartsShowTheComputationsActualCharges) {
+    Seed("UPDATE tbMedActual SET ActualRoomBoard = 4000, ActualDrug = 3000, ActualOthers = 1000, "
+         "ActualOR = 12000 WHERE IDNum = '24000098'");
+    for (const bool entered : {true, false}) {
+        SCOPED_TRACE(entered ? "entered before" : "not entered");
+        if (!entered) Seed("DELETE FROM tbMedClaim WHERE IDNum = '24000098'");
+        std::string text = Render(72, 0, "NewBornComputed");
+        EXPECT_TRUE(Has(text, "20,000.00 +16,560.00")) << text;
+        text = Render(73, 0, "ACRComputed");
+        EXPECT_TRUE(Has(text, "Health care institution fees +20,000.00 +16,560.00 +3,440.00")) << text;
+    }
+}
+
 TEST_F(MoreReportsRender, AllCaseRatePartsShowTheDoctorsOfThePageAndTheBenefits) {
     auto page1 = [](print::frmView& v) {
         Claim(v);

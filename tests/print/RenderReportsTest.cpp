@@ -42,6 +42,10 @@ protected:
         Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, ServicePerformed, "
              "DatePerformed) "
              "VALUES ('24000061', 'D001', '1', 3000, 2400, 'DAILY VISITS', '2024-01-15 00:00:00')");
+        Claim();
+    }
+    // The viewer's properties as the computation window's print sets them.
+    void Claim() {
         auto& v = Window();
         v.WhatReport = 2;
         v.IdNum = "24000061";
@@ -70,6 +74,29 @@ TEST_F(ClaimPartsRender, PartsThreeAndFourShowTheChargesBenefitsAndDoctors) {
     EXPECT_TRUE(Has(text, "DELA CRUZ")) << text;
     EXPECT_TRUE(Has(text, "3,000.00 +2,400.00")) << text;
     EXPECT_TRUE(Has(text, "Account No.: +000119")) << text; // KV's account number from the admission
+}
+
+// The days of the confinement: those the claim records, else the calendar days of the stay (10 to 15
+// January), also for a claim computed and not entered yet, which records none.
+TEST_F(ClaimPartsRender, TheDaysAreTheClaimsOrTheStays) {
+    struct {
+        const char* name;
+        const char* seed;
+        const char* days;
+    } cases[] = {
+        {"recorded", "UPDATE tbMedPatient SET PatientDays = 7 WHERE IDNum = '24000061'", "7"},
+        {"none recorded", "UPDATE tbMedPatient SET PatientDays = NULL WHERE IDNum = '24000061'", "5"},
+        {"not entered", "DELETE FROM tbMedPatient WHERE IDNum = '24000061'", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seed(c.seed);
+        ui::Forms::Reset();
+        Claim();
+        std::string text;
+        Open([&](print::frmView& f) { text = PdfText(*f.Report, "Days"); });
+        EXPECT_TRUE(Has(text, std::string("Days: +") + c.days + "\\b")) << text;
+    }
 }
 
 TEST_F(ClaimPartsRender, PartsTwoAndThreeShowTheConfinementAndTheCharges) {

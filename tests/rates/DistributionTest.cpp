@@ -391,6 +391,44 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"QTRVOtherCode", true, "QTRV", "J18.9", false, 61, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The distributed layout (61) reads the hospital charges from the print's work rows of the admission and
+// clerk: the window prepares them before the report opens, on a data folder where no print made the work
+// table yet, and over another admission's rows and an earlier print's of this one.
+TEST_F(DistributionPrint, TheDistributedLayoutFindsTheChargesOfThisClaim) {
+    auto& s = app::Shared();
+    s.isAllowDistributeSlashing = true;
+    s.ClientName = "DEMO";
+    auto rows = [this] {
+        auto rs = conn->engine().Query(
+            "SELECT group_concat(Category || ':' || CAST(Amount AS INTEGER), ' ') FROM (SELECT Category, Amount FROM "
+            "main.tbMedRepPart34Charges WHERE IDNum = '24009901' AND UserID = 'CLERK' ORDER BY Category)");
+        return rs.IsEOF() ? std::string() : rs.Fields(0).Text();
+    };
+    for (const bool earlierPrint : {false, true}) {
+        SCOPED_TRACE(earlierPrint ? "after an earlier print" : "fresh data folder");
+        if (earlierPrint)
+            Seed("INSERT INTO tbMedRepPart34Charges (IDNum, UserID, Category, Description, Amount) VALUES "
+                 "('24009901', 'CLERK', '2', 'Drugs and Medicines', 99)");
+        auto& w = Open();
+        w.cmdDistribute.UserClick();
+        desk.ExpectMsgBox("Successfully saved! Do you want to exit?", ui::vbNo);
+        int report = 0;
+        std::string seen;
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            report = v.WhatReport;
+            seen = rows();
+            v.Unload();
+        });
+        w.cmdPart34.UserClick();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(report, 61);
+        // The bill of 24009901 by category: room and board 750, drugs 500 + 300 + 250 + 80, laboratory and
+        // X-ray 1,200 + 800, O.R. 5,000; nothing of the earlier print's drugs.
+        EXPECT_EQ(seen, "1:750 2:1130 3:2000 4:5000");
+        w.Unload();
+    }
+}
+
 // The statement of a claim not distributed: each category's insurer amount over its items in order; a
 // senior citizen's items count less the 20% discount; what no item takes stays on the category's line.
 TEST_F(DistributionWindow, StatementOfAnUndistributedClaimSpreadsEachCategory) {

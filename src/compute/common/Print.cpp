@@ -1,5 +1,6 @@
 #include "compute/common/Print.h"
 
+#include "app/ClaimStamp.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -40,6 +41,15 @@ struct StatusReset {
 };
 
 } // namespace
+
+bool StoredComputationIsTheWindows(const std::string& idNum) {
+    if (!app::ClaimSavedElsewhereSinceOpened(idNum)) return true;
+    ui::MsgBox("This claim was saved on another workstation after you opened it: Part 3 and 4 would print "
+               "that computation, not the one this window shows, and nothing was printed. Close the window "
+               "and open the claim again to see what prints.",
+               ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+    return false;
+}
 
 void PrintPart34(const Part34& claim, const Generation& generation) {
     db::Connection& c = app::Connection();

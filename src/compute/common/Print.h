@@ -60,10 +60,17 @@ void PrintMedicareItems(const std::string& idNum, const std::string& patientName
 void ShowDiagnoses(const std::string& idNum);
 void ShowProcedures(const std::string& idNum);
 
-// Sections 3 and 4 (also the menu item and F1, through the button): refused with the case rates, asked of
+// Sections 3 and 4 print the stored computation. Where another workstation saved the claim since this
+// window opened it, what is stored is that save, not what the window shows: the clerk is told so and
+// nothing is printed (the rule the save refuses by, app::ClaimSaved). False then.
+bool StoredComputationIsTheWindows(const std::string& idNum);
+
+// Sections 3 and 4 (also the menu item and F1, through the button): refused with the case rates or where
+// the stored computation is another workstation's save (told before the supervisor is troubled), asked of
 // the supervisor first when verification is on; the window then stays open after a save.
 template <class W> void cmdPrint34_Click(W& w) {
     if (!w.CaseRatesMayBeClaimed()) return; // nor printed
+    if (!StoredComputationIsTheWindows(w.IdNum())) return;
     if (!Verified(W::kGeneration, "Print Part 3 and 4")) return;
     w.CloseAfterSave = false;
     PrintPart34({w.IdNum(), rt::Trim(w.lblPatInfo(3).Caption()), w.lblPatInfo(0).Caption()}, W::kGeneration);
