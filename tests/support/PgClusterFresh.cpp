@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string>
 
+#include <unistd.h>
+
 #include "support/PgCluster.h"
 
 namespace testsupport {
@@ -18,8 +20,10 @@ std::string databaseNameOf(std::string base) {
                 ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
                 : '_';
     if (base.size() > 40) base = base.substr(0, 40);
+    // Every test program of a run shares the server, each case in a process of its own: the process makes
+    // the name its own (cases whose names share their first 40 characters run side by side).
     static std::atomic<int> n{0};
-    return "t_" + base + "_" + std::to_string(++n);
+    return "t_" + base + "_" + std::to_string(::getpid()) + "_" + std::to_string(++n);
 }
 
 } // namespace
