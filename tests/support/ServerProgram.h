@@ -33,6 +33,7 @@
 #include "suite/CurrentUser.h"
 #include "support/DemoDatabase.h"
 #include "support/PgCluster.h"
+#include "support/ServerWorkstation.h"
 
 namespace testsupport {
 
@@ -89,7 +90,8 @@ protected:
         if (OnServer()) {
             PgCluster* pg = PgCluster::Shared();
             if (!pg) GTEST_SKIP() << PgCluster::WhyNot();
-            program_ = std::make_unique<ServerProgramFolder>(DemoServerDatabase(*pg));
+            // The clerk's workstation signs in as the workstations' server user, who only reads and writes rows.
+            program_ = std::make_unique<ServerProgramFolder>(AsWorkstation(*pg, DemoServerDatabase(*pg)));
             suite::CurrentUser user;
             user.PasswordDeptCode("8");
             ASSERT_TRUE(user.SignIn(this->user_, this->password_))
