@@ -271,12 +271,14 @@ void ComputeUnderIntensive(bench::ProgramRun& run, frmMedComputation& w) {
     if (!w.optIntensive.UserClick()) throw std::runtime_error("the case type could not be chosen");
     run.Settle();
 }
-// The out-patient windows of the older schedule and the New rules: the charges tagged, then the ordinary
-// case type chosen.
+// The out-patient windows of the older schedule and the New rules: the charges tagged and the ordinary case
+// type chosen; the older window opens its tagging only under a case type, so there the case type comes first.
 template <class W> void ComputeVisitUnderOrdinary(bench::ProgramRun& run, W& w) {
-    TagEveryLine(run, w);
+    const bool caseTypeFirst = !w.cmdSlashing.Enabled();
+    if (!caseTypeFirst) TagEveryLine(run, w);
     if (!w.optOrdinary.UserClick()) throw std::runtime_error("the case type could not be chosen");
     run.Settle();
+    if (caseTypeFirst) TagEveryLine(run, w);
 }
 
 // A window whose computation is a gesture of its own (`compute`: the package, or the case type, with the

@@ -3,6 +3,7 @@
 // window catalogue filled, the viewers opening the project's report definitions; a report's pages written
 // to PDF through Qt (offscreen) and read back with pdftotext.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QString>
@@ -42,7 +43,9 @@ protected:
         static char app[] = "test_statistics";
         static char* argv[] = {app, nullptr};
         if (!qApp) new QApplication(argc, argv);
-        const auto pdf = std::filesystem::temp_directory_path() / ("h-stat-" + name + ".pdf");
+        // Cases run side by side, each in a process of its own.
+        const auto pdf = std::filesystem::temp_directory_path() /
+                         ("h-stat-" + std::to_string(::getpid()) + "-" + name + ".pdf");
         qtui::WriteReportPdf(r.Render(), QString::fromStdString(pdf.string()));
         std::string text = testsupport::PdfText(pdf);
         if (const char* keep = std::getenv("MEDICARE_KEEP_PDF")) {
