@@ -91,12 +91,6 @@ void ClaimState::OpensWithNothingToSave() {
     Checked();
 }
 
-void ClaimState::TaggedOnRecord(bool saves) {
-    taggedOnRecord_ = true;
-    taggedSaves_ = taggedSaves_ || saves;
-    Checked();
-}
-
 void ClaimState::TickLate(bool late) {
     late_ = late;
     Checked();
