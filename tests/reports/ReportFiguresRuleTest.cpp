@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "accounts/cashier/RandomCashier.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "platform/report/Report.h"
@@ -26,6 +27,7 @@
 #include "platform/runtime/Text.h"
 #include "reports/DefinitionParameters.h"
 #include "reports/ReportFixture.h"
+#include "reports/ReportRuleCheck.h"
 #include "reports/frmReportOthers.h"
 
 namespace reportstest {
@@ -36,46 +38,6 @@ namespace fs = std::filesystem;
 // The demo's claims a per-claim definition is printed for: paid in full with a doctor, paid in full,
 // over-paid and refunded in part, unpaid, a direct filer, a claim on a transmittal.
 const char* const kClaims[] = {"24000701", "24000702", "24000703", "24000704", "24000777D", "23004410"};
-
-// The columns that print one of the rule's figures, and the figure.
-using Figure = std::function<rt::Money(const claims::ClaimMoney&)>;
-const std::map<std::string, Figure>& FigureColumns() {
-    static const std::map<std::string, Figure> columns = {
-        {"CLAIM", claims::Claimed},
-        {"CLAIMED", claims::Claimed},
-        {"TOTALCLAIM", claims::Claimed},
-        {"HOSPITALCLAIM", [](const claims::ClaimMoney& m) { return m.HospitalShare; }},
-        {"PROFESSIONALFEE", [](const claims::ClaimMoney& m) { return m.DoctorsShares; }},
-        {"PAID", claims::Paid},
-        {"PAYMENTS", claims::Paid},
-        {"BALANCE", claims::Balance},
-        {"OVERPAID", [](const claims::ClaimMoney& m) { return -claims::Balance(m); }},
-        {"OVERPAYMENT", claims::OverPayment},
-        {"REFUNDED", [](const claims::ClaimMoney& m) { return m.Refunded; }},
-        {"REFUNDAMOUNT", [](const claims::ClaimMoney& m) { return m.Refunded; }},
-        {"REFUNDABLE", claims::Refundable},
-        {"ADJUSTMENT", [](const claims::ClaimMoney& m) { return -claims::Balance(m); }},
-    };
-    return columns;
-}
-
-// The refund columns: a definition that sums one (sum(RefundAmount) in a section) must count each claim once.
-bool IsRefundColumn(const std::string& upperName) {
-    return upperName == "REFUNDED" || upperName == "REFUNDAMOUNT";
-}
-
-// Which figure column is the claim, which what was paid and which the balance of a line, for the line's
-// own arithmetic.
-bool IsClaimColumn(const std::string& n) {
-    return n == "CLAIM" || n == "CLAIMED" || n == "TOTALCLAIM";
-}
-bool IsPaidColumn(const std::string& n) {
-    return n == "PAID" || n == "PAYMENTS";
-}
-
-bool PerClaim(const std::string& name) {
-    return PerClaimParameter(name);
-}
 
 class ReportFiguresRule : public ReportFixture<reports::frmReportOthers> {
 protected:
@@ -101,108 +63,15 @@ protected:
     static rt::Value ParameterValue(const report::ParamDef& d, const std::string& idNum) {
         return WholeHistoryValue(d, idNum);
     }
-
-    // Runs the definition's query with its parameters and checks every rule figure of every claim row.
-    // Answers the number of figures checked.
-    int CheckDefinition(const fs::path& file, const std::string& idNum, std::vector<std::string>& problems,
-                        bool sumsRefunds = false) {
-        report::Application application(conn.get());
-        std::unique_ptr<report::Report> r = application.OpenReport(file);
-        for (const auto& d : r->Def().params)
-            if (auto* p = r->FindParameter(d.name)) p->SetCurrentValue(ParameterValue(d, idNum));
-        db::Recordset rs;
-        try {
-            rs = conn->Open(r->QueryText());
-        } catch (const std::exception& e) {
-            problems.push_back(file.filename().string() + ": its query fails: " + e.what());
-            return 0;
-        }
-        int idColumn = -1, claimColumn = -1, paidColumn = -1, balanceColumn = -1, refundColumn = -1;
-        std::vector<std::pair<int, const Figure*>> figures;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const std::string name = rt::UCase(rs.FieldName(i));
-            if (name == "IDNUM") idColumn = i;
-            auto f = FigureColumns().find(name);
-            if (f == FigureColumns().end()) continue;
-            figures.push_back({i, &f->second});
-            if (IsClaimColumn(name)) claimColumn = i;
-            if (IsPaidColumn(name)) paidColumn = i;
-            if (name == "BALANCE") balanceColumn = i;
-            if (IsRefundColumn(name)) refundColumn = i;
-        }
-        if (idColumn < 0 || figures.empty()) return 0;
-        const std::string where = file.filename().string();
-        const auto printedAt = [&rs](int column) {
-            const rt::Value& v = rs.Fields(column);
-            return v.IsNull() ? rt::Money() : v.ToMoney().Rounded(2, rt::Money::Halves::AwayFromZero);
-        };
-        int checked = 0;
-        std::map<std::string, rt::Money> refundsSummed;
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const std::string id = rt::Trim(rs.Fields(idColumn).Text());
-            const claims::ClaimMoney m = app::ReadClaimMoney(id);
-            for (const auto& [column, figure] : figures) {
-                const rt::Money printed = printedAt(column);
-                const rt::Money rule = (*figure)(m).Rounded(2, rt::Money::Halves::AwayFromZero);
-                ++checked;
-                if (printed != rule)
-                    problems.push_back(where + ", claim " + id + ": " + rs.FieldName(column) + " prints " +
-                                       rt::Format(printed, "0.00") + ", the rule gives " + rt::Format(rule, "0.00"));
-            }
-            // The line adds up as printed.
-            if (claimColumn >= 0 && paidColumn >= 0 && balanceColumn >= 0 &&
-                printedAt(claimColumn) - printedAt(paidColumn) != printedAt(balanceColumn))
-                problems.push_back(where + ", claim " + id + ": " + rt::Format(printedAt(claimColumn), "0.00") +
-                                   " - " + rt::Format(printedAt(paidColumn), "0.00") + " is printed as " +
-                                   rt::Format(printedAt(balanceColumn), "0.00"));
-            if (refundColumn >= 0) refundsSummed[id] += printedAt(refundColumn);
-        }
-        // A total of the refunds counts each claim's refund once.
-        if (sumsRefunds && refundColumn >= 0)
-            for (const auto& [id, summed] : refundsSummed) {
-                const rt::Money vouchers = app::ReadClaimMoney(id).Refunded;
-                if (summed != vouchers)
-                    problems.push_back(where + ", claim " + id + ": its refunds add up to " +
-                                       rt::Format(summed, "0.00") + ", its vouchers refunded " +
-                                       rt::Format(vouchers, "0.00"));
-            }
-        return checked;
-    }
 };
 
 TEST_F(ReportFiguresRule, EveryDefinitionPrintsTheRulesClaimPaidAndBalance) {
     OverPayAcrossTwoPayments();
     std::vector<std::string> problems;
     std::set<std::string> definitionsChecked;
-    int figures = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(MEDICARE_SOURCE_DIR) / "Reports")) {
-        if (e.path().extension() != ".rpt") continue;
-        std::ifstream in(e.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        // Only the definitions that read a claim's payments or its figures.
-        const std::string body = text.str();
-        if (body.find("fn_Claim") == std::string::npos && body.find("tbMedPayment") == std::string::npos &&
-            body.find("tbMedPettyCash") == std::string::npos)
-            continue;
-        const std::string upper = rt::UCase(body);
-        const bool sumsRefunds = upper.find("SUM(REFUNDAMOUNT)") != std::string::npos ||
-                                 upper.find("SUM(REFUNDED)") != std::string::npos;
-        bool perClaim = false;
-        {
-            report::Application application(conn.get());
-            const auto opened = application.OpenReport(e.path());
-            for (const auto& d : opened->Def().params)
-                perClaim = perClaim || PerClaim(rt::UCase(d.name));
-        }
-        std::vector<std::string> ids = perClaim ? std::vector<std::string>(std::begin(kClaims), std::end(kClaims))
-                                                : std::vector<std::string>{""};
-        for (const auto& id : ids) {
-            const int n = CheckDefinition(e.path(), id, problems, sumsRefunds);
-            if (n > 0) definitionsChecked.insert(e.path().filename().string());
-            figures += n;
-        }
-    }
+    const int figures =
+        CheckEveryDefinition(*conn, fs::path(MEDICARE_SOURCE_DIR) / "Reports",
+                             std::vector<std::string>(std::begin(kClaims), std::end(kClaims)), problems, definitionsChecked);
     for (const auto& p : problems) ADD_FAILURE() << p;
     // The aging, register, balance and payment-status lists and the letters: about fifty definitions print
     // one of the figures for a claim.
@@ -363,6 +232,44 @@ TEST_F(ReportFiguresRule, TheDemoKeepsTheRule) {
     for (auto rs = Rows("PaymentDenied.rpt"); !rs.IsEOF(); rs.MoveNext())
         denied = denied || rt::Trim(rs.Fields("IDNum").Text()) == "23004502";
     EXPECT_TRUE(denied) << "the denied claim 23004502 is not among the denied claims";
+}
+
+// After a random cashier's sequences through the payment windows (posts, updates, deletions, refunds,
+// doctors' payments, denials, two cashiers' batch gestures), every definition still prints the rule's
+// figures for the claims the cashier worked on, and the stored rows still keep the rule: a definition with
+// a sum of its own that only the demo's rows happened to agree with fails here.
+TEST(ReportFiguresAfterCashier, EveryDefinitionPrintsTheRulesFiguresAfterARandomCashiersSequence) {
+    int figures = 0, sequences = 0, changed = 0;
+    std::set<std::string> definitionsChecked;
+    // What the demo's payments and vouchers hold before any cashier: a sequence that changed nothing
+    // checks nothing new.
+    const auto moneyRows = [](db::Connection& c) {
+        auto rs = c.Open("SELECT (SELECT count(*) FROM Medicare..tbMedPayment), (SELECT sum(Amount) FROM "
+                         "Medicare..tbMedPayment), (SELECT count(*) FROM Medicare..tbMedPettyCash), (SELECT "
+                         "sum(Payment) FROM Medicare..tbMedDoctors)");
+        std::string t;
+        for (int i = 0; i < rs.FieldCount(); ++i) t += rs.Fields(i).Text() + "|";
+        return t;
+    };
+    const std::string demo = moneyRows(*testsupport::DemoConnection());
+    for (std::uint64_t seed : {3u, 7u, 11u, 19u}) {
+        const auto steps = cashiertest::Generate(seed);
+        std::vector<std::string> problems;
+        const cashiertest::Outcome o = cashiertest::Run(steps, [&](db::Connection& c) {
+            figures += CheckEveryDefinition(c, fs::path(MEDICARE_SOURCE_DIR) / "Reports", cashiertest::Claims(),
+                                            problems, definitionsChecked);
+            for (const auto& id : cashiertest::Claims())
+                for (const auto& f : app::ClaimMoneyFaults(id)) problems.push_back(f);
+            if (moneyRows(c) != demo) ++changed;
+        }).Play();
+        ++sequences;
+        EXPECT_FALSE(o.failure) << "seed " << seed << ": " << (o.failure ? o.failure->key + ": " + o.failure->detail : "");
+        for (const auto& p : problems) ADD_FAILURE() << "seed " << seed << " (" << steps.size() << " gestures): " << p;
+    }
+    EXPECT_EQ(sequences, 4);
+    EXPECT_GE(changed, 3) << "the cashier's sequences left the payments as the demo has them";
+    EXPECT_GE(definitionsChecked.size(), 40u);
+    EXPECT_GT(figures, 200);
 }
 
 } // namespace

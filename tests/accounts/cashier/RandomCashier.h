@@ -197,7 +197,9 @@ protected:
 
 class Run {
 public:
-    explicit Run(std::vector<Step> steps) : steps_(std::move(steps)) {}
+    // `atEnd` looks at the database the sequence left, before the run's world is taken down.
+    explicit Run(std::vector<Step> steps, std::function<void(db::Connection&)> atEnd = {})
+        : steps_(std::move(steps)), atEnd_(std::move(atEnd)) {}
 
     Outcome Play() {
         SetUpWorld();
@@ -220,6 +222,7 @@ public:
             }
         } catch (const StopRun&) {
         }
+        if (atEnd_) atEnd_(*conn_);
         TearDownWorld();
         return std::move(out_);
     }
@@ -827,6 +830,7 @@ private:
     }
 
     std::vector<Step> steps_;
+    std::function<void(db::Connection&)> atEnd_;
     Outcome out_;
     std::shared_ptr<db::Connection> conn_;
     std::unique_ptr<testsupport::ConnectionSourceScope> source_;
