@@ -19,7 +19,10 @@
 #include "RoundTrip.h"
 #include "admin/frmHospInfo.h"
 #include "admin/frmSignatory.h"
+#include "accounts/frmCancellation.h"
 #include "accounts/frmDeferredClaims.h"
+#include "accounts/frmPHICReceived.h"
+#include "admin/frmBuildFilePHICDoc.h"
 #include "accounts/frmDenied.h"
 #include "accounts/frmPaymentList.h"
 #include "accounts/frmPettyCash.h"
@@ -171,6 +174,9 @@ TEST_P(RoundTripTable, WhatIsTypedIsWhatReopens) {
     if (std::getenv("ROUNDTRIP_SHOW"))
         for (const auto& [name, typed] : before)
             std::cout << row.window << " " << name << " = \"" << typed << "\" -> \"" << after[name] << "\"\n";
+    if (std::getenv("ROUNDTRIP_SHOW"))
+        for (const auto& [name, shown] : extraBefore)
+            std::cout << row.window << " " << name << " = \"" << shown << "\" -> \"" << extraAfter[name] << "\"\n";
     for (const auto& [name, typed] : before) {
         if (row.notStored.count(name)) continue;
         if (row.knownFaults.count(name))
@@ -375,6 +381,92 @@ std::vector<Row> Rows() {
         },
     });
 
+    // "PHIC Received" on the Posted list's claim: the date the insurer received it.
+    rows.push_back(Row{
+        .window = "frmPHICReceived",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.Select(4, "PASCUAL", "23004410");
+            if (::testing::Test::HasFatalFailure()) return;
+            t.ByMenu<accounts::frmPHICReceived>("frmPHICReceived", t.Main().mnuPHICReceived, [&](ui::Form& f) {
+                auto& w = static_cast<accounts::frmPHICReceived&>(f);
+                in(w);
+                if (w.IsLoaded()) w.cmdExit.UserClick();
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmPHICReceived&>(f);
+            t.desk.ExpectMsgBox("Date received saved: 10/30/2023.", ui::vbOK, "Message");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        // After the claim's transmittal, before today.
+        .values = {{"dtpDateReceived", "10/30/2023"}},
+    });
+
+    // "Build File PHIC Accreditation of Doctor" of the Options menu, a doctor found by his code: his
+    // accreditation number and its validity.
+    rows.push_back(Row{
+        .window = "frmBuildFilePHICDoc",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<admin::frmBuildFilePHICDoc>("frmBuildFilePHICDoc", t.Main().mnuBF_PHICAccreOfDr, [&](ui::Form& f) {
+                auto& w = static_cast<admin::frmBuildFilePHICDoc&>(f);
+                ASSERT_TRUE(w.chkByCode.UserClick());
+                w.txtSearch.SetFocus();
+                w.txtSearch.SelectAll();
+                w.Type("D009");
+                ASSERT_EQ(w.flxDocList.TextMatrix(1, 1), "D009");
+                t.desk.ExpectMsgBox("Do you want to update this Term/Condition?", ui::vbYes, "Message");
+                ASSERT_TRUE(w.flxDocList.UserDblClickCell(1, 2));
+                in(w);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<admin::frmBuildFilePHICDoc&>(f);
+            t.desk.ExpectMsgBox("Successfully Updated!", ui::vbOK);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        .values = {{"mskbPhicAccreNum", "1100-0905555-5"}}, // 12 to 14 characters
+        .leftAlone = {{"txtSearch", "the search box: finds the doctor"},
+                      {"chkByCode", "searches by code instead of name"}},
+    });
+
+    // "Form 1 Cancellation" of the Data Entry menu: a form marked for cancelling and its reason typed. The
+    // reason is shown again in the form's row once the cancelled forms are shown.
+    rows.push_back(Row{
+        .window = "frmCancellation",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<accounts::frmCancellation>("frmCancellation", t.Main().mnuF1Cancellation, [&](ui::Form& f) {
+                auto& w = static_cast<accounts::frmCancellation&>(f);
+                in(w);
+                if (w.IsLoaded()) w.cmdClose.UserClick();
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form&) {}, // Enter in the reason's box cancels the form at once
+        .leftAlone = {{"cmbSearch", "the column the search looks in"},
+                      {"txtSearch", "the search box: finds the form"},
+                      {"ChkHideShow", "shows or hides the cancelled forms; the comparison shows them"}},
+        .extra = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<accounts::frmCancellation&>(f);
+            int row = -1;
+            for (int r = 1; r < w.grdCancel.Rows(); ++r)
+                if (w.grdCancel.TextMatrix(r, 2) == "24000131") row = r;
+            ASSERT_GT(row, 0);
+            ASSERT_TRUE(w.grdCancel.UserDblClickCell(row, 2));
+            ASSERT_TRUE(w.txtRemarks.SetFocus());
+            w.Type("double entry\r");
+        },
+        .extraShown = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<accounts::frmCancellation&>(f);
+            if (w.ChkHideShow.Value() != ui::vbChecked) w.ChkHideShow.UserClick();
+            Named shown;
+            for (int r = 1; r < w.grdCancel.Rows(); ++r)
+                if (w.grdCancel.TextMatrix(r, 2) == "24000131") {
+                    shown["grdCancel[24000131].Remarks"] = w.grdCancel.TextMatrix(r, 6);
+                    shown["grdCancel[24000131].Cancelled"] = w.grdCancel.TextMatrix(r, 7);
+                }
+            return shown;
+        },
+    });
+
     return rows;
 }
 
@@ -468,15 +560,12 @@ const std::map<std::string, std::string>& NotWalkedYet() {
         {"frmOldEntry", "the first period's entry window"},
         {"frmForm1Entry", "Claim Form 1"},
         {"frmDirect", "direct filing"},
-        {"frmCancellation", "the cancellation of a Claim Form 1, with its reason"},
         {"frmPaymentList", "the claim's payments (Medicare Payment Entry) and refunds"},
         {"frmPaymentBatchEntry", "the batch payment by receipt, and its doctors' payments"},
         {"frmBuildCaseRate", "the case-rate builder"},
         {"frmMandatory", "the mandatory report's grids"},
-        {"frmBuildFilePHICDoc", "the doctors' accreditation"},
         {"frmBuildFiles", "the older classification of the charge master"},
         {"frmBuildFilesNew", "the classification of the charge master"},
-        {"frmPHICReceived", "the insurer's received date of one claim"},
         {"frmViewTransmittal", "the insurer's received dates of a transmittal's claims"},
     };
     return list;
