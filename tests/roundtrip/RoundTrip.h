@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -280,12 +281,14 @@ private:
                 std::string v = it != given_.end() ? it->second : NextNumber(g.TextMatrix(r, k));
                 if (v.empty()) v = g.ColType(k) >= 2 ? "1" : "RT " + std::to_string(++counter_);
                 SCOPED_TRACE(name);
+                if (std::getenv("ROUNDTRIP_SHOW")) std::cout << "typing " << name << " = " << v << "\n";
                 EXPECT_TRUE(g.UserEditCell(r, k, v));
                 reached_.insert(name);
             }
     }
 
     void TypeInto(ui::Control& c, const std::string& v) {
+        if (std::getenv("ROUNDTRIP_SHOW")) std::cout << "typing " << c.FullName() << " = " << v << "\n";
         ASSERT_TRUE(c.SetFocus());
         if (c.Kind() == ui::ControlKind::TextBox) static_cast<ui::TextBox&>(c).SelectAll();
         if (c.Kind() == ui::ControlKind::MaskEdBox) {

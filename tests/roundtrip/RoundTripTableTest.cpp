@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,13 +22,18 @@
 #include "admin/frmSignatory.h"
 #include "accounts/frmCancellation.h"
 #include "accounts/frmDeferredClaims.h"
+#include "accounts/frmDoctorListPatient.h"
+#include "accounts/frmPaymentBatchEntry.h"
 #include "accounts/frmPHICReceived.h"
 #include "admin/frmBuildFilePHICDoc.h"
 #include "accounts/frmDenied.h"
+#include "accounts/frmPayment.h"
 #include "accounts/frmPaymentList.h"
 #include "accounts/frmPettyCash.h"
 #include "shell/frmUserSetting.h"
+#include "suite/frmCF4Entry.h"
 #include "accounts/frmReason.h"
+#include "entry/direct/frmForm1Entry.h"
 #include "entry/direct/frmMaternity.h"
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
@@ -68,7 +74,9 @@ void PrintTo(const Row& r, std::ostream* os) {
 class RoundTripTable : public accountstest::PaymentRoad, public ::testing::WithParamInterface<Row> {
 public:
     using PaymentRoad::Main;
+    using PaymentRoad::BatchPayment;
     using PaymentRoad::PaymentList;
+    using PaymentRoad::TypeInto;
     using WindowFixture::desk;
     using WindowFixture::Scalar;
 
@@ -191,6 +199,8 @@ TEST_P(RoundTripTable, WhatIsTypedIsWhatReopens) {
 
 // ---- The rows ------------------------------------------------------------------------------------------------
 
+const char* const kConfirmReceipt =
+    "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
 const char* const kHospitalSaved =
     "Settings has been successfully saved.  Restart module in order for new settings to take effect.";
 
@@ -467,6 +477,141 @@ std::vector<Row> Rows() {
         },
     });
 
+    // "Claim Form 1" on the In-Patient list's patient: the member, the patient and the employer of the form.
+    rows.push_back(Row{
+        .window = "frmForm1Entry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            testsupport::Form1FromInPatientList(t.Main(), "D'SOUZA");
+            auto& w = ui::Forms::Get<entry::frmForm1Entry>();
+            ASSERT_TRUE(w.IsLoaded()) << "Claim Form 1 was not opened";
+            in(w);
+            // Closed without a save: the question comes only when something changed since the opening.
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text == "Are you sure to close this form?") return ui::vbYes;
+                return std::nullopt;
+            };
+            if (w.IsLoaded()) w.cmdClose.UserClick();
+            t.desk.answer = nullptr;
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<entry::frmForm1Entry&>(f);
+            t.desk.ExpectMsgBox("Form 1 entry has been successfully saved..", ui::vbOK);
+            ASSERT_TRUE(w.cmdCheckMDR.UserClick());
+        },
+        // A confinement period is its first day and its last.
+        .values = {{"geList[1,1]", "01/05/2023-01/09/2023"}, {"geList[2,1]", "02/01/2023-02/03/2023"}},
+        .leftAlone = {{"TextSearch", "the search box: finds a patient"},
+                      {"txtMemNumber", "the member's PhilHealth number picks the member record the form shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the form's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtMemberNumber", "the search of the member's account list"}},
+    });
+
+    // "CF4 Entry" on the Computed list's claim: the Claim Form 4 entries, a window of the suite shown
+    // beside the main window.
+    rows.push_back(Row{
+        .window = "frmCF4Entry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.Select(3, "MAGBANUA", "24000888");
+            if (::testing::Test::HasFatalFailure()) return;
+            ASSERT_TRUE(t.Main().mnuCF4Entry.UserClick());
+            suite::frmCF4Entry* w = nullptr;
+            for (suite::frmCF4Entry* open : ui::Forms::All<suite::frmCF4Entry>())
+                if (open->IsLoaded() && open->IdNum() == "24000888") w = open;
+            ASSERT_NE(w, nullptr) << "the Claim Form 4 entries were not opened";
+            in(*w);
+            w->UserClose();
+            EXPECT_FALSE(w->IsLoaded());
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<suite::frmCF4Entry&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.Changed()) << "the save left an unsaved change";
+        },
+    });
+
+    // "Payment Entry" on the Posted list's claim, its first payment opened for editing ("Medicare Payment
+    // Entry"): the receipt's share of the claim, by part, and its voucher.
+    rows.push_back(Row{
+        .window = "frmPayment",
+        .via = "frmPaymentList",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.PaymentList("24000701", [&](accounts::frmPaymentList& list) {
+                ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+                bool opened = false;
+                t.desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
+                    opened = true;
+                    in(p);
+                    if (p.IsLoaded()) p.cmdCancel.UserClick();
+                });
+                ASSERT_TRUE(list.cmdEdit.UserClick());
+                EXPECT_TRUE(opened);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmPayment&>(f);
+            // The day's other payments stay on their receipts; a payment beyond the receipt's balance is posted.
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text.rfind("Do you want to update all payments with date", 0) == 0) return ui::vbNo;
+                if (text.find("Do you want to post it?") != std::string::npos) return ui::vbYes;
+                return std::nullopt;
+            };
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            t.desk.answer = nullptr;
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .leftAlone = {{"txtPayment", "the receipt's number: picks the cashier's receipt the payment is under"}},
+        .knownFaults = {{"txtEntry", "a payment typed apart from its parts less the tax is saved, and reopened shows "
+                                     "the parts' sum instead"}},
+    });
+
+    // "Doctors List" of the batch payment window (receipt OR-900303, the claim found by its number): the
+    // payment of the claim's doctor under the receipt.
+    rows.push_back(Row{
+        .window = "frmDoctorListPatient",
+        .via = "frmPaymentBatchEntry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                RoundTripTable::TypeInto(w, w.txtPayment, "OR-900303", true);
+                RoundTripTable::TypeInto(w, w.txtSearch, "24000704", true);
+                bool opened = false;
+                t.desk.OnModal<accounts::frmDoctorListPatient>("frmDoctorListPatient",
+                                                               [&](accounts::frmDoctorListPatient& d) {
+                                                                   opened = true;
+                                                                   in(d);
+                                                                   if (d.IsLoaded()) d.cmdCancel.UserClick();
+                                                               });
+                ASSERT_TRUE(w.cmdDoc.UserClick());
+                EXPECT_TRUE(opened);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& d = static_cast<accounts::frmDoctorListPatient&>(f);
+            t.desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+            ASSERT_TRUE(d.cmdSave.UserClick());
+        },
+        .seed = "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+                "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')",
+        .leftAlone = {{"txtDocAmount", "the payment of the doctor's row, typed by the gesture below"}},
+        .extra = [](RoundTripTable&, ui::Form& f) {
+            auto& d = static_cast<accounts::frmDoctorListPatient&>(f);
+            ASSERT_TRUE(d.cmdAddPayment.UserClick());
+            d.txtDocAmount.SelStart(0);
+            d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+            d.Type("1,120\r");
+        },
+        .extraShown = [](RoundTripTable&, ui::Form& f) {
+            auto& d = static_cast<accounts::frmDoctorListPatient&>(f);
+            Named shown;
+            for (int r = 1; r < d.gridDoctors.Rows(); ++r)
+                for (int c = 3; c <= 5 && c < d.gridDoctors.Cols(); ++c)
+                    shown["gridDoctors[" + d.gridDoctors.TextMatrix(r, 0) + "," + std::to_string(c) + "]"] =
+                        d.gridDoctors.TextMatrix(r, c);
+            return shown;
+        },
+    });
+
     return rows;
 }
 
@@ -558,10 +703,7 @@ const std::map<std::string, std::string>& NotWalkedYet() {
         {"frmEntryACR", "the all-case-rate entry window"},
         {"frmEntry", "the middle period's entry window"},
         {"frmOldEntry", "the first period's entry window"},
-        {"frmForm1Entry", "Claim Form 1"},
         {"frmDirect", "direct filing"},
-        {"frmPaymentList", "the claim's payments (Medicare Payment Entry) and refunds"},
-        {"frmPaymentBatchEntry", "the batch payment by receipt, and its doctors' payments"},
         {"frmBuildCaseRate", "the case-rate builder"},
         {"frmMandatory", "the mandatory report's grids"},
         {"frmBuildFiles", "the older classification of the charge master"},
