@@ -39,6 +39,7 @@
 #include "platform/runtime/Text.h"
 #include "support/MainWindowRoads.h"
 #include "print/frmView.h"
+#include "rates/frmBuildCaseRate.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -612,6 +613,37 @@ std::vector<Row> Rows() {
         },
     });
 
+    // "Build File Case Rates" of the Options menu: the first case rate of the list edited.
+    rows.push_back(Row{
+        .window = "frmBuildCaseRate",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            static std::string code; // the case rate of the first opening, found again by its code
+            t.ByMenu<rates::frmBuildCaseRate>("frmBuildCaseRate", t.Main().mnuBuildCaseRates, [&](ui::Form& f) {
+                auto& w = static_cast<rates::frmBuildCaseRate&>(f);
+                ASSERT_GE(w.flxPackage.Rows(), 2);
+                if (code.empty()) code = w.flxPackage.TextMatrix(1, 1);
+                int row = -1;
+                for (int r = 1; r < w.flxPackage.Rows(); ++r)
+                    if (w.flxPackage.TextMatrix(r, 1) == code) row = r;
+                ASSERT_GT(row, 0) << code << " is not listed";
+                ASSERT_TRUE(w.flxPackage.UserClickCell(row, 1));
+                ASSERT_TRUE(w.cmdEdit.UserClick());
+                in(w);
+                if (w.IsLoaded() && w.cmdCancel.Enabled()) w.cmdCancel.UserClick();
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<rates::frmBuildCaseRate&>(f);
+            t.desk.ExpectMsgBox("Case Rate Successfully updated....!", ui::vbOK, "Information", ui::vbInformation);
+            ASSERT_TRUE(w.cmdAdd.UserClick());
+        },
+        // The case rate's two parts make its whole; the shares are percentages.
+        .values = {{"txtHospital", "12000"}, {"txtPF", "3000"}, {"txtHCI", "9000"}, {"txtPfPercentage", "50"},
+                   {"txtCRatePercentage", "100"}},
+        .leftAlone = {{"txtSearch", "the search box: finds a case rate"},
+                      {"chkSeachOption", "the search's option: by code or by description"}},
+    });
+
     return rows;
 }
 
@@ -704,7 +736,6 @@ const std::map<std::string, std::string>& NotWalkedYet() {
         {"frmEntry", "the middle period's entry window"},
         {"frmOldEntry", "the first period's entry window"},
         {"frmDirect", "direct filing"},
-        {"frmBuildCaseRate", "the case-rate builder"},
         {"frmMandatory", "the mandatory report's grids"},
         {"frmBuildFiles", "the older classification of the charge master"},
         {"frmBuildFilesNew", "the classification of the charge master"},
