@@ -40,6 +40,7 @@
 #include "support/MainWindowRoads.h"
 #include "print/frmView.h"
 #include "rates/frmBuildCaseRate.h"
+#include "statistics/frmMandatory.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -644,6 +645,38 @@ std::vector<Row> Rows() {
                       {"chkSeachOption", "the search's option: by code or by description"}},
     });
 
+    // "MMHR" of the Reports menu, October 2021 gathered: every section's lines and counts, saved by printing
+    // the front part; opened again, the period's saved report is shown ("No" to a new gathering).
+    rows.push_back(Row{
+        .window = "frmMandatory",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<statistics::frmMandatory>("frmMandatory", t.Main().mnuMMHR, [&](ui::Form& f) {
+                auto& w = static_cast<statistics::frmMandatory&>(f);
+                ASSERT_TRUE(w.dpStart.UserSetValue(rt::DateTime::FromParts(2021, 10, 1)));
+                ASSERT_TRUE(w.dpEndDate.UserSetValue(rt::DateTime::FromParts(2021, 10, 31)));
+                t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                    if (text.rfind("A previous record for", 0) == 0) return ui::vbNo;
+                    return std::nullopt;
+                };
+                ASSERT_TRUE(w.cmdSearch.UserClick());
+                t.desk.answer = nullptr;
+                in(w);
+                if (w.IsLoaded()) w.cmdClose.UserClick();
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<statistics::frmMandatory&>(f);
+            t.desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+            ASSERT_TRUE(w.cmdFront.UserClick());
+        },
+        .leftAlone = {{"dpStart", "the period: picks the report shown"},
+                      {"dpEndDate", "the period: picks the report shown"},
+                      {"chkNewFormat", "the printed form of the report"},
+                      {"geSterilization[*,1]",
+                       "the sterilization line's description, a fixed text: typed, it is neither kept on reload nor "
+                       "refused"}},
+    });
+
     return rows;
 }
 
@@ -736,7 +769,6 @@ const std::map<std::string, std::string>& NotWalkedYet() {
         {"frmEntry", "the middle period's entry window"},
         {"frmOldEntry", "the first period's entry window"},
         {"frmDirect", "direct filing"},
-        {"frmMandatory", "the mandatory report's grids"},
         {"frmBuildFiles", "the older classification of the charge master"},
         {"frmBuildFilesNew", "the classification of the charge master"},
         {"frmViewTransmittal", "the insurer's received dates of a transmittal's claims"},
