@@ -1,7 +1,8 @@
 // Timing of the transmittal look-ups on large data sets: the claims ready for a transmittal over a
 // period (the picker's list, every member type's claims of a year and of every year) and the
 // untransmitted claims of a period (the transmitted-claims window), each statement as the program sends
-// it, with the rows read to the end; and the eClaims file of a 999-claim transmittal, built and held to the
+// it, with the rows read to the end; the sign-in's check of the claims whose filing period is nearly over;
+// and the eClaims file of a 999-claim transmittal, built and held to the
 // insurer's rules and written, on the largest data set. At the end a summary gives each time beside its goal.
 //
 // The data folders are generated once under $MEDICARE_BENCH_DIR (default: <temp>/medicare-bench) and
@@ -28,6 +29,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/SqlDialect.h"
+#include "platform/runtime/DateTime.h"
 #include "procs/Procedures.h"
 #include "transmittal/EClaimsDocument.h"
 
@@ -214,6 +216,48 @@ void EClaimsFile(benchmark::State& state, long admissions, bench::Backend backen
     });
 }
 
+// The sign-in's check of the claims whose filing period is nearly over (the 45th to the 60th day after the
+// discharge, not yet transmitted). The generated history ends before today, so as many claims as a hospital
+// of this size discharges in those fifteen days are moved into them, in a transaction that is rolled back.
+constexpr double kNearlyElapsedGoalMs = 20;
+
+void NearlyElapsed(benchmark::State& state, long admissions, bench::Backend backend) {
+    const std::string name = NameOf("NearlyElapsed", backend, admissions);
+    Guarded(state, name, [&](bool& looped) {
+        db::Connection& c = Data(admissions, backend);
+        auto& e = c.engine();
+        db::Transaction tx(c);
+        // Six years of admissions: a fifteen-day span holds about one in 146 of them.
+        const long perDay = std::max(1L, admissions / 146 / 15);
+        const rt::DateTime today = rt::DateTime::Now().DatePart();
+        e.Exec("CREATE TEMP TABLE bench_elapsed AS SELECT IDNum FROM main.tbMedPatient WHERE DcrDate IS NOT NULL "
+               "ORDER BY IDNum DESC LIMIT " + std::to_string(perDay * 15));
+        for (int day = 0; day < 15; ++day)
+            e.Exec("UPDATE main.tbMedPatient SET DcrDate = ?1, TransDate = NULL, PaymentDenied = 0 WHERE IDNum IN "
+                   "(SELECT IDNum FROM bench_elapsed ORDER BY IDNum LIMIT " + std::to_string(perDay) + " OFFSET " +
+                       std::to_string(day * perDay) + ")",
+                   {rt::Value(rt::DateTime::FromMilliseconds(today.AddDays(-(45 + day)).Milliseconds() + 10 * 3600000LL))});
+        double total = 0;
+        long rows = 0;
+        int n = 0;
+        for (auto _ : state) {
+            looped = true;
+            const auto start = std::chrono::steady_clock::now();
+            auto rs = c.Open("Medicare..Medic_CheckNearlyElapsedClaims");
+            rows = 0;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                ++rows;
+            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(s);
+            total += s * 1000;
+            ++n;
+        }
+        state.counters["rows"] = static_cast<double>(rows);
+        results[name] = {total / n, rows};
+        e.Exec("DROP TABLE bench_elapsed");
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -238,6 +282,15 @@ int main(int argc, char** argv) {
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
             }
+    // The nearly-elapsed check: on every size, as the look-ups (the 100,000-admission hospital in the goal).
+    for (long n : Sizes())
+        for (bench::Backend b : backends) {
+            const std::string name = NameOf("NearlyElapsed", b, n);
+            benchmark::RegisterBenchmark(name.c_str(), [n, b](benchmark::State& s) { NearlyElapsed(s, n, b); })
+                ->Iterations(5)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     // The eClaims file: on the largest data set asked for (the 100,000-admission hospital in the goal).
     if (const auto sizes = Sizes(); !sizes.empty()) {
         const long largest = *std::max_element(sizes.begin(), sizes.end());
@@ -254,25 +307,31 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     // Goals: the picker opens within half a second, whatever the hospital's size; the eClaims file of 999
-    // claims is written within a second (its column: the problems found, 0 when the file was written).
-    std::printf("\nSummary (ms per run, rows or problems; goals 500 ms, eClaims file 1000 ms)\n");
+    // claims is written within a second (its column: the problems found, 0 when the file was written); the
+    // sign-in's nearly-elapsed check takes under 20 ms.
+    auto goalOf = [](const std::string& name) {
+        if (name.rfind("EClaimsFile", 0) == 0) return 1000.0;
+        if (name.rfind("NearlyElapsed", 0) == 0) return kNearlyElapsedGoalMs;
+        return 500.0;
+    };
+    std::printf("\nSummary (ms per run, rows or problems, goal)\n");
     for (const auto& [name, r] : results) {
-        const double goal = name.rfind("EClaimsFile", 0) == 0 ? 1000 : 500;
-        std::printf("  %-40s %9.2f %8ld%s\n", name.c_str(), r.first, r.second,
+        const double goal = goalOf(name);
+        std::printf("  %-40s %9.2f %8ld %8.0f%s\n", name.c_str(), r.first, r.second, goal,
                     r.first > goal ? "  over" : "");
     }
     // Each measure on both backends.
     bool any = false;
     for (long n : Sizes())
         for (const std::string what :
-             {"ReadyByPeriod/Year", "ReadyByPeriod/All", "Untransmitted/Year", "EClaimsFile/999"}) {
+             {"ReadyByPeriod/Year", "ReadyByPeriod/All", "Untransmitted/Year", "NearlyElapsed", "EClaimsFile/999"}) {
             const std::string embedded = NameOf(what, bench::Backend::Embedded, n),
                               server = NameOf(what, bench::Backend::Server, n);
             const bool ran = results.count(embedded) || failures.count(embedded);
             if (!ran || !(results.count(server) || failures.count(server))) continue;
             if (!any) {
-                std::printf("\nOn both backends (ms per run)\n  %-28s %7s %10s %10s %8s\n", "measure", "N",
-                            "embedded", "server", "server/e");
+                std::printf("\nOn both backends (ms per run)\n  %-28s %7s %10s %10s %8s %8s\n", "measure",
+                            "N", "embedded", "server", "server/e", "goal");
                 any = true;
             }
             auto figure = [&](const std::string& name) -> std::string {
@@ -292,8 +351,8 @@ int main(int argc, char** argv) {
                 if (failures.count(name))
                     why += std::string(why.empty() ? "  " : "; ") +
                            (name == server ? "server: " : "embedded: ") + failures[name].substr(0, 160);
-            std::printf("  %-28s %7ld %10s %10s %8s%s\n", what.c_str(), n, figure(embedded).c_str(),
-                        figure(server).c_str(), ratio.c_str(), why.c_str());
+            std::printf("  %-28s %7ld %10s %10s %8s %8.0f%s\n", what.c_str(), n, figure(embedded).c_str(),
+                        figure(server).c_str(), ratio.c_str(), goalOf(what), why.c_str());
         }
     benchmark::Shutdown();
     open.clear();

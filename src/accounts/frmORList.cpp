@@ -102,6 +102,10 @@ void frmORList::Form_Load() {
     }
     LayOutList();
     LayOutDetails();
+    // The amounts come as plain numbers ("3255", "0"): shown in the house form, as the rest of the suite
+    // shows amounts (the text stays as written).
+    flexMSHORList.ColFormat(2, std::string(rt::kAmountShown));
+    flexMSHORDetails.ColFormat(2, std::string(rt::kAmountShown));
     blnFirst = true;
     suite::FillMemberTypeList(cmbType, app::Shared().MedicareTypeList.get());
     if (cmbType.ListCount() > 0) cmbType.ListIndex(0);

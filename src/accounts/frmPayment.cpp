@@ -27,6 +27,7 @@ namespace accounts {
 
 namespace {
 
+// Every amount of the window in one form: the boxes, the split read back, the allocation proposed.
 const char* const kAmountPattern = "#######0.00";
 
 } // namespace
@@ -109,6 +110,8 @@ frmPayment::frmPayment() : ui::Form("frmPayment") {
     }
     txtORAmt.KeyPress = [this](int& k) { txtORAmt_KeyPress(k); };
     txtORAmt.Change = [this] { SumORAmount(); };
+    // "OR Amount" is what the receipt keeps after the payment in the box, typed or computed.
+    txtEntry.Change = [this] { ShowORAmountLeft(); };
     txtEntry.KeyPress = [this](int& k) {
         const bool full = static_cast<int>(txtEntry.Text().size()) >= txtEntry.MaxLength();
         if (k == ui::vbKeyReturn) {
@@ -172,7 +175,7 @@ void frmPayment::Form_Load() {
                               rt::Format(rt::CDate(claim.DischargeDate), "mm/dd/yyyy"));
         lblPatInfo(3).Caption(" " + claim.Member.MemberName());
         lblPatInfo(4).Caption(" " + claim.Member.MemberNumber);
-        lblPatInfo(5).Caption(" " + rt::Format(claim.ClaimDate, "m/d/yyyy"));
+        lblPatInfo(5).Caption(" " + rt::Format(claim.ClaimDate, rt::kDateShown));
         txtPayment.Text(ORNumber);
         // Another workstation may change this payment while it is on screen: its save is told apart.
         stamps_.Forget();
@@ -193,7 +196,7 @@ void frmPayment::Form_Load() {
             app::HasPackage(rt::Trim(IdNum))) {
             auto rs = app::Connection().Open("Select Amount From medicare..tbMedPackage Where Status = 1 And PackageID = " +
                                              db::Quote(rt::Trim(app::GetFirstICDRVS(IdNum))));
-            if (!rs.IsEOF()) total = " " + rs.Fields("Amount").Text();
+            if (!rs.IsEOF()) total = " " + rt::Format(rs.Fields("Amount").ToMoney(), "#########0.00");
         }
         lblPayment(0).Caption(total);
         lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total(), "#########0.00"));
@@ -223,10 +226,13 @@ bool frmPayment::HasPayment(const std::string& idNum, const std::string& orNumbe
     return PaymentOrder > 1;
 }
 
-void frmPayment::LoadORAmount() {
+void frmPayment::LoadORAmount(rt::Money listed) {
     // The receipt's amount is that of the number in the box, whatever path brought it there.
     std::string copy = txtPayment.Text();
-    const rt::Money receipt = app::ValidateORNumber(copy) ? app::ReceiptAmount() : rt::Money();
+    const bool recorded = app::ValidateORNumber(copy);
+    const rt::Money receipt = recorded ? app::ReceiptAmount() : listed;
+    listedReceipt_ = recorded ? std::string() : rt::Trim(txtPayment.Text());
+    listedAmount_ = listed;
     const bool changing = EntryMode != 1;
     orBalance_ = app::ReceiptBalance(receipt, txtPayment.Text(), changing ? IdNum : std::string(),
                                      changing ? PaymentOrder : 0);
@@ -284,9 +290,12 @@ void frmPayment::cmdsearch_Click() {
             return;
         }
         txtPayment.Text(number);
-        // What is already posted under the picked receipt is taken off it, as for a typed one.
-        orBalance_ = app::ReceiptBalance(picker.ORAmount, txtPayment.Text());
-        txtORAmount.Text(rt::Format(orBalance_ - BoxAmount(txtEntry.Text()), kAmountPattern));
+        // The picked receipt is weighed as a typed one is: its amount in the cashier's records (the list's
+        // sum where the records lack it) less what is already posted under it. The amounts typed stay.
+        LoadORAmount(picker.ORAmount);
+        // A receipt with nothing left closed the amounts: nothing is allocated beyond it.
+        cmdAutoAllocate.Enabled(!HasPayment(IdNum, txtPayment.Text()) && !txtRoomBoard.Locked());
+        return;
     }
     cmdAutoAllocate.Enabled(!HasPayment(IdNum, txtPayment.Text()));
 }
@@ -314,7 +323,7 @@ void frmPayment::LoadPaymentDetails() {
     if (rs.IsEOF()) return;
     auto money = [&](const char* f) {
         const rt::Value& v = rs.Fields(f);
-        return rt::Format(v.IsNull() ? rt::Money() : v.ToMoney(), "#######.00");
+        return rt::Format(v.IsNull() ? rt::Money() : v.ToMoney(), kAmountPattern);
     };
     // A payment posted without a split keeps its amount; one with a split shows what the split makes.
     loading_ = true;
@@ -345,14 +354,18 @@ void frmPayment::GetPaymentAllocation() {
         const bool changing = EntryMode != 1;
         left = app::ReceiptBalance(app::ReceiptAmount(), txtPayment.Text(), changing ? IdNum : std::string(),
                                    changing ? PaymentOrder : 0);
+    } else if (!listedReceipt_.empty() && rt::Trim(txtPayment.Text()) == listedReceipt_) {
+        // A receipt picked from the cashier's list but missing from the records: the list's amount is
+        // all there is of it, and no more than is left of that is allocated.
+        left = app::ReceiptBalance(listedAmount_, txtPayment.Text());
     }
     const claims::PaymentAllocation a =
         claims::AllocatePayment(shares, !app::profile::WithholdsNoPaymentTax(), left);
     loading_ = true;
-    txtRoomBoard.Text(rt::PlainNumber(a.parts[0]));
-    txtDrugs.Text(rt::PlainNumber(a.parts[1]));
-    txtOthers.Text(rt::PlainNumber(a.parts[2]));
-    txtORAmt.Text(rt::PlainNumber(a.parts[3]));
+    txtRoomBoard.Text(rt::Format(a.parts[0], kAmountPattern));
+    txtDrugs.Text(rt::Format(a.parts[1], kAmountPattern));
+    txtOthers.Text(rt::Format(a.parts[2], kAmountPattern));
+    txtORAmt.Text(rt::Format(a.parts[3], kAmountPattern));
     txtTax.Text(rt::Format(a.tax, kAmountPattern));
     loading_ = false;
     txtEntry.Text(rt::Format(a.payment, kAmountPattern));
@@ -377,6 +390,11 @@ void frmPayment::txtORAmt_KeyPress(int& KeyAscii) {
         txtTax.Text(rt::Format(base.MulDiv(2, 100, 2, rt::Money::Halves::ToEven), kAmountPattern));
     }
     SendKeys("{TAB}");
+}
+
+void frmPayment::ShowORAmountLeft() {
+    if (loading_ || rt::Trim(txtPayment.Text()).empty()) return;
+    txtORAmount.Text(rt::Format(orBalance_ - BoxAmount(txtEntry.Text()), kAmountPattern));
 }
 
 void frmPayment::SumORAmount() {

@@ -69,7 +69,8 @@ public:
     bool HasPayment(const std::string& idNum, const std::string& orNumber);
     void LoadPaymentDetails();
     void GetPaymentAllocation();
-    void LoadORAmount();
+    // The receipt's balance by the rule; `listed` stands for its amount when the cashier's records lack it.
+    void LoadORAmount(rt::Money listed = {});
 
 protected:
     void Form_Load() override;
@@ -84,6 +85,7 @@ private:
     void cmdAutoAllocate_Click();
     void txtORAmt_KeyPress(int& KeyAscii);
     void SumORAmount();
+    void ShowORAmountLeft();
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdDoctorsPayment_Click();
@@ -91,6 +93,8 @@ private:
     void ApplyLayout();
 
     rt::Money orBalance_;
+    std::string listedReceipt_; // a receipt picked from the list that the cashier's records lack
+    rt::Money listedAmount_;    // its amount as the list sums it
     db::RecordStamps stamps_; // of the payment being changed, taken as it was read
     std::string sameORConfirmed_; // the receipt already on the claim the clerk agreed to pay under again
     bool loading_ = false;

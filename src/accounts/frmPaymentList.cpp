@@ -193,7 +193,7 @@ void frmPaymentList::Form_Load() {
                               rt::Format(rt::CDate(claim.DischargeDate), "mm/dd/yyyy"));
         lblPatInfo(3).Caption(" " + claim.Member.MemberName());
         lblPatInfo(4).Caption(" " + claim.Member.MemberNumber);
-        lblPatInfo(5).Caption(" " + rt::Format(claim.ClaimDate, "m/d/yyyy"));
+        lblPatInfo(5).Caption(" " + rt::Format(claim.ClaimDate, rt::kDateShown));
         lblPatInfo(6).Caption(" " + app::GetAccountNumber(IdNum));
         deniedStored_ = claim.IsDenied;
         fraReason.Enabled(claim.IsDenied);
@@ -245,7 +245,7 @@ void frmPaymentList::LoadList() {
     for (int i = 1; i <= list.Count(); ++i) {
         const auto& p = list.Item(i);
         auto& item = lvPayment.Add(p.ORNumber);
-        item.SubItems(1, rt::Format(p.DatePaid, "m/d/yyyy"));
+        item.SubItems(1, rt::Format(p.DatePaid, rt::kDateShown));
         item.SubItems(2, rt::Format(p.Amount, kShown));
         item.Tag = rt::PlainNumber(p.PaymentOrder);
     }

@@ -62,10 +62,13 @@ frmSearchOR::frmSearchOR() : ui::Form("frmSearchOR") {
     lblCancel.Move(360, 1200, 1455, 255);
     shapeSwitch.Move(60, 140, 1815, 435);
     imgArrow.Move(60, 290, 240, 240);
-    lblHint1.Caption("Enter a term in the Search box above and press the search button.");
+    // What this window asks of the clerk: it has a period and a list, no search box.
+    lblHint1.Caption("Choose the OR Period, then double-click a receipt.");
     lblHint1.Move(6000, 3480, 1935, 855);
     lblHint1.WordWrap(true);
+    // Said only while the period has no receipt.
     lblHint2.Caption("Currently there are no search result to display.");
+    lblHint2.Visible(false);
     lblHint2.Move(6000, 4380, 1935, 615);
     lblHint2.WordWrap(true);
     cmdExit.Caption("Exit");
@@ -96,8 +99,8 @@ frmSearchOR::frmSearchOR() : ui::Form("frmSearchOR") {
 void frmSearchOR::Form_Load() {
     OK = false;
     const rt::DateTime today = rt::Today();
-    dpStart.Value(today);
-    dpEnd.Value(today);
+    // Both ends at once: an end kept from an earlier opening is no refused period.
+    SetPeriod(today, today);
     LoadReceiptList();
     InitORGrid();
 }
@@ -117,8 +120,10 @@ void frmSearchOR::LoadReceiptList() {
         grdOR.Clear();
         grdOR.Rows(2);
         grdOR.Enabled(false);
+        lblHint2.Visible(true);
         return;
     }
+    lblHint2.Visible(false);
     grdOR.Enabled(true);
     grdOR.DataSource(app::ListTable(rs));
 }
@@ -134,27 +139,36 @@ void frmSearchOR::InitORGrid() {
 }
 
 void frmSearchOR::dpStart_Change() {
+    PeriodChanged(dpStart, "Invalid Date! Start date must be lower than the end date.");
+}
+
+void frmSearchOR::dpEnd_Change() {
+    PeriodChanged(dpEnd, "Invalid Date! End date must be higher than the start date.");
+}
+
+void frmSearchOR::PeriodChanged(ui::DatePicker& changed, const char* refusal) {
+    if (settingPeriod_) return;
     if (dpStart.Value() > dpEnd.Value()) {
-        ui::MsgBox("Invalid Date! Start date must be lower than the end date.", ui::vbOKOnly | ui::vbInformation,
-                   "OR LIST");
-        dpStart.Value(rt::Today());
-        dpStart.SetFocus();
+        // The refused date goes back to the one it replaced (today could still be past the other end), told
+        // once: putting it back is not a change of its own. The list stays that of the period shown.
+        ui::MsgBox(refusal, ui::vbOKOnly | ui::vbInformation, "OR LIST");
+        SetPeriod(shownStart_, shownEnd_);
+        changed.SetFocus();
         return;
     }
+    shownStart_ = dpStart.Value();
+    shownEnd_ = dpEnd.Value();
     LoadReceiptList();
     InitORGrid();
 }
 
-void frmSearchOR::dpEnd_Change() {
-    if (dpStart.Value() > dpEnd.Value()) {
-        ui::MsgBox("Invalid Date! End date must be higher than the start date.", ui::vbOKOnly | ui::vbInformation,
-                   "OR LIST");
-        dpEnd.Value(rt::Today());
-        dpEnd.SetFocus();
-        return;
-    }
-    LoadReceiptList();
-    InitORGrid();
+void frmSearchOR::SetPeriod(rt::DateTime start, rt::DateTime end) {
+    settingPeriod_ = true;
+    dpStart.Value(start);
+    dpEnd.Value(end);
+    settingPeriod_ = false;
+    shownStart_ = start;
+    shownEnd_ = end;
 }
 
 void frmSearchOR::Pick() {

@@ -3,6 +3,7 @@
 // account, to pick one for a payment. The opener reads OK, then ORNumber and ORAmount.
 #include <string>
 
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
 
@@ -43,8 +44,15 @@ protected:
 private:
     void dpStart_Change();
     void dpEnd_Change();
+    // A change of either end: the list of the new period, or the refused end put back as it was.
+    void PeriodChanged(ui::DatePicker& changed, const char* refusal);
+    // Both ends set without their changes being taken as the clerk's.
+    void SetPeriod(rt::DateTime start, rt::DateTime end);
     void Pick();
     void Highlight(ui::Label& l);
+
+    rt::DateTime shownStart_, shownEnd_; // the period the list shows
+    bool settingPeriod_ = false;
 };
 
 } // namespace accounts

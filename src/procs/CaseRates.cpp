@@ -27,7 +27,11 @@ namespace procsupport {
 
 std::string CaseRateTable(Engine& e, const std::string& idNum) {
     auto rs = e.Query("SELECT fn_isPxACRIncCirc20240001(?1)", {idNum});
-    bool current = rs.IsEOF() || rs.Fields(0).IsNull() || rs.Fields(0).ToBool();
+    return CaseRateTableOf(rs.IsEOF() ? rt::Value() : rs.Fields(0));
+}
+
+std::string CaseRateTableOf(const rt::Value& onCurrentTable) {
+    const bool current = onCurrentTable.IsNull() || onCurrentTable.ToBool();
     return current ? "main.tbMedPackage_New" : "main.tbmedpackage_New_2_14_2024";
 }
 

@@ -9,6 +9,7 @@
 // tbMedEClaims.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,39 +201,59 @@ const char* const kClaimColumns[] = {
     // "N" when the member number has no row in the member file (the member's values then are the patient's).
     "MemberFound"};
 
+// The claims of one transmittal: the condition on the claim row P (its computation X joined) and its values.
+// Arguments from `first`: the transmittal number; the transmittal's day (MM/dd/yyyy; any day when not
+// given); the series (see Series; "T" when not given). None without a number.
+struct TransmittalClaims {
+    std::string where;
+    std::vector<rt::Value> params;
+    std::string dateColumn;
+};
+
+std::optional<TransmittalClaims> TransmittalOf(Engine& e, const ProcArgs& a, std::size_t first, const char* procedure) {
+    const std::string number = Trimmed(a, first);
+    const std::string dayText = Trimmed(a, first + 1);
+    const Series series = SeriesOf(Trimmed(a, first + 2));
+    if (number.empty()) return std::nullopt;
+    std::optional<rt::DateTime> day;
+    if (!dayText.empty()) {
+        day = rt::DateTime::ParseText(dayText);
+        if (!day) throw Error(std::string(procedure) + ": '" + dayText + "' is no date", procedure);
+    }
+    TransmittalClaims t;
+    const std::string numberColumn = series.refiled ? "P.RefiledNum" : "P.TransmittalNum";
+    t.dateColumn = series.refiled ? "P.RefiledDate" : "P.TransDate";
+    t.where = "WHERE " + numberColumn + " = ?1";
+    t.params.push_back(rt::Value(number));
+    if (day) {
+        // The whole day, whatever the time of day stored.
+        char iso[16];
+        std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day->Year(), day->Month(), day->Day());
+        t.where += " AND " + e.dialect().SameDay(t.dateColumn, "?2");
+        t.params.push_back(rt::Value(std::string(iso)));
+    }
+    if (series.package == 'F') t.where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') = '1'";
+    if (series.package == 'C') t.where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') <> '1'";
+    return t;
+}
+
 // One row per claim of the transmittal, admission number order. Arguments: the transmittal number; the
 // transmittal's day (MM/dd/yyyy; any day when not given); the series (see Series; "T" when not given).
 Recordset PatientXML(Engine& e, const ProcArgs& a) {
     std::vector<Column> cols;
     for (const char* c : kClaimColumns) cols.push_back({c, SqlType::Text});
-    const std::string number = Trimmed(a, 0);
-    const std::string dayText = Trimmed(a, 1);
-    const Series series = SeriesOf(Trimmed(a, 2));
     std::vector<Recordset::Row> rows;
-    if (number.empty()) return Recordset(std::move(cols), {});
-    std::optional<rt::DateTime> day;
-    if (!dayText.empty()) {
-        day = rt::DateTime::ParseText(dayText);
-        if (!day) throw Error("MedicRep_PatientXML: '" + dayText + "' is no date", "MedicRep_PatientXML");
-    }
+    const auto transmittal = TransmittalOf(e, a, 0, "MedicRep_PatientXML");
+    if (!transmittal) return Recordset(std::move(cols), {});
 
     Recordset s = e.Query("SELECT AccreCode, UserName, UserPassword, HospitalEmail FROM main.tbMedEClaims LIMIT 1");
     const std::string accre = s.IsEOF() ? std::string() : rt::Trim(Text(s.Fields("AccreCode")));
     const std::string hospitalCode = accre;
-
-    const std::string numberColumn = series.refiled ? "P.RefiledNum" : "P.TransmittalNum";
-    const std::string dateColumn = series.refiled ? "P.RefiledDate" : "P.TransDate";
-    std::string where = "WHERE " + numberColumn + " = ?1";
-    std::vector<rt::Value> params{rt::Value(number)};
-    if (day) {
-        // The whole day, whatever the time of day stored.
-        char iso[16];
-        std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", day->Year(), day->Month(), day->Day());
-        where += " AND " + e.dialect().SameDay(dateColumn, "?2");
-        params.push_back(rt::Value(std::string(iso)));
-    }
-    if (series.package == 'F') where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') = '1'";
-    if (series.package == 'C') where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') <> '1'";
+    const std::string number = Trimmed(a, 0);
+    const Series series = SeriesOf(Trimmed(a, 2));
+    const std::string& dateColumn = transmittal->dateColumn;
+    const std::string& where = transmittal->where;
+    const std::vector<rt::Value>& params = transmittal->params;
 
     Recordset claims = e.Query(
         "SELECT P.IDNum, P.HospNum, P.TrackingNumber, P.MemberNumber, P.MemberType, P.Relationship, " +
@@ -458,52 +479,64 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
     return Recordset(std::move(cols), std::move(rows));
 }
 
+// A list's result: the claim's admission number (PxID), then the named columns.
 Recordset Columns(std::initializer_list<const char*> names, std::vector<Recordset::Row> rows) {
-    std::vector<Column> cols;
+    std::vector<Column> cols{{"PxID", SqlType::Text}};
     for (const char* n : names) cols.push_back({n, SqlType::Text});
     return Recordset(std::move(cols), std::move(rows));
 }
 
-// The lists of a claim. Arguments: the claim's key (its admission number) and the kind of list: 1 diagnosis
-// codes, 2 procedures, 3 doctors, 4 case rates, 5 sessions of repetitive procedures, 6 drugs and medicines.
-Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
-    const std::string id = Trimmed(a, 0);
-    const std::string kind = Trimmed(a, 1);
-    const rt::Value key(id);
+// The claims a list is read for: a condition on a list table's admission-number column and its values; one
+// claim, or every claim of a transmittal read by one statement per list rather than several per claim.
+struct ClaimKeys {
+    std::string match; // " = ?1" or " IN (SELECT ...)"
+    std::vector<rt::Value> params;
+    std::string On(const std::string& column) const { return column + match; }
+};
+
+// A list of the claims of `keys`, its first column PxID the admission number of the row's claim; each claim's
+// rows in the claim's own order. Kinds: 1 diagnosis codes, 2 procedures, 3 doctors, 4 case rates, 5 sessions
+// of repetitive procedures, 6 drugs and medicines.
+Recordset ClaimLists(Engine& e, const ClaimKeys& keys, const std::string& kind, const char* procedure) {
+    const std::vector<rt::Value>& params = keys.params;
     std::vector<Recordset::Row> rows;
+    const std::string byDiagnosis = e.dialect().LeadingInteger("DiagID") + ", DiagID";
     if (kind == "1") {
-        Recordset r = e.Query("SELECT ICDCode FROM main.tbMedDiagnosis WHERE IDNum = ?1 AND "
-                              "trim(coalesce(ICDCode, '')) <> '' ORDER BY " + e.dialect().LeadingInteger("DiagID") + ", DiagID",
-                              {key});
-        for (; !r.IsEOF(); r.MoveNext()) rows.push_back({r.Fields("ICDCode")});
+        Recordset r = e.Query("SELECT IDNum, ICDCode FROM main.tbMedDiagnosis WHERE " + keys.On("IDNum") +
+                                  " AND trim(coalesce(ICDCode, '')) <> '' ORDER BY IDNum, " + byDiagnosis,
+                              params);
+        for (; !r.IsEOF(); r.MoveNext()) rows.push_back({r.Fields("IDNum"), r.Fields("ICDCode")});
         return Columns({"ICDCode"}, std::move(rows));
     }
     if (kind == "2") {
-        Recordset r = e.Query("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality FROM main.tbMedDiagnosis "
-                              "WHERE IDNum = ?1 ORDER BY " + e.dialect().LeadingInteger("DiagID") + ", DiagID",
-                              {key});
+        Recordset r = e.Query("SELECT IDNum, RelatedOperation, RVSCode, DateOfOperation, Laterality FROM "
+                              "main.tbMedDiagnosis WHERE " + keys.On("IDNum") + " ORDER BY IDNum, " + byDiagnosis,
+                              params);
         for (; !r.IsEOF(); r.MoveNext()) {
             // As recorded: a missing side is not "not applicable".
             std::string side = rt::UCase(rt::Trim(Text(r.Fields("Laterality"))));
-            rows.push_back({r.Fields("RelatedOperation"), r.Fields("RVSCode"),
+            rows.push_back({r.Fields("IDNum"), r.Fields("RelatedOperation"), r.Fields("RVSCode"),
                             rt::Value(Date(r.Fields("DateOfOperation"))), rt::Value(side)});
         }
         return Columns({"RelatedProcedure", "RVSCode", "ProcedureDate", "Laterality"}, std::move(rows));
     }
     if (kind == "3") {
-        // The claim's doctors; a claim without doctor rows has its attending doctor, of the admission or of
-        // the out-patient visit.
+        // The claim's doctors, by code; a claim without doctor rows has its attending doctor, of the admission
+        // or of the out-patient visit.
         Recordset r = e.Query(
-            "SELECT D.DocCode, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, D.ActualPF, "
-            "D.MedicarePF, " + DoctorDiscountSql("D") + " AS Discount, D.DatePerformed FROM main.tbMedDoctors D "
-            "LEFT JOIN build_file.tbcoDoctor C ON C.DoctorID = D.DocCode WHERE D.IDNum = ?1 UNION ALL "
-            "SELECT A.DoctorID, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, C.MiddleName, 0, 0, 0, "
-            "A.DcrDate "
-            "FROM (SELECT DoctorID, DcrDate FROM patient_data.tbPatient WHERE IDNum = ?1 UNION ALL "
-            "      SELECT DoctorID, DcrDate FROM patient_data.tbOutPatient WHERE IDNum = ?1) A "
-            "JOIN build_file.tbcoDoctor C ON C.DoctorID = A.DoctorID "
-            "WHERE NOT EXISTS (SELECT 1 FROM main.tbMedDoctors WHERE IDNum = ?1)",
-            {key});
+            "SELECT D.IDNum AS PxID, 0 AS Part, D.DocCode, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, "
+            "C.MiddleName, D.ActualPF, D.MedicarePF, " + DoctorDiscountSql("D") + " AS Discount, D.DatePerformed "
+            "FROM main.tbMedDoctors D LEFT JOIN build_file.tbcoDoctor C ON C.DoctorID = D.DocCode WHERE " +
+                keys.On("D.IDNum") + " UNION ALL "
+                "SELECT A.IDNum, 1, A.DoctorID, C.DoctorID, C.PhilHealthNum, C.LastName, C.FirstName, "
+                "C.MiddleName, 0, 0, 0, A.DcrDate "
+                "FROM (SELECT IDNum, DoctorID, DcrDate FROM patient_data.tbPatient WHERE " + keys.On("IDNum") +
+                " UNION ALL SELECT IDNum, DoctorID, DcrDate FROM patient_data.tbOutPatient WHERE " +
+                keys.On("IDNum") + ") A "
+                "JOIN build_file.tbcoDoctor C ON C.DoctorID = A.DoctorID "
+                "WHERE NOT EXISTS (SELECT 1 FROM main.tbMedDoctors G WHERE G.IDNum = A.IDNum) "
+                "ORDER BY 1, 2, 3, 12",
+            params);
         for (; !r.IsEOF(); r.MoveNext()) {
             const rt::Money actual = MoneyOf(r.Fields("ActualPF"));
             const rt::Money benefit = MoneyOf(r.Fields("MedicarePF"));
@@ -511,7 +544,7 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
             // What the patient is left to pay the doctor: the fee less the discount and the benefit.
             const bool coPay = actual - discount > benefit;
             // A doctor of the claim missing from the doctors' file stays on the list, known by code only.
-            rows.push_back({rt::Value(claims::EClaimsAccreditation(Text(r.Fields("PhilHealthNum")))),
+            rows.push_back({r.Fields("PxID"), rt::Value(claims::EClaimsAccreditation(Text(r.Fields("PhilHealthNum")))),
                             r.Fields("LastName"), r.Fields("FirstName"), r.Fields("MiddleName"), rt::Value(YN(coPay)),
                             rt::Value(coPay ? Amount(actual - discount - benefit) : std::string()),
                             rt::Value(Date(r.Fields("DatePerformed"))), r.Fields("DocCode"),
@@ -527,32 +560,56 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
         // carries its ICD-10 code, a procedure case rate its RVS code; its code and amount are the
         // insurer's, as the case-rate table the claim is priced on keeps them; what it is claimed for is its
         // price at its place (the second at its second-case share) as many times as the computation claims
-        // it, the computation's own rule.
-        Recordset r = e.Query("SELECT X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, X.SecondMultiplier "
-                              "FROM main.tbMedActual X WHERE X.IDNum = ?1",
-                              {key});
-        if (!r.IsEOF()) {
+        // it, the computation's own rule. A case rate is read from its table once for all the claims.
+        Recordset r = e.Query("SELECT X.IDNum, X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, X.SecondMultiplier, "
+                              "fn_isPxACRIncCirc20240001(X.IDNum) AS OnCurrentTable FROM main.tbMedActual X WHERE " +
+                                  keys.On("X.IDNum") + " ORDER BY X.IDNum",
+                              params);
+        struct TableRow {
+            std::string packageId;
+            bool rvs = false;
+            std::optional<claims::CaseRateSchedule> row;
+            bool found = false;
+        };
+        std::map<std::pair<std::string, std::string>, TableRow> read; // (table, code) -> its row
+        auto tableRow = [&](const std::string& table, const std::string& icdRvs) -> const TableRow& {
+            auto [at, added] = read.try_emplace({table, icdRvs});
+            if (!added) return at->second;
+            Recordset t = e.Query("SELECT PackageID, Type, EXISTS (SELECT 1 FROM main.tbMed_Procedures WHERE "
+                                  "RVSCode = ?1) AS IsRVS FROM " + table +
+                                      " WHERE Code = ?1 AND Status = 1 AND isACR = 1 LIMIT 1",
+                                  {rt::Value(icdRvs)});
+            at->second.row = procsupport::FindCaseRate(e, table, icdRvs, "");
+            if (!t.IsEOF()) {
+                at->second.found = true;
+                at->second.packageId = rt::Trim(Text(t.Fields("PackageID")));
+                at->second.rvs = rt::UCase(rt::Trim(Text(t.Fields("Type")))) == "S" || RecordFlag(t.Fields("IsRVS"));
+            }
+            return at->second;
+        };
+        std::string last;
+        for (; !r.IsEOF(); r.MoveNext()) {
+            // One computation a claim: a second row of the same claim is not its case rates.
+            const std::string id = rt::Trim(Text(r.Fields("IDNum")));
+            if (!last.empty() && rt::UCase(id) == rt::UCase(last)) continue;
+            last = id;
             struct CaseRate {
                 std::string code, icd, rvs, amount, claimed;
             };
-            const std::string table = procsupport::CaseRateTable(e, id);
+            const std::string table = procsupport::CaseRateTableOf(r.Fields("OnCurrentTable"));
             const bool inPatient = claims::IsAllDigitsNumber(id);
             auto caseRate = [&](const std::string& icdRvs, bool second, const rt::Value& multiplier) {
                 CaseRate c;
                 if (icdRvs.empty() || icdRvs == "1") return c;
-                Recordset t = e.Query("SELECT PackageID, Type, EXISTS (SELECT 1 FROM main.tbMed_Procedures WHERE "
-                                      "RVSCode = ?1) AS IsRVS FROM " + table +
-                                          " WHERE Code = ?1 AND Status = 1 AND isACR = 1 LIMIT 1",
-                                      {rt::Value(icdRvs)});
-                const auto row = procsupport::FindCaseRate(e, table, icdRvs, "");
+                const TableRow& t = tableRow(table, icdRvs);
                 bool rvs = false;
-                if (!t.IsEOF() && row) {
-                    c.code = rt::Trim(Text(t.Fields("PackageID")));
-                    rvs = rt::UCase(rt::Trim(Text(t.Fields("Type")))) == "S" || RecordFlag(t.Fields("IsRVS"));
-                    c.amount = Amount(row->amount);
+                if (t.found && t.row) {
+                    c.code = t.packageId;
+                    rvs = t.rvs;
+                    c.amount = Amount(t.row->amount);
                     const double times = multiplier.IsNull() ? 1 : rt::CDbl(multiplier);
                     const claims::CaseRatePrice price = claims::Times(
-                        second ? claims::PriceAsSecondCase(*row, inPatient) : claims::PriceAsFirstCase(*row),
+                        second ? claims::PriceAsSecondCase(*t.row, inPatient) : claims::PriceAsFirstCase(*t.row),
                         static_cast<std::int64_t>(times));
                     c.claimed = Amount(price.hospital + price.pf);
                 } else {
@@ -566,9 +623,9 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
             const CaseRate second =
                 caseRate(rt::Trim(Text(r.Fields("SecondICDRVS"))), true, r.Fields("SecondMultiplier"));
             auto value = [](const std::string& t) { return rt::Value(t); };
-            rows.push_back({value(first.code), value(first.icd), value(first.rvs), value(first.amount),
-                            value(first.claimed), value(second.code), value(second.icd), value(second.rvs),
-                            value(second.amount), value(second.claimed)});
+            rows.push_back({r.Fields("IDNum"), value(first.code), value(first.icd), value(first.rvs),
+                            value(first.amount), value(first.claimed), value(second.code), value(second.icd),
+                            value(second.rvs), value(second.amount), value(second.claimed)});
         }
         return Columns({"ACRCaseRateCode1", "ACRICDCode1", "ACRRVSCode1", "ACRCaseRateAmount1", "ACRCaseRateClaimed1",
                         "ACRCaseRateCode2", "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2", "ACRCaseRateClaimed2"},
@@ -577,8 +634,14 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
     if (kind == "5") {
         // The sessions of repetitive procedures, one row per session, in the file's order of procedures: the
         // element the procedure is written as, and the session's date (as kept when it is no date).
-        Recordset r = e.Query("SELECT * FROM main.tbMedConfinementInfo WHERE idnum = ?1", {key});
-        if (!r.IsEOF()) {
+        Recordset r = e.Query("SELECT * FROM main.tbMedConfinementInfo WHERE " + keys.On("idnum") + " ORDER BY idnum",
+                              params);
+        std::string last;
+        for (; !r.IsEOF(); r.MoveNext()) {
+            // One confinement record a claim.
+            const std::string id = rt::Trim(Text(r.Fields("idnum")));
+            if (!last.empty() && rt::UCase(id) == rt::UCase(last)) continue;
+            last = id;
             struct Procedure {
                 const char* element;
                 const char* flag;
@@ -610,7 +673,7 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
                 // A procedure ticked without a session date still names itself, with an empty date.
                 if (sessions.empty() && RecordFlag(r.Fields(p.flag))) sessions.emplace_back();
                 for (const std::string& d : sessions)
-                    rows.push_back({rt::Value(std::string(p.element)), rt::Value(d)});
+                    rows.push_back({r.Fields("idnum"), rt::Value(std::string(p.element)), rt::Value(d)});
             }
         }
         return Columns({"Procedure", "SessionDate"}, std::move(rows));
@@ -621,7 +684,34 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
                         "DRGQuantity"},
                        {});
     }
-    throw Error("MedicRep_PatientXML_Multiple: unknown list kind '" + kind + "'", "MedicRep_PatientXML_Multiple");
+    throw Error(std::string(procedure) + ": unknown list kind '" + kind + "'", procedure);
+}
+
+// The lists of a claim. Arguments: the claim's key (its admission number) and the kind of list (ClaimLists).
+Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
+    const Recordset all = ClaimLists(e, {" = ?1", {rt::Value(Trimmed(a, 0))}}, Trimmed(a, 1),
+                                     "MedicRep_PatientXML_Multiple");
+    // Without the claim's key: the list as it always was.
+    std::vector<Column> cols(all.Columns().begin() + 1, all.Columns().end());
+    std::vector<Recordset::Row> rows;
+    for (const auto& row : all.Rows())
+        rows.emplace_back(row.begin() + 1, row.end());
+    return Recordset(std::move(cols), std::move(rows));
+}
+
+// The lists of every claim of a transmittal at once, each row with its claim's admission number (PxID).
+// Arguments: the transmittal as MedicRep_PatientXML takes it (number, day, series), and the kind of list.
+Recordset PatientXMLLists(Engine& e, const ProcArgs& a) {
+    const std::string kind = Trimmed(a, 3);
+    const auto transmittal = TransmittalOf(e, a, 0, "MedicRep_PatientXML_Lists");
+    if (!transmittal)
+        return ClaimLists(e, {" IN (SELECT P.IDNum FROM main.tbMedPatient P WHERE FALSE)", {}}, kind,
+                          "MedicRep_PatientXML_Lists");
+    return ClaimLists(e,
+                      {" IN (SELECT P.IDNum FROM main.tbMedPatient P LEFT JOIN main.tbMedActual X ON X.IDNum = "
+                       "P.IDNum " + transmittal->where + ")",
+                       transmittal->params},
+                      kind, "MedicRep_PatientXML_Lists");
 }
 
 } // namespace
@@ -629,6 +719,7 @@ Recordset PatientXMLMultiple(Engine& e, const ProcArgs& a) {
 void RegisterEClaimsProcedures() {
     RegisterProcedure("MedicRep_PatientXML", PatientXML);
     RegisterProcedure("MedicRep_PatientXML_Multiple", PatientXMLMultiple);
+    RegisterProcedure("MedicRep_PatientXML_Lists", PatientXMLLists);
 }
 
 } // namespace db

@@ -1,6 +1,7 @@
 #include "transmittal/EClaimsDocument.h"
 
 #include <initializer_list>
+#include <map>
 #include <optional>
 
 #include "claims/EClaimsForms.h"
@@ -43,9 +44,36 @@ private:
     EClaimsCheck& check_;
 };
 
-db::Recordset List(db::Connection& c, const std::string& pxId, const char* kind) {
-    return c.Open("MEDICARE..MedicRep_PatientXML_Multiple " + db::Quote(pxId) + ", " + db::Quote(kind));
-}
+// The lists of every claim of the transmittal (diagnosis codes, procedures, doctors, case rates, sessions,
+// drugs), each read once for all the claims rather than once a claim, and handed out claim by claim.
+class TransmittalLists {
+public:
+    TransmittalLists(db::Connection& c, const EClaimsTransmittal& which) {
+        for (const char* kind : {"1", "2", "3", "4", "5", "6"}) {
+            db::Recordset rs = c.Open("MEDICARE..MedicRep_PatientXML_Lists " + db::Quote(which.number) + ", " +
+                                      db::Quote(which.day) + ", " + db::Quote(which.series) + ", " + db::Quote(kind));
+            List& list = lists_[kind];
+            list.columns.assign(rs.Columns().begin() + 1, rs.Columns().end());
+            for (const auto& row : rs.Rows())
+                list.rows[Key(row.front())].emplace_back(row.begin() + 1, row.end());
+        }
+    }
+    // The claim's list of this kind, in its order.
+    db::Recordset Of(const std::string& pxId, const char* kind) const {
+        const List& list = lists_.at(kind);
+        auto at = list.rows.find(Key(rt::Value(pxId)));
+        return db::Recordset(list.columns, at == list.rows.end() ? std::vector<db::Recordset::Row>() : at->second);
+    }
+
+private:
+    // An admission number as the database matches it: its case and surrounding blanks aside.
+    static std::string Key(const rt::Value& id) { return rt::UCase(rt::Trim(Text(id))); }
+    struct List {
+        std::vector<db::Column> columns;
+        std::map<std::string, std::vector<db::Recordset::Row>> rows;
+    };
+    std::map<std::string, List> lists_;
+};
 
 // Where a suffix stands in a name: its first character and the one after it (and after a period).
 struct Found {
@@ -116,6 +144,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                               db::Quote(which.day) + ", " + db::Quote(which.series));
     if (rs.IsEOF()) throw EClaimsRefused("No claims found for transmittal " + which.number + ".");
     if (rt::Trim(documentURL).empty()) throw EClaimsRefused("eClaims document address not configured.");
+    const TransmittalLists lists(c, which);
 
     EClaimsCheck check;
     const Writer w(check);
@@ -236,9 +265,9 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         report::XmlElement discharge = diagnosis.Child("DISCHARGE");
         w.Put(discharge, "pDischargeDiagnosis", f("FirstDischargeDiagnosis"));
         int codes = 0;
-        for (db::Recordset l = List(c, pxId, "1"); !l.IsEOF(); l.MoveNext(), ++codes)
+        for (db::Recordset l = lists.Of(pxId, "1"); !l.IsEOF(); l.MoveNext(), ++codes)
             w.Put(discharge.Child("ICDCODE"), "pICDCode", Text(l.Fields("ICDCode")));
-        for (db::Recordset l = List(c, pxId, "2"); !l.IsEOF(); l.MoveNext()) {
+        for (db::Recordset l = lists.Of(pxId, "2"); !l.IsEOF(); l.MoveNext()) {
             const std::string rvs = Text(l.Fields("RVSCode"));
             if (rvs.empty()) continue;
             report::XmlElement e = discharge.Child("RVSCODES");
@@ -257,7 +286,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         {
             std::optional<report::XmlElement> procedures, current;
             std::string currentName;
-            for (db::Recordset l = List(c, pxId, "5"); !l.IsEOF(); l.MoveNext()) {
+            for (db::Recordset l = lists.Of(pxId, "5"); !l.IsEOF(); l.MoveNext()) {
                 const std::string name = Text(l.Fields("Procedure"));
                 if (!procedures) procedures = special.Child("PROCEDURES");
                 if (name != currentName) {
@@ -345,7 +374,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         }
 
         int doctors = 0;
-        for (db::Recordset l = List(c, pxId, "3"); !l.IsEOF(); l.MoveNext(), ++doctors) {
+        for (db::Recordset l = lists.Of(pxId, "3"); !l.IsEOF(); l.MoveNext(), ++doctors) {
             report::XmlElement e = cf2.Child("PROFESSIONALS");
             if (Text(l.Fields("DoctorFound")) == "N") {
                 check.Problem("PROFESSIONALS", "doctor " + Text(l.Fields("DoctorCode")) + " is not in the doctors' file");
@@ -422,7 +451,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
             // What the case rates written come to as claimed (each priced for its place, as many times as
             // claimed); none when one of them is not in the table.
             std::optional<rt::Money> claimed = rt::Money();
-            for (db::Recordset l = List(c, pxId, "4"); !l.IsEOF(); l.MoveNext()) {
+            for (db::Recordset l = lists.Of(pxId, "4"); !l.IsEOF(); l.MoveNext()) {
                 for (const char* n : {"1", "2"}) {
                     const std::string s(n);
                     const std::string code = Text(l.Fields("ACRCaseRateCode" + s));
@@ -472,7 +501,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
 
         claim.Child("CF3");
         // Medicines bought: only when there are any (the insurer refuses an empty list).
-        db::Recordset drugs = List(c, pxId, "6");
+        db::Recordset drugs = lists.Of(pxId, "6");
         if (!drugs.IsEOF()) {
             report::XmlElement particulars = claim.Child("PARTICULARS");
             for (; !drugs.IsEOF(); drugs.MoveNext()) {

@@ -57,6 +57,38 @@ TEST_F(ORListTest, ReceiptsByMemberTypeWithTheirClaims) {
     EXPECT_FALSE(w.cmdGenerate.Enabled());
 }
 
+// The register shows its amounts in one form and its dates in one form, on every row of both lists,
+// whatever form the lists' routines give them in.
+TEST_F(ORListTest, TheRegisterShowsOneAmountFormAndOneDateForm) {
+    auto& w = Open(2);
+    w.chkAll.Value(ui::vbChecked);
+    const auto isDate = [](const std::string& t) {
+        return t.size() == 10 && t[2] == '/' && t[5] == '/';
+    };
+    const auto isAmount = [](const std::string& t) {
+        return t.size() >= 4 && t[t.size() - 3] == '.' && (t.size() < 7 || t.find(',') != std::string::npos);
+    };
+    ASSERT_GT(w.flexMSHORList.Rows(), 1);
+    for (int r = 1; r < w.flexMSHORList.Rows(); ++r) {
+        SCOPED_TRACE(w.flexMSHORList.TextMatrix(r, 0));
+        EXPECT_TRUE(isDate(w.flexMSHORList.Cell(r, 1).text)) << w.flexMSHORList.Cell(r, 1).text;
+        if (w.flexMSHORList.Cols() > 2) {
+            EXPECT_TRUE(isAmount(w.flexMSHORList.Cell(r, 2).text)) << w.flexMSHORList.Cell(r, 2).text;
+        }
+        ASSERT_TRUE(w.flexMSHORList.UserClickCell(r, 0));
+        for (int d = 1; d < w.flexMSHORDetails.Rows(); ++d) {
+            if (w.flexMSHORDetails.TextMatrix(d, 0).empty()) continue;
+            const std::string amount = w.flexMSHORDetails.Cell(d, 2).text;
+            EXPECT_TRUE(isAmount(amount)) << amount;
+            EXPECT_TRUE(isDate(w.flexMSHORDetails.Cell(d, 3).text.substr(0, 10))) << w.flexMSHORDetails.Cell(d, 3).text;
+        }
+    }
+    ASSERT_TRUE(w.flexMSHORList.UserClickCell(1, 0));
+    w.chkAll.Value(ui::vbUnchecked);
+    EXPECT_EQ(w.flexMSHORDetails.TextMatrix(1, 0), "24000702");
+    EXPECT_EQ(w.flexMSHORDetails.Cell(1, 2).text, "6,076.00");
+}
+
 // The register of a receipt, of a period, and of all member types for a receipt.
 TEST_F(ORListTest, TheRegisterOfAReceiptOrOfAPeriod) {
     auto& w = Open(2);

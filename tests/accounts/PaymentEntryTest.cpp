@@ -5,8 +5,11 @@
 #include <string>
 
 #include "PaymentRoad.h"
+#include "accounts/MoneyEntry.h"
+#include "app/QueriesPayment.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/runtime/Text.h"
 #include "support/ServerProgram.h"
 
 namespace {
@@ -163,7 +166,7 @@ TEST_P(PaymentEntryRoad, AFailedSaveKeepsTheEntryAndPostsNothingAndTheNextSavePo
             ASSERT_TRUE(p.cmdSave.UserClick());
             ASSERT_TRUE(p.IsLoaded());
             EXPECT_EQ(PaymentCount("24000704"), 0);
-            EXPECT_EQ(p.txtRoomBoard.Text(), "3200");
+            EXPECT_EQ(p.txtRoomBoard.Text(), "3200.00");
             EXPECT_EQ(p.txtAPVNum.Text(), "APV-1");
             db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers", original);
             desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
@@ -257,6 +260,168 @@ TEST_P(PaymentEntryRoad, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirm
     EXPECT_EQ(ReceiptLeft("OR-900202"), -3152);
 }
 
+// A receipt picked from the receipt list is weighed by the receipt rule: "OR Amount" shows what is left
+// of it below what the clerk typed, the typed payment stays, and AutoAllocate takes no more than is left.
+// The receipt's and the claim's money hold after every gesture, and what is saved is what was shown.
+TEST_P(PaymentEntryRoad, APickedReceiptShowsWhatIsLeftOfItAndKeepsWhatWasTyped) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            const auto holds = [&](const char* after) {
+                SCOPED_TRACE(after);
+                std::string number = rt::Trim(p.txtPayment.Text());
+                if (!number.empty()) {
+                    std::string looked = number;
+                    ASSERT_TRUE(app::ValidateORNumber(looked));
+                    EXPECT_EQ(p.ORBalance(), app::ReceiptBalance(app::ReceiptAmount(), number));
+                    EXPECT_EQ(app::ReceiptMoneyFaults(number), std::vector<std::string>{});
+                    EXPECT_EQ(accounts::BoxAmount(p.txtORAmount.Text()),
+                              p.ORBalance() - accounts::BoxAmount(p.txtEntry.Text()))
+                        << "\"OR Amount\" is not what is left after this payment";
+                }
+                EXPECT_EQ(app::ClaimMoneyFaults("24000704"), std::vector<std::string>{});
+            };
+            TypeInto(p, p.txtEntry, "1000");
+            holds("a payment typed");
+            PickReceipt(p, 1);
+            ASSERT_EQ(p.txtPayment.Text(), "OR-900202");
+            EXPECT_EQ(p.txtEntry.Text(), "1000") << "what the clerk typed stays";
+            EXPECT_EQ(p.ORBalance(), rt::Money::FromDouble(2924));
+            EXPECT_EQ(p.txtORAmount.Text(), "1924.00");
+            holds("the receipt picked");
+            TypeInto(p, p.txtEntry, "1500");
+            EXPECT_EQ(p.txtORAmount.Text(), "1424.00") << "\"OR Amount\" follows the payment typed";
+            holds("the payment typed again");
+            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            EXPECT_EQ(p.txtEntry.Text(), "2924.00");
+            EXPECT_EQ(p.txtORAmount.Text(), "0.00");
+            holds("AutoAllocate");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "2924");
+    EXPECT_EQ(ReceiptLeft("OR-900202"), 0);
+    EXPECT_EQ(app::ReceiptMoneyFaults("OR-900202"), std::vector<std::string>{});
+    EXPECT_EQ(app::ClaimMoneyFaults("24000704"), std::vector<std::string>{});
+}
+
+// A picked receipt with nothing left on it (OR-900101 paid 24000701 and its physician in full) shows
+// 0.00 and closes the amounts as a typed one does: AutoAllocate cannot post beyond it.
+TEST_P(PaymentEntryRoad, APickedReceiptWithNothingLeftClosesTheAmounts) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [](accounts::frmSearchOR& s) {
+                ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 8)));
+                ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 8)));
+                ASSERT_EQ(s.grdOR.TextMatrix(1, 1), "OR-900101");
+                ASSERT_TRUE(s.grdOR.UserDblClickCell(1, 1));
+            });
+            ASSERT_TRUE(p.cmdsearch.UserClick());
+            EXPECT_EQ(p.txtPayment.Text(), "OR-900101");
+            EXPECT_EQ(p.txtORAmount.Text(), "0.00");
+            EXPECT_FALSE(p.cmdAutoAllocate.Enabled());
+            EXPECT_TRUE(p.txtRoomBoard.Locked());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 0);
+}
+
+// The receipt list describes itself: its period and its rows, no search box; "no search result" only
+// while the period has no receipt.
+TEST_P(PaymentEntryRoad, TheReceiptListsHintsDescribeTheWindow) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [](accounts::frmSearchOR& s) {
+                EXPECT_EQ(s.lblHint1.Caption().find("Search box"), std::string::npos) << s.lblHint1.Caption();
+                EXPECT_NE(s.lblHint1.Caption().find("OR Period"), std::string::npos) << s.lblHint1.Caption();
+                EXPECT_TRUE(s.lblHint2.Visible()) << "today has no receipt";
+                ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 1)));
+                EXPECT_GE(s.grdOR.Rows(), 4);
+                EXPECT_FALSE(s.lblHint2.Visible()) << "says there is no result while receipts show";
+                s.cmdExit.UserClick();
+            });
+            ASSERT_TRUE(p.cmdsearch.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A start after the end is refused once, and the start goes back to the date it had (not today, which is
+// after the end too); the list stays that of the period shown. The same for an end before the start.
+TEST_P(PaymentEntryRoad, TheReceiptListRefusesAPeriodThatEndsBeforeItStartsOnce) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [&](accounts::frmSearchOR& s) {
+                const auto day = [](int d) { return rt::DateTime::FromParts(2024, 3, d); };
+                ASSERT_TRUE(s.dpStart.UserSetValue(day(8)));
+                ASSERT_TRUE(s.dpEnd.UserSetValue(day(12)));
+                const auto listed = [&] {
+                    std::vector<std::string> rows;
+                    for (int r = 1; r < s.grdOR.Rows(); ++r)
+                        rows.push_back(s.grdOR.TextMatrix(r, 1));
+                    return rows;
+                };
+                const std::vector<std::string> period{"OR-900101", "OR-900202"};
+                ASSERT_EQ(listed(), period);
+
+                desk.ExpectMsgBox("Invalid Date! Start date must be lower than the end date.", ui::vbOK, "OR LIST");
+                ASSERT_TRUE(s.dpStart.UserSetValue(day(14)));
+                EXPECT_TRUE(desk.Done()) << desk.Pending();
+                EXPECT_EQ(s.dpStart.Value().DatePart(), day(8));
+                EXPECT_EQ(s.dpEnd.Value().DatePart(), day(12));
+                EXPECT_EQ(listed(), period);
+
+                desk.ExpectMsgBox("Invalid Date! End date must be higher than the start date.", ui::vbOK, "OR LIST");
+                ASSERT_TRUE(s.dpEnd.UserSetValue(day(1)));
+                EXPECT_TRUE(desk.Done()) << desk.Pending();
+                EXPECT_EQ(s.dpStart.Value().DatePart(), day(8));
+                EXPECT_EQ(s.dpEnd.Value().DatePart(), day(12));
+                EXPECT_EQ(listed(), period);
+
+                // Equal ends are a period of one day.
+                ASSERT_TRUE(s.dpStart.UserSetValue(day(12)));
+                EXPECT_EQ(listed(), std::vector<std::string>{"OR-900202"});
+                s.cmdExit.UserClick();
+            });
+            ASSERT_TRUE(p.cmdsearch.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// One amount form and one date form in each payment window: the list's dates and amounts, the entry's
+// category boxes as AutoAllocate fills them and as a changed payment reads them back.
+TEST_P(PaymentEntryRoad, ThePaymentWindowsShowOneAmountFormAndOneDateForm) {
+    PaymentList("24000701", [&](frmPaymentList& list) {
+        ASSERT_EQ(list.lvPayment.Count(), 1);
+        EXPECT_EQ(list.lvPayment.ListItems(1).SubItems(1), "03/08/2024");
+        EXPECT_EQ(list.lvPayment.ListItems(1).SubItems(2), "6076.00");
+        EXPECT_EQ(list.lblPatInfo(5).Caption().find('/'), 3u) << list.lblPatInfo(5).Caption();
+        EditPayment(list, 1, [&](frmPayment& p) {
+            EXPECT_EQ(p.lblPatInfo(5).Caption().find('/'), 3u) << p.lblPatInfo(5).Caption();
+            EXPECT_EQ(p.txtRoomBoard.Text(), "3200.00");
+            EXPECT_EQ(p.txtORAmt.Text(), "0.00");
+            EXPECT_EQ(p.txtTax.Text(), "124.00");
+        });
+    });
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            for (ui::TextBox* b : {&p.txtRoomBoard, &p.txtDrugs, &p.txtOthers, &p.txtORAmt, &p.txtTax, &p.txtEntry,
+                                   &p.txtORAmount}) {
+                const std::string t = b->Text();
+                EXPECT_TRUE(t.size() > 3 && t[t.size() - 3] == '.' && t.find(',') == std::string::npos)
+                    << b->Name() << " shows \"" << t << "\"";
+            }
+            EXPECT_EQ(p.txtORAmt.Text(), "0.00");
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_P(PaymentEntryRoad, AnAmountThatIsNotAnAmountIsRefusedByName) {
     PaymentList("24000704", [&](frmPaymentList& list) {
         NewPayment(list, [&](frmPayment& p) {
@@ -286,7 +451,7 @@ TEST_P(PaymentEntryRoad, AutoAllocateAllocatesAtMostWhatIsLeftOnTheReceipt) {
             EXPECT_EQ(p.txtRoomBoard.Text(), "1539.87");
             EXPECT_EQ(p.txtDrugs.Text(), "1010.57");
             EXPECT_EQ(p.txtOthers.Text(), "433.23");
-            EXPECT_EQ(p.txtORAmt.Text(), "0");
+            EXPECT_EQ(p.txtORAmt.Text(), "0.00");
             EXPECT_EQ(p.txtORAmount.Text(), "0.00");
             desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());

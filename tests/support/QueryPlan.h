@@ -182,16 +182,27 @@ public:
 
     std::size_t count() const { return run_.size(); }
     const std::vector<std::string>& statements() const { return run_; }
+    // The statements the program sent, without those an SQL function ran inside another statement (on a
+    // database server those run inside the calling statement too, with no round trip of their own).
+    std::size_t sent() const { return sent_; }
 
 private:
     static int onTrace(unsigned, void* self, void* stmt, void*) {
-        const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(stmt));
-        static_cast<StatementCounter*>(self)->run_.push_back(sql ? sql : "");
+        auto* s = static_cast<sqlite3_stmt*>(stmt);
+        auto* counter = static_cast<StatementCounter*>(self);
+        const char* sql = sqlite3_sql(s);
+        counter->run_.push_back(sql ? sql : "");
+        bool inside = false;
+        for (sqlite3_stmt* other = sqlite3_next_stmt(counter->db_, nullptr); other && !inside;
+             other = sqlite3_next_stmt(counter->db_, other))
+            inside = other != s && sqlite3_stmt_busy(other);
+        if (!inside) ++counter->sent_;
         return 0;
     }
 
     sqlite3* db_;
     std::vector<std::string> run_;
+    std::size_t sent_ = 0;
 };
 
 } // namespace testsupport

@@ -19,6 +19,8 @@
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "platform/db/Quote.h"
+#include "support/QueryPlan.h"
 #include "support/ServerProgram.h"
 #include "support/WindowFixture.h"
 #include "transmittal/EClaimsDocument.h"
@@ -835,6 +837,126 @@ INSTANTIATE_TEST_SUITE_P(Groups, EClaimsFileByCaseType,
                          testsupport::RowOnBackendName<CaseTypeCase>([](const CaseTypeCase& k) {
                              return std::string(k.client) + "_" + std::to_string(k.position);
                          }));
+
+// Copies of a claim of the awkward transmittal, on the same transmittal: each copy's admission number is
+// `prefix` and 24190001 on, the rest of every row of the claim as the original's.
+void CopyClaim(db::Connection& c, const std::string& from, const std::string& prefix, int copies) {
+    struct Table {
+        const char* name;
+        const char* key;
+        const char* columns;
+    };
+    const Table tables[] = {
+        {"tbMedPatient", "IDNum",
+         "HospNum, AdmDate, DcrDate, MemberNumber, MemberType, TrackingNumber, TransmittalNum, TransDate, "
+         "TagTransmittal, TransBatch, BatchType, LastName, FirstName, MiddleName, Street, Barangay, Province, "
+         "ZipCode, Sex, Relationship, AdmDiagnosis"},
+        {"patient_data.tbPatient", "IDNum", "HospNum, AdmDate, DcrDate, DoctorID"},
+        {"patient_data.tbOutPatient", "IDNum", "HospNum, AdmDate, DcrDate, ERNum, IsHemodialysis, DoctorID"},
+        {"patient_data.tbPatientHistory", "IDNum", "AdmDiagnosis, FinalDiagnosis"},
+        {"tbMedDiagnosis", "IDNum", "DiagID, RVSCode, RelatedOperation, DateOfOperation, Laterality, Diagnosis, ICDCode"},
+        {"tbMedActual", "IDNum",
+         "UserID, HospNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID, FirstICDRVS, SecondICDRVS, "
+         "FirstICDRVSAmount, SecondICDRVSAmount, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, DrugsOutside, "
+         "LabOutside"},
+        {"tbMedDoctors", "IDNum", "DocCode, DocType, ActualPF, MedicarePF, PatientPF, DatePerformed"},
+        {"tbMedSOADiscount", "IDNum", "LineType, Description, Amount"},
+        {"tbMedConfinementInfo", "idnum",
+         "isPatientReferred, PatientDisposition, AccomodationType, NewbornCarePackge, TBDotsPackge, isHemoProcedure, "
+         "HemoProcedureDates, ReferralReason, ReferralIHCPAccreCode, ZBPCode, ZBPPreAuthDate"},
+    };
+    for (const Table& t : tables)
+        testsupport::Seed(c, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                 std::to_string(copies) + ") INSERT INTO " + t.name + " (" + t.key + ", " + t.columns +
+                                 ") SELECT '" + prefix + "' || CAST(24190000 + n.i AS TEXT), " + t.columns +
+                                 " FROM n, " + t.name + " WHERE " + t.key + " = '" + from + "'");
+}
+
+// The transmittal's lists, read once for all its claims, are each claim's as read for the claim alone: the
+// same rows in the same order, for every kind of list, on claims with two doctors, codes of both kinds, a
+// visit's doctor and sessions.
+TEST_P(EClaimsFile, EachClaimsListsReadWithItsTransmittalAreThoseOfTheClaimAlone) {
+    CopyClaim(*conn, "24100001", "", 12);
+    CopyClaim(*conn, "P24100003", "P", 12);
+    std::vector<std::string> ids;
+    for (auto rs = conn->Open("SELECT IDNum FROM tbMedPatient WHERE TransmittalNum = 'T2024-0099' ORDER BY IDNum");
+         !rs.IsEOF(); rs.MoveNext())
+        ids.push_back(rs.Fields(0).Text());
+    ASSERT_EQ(ids.size(), 28u);
+    auto text = [](const db::Recordset::Row& row, std::size_t from) {
+        std::string t;
+        for (std::size_t i = from; i < row.size(); ++i)
+            t += (row[i].IsNull() ? std::string("<null>") : row[i].Text()) + "|";
+        return t;
+    };
+    for (const char* kind : {"1", "2", "3", "4", "5", "6"}) {
+        SCOPED_TRACE(std::string("list ") + kind);
+        const db::Recordset all = conn->Open("MEDICARE..MedicRep_PatientXML_Lists 'T2024-0099', '03/08/2024', 'T', " +
+                                             db::Quote(kind));
+        ASSERT_EQ(all.FieldName(0), "PxID");
+        std::size_t rowsOfClaims = 0;
+        for (const std::string& id : ids) {
+            const db::Recordset alone =
+                conn->Open("MEDICARE..MedicRep_PatientXML_Multiple " + db::Quote(id) + ", " + db::Quote(kind));
+            ASSERT_EQ(all.FieldCount(), alone.FieldCount() + 1);
+            std::vector<std::string> expected, got;
+            for (const auto& row : alone.Rows())
+                expected.push_back(text(row, 0));
+            for (const auto& row : all.Rows())
+                if (row.front().Text() == id) got.push_back(text(row, 1));
+            EXPECT_EQ(got, expected) << id;
+            rowsOfClaims += expected.size();
+        }
+        EXPECT_EQ(static_cast<std::size_t>(all.RecordCount()), rowsOfClaims);
+    }
+    // Two doctors on each of 13 claims, the visit's doctor on the other 13, one on 24100002, none on the
+    // Z-benefit claim's admission (its doctor is D001 too).
+    EXPECT_GE(conn->Open("MEDICARE..MedicRep_PatientXML_Lists 'T2024-0099', '03/08/2024', 'T', '3'").RecordCount(),
+              2 * 13 + 13 + 1);
+}
+
+// A copy of a claim on the same transmittal is written as the claim itself, whatever its place in the file:
+// each claim is given its own lists.
+TEST_P(EClaimsFile, ACopyOfAClaimIsWrittenAsTheClaim) {
+    CopyClaim(*conn, "24100001", "", 5);
+    CopyClaim(*conn, "P24100003", "P", 5);
+    auto d = Build();
+    ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
+    EXPECT_EQ(d.claims, 14);
+    const std::string xml = d.xml->Text();
+    auto claimOf = [&xml](const std::string& id) {
+        const std::size_t at = xml.find("pClaimNumber='" + id + "'");
+        if (at == std::string::npos) return std::string();
+        const std::size_t begin = xml.rfind("<CLAIM ", at), end = xml.find("</CLAIM>", at);
+        std::string claim = xml.substr(begin, end - begin);
+        claim.replace(claim.find(id), id.size(), "#");
+        return claim;
+    };
+    for (const std::string original : {"24100001", "P24100003"}) {
+        const std::string prefix = original[0] == 'P' ? "P" : "";
+        ASSERT_NE(claimOf(original), "");
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(claimOf(prefix + std::to_string(24190000 + i)), claimOf(original)) << original << " copy " << i;
+    }
+}
+
+// The statements the file costs do not grow with its claims: the claims' lists are read together.
+class EClaimsFileStatements : public EClaimsFileFixture {};
+
+TEST_F(EClaimsFileStatements, DoNotGrowWithTheClaimsOfTheTransmittal) {
+    auto statements = [&] {
+        testsupport::StatementCounter counter(*conn);
+        auto d = Build();
+        EXPECT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
+        return counter.sent();
+    };
+    CopyClaim(*conn, "24100001", "", 2);
+    const std::size_t few = statements();
+    CopyClaim(*conn, "24100002", "9", 30);
+    const std::size_t many = statements();
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedPatient WHERE TransmittalNum = 'T2024-0099'"), "36");
+    EXPECT_EQ(many, few);
+}
 
 INSTANTIATE_TEST_SUITE_P(Backends, EClaimsFile, dbtest::Backends(), dbtest::BackendName);
 

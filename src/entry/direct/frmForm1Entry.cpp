@@ -162,6 +162,10 @@ void frmForm1Entry::DesignLayout() {
         {6500, 1200, 7700, 2800}, 2000,
         {{lblMember(18), "Received By:", txtMember(15)}, {lblMember(17), "Date:", dtpReceived, 1700}});
     common::DateFormat(dtpReceived, "MM/dd/yyyy");
+    // Who received the form and when are those of its first save, which the server keeps: shown, never typed
+    // over to be dropped by the save.
+    txtMember(15).Locked(true);
+    dtpReceived.Enabled(false);
 
     // Tab 1: confinements in other hospitals.
     common::LayFrame(Frame1, "List of Consultation/Confinement  in Other Hospital", 60, 60, 10560, 4260);

@@ -1,0 +1,798 @@
+// The round trip of every window that saves what a clerk types, one row per window: the window opened from
+// the main window, every control the clerk can reach given a value (RoundTrip.h), Save as the clerk saves
+// (answering the window's own questions), the window closed and opened again from the main window, and
+// every control compared. A control that is not stored by design is named in its row with the reason; so is
+// one the walk leaves alone. Every window of the catalogue is a row here or is listed below with the reason
+// it has none: a window added later without either fails the list's test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "PaymentRoad.h"
+#include "RoundTrip.h"
+#include "admin/frmHospInfo.h"
+#include "admin/frmSignatory.h"
+#include "accounts/frmCancellation.h"
+#include "accounts/frmDeferredClaims.h"
+#include "accounts/frmDoctorListPatient.h"
+#include "accounts/frmPaymentBatchEntry.h"
+#include "accounts/frmPHICReceived.h"
+#include "admin/frmBuildFilePHICDoc.h"
+#include "accounts/frmDenied.h"
+#include "accounts/frmPayment.h"
+#include "accounts/frmPaymentList.h"
+#include "accounts/frmPettyCash.h"
+#include "shell/frmUserSetting.h"
+#include "suite/frmCF4Entry.h"
+#include "accounts/frmReason.h"
+#include "entry/direct/frmForm1Entry.h"
+#include "entry/direct/frmMaternity.h"
+#include "print/frmView2.h"
+#include "platform/runtime/Text.h"
+#include "support/MainWindowRoads.h"
+#include "print/frmView.h"
+#include "rates/frmBuildCaseRate.h"
+#include "statistics/frmMandatory.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
+
+namespace roundtrip {
+namespace {
+
+class RoundTripTable;
+
+// How a row reaches its window: opens it from the main window and runs `in` in it (the window is closed
+// after `in`, when `in` left it open).
+using Opener = std::function<void(RoundTripTable&, const std::function<void(ui::Form&)>& in)>;
+
+struct Row {
+    std::string window{}; // the window saved (the name it is registered or shown under)
+    std::string via{};    // the window of the catalogue it is reached from, when it is not registered itself
+    Opener open{};
+    // Save as the clerk saves: the window's questions answered, the button pressed.
+    std::function<void(RoundTripTable&, ui::Form&)> save{};
+    std::string seed{};   // statements laid down before the first opening (unqualified names)
+    Named values{};       // a value the generic rule does not fit
+    Named notStored{};    // given a value, not stored by design (not compared): why
+    Named leftAlone{};    // not given a value by the walk (nor compared): why
+    Named knownFaults{};  // typed and not kept: the fault, reported; compared as differing
+    // Gestures on controls the walk does not reach (a list's ticks), and what they show, read in both openings.
+    std::function<void(RoundTripTable&, ui::Form&)> extra{};
+    std::function<Named(RoundTripTable&, ui::Form&)> extraShown{};
+};
+
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.window;
+}
+
+class RoundTripTable : public accountstest::PaymentRoad, public ::testing::WithParamInterface<Row> {
+public:
+    using PaymentRoad::Main;
+    using PaymentRoad::BatchPayment;
+    using PaymentRoad::PaymentList;
+    using PaymentRoad::TypeInto;
+    using WindowFixture::desk;
+    using WindowFixture::Scalar;
+
+    // The window `name` shown modally by the main window's menu command `command`.
+    template <class W> void ByMenu(const std::string& name, ui::Menu& command, const std::function<void(ui::Form&)>& in) {
+        bool opened = false;
+        desk.OnModal<W>(name, [&](W& w) {
+            opened = true;
+            in(w);
+            if (w.IsLoaded()) w.Unload();
+        });
+        ASSERT_TRUE(command.UserClick()) << name;
+        EXPECT_TRUE(opened) << name << " was not opened";
+    }
+
+    // The claim `idNum` of `name` clicked on list `tab` of the main window (3 Computed, 4 Posted).
+    void Select(int tab, const std::string& name, const std::string& idNum) {
+        auto& f = Main();
+        ASSERT_TRUE(f.ssTabMed.UserSelectTab(tab));
+        if (tab == 3 && f.chkRecent.Value() == ui::vbChecked) {
+            ASSERT_TRUE(f.chkRecent.UserClick());
+        }
+        ASSERT_TRUE(f.txtSearch(tab).UserSetText(name));
+        if (f.cmdSearch(tab).Enabled()) {
+            ASSERT_TRUE(f.cmdSearch(tab).UserClick());
+        }
+        auto& g = f.flexMSHList(tab);
+        const int col = tab == 4 ? 4 : 1;
+        for (int r = g.FixedRows(); r < g.Rows(); ++r)
+            if (rt::Trim(g.TextMatrix(r, col)) == idNum) {
+                ASSERT_TRUE(g.UserClickCell(r, col));
+                return;
+            }
+        FAIL() << idNum << " is not on list " << tab;
+    }
+
+protected:
+    RoundTripTable() {
+        user_ = "SUPER";
+        password_ = "super";
+    }
+    void SetUp() override {
+        PaymentRoad::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        PaymentRoad::TearDown();
+    }
+};
+
+// The controls of a row's lists must be on the window: a renamed control leaves no stale line behind.
+void ExpectOnWindow(ui::Form& w, const Named& list, const char* what) {
+    for (const auto& [name, why] : list) {
+        const auto br = name.find('[');
+        const std::string control = br == std::string::npos ? name : name.substr(0, br);
+        bool found = false;
+        for (ui::Control* c : w.Controls())
+            found = found || c->FullName() == control;
+        EXPECT_TRUE(found) << what << " names " << name << ", which is not on the window";
+    }
+}
+
+std::set<std::string> Keys(const Named& a, const Named& b = {}) {
+    std::set<std::string> k;
+    for (const auto& [n, v] : a)
+        k.insert(n);
+    for (const auto& [n, v] : b)
+        k.insert(n);
+    return k;
+}
+
+TEST_P(RoundTripTable, WhatIsTypedIsWhatReopens) {
+    const Row& row = GetParam();
+    if (!row.seed.empty()) Seed(row.seed);
+    Named before, extraBefore;
+    bool walked = false;
+    row.open(*this, [&](ui::Form& w) {
+        ExpectOnWindow(w, row.notStored, "not stored");
+        ExpectOnWindow(w, row.leftAlone, "left alone");
+        Walk walk(w, row.values, Keys(row.leftAlone));
+        walk.Run();
+        if (row.extra) row.extra(*this, w);
+        before = walk.Snapshot();
+        if (row.extraShown) extraBefore = row.extraShown(*this, w);
+        walked = true;
+        row.save(*this, w);
+    });
+    ASSERT_TRUE(walked);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_FALSE(before.empty() && extraBefore.empty()) << "the walk reached no control";
+
+    Named after, extraAfter;
+    bool reread = false;
+    row.open(*this, [&](ui::Form& w) {
+        reread = true;
+        after = Walk::Read(w, Keys(before));
+        if (row.extraShown) extraAfter = row.extraShown(*this, w);
+    });
+    ASSERT_TRUE(reread) << "the window was not opened again";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    if (std::getenv("ROUNDTRIP_SHOW"))
+        for (const auto& [name, typed] : before)
+            std::cout << row.window << " " << name << " = \"" << typed << "\" -> \"" << after[name] << "\"\n";
+    if (std::getenv("ROUNDTRIP_SHOW"))
+        for (const auto& [name, shown] : extraBefore)
+            std::cout << row.window << " " << name << " = \"" << shown << "\" -> \"" << extraAfter[name] << "\"\n";
+    for (const auto& [name, typed] : before) {
+        if (row.notStored.count(name)) continue;
+        if (row.knownFaults.count(name))
+            EXPECT_NE(after[name], typed) << name << " is listed as a known fault but now keeps what was typed: "
+                                          << "take it off the list";
+        else
+            EXPECT_EQ(after[name], typed) << name << ": typed and not what the window shows when opened again";
+    }
+    for (const auto& [name, shown] : extraBefore)
+        EXPECT_EQ(extraAfter[name], shown) << name;
+}
+
+// ---- The rows ------------------------------------------------------------------------------------------------
+
+const char* const kConfirmReceipt =
+    "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
+const char* const kHospitalSaved =
+    "Settings has been successfully saved.  Restart module in order for new settings to take effect.";
+
+std::vector<Row> Rows() {
+    std::vector<Row> rows;
+
+    // "Hospital Info" of the Options menu: the settings row.
+    rows.push_back(Row{
+        .window = "frmHospInfo",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<admin::frmHospInfo>("frmHospInfo", t.Main().mnuHospitalInfo, in);
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<admin::frmHospInfo&>(f);
+            t.desk.ExpectMsgBox(kHospitalSaved, ui::vbOK);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        .seed = "INSERT INTO tbMedPackage (PackageID, Package) VALUES ('NB01', 'NEWBORN CARE PACKAGE')",
+        // Codes of the account and the newborn package, looked up as the box is left.
+        .values = {{"txtHospInfo(6)", "MAXI"}, {"txtHospInfo(9)", "NB01"}, {"txtHospInfo(3)", "199"}},
+    });
+
+    // "Signatories" of the Options menu, the demo's signatory edited in "Edit Signatory".
+    rows.push_back(Row{
+        .window = "frmEntrySignatory",
+        .via = "frmSignatory",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<admin::frmSignatory>("frmSignatory", t.Main().mnuSignatories, [&](ui::Form& f) {
+                auto& w = static_cast<admin::frmSignatory&>(f);
+                ASSERT_GE(w.flexMSHList.Rows(), 2);
+                ASSERT_TRUE(w.flexMSHList.UserClickCell(1, 1));
+                bool opened = false;
+                t.desk.OnModal<admin::frmEntrySignatory>("frmEntrySignatory", [&](admin::frmEntrySignatory& e) {
+                    opened = true;
+                    in(e);
+                    if (e.IsLoaded()) e.cmdClose.UserClick();
+                });
+                ASSERT_TRUE(w.cdmEdit.UserClick());
+                EXPECT_TRUE(opened);
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<admin::frmEntrySignatory&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+    });
+
+    // "Maternity Data Entry" on the Computed list's claim: the maternity care package record.
+    rows.push_back(Row{
+        .window = "frmMaternity",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.Select(3, "MAGBANUA", "24000888");
+            if (::testing::Test::HasFatalFailure()) return;
+            t.ByMenu<entry::frmMaternity>("frmMaternity", t.Main().mnuMaternityEntry, in);
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<entry::frmMaternity&>(f);
+            t.desk.ExpectMsgBox("Saved successfully!", ui::vbOK);
+            t.desk.OnModal<print::frmView2>("frmView2", [](print::frmView2& v) { v.Unload(); });
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+    });
+
+    // "Reason for Underpayment" on the Posted list's claim: the underpayment letter.
+    rows.push_back(Row{
+        .window = "frmReason",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.Select(4, "ESPIRITU", "23004502");
+            if (::testing::Test::HasFatalFailure()) return;
+            t.ByMenu<accounts::frmReason>("frmReason", t.Main().mnuReason, in);
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmReason&>(f);
+            t.desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+            ASSERT_TRUE(w.cmdNew.UserClick());
+        },
+        .leftAlone = {{"cboFormat", "picks the format the letter is written from; the letter is what is stored"}},
+    });
+
+    // "Returned to Hospital Claims" on the Posted list's returned claim: the return's date and remarks.
+    rows.push_back(Row{
+        .window = "frmDeferredClaims",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.Select(4, "DE GUZMAN", "23004598");
+            if (::testing::Test::HasFatalFailure()) return;
+            t.ByMenu<accounts::frmDeferredClaims>("frmDeferredClaims", t.Main().mnuRTHClaims, in);
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<accounts::frmDeferredClaims&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+    });
+
+    // "Denied Claims" from the payment list of a Posted claim ("Denied" ticked): the denial, the appeal and
+    // the return.
+    rows.push_back(Row{
+        .window = "frmDenied",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.PaymentList("24000702", [&](accounts::frmPaymentList& list) {
+                if (!list.chkDenied.Value()) {
+                    ASSERT_TRUE(list.chkDenied.UserClick());
+                }
+                bool opened = false;
+                t.desk.OnModal<accounts::frmDenied>("frmDenied", [&](accounts::frmDenied& d) {
+                    opened = true;
+                    in(d);
+                    if (d.IsLoaded()) d.Unload();
+                });
+                ASSERT_TRUE(list.Command1.UserClick());
+                EXPECT_TRUE(opened);
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<accounts::frmDenied&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        // The return's date and reason are written for a returned claim: "RTH" is chosen.
+        .values = {{"optLetter(0)", "1"}},
+    });
+
+    // "Over Payment Entry" of the Data Entry menu, the over-paid claim found by its number: the voucher.
+    rows.push_back(Row{
+        .window = "frmPettyCash",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<accounts::frmPettyCash>("frmPettyCash", t.Main().mnuPettyCashVoucher, [&](ui::Form& f) {
+                auto& w = static_cast<accounts::frmPettyCash&>(f);
+                ASSERT_TRUE(w.txtSearch.SetFocus());
+                w.Type("24000703\r");
+                ASSERT_FALSE(w.txtName.Text().empty()) << "the claim was not found";
+                in(w);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmPettyCash&>(f);
+            t.desk.ExpectMsgBox("Are you sure allocations amount is correct?", ui::vbYes);
+            t.desk.ExpectMsgBox("Successfully save!", ui::vbOK, "Information");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        .values = {{"txtRefund", "400.00"}},
+        .notStored = {{"txtRefund", "not stored as shown: it shows what is left to refund, the voucher's amount "
+                                    "counted in the refunded total"},
+                      {"dtDateNow", "not stored as shown: a voucher is written on the day's date"}},
+        .leftAlone = {{"txtSearch", "the search box: finds the claim"}},
+    });
+
+    // "User Setting" of the Options menu, the clerk's rights: a tick of every group switched.
+    rows.push_back(Row{
+        .window = "frmUserSetting",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<shell::frmUserSetting>("frmUserSetting", t.Main().mnuUserSetting, [&](ui::Form& f) {
+                auto& w = static_cast<shell::frmUserSetting&>(f);
+                w.txtSearch.SetFocus();
+                w.Type("o'b");
+                w.PressKey(ui::vbKeyDown);
+                w.PressKey(ui::vbKeyReturn);
+                ASSERT_EQ(w.SelectedEmployeeID, "CLERK");
+                in(w);
+                if (w.IsLoaded()) w.cmdClose.UserClick();
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<shell::frmUserSetting&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        .leftAlone = {{"txtSearch", "the search box: finds the employee"},
+                      {"sstUserSetting", "its first page is the list of employees, which picks whose rights are shown"},
+                      {"chkSelect", "ticks every right of the group shown; the ticks are compared one by one"}},
+        .extra = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<shell::frmUserSetting&>(f);
+            for (int group = 0; group < w.tabMenu.Tabs(); ++group) {
+                ASSERT_TRUE(w.tabMenu.UserSelectTab(group));
+                auto& g = w.RightsGrid(group);
+                if (g.Rows() > 1) {
+                    ASSERT_TRUE(g.UserClickCell(1, 0));
+                }
+            }
+        },
+        .extraShown = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<shell::frmUserSetting&>(f);
+            Named ticks;
+            for (int group = 0; group < w.tabMenu.Tabs(); ++group) {
+                auto& g = w.RightsGrid(group);
+                for (int r = 1; r < g.Rows(); ++r)
+                    ticks[g.FullName() + "[" + g.TextMatrix(r, 1) + "]"] = g.TextMatrix(r, 3);
+            }
+            return ticks;
+        },
+    });
+
+    // "PHIC Received" on the Posted list's claim: the date the insurer received it.
+    rows.push_back(Row{
+        .window = "frmPHICReceived",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.Select(4, "PASCUAL", "23004410");
+            if (::testing::Test::HasFatalFailure()) return;
+            t.ByMenu<accounts::frmPHICReceived>("frmPHICReceived", t.Main().mnuPHICReceived, [&](ui::Form& f) {
+                auto& w = static_cast<accounts::frmPHICReceived&>(f);
+                in(w);
+                if (w.IsLoaded()) w.cmdExit.UserClick();
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmPHICReceived&>(f);
+            t.desk.ExpectMsgBox("Date received saved: 10/30/2023.", ui::vbOK, "Message");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        // After the claim's transmittal, before today.
+        .values = {{"dtpDateReceived", "10/30/2023"}},
+    });
+
+    // "Build File PHIC Accreditation of Doctor" of the Options menu, a doctor found by his code: his
+    // accreditation number and its validity.
+    rows.push_back(Row{
+        .window = "frmBuildFilePHICDoc",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<admin::frmBuildFilePHICDoc>("frmBuildFilePHICDoc", t.Main().mnuBF_PHICAccreOfDr, [&](ui::Form& f) {
+                auto& w = static_cast<admin::frmBuildFilePHICDoc&>(f);
+                ASSERT_TRUE(w.chkByCode.UserClick());
+                w.txtSearch.SetFocus();
+                w.txtSearch.SelectAll();
+                w.Type("D009");
+                ASSERT_EQ(w.flxDocList.TextMatrix(1, 1), "D009");
+                t.desk.ExpectMsgBox("Do you want to update this Term/Condition?", ui::vbYes, "Message");
+                ASSERT_TRUE(w.flxDocList.UserDblClickCell(1, 2));
+                in(w);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<admin::frmBuildFilePHICDoc&>(f);
+            t.desk.ExpectMsgBox("Successfully Updated!", ui::vbOK);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        },
+        .values = {{"mskbPhicAccreNum", "1100-0905555-5"}}, // 12 to 14 characters
+        .leftAlone = {{"txtSearch", "the search box: finds the doctor"},
+                      {"chkByCode", "searches by code instead of name"}},
+    });
+
+    // "Form 1 Cancellation" of the Data Entry menu: a form marked for cancelling and its reason typed. The
+    // reason is shown again in the form's row once the cancelled forms are shown.
+    rows.push_back(Row{
+        .window = "frmCancellation",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<accounts::frmCancellation>("frmCancellation", t.Main().mnuF1Cancellation, [&](ui::Form& f) {
+                auto& w = static_cast<accounts::frmCancellation&>(f);
+                in(w);
+                if (w.IsLoaded()) w.cmdClose.UserClick();
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form&) {}, // Enter in the reason's box cancels the form at once
+        .leftAlone = {{"cmbSearch", "the column the search looks in"},
+                      {"txtSearch", "the search box: finds the form"},
+                      {"ChkHideShow", "shows or hides the cancelled forms; the comparison shows them"}},
+        .extra = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<accounts::frmCancellation&>(f);
+            int row = -1;
+            for (int r = 1; r < w.grdCancel.Rows(); ++r)
+                if (w.grdCancel.TextMatrix(r, 2) == "24000131") row = r;
+            ASSERT_GT(row, 0);
+            ASSERT_TRUE(w.grdCancel.UserDblClickCell(row, 2));
+            ASSERT_TRUE(w.txtRemarks.SetFocus());
+            w.Type("double entry\r");
+        },
+        .extraShown = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<accounts::frmCancellation&>(f);
+            if (w.ChkHideShow.Value() != ui::vbChecked) w.ChkHideShow.UserClick();
+            Named shown;
+            for (int r = 1; r < w.grdCancel.Rows(); ++r)
+                if (w.grdCancel.TextMatrix(r, 2) == "24000131") {
+                    shown["grdCancel[24000131].Remarks"] = w.grdCancel.TextMatrix(r, 6);
+                    shown["grdCancel[24000131].Cancelled"] = w.grdCancel.TextMatrix(r, 7);
+                }
+            return shown;
+        },
+    });
+
+    // "Claim Form 1" on the In-Patient list's patient: the member, the patient and the employer of the form.
+    rows.push_back(Row{
+        .window = "frmForm1Entry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            testsupport::Form1FromInPatientList(t.Main(), "D'SOUZA");
+            auto& w = ui::Forms::Get<entry::frmForm1Entry>();
+            ASSERT_TRUE(w.IsLoaded()) << "Claim Form 1 was not opened";
+            in(w);
+            // Closed without a save: the question comes only when something changed since the opening.
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text == "Are you sure to close this form?") return ui::vbYes;
+                return std::nullopt;
+            };
+            if (w.IsLoaded()) w.cmdClose.UserClick();
+            t.desk.answer = nullptr;
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<entry::frmForm1Entry&>(f);
+            t.desk.ExpectMsgBox("Form 1 entry has been successfully saved..", ui::vbOK);
+            ASSERT_TRUE(w.cmdCheckMDR.UserClick());
+        },
+        // A confinement period is its first day and its last.
+        .values = {{"geList[1,1]", "01/05/2023-01/09/2023"}, {"geList[2,1]", "02/01/2023-02/03/2023"}},
+        .leftAlone = {{"TextSearch", "the search box: finds a patient"},
+                      {"txtMemNumber", "the member's PhilHealth number picks the member record the form shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the form's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtMemberNumber", "the search of the member's account list"}},
+    });
+
+    // "CF4 Entry" on the Computed list's claim: the Claim Form 4 entries, a window of the suite shown
+    // beside the main window.
+    rows.push_back(Row{
+        .window = "frmCF4Entry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.Select(3, "MAGBANUA", "24000888");
+            if (::testing::Test::HasFatalFailure()) return;
+            ASSERT_TRUE(t.Main().mnuCF4Entry.UserClick());
+            suite::frmCF4Entry* w = nullptr;
+            for (suite::frmCF4Entry* open : ui::Forms::All<suite::frmCF4Entry>())
+                if (open->IsLoaded() && open->IdNum() == "24000888") w = open;
+            ASSERT_NE(w, nullptr) << "the Claim Form 4 entries were not opened";
+            in(*w);
+            w->UserClose();
+            EXPECT_FALSE(w->IsLoaded());
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<suite::frmCF4Entry&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.Changed()) << "the save left an unsaved change";
+        },
+    });
+
+    // "Payment Entry" on the Posted list's claim, its first payment opened for editing ("Medicare Payment
+    // Entry"): the receipt's share of the claim, by part, and its voucher.
+    rows.push_back(Row{
+        .window = "frmPayment",
+        .via = "frmPaymentList",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.PaymentList("24000701", [&](accounts::frmPaymentList& list) {
+                ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+                bool opened = false;
+                t.desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
+                    opened = true;
+                    in(p);
+                    if (p.IsLoaded()) p.cmdCancel.UserClick();
+                });
+                ASSERT_TRUE(list.cmdEdit.UserClick());
+                EXPECT_TRUE(opened);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmPayment&>(f);
+            // The day's other payments stay on their receipts; a payment beyond the receipt's balance is posted.
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text.rfind("Do you want to update all payments with date", 0) == 0) return ui::vbNo;
+                if (text.find("Do you want to post it?") != std::string::npos) return ui::vbYes;
+                return std::nullopt;
+            };
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            t.desk.answer = nullptr;
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .leftAlone = {{"txtPayment", "the receipt's number: picks the cashier's receipt the payment is under"}},
+        .knownFaults = {{"txtEntry", "a payment typed apart from its parts less the tax is saved, and reopened shows "
+                                     "the parts' sum instead"}},
+    });
+
+    // "Doctors List" of the batch payment window (receipt OR-900303, the claim found by its number): the
+    // payment of the claim's doctor under the receipt.
+    rows.push_back(Row{
+        .window = "frmDoctorListPatient",
+        .via = "frmPaymentBatchEntry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                RoundTripTable::TypeInto(w, w.txtPayment, "OR-900303", true);
+                RoundTripTable::TypeInto(w, w.txtSearch, "24000704", true);
+                bool opened = false;
+                t.desk.OnModal<accounts::frmDoctorListPatient>("frmDoctorListPatient",
+                                                               [&](accounts::frmDoctorListPatient& d) {
+                                                                   opened = true;
+                                                                   in(d);
+                                                                   if (d.IsLoaded()) d.cmdCancel.UserClick();
+                                                               });
+                ASSERT_TRUE(w.cmdDoc.UserClick());
+                EXPECT_TRUE(opened);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& d = static_cast<accounts::frmDoctorListPatient&>(f);
+            t.desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+            ASSERT_TRUE(d.cmdSave.UserClick());
+        },
+        .seed = "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+                "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')",
+        .leftAlone = {{"txtDocAmount", "the payment of the doctor's row, typed by the gesture below"}},
+        .extra = [](RoundTripTable&, ui::Form& f) {
+            auto& d = static_cast<accounts::frmDoctorListPatient&>(f);
+            ASSERT_TRUE(d.cmdAddPayment.UserClick());
+            d.txtDocAmount.SelStart(0);
+            d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+            d.Type("1,120\r");
+        },
+        .extraShown = [](RoundTripTable&, ui::Form& f) {
+            auto& d = static_cast<accounts::frmDoctorListPatient&>(f);
+            Named shown;
+            for (int r = 1; r < d.gridDoctors.Rows(); ++r)
+                for (int c = 3; c <= 5 && c < d.gridDoctors.Cols(); ++c)
+                    shown["gridDoctors[" + d.gridDoctors.TextMatrix(r, 0) + "," + std::to_string(c) + "]"] =
+                        d.gridDoctors.TextMatrix(r, c);
+            return shown;
+        },
+    });
+
+    // "Build File Case Rates" of the Options menu: the first case rate of the list edited.
+    rows.push_back(Row{
+        .window = "frmBuildCaseRate",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            static std::string code; // the case rate of the first opening, found again by its code
+            t.ByMenu<rates::frmBuildCaseRate>("frmBuildCaseRate", t.Main().mnuBuildCaseRates, [&](ui::Form& f) {
+                auto& w = static_cast<rates::frmBuildCaseRate&>(f);
+                ASSERT_GE(w.flxPackage.Rows(), 2);
+                if (code.empty()) code = w.flxPackage.TextMatrix(1, 1);
+                int row = -1;
+                for (int r = 1; r < w.flxPackage.Rows(); ++r)
+                    if (w.flxPackage.TextMatrix(r, 1) == code) row = r;
+                ASSERT_GT(row, 0) << code << " is not listed";
+                ASSERT_TRUE(w.flxPackage.UserClickCell(row, 1));
+                ASSERT_TRUE(w.cmdEdit.UserClick());
+                in(w);
+                if (w.IsLoaded() && w.cmdCancel.Enabled()) w.cmdCancel.UserClick();
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<rates::frmBuildCaseRate&>(f);
+            t.desk.ExpectMsgBox("Case Rate Successfully updated....!", ui::vbOK, "Information", ui::vbInformation);
+            ASSERT_TRUE(w.cmdAdd.UserClick());
+        },
+        // The case rate's two parts make its whole; the shares are percentages.
+        .values = {{"txtHospital", "12000"}, {"txtPF", "3000"}, {"txtHCI", "9000"}, {"txtPfPercentage", "50"},
+                   {"txtCRatePercentage", "100"}},
+        .leftAlone = {{"txtSearch", "the search box: finds a case rate"},
+                      {"chkSeachOption", "the search's option: by code or by description"}},
+    });
+
+    // "MMHR" of the Reports menu, October 2021 gathered: every section's lines and counts, saved by printing
+    // the front part; opened again, the period's saved report is shown ("No" to a new gathering).
+    rows.push_back(Row{
+        .window = "frmMandatory",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<statistics::frmMandatory>("frmMandatory", t.Main().mnuMMHR, [&](ui::Form& f) {
+                auto& w = static_cast<statistics::frmMandatory&>(f);
+                ASSERT_TRUE(w.dpStart.UserSetValue(rt::DateTime::FromParts(2021, 10, 1)));
+                ASSERT_TRUE(w.dpEndDate.UserSetValue(rt::DateTime::FromParts(2021, 10, 31)));
+                t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                    if (text.rfind("A previous record for", 0) == 0) return ui::vbNo;
+                    return std::nullopt;
+                };
+                ASSERT_TRUE(w.cmdSearch.UserClick());
+                t.desk.answer = nullptr;
+                in(w);
+                if (w.IsLoaded()) w.cmdClose.UserClick();
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<statistics::frmMandatory&>(f);
+            t.desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+            ASSERT_TRUE(w.cmdFront.UserClick());
+        },
+        .leftAlone = {{"dpStart", "the period: picks the report shown"},
+                      {"dpEndDate", "the period: picks the report shown"},
+                      {"chkNewFormat", "the printed form of the report"},
+                      {"geSterilization[*,1]",
+                       "the sterilization line's description, a fixed text: typed, it is neither kept on reload nor "
+                       "refused"}},
+    });
+
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, RoundTripTable, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& i) { return i.param.window; });
+
+// ---- The windows of the catalogue without a row ------------------------------------------------------------------
+
+const char* const kReport = "a report's window: prints or lists what is stored, saves nothing a clerk types";
+const char* const kList = "a list: shows what is stored, saves nothing a clerk types";
+const char* const kComputation =
+    "a computation or tagging window: what it saves is computed from the bill and the rules, not typed; its own "
+    "tests compare what is saved with what is shown";
+const char* const kTransmittal =
+    "a transmittal is generated from the claims picked; what it stores is numbered and dated by the window, and "
+    "its own tests compare it";
+
+// Every window of the catalogue that is no row of the table (nor the window a row is reached from), and why.
+const std::map<std::string, std::string>& WithoutARow() {
+    static const std::map<std::string, std::string> list = {
+        {"frmView", kReport},
+        {"frmView2", kReport},
+        {"frmView3", kReport},
+        {"frmViewForm2", kReport},
+        {"frmClaimForm3", kReport},
+        {"frmContinuousPrint", kReport},
+        {"frmFiledClaimsPrint", kReport},
+        {"frmReportList", kReport},
+        {"frmReportOthers", kReport},
+        {"frmReport", kReport},
+        {"frmReportNew", kReport},
+        {"frmReportWPatienttype", kReport},
+        {"frmReportOthersNew", kReport},
+        {"frmReportCompany", kReport},
+        {"frmReportMonthMember", kReport},
+        {"frmReportByYear", kReport},
+        {"frmReportByYearNew", kReport},
+        {"frmReportAllYear", kReport},
+        {"frmReportByMonth", kReport},
+        {"frmReportDate", kReport},
+        {"frmReportOR", kReport},
+        {"frmReportRangeWithDoc", kReport},
+        {"frmReportRange", kReport},
+        {"frmReportLog", kReport},
+        {"frmReportLogNew", kReport},
+        {"frmReportLogOthers", kReport},
+        {"frmReportLogYQB", kReport},
+        {"frmGenerateQO", kReport},
+        {"frmMonthlySummary", kReport},
+        {"frmStatusofClaims", kReport},
+        {"frmNearlyElapsedClaims", kReport},
+        {"frmORList", kReport},
+        {"frmOREntry", kReport},
+        {"frmMedPaymentByPatient", kReport},
+        {"frmLoadSignatory", "picks the signatory a printed signature form carries; stores nothing"},
+        {"frmReasonsQualityObj",
+         "its two texts are handed to the report that opened it when OK is pressed; it stores nothing itself"},
+        {"frmStatistics", "the older mandatory report window: no command of the main window opens it"},
+        {"frmClaimsStatus", "the underpayment window laid out to show the claim's status only"},
+        {"frmPatientAccount", kList},
+        {"frmMemberAccount", kList},
+        {"frmRTHList", kList},
+        {"frmVwCompenseMed", kList},
+        {"frmBuildFileLogs", kList},
+        {"frmDeleteMember", "deletes a member record after a question; nothing is typed into a record"},
+        {"frmPurging", "marks claims for purging and deletes them; nothing is typed into a record"},
+        {"frmMedComputation", kComputation},
+        {"frmMedComputationOP", kComputation},
+        {"frmMedComputationNew", kComputation},
+        {"frmMedComputationOPNew", kComputation},
+        {"frmMedComputationACR", kComputation},
+        {"frmMedComputationOPACR", kComputation},
+        {"frmPHICAmount", kComputation},
+        {"frmRecompute", kComputation},
+        {"frmSlashingInfo", kComputation},
+        {"frmTransmittalReport", kTransmittal},
+        {"frmTransmittalByBatch", kTransmittal},
+        {"frmTransmittalTBDots", kTransmittal},
+        {"frmBatchUpdateDeniedClaims",
+         "converts the claims marked to denied ones in one pass; nothing is typed (the marks are its own tests')"},
+    };
+    return list;
+}
+
+// Windows that save what a clerk types and are not walked yet: each is a gap of the table, named here so that
+// it is seen, and is to become a row.
+const std::map<std::string, std::string>& NotWalkedYet() {
+    static const std::map<std::string, std::string> list = {
+        {"frmEntryACR", "the all-case-rate entry window"},
+        {"frmEntry", "the middle period's entry window"},
+        {"frmOldEntry", "the first period's entry window"},
+        {"frmDirect", "direct filing"},
+        {"frmBuildFiles", "the older classification of the charge master"},
+        {"frmBuildFilesNew", "the classification of the charge master"},
+        {"frmViewTransmittal", "the insurer's received dates of a transmittal's claims"},
+    };
+    return list;
+}
+
+TEST(RoundTripTableList, EveryWindowOfTheCatalogueIsARowOrSaysWhyItHasNone) {
+    shell::WindowCatalogue::Reset();
+    shell::RegisterWindows();
+    std::set<std::string> inTable;
+    for (const Row& r : Rows())
+        inTable.insert(r.via.empty() ? r.window : r.via);
+    const auto names = shell::WindowCatalogue::Names();
+    ASSERT_GT(names.size(), 40u) << "the catalogue was not read";
+    for (const std::string& n : names)
+        EXPECT_EQ(inTable.count(n) + WithoutARow().count(n) + NotWalkedYet().count(n), 1u)
+            << n << " is registered: it has a row of the round trip, or one reason why it has none";
+    for (const auto* list : {&WithoutARow(), &NotWalkedYet()})
+        for (const auto& [n, why] : *list)
+            EXPECT_TRUE(std::find(names.begin(), names.end(), n) != names.end())
+                << n << " is no window of the catalogue: take it off the list";
+    shell::WindowCatalogue::Reset();
+}
+
+} // namespace
+} // namespace roundtrip
