@@ -115,9 +115,9 @@ void frmDoctorListPatient::LoadDoctors(const std::string& idNum, const std::stri
     }
     const rt::Value& first = rs.Fields("Payment");
     cmdAddPayment.Caption(!first.IsNull() && first.ToDouble() == 0 ? "Add Payment" : "Edit Payment");
+    // The headings set above stay through the binding; setting them again would cut the grid back to the
+    // six shown columns and lose each row's role, and a save would then pay every role of the doctor alike.
     gridDoctors.DataSource(app::ListTable(rs));
-    gridDoctors.FormatString("DoctorID |Doctor                                                          |Amount            "
-                             "|Payment           |W/Tax             |NET                    ");
     if (gridDoctors.Cols() > kDocType) gridDoctors.ColWidth(kDocType, 0);
 }
 

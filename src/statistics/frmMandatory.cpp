@@ -76,6 +76,9 @@ void frmMandatory::SetUpGrids() {
     SetUpSectionGrid(geConfinement, std::string(" |DIAGNOSIS ") + kCountHeaders, 10, 10, {500, 5000, 950, 950});
     SetUpSectionGrid(geSurgical, std::string(" |SURGICAL PROCEDURES ") + kCountHeaders, 10, 10);
     SetUpSectionGrid(geSterilization, std::string(" |SURGICAL STERILIZATION PROCEDURE ") + kCountHeaders, 2, 2);
+    // The section's two lines are these two procedures: what is counted on a line is what it says, and the
+    // reload of a saved period shows these texts, so they are not typed over.
+    geSterilization.ColLocked(1, true);
     geSterilization.TextMatrix(1, 1, "BILATERAL TUBAL LIGATION");
     geSterilization.TextMatrix(2, 1, "VASECTOMY");
     SetUpSectionGrid(geObstetrical, std::string(" |OBSTETRICAL PROCEDURES ") + kCountHeaders, 2, 2);

@@ -9,6 +9,7 @@
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Text.h"
 #include "lookup/ListPatients.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
@@ -85,6 +86,66 @@ TEST_P(DoctorsAndRefundsRoad, ADoctorsPaymentIsWrittenWithTheRateAndTheNetOnTheV
     EXPECT_EQ(Doctor("24000704", "D002", "Net"), "1020");
     EXPECT_EQ(ReceiptLeft("OR-900303"), 6076 - 1120);
     EXPECT_EQ(Logs().back()[1], "Save Doctor's Payment OR # OR-900303");
+}
+
+// A doctor who serves in two roles on one claim is listed, and paid, once for each role: each row keeps the
+// payment, tax and net typed on it, and reopened the window shows what was stored.
+TEST_P(DoctorsAndRefundsRoad, ADoctorInTwoRolesIsPaidOnEachRowWhatWasTypedOnIt) {
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+         "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')");
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+         "('24000704', 'D002', 'S', 1500, 1000, 'SANTOS, ANA L.')");
+    auto role = [&](const char* docType, const std::string& column) {
+        return Scalar("SELECT " + column + " FROM tbMedDoctors WHERE IDNum = '24000704' AND DocCode = 'D002' AND "
+                      "DocType = '" + docType + "'");
+    };
+    Doctors("OR-900303", "24000704", [&](frmDoctorListPatient& d) {
+        ASSERT_EQ(d.gridDoctors.Rows(), 3);
+        // The role is carried by each row, out of sight.
+        ASSERT_GT(d.gridDoctors.Cols(), 6);
+        EXPECT_EQ(d.gridDoctors.ColWidth(6), 0);
+        EXPECT_EQ(rt::Trim(d.gridDoctors.TextMatrix(0, 5)), "NET");
+        ASSERT_TRUE(d.cmdAddPayment.UserClick());
+        EnterAmount(d, "1120");
+        EXPECT_EQ(d.gridDoctors.Row(), 2);
+        EnterAmount(d, "560");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 3), "1120.00");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 5), "1020");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(2, 3), "560.00");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(2, 5), "510");
+        desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+        EXPECT_FALSE(d.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(role("A", "Payment"), "1120");
+    EXPECT_EQ(role("A", "WTax"), "10");
+    EXPECT_EQ(role("A", "Net"), "1020");
+    EXPECT_EQ(role("S", "Payment"), "560");
+    EXPECT_EQ(role("S", "WTax"), "10");
+    EXPECT_EQ(role("S", "Net"), "510");
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 6076 - 1120 - 560);
+
+    // Opened again, each row shows its own role's payment; a change of one role's leaves the other's alone.
+    Doctors("OR-900303", "24000704", [&](frmDoctorListPatient& d) {
+        ASSERT_EQ(d.gridDoctors.Rows(), 3);
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 3), "1120.00");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(1, 5), "1020");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(2, 3), "560.00");
+        EXPECT_EQ(d.gridDoctors.TextMatrix(2, 5), "510");
+        ASSERT_TRUE(d.cmdAddPayment.UserClick());
+        d.PressKey(ui::vbKeyDown);
+        EXPECT_EQ(d.gridDoctors.Row(), 2);
+        EnterAmount(d, "448");
+        desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(role("A", "Payment"), "1120");
+    EXPECT_EQ(role("A", "Net"), "1020");
+    EXPECT_EQ(role("S", "Payment"), "448");
+    EXPECT_EQ(role("S", "Net"), "408");
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 6076 - 1120 - 448);
 }
 
 TEST_P(DoctorsAndRefundsRoad, ADoctorPaidUnderAnotherReceiptIsNeverMovedAndNothingIsCalledSavedThatWasNot) {

@@ -223,6 +223,48 @@ TEST_F(MandatoryTest, NoShowsTheSavedReportAndAWrongCountIsRefusedBeforeAnything
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The sterilization lines are the section's two procedures: their descriptions are not typed, so what is
+// shown, saved, printed and shown again on a reload is the same text; their counts are typed as ever.
+TEST_F(MandatoryTest, TheSterilizationDescriptionsAreShownAsSavedAndCannotBeTypedOver) {
+    const std::vector<std::string> procedures{"BILATERAL TUBAL LIGATION", "VASECTOMY"};
+    std::string back;
+    FromMainWindow([&](frmMandatory& w) {
+        Period(w, DateTime::FromParts(2021, 10, 1), DateTime::FromParts(2021, 10, 31));
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+        EXPECT_FALSE(w.geSterilization.UserEditCell(1, 1, "LAPAROSCOPIC LIGATION"));
+        // Nor by typing in the cell.
+        ASSERT_TRUE(w.geSterilization.UserEditCell(2, 2, "3"));
+        w.geSterilization.Row(2);
+        w.geSterilization.Col(1);
+        w.geSterilization.SetFocus();
+        w.Type("NO SCALPEL\r");
+        EXPECT_EQ(Column(w.geSterilization, 1), procedures);
+        EXPECT_EQ(Column(w.geSterilization, 2), (std::vector<std::string>{"", "3"}));
+        ExpectViewer<print::frmView>("frmView", [&](print::frmView& v) {
+            ASSERT_TRUE(v.Report) << v.LastFailure;
+            back = PrintedText(*v.Report, "back");
+        });
+        ASSERT_TRUE(w.cmdBack.UserClick());
+        // The period read again from what was saved shows the same lines.
+        desk.ExpectMsgBox("A previous record for Top 10 Procedures has already been generated for 10/01/2021 - "
+                          "10/31/2021. Do you want to generate a new record?",
+                          ui::vbNo, "MESSAGE");
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+        EXPECT_EQ(Column(w.geSterilization, 1), procedures);
+        EXPECT_EQ(Column(w.geSterilization, 2), (std::vector<std::string>{"", "3"}));
+        EXPECT_FALSE(w.geSterilization.UserEditCell(2, 1, "NO SCALPEL VASECTOMY"));
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PeriodRows("2021-10-01", "2021-10-31", " AND TransType = 'H' AND LineNumber = 1 AND Description = "
+                                                     "'BILATERAL TUBAL LIGATION'"),
+              "1");
+    EXPECT_EQ(PeriodRows("2021-10-01", "2021-10-31", " AND TransType = 'H' AND LineNumber = 2 AND Description = "
+                                                     "'VASECTOMY' AND NHIP = 3"),
+              "1");
+    EXPECT_EQ(back.find("SCALPEL"), std::string::npos) << back;
+    EXPECT_EQ(back.find("LAPAROSCOPIC"), std::string::npos) << back;
+}
+
 TEST_F(MandatoryTest, AReversedPeriodIsRefused) {
     FromMainWindow([&](frmMandatory& w) {
         ASSERT_TRUE(w.dpStart.UserSetValue(DateTime::FromParts(2021, 10, 31)));

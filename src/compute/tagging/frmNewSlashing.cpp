@@ -353,8 +353,12 @@ frmNewSlashing::SaveOutcome frmNewSlashing::RunSave() {
             c.Execute(std::string("Update Medicare..Medic_DumpCompensable set isCompensable = ") +
                       (tagged ? "1" : "0") + " where IDNum = " + id + " and UserID = " + user +
                       " and Code = " + code + " and RevenueID = " + revenue + " and RefNum = " + refNum);
-            const std::string quantity = tagged ? "0" : rt::PlainNumber(line.quantity);
-            const std::string amount = tagged ? "0" : rt::PlainNumber(line.amount);
+            // A compensable line keeps what it is allowed (the over-medication editor may allow part of it;
+            // a line put back by a double-click is allowed whole), as the grid and the totals show it.
+            const std::string allowedQty = rt::Trim(CellText(grdCompensable, r, TaggingColumns{}.qtyAllowed));
+            const std::string quantity =
+                tagged ? "0" : rt::PlainNumber(allowedQty.empty() ? line.quantity : rt::AmountOrZero(allowedQty));
+            const std::string amount = tagged ? "0" : rt::PlainNumber(line.amountAllowed);
             c.Execute("Update Medicare..Medic_DumpCompensable set QtyAllowed = " + quantity +
                       ",  AmountAllowed = " + amount + " where Code = " + code + " and RevenueID = " +
                       revenue + " and IDNum = " + id + " And UserID = " + user + " and RefNum = " + refNum);
