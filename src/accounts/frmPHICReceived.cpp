@@ -4,6 +4,7 @@
 #include "app/Components.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "claims/ReceivedDate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/DateTime.h"
@@ -113,12 +114,34 @@ bool frmPHICReceived::LoadReceivedDates(bool fillPickers) {
     return refiled;
 }
 
+claims::ReceivedDateFacts frmPHICReceived::ReceivedDateFacts(const rt::DateTime& date, bool refiled) {
+    claims::ReceivedDateFacts facts{date, app::Shared().ServerDate, std::nullopt, std::nullopt};
+    db::Recordset rs = app::Connection().Open(
+        "Select AdmDate, isnull(TagTransmittal,0) TagTransmittal, TransDate, RefiledDate from "
+        "Medicare..tbMedPatient where IDNum = " + db::Quote(IdNum));
+    if (rs.IsEOF()) return facts;
+    facts.admitted = StoredDate(rs.Fields("AdmDate"));
+    // A refiled claim answers its refiling (its first transmittal when the refiling has no day); any other
+    // claim its transmittal, when it is on one.
+    if (refiled) facts.transmitted = StoredDate(rs.Fields("RefiledDate"));
+    if (!facts.transmitted && (refiled || rs.Fields("TagTransmittal").ToBool()))
+        facts.transmitted = StoredDate(rs.Fields("TransDate"));
+    return facts;
+}
+
 void frmPHICReceived::cmdSave_Click() {
     if (!app::ValidatedWhenAsked("Save PHIC Received")) return;
     const bool refiled = LoadReceivedDates(false);
     const rt::DateTime date = (refiled ? dtpRefiledDateReceived : dtpDateReceived).Value().DatePart();
     const std::string column = refiled ? "PHICRefiledReceived" : "PHICReceived";
     const std::string id = rt::Trim(IdNum);
+    // The insurer cannot have received the claim in the future, before the confinement or before the
+    // transmittal the date answers: the rule the batch window keeps too.
+    const claims::ReceivedDateFacts facts = ReceivedDateFacts(date, refiled);
+    if (const auto fault = claims::CheckReceivedDate(facts); fault != claims::ReceivedDateFault::None) {
+        ui::MsgBox(claims::ReceivedDateRefusal(fault, facts), ui::vbExclamation, "Message");
+        return;
+    }
     try {
         db::Connection& c = app::Connection();
         db::Transaction t(c);

@@ -4,6 +4,7 @@
 // and confirms each save.
 #include <string>
 
+#include "claims/ReceivedDate.h"
 #include "platform/db/RecordStamp.h"
 #include "platform/ui/Ui.h"
 
@@ -46,6 +47,8 @@ protected:
 
 private:
     void cmdSave_Click();
+    // What the received-date rule needs of the claim, for a date saved as its first or its refiled receipt.
+    claims::ReceivedDateFacts ReceivedDateFacts(const rt::DateTime& date, bool refiled);
     db::RecordStamps stamps_; // the claim's dates received as the pickers were filled
 };
 

@@ -37,23 +37,27 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
              .IsEOF();
     // The tags (T) are gathered once and joined to the items: looked up per item, SQLite would gather them
     // again for every item and the server would read all of them for every item, a cost that grows with the
-    // square of the bill. T has one row per (Code, RevenueID), so the join adds no rows.
+    // square of the bill. T has one row per (Code, RevenueID, LocationID) and TI one per item row, so the
+    // joins add no rows. An item is the item charged at one location: it takes the tags of its own lines.
     std::string sql =
-        "WITH T AS MATERIALIZED (SELECT Code, RevenueID, max(CASE WHEN coalesce(isCompensable, 0) = 0 THEN 1 "
-        "ELSE 0 END) AS "
-        "comp "
+        "WITH T AS MATERIALIZED (SELECT Code, RevenueID, coalesce(LocationID, '') AS LocationID, "
+        "max(CASE WHEN coalesce(isCompensable, 0) = 0 THEN 1 ELSE 0 END) AS comp "
         "FROM main.Medic_DumpCompensable WHERE IDNum = ?1 AND (?3 = 0 OR UserID = ?2) GROUP BY Code, "
-        "RevenueID), "
+        "RevenueID, coalesce(LocationID, '')), "
         "I AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, coalesce(B.LocationID, '') AS LocationID "
         "FROM " +
         procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
         " GROUP BY B.ItemID, B.RevenueID, coalesce(B.LocationID, '') HAVING sum(coalesce(B.Amount, 0)) > 0), "
+        "TI AS (SELECT I.Code AS Code, I.RevenueID AS RevenueID, I.LocationID AS LocationID, max(T.comp) AS comp "
+        "FROM I JOIN T ON T.Code = I.Code AND T.RevenueID = I.RevenueID AND " +
+        procsupport::TagAtRowLocationSql("T", "I") +
+        " GROUP BY I.Code, I.RevenueID, I.LocationID), "
         "C AS (SELECT I.*, " +
         claims::CategoryCodeSql("I") +
-        " AS Position, coalesce(T.comp, CASE WHEN " +
+        " AS Position, coalesce(TI.comp, CASE WHEN " +
         procsupport::NonMedicareItemSql("I.Code") +
         " THEN 0 ELSE 1 END) AS comp "
-        "FROM I LEFT JOIN T ON T.Code = I.Code AND T.RevenueID = I.RevenueID) "
+        "FROM I LEFT JOIN TI ON TI.Code = I.Code AND TI.RevenueID = I.RevenueID AND TI.LocationID = I.LocationID) "
         "INSERT INTO main.Medic_Compensable (IDNum, Code, RevenueID, LocationID, Position, isCompensable, "
         "PHICAmount, isDistribute) SELECT ?1, C.Code, C.RevenueID, C.LocationID, C.Position, 1 - C.comp, 0, "
         "0 "
@@ -101,8 +105,8 @@ const std::vector<SqlType> kItemTypes{SqlType::Text,  SqlType::Text,    SqlType:
                                       SqlType::Text,  SqlType::Text};
 
 // Medic_GetCompensablePHIC(admission number, category filter, mode): the compensable items, ten columns
-// read by position: revenue centre, item, description, quantity, amount (what tagging allowed, else the
-// bill's), distributed flag, category code, PHIC amount, category name, location. An empty filter lists
+// read by position: revenue centre, item, description, quantity, amount (what tagging allowed of the
+// item's lines at its location, else the bill's), distributed flag, category code, PHIC amount, category name, location. An empty filter lists
 // every category; mode only says which window asks.
 Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
@@ -118,7 +122,8 @@ Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
         " B WHERE B.IDNum = ?1 AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "
         "AND coalesce(B.LocationID, '') = coalesce(C.LocationID, '')) AS Quantity, "
         "coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) FROM main.Medic_DumpCompensable T "
-        "WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND coalesce(T.isCompensable, 0) "
+        "WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND " +
+        procsupport::TagAtRowLocationSql("T", "C") + " AND coalesce(T.isCompensable, 0) "
         "= 0 AND " + e.dialect().RowId("T") + " IN (SELECT min(" + e.dialect().RowId("X") +
         ") FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "
         "X.Code = C.Code AND X.RevenueID = C.RevenueID GROUP BY coalesce(X.RefNum, ''))), "

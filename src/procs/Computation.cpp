@@ -404,7 +404,8 @@ void saveSOA(Engine& e, const ProcArgs& a, SoaKind kind, const char* name) {
             e.Query("SELECT C.RevenueID, C.Code, C.LocationID, coalesce(C.PHICAmount, 0), "
                     "coalesce(C.isDistribute, 0), coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) "
                     "FROM main.Medic_DumpCompensable T WHERE T.IDNum = C.IDNum AND T.Code = C.Code "
-                    "AND T.RevenueID = C.RevenueID AND T.UserID = ?3 AND coalesce(T.isCompensable, 0) = 0), "
+                    "AND T.RevenueID = C.RevenueID AND " + procsupport::TagAtRowLocationSql("T", "C") +
+                    " AND T.UserID = ?3 AND coalesce(T.isCompensable, 0) = 0), "
                     "(SELECT sum(B.Amount) FROM " +
                         procsupport::BillTable(idNum) +
                         " B WHERE B.IDNum = C.IDNum AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "

@@ -144,6 +144,14 @@ inline std::string NonMedicareItemSql(const std::string& code) {
            code + " AND upper(trim(ItemLab.MedicareType)) IN ('N', 'NM')))";
 }
 
+// SQL: the tagging line `tag` (of Medic_DumpCompensable) belongs to the compensable row `row` (of
+// Medic_Compensable) of the same item and revenue centre: a row is the item charged at one location, so an
+// item charged at two locations has two rows, and each takes the tag and allowance of its own lines only.
+// A tagging line written without a location (before lines kept theirs) still counts at every location.
+inline std::string TagAtRowLocationSql(const std::string& tag, const std::string& row) {
+    return "coalesce(" + tag + ".LocationID, '') IN (coalesce(" + row + ".LocationID, ''), '')";
+}
+
 // Runs the UPDATE; when it changed no row, runs the INSERT (same parameters). One row per key.
 inline void UpdateOrInsert(Engine& e, const std::string& update, const std::string& insert,
                            const std::vector<rt::Value>& params) {

@@ -3,6 +3,8 @@
 #include "transmittal/WindowHelpers.h"
 #include "transmittal/frmTransmittalBatch.h"
 
+#include <algorithm>
+
 #include "app/Components.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
@@ -399,6 +401,7 @@ void frmTransmittalByBatch::LoadTransmittalList() {
     std::string sql = "Medicare.." + proc + " " + a1 + "," + db::Quote(a2) + "," + rt::PlainNumber(PatientType) +
                       "," + db::Quote(rt::Trim(BatchType)) + "," + db::Quote(batch) + "," + rt::PlainNumber(Refiled);
     if (profile::GroupsTransmittalsByMemberCategory()) sql += "," + db::Quote(rt::Trim(TransMemType));
+    patientListStatement_ = sql;
     app::ReadSnapshot snapshot; // the list and its claims' stamps of one moment
     auto rs = app::Connection().Open(sql);
     if (!rs.IsEOF()) ReadTransmittalClaims(stamps_, BatchListIds(rs));
@@ -478,11 +481,23 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
     // A batch filed directly is reprinted on the direct-filing letter, as it was first printed: its claims
     // were stored with the direct-filing batch letter.
     bool direct = DirectFile;
+    std::string gone; // listed claims another workstation took off this transmittal since the list was read
     try {
         db::Transaction t(app::Connection());
+        // The letter of a number lists the claims on that number now: a claim taken off it (or moved to
+        // another) since the list was read refuses the reprint, as the first print refuses a claim already
+        // on another transmittal, and nothing is recorded.
+        std::vector<std::string> onIt;
+        if (!patientListStatement_.empty()) {
+            auto rs = app::Connection().Open(patientListStatement_);
+            onIt = BatchListIds(rs);
+        }
+        for (const std::string& id : ids)
+            if (std::find(onIt.begin(), onIt.end(), id) == onIt.end()) gone += (gone.empty() ? "" : ", ") + id;
         std::size_t done = 0;
         bool everyDirect = true;
         for (const std::string& id : ids) {
+            if (!gone.empty()) break;
             auto rs = app::Connection().Open("Select isnull(BatchType,'O') BatchType from Medicare..tbMedPatient "
                                              "where IDNum = " + db::Quote(id));
             everyDirect = everyDirect && !rs.IsEOF() &&
@@ -494,7 +509,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
                 ui::DoEvents();
             }
         }
-        t.Commit();
+        if (gone.empty()) t.Commit();
         direct = direct || everyDirect;
     } catch (const std::exception& e) {
         Status("");
@@ -502,6 +517,14 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         return;
     }
     Status("");
+    if (!gone.empty()) {
+        ui::MsgBox("These claims are no longer on transmittal " + batch + ": " + gone +
+                       ". Nothing was reprinted; the list now shows the claims on it.",
+                   ui::vbExclamation);
+        LoadTransmittalList();
+        Grid_InitTransmittal();
+        return;
+    }
 
     auto& v = print::HandOver();
     int chosen = -1;

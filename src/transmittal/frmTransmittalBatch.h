@@ -97,6 +97,7 @@ private:
     int memberTypeNumber_ = 0;
     bool loading_ = false;
     db::RecordStamps stamps_; // of the claims both lists show, as they were read (TransmittalClaim)
+    std::string patientListStatement_; // the statement that listed the patients shown, asked again by the reprint
 };
 
 } // namespace transmittal

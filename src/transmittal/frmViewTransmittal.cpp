@@ -2,6 +2,7 @@
 
 #include "app/ReadSnapshot.h"
 #include "app/Shared.h"
+#include "claims/ReceivedDate.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -334,10 +335,9 @@ bool frmViewTransmittal::GetReceivedStatus(const std::string& idNum) {
 void frmViewTransmittal::cmdSave_Click() {
     ui::ListGrid& g = grdPHICReceived;
     const rt::DateTime d = dtpReceived.Value().DatePart();
-    const rt::DateTime& server = app::Shared().ServerDate;
-    const rt::DateTime today = rt::DateTime::FromParts(server.Year(), server.Month(), server.Day());
-    if (d > today) {
-        ui::MsgBox("The date received cannot be after today.", ui::vbExclamation);
+    claims::ReceivedDateFacts facts{d, app::Shared().ServerDate, std::nullopt, std::nullopt};
+    if (claims::CheckReceivedDate(facts) == claims::ReceivedDateFault::AfterToday) {
+        ui::MsgBox(claims::ReceivedDateRefusal(claims::ReceivedDateFault::AfterToday, facts), ui::vbExclamation);
         return;
     }
     // A Save with no claim marked stores nothing, and says so rather than passing for a save.
@@ -352,7 +352,7 @@ void frmViewTransmittal::cmdSave_Click() {
     }
     int tagged = 0;
     std::string early, gone; // claims refused: received before their transmittal; no longer on it
-    rt::DateTime transmitted;
+    claims::ReceivedDateFacts refused = facts; // what the last early claim was checked against
     try {
         db::Transaction t(app::Connection());
         // Each claim gets the received date of the transmittal it is listed for, and the insurer cannot have
@@ -367,9 +367,10 @@ void frmViewTransmittal::cmdSave_Click() {
                 gone += (gone.empty() ? "" : ", ") + id;
                 continue;
             }
-            if (d < shown->date) {
+            facts.transmitted = shown->date;
+            if (claims::CheckReceivedDate(facts) != claims::ReceivedDateFault::None) {
                 early += (early.empty() ? "" : ", ") + id;
-                transmitted = shown->date;
+                refused = facts;
                 continue;
             }
             if (shown->refiled)
@@ -395,8 +396,7 @@ void frmViewTransmittal::cmdSave_Click() {
         return;
     }
     if (!early.empty()) {
-        ui::MsgBox("The date received " + rt::UsDate(d) + " is before the transmittal date " + rt::UsDate(transmitted) +
-                       " of " + early + ". Nothing was saved.",
+        ui::MsgBox(claims::ReceivedDateRefusal(claims::CheckReceivedDate(refused), refused, early),
                    ui::vbExclamation);
         return;
     }

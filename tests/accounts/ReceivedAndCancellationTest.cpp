@@ -8,6 +8,7 @@
 #include "accounts/frmCancellation.h"
 #include "accounts/frmPHICReceived.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
 
 namespace {
 
@@ -83,6 +84,72 @@ TEST_F(PHICReceivedTest, ARefusedValidationSavesNothing) {
     EXPECT_EQ(Received("23004502"), ",");
     EXPECT_TRUE(w.IsLoaded());
 }
+
+// A date the insurer cannot have received the claim on, chosen in "Individual Tagging" from the Posted
+// list: refused with the reason, nothing stored and nothing logged; the window stays open, and the first
+// possible day is then saved. The server's day is 03/15/2024. 23004410 PASCUAL: admitted 10/01/2023,
+// transmitted 10/20/2023, received 10/27/2023. 23004598 DE GUZMAN: refiled on 02/15/2024.
+struct ImpossibleReceipt {
+    const char* name;
+    const char* lastName;
+    const char* idNum;
+    bool refiled;
+    rt::DateTime refused;
+    const char* message;
+    rt::DateTime accepted;
+};
+
+class PHICReceivedImpossible : public PHICReceivedTest, public ::testing::WithParamInterface<ImpossibleReceipt> {};
+
+TEST_P(PHICReceivedImpossible, IsRefusedWithTheReasonAndNothingStored) {
+    const ImpossibleReceipt& c = GetParam();
+    auto& main = Main();
+    main.mnuPHICReceived.Enabled(true); // the clerk holds the right; the tab change enables it
+    FindRow(main, accountstest::kPosted, c.lastName, c.idNum);
+    const std::string before = Received(c.idNum);
+    const std::size_t logged = Logged("PHIC Received").size();
+    desk.OnModal<frmPHICReceived>("frmPHICReceived", [&](frmPHICReceived& w) {
+        ui::DatePicker& picker = c.refiled ? w.dtpRefiledDateReceived : w.dtpDateReceived;
+        ASSERT_TRUE(picker.Visible());
+        ASSERT_TRUE(picker.UserSetValue(c.refused));
+        desk.ExpectMsgBox(c.message, ui::vbOK, "Message", ui::vbExclamation);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Received(c.idNum), before);
+        EXPECT_EQ(Logged("PHIC Received").size(), logged);
+        ASSERT_TRUE(w.IsLoaded());
+
+        ASSERT_TRUE(picker.UserSetValue(c.accepted));
+        desk.ExpectMsgBox(std::string(c.refiled ? "Re-filed date received" : "Date received") + " saved: " +
+                              rt::Format(c.accepted, "MM/dd/yyyy") + ".",
+                          ui::vbOK);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        ASSERT_TRUE(w.cmdExit.UserClick());
+    });
+    ASSERT_TRUE(main.mnuPHICReceived.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    const std::string stored = rt::Format(c.accepted, "yyyy-MM-dd") + " 00:00:00.000";
+    EXPECT_EQ(Received(c.idNum), c.refiled ? before.substr(0, before.find(',') + 1) + stored : stored + ",");
+    EXPECT_EQ(Logged("PHIC Received").size(), logged + 1);
+}
+
+const ImpossibleReceipt kImpossibleReceipts[] = {
+    {"AfterToday", "PASCUAL", "23004410", false, rt::DateTime::FromParts(2024, 3, 16),
+     "The date received cannot be after today.", rt::DateTime::FromParts(2024, 3, 15)},
+    {"BeforeTheAdmission", "PASCUAL", "23004410", false, rt::DateTime::FromParts(2023, 9, 30),
+     "The date received 09/30/2023 is before the admission date 10/01/2023. Nothing was saved.",
+     rt::DateTime::FromParts(2023, 10, 20)},
+    {"BeforeTheTransmittal", "PASCUAL", "23004410", false, rt::DateTime::FromParts(2023, 10, 19),
+     "The date received 10/19/2023 is before the transmittal date 10/20/2023. Nothing was saved.",
+     rt::DateTime::FromParts(2023, 10, 20)},
+    {"RefiledBeforeTheRefiling", "DE GUZMAN", "23004598", true, rt::DateTime::FromParts(2024, 2, 14),
+     "The date received 02/14/2024 is before the transmittal date 02/15/2024. Nothing was saved.",
+     rt::DateTime::FromParts(2024, 2, 15)},
+    {"RefiledAfterToday", "DE GUZMAN", "23004598", true, rt::DateTime::FromParts(2024, 4, 1),
+     "The date received cannot be after today.", rt::DateTime::FromParts(2024, 3, 15)},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, PHICReceivedImpossible, ::testing::ValuesIn(kImpossibleReceipts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class CancellationTest : public accountstest::FollowUpFixture<frmCancellation> {
 protected:
