@@ -41,6 +41,7 @@
 #include "print/frmView.h"
 #include "rates/frmBuildCaseRate.h"
 #include "statistics/frmMandatory.h"
+#include "transmittal/frmViewTransmittal.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -677,6 +678,97 @@ std::vector<Row> Rows() {
                        "refused"}},
     });
 
+    // "Batch Payment Entry" of the Data Entry menu, receipt OR-900202: the payment of one of its claims taken
+    // for update and changed.
+    rows.push_back(Row{
+        .window = "frmPaymentBatchEntry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                RoundTripTable::TypeInto(w, w.txtPayment, "OR-900202", true);
+                int row = -1;
+                for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+                    if (w.flexMSHList.TextMatrix(r, 1) == "24000702") row = r;
+                ASSERT_GT(row, 0);
+                ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+                t.desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+                ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
+                in(w);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmPaymentBatchEntry&>(f);
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text == "Are you sure?" || text.find("Do you want to post it?") != std::string::npos)
+                    return ui::vbYes;
+                return std::nullopt;
+            };
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            t.desk.answer = nullptr;
+        },
+        // The payment is its parts and the over-payment less the tax: 3,201 + 2,101 + 901 + 1 + 1 - 125.
+        .values = {{"txtEntry", "6080.00"}},
+        .leftAlone = {{"txtPayment", "the receipt's number: picks the cashier's receipt"},
+                      {"dtPayment", "the receipt's date, read with the receipt"},
+                      {"txtPaymentPeriod", "the period the receipt's claims are listed for"},
+                      {"txtSearch", "the search box: finds a claim to pay"},
+                      {"txtSearchList", "the search box of the list"},
+                      {"chkRefunded", "lists the refunded claims"}},
+    });
+
+    // "PHIC Received Date of Claims", "By Batch": the claims of the SSS transmittal of 10/20/2023 listed, one
+    // ticked and the date the insurer received it picked. Opened again, the claim's row shows that date.
+    rows.push_back(Row{
+        .window = "frmViewTransmittal",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<transmittal::frmViewTransmittal>(
+                "frmViewTransmittal", t.Main().mnuPHICBatchReceived, [&](ui::Form& f) {
+                    auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+                    ASSERT_TRUE(v.dtpDate3.UserSetValue(rt::DateTime::FromParts(2023, 10, 20)));
+                    ASSERT_TRUE(v.cmbMedType3.UserSelect(0));
+                    ASSERT_TRUE(v.cmdSearch3.UserClick());
+                    if (v.chkShow.Value() != ui::vbChecked) {
+                        ASSERT_TRUE(v.chkShow.UserClick());
+                    }
+                    in(v);
+                    if (v.IsLoaded()) v.cmdExit3.UserClick();
+                });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+            t.desk.ExpectMsgBox("1 claim(s) tagged received on 10/27/2023.", ui::vbOK);
+            ASSERT_TRUE(v.cmdSave.UserClick());
+        },
+        .seed = "UPDATE tbMedPatient SET PHICReceived = NULL WHERE IDNum = '23004410'",
+        .leftAlone = {{"tabTransmittal", "its other pages are the lists of transmitted and untransmitted claims"},
+                      {"txtSearch3", "the search box of the list"},
+                      {"dtpDate3", "the transmittal day listed"},
+                      {"cmbMedType3", "the member type listed"},
+                      {"chkSelectAll", "ticks every claim listed; one claim is ticked below"},
+                      {"chkShow", "shows the claims received already"},
+                      {"dtpReceived", "the day received: picked below for the claim ticked, and compared on its row"}},
+        .extra = [](RoundTripTable&, ui::Form& f) {
+            auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+            int row = -1;
+            for (int r = 1; r < v.grdPHICReceived.Rows(); ++r)
+                if (rt::Trim(v.grdPHICReceived.TextMatrix(r, 1)) == "23004410") row = r;
+            ASSERT_GT(row, 0) << "23004410 is not listed";
+            ASSERT_TRUE(v.grdPHICReceived.UserClickCell(row, 2));
+            ASSERT_TRUE(v.dtpReceived.UserSetValue(rt::DateTime::FromParts(2023, 10, 27)));
+        },
+        // Ticked, the claim is to take the day picked; opened again, its row shows the day it took.
+        .extraShown = [](RoundTripTable&, ui::Form& f) {
+            auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+            Named shown;
+            for (int r = 1; r < v.grdPHICReceived.Rows(); ++r)
+                if (rt::Trim(v.grdPHICReceived.TextMatrix(r, 1)) == "23004410")
+                    shown["23004410 received"] = v.grdPHICReceived.TextMatrix(r, 9) == "1"
+                                                     ? ui::DatePicker::FormatDate(v.dtpReceived.Value(), "MM/dd/yyyy")
+                                                     : rt::Trim(v.grdPHICReceived.TextMatrix(r, 7));
+            return shown;
+        },
+    });
+
     return rows;
 }
 
@@ -755,6 +847,10 @@ const std::map<std::string, std::string>& WithoutARow() {
         {"frmTransmittalReport", kTransmittal},
         {"frmTransmittalByBatch", kTransmittal},
         {"frmTransmittalTBDots", kTransmittal},
+        {"frmBuildFiles", "the charge master's classification: each mark clicked in its lists is stored at once; "
+                          "nothing is typed (its own tests check each mark stored)"},
+        {"frmBuildFilesNew", "the charge master's classification: each mark clicked in its lists is stored at once; "
+                             "nothing is typed (its own tests check each mark stored)"},
         {"frmBatchUpdateDeniedClaims",
          "converts the claims marked to denied ones in one pass; nothing is typed (the marks are its own tests')"},
     };
@@ -769,9 +865,6 @@ const std::map<std::string, std::string>& NotWalkedYet() {
         {"frmEntry", "the middle period's entry window"},
         {"frmOldEntry", "the first period's entry window"},
         {"frmDirect", "direct filing"},
-        {"frmBuildFiles", "the older classification of the charge master"},
-        {"frmBuildFilesNew", "the classification of the charge master"},
-        {"frmViewTransmittal", "the insurer's received dates of a transmittal's claims"},
     };
     return list;
 }
