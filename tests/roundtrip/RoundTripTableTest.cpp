@@ -33,6 +33,7 @@
 #include "shell/frmUserSetting.h"
 #include "suite/frmCF4Entry.h"
 #include "accounts/frmReason.h"
+#include "entry/acr/frmEntryACR.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/direct/frmMaternity.h"
 #include "print/frmView2.h"
@@ -769,6 +770,98 @@ std::vector<Row> Rows() {
         },
     });
 
+    // "Medicare Data Entry" on the Computed list's first claim: the all-case-rate entry window.
+    rows.push_back(Row{
+        .window = "frmEntryACR",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            static std::string idNum; // the claim of the first opening, found again on either list
+            auto& f = t.Main();
+            int tab = -1, row = -1;
+            for (int list : {3, 4}) {
+                ASSERT_TRUE(f.ssTabMed.UserSelectTab(list));
+                if (list == 3 && f.chkRecent.Value() == ui::vbChecked) {
+                    ASSERT_TRUE(f.chkRecent.UserClick());
+                }
+                ASSERT_TRUE(f.txtSearch(list).UserSetText(idNum));
+                if (f.cmdSearch(list).Enabled()) {
+                    ASSERT_TRUE(f.cmdSearch(list).UserClick());
+                }
+                auto& g = f.flexMSHList(list);
+                const int col = list == 4 ? 4 : 1;
+                if (idNum.empty() && g.Rows() > g.FixedRows()) idNum = rt::Trim(g.TextMatrix(g.FixedRows(), col));
+                for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                    if (rt::Trim(g.TextMatrix(r, col)) == idNum) row = r;
+                if (row > 0) {
+                    tab = list;
+                    break;
+                }
+            }
+            ASSERT_GT(row, 0) << idNum << " is on neither list";
+            ASSERT_TRUE(f.flexMSHList(tab).UserClickCell(row, tab == 4 ? 4 : 1));
+            t.ByMenu<entry::frmEntryACR>("frmEntryACR", f.mnuMedicareDataEntry, [&](ui::Form& w) {
+                in(w);
+                if (w.IsLoaded()) {
+                    static_cast<entry::frmEntryACR&>(w).CloseWithoutAsking = true;
+                    w.Unload();
+                }
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmEntryACR&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .values = {{"txtPatInfo(10)", "19-000861002-7"}, {"txtZBPPreAuthDate", "03/01/2024"}},
+        .notStored = {
+        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"optNewbornCP(0)", "not stored from here: the older newborn frame shows the stored package, which is saved "
+                            "from the newer frame's boxes"},
+        {"optNewbornCP(1)", "not stored from here: the older newborn frame shows the stored package, which is saved "
+                            "from the newer frame's boxes"},
+        {"optNewbornCP(2)", "not stored from here: the older newborn frame shows the stored package, which is saved "
+                            "from the newer frame's boxes"},
+        },
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtICDFirstAdd", "an ICD-10 code looked up as it is left"},
+                      {"txtICDSeconAdd", "an ICD-10 code looked up as it is left"},
+                      {"txtRVS", "an RVS code looked up as it is left"},
+                      {"txtIllnessCode", "a code looked up as it is left"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"cmbPackage(0)", "the first case rate: picked from the schedule with the claim's diagnosis"},
+                      {"cmbPackage(1)", "the second case rate: picked from the schedule with the claim's diagnosis"},
+                      {"chkDenied", "tags the claim denied, which resets its computation after a question"},
+                      {"chkRTH", "tags the claim returned to the hospital; the returns window's row compares it"},
+                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"},
+                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
+                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+    });
+
     return rows;
 }
 
@@ -861,7 +954,6 @@ const std::map<std::string, std::string>& WithoutARow() {
 // it is seen, and is to become a row.
 const std::map<std::string, std::string>& NotWalkedYet() {
     static const std::map<std::string, std::string> list = {
-        {"frmEntryACR", "the all-case-rate entry window"},
         {"frmEntry", "the middle period's entry window"},
         {"frmOldEntry", "the first period's entry window"},
         {"frmDirect", "direct filing"},
