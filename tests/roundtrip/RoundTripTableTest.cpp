@@ -35,6 +35,8 @@
 #include "accounts/frmReason.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/direct/frmForm1Entry.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/middle/frmEntry.h"
 #include "entry/direct/frmMaternity.h"
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
@@ -207,6 +209,43 @@ const char* const kConfirmReceipt =
     "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
 const char* const kHospitalSaved =
     "Settings has been successfully saved.  Restart module in order for new settings to take effect.";
+
+// An entry window of an earlier period, opened by "Medicare Data Entry" on claim `idNum` of the Computed or
+// Posted list; closed after without a save (its closing question answered Yes).
+template <class W> Opener EntryOn(const char* name, const char* idNum) {
+    return [name, idNum](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+        auto& f = t.Main();
+        int tab = -1, row = -1;
+        for (int list : {3, 4}) {
+            ASSERT_TRUE(f.ssTabMed.UserSelectTab(list));
+            if (list == 3 && f.chkRecent.Value() == ui::vbChecked) {
+                ASSERT_TRUE(f.chkRecent.UserClick());
+            }
+            ASSERT_TRUE(f.txtSearch(list).UserSetText(idNum));
+            if (f.cmdSearch(list).Enabled()) {
+                ASSERT_TRUE(f.cmdSearch(list).UserClick());
+            }
+            auto& g = f.flexMSHList(list);
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                if (rt::Trim(g.TextMatrix(r, list == 4 ? 4 : 1)) == idNum) row = r;
+            if (row > 0) {
+                tab = list;
+                break;
+            }
+        }
+        ASSERT_GT(row, 0) << idNum << " is on neither list";
+        ASSERT_TRUE(f.flexMSHList(tab).UserClickCell(row, tab == 4 ? 4 : 1));
+        t.ByMenu<W>(name, f.mnuMedicareDataEntry, [&](ui::Form& w) {
+            in(w);
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text == "Are you sure to close this form?") return ui::vbYes;
+                return std::nullopt;
+            };
+            if (w.IsLoaded()) w.Unload();
+            t.desk.answer = nullptr;
+        });
+    };
+}
 
 std::vector<Row> Rows() {
     std::vector<Row> rows;
@@ -862,6 +901,53 @@ std::vector<Row> Rows() {
                         {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
     });
 
+    // "Medicare Data Entry" on a saved claim of the middle period.
+    rows.push_back(Row{
+        .window = "frmEntry",
+        .open = EntryOn<entry::frmEntry>("frmEntry", "13000610"),
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmEntry&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .notStored = {
+        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        },
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtRVS", "an RVS code looked up as it is left"},
+                      {"txtIllnessCode", "a code looked up as it is left"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"},
+                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
+                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+    });
+
     return rows;
 }
 
@@ -954,7 +1040,6 @@ const std::map<std::string, std::string>& WithoutARow() {
 // it is seen, and is to become a row.
 const std::map<std::string, std::string>& NotWalkedYet() {
     static const std::map<std::string, std::string> list = {
-        {"frmEntry", "the middle period's entry window"},
         {"frmOldEntry", "the first period's entry window"},
         {"frmDirect", "direct filing"},
     };
