@@ -238,7 +238,7 @@ template <class W> Opener EntryOn(const char* name, const char* idNum) {
         t.ByMenu<W>(name, f.mnuMedicareDataEntry, [&](ui::Form& w) {
             in(w);
             t.desk.answer = [](const std::string& text) -> std::optional<int> {
-                if (text == "Are you sure to close this form?") return ui::vbYes;
+                if (text == "Are you sure to close this form?" || text == "Are you sure to exit?") return ui::vbYes;
                 return std::nullopt;
             };
             if (w.IsLoaded()) w.Unload();
@@ -948,6 +948,53 @@ std::vector<Row> Rows() {
                         {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
     });
 
+    // "Medicare Data Entry" on a saved claim of the first period.
+    rows.push_back(Row{
+        .window = "frmOldEntry",
+        .open = EntryOn<entry::frmOldEntry>("frmOldEntry", "11000361"),
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmOldEntry&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .notStored = {
+        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        },
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtRVS", "an RVS code looked up as it is left"},
+                      {"txtIllnessCode", "a code looked up as it is left"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"},
+                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
+                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+    });
+
     return rows;
 }
 
@@ -1040,7 +1087,6 @@ const std::map<std::string, std::string>& WithoutARow() {
 // it is seen, and is to become a row.
 const std::map<std::string, std::string>& NotWalkedYet() {
     static const std::map<std::string, std::string> list = {
-        {"frmOldEntry", "the first period's entry window"},
         {"frmDirect", "direct filing"},
     };
     return list;
