@@ -34,6 +34,8 @@
 #include "suite/frmCF4Entry.h"
 #include "accounts/frmReason.h"
 #include "entry/acr/frmEntryACR.h"
+#include "app/Shared.h"
+#include "entry/direct/frmDirect.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
@@ -948,6 +950,61 @@ std::vector<Row> Rows() {
                         {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
     });
 
+    // "Medicare Data Entry" on a direct filer's saved claim (Posted list, "Direct Filer").
+    rows.push_back(Row{
+        .window = "frmDirect",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            // The hospital whose Posted list opens a direct filer's claim in this window.
+            app::Shared().ClientName = "KV";
+            auto& f = t.Main();
+            ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
+            ASSERT_TRUE(f.optPT(2).UserClick());
+            ASSERT_TRUE(f.txtSearch(4).UserSetText("DELA"));
+            if (f.cmdSearch(4).Enabled()) {
+                ASSERT_TRUE(f.cmdSearch(4).UserClick());
+            }
+            auto& g = f.flexMSHList(4);
+            int row = -1;
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                if (g.TextMatrix(r, 4) == "24000777D") row = r;
+            ASSERT_GT(row, 0) << "24000777D is not on the Posted list of direct filers";
+            ASSERT_TRUE(g.UserClickCell(row, 4));
+            t.ByMenu<entry::frmDirect>("frmDirect", f.mnuMedicareDataEntry, [&](ui::Form& w) {
+                in(w);
+                t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                    if (text == "Are you sure to exit?" || text == "Are you sure to close this form?") return ui::vbYes;
+                    return std::nullopt;
+                };
+                if (w.IsLoaded()) w.Unload();
+                t.desk.answer = nullptr;
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmDirect&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .notStored = {{"txtORNumber", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+                      {"txtAmount", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+                      {"optSingle(0)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+                      {"optSingle(1)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"}},
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"}},
+    });
+
     // "Medicare Data Entry" on a saved claim of the first period.
     rows.push_back(Row{
         .window = "frmOldEntry",
@@ -1087,7 +1144,6 @@ const std::map<std::string, std::string>& WithoutARow() {
 // it is seen, and is to become a row.
 const std::map<std::string, std::string>& NotWalkedYet() {
     static const std::map<std::string, std::string> list = {
-        {"frmDirect", "direct filing"},
     };
     return list;
 }
