@@ -203,6 +203,8 @@ TEST_P(RoundTripTable, WhatIsTypedIsWhatReopens) {
     }
     for (const auto& [name, shown] : extraBefore)
         EXPECT_EQ(extraAfter[name], shown) << name;
+    for (const auto& [name, why] : row.knownFaults)
+        EXPECT_TRUE(before.count(name)) << name << " is listed as a known fault, but the walk no longer reaches it";
 }
 
 // ---- The rows ------------------------------------------------------------------------------------------------
