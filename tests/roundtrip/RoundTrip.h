@@ -7,9 +7,11 @@
 // keys); a check box is clicked; an option button not set is clicked (the last of its frame); a list combo
 // moves to its next entry; a date picker goes a day back; an editable grid cell is edited in place. A value
 // the generic rule does not fit (a code that must exist, a date a rule bounds) is given by the table row.
+// With ROUNDTRIP_SHOW set in the environment, what is typed is printed as it is typed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <iostream>

@@ -33,7 +33,12 @@
 #include "shell/frmUserSetting.h"
 #include "suite/frmCF4Entry.h"
 #include "accounts/frmReason.h"
+#include "entry/acr/frmEntryACR.h"
+#include "app/Shared.h"
+#include "entry/direct/frmDirect.h"
 #include "entry/direct/frmForm1Entry.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/middle/frmEntry.h"
 #include "entry/direct/frmMaternity.h"
 #include "print/frmView2.h"
 #include "platform/runtime/Text.h"
@@ -41,6 +46,7 @@
 #include "print/frmView.h"
 #include "rates/frmBuildCaseRate.h"
 #include "statistics/frmMandatory.h"
+#include "transmittal/frmViewTransmittal.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -197,6 +203,8 @@ TEST_P(RoundTripTable, WhatIsTypedIsWhatReopens) {
     }
     for (const auto& [name, shown] : extraBefore)
         EXPECT_EQ(extraAfter[name], shown) << name;
+    for (const auto& [name, why] : row.knownFaults)
+        EXPECT_TRUE(before.count(name)) << name << " is listed as a known fault, but the walk no longer reaches it";
 }
 
 // ---- The rows ------------------------------------------------------------------------------------------------
@@ -205,6 +213,43 @@ const char* const kConfirmReceipt =
     "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?";
 const char* const kHospitalSaved =
     "Settings has been successfully saved.  Restart module in order for new settings to take effect.";
+
+// An entry window of an earlier period, opened by "Medicare Data Entry" on claim `idNum` of the Computed or
+// Posted list; closed after without a save (its closing question answered Yes).
+template <class W> Opener EntryOn(const char* name, const char* idNum) {
+    return [name, idNum](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+        auto& f = t.Main();
+        int tab = -1, row = -1;
+        for (int list : {3, 4}) {
+            ASSERT_TRUE(f.ssTabMed.UserSelectTab(list));
+            if (list == 3 && f.chkRecent.Value() == ui::vbChecked) {
+                ASSERT_TRUE(f.chkRecent.UserClick());
+            }
+            ASSERT_TRUE(f.txtSearch(list).UserSetText(idNum));
+            if (f.cmdSearch(list).Enabled()) {
+                ASSERT_TRUE(f.cmdSearch(list).UserClick());
+            }
+            auto& g = f.flexMSHList(list);
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                if (rt::Trim(g.TextMatrix(r, list == 4 ? 4 : 1)) == idNum) row = r;
+            if (row > 0) {
+                tab = list;
+                break;
+            }
+        }
+        ASSERT_GT(row, 0) << idNum << " is on neither list";
+        ASSERT_TRUE(f.flexMSHList(tab).UserClickCell(row, tab == 4 ? 4 : 1));
+        t.ByMenu<W>(name, f.mnuMedicareDataEntry, [&](ui::Form& w) {
+            in(w);
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text == "Are you sure to close this form?" || text == "Are you sure to exit?") return ui::vbYes;
+                return std::nullopt;
+            };
+            if (w.IsLoaded()) w.Unload();
+            t.desk.answer = nullptr;
+        });
+    };
+}
 
 std::vector<Row> Rows() {
     std::vector<Row> rows;
@@ -677,6 +722,338 @@ std::vector<Row> Rows() {
                        "refused"}},
     });
 
+    // "Batch Payment Entry" of the Data Entry menu, receipt OR-900202: the payment of one of its claims taken
+    // for update and changed.
+    rows.push_back(Row{
+        .window = "frmPaymentBatchEntry",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+                t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+                RoundTripTable::TypeInto(w, w.txtPayment, "OR-900202", true);
+                int row = -1;
+                for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+                    if (w.flexMSHList.TextMatrix(r, 1) == "24000702") row = r;
+                ASSERT_GT(row, 0);
+                ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+                t.desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+                ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
+                in(w);
+            });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& w = static_cast<accounts::frmPaymentBatchEntry&>(f);
+            t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text == "Are you sure?" || text.find("Do you want to post it?") != std::string::npos)
+                    return ui::vbYes;
+                return std::nullopt;
+            };
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            t.desk.answer = nullptr;
+        },
+        // The payment is its parts and the over-payment less the tax: 3,201 + 2,101 + 901 + 1 + 1 - 125.
+        .values = {{"txtEntry", "6080.00"}},
+        .leftAlone = {{"txtPayment", "the receipt's number: picks the cashier's receipt"},
+                      {"dtPayment", "the receipt's date, read with the receipt"},
+                      {"txtPaymentPeriod", "the period the receipt's claims are listed for"},
+                      {"txtSearch", "the search box: finds a claim to pay"},
+                      {"txtSearchList", "the search box of the list"},
+                      {"chkRefunded", "lists the refunded claims"}},
+    });
+
+    // "PHIC Received Date of Claims", "By Batch": the claims of the SSS transmittal of 10/20/2023 listed, one
+    // ticked and the date the insurer received it picked. Opened again, the claim's row shows that date.
+    rows.push_back(Row{
+        .window = "frmViewTransmittal",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            t.ByMenu<transmittal::frmViewTransmittal>(
+                "frmViewTransmittal", t.Main().mnuPHICBatchReceived, [&](ui::Form& f) {
+                    auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+                    ASSERT_TRUE(v.dtpDate3.UserSetValue(rt::DateTime::FromParts(2023, 10, 20)));
+                    ASSERT_TRUE(v.cmbMedType3.UserSelect(0));
+                    ASSERT_TRUE(v.cmdSearch3.UserClick());
+                    if (v.chkShow.Value() != ui::vbChecked) {
+                        ASSERT_TRUE(v.chkShow.UserClick());
+                    }
+                    in(v);
+                    if (v.IsLoaded()) v.cmdExit3.UserClick();
+                });
+        },
+        .save = [](RoundTripTable& t, ui::Form& f) {
+            auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+            t.desk.ExpectMsgBox("1 claim(s) tagged received on 10/27/2023.", ui::vbOK);
+            ASSERT_TRUE(v.cmdSave.UserClick());
+        },
+        .seed = "UPDATE tbMedPatient SET PHICReceived = NULL WHERE IDNum = '23004410'",
+        .leftAlone = {{"tabTransmittal", "its other pages are the lists of transmitted and untransmitted claims"},
+                      {"txtSearch3", "the search box of the list"},
+                      {"dtpDate3", "the transmittal day listed"},
+                      {"cmbMedType3", "the member type listed"},
+                      {"chkSelectAll", "ticks every claim listed; one claim is ticked below"},
+                      {"chkShow", "shows the claims received already"},
+                      {"dtpReceived", "the day received: picked below for the claim ticked, and compared on its row"}},
+        .extra = [](RoundTripTable&, ui::Form& f) {
+            auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+            int row = -1;
+            for (int r = 1; r < v.grdPHICReceived.Rows(); ++r)
+                if (rt::Trim(v.grdPHICReceived.TextMatrix(r, 1)) == "23004410") row = r;
+            ASSERT_GT(row, 0) << "23004410 is not listed";
+            ASSERT_TRUE(v.grdPHICReceived.UserClickCell(row, 2));
+            ASSERT_TRUE(v.dtpReceived.UserSetValue(rt::DateTime::FromParts(2023, 10, 27)));
+        },
+        // Ticked, the claim is to take the day picked; opened again, its row shows the day it took.
+        .extraShown = [](RoundTripTable&, ui::Form& f) {
+            auto& v = static_cast<transmittal::frmViewTransmittal&>(f);
+            Named shown;
+            for (int r = 1; r < v.grdPHICReceived.Rows(); ++r)
+                if (rt::Trim(v.grdPHICReceived.TextMatrix(r, 1)) == "23004410")
+                    shown["23004410 received"] = v.grdPHICReceived.TextMatrix(r, 9) == "1"
+                                                     ? ui::DatePicker::FormatDate(v.dtpReceived.Value(), "MM/dd/yyyy")
+                                                     : rt::Trim(v.grdPHICReceived.TextMatrix(r, 7));
+            return shown;
+        },
+    });
+
+    // "Medicare Data Entry" on the Computed list's first claim: the all-case-rate entry window.
+    rows.push_back(Row{
+        .window = "frmEntryACR",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            static std::string idNum; // the claim of the first opening, found again on either list
+            auto& f = t.Main();
+            int tab = -1, row = -1;
+            for (int list : {3, 4}) {
+                ASSERT_TRUE(f.ssTabMed.UserSelectTab(list));
+                if (list == 3 && f.chkRecent.Value() == ui::vbChecked) {
+                    ASSERT_TRUE(f.chkRecent.UserClick());
+                }
+                ASSERT_TRUE(f.txtSearch(list).UserSetText(idNum));
+                if (f.cmdSearch(list).Enabled()) {
+                    ASSERT_TRUE(f.cmdSearch(list).UserClick());
+                }
+                auto& g = f.flexMSHList(list);
+                const int col = list == 4 ? 4 : 1;
+                if (idNum.empty() && g.Rows() > g.FixedRows()) idNum = rt::Trim(g.TextMatrix(g.FixedRows(), col));
+                for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                    if (rt::Trim(g.TextMatrix(r, col)) == idNum) row = r;
+                if (row > 0) {
+                    tab = list;
+                    break;
+                }
+            }
+            ASSERT_GT(row, 0) << idNum << " is on neither list";
+            ASSERT_TRUE(f.flexMSHList(tab).UserClickCell(row, tab == 4 ? 4 : 1));
+            t.ByMenu<entry::frmEntryACR>("frmEntryACR", f.mnuMedicareDataEntry, [&](ui::Form& w) {
+                in(w);
+                if (w.IsLoaded()) {
+                    static_cast<entry::frmEntryACR&>(w).CloseWithoutAsking = true;
+                    w.Unload();
+                }
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmEntryACR&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .values = {{"txtPatInfo(10)", "19-000861002-7"}, {"txtZBPPreAuthDate", "03/01/2024"}},
+        .notStored = {
+        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"optNewbornCP(0)", "not stored from here: the older newborn frame shows the stored package, which is saved "
+                            "from the newer frame's boxes"},
+        {"optNewbornCP(1)", "not stored from here: the older newborn frame shows the stored package, which is saved "
+                            "from the newer frame's boxes"},
+        {"optNewbornCP(2)", "not stored from here: the older newborn frame shows the stored package, which is saved "
+                            "from the newer frame's boxes"},
+        },
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtICDFirstAdd", "an ICD-10 code looked up as it is left"},
+                      {"txtICDSeconAdd", "an ICD-10 code looked up as it is left"},
+                      {"txtRVS", "an RVS code looked up as it is left"},
+                      {"txtIllnessCode", "a code looked up as it is left"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"cmbPackage(0)", "the first case rate: picked from the schedule with the claim's diagnosis"},
+                      {"cmbPackage(1)", "the second case rate: picked from the schedule with the claim's diagnosis"},
+                      {"chkDenied", "tags the claim denied, which resets its computation after a question"},
+                      {"chkRTH", "tags the claim returned to the hospital; the returns window's row compares it"},
+                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"},
+                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
+                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+    });
+
+    // "Medicare Data Entry" on a saved claim of the middle period.
+    rows.push_back(Row{
+        .window = "frmEntry",
+        .open = EntryOn<entry::frmEntry>("frmEntry", "13000610"),
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmEntry&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .notStored = {
+        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        },
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtRVS", "an RVS code looked up as it is left"},
+                      {"txtIllnessCode", "a code looked up as it is left"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"},
+                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
+                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+    });
+
+    // "Medicare Data Entry" on a direct filer's saved claim (Posted list, "Direct Filer").
+    rows.push_back(Row{
+        .window = "frmDirect",
+        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            // The hospital whose Posted list opens a direct filer's claim in this window.
+            app::Shared().ClientName = "KV";
+            auto& f = t.Main();
+            ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
+            ASSERT_TRUE(f.optPT(2).UserClick());
+            ASSERT_TRUE(f.txtSearch(4).UserSetText("DELA"));
+            if (f.cmdSearch(4).Enabled()) {
+                ASSERT_TRUE(f.cmdSearch(4).UserClick());
+            }
+            auto& g = f.flexMSHList(4);
+            int row = -1;
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                if (g.TextMatrix(r, 4) == "24000777D") row = r;
+            ASSERT_GT(row, 0) << "24000777D is not on the Posted list of direct filers";
+            ASSERT_TRUE(g.UserClickCell(row, 4));
+            t.ByMenu<entry::frmDirect>("frmDirect", f.mnuMedicareDataEntry, [&](ui::Form& w) {
+                in(w);
+                t.desk.answer = [](const std::string& text) -> std::optional<int> {
+                    if (text == "Are you sure to exit?" || text == "Are you sure to close this form?") return ui::vbYes;
+                    return std::nullopt;
+                };
+                if (w.IsLoaded()) w.Unload();
+                t.desk.answer = nullptr;
+            });
+        },
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmDirect&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .notStored = {{"txtORNumber", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+                      {"txtAmount", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+                      {"optSingle(0)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+                      {"optSingle(1)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"}},
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"}},
+    });
+
+    // "Medicare Data Entry" on a saved claim of the first period.
+    rows.push_back(Row{
+        .window = "frmOldEntry",
+        .open = EntryOn<entry::frmOldEntry>("frmOldEntry", "11000361"),
+        .save = [](RoundTripTable&, ui::Form& f) {
+            auto& w = static_cast<entry::frmOldEntry&>(f);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        },
+        .notStored = {
+        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        },
+        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+                      {"txtRVS", "an RVS code looked up as it is left"},
+                      {"txtIllnessCode", "a code looked up as it is left"},
+                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
+                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
+                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}},
+        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
+                                    "box takes them: reopened, the days between the dates"},
+                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
+                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+    });
+
     return rows;
 }
 
@@ -755,6 +1132,10 @@ const std::map<std::string, std::string>& WithoutARow() {
         {"frmTransmittalReport", kTransmittal},
         {"frmTransmittalByBatch", kTransmittal},
         {"frmTransmittalTBDots", kTransmittal},
+        {"frmBuildFiles", "the charge master's classification: each mark clicked in its lists is stored at once; "
+                          "nothing is typed (its own tests check each mark stored)"},
+        {"frmBuildFilesNew", "the charge master's classification: each mark clicked in its lists is stored at once; "
+                             "nothing is typed (its own tests check each mark stored)"},
         {"frmBatchUpdateDeniedClaims",
          "converts the claims marked to denied ones in one pass; nothing is typed (the marks are its own tests')"},
     };
@@ -765,13 +1146,6 @@ const std::map<std::string, std::string>& WithoutARow() {
 // it is seen, and is to become a row.
 const std::map<std::string, std::string>& NotWalkedYet() {
     static const std::map<std::string, std::string> list = {
-        {"frmEntryACR", "the all-case-rate entry window"},
-        {"frmEntry", "the middle period's entry window"},
-        {"frmOldEntry", "the first period's entry window"},
-        {"frmDirect", "direct filing"},
-        {"frmBuildFiles", "the older classification of the charge master"},
-        {"frmBuildFilesNew", "the classification of the charge master"},
-        {"frmViewTransmittal", "the insurer's received dates of a transmittal's claims"},
     };
     return list;
 }
