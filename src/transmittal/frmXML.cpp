@@ -55,20 +55,21 @@ std::string TransmittalsOfTheDay(bool refiled, const rt::DateTime& day, const st
 
 frmXML::frmXML() : ui::Form("frmXML") {
     Caption("XML");
-    Width(7200);
+    Width(7920);
     Height(5400);
     StartUpPosition(2);
     // The transmittal list on the left, the wider patient list on the right, the two buttons below them.
+    // The patient list holds its two columns whole beside its scroll bar: no name runs past its edge.
     fraBatch.Caption("Transmittal Number");
     fraBatch.Move(120, 120, 2400, 4200);
     grdBatch.Move(120, 300, 2160, 3780);
     Frame1.Caption("Patient List");
-    Frame1.Move(2640, 120, 4320, 4200);
-    grdPatient.Move(120, 300, 4080, 3780);
+    Frame1.Move(2640, 120, 5040, 4200);
+    grdPatient.Move(120, 300, 4800, 3780);
     cmdGenerateXML.Caption("GENERATE XML");
     cmdGenerateXML.Move(120, 4440, 1800, 435);
     Command1.Caption("CLOSE");
-    Command1.Move(5160, 4440, 1800, 435);
+    Command1.Move(5880, 4440, 1800, 435);
     // Both lists start at their first column: no fixed column.
     grdBatch.FixedCols(0);
     grdPatient.FixedCols(0);

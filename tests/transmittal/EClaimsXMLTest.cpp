@@ -78,6 +78,18 @@ TEST_F(EClaimsXML, ListsTheTransmittalsOfTheDayAndTheirAdmissions) {
     EXPECT_EQ(w.GetXMLNumber(), "123456231020T2023-0012");
 }
 
+// The patient list shows both its columns whole beside its vertical scroll bar (about 255 twips), inside its
+// frame and the window: a patient's name does not run past the list's edge.
+TEST_F(EClaimsXML, ThePatientListShowsItsColumnsWhole) {
+    frmXML& w = Open();
+    ASSERT_EQ(w.grdPatient.Cols(), 2);
+    const int columns = w.grdPatient.ColWidth(0) + w.grdPatient.ColWidth(1);
+    EXPECT_LE(columns + 255, w.grdPatient.Width()) << "the patient column is cut by the list's edge";
+    EXPECT_LE(w.grdPatient.Left() + w.grdPatient.Width(), w.Frame1.Width());
+    EXPECT_LE(w.Frame1.Left() + w.Frame1.Width(), w.ScaleWidth());
+    EXPECT_LE(w.Command1.Left() + w.Command1.Width(), w.ScaleWidth());
+}
+
 TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
     frmXML& w = Open();
     const fs::path file = folder / "XML123456231020T2023-0012.xml";

@@ -86,6 +86,8 @@ void frmDirect::LoadSaveInfo() {
     claim.History.AdmittingDiagnosis = txtAdmDx.Text();
 
     common::CopyMemberBoxes(*this, claim.Member);
+    // The member's province, shown beside the member's zip code as the patient's is, is saved with it too.
+    if (!rt::Trim(txtMember(4).Text()).empty()) claim.Member.Province = txtMember(4).Text();
     common::CopyDiagnosisRows(geDx, claim.History.Diagnoses);
 
     // Amounts as the grid shows them ("1,500.00" is 1500): the grid takes nothing that is not an amount.

@@ -811,6 +811,7 @@ QWidget* FormWindow::CreateComboBox(ui::Control& c, QWidget* parent) {
                 });
             }
         }
+        const QString before = w->currentText();
         QStringList items;
         for (const std::string& s : b.Items())
             items << Q(s);
@@ -827,11 +828,11 @@ QWidget* FormWindow::CreateComboBox(ui::Control& c, QWidget* parent) {
             w->view()->setMinimumWidth(widest + 28);
         }
         w->setCurrentIndex(b.ListIndex());
-        if (editable && w->currentText() != Q(b.Text())) {
-            w->setEditText(Q(b.Text()));
-            // A text longer than the box shows from its beginning, not its end, until the person edits it.
-            if (!w->lineEdit()->hasFocus()) w->lineEdit()->setCursorPosition(0);
-        }
+        if (editable && w->currentText() != Q(b.Text())) w->setEditText(Q(b.Text()));
+        // A text longer than the box shows from its beginning, not its end, until the person edits it:
+        // whether typed into the control or chosen from its list.
+        if (editable && w->currentText() != before && !w->lineEdit()->hasFocus())
+            w->lineEdit()->setCursorPosition(0);
         // The whole text as the box's tip, where the box is too narrow for it.
         if (b.ToolTipText().empty()) w->setToolTip(w->currentText());
     });
@@ -2075,6 +2076,15 @@ QMargins AssumedFrame(const QMargins& frame) {
     return frame.isNull() ? QMargins(8, 32, 8, 8) : frame;
 }
 
+int TitleBarWidth(const QString& caption) {
+    if (caption.isEmpty()) return 0;
+    // The title's letter is the system's bold one on most desktops; the icon, the three buttons and the
+    // margins take about 140 pixels beside it.
+    QFont title = QApplication::font();
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(caption) + 140;
+}
+
 QRect FitWithinScreen(const QRect& inner, const QMargins& frame, const QRect& free) {
     const QMargins kept = AssumedFrame(frame);
     const QRect room = free.marginsRemoved(kept);
@@ -2110,7 +2120,8 @@ void FormWindow::PlaceOnScreen() {
     QSize want(std::max(0, Px(form_->ScaleWidth())), std::max(0, Px(form_->ScaleHeight())));
     if (menuBar()->isVisible()) want.rheight() += menuBar()->sizeHint().height();
     QSize hint = sizeHint();
-    QSize size(std::max(want.width(), hint.width()), std::max(want.height(), hint.height()));
+    QSize size(std::max({want.width(), hint.width(), TitleBarWidth(Q(form_->Caption()))}),
+               std::max(want.height(), hint.height()));
     QRect screen(0, 0, 1366, 768);
     if (QScreen* s = isVisible() && this->screen() ? this->screen() : OpeningScreen(this))
         screen = s->availableGeometry();

@@ -43,6 +43,9 @@ std::vector<int> FitColumnWidths(const std::vector<int>& width, const std::vecto
 QRect FitWithinScreen(const QRect& inner, const QMargins& frame, const QRect& free);
 // The frame assumed while the window manager has not decorated a window yet.
 QMargins AssumedFrame(const QMargins& frame);
+// The width a window needs for its caption to be read whole in its title bar: the caption in the title's
+// letter and the room of the bar's icon and buttons. A window narrower than that opens that wide.
+int TitleBarWidth(const QString& caption);
 
 class FormWindow : public QMainWindow {
 public:

@@ -12,8 +12,10 @@
 #include <string>
 
 #include "DirectFixture.h"
+#include "app/Components.h"
 #include "entry/EntryQtApp.h"
 #include "platform/qt/ReportPainter.h"
+#include "suite/ClaimObject.h"
 #include "suite/Pickers.h"
 #include "print/ClaimForm2.h"
 #include "print/frmView3.h"
@@ -166,6 +168,69 @@ TEST_F(DirectRoad, ADirectFilersClaimIsEnteredSavedOpenedAgainAndPrinted) {
     EXPECT_NE(waiver.find("OR-770131"), std::string::npos) << waiver;
     EXPECT_NE(waiver.find("04/03/2024"), std::string::npos) << waiver;
     EXPECT_EQ(Claim("ClaimUserID"), "CLERK");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The zip codes typed in the direct filer's window show their provinces: the patient's and the member's. Save
+// stores each province with its zip code, the window opened again from the main window shows them, and
+// Claim Form 2 is printed from a claim whose zip codes stand beside their own provinces.
+TEST_F(DirectRoad, TheProvinceOfATypedZipCodeIsSavedWithIt) {
+    const std::string member = "select Province from Medicare..tbMedMember where MemberNumber = '19-000200777-5'";
+    SelectDirectFiler(kClaim);
+    ASSERT_EQ(Claim("Province"), "METRO MANILA");
+    ASSERT_EQ(Scalar(member), "METRO MANILA");
+    bool opened = false;
+    desk.OnModal<frmDirect>("frmDirect", [&](frmDirect& w) {
+        opened = true;
+        EXPECT_EQ(w.txtPatInfo(6).Text(), "METRO MANILA");
+        w.txtPatInfo(5).SetFocus();
+        w.txtPatInfo(5).SelectAll();
+        w.Type("2600\r");
+        EXPECT_EQ(w.txtPatInfo(5).Text(), "2600");
+        EXPECT_EQ(w.txtPatInfo(6).Text(), "BENGUET") << "the zip code's province is shown";
+        ASSERT_TRUE(w.stMed.UserSelectTab(0));
+        ASSERT_TRUE(w.txtMember(3).UserSetText("4200"));
+        EXPECT_EQ(w.txtMember(4).Text(), "BATANGAS");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Claim("ZipCode"), "2600");
+    EXPECT_EQ(Claim("Province"), "BENGUET") << "the province shown is the one saved";
+    EXPECT_EQ(Scalar(member), "BATANGAS") << "the member's province shown is the one saved";
+
+    std::string form2;
+    opened = false;
+    SelectDirectFiler(kClaim);
+    desk.OnModal<frmDirect>("frmDirect", [&](frmDirect& w) {
+        opened = true;
+        EXPECT_EQ(w.txtPatInfo(5).Text(), "2600");
+        EXPECT_EQ(w.txtPatInfo(6).Text(), "BENGUET");
+        EXPECT_EQ(w.txtMember(3).Text(), "4200");
+        EXPECT_EQ(w.txtMember(4).Text(), "BATANGAS");
+        desk.OnModal<print::frmViewForm2>("frmViewForm2", [&](print::frmViewForm2& v) {
+            ASSERT_NE(print::Form2State().Form2Report, nullptr);
+            form2 = PdfText(*print::Form2State().Form2Report, "direct-province-form2");
+            v.Unload();
+        });
+        ASSERT_TRUE(w.cmdPrintClaim.UserClick());
+        desk.ExpectMsgBox("Is it Hospital Claim?", ui::vbNo);
+        ASSERT_TRUE(w.cmdPrint.UserClick());
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+    ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+    ASSERT_TRUE(opened);
+    // Claim Form 2 printed from the claim as saved: the member's and the patient's zip codes each beside
+    // its own province (this form's layout prints neither address; the claim it read holds them).
+    EXPECT_NE(form2.find("PEÑA"), std::string::npos) << form2;
+    const suite::ClaimObject& printed = app::ClaimObject();
+    EXPECT_EQ(printed.IDNumber, kClaim);
+    EXPECT_EQ(printed.Member.ZipCode, "4200");
+    EXPECT_EQ(printed.Member.Province, "BATANGAS");
+    EXPECT_EQ(printed.ZipCode, "2600");
+    EXPECT_EQ(printed.Province, "BENGUET");
+    EXPECT_EQ(Claim("Province"), "BENGUET");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -1,4 +1,6 @@
 // The renderer draws any form from its control tree and keeps widgets and controls in step both ways.
+#include <functional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +186,38 @@ TEST_F(Renderer, ClicksReachCheckOptionButtonsAndUpDown) {
     f.chkSenior.Enabled(false);
     Widget<QCheckBox>(f.chkSenior)->click();
     EXPECT_EQ(f.chkSenior.Value(), ui::vbChecked);
+}
+
+// A box narrower than its text shows the text's beginning, however the text reached it: chosen from the
+// list (a case rate's long name) or set as text, and chosen again after another long one.
+TEST_F(Renderer, AnEditableComboShowsTheStartOfALongChoice) {
+    frmSample& f = ShowSample();
+    f.cmbMemberType.Style(ui::vbComboDropdown);
+    f.cmbMemberType.AddItem("PNEUMONIA, UNSPECIFIED ORGANISM (MODERATE RISK) IN AN IMMUNOCOMPETENT ADULT");
+    f.cmbMemberType.AddItem("DENGUE FEVER WITHOUT WARNING SIGNS OF PRESUMED INFECTIOUS ORIGIN AND COURSE");
+    auto* combo = Widget<QComboBox>(f.cmbMemberType);
+    ASSERT_TRUE(combo->isEditable());
+    const int last = f.cmbMemberType.ListCount() - 1;
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+        QString starts;
+    };
+    const Step steps[] = {
+        {"chosen from the list", [&] { f.cmbMemberType.ListIndex(last - 1); }, "PNEUMONIA"},
+        {"another chosen", [&] { f.cmbMemberType.ListIndex(last); }, "DENGUE"},
+        {"set as text", [&] { f.cmbMemberType.Text("PNEUMONIA, UNSPECIFIED ORGANISM (MODERATE RISK) TYPED"); },
+         "PNEUMONIA"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.how);
+        s.act();
+        QCoreApplication::processEvents();
+        ASSERT_LT(combo->lineEdit()->width(), combo->fontMetrics().horizontalAdvance(combo->currentText()))
+            << "the box is narrower than the text";
+        EXPECT_TRUE(combo->currentText().startsWith(s.starts));
+        EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << "the box scrolled to the end of the text";
+    }
 }
 
 TEST_F(Renderer, PickersAndListsFollowThePerson) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QScreen>
 
 #include "QtFixture.h"
@@ -73,6 +75,32 @@ TEST_F(WindowFit, AWindowLargerThanTheScreenOpensWithinIt) {
     EXPECT_TRUE(free.contains(w.frameGeometry()))
         << w.geometry().y() << " " << w.geometry().height();
     EXPECT_EQ(w.geometry().height(), height);
+}
+
+// A narrow parameter window opens wide enough for its caption to be read whole in its title bar, and
+// follows a caption its opener sets after it was shown; a wide window keeps its own width.
+TEST_F(WindowFit, ANarrowWindowOpensWideEnoughForItsCaption) {
+    auto& f = ui::Forms::Get<frmLarge>();
+    f.Move(0, 0, 3120, 4860); // the report-period windows: 208 pixels
+    f.Caption("Medicare Logbook");
+    f.Show();
+    QCoreApplication::processEvents();
+    auto& w = Window(f);
+    const auto fits = [&](const char* caption) {
+        QFont title = QApplication::font();
+        title.setBold(true);
+        return w.geometry().width() >= QFontMetrics(title).horizontalAdvance(QString(caption)) + 100;
+    };
+    EXPECT_TRUE(fits("Medicare Logbook")) << w.geometry().width();
+    f.Caption("Daily Medicare Deductions");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.windowTitle(), QString("Daily Medicare Deductions"));
+    EXPECT_TRUE(fits("Daily Medicare Deductions")) << w.geometry().width();
+
+    f.Width(9000);
+    f.Caption("OR");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.geometry().width(), qtui::Px(f.ScaleWidth())) << "a window wider than its caption keeps its width";
 }
 
 } // namespace
