@@ -57,7 +57,26 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
     dbtest::TempFolder root;
     const fs::path data = root.path() / "data";
     testsupport::DemoDataFolder(data);
-    const auto owner = pg->FreshDatabase(); // createdb --owner medicare medicare
+    // 1. The two users and the database, as the README makes them (the cluster's superuser for sudo -u
+    // postgres; the names the case's own, since the cases of a run share the server's users).
+    const std::string tag = std::to_string(::getpid());
+    const std::string ownerRole = "medicare_owner_" + tag, wsRole = "medicare_ws_" + tag,
+                      database = "medicare_readme_" + tag;
+    const std::string users = testsupport::ReadmeBlock("Make the two users and the database");
+    ASSERT_EQ(CommandLines(users).size(), 3u) << users;
+    const std::string asSuperuser = " -h 127.0.0.1 -p " + std::to_string(pg->port()) + " -U postgres";
+    for (const auto& line : CommandLines(users)) {
+        std::string command = Replaced(line + "\n", {{"sudo -u postgres ", ""},
+                                                     {"--pwprompt medicare\n", "--pwprompt " + ownerRole + "\n"},
+                                                     {"medicare_workstation\n", wsRole + "\n"},
+                                                     {"--owner medicare medicare\n",
+                                                      "--owner " + ownerRole + " " + database + "\n"}});
+        command.pop_back();
+        // Each user's command asks for its password twice.
+        ASSERT_EQ(RunCommand("printf 'secret\\nsecret\\n' | " + command + asSuperuser), 0) << command;
+    }
+    auto owner = pg->Address(database);
+    owner.user = ownerRole;
     const fs::path ownerPassword = root.path() / "owner.pass";
     std::ofstream(ownerPassword) << "not asked by the tests' server\n";
     // The README's names and the tests' server's.
@@ -134,7 +153,11 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
         {" medicare\n", " " + owner.database + "\n"},
     };
     ASSERT_EQ(RunCommand(Replaced(lines[0] + "\n", server)), 0) << Replaced(lines[0] + "\n", server);
-    pg->Admin("CREATE DATABASE " + restored); // sudo -u postgres createdb --owner medicare medicare_restored
+    const std::string createRestored =
+        Replaced(lines[1], {{"sudo -u postgres ", ""}, {"--owner medicare ", "--owner " + ownerRole + " "},
+                            {"medicare_restored", restored}}) +
+        asSuperuser;
+    ASSERT_EQ(RunCommand(createRestored), 0) << createRestored;
     ASSERT_EQ(RunCommand(Replaced(lines[2], server)), 0) << Replaced(lines[2], server);
     auto back = owner;
     back.database = restored;
