@@ -404,8 +404,12 @@ std::string ServerTemplate(const std::string& name, const std::string& what, lon
     auto& pg = *Server().cluster;
     const std::string mark = what + " t" + std::to_string(kServerTemplateLayout);
     if (pg.AdminValue("SELECT shobj_description(oid, 'pg_database') FROM pg_database WHERE datname = '" +
-                      name + "'") == mark)
+                      name + "'") == mark) {
+        // Kept from an earlier run, perhaps of an older program: brought to this one's schema and functions,
+        // as a hospital's owner upgrades its database (a workstation refuses another version's).
+        db::UpgradeServer(pg.Address(name));
         return name;
+    }
     const fs::path folder = made();
     const auto start = std::chrono::steady_clock::now();
     // Copied aside and renamed into place: a copy stopped half-way is never taken for a template.

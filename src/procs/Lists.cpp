@@ -277,6 +277,15 @@ void KeepListsReady(Engine& e) {
     // program opening the folder, or the server, at the same time waits for the save lock and finds it
     // done). The server's triggers are made in the same save, so no workstation writes a claim between a
     // trigger of an older program and the fill.
+    // A workstation may not make triggers on the server: they are its owner's, made by the copy tool or its
+    // upgrade command of this version.
+    if (server && !inPlace && !e.ServerOwner())
+        throw Error("The triggers that keep the lists of the database " + e.serverAddress().database +
+                        " on the server " + e.serverAddress().host +
+                        " were made by another version of the program than this one. Whoever owns the database "
+                        "on the server backs it up and runs \"medicare-copy-to-server --upgrade\" of this version "
+                        "(see the README's section on several workstations), then start again.",
+                    "KeepListsReady");
     const char* const pending = "SELECT 1 FROM main.tbMedListedFill LIMIT 1";
     if (inPlace && e.Query(pending).IsEOF()) return;
     e.BeginSave();

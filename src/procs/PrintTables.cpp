@@ -19,8 +19,10 @@ rt::Value trimmedArg(const ProcArgs& a, std::size_t i) {
     return rt::Value(v.IsNull() ? std::string() : rt::Trim(v.Text()));
 }
 
-// The work table is the procedures' own: made on first use, so no database has to carry it beforehand.
+// The work table is the procedures' own: made on first use, so no database has to carry it beforehand. The
+// server's is the schema's (a workstation's server user may not make tables).
 void ensureTable(Engine& e) {
+    if (e.OnServer()) return;
     e.Exec(
         "CREATE TABLE IF NOT EXISTS main.tbMedRepPart34Charges (IDNum TEXT NOT NULL, UserID TEXT NOT NULL, "
         "Category TEXT NOT NULL, Description TEXT, Amount REAL NOT NULL DEFAULT 0)");

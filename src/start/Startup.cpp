@@ -104,6 +104,8 @@ void Main() {
         ui::MsgBox(problem, ui::vbCritical);
         return; // no window is open: the program ends
     }
+    if (const std::string warning = suite::CurrentUser::ServerSecretsWarning(); !warning.empty())
+        ui::MsgBox(warning, ui::vbExclamation);
 
     suite::CurrentUser& user = *s.CurrentUser;
     user.PasswordDeptCode("8");

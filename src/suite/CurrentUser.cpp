@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/db/DataFolder.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Text.h"
 #include "suite/Cipher.h"
@@ -77,8 +78,18 @@ CurrentUser::~CurrentUser() = default;
 
 std::string CurrentUser::DataFolderProblem() {
     if (Source()) return "";
-    if (db::ConfigValue(ProgramFolder(), "Server")) return ""; // the server keeps the data, not a folder here
+    // A medicare.conf whose server lines are wrong stops the start before anything is built.
+    try {
+        if (db::ConfiguredServer(ProgramFolder())) return ""; // the server keeps the data, not a folder here
+    } catch (const db::Error& e) {
+        return e.what();
+    }
     return db::UnwritableDataFolder(db::DataFolderFor(ProgramFolder()));
+}
+
+std::string CurrentUser::ServerSecretsWarning() {
+    if (Source()) return "";
+    return db::ServerSecretsWarning(ProgramFolder());
 }
 
 void CurrentUser::SetConnectionSource(ConnectionSource source) {
@@ -129,7 +140,20 @@ bool CurrentUser::SignIn(const std::string& userCode, const std::string& passwor
                                "from Password..tbPasswordMain where EmployeeID = " +
                                db::Quote(code) + " and DepartmentID = " + db::Quote(deptCode_) +
                                " and Password = " + db::Quote(enciphered));
-    if (user.IsEOF()) return false;
+    if (user.IsEOF()) {
+        // A server database whose schema was laid down but into which no hospital was copied has no users:
+        // no code or password is wrong there, and the clerk is told what is.
+        if (pending_->engine().OnServer() &&
+            pending_->Open("Select count(*) from Password..tbPasswordMain").Fields(0).ToDouble() == 0) {
+            const auto server = pending_->engine().serverAddress();
+            throw db::Error("The database " + server.database + " on the server " + server.host +
+                                " holds no hospital yet. Copy one in with medicare-copy-to-server, run by whoever "
+                                "owns the database (see the README's section on several workstations), then "
+                                "start again.",
+                            "Password..tbPasswordMain");
+        }
+        return false;
+    }
 
     employeeCode_ = user.Fields("EmployeeID").Text();
     right1_ = rt::Trim(user.Fields("Right_Code1").Text());

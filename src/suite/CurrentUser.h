@@ -46,9 +46,12 @@ public:
     static void SetConnectionSource(ConnectionSource source);
     static void SetProgramFolder(const std::string& folder);
     static const std::string& ProgramFolder();
-    // Why the data folder the sign-in will open cannot be saved into ("" when it can, or when the connection
-    // comes from a source of its own): the start-up asks before the sign-in.
+    // Why the data folder the sign-in will open cannot be saved into, or why medicare.conf's server lines
+    // cannot be used ("" when it can, or when the connection comes from a source of its own): the start-up
+    // asks before the sign-in, so nothing is built for a start that cannot go on.
     static std::string DataFolderProblem();
+    // What the start warns of and goes on: the server's password readable by every user of the computer.
+    static std::string ServerSecretsWarning();
 
     // Signs in without the window (the window's OK runs this): true when the code (blanks around it
     // ignored, letter case as the database compares it) and the password as typed belong to a user of

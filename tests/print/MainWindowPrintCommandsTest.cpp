@@ -190,7 +190,11 @@ TEST_P(MainWindowPrintsRoad, AClaimWithoutABillSaysSoAndLeavesNoHourglass) {
 TEST_P(MainWindowPrintsRoad, AFailingPrintIsSaidOnceAndRestoresThePointer) {
     auto& f = Main();
     SelectInPatient(f, "24000150", "CASTRO, ELENA");
-    Seed("DROP TABLE tbMedDoctors");
+    // The workstations' server user may not drop a table: the database's owner does it there.
+    if (OnServer())
+        db::Engine(OwnerAddress()).Exec("DROP TABLE tbMedDoctors");
+    else
+        Seed("DROP TABLE tbMedDoctors");
     // The first statement that fails is the one the clerk hears of.
     std::string why;
     for (const char* sql : {"Medic_GetDeductionAndPF '24000150'",

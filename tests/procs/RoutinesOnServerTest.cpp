@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         pg = testsupport::PgCluster::Shared();
         if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
-        server = std::make_unique<db::Engine>(pg->FreshDatabase());
+        server = std::make_unique<db::Engine>(pg->FreshDatabase(), db::EmbeddedSchema(), db::Engine::ServerRole::Owner);
         embedded = std::make_unique<db::Engine>(std::filesystem::path());
     }
     testsupport::PgCluster* pg = nullptr;
@@ -123,12 +123,13 @@ TEST_F(RoutinesOnServer, TheScalarFunctionsAnswerAsOnTheEmbeddedEngine) {
 TEST_F(RoutinesOnServer, TheFunctionsTakeCodesAsTheTablesKeepThem) {
     const auto address = pg->FreshDatabase();
     {
-        db::Engine first(address);
+        db::Engine first(address, db::EmbeddedSchema(), db::Engine::ServerRole::Owner);
         first.Exec("DROP FUNCTION medicare.fn_isPxACRIncCirc20240001(bpchar)");
         first.Exec("CREATE FUNCTION medicare.fn_isPxACRIncCirc20240001(text) RETURNS smallint LANGUAGE sql AS "
                    "'SELECT CAST(7 AS smallint)'");
     }
-    db::Engine e(address);
+    // The owner's upgrade makes them again.
+    db::Engine e(address, db::EmbeddedSchema(), db::Engine::ServerRole::Owner);
     auto kinds = e.Query("SELECT pg_get_function_identity_arguments(p.oid) FROM pg_catalog.pg_proc p JOIN "
                          "pg_catalog.pg_namespace s ON s.oid = p.pronamespace WHERE s.nspname = 'medicare' AND "
                          "p.proname = 'fn_ispxacrinccirc20240001'");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,7 +18,9 @@
 #include "start/Startup.h"
 #include "app/frmSplash.h"
 #include "app/frmStandBy.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DataFolder.h"
+#include "platform/db/Error.h"
 #include "suite/Components.h"
 #include "suite/CurrentUser.h"
 #include "suite/frmLogin.h"
@@ -119,6 +122,74 @@ TEST_F(StartupTest, ADataFolderMissingADatabaseStopsTheStartNamingTheFile) {
         files += entry.path().extension() == ".db";
     EXPECT_EQ(files, 6);
     fs::remove_all(program);
+}
+
+// A medicare.conf beside the program with the server's lines (the case's text), in a program folder of the
+// case's own; the folder it would have built the demo in is data/ there.
+class ServerLinesAtStart : public StartupTest {
+protected:
+    void UseConf(const std::string& conf) {
+        std::filesystem::remove_all(program);
+        std::filesystem::create_directories(program);
+        std::ofstream(program / "medicare.conf") << conf;
+        previous = suite::CurrentUser::ProgramFolder();
+        suite::CurrentUser::SetProgramFolder(program.string());
+        suite::CurrentUser::SetConnectionSource(nullptr);
+    }
+    void TearDown() override {
+        suite::CurrentUser::SetProgramFolder(previous);
+        std::filesystem::remove_all(program);
+        StartupTest::TearDown();
+    }
+    std::filesystem::path program =
+        std::filesystem::temp_directory_path() / ("medicare-serverlines-" + std::to_string(::getpid()));
+    std::string previous;
+};
+
+// Server lines without a usable Server= line stop the start with one message naming the line, before the
+// sign-in: no demo hospital is built in a data folder of the workstation's own.
+TEST_F(ServerLinesAtStart, WithoutAUsableServerLineTheStartStopsAndBuildsNothing) {
+    const struct {
+        const char* conf;
+        const char* line;
+    } cases[] = {
+        {"Server=\nPort=5432\nServer User=clerk\n", "The line \"Server=\" in medicare.conf beside the program names no server."},
+        {"Sever=db.hospital.local\nPort=5432\nServer User=clerk\n",
+         "The line \"Sever=db.hospital.local\" in medicare.conf beside the program is not one the program knows: the "
+         "server is named by a line Server=."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.conf);
+        Fresh();
+        UseConf(c.conf);
+        desk.ExpectMsgBox(std::string(c.line) +
+                              " Correct it (or remove the server's lines to keep to the data folder), and start again.",
+                          ui::vbOK, std::nullopt, ui::vbCritical);
+        start::Main();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(desk.ModalShown().empty()) << "the sign-in was shown";
+        EXPECT_FALSE(AnyWindowShown());
+        EXPECT_FALSE(std::filesystem::exists(program / "data")) << "a data folder was built";
+    }
+}
+
+// A server that cannot be reached is told once, as the connection failure it is, and the start ends.
+TEST_F(ServerLinesAtStart, AServerThatCannotBeReachedIsToldOnce) {
+    UseConf("Server=127.0.0.1\nPort=1\nServer User=clerk\n");
+    std::string why;
+    try {
+        db::Connection::OpenServer(*db::ConfiguredServer(program));
+    } catch (const db::Error& e) {
+        why = e.what();
+    }
+    ASSERT_NE(why.find("Cannot connect to the database server"), std::string::npos) << why;
+    SignInAs("CLERK", "clerk");
+    desk.ExpectMsgBox("The database cannot be opened.\n\n" + why);
+    start::Main();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.MessageBoxes().size(), 1u);
+    EXPECT_FALSE(AnyWindowShown());
+    EXPECT_FALSE(std::filesystem::exists(program / "data")) << "a data folder was built";
 }
 
 // A data folder the user may not change is told at the start, before the sign-in: which folder, which

@@ -4,10 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Error.h"
 #include "suite/CurrentUser.h"
 #include "support/PgCluster.h"
+#include "support/ServerWorkstation.h"
 
 namespace {
 
@@ -30,19 +34,46 @@ TEST(CurrentUserOnServer, AServerLineMakesTheSignInOpenTheServerAndNoDataFolder)
     {
         suite::CurrentUser user;
         user.PasswordDeptCode("8");
-        // The new server database holds no users yet (and the program's statements wait for the server's
-        // translation): the sign-in is refused or fails, but it went to the server.
+        // The new server database holds no hospital: the sign-in says so and how to copy one in, and the
+        // workstation lays nothing down there (its server user may not).
         try {
-            EXPECT_FALSE(user.SignIn("CLERK", "clerk"));
-        } catch (const std::exception&) {
+            user.SignIn("CLERK", "clerk");
+            ADD_FAILURE() << "the sign-in went on over an empty server database";
+        } catch (const db::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("holds no hospital yet"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("medicare-copy-to-server"), std::string::npos) << e.what();
         }
     }
     suite::CurrentUser::SetProgramFolder(before);
     EXPECT_FALSE(fs::exists(program / "data")) << "no data folder was made";
-    db::Engine check(address);
-    EXPECT_EQ(check.Query("SELECT count(*) FROM public.medicare_schema_step").Fields(0).ToDouble(), 7)
-        << "the sign-in's connection laid the schema down on the server";
+    // Nothing was laid down: a workstation opening it again still finds no hospital's schema there.
+    try {
+        db::Engine again(address);
+        ADD_FAILURE() << "the sign-in laid a schema down on the server";
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("holds no hospital yet"), std::string::npos) << e.what();
+    }
     fs::remove_all(program);
+}
+
+// A database whose schema the owner laid down but into which no hospital was copied has no users: the
+// sign-in says that it holds no hospital and how to copy one in, not that the code or password is wrong.
+TEST(CurrentUserOnServer, ASchemaWithoutAHospitalIsToldAsSuch) {
+    auto* pg = testsupport::PgCluster::Shared();
+    if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const auto address = testsupport::AsWorkstation(*pg, testsupport::LaidDownDatabase(*pg));
+    suite::CurrentUser::SetConnectionSource(
+        [address] { return std::shared_ptr<db::Connection>(db::Connection::OpenServer(address)); });
+    suite::CurrentUser user;
+    user.PasswordDeptCode("8");
+    try {
+        user.SignIn("CLERK", "clerk");
+        ADD_FAILURE() << "the sign-in went on";
+    } catch (const db::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("holds no hospital yet"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(address.database), std::string::npos) << e.what();
+    }
+    suite::CurrentUser::SetConnectionSource(nullptr);
 }
 
 } // namespace

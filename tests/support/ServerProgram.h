@@ -33,6 +33,7 @@
 #include "suite/CurrentUser.h"
 #include "support/DemoDatabase.h"
 #include "support/PgCluster.h"
+#include "support/ServerWorkstation.h"
 
 namespace testsupport {
 
@@ -86,7 +87,9 @@ protected:
         if (OnServer()) {
             PgCluster* pg = PgCluster::Shared();
             if (!pg) GTEST_SKIP() << PgCluster::WhyNot();
-            program_ = std::make_unique<ServerProgramFolder>(DemoServerDatabase(*pg));
+            // The clerk's workstation signs in as the workstations' server user, who only reads and writes rows.
+            owner_ = DemoServerDatabase(*pg);
+            program_ = std::make_unique<ServerProgramFolder>(AsWorkstation(*pg, owner_));
             suite::CurrentUser user;
             user.PasswordDeptCode("8");
             ASSERT_TRUE(user.SignIn(this->user_, this->password_))
@@ -103,9 +106,13 @@ protected:
         program_.reset();
     }
     bool OnServer() const { return BackendOf(this->GetParam()) == dbtest::Backend::Server; }
+    // The server database as its owner signs in to it: what a case does that the workstations' user may not
+    // (a table dropped to make a statement fail).
+    const db::ServerAddress& OwnerAddress() const { return owner_; }
 
 private:
     std::unique_ptr<ServerProgramFolder> program_;
+    db::ServerAddress owner_;
 };
 
 // A table's rows, each run on both backends.

@@ -191,7 +191,8 @@ long copyTable(Engine& folder, Engine& server, const CopySource& source, const s
 FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const ServerAddress& address) {
     auto connection = OpenDataFolder(folderPath);
     Engine& folder = connection->engine();
-    Engine server(address);
+    // The copy is the database owner's work: it lays the schema down (or upgrades it) first.
+    Engine server(address, EmbeddedSchema(), Engine::ServerRole::Owner);
 
     std::vector<CopySource> sources;
     for (const auto& database : DatabaseNames()) {
@@ -242,6 +243,10 @@ FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const Ser
         throw;
     }
     return done;
+}
+
+void UpgradeServer(const ServerAddress& server) {
+    Engine laid(server, EmbeddedSchema(), Engine::ServerRole::Owner);
 }
 
 FolderCopy LoadDemoOnServer(const std::filesystem::path& demoFolder, const ServerAddress& server) {

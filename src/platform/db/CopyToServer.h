@@ -29,6 +29,12 @@ struct FolderCopy {
 // were.
 FolderCopy CopyFolderToServer(const std::filesystem::path& folder, const ServerAddress& server);
 
+// The database owner's upgrade of a server database (signed in as `server` says): the schema laid down or
+// brought to this program's steps in one transaction, then the server's functions and triggers made again,
+// as the copy does first. The rows are kept. Throws db::Error with the reason; a failed step leaves the
+// schema as it was.
+void UpgradeServer(const ServerAddress& server);
+
 // Creates the database `server.database` on the server when there is none of that name (through the server's
 // maintenance database, postgres, signed in as `server` says); answers whether it made it. Throws db::Error
 // when the server cannot be reached, or the database is missing and the server user may not create it.

@@ -1,9 +1,11 @@
 #include "platform/db/DataFolder.h"
 
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -77,27 +79,53 @@ std::string Stamp() {
 }
 
 // A copy of every database of the folder, each consistent (the backup copies it as one read), in a new
-// folder beside it: "<folder> before upgrade <date-time>".
+// folder beside it: "<folder> before upgrade <date-time>". It is built under a hidden name and given its own
+// only when complete, so that a start cut off (or a full disk) never leaves half a backup that looks whole;
+// a copy that fails is removed.
 void KeepCopy(const fs::path& folder) {
     fs::path copy = folder.parent_path() / (folder.filename().string() + " before upgrade " + Stamp());
     for (int n = 2; fs::exists(copy); ++n)
         copy = folder.parent_path() /
                (folder.filename().string() + " before upgrade " + Stamp() + "-" + std::to_string(n));
+    const fs::path target = copy;
+    copy = folder.parent_path() / ("." + target.filename().string() + ".being-copied-" + std::to_string(::getpid()));
     std::error_code ec;
+    // The half-made copies of starts cut off before (their process gone) are of no use to anyone.
+    const std::string mine = "." + folder.filename().string() + " before upgrade ";
+    for (const auto& entry : fs::directory_iterator(folder.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        const auto at = name.rfind(".being-copied-");
+        if (name.rfind(mine, 0) != 0 || at == std::string::npos) continue;
+        const std::string pid = name.substr(at + 14);
+        if (pid.empty() || !std::all_of(pid.begin(), pid.end(), ::isdigit)) continue;
+        const auto other = static_cast<pid_t>(std::stol(pid));
+        if (other != ::getpid() && (::kill(other, 0) == 0 || errno == EPERM)) continue; // still copying
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+    }
+    ec.clear();
     fs::create_directories(copy, ec);
     if (ec)
         throw Error("The data folder " + folder.string() + " needs an upgrade, but its copy " +
-                        copy.string() + " cannot be made (" + ec.message() +
+                        target.string() + " cannot be made (" + ec.message() +
                         "). Free some space or make the folder's "
                         "parent writable, and start again.",
-                    copy.string());
+                    target.string());
+    struct RemovedUnlessKept {
+        const fs::path& folder;
+        bool kept = false;
+        ~RemovedUnlessKept() {
+            std::error_code ignored;
+            if (!kept) fs::remove_all(folder, ignored);
+        }
+    } building{copy};
     for (const auto& name : DatabaseNames()) {
-        const std::string target = DatabaseFile(copy, name).string();
+        const std::string file = DatabaseFile(copy, name).string();
         sqlite3* from = nullptr;
         sqlite3* to = nullptr;
         int rc = sqlite3_open_v2(DatabaseFile(folder, name).c_str(), &from, SQLITE_OPEN_READWRITE, nullptr);
         if (rc == SQLITE_OK)
-            rc = sqlite3_open_v2(target.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            rc = sqlite3_open_v2(file.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         std::string why;
         if (rc == SQLITE_OK) {
             sqlite3_busy_timeout(from, 30000);
@@ -122,13 +150,21 @@ void KeepCopy(const fs::path& folder) {
         sqlite3_close_v2(from);
         if (rc != SQLITE_OK)
             throw Error("The data folder " + folder.string() + " needs an upgrade, but its copy in " +
-                            copy.string() + " could not be made (" + why +
+                            target.string() + " could not be made (" + why +
                             "). Free some space and start again; the folder was not changed.",
-                        target);
+                        file);
     }
+    ::sync();
+    fs::rename(copy, target, ec);
+    if (ec)
+        throw Error("The data folder " + folder.string() + " needs an upgrade, but its copy " + target.string() +
+                        " cannot be put in place (" + ec.message() + "). Start again; the folder was not changed.",
+                    target.string());
+    building.kept = true;
 }
 
-// An existing folder holds every database, none of them empty nor newer than this program.
+// An existing folder holds every database, none of them empty nor newer than this program, and was not
+// moved onto a server.
 void CheckFolder(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
@@ -137,6 +173,15 @@ void CheckFolder(const fs::path& folder) {
                 " is not a folder. Correct DataFolder= in medicare.conf beside the program, and start "
                 "again.",
             folder.string());
+    if (fs::exists(MovedMarkFile(folder), ec)) {
+        std::ifstream in(MovedMarkFile(folder));
+        std::string where;
+        std::getline(in, where);
+        throw Error("The hospital's data in the data folder " + folder.string() + " was moved to the database server (" +
+                        where + "). Put that server's lines in medicare.conf beside the program (see the README's "
+                        "section on several workstations), and start again.",
+                    MovedMarkFile(folder).string());
+    }
     bool older = false;
     for (const auto& name : DatabaseNames()) {
         fs::path file = DatabaseFile(folder, name);
@@ -329,10 +374,74 @@ std::optional<ServerAddress> ConfiguredServer(const fs::path& programFolder) {
     return ServerFromLines(ConfigLines(programFolder), programFolder, "medicare.conf beside the program");
 }
 
+namespace {
+
+// A line's name as the reader compares it: upper case, blanks around it trimmed.
+std::string lineName(const std::string& line) {
+    const auto eq = line.find('=');
+    return eq == std::string::npos ? std::string() : rt::UCase(rt::Trim(line.substr(0, eq)));
+}
+
+// How many letters added, removed or changed make one name the other (blanks left out).
+std::size_t nameDistance(std::string a, std::string b) {
+    std::erase(a, ' ');
+    std::erase(b, ' ');
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// The names medicare.conf may hold; a line of another name close to `Server` is taken for a misspelt one.
+bool knownConfigName(const std::string& upperName) {
+    for (const char* known : {"DATAFOLDER", "SERVER", "PORT", "DATABASE", "SERVER USER", "SERVER PASSWORD",
+                              "SERVER PASSWORD FILE", "SSL MODE", "MEMBERDATASERVICE", "MEMBERDATATIMEOUT"})
+        if (upperName == known) return true;
+    return false;
+}
+
+// Lines that only a workstation on a server has: without a usable Server= line they would be ignored, and
+// the program would start on a data folder of its own (a demo hospital built there) instead of the server.
+void refuseServerLinesWithoutServer(const std::vector<std::string>& lines, const std::string& where) {
+    const std::string what = " Correct it (or remove the server's lines to keep to the data folder), and start again.";
+    for (const auto& line : lines)
+        if (lineName(line) == "SERVER")
+            throw Error("The line \"" + rt::Trim(line) + "\" in " + where + " names no server." + what,
+                        rt::Trim(line));
+    for (const auto& line : lines) {
+        const std::string name = lineName(line);
+        if (!name.empty() && !knownConfigName(name) && nameDistance(name, "SERVER") <= 2)
+            throw Error("The line \"" + rt::Trim(line) + "\" in " + where +
+                            " is not one the program knows: the server is named by a line Server=." + what,
+                        rt::Trim(line));
+    }
+    for (const auto& line : lines) {
+        const std::string name = lineName(line);
+        if (name == "PORT" || name == "DATABASE" || name == "SSL MODE" || name.rfind("SERVER ", 0) == 0)
+            throw Error("The line \"" + rt::Trim(line) + "\" in " + where +
+                            " is one of a database server's, but no line Server= names the server." + what,
+                        rt::Trim(line));
+    }
+}
+
+} // namespace
+
 std::optional<ServerAddress> ServerFromLines(const std::vector<std::string>& lines, const fs::path& folder,
                                              const std::string& where) {
     auto host = LineValue(lines, "Server");
-    if (!host) return std::nullopt;
+    if (!host) {
+        refuseServerLinesWithoutServer(lines, where);
+        return std::nullopt;
+    }
     ServerAddress server;
     server.host = *host;
     server.database = LineValue(lines, "Database").value_or("medicare");
@@ -345,6 +454,18 @@ std::optional<ServerAddress> ServerFromLines(const std::vector<std::string>& lin
                         "start again.",
                         "Port=" + *port);
         server.port = number;
+    }
+    if (auto mode = LineValue(lines, "SSL Mode")) {
+        const std::string m = rt::LCase(*mode);
+        bool known = false;
+        for (const char* k : {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"})
+            known = known || m == k;
+        if (!known)
+            throw Error("SSL Mode=" + *mode + " in " + where +
+                            " is not one of disable, allow, prefer, require, verify-ca, verify-full. Correct it, "
+                            "and start again.",
+                        "SSL Mode=" + *mode);
+        server.sslMode = m;
     }
     if (auto password = LineValue(lines, "Server Password")) {
         server.password = *password;
@@ -362,8 +483,46 @@ std::optional<ServerAddress> ServerFromLines(const std::vector<std::string>& lin
     return server;
 }
 
+std::string ServerSecretsWarning(const fs::path& programFolder) {
+    const auto lines = ConfigLines(programFolder);
+    if (!LineValue(lines, "Server")) return "";
+    std::vector<fs::path> secrets;
+    if (LineValue(lines, "Server Password")) secrets.push_back(programFolder / "medicare.conf");
+    if (auto file = LineValue(lines, "Server Password File")) {
+        fs::path path = *file;
+        secrets.push_back(path.is_relative() ? programFolder / path : path);
+    }
+    for (const auto& file : secrets) {
+        std::error_code ec;
+        const auto perms = fs::status(file, ec).permissions();
+        if (!ec && (perms & fs::perms::others_read) != fs::perms::none)
+            return "The file " + file.string() +
+                   " holds the database server's password and every user of this computer can read it. Make it "
+                   "readable by the workstation's users only (chmod o-rwx).";
+    }
+    return "";
+}
+
 bool DataFolderConfigured(const fs::path& programFolder) {
     return ConfiguredFolder(programFolder).has_value();
+}
+
+fs::path MovedMarkFile(const fs::path& folder) {
+    return folder / "moved-to-server.txt";
+}
+
+void MarkFolderMoved(const fs::path& folder, const ServerAddress& server) {
+    const fs::path mark = MovedMarkFile(folder);
+    {
+        std::ofstream out(mark, std::ios::trunc);
+        out << server.Describe() << ", on " << Stamp() << "\n"
+            << "The program no longer opens this folder: the hospital's data is on that server.\n";
+        if (!out)
+            throw Error("The data folder " + folder.string() + " was copied, but it cannot be marked as moved (" +
+                            mark.string() + " cannot be written). Rename the folder, so that no workstation "
+                            "saves into it any more.",
+                        mark.string());
+    }
 }
 
 fs::path DatabaseFile(const fs::path& folder, const std::string& database) {

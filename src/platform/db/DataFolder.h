@@ -27,9 +27,14 @@ std::optional<std::string> ConfigValue(const std::filesystem::path& programFolde
 // The database server the medicare.conf beside the program names: `Server=` (no line: the embedded data
 // folder, as without the file), `Port=` (5432), `Database=` (medicare), `Server User=` and `Server Password=`,
 // or `Server Password File=` naming a file whose first line is the password (a relative one taken from the
-// program's folder; without either, the client library's own password file). Throws db::Error naming the
-// line that is wrong.
+// program's folder; without either, the client library's own password file), `SSL Mode=` (the client
+// library's sslmode). Throws db::Error naming the line that is wrong, also for server lines without a
+// usable `Server=` (empty, or misspelt as `Sever=`): the program would otherwise start on a data folder of
+// its own.
 std::optional<ServerAddress> ConfiguredServer(const std::filesystem::path& programFolder);
+// What the user is warned of at the start: medicare.conf holding a server password, or the password file
+// it names, readable by every user of the computer ("" when neither is).
+std::string ServerSecretsWarning(const std::filesystem::path& programFolder);
 // The same read from `Name=value` lines of the caller's (a command's arguments); `where` names them in the
 // messages, and a relative password file is taken from `folder`.
 std::optional<ServerAddress> ServerFromLines(const std::vector<std::string>& lines,
@@ -65,6 +70,13 @@ void LaySeed(Engine& engine, const std::filesystem::path& seedFolder);
 // and every database file must be writable. The message names the folder and the file and says what to do.
 // A folder found read-only only at the first save would cost the clerk the claim just typed.
 std::string UnwritableDataFolder(const std::filesystem::path& folder);
+
+// A data folder whose hospital was copied onto a database server (by the copy tool) is marked so: a file
+// naming the server, which the folder's opening reads and refuses, saying where the data went, so that no
+// workstation still pointed at the folder saves beside the server. Throws db::Error when it cannot be
+// written.
+void MarkFolderMoved(const std::filesystem::path& folder, const ServerAddress& server);
+std::filesystem::path MovedMarkFile(const std::filesystem::path& folder);
 
 // The files of a data folder (one per database).
 std::filesystem::path DatabaseFile(const std::filesystem::path& folder, const std::string& database);

@@ -1107,10 +1107,10 @@ Engine::Engine(const CopyOf& source) : Engine({}, EmbeddedSchema(), source.folde
 
 Engine::Engine(const ServerAddress& server) : Engine(server, EmbeddedSchema()) {}
 
-Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& schema) {
+Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& schema, ServerRole role)
+    : serverOwner_(role == ServerRole::Owner) {
     impl_ = std::make_unique<Impl>(*this);
     server_ = std::make_unique<ServerBackend>(server);
-    ApplyServerSchema(*server_, schema);
     std::vector<ServerFunction> installed;
     {
         std::lock_guard lock(registryMutex());
@@ -1121,7 +1121,14 @@ Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& sch
         }
     }
     // The functions of one query are the server's own; a C++ function has no place there.
-    InstallServerFunctions(*server_, installed);
+    if (serverOwner_) {
+        ApplyServerSchema(*server_, schema);
+        InstallServerFunctions(*server_, installed);
+    } else {
+        CheckServerSchema(*server_, schema, ServerFunctionsMark(installed));
+    }
+    // Every save checks that no other version upgraded the server since.
+    server_->WatchSchema(ServerSchemaMarkQuery(), server_->Run(ServerSchemaMarkQuery(), {}, nullptr, nullptr).Fields(0).Text());
     translator_ = std::make_unique<tsql::Translator>(*impl_, tsql::PostgresDialect(), "medicare");
     // The set-ups keep the server's own triggers (made once, kept there) as they make the embedded engine's.
     for (const auto& setup : registeredSetups())
@@ -1187,6 +1194,7 @@ Engine::Engine(const std::filesystem::path& dataFolder, const std::vector<Schema
                 execOrThrow(db_, "PRAGMA " + QuoteName(name == "Medicare" ? "main" : lower(name)) +
                                      ".synchronous=FULL");
         closeAll();
+        startedSteps_ = storedSteps();
     } catch (...) {
         closeAll();
         if (db_) sqlite3_close_v2(db_);
@@ -1383,16 +1391,37 @@ std::vector<std::string> Engine::WriteLockedDatabases() const {
     return locked;
 }
 
+std::vector<int> Engine::storedSteps() {
+    std::vector<int> steps;
+    for (const auto& name : DatabaseNames()) {
+        const std::string pragma = "PRAGMA " + QuoteName(name == "Medicare" ? "main" : lower(name)) + ".user_version";
+        sqlite3_stmt* st = nullptr;
+        int step = -1;
+        if (sqlite3_prepare_v2(db_, pragma.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            step = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        steps.push_back(step);
+    }
+    return steps;
+}
+
 void Engine::BeginSave() {
     if (server_) return server_->BeginSave();
     const std::string& lock = SaveLockStatement();
-    if (lock.empty()) {
-        Exec("BEGIN IMMEDIATE");
-        return;
-    }
-    Exec("BEGIN");
     try {
-        Exec(lock);
+        if (lock.empty()) {
+            Exec("BEGIN IMMEDIATE");
+        } else {
+            Exec("BEGIN");
+            Exec(lock);
+        }
+        // Read inside the save: a newer version that upgraded the folder since this one opened it has
+        // tables and rules this one does not know.
+        if (!startedSteps_.empty() && storedSteps() != startedSteps_)
+            throw Error("The data folder " + folder_.string() +
+                            " was upgraded by a newer version of the program after this one started: start that "
+                            "version. Nothing was saved.",
+                        "PRAGMA user_version");
     } catch (const Error&) {
         if (InTransaction()) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

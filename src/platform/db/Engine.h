@@ -45,10 +45,15 @@ public:
         std::filesystem::path folder;
     };
     explicit Engine(const CopyOf& source);
-    // The seven databases as schemas of one database on a server the workstations share, brought to the
-    // current schema like a data folder (the server keeps each schema's step). Throws db::Error.
+    // The seven databases as schemas of one database on a server the workstations share. A workstation
+    // lays nothing down there: it checks that the server is at this program's schema steps and functions
+    // (see CheckServerSchema) and refuses it otherwise. The database's owner (the copy tool, its upgrade
+    // command) brings the server to the current schema like a data folder (the server keeps each schema's
+    // step) and makes the server's functions and triggers. Throws db::Error.
+    enum class ServerRole { Workstation, Owner };
     explicit Engine(const ServerAddress& server);
-    Engine(const ServerAddress& server, const std::vector<SchemaSource>& schema);
+    Engine(const ServerAddress& server, const std::vector<SchemaSource>& schema,
+           ServerRole role = ServerRole::Workstation);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
@@ -96,6 +101,8 @@ public:
     bool InTransaction() const; // a transaction is open on the connection
     // Whether the databases are on a server (else the embedded engine's files or memory).
     bool OnServer() const { return server_ != nullptr; }
+    // Opened on the server by the database's owner, who may lay the schema, functions and triggers down.
+    bool ServerOwner() const { return serverOwner_; }
     // On the server: a read-only transaction that sees the seven schemas as they were when it began (the
     // embedded engine's is begun by Connection::BeginRead). Throws db::Error.
     void BeginRead();
@@ -136,6 +143,11 @@ private:
     std::optional<std::string> saveLock_;
     int busyMilliseconds_ = 30000; // how long a statement waits for another workstation's lock
     std::unique_ptr<ServerBackend> server_;
+    bool serverOwner_ = false;
+    // The schema step of each database of a folder when this engine opened it: a save refuses a folder
+    // another version upgraded since.
+    std::vector<int> startedSteps_;
+    std::vector<int> storedSteps();
     class Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -11,6 +11,7 @@ struct ServerAddress {
     std::string database; // the one database that holds the seven as schemas
     std::string user;
     std::string password; // empty: none, or the client library's password file
+    std::string sslMode;  // the client library's sslmode (require, verify-full, ...); empty: its default
     int connectSeconds = 10;
 
     // "Server=host;Port=5432;Database=name;Server User=user": what the connection shows of itself

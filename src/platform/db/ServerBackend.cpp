@@ -556,6 +556,10 @@ PGconn* serverConnectTo(const ServerAddress& address, const std::string& databas
         keys.push_back("password");
         values.push_back(address.password.c_str());
     }
+    if (!address.sslMode.empty()) {
+        keys.push_back("sslmode");
+        values.push_back(address.sslMode.c_str());
+    }
     keys.push_back(nullptr);
     values.push_back(nullptr);
     return PQconnectdbParams(keys.data(), values.data(), 0);
@@ -1099,6 +1103,15 @@ void ServerBackend::BeginSave() {
         // is open.
         simple("SET LOCAL idle_in_transaction_session_timeout = '" + std::to_string(kSaveIdleSeconds) +
                "s'; SELECT pg_advisory_xact_lock(" + std::to_string(kSaveLockKey) + ")");
+        // Checked under the save lock: an upgrade takes it too (its schema lock is taken inside a save's).
+        if (!schemaQuery_.empty()) {
+            auto now = Run(schemaQuery_, {}, nullptr, nullptr);
+            if (now.IsEOF() || now.Fields(0).Text() != schemaStartedOn_)
+                throw Error("The database " + address_.database + " on the server " + address_.host +
+                                " was upgraded by a newer version of the program after this one started: start "
+                                "that version. Nothing was saved.",
+                            schemaQuery_);
+        }
     } catch (const Error&) {
         if (InTransaction()) PQclear(PQexec(conn_, "ROLLBACK"));
         lostSave_ = false; // nothing of the save had begun

@@ -70,7 +70,14 @@ public:
     // The longest a statement waits for a lock (another workstation's save) before it is refused as busy.
     void SetLockTimeout(int milliseconds);
     // A save: one transaction that first takes the one lock every save takes, so saves run one at a time.
+    // Once WatchSchema was called, a save also refuses a server whose schema or functions changed since
+    // (another version's upgrade): nothing is begun then.
     void BeginSave();
+    // The query telling the schema's state (its first column), and the state this program started on.
+    void WatchSchema(std::string query, std::string startedOn) {
+        schemaQuery_ = std::move(query);
+        schemaStartedOn_ = std::move(startedOn);
+    }
     // A read that sees the database as it was when it began, across the seven schemas.
     void BeginRead();
     // The program has ended the save the lost connection undid: the next statement may reconnect.
@@ -189,6 +196,7 @@ private:
     ServerAddress address_;
     pg_conn* conn_ = nullptr;
     int lockTimeout_ = 30000;
+    std::string schemaQuery_, schemaStartedOn_; // see WatchSchema
     bool lostSave_ = false; // the connection was lost inside a transaction the program has not yet ended
     // The open transaction is a read (BeginRead): a connection lost inside it undid nothing, and the program
     // ends a read only while the transaction is open, so the next action simply connects again.

@@ -1,6 +1,8 @@
 #include "platform/db/ServerSchema.h"
 
 #include <cctype>
+#include <cstdint>
+#include <cstdio>
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
@@ -19,11 +21,12 @@ std::string lowerText(std::string_view s) {
     return rt::LCase(s);
 }
 
-// Runs `work` in one transaction that first takes the schema's lock: two workstations starting at once do it
-// one after the other. Nothing of it is kept when it fails.
+// Runs `work` in one save that then takes the schema's lock: two owners' commands at once do it one after the
+// other, and the workstations' saves wait for it (each checks the schema's state under the save lock). Nothing
+// of it is kept when it fails.
 template <class Work>
 void underSchemaLock(ServerBackend& server, Work work) {
-    server.Run("BEGIN", {}, nullptr, nullptr);
+    server.BeginSave();
     try {
         server.Run(kSchemaLock, {}, nullptr, nullptr);
         work();
@@ -362,7 +365,8 @@ void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& s
         setup += "CREATE COLLATION IF NOT EXISTS medicare.sqlsrv (provider = icu, locale = 'und-u-ks-level2', "
                  "deterministic = false);\n"
                  "CREATE TABLE IF NOT EXISTS public.medicare_schema_step (database text PRIMARY KEY, step integer "
-                 "NOT NULL)";
+                 "NOT NULL);\n"
+                 "CREATE TABLE IF NOT EXISTS public.medicare_server_code (name text PRIMARY KEY, mark text NOT NULL)";
         server.Run(setup, {}, nullptr, nullptr);
         // The functions the translated statements call, in the schema the connection finds first.
         server.Run(tsql::PostgresHelperFunctions(), {}, nullptr, nullptr);
@@ -399,6 +403,71 @@ void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& s
                        {rt::Value(schema), rt::Value(static_cast<std::int64_t>(latest))}, nullptr, nullptr);
         }
     });
+}
+
+namespace {
+
+// "the database medicare on the server db.hospital.local"
+std::string whichDatabase(const ServerBackend& server) {
+    const auto a = server.address();
+    return "the database " + a.database + " on the server " + a.host;
+}
+
+const char* const kOwnersCommand =
+    "Whoever owns the database on the server backs it up and runs \"medicare-copy-to-server --upgrade\" of "
+    "this version (see the README's section on several workstations), then start again.";
+
+} // namespace
+
+const char* ServerSchemaMarkQuery() {
+    return "SELECT coalesce((SELECT string_agg(database || '=' || step, ';' ORDER BY database) FROM "
+           "public.medicare_schema_step), '') || '|' || coalesce((SELECT mark FROM public.medicare_server_code "
+           "WHERE name = 'functions'), '')";
+}
+
+void CheckServerSchema(ServerBackend& server, const std::vector<SchemaSource>& sources,
+                       const std::string& functionsMark) {
+    for (const auto& source : sources)
+        server.AddSpellings(source.text);
+    auto laid = server.Run("SELECT to_regclass('public.medicare_schema_step') IS NOT NULL, "
+                           "to_regclass('public.medicare_server_code') IS NOT NULL",
+                           {}, nullptr, nullptr);
+    const bool hasSteps = !laid.IsEOF() && laid.Fields(0).ToDouble() != 0;
+    const bool hasCode = !laid.IsEOF() && laid.Fields(1).ToDouble() != 0;
+    if (!hasSteps)
+        throw Error("The database " + server.address().database + " on the server " + server.address().host +
+                        " holds no hospital yet. Copy one in with medicare-copy-to-server, run by whoever owns the "
+                        "database (see the README's section on several workstations), then start again.",
+                    "public.medicare_schema_step");
+    for (const auto& source : sources) {
+        const std::string schema = lowerText(source.database);
+        const auto steps = SchemaSteps(source);
+        const int latest = steps.empty() ? 0 : steps.back().number;
+        auto rs = server.Run("SELECT step FROM public.medicare_schema_step WHERE database = $1", {rt::Value(schema)},
+                             nullptr, nullptr);
+        const int reached = rs.IsEOF() ? 0 : static_cast<int>(rs.Fields(0).ToDouble());
+        if (reached > latest)
+            throw Error("The " + source.database + " schema of " + whichDatabase(server) +
+                            " was upgraded by a newer version of the program (its schema is at step " +
+                            std::to_string(reached) + "; this version knows up to step " + std::to_string(latest) +
+                            "): start that version.",
+                        "SELECT step FROM public.medicare_schema_step");
+        if (reached < latest)
+            throw Error("The " + source.database + " schema of " + whichDatabase(server) + " is at step " +
+                            std::to_string(reached) + "; this version of the program needs step " +
+                            std::to_string(latest) + ". " + kOwnersCommand,
+                        "SELECT step FROM public.medicare_schema_step");
+    }
+    std::string mark;
+    if (hasCode) {
+        auto rs = server.Run("SELECT mark FROM public.medicare_server_code WHERE name = 'functions'", {}, nullptr,
+                             nullptr);
+        if (!rs.IsEOF()) mark = rs.Fields(0).Text();
+    }
+    if (mark != functionsMark)
+        throw Error("The functions of " + whichDatabase(server) +
+                        " were made by another version of the program than this one. " + kOwnersCommand,
+                    "SELECT mark FROM public.medicare_server_code");
 }
 
 namespace {
@@ -449,8 +518,26 @@ std::string ServerFunctionDdl(const ServerFunction& f) {
            "\n$medicare$";
 }
 
+std::string ServerFunctionsMark(const std::vector<ServerFunction>& functions) {
+    // FNV-1a over every text the functions are made from: the same on every build of the same texts.
+    std::uint64_t h = 14695981039346656037ull;
+    auto add = [&h](std::string_view text) {
+        for (unsigned char c : text) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+        h ^= 0xff; // a text's end: "ab" + "c" differs from "a" + "bc"
+        h *= 1099511628211ull;
+    };
+    add(tsql::PostgresHelperFunctions());
+    for (const auto& f : functions)
+        add(ServerFunctionDdl(f));
+    char out[24];
+    std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+    return std::to_string(functions.size()) + "-" + out;
+}
+
 void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunction>& functions) {
-    if (functions.empty()) return;
     underSchemaLock(server, [&] {
         // A body names tables of the program's schema, which a schema of a test's own may not have: it is
         // checked when it runs.
@@ -470,6 +557,9 @@ void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunct
                 throw Error("The function " + f.name + " cannot be made on the database server: " + e.what(), ddl);
             }
         }
+        server.Run("INSERT INTO public.medicare_server_code (name, mark) VALUES ('functions', $1) ON CONFLICT "
+                   "(name) DO UPDATE SET mark = excluded.mark",
+                   {rt::Value(ServerFunctionsMark(functions))}, nullptr, nullptr);
     });
 }
 

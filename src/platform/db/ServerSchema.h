@@ -23,10 +23,22 @@ std::vector<std::string> ServerDdl(std::string_view sqliteStatement, const std::
 std::string ServerColumnType(SqlType type);
 const char* ServerIdentityType();
 
-// Creates the seven schemas and the SQLSRV collation when missing, then runs each source's steps later than
-// the step its schema has reached, all in one transaction (two workstations starting at once upgrade once).
-// Throws db::Error naming the database and step, also for a schema at a later step than the program knows.
+// The database owner's work (the copy tool, its upgrade command): creates the seven schemas and the SQLSRV
+// collation when missing, then runs each source's steps later than the step its schema has reached, all in
+// one transaction (two owners' commands at once upgrade once). Throws db::Error naming the database and
+// step, also for a schema at a later step than the program knows.
 void ApplyServerSchema(ServerBackend& server, const std::vector<SchemaSource>& sources);
+
+// A workstation's start: it lays nothing down (its server user may only read and write rows) but reads the
+// step each schema has reached and the mark of the server's functions, and refuses a server that is not at
+// this program's steps or holds other functions. The message says what the hospital's IT person runs (the
+// copy tool, its upgrade command) or which program to start. Throws db::Error.
+void CheckServerSchema(ServerBackend& server, const std::vector<SchemaSource>& sources,
+                       const std::string& functionsMark);
+
+// One text of the steps the server's schemas are at and the mark of its functions, as the query
+// ServerSchemaMarkQuery() answers it: a save compares it with the one its program started on.
+const char* ServerSchemaMarkQuery();
 
 // A scalar function of one query (see RegisterSqlFunction) as the server keeps it.
 struct ServerFunction {
@@ -39,7 +51,12 @@ struct ServerFunction {
 // The server's CREATE FUNCTION of one.
 std::string ServerFunctionDdl(const ServerFunction& function);
 
-// Makes (or makes again) each function in the medicare schema, in one transaction under the schema's lock.
+// The mark of a set of functions (with the helpers every translated statement calls): the same text for the
+// same functions, another for any function changed, added or gone.
+std::string ServerFunctionsMark(const std::vector<ServerFunction>& functions);
+
+// Makes (or makes again) each function in the medicare schema, in one transaction under the schema's lock,
+// and keeps their mark on the server (public.medicare_server_code) for the workstations' starts to check.
 void InstallServerFunctions(ServerBackend& server, const std::vector<ServerFunction>& functions);
 
 } // namespace db

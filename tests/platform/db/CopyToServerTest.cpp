@@ -159,7 +159,8 @@ TEST_P(CopyToServerFails, LeavesTheServerAsItWas) {
     InFolder(GetParam().planted);
     Counts before;
     {
-        db::Engine server(address_); // the schema laid down, as the copy lays it
+        // The schema laid down by the owner, as the copy lays it.
+        db::Engine server(address_, db::EmbeddedSchema(), db::Engine::ServerRole::Owner);
         before = ServerCounts(server);
     }
     try {
@@ -199,7 +200,10 @@ TEST(ServerLines, ReadAsMedicareConfIsRead) {
     EXPECT_EQ(server->port, 6543);
     EXPECT_EQ(server->database, "medicare");
     EXPECT_EQ(server->user, "clerk");
-    EXPECT_FALSE(db::ServerFromLines({"Port=5432"}, ".", "the command's server lines").has_value());
+    EXPECT_FALSE(db::ServerFromLines({"DataFolder=/srv/medicare", "MemberDataTimeout=30"}, ".",
+                                     "the command's server lines")
+                     .has_value())
+        << "no server line: the data folder";
     try {
         db::ServerFromLines({"Server=x", "Port=none"}, ".", "the command's server lines");
         FAIL() << "a port that is no number was taken";
@@ -207,6 +211,54 @@ TEST(ServerLines, ReadAsMedicareConfIsRead) {
         EXPECT_EQ(std::string(e.what()), "Port=none in the command's server lines is no port number. Correct it, "
                                          "and start again.");
     }
+}
+
+struct UnusableServerLines {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* says; // the whole message
+};
+
+// Server lines without a usable Server= line would be ignored, and the workstation would build and use a
+// demo hospital of its own: they are refused, the message naming the line.
+TEST(ServerLines, WithoutAUsableServerLineTheyAreRefusedNamingTheLine) {
+    const UnusableServerLines cases[] = {
+        {"empty Server", {"Server=", "Port=5432", "Server User=clerk"},
+         "The line \"Server=\" in medicare.conf names no server. Correct it (or remove the server's lines to keep "
+         "to the data folder), and start again."},
+        {"blank Server", {"Server =   ", "Database=medicare"},
+         "The line \"Server =\" in medicare.conf names no server. Correct it (or remove the server's lines to "
+         "keep to the data folder), and start again."},
+        {"misspelt Server", {"Sever=db.hospital.local", "Port=5432", "Server User=clerk"},
+         "The line \"Sever=db.hospital.local\" in medicare.conf is not one the program knows: the server is named "
+         "by a line Server=. Correct it (or remove the server's lines to keep to the data folder), and start "
+         "again."},
+        {"misspelt alone", {"SERVRE=db.hospital.local"},
+         "The line \"SERVRE=db.hospital.local\" in medicare.conf is not one the program knows: the server is "
+         "named by a line Server=. Correct it (or remove the server's lines to keep to the data folder), and "
+         "start again."},
+        {"no Server", {"DataFolder=data", "Port=5432", "Server User=clerk"},
+         "The line \"Port=5432\" in medicare.conf is one of a database server's, but no line Server= names the "
+         "server. Correct it (or remove the server's lines to keep to the data folder), and start again."},
+        {"password alone", {"Server Password File=/etc/medicare/server.pass"},
+         "The line \"Server Password File=/etc/medicare/server.pass\" in medicare.conf is one of a database "
+         "server's, but no line Server= names the server. Correct it (or remove the server's lines to keep to "
+         "the data folder), and start again."},
+        {"unknown SSL mode", {"Server=db", "SSL Mode=always"},
+         "SSL Mode=always in medicare.conf is not one of disable, allow, prefer, require, verify-ca, "
+         "verify-full. Correct it, and start again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            db::ServerFromLines(c.lines, ".", "medicare.conf");
+            ADD_FAILURE() << "taken";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(std::string(e.what()), c.says);
+        }
+    }
+    EXPECT_EQ(db::ServerFromLines({"Server=db", "SSL Mode=Verify-Full"}, ".", "medicare.conf")->sslMode,
+              "verify-full");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,14 @@ std::string OpenError(const fs::path& folder, const fs::path& seed = {}) {
         return e.what();
     }
     return "";
+}
+
+// The copies before an upgrade still under their name of work.
+int HalfMadeCopies(const fs::path& parent) {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(parent))
+        n += entry.path().filename().string().find(".being-copied-") != std::string::npos;
+    return n;
 }
 
 class DataFolderCases : public ::testing::Test {
@@ -151,6 +160,47 @@ TEST_F(DataFolderCases, AnOlderFolderIsCopiedBesideAndUpgradedInPlace) {
     for (const auto& entry : fs::directory_iterator(root.path()))
         copies += entry.path().filename().string().rfind("data before upgrade ", 0) == 0;
     EXPECT_EQ(copies, 1);
+    EXPECT_EQ(HalfMadeCopies(root.path()), 0) << "the copy was left under its name of work";
+}
+
+// The copy of an older folder is made under a name of work and given its own only when whole: a copy that
+// fails (here the disk full as the first file is written) leaves no copy that looks like a backup, nor its
+// half, and the folder as it was; the half copy a start cut off before left (its process gone) is removed
+// by the next one.
+TEST_F(DataFolderCases, TheCopyBeforeAnUpgradeIsWholeOrNone) {
+    fs::remove_all(folder);
+    auto older = db::EmbeddedSchema();
+    for (auto& s : older)
+        if (s.database == "Medicare") s.text = s.text.substr(0, s.text.find("-- step 5"));
+    { db::Engine e(folder, older); }
+    const auto before = Snapshot(folder);
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{16 * 1024, 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        const std::string message = OpenError(folder);
+        ::_exit(message.find("could not be made") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the copy did not fail as the disk filled";
+    for (const auto& entry : fs::directory_iterator(root.path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("data before upgrade ", 0), std::string::npos)
+            << entry.path();
+    EXPECT_EQ(HalfMadeCopies(root.path()), 0);
+    EXPECT_EQ(Snapshot(folder), before) << "the folder was changed though its copy failed";
+
+    // A start killed while copying left its half copy; the next start removes it and makes its own.
+    const fs::path cutOff = root.path() / ".data before upgrade 20240101-000000.being-copied-999999999";
+    fs::create_directories(cutOff);
+    std::ofstream(cutOff / "Billing.db") << "half";
+    db::OpenDataFolder(folder);
+    EXPECT_FALSE(fs::exists(cutOff));
+    EXPECT_EQ(HalfMadeCopies(root.path()), 0);
 }
 
 TEST_F(DataFolderCases, AFolderWithoutTheHistoryIndexesGetsThemKeepingItsRows) {

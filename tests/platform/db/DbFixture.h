@@ -117,7 +117,17 @@ protected:
     }
     bool OnServer() const { return GetParam() == Backend::Server; }
     std::unique_ptr<db::Engine> OpenEngine(const std::vector<db::SchemaSource>& schema = SmallSchema()) {
-        if (OnServer()) return std::make_unique<db::Engine>(address_, schema);
+        if (OnServer()) {
+            // The database's owner lays a schema down (or upgrades to it) once; the other openings are the
+            // workstations'.
+            std::vector<std::string> texts;
+            for (const auto& s : schema)
+                texts.push_back(s.text);
+            const auto role = texts == laid_ ? db::Engine::ServerRole::Workstation : db::Engine::ServerRole::Owner;
+            auto e = std::make_unique<db::Engine>(address_, schema, role);
+            laid_ = std::move(texts);
+            return e;
+        }
         return std::make_unique<db::Engine>(folder_.path(), schema);
     }
     std::unique_ptr<db::Connection> Open(const std::vector<db::SchemaSource>& schema = SmallSchema()) {
@@ -137,6 +147,7 @@ protected:
     }
     testsupport::PgCluster* pg_ = nullptr;
     db::ServerAddress address_;
+    std::vector<std::string> laid_; // the schema texts the server's database was laid down with
     TempFolder folder_;
 };
 

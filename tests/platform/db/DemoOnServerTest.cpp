@@ -116,7 +116,7 @@ TEST_F(DemoOnServer, TheCommandLoadsTheDemoIntoTheServerItsLinesName) {
 // from the same day.
 TEST_F(DemoOnServer, TheSeedLaysTheSameDemoHospitalOnTheServer) {
     const auto address = pg_->FreshDatabase();
-    db::Engine server(address);
+    db::Engine server(address, db::EmbeddedSchema(), db::Engine::ServerRole::Owner);
     server.BeginSave();
     db::LaySeed(server, Demo());
     server.Exec("COMMIT");

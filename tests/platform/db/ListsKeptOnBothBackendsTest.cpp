@@ -9,7 +9,9 @@
 
 #include "DbFixture.h"
 #include "platform/db/Connection.h"
+#include "platform/db/CopyToServer.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Error.h"
 #include "platform/db/Schema.h"
 
 namespace {
@@ -170,8 +172,20 @@ TEST_P(ListsKeptOnServer, TheTriggersAreMadeAgainOnlyWhenTheyDiffer) {
            "$f$ BEGIN RETURN NULL; END $f$");
     e.Exec("INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK')");
     EXPECT_EQ(Listed(e), "");
-    OpenProgram();
+    // A workstation may not make triggers: its opening is refused, saying what the owner runs, and leaves
+    // the older trigger as it was.
+    try {
+        OpenProgram();
+        ADD_FAILURE() << "a workstation opened over another version's trigger";
+    } catch (const db::Error& err) {
+        EXPECT_NE(std::string(err.what()).find("medicare-copy-to-server --upgrade"), std::string::npos) << err.what();
+    }
+    EXPECT_FALSE(e.InTransaction());
     EXPECT_NE(Made(e, "tr_tbmedlisted_1_i"), made);
+    const std::string older = Made(e, "tr_tbmedlisted_1_i");
+    // The owner's upgrade makes it again.
+    db::UpgradeServer(address_);
+    EXPECT_NE(Made(e, "tr_tbmedlisted_1_i"), older);
     e.Exec("DELETE FROM main.tbMedActual; INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK')");
     EXPECT_EQ(Listed(e), "3 100 ONE,ANA");
 }

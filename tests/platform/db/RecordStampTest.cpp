@@ -13,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataFolder.h"
 #include "platform/db/RecordStamp.h"
+#include "support/ServerWorkstation.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
         if (backend == dbtest::Backend::Server) {
             auto* pg = testsupport::PgCluster::Shared();
             if (!pg) return testsupport::PgCluster::WhyNot();
-            const auto address = pg->FreshDatabase();
+            const auto address = testsupport::LaidDownDatabase(*pg);
             a = db::Connection::OpenServer(address);
             b = db::Connection::OpenServer(address);
             try {

@@ -126,7 +126,7 @@ protected:
         if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
     }
     std::unique_ptr<db::Engine> SmallEngine() {
-        return std::make_unique<db::Engine>(pg->FreshDatabase(), dbtest::SmallSchema());
+        return std::make_unique<db::Engine>(pg->FreshDatabase(), dbtest::SmallSchema(), db::Engine::ServerRole::Owner);
     }
     testsupport::PgCluster* pg = nullptr;
 };
@@ -223,27 +223,30 @@ TEST_F(OnServer, TheServersFaultsInTheProgramsWords) {
 
 TEST_F(OnServer, TheSchemaIsLaidDownOnceAndKeptByStep) {
     const auto address = pg->FreshDatabase();
-    { db::Engine first(address, dbtest::SmallSchema()); }
+    { db::Engine first(address, dbtest::SmallSchema(), db::Engine::ServerRole::Owner); }
     auto schema = dbtest::SmallSchema();
     schema[1].text += "-- step 2\nALTER TABLE tbBill ADD COLUMN Paid BIT;\n";
-    db::Engine second(address, schema);
+    db::Engine second(address, schema, db::Engine::ServerRole::Owner);
     auto steps = second.Query("SELECT database, step FROM public.medicare_schema_step ORDER BY database");
     ASSERT_EQ(steps.RecordCount(), 2);
     EXPECT_EQ(steps.Fields("step"), Value(std::int64_t{2}));
     second.Exec("INSERT INTO billing.tbBill (IDNum, Amount, Paid) VALUES ('1', 10, 1)");
     EXPECT_EQ(second.Query("SELECT Paid FROM billing.tbBill").Fields(0), Value(true));
 
-    // A schema at a later step than the program knows is refused, naming it.
-    try {
-        db::Engine older(address, dbtest::SmallSchema());
-        FAIL() << "no error";
-    } catch (const db::Error& err) {
-        EXPECT_NE(std::string(err.what()).find("newer version"), std::string::npos) << err.what();
+    // A schema at a later step than the program knows is refused, naming it, to its owner's command and to a
+    // workstation alike.
+    for (auto role : {db::Engine::ServerRole::Owner, db::Engine::ServerRole::Workstation}) {
+        try {
+            db::Engine older(address, dbtest::SmallSchema(), role);
+            FAIL() << "no error";
+        } catch (const db::Error& err) {
+            EXPECT_NE(std::string(err.what()).find("newer version"), std::string::npos) << err.what();
+        }
     }
 }
 
 TEST_F(OnServer, TheWholeSchemaOfTheProgramIsLaidDown) {
-    db::Engine e(pg->FreshDatabase());
+    db::Engine e(pg->FreshDatabase(), db::EmbeddedSchema(), db::Engine::ServerRole::Owner);
     EXPECT_TRUE(e.catalogue().table("Medicare", "tbMedPatient"));
     auto cols = e.catalogue().table("Patient_Data", "TBMASTER");
     ASSERT_TRUE(cols);
@@ -292,7 +295,7 @@ TEST_F(OnServer, AStatementRunAgainGivesEachRunsAnswer) {
 // run again reads, as it would be sent afresh.
 TEST_F(OnServer, AStatementRunAgainReadsTheTablesAsTheyAreNow) {
     const auto address = pg->FreshDatabase();
-    auto e = std::make_unique<db::Engine>(address, dbtest::SmallSchema());
+    auto e = std::make_unique<db::Engine>(address, dbtest::SmallSchema(), db::Engine::ServerRole::Owner);
     e->Exec("INSERT INTO tbPeople (Name, Visits) VALUES ('ANA', 1), ('BEN', 2)");
     e->Exec("CREATE TEMP TABLE tbFirst (A INTEGER)"); // the connection has its temporary tables' schema
     const char* people = "SELECT count(*) AS N FROM tbPeople";

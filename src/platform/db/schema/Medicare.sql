@@ -439,7 +439,7 @@ CREATE TABLE IF NOT EXISTS tbMedHospital (
     DaysToPromptPFExpiry                 INTEGER,
     WardRate                             MONEY,
     isAllowCashMeds                      BIT,
-    isAllowOperationDate                 BIT,
+    isAllowOperationDate                 DATETIME,
     isAllowUpdateSlashingCharges         BIT,
     isAllowDistributeSlashing            BIT,
     isAllowPrintOutDiagnosis             BIT,
@@ -461,7 +461,7 @@ CREATE TABLE IF NOT EXISTS tbMedHospital (
     IsAllowIndexNumber                   BIT,
     isAllowDirectAutomaticCompute        BIT,
     IsAllowDeleteTransmittal             BIT,
-    IsAllowShowPerformedDate             BIT,
+    IsAllowShowPerformedDate             DATETIME,
     IsAllowLockedFormsPrinting           BIT,
     IsAllowSeparatePart45                BIT,
     IsAllowEditPatientDays               BIT,
@@ -1661,4 +1661,27 @@ CREATE TABLE IF NOT EXISTS tbRecordStamp (
     RecordKey  TEXT COLLATE SQLSRV NOT NULL,
     Stamp      INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (RecordKind, RecordKey)
+);
+
+-- step 118
+-- Two hospital flags the first step declared as dates are flags: a server holds them as such (a date column
+-- cannot take the 0 and 1 the program writes). Each is made again as a flag, its value kept (an empty or zero
+-- value is 0, any other 1). The work table of the sections III and IV print is the schema's own, so that a
+-- workstation whose server user may not make tables has it.
+ALTER TABLE tbMedHospital ADD COLUMN isAllowOperationDate_Flag BIT;
+UPDATE tbMedHospital SET isAllowOperationDate_Flag = CASE WHEN isAllowOperationDate IS NULL THEN NULL
+    WHEN CAST(isAllowOperationDate AS TEXT) IN ('', '0', '0.0') THEN 0 ELSE 1 END;
+ALTER TABLE tbMedHospital DROP COLUMN isAllowOperationDate;
+ALTER TABLE tbMedHospital RENAME COLUMN isAllowOperationDate_Flag TO isAllowOperationDate;
+ALTER TABLE tbMedHospital ADD COLUMN IsAllowShowPerformedDate_Flag BIT;
+UPDATE tbMedHospital SET IsAllowShowPerformedDate_Flag = CASE WHEN IsAllowShowPerformedDate IS NULL THEN NULL
+    WHEN CAST(IsAllowShowPerformedDate AS TEXT) IN ('', '0', '0.0') THEN 0 ELSE 1 END;
+ALTER TABLE tbMedHospital DROP COLUMN IsAllowShowPerformedDate;
+ALTER TABLE tbMedHospital RENAME COLUMN IsAllowShowPerformedDate_Flag TO IsAllowShowPerformedDate;
+CREATE TABLE IF NOT EXISTS tbMedRepPart34Charges (
+    IDNum       TEXT NOT NULL,
+    UserID      TEXT NOT NULL,
+    Category    TEXT NOT NULL,
+    Description TEXT,
+    Amount      REAL NOT NULL DEFAULT 0
 );

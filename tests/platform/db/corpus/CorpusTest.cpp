@@ -16,6 +16,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/tsql/Translator.h"
 #include "support/PgCluster.h"
+#include "support/ServerWorkstation.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST(CorpusTest, AllStatementsPrepareOnTheServer) {
     std::ifstream in(CorpusFile());
     ASSERT_TRUE(in) << "cannot read " << CorpusFile();
     auto records = ParseCorpus(in);
-    auto conn = db::Connection::OpenServer(cluster->FreshDatabase());
+    auto conn = db::Connection::OpenServer(testsupport::LaidDownDatabase(*cluster));
     std::ostringstream failures, missingFunctions;
     std::size_t failed = 0, missing = 0;
     for (const auto& rec : records) {
