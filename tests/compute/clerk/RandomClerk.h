@@ -1238,7 +1238,7 @@ private:
         const std::string name = f.Name();
         if (name == "frmLookUp") Picker(dynamic_cast<rates::frmLookUp&>(f), s);
         else if (name == "frmSlashing") Tagging(dynamic_cast<compute::tagging::frmSlashing&>(f), s);
-        else if (name == "frmSlashingNew") ItemTagging(dynamic_cast<compute::tagging::frmSlashingNew&>(f), s);
+        else if (name == "frmSlashingNew") Tagging(dynamic_cast<compute::tagging::frmSlashingNew&>(f), s);
         else if (name == "frmManualComputation") Manual(dynamic_cast<rates::frmManualComputation&>(f), s);
         else if (name == "frmRVS") RvsPicker(dynamic_cast<lookup::frmRVS&>(f), s);
         else if (name == "frmRVSList") RvsListPicker(dynamic_cast<suite::frmRVSList&>(f), s);
@@ -1930,24 +1930,9 @@ private:
         pickerAccepted_ = !p.IsLoaded() && desk_->boxesThisStep == boxes;
         if (p.IsLoaded()) p.cmdOptions(0).UserClick();
     }
-    void Tagging(compute::tagging::frmSlashing& t, const Step* s) {
-        if (EscIn(t, s, 2)) return;
-        if (s && s->op == Op::UpdateCharges) {
-            if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
-            if (t.cmdUpdate.Usable()) t.cmdUpdate.UserClick();
-        }
-        if (s && s->op == Op::Tag) {
-            if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
-            const int lines = t.grdCompensable.Rows() - 1;
-            std::mt19937 r(s->u);
-            for (int i = 0; i < s->a && lines > 0; ++i)
-                t.grdCompensable.UserDblClickCell(1 + static_cast<int>(r() % static_cast<unsigned>(lines)), 2);
-        }
-        if (t.cmdExit.Usable()) t.cmdExit.UserClick();
-        if (t.IsLoaded()) t.UserClose();
-    }
-    // The item tagging window (form "2"): activate, tag lines, exit (its tagging stays for the next opening).
-    void ItemTagging(compute::tagging::frmSlashingNew& t, const Step* s) {
+    // A tagging window (the first one, or the item tagging window of form "2", whose tagging stays for the
+    // next opening): activate, tag lines, exit.
+    template <class T> void Tagging(T& t, const Step* s) {
         if (EscIn(t, s, 2)) return;
         if (s && s->op == Op::UpdateCharges) {
             if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
