@@ -51,6 +51,10 @@ public:
     virtual void EnableManual(bool enabled) = 0;
     virtual void EnableManualAllocate(bool enabled) = 0;
     virtual void EnableSave(bool enabled) = 0;
+    // "&Close" after the picker refused a choice, where the case-rate terms are not in force: the claim may
+    // be saved as it stands, without the case rate refused (Save comes back). A window without such a
+    // save has nothing to do.
+    virtual void SaveWithoutChoice() {}
 
 protected:
     CaseRateWindow();

@@ -98,6 +98,7 @@ void frmLookUp::Form_Load() {
     txtSearch.Text("");
     Frame3.Enabled(false);
     listedSinceShown_ = false;
+    refusedSinceLoaded_ = false;
     ScheduleRule();
     LoadPackageList();
 }
@@ -360,6 +361,7 @@ void frmLookUp::Select() {
 
     if (strCase == "1") {
         if (within90Days()) {
+            refusedSinceLoaded_ = true;
             ui::MsgBox("Patient already availed the same Caserate within 90 days.", ui::vbInformation,
                        "Message");
             return;
@@ -391,6 +393,7 @@ void frmLookUp::Select() {
         }
         // The window keeps the refused choice and holds its saving back while it stands.
         if (const std::string refusal = HoursOfStayRefusal(code, win->PickerAdmission()); !refusal.empty()) {
+            refusedSinceLoaded_ = true;
             ui::MsgBox(refusal);
             return;
         }
@@ -402,11 +405,13 @@ void frmLookUp::Select() {
 
     // The second case rate.
     if (within90Days()) {
+        refusedSinceLoaded_ = true;
         ui::MsgBox("Patient already availed the same Caserate within 90 days.", ui::vbInformation, "Message");
         return;
     }
     const bool sameAsFirst = description == win->CaseRateDescription(0);
     if (sameAsFirst && !app::IsAllowSecondCaseRate(code)) {
+        refusedSinceLoaded_ = true;
         ui::MsgBox("Already pick as first Case Rate!", ui::vbExclamation);
         return;
     }
@@ -427,16 +432,19 @@ void frmLookUp::Select() {
     win->EnableSave(true);
 }
 
-// Closing without a choice leaves the window's computation as it was: its case rates, shares and Save stay
-// what the clerk had (a refused choice still stands refused by the window's own rule), and nothing is
-// withdrawn. Where the case-rate terms are not in force it offers the allocation by hand (the out-patient's
-// manual allocation, the in-patient's QTRV allocation), its only way in.
+// Closing without a choice leaves the window's computation as it was: its case rates and shares stay what
+// the clerk had (a refused choice still stands refused by the window's own rule), and nothing is withdrawn.
+// Where the case-rate terms are not in force it offers the allocation by hand (the out-patient's manual
+// allocation, the in-patient's QTRV allocation), its only way in, and after a refusal it gives Save back:
+// a clerk whose case rate the picker refused may save the claim without one. Closed without a refusal,
+// Save stays what the clerk had.
 void frmLookUp::CloseOptions() {
     if (CaseRateWindow* win = Served(); win && !TermsInForce(ReadCaller())) {
         if (ServesOutPatient())
             win->EnableManual(true);
         else
             win->EnableManualAllocate(true);
+        if (refusedSinceLoaded_) win->SaveWithoutChoice();
     }
     Unload();
 }

@@ -78,6 +78,8 @@ private:
     std::string idNum_;
     double secondCasePF_ = 0;
     bool listedSinceShown_ = false;
+    // A rule refused a choice since the picker was loaded (90 days, the same as the first, hours of stay).
+    bool refusedSinceLoaded_ = false;
 };
 
 } // namespace rates

@@ -76,6 +76,11 @@ const ButtonCase kCases[] = {
     // A refused case rate holds back Save, the print and Distribute (which saves first), not the rest.
     {"CaseRateRefused", [](ButtonInputs& in) { in.caseRateRefused = true; }, With("Recompute, Slashing")},
     {"TaggingPending", [](ButtonInputs& in) { in.taggingPending = true; }, With("Recompute, Slashing")},
+    // A visit with no case type (where the generation computes it only under one) has nothing to save, print
+    // or distribute; where the generation tags under the case type, nothing to tag either.
+    {"CaseTypeAwaited", [](ButtonInputs& in) { in.caseTypeAwaited = true; }, With("Recompute, Slashing")},
+    {"TaggingAwaitsCaseType", [](ButtonInputs& in) { in.taggingAwaitsCaseType = true; },
+     With("Save, Part 3 and 4, Distribute, Recompute")},
     // A case rate waiting for its allocation by hand has no shares to save, print or distribute yet.
     {"AwaitingAllocation", [](ButtonInputs& in) { in.awaitingAllocation = true; },
      With("Recompute, Slashing")},
@@ -139,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonsTable, ::testing::ValuesIn(kCases),
 // Distribute on, another clerk's computation never has Recompute or a frame of its stored inputs open, a
 // refusal that stands holds back Save and the print, and nothing comes on without a computation for it.
 TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
-    for (unsigned bits = 0; bits < (1u << 17); ++bits) {
+    for (unsigned bits = 0; bits < (1u << 19); ++bits) {
         auto bit = [bits](int i) { return ((bits >> i) & 1u) != 0; };
         ButtonInputs in;
         in.savedByAnother = bit(0);
@@ -159,6 +164,8 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
         in.caseRateReplacesCaseType = bit(14);
         in.taggingDeclined = bit(15);
         in.caseRateRefused = in.caseRateRefused || bit(16);
+        in.caseTypeAwaited = bit(17);
+        in.taggingAwaitsCaseType = bit(18);
         const EnabledButtons b = Buttons(in);
         SCOPED_TRACE(bits);
         // Distribute saves first: what refuses the save or makes it wait holds it back.
@@ -184,11 +191,19 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
         if (in.taggingDeclined) {
             EXPECT_FALSE(b.Save);
         }
+        // A visit under no case type is computed under nothing: nothing saves or prints it.
+        if (in.caseTypeAwaited) {
+            EXPECT_FALSE(b.Save || b.Print34 || b.Distribute);
+        }
+        if (in.taggingAwaitsCaseType) {
+            EXPECT_FALSE(b.Slashing);
+        }
         EXPECT_LE(b.Save, in.computationToSave);
         EXPECT_LE(b.Print34, in.computationToPrint);
         EXPECT_LE(b.Slashing, in.tagsCharges);
-        // Charges waiting for their tagging are offered it, or nothing could ever be saved.
-        if (in.taggingPending && !in.cataract && in.tagsCharges) {
+        // Charges waiting for their tagging are offered it (under the case type they are tagged under), or
+        // nothing could ever be saved.
+        if (in.taggingPending && !in.cataract && in.tagsCharges && !in.taggingAwaitsCaseType) {
             EXPECT_TRUE(b.Slashing);
         }
         EXPECT_LE(b.Recompute, in.recomputeRight);
@@ -461,6 +476,27 @@ TEST(ClaimState, OwnershipIsTheSaversAgainstTheSignedInClerk) {
     c.Reset();
     EXPECT_FALSE(c.Own());
     EXPECT_EQ(c.Clerk(), "");
+}
+
+// Charges found tagged at the opening stay the claim's through the rest of the opening: what the opening
+// then says of its own steps (Opened, nothing to save) takes neither the tagging nor its save back, and
+// the tagging the clerk opens afterwards keeps it.
+TEST(ClaimState, ChargesTaggedAtOpeningStandThroughTheOpening) {
+    for (const bool saves : {true, false}) {
+        SCOPED_TRACE(saves);
+        ClaimState c;
+        c.Open("CLERK", std::nullopt);
+        c.Opened(false, false);
+        c.TaggedOnRecord(saves);
+        c.OpensWithNothingToSave();
+        EXPECT_TRUE(c.TaggedAtOpening());
+        EXPECT_EQ(c.TaggedToSave(), saves);
+        EXPECT_FALSE(c.ComputationToSave()) << "the tagging saves only under a case type (the window's)";
+        c.TaggingOpened(false);
+        EXPECT_EQ(c.TaggedToSave(), saves);
+        c.Reset();
+        EXPECT_FALSE(c.TaggedAtOpening() || c.TaggedToSave()) << "the next claim starts afresh";
+    }
 }
 
 // The late-submission mark: loaded unless billing computed the claim, preset by the rule at opening (no

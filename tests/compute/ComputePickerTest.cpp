@@ -406,3 +406,74 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace computetest
+
+namespace computetest {
+namespace {
+
+// "&Close" of the picker after it refused a case rate for the 90-day rule, the case-rate terms not in
+// force: Save comes back (the claim may be saved without the refused case rate), beside the allocation the
+// close offers. Closing it without a refusal changes nothing of Save, and so does leaving it by its close
+// box after a refusal. In-patient 24000164: A09 again 35 days after 24000163; out-patient 24000570B: A09
+// on a visit of the same patient 44 days before.
+struct PickerClose {
+    const char* name;
+    bool refused;     // A09 chosen first (and refused)
+    bool closeButton; // "&Close", else the close box
+    bool saveAfter;
+};
+const PickerClose kPickerCloses[] = {
+    {"refused then Close", true, true, true},
+    {"refused then the close box", true, false, false},
+    {"Close without a choice", false, true, false},
+};
+
+template <class W> void PlayPickerClose(testsupport::WindowDesktop& desk, W& w, const PickerClose& c) {
+    SCOPED_TRACE(c.name);
+    app::Shared().isValidate90daysCaserate = true;
+    const bool saveBefore = w.cmdSave.Enabled();
+    if (c.refused)
+        desk.ExpectMsgBox("Patient already availed the same Caserate within 90 days.", ui::vbOK, "Message",
+                          ui::vbInformation);
+    desk.OnModal<rates::frmLookUp>("frmLookUp", [&](rates::frmLookUp& p) {
+        if (c.refused) {
+            SearchAndSelect(p, 1, "A09", "A09");
+            ASSERT_TRUE(p.IsLoaded()) << "a refusal keeps the picker open";
+        }
+        if (c.closeButton)
+            ASSERT_TRUE(p.cmdOptions(0).UserClick());
+        else
+            p.UserClose();
+    });
+    ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_NE(w.txtIcdCode1.Text(), "A09") << "nothing refused is chosen";
+    EXPECT_EQ(w.cmdSave.Enabled(), c.saveAfter || saveBefore);
+    EXPECT_EQ(compute::common::Describe(compute::common::ShownButtons(w)),
+              compute::common::Describe(compute::common::Buttons(w.ButtonState())));
+}
+
+TEST_F(PickerInPatientTest, CloseAfterARefusalGivesSaveBack) {
+    for (const PickerClose& c : kPickerCloses) {
+        frmMedComputationACR& w = OpenOn("24000164");
+        ASSERT_FALSE(w.cmdSave.Enabled()) << "the in-patient window opens with Save closed";
+        PlayPickerClose(desk, w, c);
+        if (c.closeButton) EXPECT_TRUE(w.cmdQtrvManualAllocate.Enabled()) << c.name;
+        w.SaveCompleted = true; // closed without the question: the next case opens the claim afresh
+        w.Unload();
+    }
+}
+
+TEST_F(PickerOutPatientTest, CloseAfterARefusalGivesSaveBack) {
+    Seed("INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, FirstICDRVS, SecondICDRVS) VALUES "
+         "('24000560B', '000170', '2024-03-02 08:00:00', '2024-03-02 12:00:00', 'A09', '')");
+    for (const PickerClose& c : kPickerCloses) {
+        frmMedComputationOPACR& w = OpenOn("24000570B");
+        PlayPickerClose(desk, w, c);
+        if (c.closeButton) EXPECT_TRUE(w.cmdManual.Enabled()) << c.name;
+        w.SaveCompleted = true;
+        w.Unload();
+    }
+}
+
+} // namespace
+} // namespace computetest

@@ -8,6 +8,7 @@
 
 #include "app/Shared.h"
 #include "compute/ComputeShared.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 #include "rates/frmLookUp.h"
 #include "shell/UserSetting.h"
@@ -33,6 +34,14 @@ protected:
     }
 
     shell::frmMedicare& Main() { return *main_; }
+
+    // A hospital that tags charges in the tagging window of `form`, every demo doctor's accreditation running
+    // well beyond today (no reminder on the way).
+    void TaggingHospital(const char* form) {
+        app::Shared().isAllowSlashing = true;
+        app::Shared().SlashingForm = form;
+        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    }
 
     // The clerk goes to a list, types the search text and presses "&Search"; the first row is current.
     // On the Computed list the clerk lists the in-patients ("I.P.") or the out-patients ("O.P").

@@ -39,10 +39,7 @@ class OlderJourneyTest : public MainWindowRoad {
 protected:
     void SetUp() override {
         MainWindowRoad::SetUp();
-        app::Shared().isAllowSlashing = true;
-        app::Shared().SlashingForm = "1";
-        // Every demo doctor's accreditation runs well beyond today: no reminder on the way.
-        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+        TaggingHospital("1");
     }
 
     // The claim's row on the Discharge list (found by the patient's hospital number), clicked.

@@ -110,6 +110,8 @@ TEST_F(OlderOutPatientJourney, TaggedRvsPickedSavedReopenedAndPrinted) {
         ExpectSound(w, "the opening");
         EXPECT_EQ(AmountColumn(w, common::kActualHB), (std::vector<double>{1500, 1200, 3000, 5700}));
         EXPECT_FALSE(w.cmdSave.Enabled()) << "the charges are tagged first";
+        EXPECT_FALSE(w.cmdSlashing.Enabled()) << "a billed visit is tagged under its case type";
+        ASSERT_TRUE(w.optOrdinary.UserClick());
         ASSERT_TRUE(w.cmdSlashing.Enabled());
 
         const int memberType = w.cmbType.ListIndex();

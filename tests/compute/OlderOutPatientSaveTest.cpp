@@ -168,13 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredRowCase{"LateCataractMaximized", true, true, true, true, "Y", "2", "1", "1"}),
     [](const auto& info) { return std::string(info.param.label); });
 
-// 08000351B AQUINO, not computed, at a hospital that does not tag: Save is open at the opening; the first
+// 08000351B AQUINO, not computed, at a hospital that does not tag: Save opens with the case type; the first
 // save creates the registration's row with what the window shows and logs "Computed!"; saved again from a
 // new opening at a hospital that tags, the refresh box ticked and unticked again, it logs the refreshed
 // recomputation.
 TEST_F(OlderOutPatientSaveTest, AFirstSaveCreatesTheRowAndTheLogFollowsTheRefreshBox) {
     frmMedComputationOP& w = OpenOn("08000351B");
     ExpectSound("the opening");
+    EXPECT_FALSE(w.cmdSave.Enabled()) << "a billed visit opens without a case type: nothing computed yet";
+    ASSERT_TRUE(w.optOrdinary.UserClick());
     ASSERT_TRUE(w.cmdSave.Enabled());
     const std::vector<std::string> shown = Shown();
     ASSERT_TRUE(w.cmdSave.UserClick());

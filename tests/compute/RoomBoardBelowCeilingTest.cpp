@@ -33,9 +33,7 @@ class RoomBoardBelowCeilingTest : public MainWindowRoad {
 protected:
     void SetUp() override {
         MainWindowRoad::SetUp();
-        app::Shared().isAllowSlashing = true;
-        app::Shared().SlashingForm = "1";
-        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+        TaggingHospital("1");
     }
 
     // The claim's room and board billed at 2,500.00.

@@ -149,15 +149,40 @@ public:
     // ==== Public interface: IdNum, SavedEntry, opening ==================================================
     // Where the shared parts of compute/common treat this window as an out-patient computation: no room and
     // board, the registration number in lblPatInfo(2), its date in (3), the age in (4).
+    // Named field by field: a fact added to Generation anywhere cannot shift this window's facts.
     static constexpr common::Generation kGeneration{
-        "OP Computation", "OUTPATIENT", false, "Patient_Data..tbOutPatient", 2, 3, 4,
-        "<Category |>Actual HB |>Philhealth |>Patient |>Actual", 5, false, true, false, true, 2,
-        2, true, 5, common::Generation::OpeningTagging::OutPatient, false, true, true,
-        /*AllocationLeavesOutRoom*/ false, /*AllCaseRateSave*/ true, /*DeletesStatementWhenUnclaimed*/ false,
-        /*DoctorsBillRevenue*/ "MD", /*DeletesDoctorsBeforeSaving*/ true, /*LaterBillRules*/ true,
-        /*HospitalPartLessFee*/ false, /*OrdinaryOnlyWithoutBill*/ false, /*TaggedByStatementUnderPackage*/ true,
-        /*PackageDecidesTagging*/ false,
-        /*ProcessingUntilBillingComputes*/ true};
+        .VerificationPart = "OP Computation",
+        .TaggingPatientType = "OUTPATIENT",
+        .RoomAndBoard = false,
+        .PatientTable = "Patient_Data..tbOutPatient",
+        .NumberLabel = 2,
+        .DateLabel = 3,
+        .AgeLabel = 4,
+        .GridFormat = "<Category |>Actual HB |>Philhealth |>Patient |>Actual",
+        .GridCols = 5,
+        .HospClaimDecidesShares = false,
+        .ActualFollowsInsurer = true,
+        .ORRateByCaseType = false,
+        .AsksBeforeRecomputing = true,
+        .PatientKind = 2,
+        .CaseRateFrames = 2,
+        .CaseRateSearch = true,
+        .CaseRateFrame = 5,
+        .TaggingAtOpening = common::Generation::OpeningTagging::OutPatient,
+        .TaggingSaveByProfile = false,
+        .SaveOpenForOwner = true,
+        .FiledClaimOpensWithoutShares = true,
+        .AllocationLeavesOutRoom = false,
+        .AllCaseRateSave = true,
+        .DeletesStatementWhenUnclaimed = false,
+        .DoctorsBillRevenue = "MD",
+        .DeletesDoctorsBeforeSaving = true,
+        .LaterBillRules = true,
+        .HospitalPartLessFee = false,
+        .OrdinaryOnlyWithoutBill = false,
+        .TaggedByStatementUnderPackage = true,
+        .PackageDecidesTagging = false,
+        .ProcessingUntilBillingComputes = true};
     // IdNum, SavedEntry and the case-rate codes are common::ComputationClaim's.
     void cmdCancel_Click() { Unload(); }
 

@@ -33,7 +33,7 @@ bool SaveWaits(const ButtonInputs& in) {
 EnabledButtons Buttons(const ButtonInputs& in) {
     // A case rate waiting for its allocation by hand has no shares yet: a save would store the case rate
     // without them, and a print would show none.
-    const bool refused = in.caseRateRefused || WaitsForTagging(in) || in.awaitingAllocation;
+    const bool refused = in.caseRateRefused || WaitsForTagging(in) || in.awaitingAllocation || in.caseTypeAwaited;
     // Whatever writes the claim's computation.
     const bool mayWrite = !in.savedByAnother && !in.endorsed && !in.noClaim;
     EnabledButtons b;
@@ -44,11 +44,11 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     // With neither a computation to save nor one to print there is nothing to distribute: it would store
     // a computation of nothing.
     b.Distribute = (in.computationToSave || in.computationToPrint) && !in.caseRateRefused && mayWrite &&
-                   !SaveWaits(in);
+                   !SaveWaits(in) && !in.caseTypeAwaited;
     // The server's re-tagging drops the claim's compensable items, which the saved computation stands on.
     b.Recompute = in.recomputeRight && !in.savedByAnother;
     // Tagging another clerk's computation only shows its items, so the button stays for viewing them.
-    b.Slashing = ClaimTaggingOffered(in) && in.tagsCharges;
+    b.Slashing = ClaimTaggingOffered(in) && in.tagsCharges && !in.taggingAwaitsCaseType;
     // The inputs stored with the computation change only for the clerk who may save it.
     const bool mayChange = !in.savedByAnother;
     b.CaseRates = in.framesOpened && mayChange;
@@ -119,8 +119,9 @@ ButtonInputs AllowedInputs(const ClaimState& claim, bool tagsCharges) {
     in.computationToSave = claim.ComputationToSave();
     in.computationToPrint = claim.ComputationToPrint();
     in.recomputeRight = claim.MayRecompute();
-    // The frames open for the computation's owner, after the clerk opened the tagging, and at a hospital
-    // that does not tag to whoever computes the claim first.
+    // The frames open for the computation's owner, after the clerk opened the tagging (in an earlier session
+    // too, under a chosen case type: WindowInputs), and at a hospital that does not tag to whoever computes
+    // the claim first.
     in.framesOpened = claim.Own() || claim.TaggedHere() || (!claim.SavedBy() && !tagsCharges);
     in.lateAllowed = claim.LateOpen();
     in.late = claim.Late();

@@ -21,6 +21,9 @@
 //   allocation by hand (it has no shares yet) hold back Save and "Part 3 and 4";
 // - tagging that only showed another user's items computes nothing: Save, "Part 3 and 4" and Distribute
 //   stay off until the clerk tags the claim; declining to view them holds back Save;
+// - a visit with neither a case type nor a package chosen is computed under nothing (where the generation
+//   computes a visit only under a case type): Save, "Part 3 and 4" and Distribute wait for the case type,
+//   and where the generation tags under the case type, so does the tagging button;
 // - a hospital that does not tag charges has no tagging button (nor its key).
 #include <optional>
 #include <string>
@@ -50,6 +53,11 @@ struct ButtonInputs {
     bool cataract = false;
     // A case rate waits for its allocation by hand (it has no shares until then).
     bool awaitingAllocation = false;
+    // No case type is chosen (nor a package that computes the claim without one) where the generation
+    // computes only under a case type: nothing to save or print yet; and where the generation hands the
+    // case type to the tagging, nothing to tag yet either.
+    bool caseTypeAwaited = false;
+    bool taggingAwaitsCaseType = false;
     // The last tagging only showed another user's items (or was left before its lines were taken).
     bool viewedOnly = false;
     // The clerk declined to view another user's tagged items: nothing of theirs is saved over.
@@ -167,6 +175,8 @@ ButtonInputs AllowedInputs(const ClaimState& claim, bool tagsCharges);
 
 // Whether the admission's case rates replace the case type's ceilings (CaseRates.h).
 bool AfterBenefitsDate(const std::string& idNum);
+// The chosen case type's code, "" for none (ComputeGrid.h).
+template <class W> std::string GetCase(W& w);
 
 // What a window's buttons and controls depend on, besides the case-rate refusals (which read the picker's
 // schedule): its claim's state, its model's chosen case rates, what its controls hold (the cataract option,
@@ -189,6 +199,15 @@ template <class W> ButtonInputs WindowInputs(W& w) {
         in.packageEditable = app::profile::EditsPackageBox();
     }
     if constexpr (requires { w.Frame4; }) in.hospitalClaimAllowed = app::profile::AsksHospitalClaim();
+    const bool caseTypeChosen = !GetCase(w).empty();
+    // The clerk's charges found tagged at the opening, under a chosen case type: the frames open as after a
+    // tagging, and the claim is there to save and print where the opening found it so.
+    if (w.Claim.TaggedAtOpening() && caseTypeChosen) {
+        in.framesOpened = true;
+        if (w.Claim.TaggedToSave()) in.computationToSave = in.computationToPrint = true;
+    }
+    in.caseTypeAwaited = W::kGeneration.SavesUnderCaseTypeOnly && !caseTypeChosen && !w.Model.AnyCaseRateChosen();
+    in.taggingAwaitsCaseType = W::kGeneration.TagsUnderCaseTypeOnly && !caseTypeChosen;
     return in;
 }
 

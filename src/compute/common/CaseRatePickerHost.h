@@ -95,6 +95,9 @@ public:
     void EnableSave(bool enabled) override {
         if (enabled && window().Model.CaseRateChosen(0)) window().Claim.Computed();
     }
+    // Closed after a refusal where the terms are not in force: the claim as it stands is there to save (a
+    // refused case rate the window still holds keeps Save back by the window's own rule).
+    void SaveWithoutChoice() override { window().Claim.Computed(); }
 
 private:
     W& window() { return static_cast<W&>(*this); }

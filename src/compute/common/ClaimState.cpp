@@ -91,6 +91,12 @@ void ClaimState::OpensWithNothingToSave() {
     Checked();
 }
 
+void ClaimState::TaggedOnRecord(bool saves) {
+    taggedOnRecord_ = true;
+    taggedSaves_ = taggedSaves_ || saves;
+    Checked();
+}
+
 void ClaimState::TickLate(bool late) {
     late_ = late;
     Checked();

@@ -45,6 +45,11 @@ public:
     void Opened(bool caseRateOnRecord, bool computationToSave);
     // A generation that opens with nothing to save: what the opening computed is there to print only.
     void OpensWithNothingToSave();
+    // The opening found the clerk's charges of the claim tagged (in an earlier session, or by billing's
+    // tagging window, which is not saved from the computation window): under a chosen case type the
+    // computation frames open as after a tagging here, and, where `saves`, the claim is there to save and
+    // to print (nothing the opening does afterwards takes that back).
+    void TaggedOnRecord(bool saves);
 
     // ---- The clerk's gestures ------------------------------------------------------------------------
 
@@ -106,6 +111,9 @@ public:
     bool Declined() const { return declined_; }
     bool AwaitingAllocation() const { return awaitingAllocation_; }
     bool TaggedHere() const { return taggingOpened_; }
+    bool TaggedAtOpening() const { return taggedOnRecord_; }
+    // The charges found tagged at the opening are there to save and print (under a chosen case type).
+    bool TaggedToSave() const { return taggedSaves_; }
     // There is a computation to save: the clerk computed the claim in this window (or the opening found
     // one), and to print: that, the claim's case rate as opened, or a tagging.
     bool ComputationToSave() const { return computed_ || openedToSave_; }
@@ -134,6 +142,8 @@ private:
     bool toPrint_ = false;
     bool taggingWanted_ = false;
     bool taggingOpened_ = false;
+    bool taggedOnRecord_ = false;
+    bool taggedSaves_ = false;
     bool viewedOnly_ = false;
     bool declined_ = false;
     bool awaitingAllocation_ = false;

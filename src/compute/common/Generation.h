@@ -109,6 +109,12 @@ struct Generation {
     // for it where the hospital tags (the out-patient rule); otherwise the cataract option the choice
     // selects decides, as for any claim (the in-patient rule).
     bool PackageDecidesTagging = false;
+    // A visit is computed only under a case type (the out-patient windows of the older schedule and the New
+    // rules): without one, and without a package that computes it, there is nothing to save or print (its
+    // shares would be stored as nothing beside an empty case type).
+    bool SavesUnderCaseTypeOnly = false;
+    // The tagging is opened only under a chosen case type (the older out-patient window).
+    bool TagsUnderCaseTypeOnly = false;
     // The processing option "&FP" takes the insurer's shares as compensable only while billing has not
     // computed the claim (the out-patient rule); otherwise only while no saved computation was found (the
     // in-patient rule).

@@ -12,7 +12,7 @@
 // lines off the bill and deletes the doctors before writing them again where the hospital asks; the bills
 // as the claim object loads them (the visit has no senior/PWD step of its own); the package chosen says
 // whether its charges wait for tagging; "&FP" takes the shares as compensable until billing computes the
-// claim.
+// claim; without a case type or a package the visit is not saved or printed.
 #include "compute/common/Generation.h"
 
 namespace compute::newrules {
@@ -51,6 +51,7 @@ constexpr common::Generation NewOutPatientGeneration() {
     g.TaggedByStatementUnderPackage = false;
     g.PackageDecidesTagging = true;
     g.ProcessingUntilBillingComputes = true;
+    g.SavesUnderCaseTypeOnly = true;
     return g;
 }
 

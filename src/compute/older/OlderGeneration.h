@@ -11,7 +11,8 @@
 // Where the two differ: the in-patient grid prices room and board, reads the O.R. of an RUV at the case
 // type's bracket, shows the admission number in lblPatInfo(3) and its date in (1), and has its patient's
 // shares follow "Hosp Claim"; an out-patient registration has no room and board, its number in (2) and its
-// date in (3), and, without a saved case type, starts on "Ordinary" only when its bill was not found.
+// date in (3), and, without a saved case type, starts on "Ordinary" only when its bill was not found; a
+// visit is saved, printed and tagged only under a chosen case type.
 #include "compute/common/Generation.h"
 
 namespace compute::older {
@@ -48,6 +49,8 @@ constexpr common::Generation OlderScheduleGeneration(bool outPatient) {
     g.TaggingSaveByProfile = !outPatient;
     g.OrdinaryOnlyWithoutBill = outPatient;
     g.TaggedByStatementUnderPackage = !outPatient;
+    g.SavesUnderCaseTypeOnly = outPatient;
+    g.TagsUnderCaseTypeOnly = outPatient;
     return g;
 }
 

@@ -50,6 +50,7 @@
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
+#include "compute/tagging/frmSlashingNew.h"
 #include "lookup/frmRVS.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/DateTime.h"
@@ -122,6 +123,13 @@ inline Kind TwoClerks(Kind k, std::string otherIdNum) {
 // An older-schedule claim not computed yet opens with its computation and doctors closed until the clerk
 // tags its charges: most of its kinds start there, so that their sequences reach the rest.
 inline const std::vector<std::string> kOlderTagged = {"open as CLERK #1", "tag 3 #5"};
+// A billed visit of the older out-patient window opens without a case type, and is tagged under one: the
+// clerk chooses "Ordinary" first.
+inline const std::vector<std::string> kOlderVisitTagged = {"open as CLERK #1", "case type O #2", "tag 3 #5"};
+
+// A hospital that tags in the item tagging window (form "2"): its tagging is not saved from the
+// computation window, and stays from one opening to the next.
+constexpr const char* kItemTagging = "UPDATE tbMedHospital SET SlashingForm = '2';";
 
 // A claim of an older-schedule window as a kind: its name, what it shows, the hospital and its settings, and
 // whether the clerk tags its charges first (kOlderTagged).
@@ -136,7 +144,9 @@ inline std::vector<Kind> OlderKinds(Window window, const std::string& schedule,
     for (const auto& c : claims)
         kinds.push_back(MakeKind(c.name, schedule + c.what + (c.tagsFirst ? ", tagged at once" : ""), window,
                                  c.idNum, c.client, c.setup,
-                                 c.tagsFirst ? kOlderTagged : std::vector<std::string>{}));
+                                 !c.tagsFirst                          ? std::vector<std::string>{}
+                                 : window == Window::OlderOutPatient ? kOlderVisitTagged
+                                                                       : kOlderTagged));
     return kinds;
 }
 
@@ -169,6 +179,10 @@ inline std::vector<Kind> OlderScheduleKinds() {
         {"old-qtrv", "08000303", "at QTRV: the doctors' bill lines taken off", "QTRV", kUpdateCharges, true},
         {"old-distribute", "08000302", "intensive, at a hospital that distributes the insurer's amount", "DEMO",
          DistributingHospital(), true},
+        {"old-form2", "08000302", "intensive, tagged in the item tagging window (form \"2\")", "DEMO", kItemTagging,
+         true},
+        {"old-form2-earlier", "08000309", "tagged by the clerk in an earlier session, form \"2\"", "DEMO",
+         kItemTagging, false},
     });
     kinds.push_back(TwoClerks(MakeKind("old-race", "older schedule: two clerks at once on two workstations (or the "
                                        "second on 08000302)", Window::Older, "08000301", "DEMO", kUpdateCharges),
@@ -203,6 +217,10 @@ inline std::vector<Kind> OlderOutPatientKinds() {
          DistributingHospital(), true},
         {"oop-notag", "08000351B", "at a hospital that does not tag", "DEMO",
          "UPDATE tbMedHospital SET isAllowSlashing = 0;", false},
+        {"oop-form2", "08000351B", "not computed, tagged in the item tagging window (form \"2\")", "DEMO",
+         kItemTagging, true},
+        {"oop-form2-earlier", "08000358B", "tagged by the clerk in an earlier session, form \"2\"", "DEMO",
+         kItemTagging, false},
     });
     kinds.push_back(TwoClerks(MakeKind("oop-race",
                                        "older out-patient: two clerks at once on two workstations (or the "
@@ -232,6 +250,10 @@ inline std::vector<Kind> NewOutPatientKinds() {
                   "12000652B"),
         MakeKind("nop-notag", "New-rules out-patient at a hospital that does not tag charges", w, "12000652B",
                  "DEMO", "UPDATE tbMedHospital SET isAllowSlashing = 0;"),
+        MakeKind("nop-form2", "New-rules out-patient: ordinary visit tagged in the item tagging window (form \"2\")",
+                 w, "12000651B", "DEMO", kItemTagging),
+        MakeKind("nop-form2-earlier", "New-rules out-patient: tagged in full by the clerk in an earlier session, "
+                 "form \"2\"", w, "12000657B", "DEMO", kItemTagging),
     };
 }
 
@@ -327,6 +349,11 @@ inline const std::vector<Kind>& Kinds() {
                  kNewRulesClaimed),
         MakeKind("nr-2011", "New rules: admitted in 2011, before any New rates", Window::NewRules, "11000512",
                  "DEMO", kNewRulesClaimed),
+        MakeKind("nr-form2", "New rules: ordinary case, tagged in the item tagging window (form \"2\")",
+                 Window::NewRules, "13000501", "DEMO", std::string(kNewRulesClaimed) + kItemTagging,
+                 {"open as CLERK #1", "tag 1 #5"}),
+        MakeKind("nr-form2-earlier", "New rules: tagged by the clerk in an earlier session, form \"2\"",
+                 Window::NewRules, "13000512", "DEMO", std::string(kNewRulesClaimed) + kItemTagging),
         MakeKind("nr-chosen", "New rules: the pneumonia package chosen after tagging", Window::NewRules, "13000501",
                  "DEMO", kNewRulesClaimed, {"open as CLERK #1", "tag 1 #5", "list 1 entry 6 #2"}),
         MakeKind("nr-distribute", "New rules: not computed, at a hospital that distributes the insurer's amount",
@@ -1211,6 +1238,7 @@ private:
         const std::string name = f.Name();
         if (name == "frmLookUp") Picker(dynamic_cast<rates::frmLookUp&>(f), s);
         else if (name == "frmSlashing") Tagging(dynamic_cast<compute::tagging::frmSlashing&>(f), s);
+        else if (name == "frmSlashingNew") Tagging(dynamic_cast<compute::tagging::frmSlashingNew&>(f), s);
         else if (name == "frmManualComputation") Manual(dynamic_cast<rates::frmManualComputation&>(f), s);
         else if (name == "frmRVS") RvsPicker(dynamic_cast<lookup::frmRVS&>(f), s);
         else if (name == "frmRVSList") RvsListPicker(dynamic_cast<suite::frmRVSList&>(f), s);
@@ -1902,7 +1930,9 @@ private:
         pickerAccepted_ = !p.IsLoaded() && desk_->boxesThisStep == boxes;
         if (p.IsLoaded()) p.cmdOptions(0).UserClick();
     }
-    void Tagging(compute::tagging::frmSlashing& t, const Step* s) {
+    // A tagging window (the first one, or the item tagging window of form "2", whose tagging stays for the
+    // next opening): activate, tag lines, exit.
+    template <class T> void Tagging(T& t, const Step* s) {
         if (EscIn(t, s, 2)) return;
         if (s && s->op == Op::UpdateCharges) {
             if (t.cmdActivate.Usable()) t.cmdActivate.UserClick();
@@ -1915,7 +1945,7 @@ private:
             for (int i = 0; i < s->a && lines > 0; ++i)
                 t.grdCompensable.UserDblClickCell(1 + static_cast<int>(r() % static_cast<unsigned>(lines)), 2);
         }
-        if (t.cmdExit.Usable()) t.cmdExit.UserClick();
+        if (t.IsLoaded() && t.cmdExit.Usable()) t.cmdExit.UserClick();
         if (t.IsLoaded()) t.UserClose();
     }
     void Manual(rates::frmManualComputation& m, const Step* s) {
@@ -2073,6 +2103,15 @@ private:
                        "column " + std::to_string(c + 1) + ": TOTAL " + Money(total) + ", rows add up to " + Money(sum));
         }
         CheckCaseRates(w, rows);
+        // The case type the computation holds is the one the options show (the save stores the options'
+        // beside the computation's shares). The all-case-rate windows' case rates take its place.
+        if constexpr (!W::kGeneration.CaseRateSearch) {
+            const std::string shownCase = compute::common::GetCase(w);
+            if (w.Model.CaseType() != shownCase)
+                Record("the computation's case type is not the options'",
+                       "the options show " + Quoted(shownCase) + ", the computation holds " +
+                           Quoted(w.Model.CaseType()));
+        }
         // The buttons and frames are the one function of the window's state, whatever gestures led here.
         const std::string shown = compute::common::Describe(compute::common::ShownButtons(w));
         const std::string derived = compute::common::Describe(compute::common::Buttons(w.ButtonState()));

@@ -1312,29 +1312,29 @@ TEST(RandomClerkHarness, OlderOutPatientSequencesMakeTheWindowsOwnGestures) {
 // visit and two workstations at once.
 TEST(RandomClerkHarness, TheOlderOutPatientGesturesPassEveryCheck) {
     ExpectEachSequencePasses({
-        {"oop-or", "open as CLERK #1\ntag 3 #2\ncase type I #3\nmember type 1 #4\ncase type D #5\nsave #6\n",
+        {"oop-or", "open as CLERK #1\ncase type O #8\ntag 3 #2\ncase type I #3\nmember type 1 #4\ncase type D #5\nsave #6\n",
          "(stored)"},
-        {"oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs 0 #3\ndoctor share row 1 1500 #4\nsave #5\n"
+        {"oop-or", "open as CLERK #1\ncase type O #8\ntag 1 #9\nrvs 5 #2\nrvs 0 #3\ndoctor share row 1 1500 #4\nsave #5\n"
                    "open as CLERK #6\n",
          "window frmRVSList shown"},
-        {"oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\nrvs remove #5\nesc in rvs #3\n", "took it away"},
-        {"oop-april", "open as CLERK #1\ntag 1 #9\nrvs 7 #2\nrvs 0 #3\nesc in rvs #4\nsave #5\n",
+        {"oop-or", "open as CLERK #1\ncase type O #8\ntag 1 #9\nrvs 5 #2\nrvs remove #5\nesc in rvs #3\n", "took it away"},
+        {"oop-april", "open as CLERK #1\ncase type O #8\ntag 1 #9\nrvs 7 #2\nrvs 0 #3\nesc in rvs #4\nsave #5\n",
          "window frmRVS shown"},
         {"oop-saved", "open as CLERK #1\ndoctor share row 1 99999 #2\ndoctor role row 1 item 3 #3\nsave #4\n",
          "the share shows \"6000.00\""},
-        {"oop-or", "open as CLERK #1\ntag 2 #2\ntype row 1 \"99999.00\" #3\nleave grid #4\ntype row 2 40% of bill #5\n"
+        {"oop-or", "open as CLERK #1\ncase type O #8\ntag 2 #2\ntype row 1 \"99999.00\" #3\nleave grid #4\ntype row 2 40% of bill #5\n"
                    "type row 3 \"1O0.00\" #6\nprint part 3 and 4 #7\n",
          "frmView"},
-        {"oop-or", "open as CLERK #1\ncataract yes #2\nsave #3\nopen as CLERK #4\ncataract no #5\ntag 2 #6\nsave #7\n",
+        {"oop-or", "open as CLERK #1\ncase type O #8\ncataract yes #2\nsave #3\nopen as CLERK #4\ncataract no #5\ntag 2 #6\nsave #7\n",
          "(stored)"},
-        {"oop-o", "open as CLERK #1\ntag 2 #2\ntag 1 #3\ncase type C #4\ntentative print #5\nsave #6\n", "(stored)"},
+        {"oop-o", "open as CLERK #1\ncase type O #8\ntag 2 #2\ntag 1 #3\ncase type C #4\ntentative print #5\nsave #6\n", "(stored)"},
         {"oop-saved", "open as CLERK #1\ncase type O #2\ndistribute #3\n", ""},
-        {"oop-distribute", "open as CLERK #1\ntag 1 #5\ncase type O #2\ndistribute #3\n", ""},
+        {"oop-distribute", "open as CLERK #1\ncase type O #8\ntag 1 #5\ncase type O #2\ndistribute #3\n", ""},
         {"oop-twoclerks", "open as CLERK #1\ntag 1 #2\ncase type I #3\nsave #4\nprint part 3 and 4 #5\nclose #6\n",
          ""},
         {"oop-nobill", "open as CLERK #1\ncase type C #2\nsave #3\n", ""},
-        {"oop-late", "open as CLERK #1\nlate submission #2\ntag 1 #3\nsave #4\nopen as CLERK #5\n", ""},
-        {"oop-race", "open as CLERK #1\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: rvs 4 #5\nB: save #6\n", ""},
+        {"oop-late", "open as CLERK #1\ncase type O #8\nlate submission #2\ntag 1 #3\nsave #4\nopen as CLERK #5\n", ""},
+        {"oop-race", "open as CLERK #1\ncase type O #8\nB: open as SUPER #2\ntag 1 #3\nsave #4\nB: rvs 4 #5\nB: save #6\n", ""},
     }, false);
 }
 
@@ -1376,7 +1376,7 @@ TEST(RandomClerkHarness, ThePlantedFaultsOfTheOlderOutPatientWindowAreReported) 
          },
          "older out-patient: a doctor's share is outside the doctor's fee (after doctor share)"},
     });
-    ExpectStoredFieldsReported("oop-or", "open as CLERK #1\ntag 1 #9\nrvs 5 #2\ncase type I #3\nsave #4\n", 4,
+    ExpectStoredFieldsReported("oop-or", "open as CLERK #1\ncase type I #3\ntag 1 #9\nrvs 5 #2\nsave #4\n", 4,
                                "08000351B", "older out-patient: ",
                                {{"RVS = '99999'", "RVS stored \"99999\""},
                                 {"RUV = 77", "RUV stored \"77.00\""},
