@@ -11,6 +11,7 @@
 #include "app/Shared.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
+#include "compute/MainWindowRoad.h"
 #include "compute/OutPatientFixture.h"
 #include "compute/common/Buttons.h"
 #include "compute/tagging/frmSlashing.h"
@@ -473,6 +474,31 @@ TEST_F(PickerOutPatientTest, CloseAfterARefusalGivesSaveBack) {
         w.SaveCompleted = true;
         w.Unload();
     }
+}
+
+// The same from where the clerk starts: AGUSTIN's 24000164 chosen on the Discharge list, "Automatic
+// Computation", the case-rate Search, A09 refused, "&Close": Save comes back, and the claim is saved
+// without the refused case rate.
+class PickerFromMainWindow : public MainWindowRoad {};
+
+TEST_F(PickerFromMainWindow, CloseAfterARefusalGivesSaveBackAndTheClaimSavesWithoutIt) {
+    Find(kDischarge, "AGUSTIN");
+    ui::ListGrid& list = Main().flexMSHSubList;
+    int row = 0;
+    for (int r = 1; r < list.Rows(); ++r)
+        if (rt::Trim(list.TextMatrix(r, 3)) == "24000164") row = r;
+    ASSERT_GT(row, 0) << "24000164 is not listed";
+    ASSERT_TRUE(list.UserClickCell(row, 0));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        ASSERT_FALSE(w.cmdSave.Enabled()) << "the in-patient window opens with Save closed";
+        PlayPickerClose(desk, w, kPickerCloses[0]);
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    // "1" is the stored form of no case rate.
+    EXPECT_EQ(rt::Trim(Scalar("SELECT isnull(FirstICDRVS, '1') FROM tbMedActual WHERE IDNum = '24000164'")), "1")
+        << "the refused case rate is not what was saved";
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '24000164'"), "1") << "the claim was saved";
 }
 
 } // namespace
