@@ -59,10 +59,45 @@ class RoundTripTable;
 // after `in`, when `in` left it open).
 using Opener = std::function<void(RoundTripTable&, const std::function<void(ui::Form&)>& in)>;
 
+// What the entry windows share in their rows: the charges of a claim with a computation, shown from it; the
+// diagnoses and doctors, taken from their pickers; the faults the table found in all of them.
+Named ChargesShownFromComputation() {
+    Named n;
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c)
+            n["geCharges[" + std::to_string(r) + "," + std::to_string(c) + "]"] =
+                "not stored as shown: the charges of a claim with a computation are shown from the computation";
+    return n;
+}
+Named Join(Named a, const Named& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+Named WithPickedGrids(const Named& others) {
+    Named n = others;
+    for (int c = 1; c <= 5; ++c)
+        n["geDx[*," + std::to_string(c) + "]"] =
+            "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers";
+    for (int c = 1; c <= 6; ++c)
+        n["geDoctors[*," + std::to_string(c) + "]"] =
+            "the doctors: a doctor is picked in the doctors' picker, then his amounts";
+    return n;
+}
+// `outsideRow`: the window has the outside purchases' row (a direct filer's has not).
+Named EntryKnownFaults(bool outsideRow) {
+    Named n = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the box "
+                           "takes them: reopened, the days between the dates"}};
+    if (outsideRow)
+        for (const char* cell : {"geCharges[5,2]", "geCharges[5,3]"})
+            n[cell] = "the outside purchases' hospital and patient claims typed come back otherwise";
+    return n;
+}
+
 struct Row {
     std::string window{}; // the window saved (the name it is registered or shown under)
     std::string via{};    // the window of the catalogue it is reached from, when it is not registered itself
     Opener open{};
+
     // Save as the clerk saves: the window's questions answered, the button pressed.
     std::function<void(RoundTripTable&, ui::Form&)> save{};
     std::string seed{};   // statements laid down before the first opening (unqualified names)
@@ -855,54 +890,28 @@ std::vector<Row> Rows() {
             EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
         },
         .values = {{"txtPatInfo(10)", "19-000861002-7"}, {"txtZBPPreAuthDate", "03/01/2024"}},
-        .notStored = {
-        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
+        .notStored = Join(ChargesShownFromComputation(), {
         {"optNewbornCP(0)", "not stored from here: the older newborn frame shows the stored package, which is saved "
                             "from the newer frame's boxes"},
         {"optNewbornCP(1)", "not stored from here: the older newborn frame shows the stored package, which is saved "
                             "from the newer frame's boxes"},
         {"optNewbornCP(2)", "not stored from here: the older newborn frame shows the stored package, which is saved "
                             "from the newer frame's boxes"},
-        },
-        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+        }),
+        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
                       {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
                       {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
                       {"txtICDFirstAdd", "an ICD-10 code looked up as it is left"},
                       {"txtICDSeconAdd", "an ICD-10 code looked up as it is left"},
                       {"txtRVS", "an RVS code looked up as it is left"},
                       {"txtIllnessCode", "a code looked up as it is left"},
-                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
                       {"cmbPackage(0)", "the first case rate: picked from the schedule with the claim's diagnosis"},
                       {"cmbPackage(1)", "the second case rate: picked from the schedule with the claim's diagnosis"},
                       {"chkDenied", "tags the claim denied, which resets its computation after a question"},
                       {"chkRTH", "tags the claim returned to the hospital; the returns window's row compares it"},
                       {"chkFiled", "the claim's filed mark, set by the transmittal"},
-                      {"chkMaternity", "turns the claim into a maternity package claim"}},
-        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
-                                    "box takes them: reopened, the days between the dates"},
-                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
-                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}}),
+        .knownFaults = EntryKnownFaults(true),
     });
 
     // "Medicare Data Entry" on a saved claim of the middle period.
@@ -914,42 +923,15 @@ std::vector<Row> Rows() {
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
         },
-        .notStored = {
-        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        },
-        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+        .notStored = ChargesShownFromComputation(),
+        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
                       {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
                       {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
                       {"txtRVS", "an RVS code looked up as it is left"},
                       {"txtIllnessCode", "a code looked up as it is left"},
-                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
                       {"chkFiled", "the claim's filed mark, set by the transmittal"},
-                      {"chkMaternity", "turns the claim into a maternity package claim"}},
-        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
-                                    "box takes them: reopened, the days between the dates"},
-                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
-                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}}),
+        .knownFaults = EntryKnownFaults(true),
     });
 
     // "Medicare Data Entry" on a direct filer's saved claim (Posted list, "Direct Filer").
@@ -990,21 +972,9 @@ std::vector<Row> Rows() {
                       {"txtAmount", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
                       {"optSingle(0)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
                       {"optSingle(1)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"}},
-        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
-                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
-                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"}},
-        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
-                                    "box takes them: reopened, the days between the dates"}},
+        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"}}),
+        .knownFaults = EntryKnownFaults(false),
     });
 
     // "Medicare Data Entry" on a saved claim of the first period.
@@ -1016,42 +986,15 @@ std::vector<Row> Rows() {
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
         },
-        .notStored = {
-        {"geCharges[1,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[1,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[1,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[2,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[3,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,1]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,2]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        {"geCharges[4,3]", "not stored as shown: the charges of a claim with a computation are shown from the computation"},
-        },
-        .leftAlone = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+        .notStored = ChargesShownFromComputation(),
+        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
                       {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
                       {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
                       {"txtRVS", "an RVS code looked up as it is left"},
                       {"txtIllnessCode", "a code looked up as it is left"},
-                      {"geDx[*,1]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,2]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,3]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,4]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDx[*,5]", "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers"},
-                      {"geDoctors[*,1]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,2]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,3]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,4]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,5]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
-                      {"geDoctors[*,6]", "the doctors: a doctor is picked in the doctors' picker, then his amounts"},
                       {"chkFiled", "the claim's filed mark, set by the transmittal"},
-                      {"chkMaternity", "turns the claim into a maternity package claim"}},
-        .knownFaults = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the "
-                                    "box takes them: reopened, the days between the dates"},
-                        {"geCharges[5,2]", "the outside purchases' hospital and patient claims typed come back otherwise"},
-                        {"geCharges[5,3]", "the outside purchases' hospital and patient claims typed come back otherwise"}},
+                      {"chkMaternity", "turns the claim into a maternity package claim"}}),
+        .knownFaults = EntryKnownFaults(true),
     });
 
     return rows;
