@@ -40,7 +40,9 @@ std::string SexFilter(const std::string& sex) {
 // In-Patient: admissions not discharged yet, each with its Claim Form 1 mark after the columns the list
 // shows (hasForm1: 1 when a Claim Form 1 is entered for the admission). The mark is looked up by each row's
 // number as the row is read, after the rows are in name order: a list's first page waits for its own
-// marks only, never for the forms of the rows below it or of every admission ever made.
+// marks only, never for the forms of the rows below it or of every admission ever made. The patients are
+// walked in name order among those with an admission not yet discharged (their count kept on their row),
+// never among every patient the hospital ever had.
 db::Recordset ClaimObject::ListConfined(const std::string& search) {
     return OpenConfined(search).ReadAll();
 }
@@ -54,7 +56,7 @@ db::Cursor ClaimObject::OpenConfined(const std::string& search) {
         "ISNULL(Convert(Varchar(10), P.DcrDate, 101),'') as Discharged, "
         "ISNULL(P.AccountNum,'') as AccountNum, P.IDNum as IDNum "
         "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
-        "where P.DcrDate is null and " +
+        "where P.DcrDate is null and M.Confined > 0 and " +
         Matches(search, "P.IDNum") + " order by M.LastName, M.FirstName, P.IDNum) L";
     return connection().OpenCursor(sql);
 }

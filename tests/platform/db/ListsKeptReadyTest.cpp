@@ -25,6 +25,10 @@ std::string LastDischarged(db::Engine& e, const char* hospNum) {
                       "'");
 }
 
+std::string Confined(db::Engine& e, const char* hospNum) {
+    return One(e, std::string("SELECT Confined FROM patient_data.tbMaster WHERE HospNum = '") + hospNum + "'");
+}
+
 std::string LastComputed(db::Engine& e, const char* idNum) {
     return One(e, std::string("SELECT substr(LastComputed, 1, 16) FROM main.tbMedActual WHERE IDNum = '") + idNum +
                       "'");
@@ -74,6 +78,54 @@ TEST(ListsKeptReady, APatientsLatestDischargedAdmissionFollowsEveryWrite) {
     c->RollbackTrans();
     EXPECT_EQ(LastDischarged(e, "H3"), "200");
 }
+
+// A patient's count of admissions not yet discharged follows every write of his admissions and of his own
+// row, on both backends: the In-Patient list walks only the patients it counts.
+class ConfinedKept : public dbtest::BothBackends {};
+
+TEST_P(ConfinedKept, APatientsAdmissionsNotYetDischargedAreCountedAtEveryWrite) {
+    auto c = db::Connection::Adopt(OpenEngine(db::EmbeddedSchema()));
+    auto& e = c->engine();
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES ('H1', 'ONE'), ('H2', 'TWO')");
+    EXPECT_EQ(Confined(e, "H1"), "0");
+    struct Step {
+        const char* sql;
+        const char* h1;
+        const char* h2;
+    } steps[] = {
+        {"INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01')", "1", "0"},
+        {"INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('101', 'H1', '2024-01-02')", "2", "0"},
+        {"INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('099', 'H1', '2023-01-01', "
+         "'2023-01-05')",
+         "2", "0"},
+        {"UPDATE patient_data.tbPatient SET DcrDate = '2024-01-05 10:00:00' WHERE IDNum = '100'", "1", "0"},
+        // An admission moved to the other patient: both follow.
+        {"UPDATE patient_data.tbPatient SET HospNum = 'H2' WHERE IDNum = '101'", "0", "1"},
+        // Discharge undone.
+        {"UPDATE patient_data.tbPatient SET DcrDate = NULL WHERE IDNum = '100'", "1", "1"},
+        {"DELETE FROM patient_data.tbPatient WHERE IDNum = '101'", "1", "0"},
+        // An admission of a patient not registered yet.
+        {"INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('200', 'H3', '2024-03-01')", "1", "0"},
+    };
+    for (const auto& s : steps) {
+        e.Exec(s.sql);
+        EXPECT_EQ(Confined(e, "H1"), s.h1) << s.sql;
+        EXPECT_EQ(Confined(e, "H2"), s.h2) << s.sql;
+    }
+    // Registered afterwards, he has his count; renumbered, the count is the new number's.
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName) VALUES ('H3', 'THREE')");
+    EXPECT_EQ(Confined(e, "H3"), "1");
+    e.Exec("UPDATE patient_data.tbMaster SET HospNum = 'H4' WHERE HospNum = 'H3'");
+    EXPECT_EQ(Confined(e, "H4"), "0");
+    // A write undone takes its count with it.
+    c->BeginTrans();
+    e.Exec("UPDATE patient_data.tbPatient SET DcrDate = '2024-01-09' WHERE IDNum = '100'");
+    EXPECT_EQ(Confined(e, "H1"), "0");
+    c->RollbackTrans();
+    EXPECT_EQ(Confined(e, "H1"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ConfinedKept, dbtest::Backends(), dbtest::BackendName);
 
 TEST(ListsKeptReady, AComputationsLastComputedDateFollowsItsLog) {
     auto c = db::Connection::OpenInMemory();
@@ -170,6 +222,8 @@ TEST(ListsKeptReady, AnOlderDataFolderIsFilledInWhenItUpgrades) {
     db::Engine e(folder.path());
     EXPECT_EQ(LastDischarged(e, "H1"), "101");
     EXPECT_EQ(LastDischarged(e, "H2"), "NULL");
+    EXPECT_EQ(Confined(e, "H1"), "1");
+    EXPECT_EQ(Confined(e, "H2"), "1");
     EXPECT_EQ(LastComputed(e, "100"), "2024-01-04 09:00");
     EXPECT_EQ(LastComputed(e, "101"), "NULL");
 }

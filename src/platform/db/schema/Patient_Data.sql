@@ -229,3 +229,36 @@ CREATE TABLE IF NOT EXISTS tbPatientCF4 (
 -- open admission by name.
 CREATE INDEX IF NOT EXISTS ix_tbMaster_Names ON tbMaster (LastName, FirstName, HospNum, MiddleName);
 CREATE INDEX IF NOT EXISTS ix_tbPatient_Open ON tbPatient (HospNum, IDNum) WHERE DcrDate IS NULL;
+
+-- step 119
+-- How many admissions of the patient are not yet discharged, kept on the patient's row as the admissions are
+-- written (in the same transaction, by the triggers below), so that the In-Patient list walks in name order
+-- only the patients who are in the hospital, rather than every patient ever admitted to find the few who are
+-- (on a database server that walk cost the whole list several times what the embedded engine spends).
+ALTER TABLE tbMaster ADD COLUMN Confined INTEGER;
+UPDATE tbMaster SET Confined = (SELECT count(*) FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+    AND D.DcrDate IS NULL);
+CREATE INDEX IF NOT EXISTS ix_tbMaster_Confined ON tbMaster (LastName, FirstName, HospNum, MiddleName)
+    WHERE Confined > 0;
+CREATE TRIGGER IF NOT EXISTS tr_tbPatient_Confined_Insert AFTER INSERT ON tbPatient BEGIN
+    UPDATE tbMaster SET Confined = (SELECT count(*) FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+        AND D.DcrDate IS NULL) WHERE HospNum = NEW.HospNum;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbPatient_Confined_Update AFTER UPDATE OF HospNum, DcrDate ON tbPatient
+BEGIN
+    UPDATE tbMaster SET Confined = (SELECT count(*) FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+        AND D.DcrDate IS NULL) WHERE HospNum = NEW.HospNum OR HospNum = OLD.HospNum;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbPatient_Confined_Delete AFTER DELETE ON tbPatient BEGIN
+    UPDATE tbMaster SET Confined = (SELECT count(*) FROM tbPatient D WHERE D.HospNum = tbMaster.HospNum
+        AND D.DcrDate IS NULL) WHERE HospNum = OLD.HospNum;
+END;
+-- A patient registered after his admissions were written (or his number changed) gets his own count.
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_Confined AFTER INSERT ON tbMaster BEGIN
+    UPDATE tbMaster SET Confined = (SELECT count(*) FROM tbPatient D WHERE D.HospNum = NEW.HospNum
+        AND D.DcrDate IS NULL) WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_Confined_HospNum AFTER UPDATE OF HospNum ON tbMaster BEGIN
+    UPDATE tbMaster SET Confined = (SELECT count(*) FROM tbPatient D WHERE D.HospNum = NEW.HospNum
+        AND D.DcrDate IS NULL) WHERE rowid = NEW.rowid;
+END;
