@@ -22,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/Generator.h"
@@ -92,26 +93,33 @@ template <class Body> void Guarded(benchmark::State& state, const std::string& n
     }
 }
 
+// Runs `sql` once per iteration of the state, reading every row, on manual time: the mean in milliseconds
+// and the rows read (also shown as the "rows" counter).
+std::pair<double, long> TimeRows(benchmark::State& state, bool& looped, db::Connection& c, const std::string& sql) {
+    double total = 0;
+    long rows = 0;
+    int n = 0;
+    for (auto _ : state) {
+        looped = true;
+        const auto start = std::chrono::steady_clock::now();
+        auto rs = c.Open(sql);
+        rows = 0;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            ++rows;
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(s);
+        total += s * 1000;
+        ++n;
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    return {n > 0 ? total / n : 0.0, rows};
+}
+
 void Run(benchmark::State& state, long admissions, const Lookup& l, bench::Backend backend) {
     Guarded(state, NameOf(l.name, backend, admissions), [&](bool& looped) {
         db::Connection& c = Data(admissions, backend);
-        double total = 0;
-        long rows = 0;
-        int n = 0;
-        for (auto _ : state) {
-            looped = true;
-            const auto start = std::chrono::steady_clock::now();
-            auto rs = c.Open(l.sql);
-            rows = 0;
-            for (; !rs.IsEOF(); rs.MoveNext())
-                ++rows;
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.SetIterationTime(s);
-            total += s * 1000;
-            ++n;
-        }
-        state.counters["rows"] = static_cast<double>(rows);
-        results[NameOf(l.name, backend, admissions)] = {total / n, rows};
+        const auto [ms, rows] = TimeRows(state, looped, c, l.sql);
+        results[NameOf(l.name, backend, admissions)] = {ms, rows};
     });
 }
 
@@ -237,23 +245,8 @@ void NearlyElapsed(benchmark::State& state, long admissions, bench::Backend back
                    "(SELECT IDNum FROM bench_elapsed ORDER BY IDNum LIMIT " + std::to_string(perDay) + " OFFSET " +
                        std::to_string(day * perDay) + ")",
                    {rt::Value(rt::DateTime::FromMilliseconds(today.AddDays(-(45 + day)).Milliseconds() + 10 * 3600000LL))});
-        double total = 0;
-        long rows = 0;
-        int n = 0;
-        for (auto _ : state) {
-            looped = true;
-            const auto start = std::chrono::steady_clock::now();
-            auto rs = c.Open("Medicare..Medic_CheckNearlyElapsedClaims");
-            rows = 0;
-            for (; !rs.IsEOF(); rs.MoveNext())
-                ++rows;
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.SetIterationTime(s);
-            total += s * 1000;
-            ++n;
-        }
-        state.counters["rows"] = static_cast<double>(rows);
-        results[name] = {total / n, rows};
+        const auto [ms, rows] = TimeRows(state, looped, c, "Medicare..Medic_CheckNearlyElapsedClaims");
+        results[name] = {ms, rows};
         e.Exec("DROP TABLE bench_elapsed");
     });
 }
