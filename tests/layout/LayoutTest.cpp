@@ -60,6 +60,7 @@
 #include "print/ClaimForm2.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/DemoDatabase.h"
 #include "support/ProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -336,6 +337,9 @@ protected:
     void SetUp() override {
         LayoutApp();
         root = testsupport::LayProgramFolder("layout");
+        // The demo hospital's data folder as a first start leaves it, copied rather than built again for
+        // every window measured (the first start's build is the program-start tests' concern).
+        testsupport::DemoDataFolder(root / "data");
         desk = std::make_unique<qtui::QtDesktop>();
         desk->AppTitle("Medicare");
         desk->MessageHook = [this](QMessageBox& box) -> QAbstractButton* {
