@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include <unistd.h>
@@ -41,7 +42,15 @@ db::ServerAddress PgCluster::FreshDatabase(const std::string& copyOf) {
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         base = std::string(info->name());
     const std::string name = databaseNameOf(base);
-    Admin("CREATE DATABASE " + name + (copyOf.empty() ? "" : " TEMPLATE " + copyOf));
+    // A copy is made file by file where the server can (version 15 on): its default since then writes the
+    // whole template through the log, several times slower for the demo's template, and each case waits on it.
+    std::string sql = "CREATE DATABASE " + name;
+    if (!copyOf.empty()) {
+        sql += " TEMPLATE " + copyOf;
+        static const bool fileCopy = std::atoi(AdminValue("SHOW server_version_num").c_str()) >= 150000;
+        if (fileCopy) sql += " STRATEGY FILE_COPY";
+    }
+    Admin(sql);
     if (joined_) made_.push_back(name);
     return Address(name);
 }
