@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/Components.h"
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "lookup/GridRows.h"
@@ -44,8 +45,7 @@ const char* kNames[] = {"Room and Board", "Drugs",    "Others",        "OR",
 suite::BuildFiles& Component() {
     auto& s = app::Shared();
     if (!s.BuildFilesObject) s.CreateSuiteObjects();
-    if (!s.BuildFilesObject->IsConnected()) s.BuildFilesObject->Connect(app::Connection().ConnectionString());
-    return *s.BuildFilesObject;
+    return app::BuildFilesObject();
 }
 
 db::Recordset Fetch(int tab, const std::string& search) {

@@ -1,9 +1,9 @@
 #include "suite/Component.h"
 
-#include <filesystem>
 #include <mutex>
 #include <vector>
 
+#include "platform/db/Busy.h"
 #include "platform/db/DataFolder.h"
 #include "platform/runtime/Text.h"
 
@@ -56,6 +56,12 @@ void PublishConnection(const std::shared_ptr<db::Connection>& connection) {
 }
 
 std::shared_ptr<db::Connection> ConnectionFor(const std::string& connectionString) {
+    std::string why;
+    return ConnectionFor(connectionString, why);
+}
+
+std::shared_ptr<db::Connection> ConnectionFor(const std::string& connectionString, std::string& why) {
+    why.clear();
     {
         std::lock_guard<std::mutex> guard(RegistryLock());
         auto& registry = Registry();
@@ -66,24 +72,34 @@ std::shared_ptr<db::Connection> ConnectionFor(const std::string& connectionStrin
             if (live && live->State() == 1) return live;
         }
     }
+    // A server's connection is the signed-in user's alone (its password is not in the string): once that one
+    // is closed there is nothing to connect to until the next sign-in.
+    if (!Part(connectionString, "Server").empty()) {
+        std::string server;
+        for (const char* key : {"Server", "Port", "Database", "Server User"})
+            server += std::string(server.empty() ? "" : ";") + key + "=" + Part(connectionString, key);
+        why = db::CannotConnectMessage(server, "the workstation's connection to it is closed");
+        return nullptr;
+    }
     // No live connection: open the data folder the string names. An in-memory database cannot be opened a
-    // second time, and a folder without the program's databases is not this program's data: opening it
-    // would create empty databases and every component would "connect" to nothing.
-    namespace fs = std::filesystem;
+    // second time. A folder without the program's databases is not this program's data: the opening
+    // refuses it (it checks every database is there before it opens one, so none is made up empty).
     const std::string folder = Part(connectionString, "Data Folder");
-    if (folder.empty() || folder == ":memory:") return nullptr;
-    std::error_code ec;
-    if (!fs::exists(fs::path(folder) / "Medicare.db", ec)) return nullptr;
+    if (folder.empty() || folder == ":memory:") {
+        why = "No connection to the database is open.";
+        return nullptr;
+    }
     try {
         // Checked as a start checks it: a folder that lost one of its databases is not opened either.
         return std::shared_ptr<db::Connection>(db::OpenDataFolder(folder));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        why = e.what();
         return nullptr;
     }
 }
 
 bool Component::Connect(const std::string& connectionString) {
-    conn_ = ConnectionFor(connectionString);
+    conn_ = ConnectionFor(connectionString, whyNot_);
     return conn_ != nullptr;
 }
 

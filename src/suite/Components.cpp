@@ -12,12 +12,13 @@ namespace suite {
 // --- Patient component -------------------------------------------------------------------------------
 
 void PatientComponent::OpenConnection(const std::string& connectionString) {
-    conn_ = ConnectionFor(connectionString);
+    conn_ = ConnectionFor(connectionString, whyNot_);
 }
 
 void PatientComponent::CloseConnection() {
     // The connection may be the signed-in user's own: let go of it rather than close it under the others.
     conn_.reset();
+    whyNot_.clear();
 }
 
 // --- Member types ------------------------------------------------------------------------------------

@@ -27,12 +27,15 @@ public:
     virtual void OpenConnection(const std::string& connectionString);
     db::Connection* ActiveConnection() const { return conn_.get(); } // null: "empty"
     void CloseConnection();
+    // Why the last OpenConnection found no database, as the clerk reads it ("" when it found one).
+    const std::string& WhyNotConnected() const { return whyNot_; }
 
     PatientAdmission clsAdmission{*this};
     PatientOutPatient clsOutPatient{*this};
 
 protected:
     std::shared_ptr<db::Connection> conn_;
+    std::string whyNot_;
 };
 
 // ICD10.ICDCodeSearch: validates an ICD-10 code against the master list, or lets the person pick one.

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/db/Busy.h"
 #include "platform/db/DataFolder.h"
 #include "suite/Components.h"
 #include "suite/CurrentUser.h"
@@ -39,19 +40,43 @@ TEST_F(ComponentsTest, ConnectTakesTheSignedInUsersConnection) {
     EXPECT_EQ(&p.Conn(), conn.get());
 }
 
+// Each says why, in the words the clerk reads: the data folder's own message, the unreachable server's, or
+// that no connection is open; a later Connect that finds the database forgets it.
 TEST_F(ComponentsTest, ConnectFailsWhenNoDatabaseCanBeHad) {
-    const std::string strings[] = {
-        "",
-        "Data Folder=:memory:;Default Database=Medicare;Other=1", // no live connection has this string
-        "Data Folder=/nonexistent/medicare-data;Default Database=Medicare",
-        "Default Database=Medicare",
+    const struct {
+        const char* connectionString;
+        std::string why;
+    } cases[] = {
+        {"", "No connection to the database is open."},
+        // no live connection has this string
+        {"Data Folder=:memory:;Default Database=Medicare;Other=1", "No connection to the database is open."},
+        {"Data Folder=/nonexistent/medicare-data;Default Database=Medicare",
+         "The data folder /nonexistent/medicare-data does not exist. If it is on a drive or share, connect it; "
+         "else correct DataFolder= in medicare.conf beside the program. Then start again."},
+        {"Default Database=Medicare", "No connection to the database is open."},
+        // a server's connection that is closed: its password is not in the string, nothing else can be opened
+        {"Server=db.hospital.local;Port=5432;Database=medicare;Server User=clerk;Default Database=Medicare",
+         db::CannotConnectMessage("Server=db.hospital.local;Port=5432;Database=medicare;Server User=clerk",
+                                  "the workstation's connection to it is closed")},
     };
-    for (const auto& s : strings) {
-        SCOPED_TRACE(s);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.connectionString);
         Probe p;
-        EXPECT_FALSE(p.Connect(s));
+        EXPECT_FALSE(p.Connect(c.connectionString));
         EXPECT_FALSE(p.IsConnected());
+        EXPECT_EQ(p.WhyNotConnected(), c.why);
+        std::string why;
+        EXPECT_EQ(suite::ConnectionFor(c.connectionString, why), nullptr);
+        EXPECT_EQ(why, c.why);
+        ASSERT_TRUE(p.Connect(cs));
+        EXPECT_EQ(p.WhyNotConnected(), "");
     }
+    suite::PatientComponent patient;
+    patient.OpenConnection("Data Folder=/nonexistent;Default Database=Medicare");
+    EXPECT_NE(patient.WhyNotConnected().find("The data folder /nonexistent does not exist."), std::string::npos)
+        << patient.WhyNotConnected();
+    patient.OpenConnection(cs);
+    EXPECT_EQ(patient.WhyNotConnected(), "");
 }
 
 TEST_F(ComponentsTest, AllElevenConnectInTheStartUpOrder) {

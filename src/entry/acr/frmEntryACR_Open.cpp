@@ -16,6 +16,7 @@
 #include "entry/common/EntryState.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/common/OpeningSteps.h"
+#include "platform/db/Busy.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -570,6 +571,9 @@ void frmEntryACR::LoadOwnPHICMemberNumber() {
                                    db::Quote(rt::Trim(txtPatInfo(1).Text())) + " ");
         if (!rs.IsEOF()) txtPatInfo(10).Text(PinWithDashes(rs.Fields("Own_PHICMemberNumber").Text()));
     } catch (const std::exception& e) {
+        // A lost connection is the opening's failure, told once by the opening, which closes the window: a box
+        // here would leave a half-read claim open, and the next step fail again.
+        if (db::IsConnectionFailure(e)) throw;
         ui::MsgBox(e.what(), ui::vbCritical);
     }
 }
@@ -612,6 +616,7 @@ void frmEntryACR::LoadConsentInfo() {
         if (signer == "R") OptConsentSB(1).Value(true);
         txtConsentARName.Text(rs.Fields("APRAuthRep").Text());
     } catch (const std::exception& e) {
+        if (db::IsConnectionFailure(e)) throw; // the opening's, as above
         ui::MsgBox(e.what(), ui::vbCritical);
     }
 }

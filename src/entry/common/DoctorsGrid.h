@@ -348,10 +348,16 @@ template <class Window> void geDoctors_KeyPress(Window& w, int& KeyAscii) {
             if (!ClearDoctorRow(w)) w.geDoctors.Text(w.geDoctors.TextBeforeEdit());
             return;
         }
-        if (!doctorRecord().LoadDoctor(t)) t = doctorPicker().PickDoctor(t);
-        if (doctorRecord().LoadDoctor(t)) {
-            w.geDoctors.Text(doctorRecord().DoctorCode);
-            FillDoctorFromRecord(w, r);
+        try {
+            if (!doctorRecord().LoadDoctor(t)) t = doctorPicker().PickDoctor(t);
+            if (doctorRecord().LoadDoctor(t)) {
+                w.geDoctors.Text(doctorRecord().DoctorCode);
+                FillDoctorFromRecord(w, r);
+            }
+        } catch (...) {
+            // Nothing was settled (the database out of reach): the validation that follows looks it up again.
+            w.doctorEnterDone_ = false;
+            throw;
         }
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <exception>
+#include <string>
 #include <string_view>
 
 namespace db {
@@ -21,7 +22,23 @@ inline constexpr const char* LostAtCommitMessage =
     "The connection to the database server was lost while the save was being committed: it may have been kept. "
     "Open the record again to see what was saved.";
 
-// Whether `e` is that failure.
+// What the clerk reads when no connection to the database server can be had (it is down, restarting, or out of
+// reach): the server as the connection describes it (never a password), why, and what to check. The one
+// wording of it, at the start and in the middle of a session alike.
+inline constexpr std::string_view CannotConnectOpening = "Cannot connect to the database server (";
+inline std::string CannotConnectMessage(const std::string& server, const std::string& why) {
+    return std::string(CannotConnectOpening) + server + "): " + why +
+           ". Check the server's lines in medicare.conf and that the server is running.";
+}
+
+// Whether `e` says the connection to the database server failed (lost, or none to be had): the failure of the
+// whole action the clerk asked for, never of its one statement.
+inline bool IsConnectionFailure(const std::exception& e) {
+    const std::string_view what = e.what();
+    return what == LostConnectionMessage || what == LostAtCommitMessage || what.starts_with(CannotConnectOpening);
+}
+
+// Whether `e` is the failure of BusyMessage.
 inline bool IsBusy(const std::exception& e) {
     return std::string_view(e.what()) == BusyMessage;
 }

@@ -574,8 +574,7 @@ std::string serverConnectFailure(PGconn* conn) {
 }
 
 std::string serverCannotConnect(const ServerAddress& address, const std::string& why) {
-    return "Cannot connect to the database server (" + address.Describe() + "): " + why +
-           ". Check the server's lines in medicare.conf and that the server is running.";
+    return CannotConnectMessage(address.Describe(), why);
 }
 
 } // namespace

@@ -1,0 +1,159 @@
+// The entry window on a database server that goes away in the middle of the clerk's work: whatever the clerk
+// was doing is told once, as the connection failure it is (never as a doctor not on file, never one box per
+// statement that failed after it), nothing half-read stays on screen, and once the server is back the same
+// gesture goes through.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entry/EntryFixture.h"
+#include "platform/db/Busy.h"
+#include "platform/qt/QtDesktop.h"
+#include "platform/runtime/Text.h"
+#include "suite/Components.h"
+#include "support/PgCluster.h"
+#include "support/ServerProgram.h"
+
+namespace {
+
+class LostConnection : public testsupport::OnBothBackends<entrytest::EntryLoaded> {
+protected:
+    void SetUp() override {
+        OnBothBackends::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        // Every message the clerk is shown, answered with OK.
+        desk.answer = [this](const std::string& text) -> std::optional<int> {
+            told.push_back(text);
+            return ui::vbOK;
+        };
+    }
+    void TearDown() override {
+        if (conn) conn->SetStatementObserver(nullptr);
+        if (down_) ServerBack();
+        desk.answer = nullptr;
+        OnBothBackends::TearDown();
+    }
+
+    // The server stops answering this hospital's workstations, as while it restarts: the workstation's
+    // connection is ended, and a new one is refused until ServerBack. Only the case's own database is
+    // touched, so that the other programs sharing the server go on.
+    void ServerDown() {
+        const std::string name = OwnerAddress().database;
+        Pg().Admin("ALTER DATABASE \"" + name + "\" ALLOW_CONNECTIONS false");
+        Pg().Admin("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" + name + "'");
+        down_ = true;
+    }
+    void ServerBack() {
+        Pg().Admin("ALTER DATABASE \"" + OwnerAddress().database + "\" ALLOW_CONNECTIONS true");
+        down_ = false;
+    }
+    static testsupport::PgCluster& Pg() { return *testsupport::PgCluster::Shared(); }
+
+    // A gesture as the desktop runs it: a failure that leaves the program's code is shown by the desktop's
+    // one handler (the same call the drawn windows make), in one box.
+    static void Gesture(const std::function<void()>& gesture) {
+        try {
+            gesture();
+        } catch (const std::exception& e) {
+            qtui::ReportFailure(e);
+        }
+    }
+
+    static bool SaysConnectionFailed(const std::string& text) {
+        return text.find("Cannot connect to the database server") != std::string::npos ||
+               text.find(db::LostConnectionMessage) != std::string::npos;
+    }
+    static std::string Joined(const std::vector<std::string>& texts) {
+        std::string all;
+        for (const auto& t : texts) all += "[" + t + "]\n";
+        return all;
+    }
+
+    std::vector<std::string> told;
+
+private:
+    bool down_ = false;
+};
+
+// A doctor code typed as the clerk types it (the code cell clicked, the code and Enter) while the server is
+// down is told once as the connection failure, not as a code missing from the doctors' file; the code stays
+// typed, and once the server is back leaving the cell brings the doctor.
+TEST_P(LostConnection, ADoctorCodeTypedWhileTheServerIsDownIsToldOnceAndTakenWhenItIsBack) {
+    auto& f = Window();
+    f.IdNum(kIdNum);
+    f.Show();
+    ASSERT_TRUE(f.IsLoaded()) << Joined(told);
+    ASSERT_TRUE(f.stMed.UserSelectTab(3)); // the doctors' page
+    ui::EditGrid& g = f.geDoctors;
+    int row = 0;
+    for (int r = 1; r < g.Rows() && !row; ++r)
+        if (rt::Trim(g.TextMatrix(r, 1)).empty() && !rt::Trim(g.TextMatrix(r, 0)).empty()) row = r;
+    ASSERT_GT(row, 0) << "the claim has no empty doctor row";
+    std::string name;
+    {
+        suite::DoctorRecord d;
+        ASSERT_TRUE(d.Connect(conn->ConnectionString()));
+        ASSERT_TRUE(d.LoadDoctor("D001"));
+        name = d.DoctorName;
+    }
+    ASSERT_TRUE(told.empty()) << Joined(told);
+
+    ASSERT_TRUE(g.UserClickCell(row, 1));
+    ServerDown();
+    Gesture([&] { f.Type("D001\r"); });
+    ASSERT_EQ(told.size(), 1u) << Joined(told);
+    EXPECT_TRUE(SaysConnectionFailed(told[0])) << told[0];
+    EXPECT_EQ(told[0].find("doctors' file"), std::string::npos) << told[0];
+    EXPECT_EQ(rt::Trim(g.TextMatrix(row, 2)), "") << "no doctor was read";
+    EXPECT_TRUE(f.IsLoaded()) << "the window stays for the clerk to go on";
+    EXPECT_EQ(g.Text(), "D001") << "what the clerk typed stays in the cell";
+
+    told.clear();
+    ServerBack();
+    // The clerk leaves the cell (a click on the next row): the code still typed in it is looked up now.
+    ASSERT_LT(row + 1, g.Rows());
+    Gesture([&] { ASSERT_TRUE(g.UserClickCell(row + 1, 1)); });
+    EXPECT_TRUE(told.empty()) << Joined(told);
+    EXPECT_EQ(g.TextMatrix(row, 1), "D001");
+    EXPECT_EQ(g.TextMatrix(row, 2), name) << "the doctor's name was not brought";
+}
+
+// The connection lost while the window reads the claim (here as it reads the patient's own PIN, one of its last
+// steps): the opening is told once and the window closes, rather than a box for each step that failed after
+// it and a half-read claim left open to be saved over the whole. Opened again with the server back, it opens.
+TEST_P(LostConnection, AnOpeningThatLosesTheConnectionIsToldOnceAndLeavesNoHalfReadWindow) {
+    bool downSeen = false;
+    conn->SetStatementObserver([&](std::string_view statement) {
+        if (downSeen || statement.find("Own_PHICMemberNumber") == std::string_view::npos) return;
+        downSeen = true;
+        ServerDown();
+    });
+    auto& f = Window();
+    Gesture([&] {
+        f.IdNum(kIdNum);
+        f.Load();
+    });
+    conn->SetStatementObserver(nullptr);
+    ASSERT_TRUE(downSeen) << "the opening did not reach the patient's own PIN";
+    ASSERT_EQ(told.size(), 1u) << Joined(told);
+    EXPECT_TRUE(SaysConnectionFailed(told[0])) << told[0];
+    EXPECT_FALSE(f.IsLoaded()) << "a half-read claim stays open";
+
+    told.clear();
+    ServerBack();
+    Gesture([&] {
+        f.IdNum(kIdNum);
+        f.Load();
+    });
+    EXPECT_TRUE(told.empty()) << Joined(told);
+    ASSERT_TRUE(f.IsLoaded());
+    EXPECT_EQ(rt::Trim(f.txtPatInfo(0).Text()), kIdNum);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LostConnection, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
+
+} // namespace
