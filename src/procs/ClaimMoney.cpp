@@ -27,45 +27,62 @@ namespace db {
 namespace claimmoneysql {
 
 // The read: one row of the claim's stored totals, each counting ten-thousandths (db::SqlMoney), in the
-// order of claims::ClaimTotals, for the claim whose number is sent as ?1 (blanks around it left out; none for
-// an empty one). A claim with a computation is worth the computation's hospital share; one without (a direct
+// order of claims::ClaimTotals, for the claim whose number is given (blanks around it left out; none for an
+// empty one). A claim with a computation is worth the computation's hospital share; one without (a direct
 // filer's, its number ending in D) the hospital's claim its claim row holds, the four categories as the entry
 // adds them (the outside purchases are not the hospital's). A direct filer's actual charges are the
 // patient's bill, paid at the hospital's cashier: they are no receivable of the hospital.
 //
 // The number is read once (Q.K), as the server's blank-padded text (the embedded engine reads BPCHAR as
 // TEXT), so that the server compares it with the tables' numbers by their own type and index.
-std::string ReadSql() {
+struct ReadColumn {
+    const char* name;
+    std::string units; // SQL over Q.K
+};
+
+std::vector<ReadColumn> ReadColumnList() {
     const auto stored = [](const char* amount) { return SqlMoney::Stored(amount).UnitsSql(); };
-    return "SELECT " +
-           stored("coalesce((SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) "
-                  "+ coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = Q.K LIMIT 1), "
-                  "(SELECT coalesce(C.HospitalClaimRoomBoard, 0) + coalesce(C.HospitalClaimDrug, 0) "
-                  "+ coalesce(C.HospitalClaimOthers, 0) + coalesce(C.HospitalClaimOR, 0) FROM main.tbMedClaim C "
-                  "WHERE C.IDNum = Q.K AND upper(substr(Q.K, length(Q.K), 1)) = 'D' LIMIT 1))") +
-           " AS HospitalShare, " +
-           stored("(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)") +
-           " AS DoctorsShares, " +
-           stored("(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)") +
-           " AS PaymentsAmount, " +
-           stored("(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)") +
-           " AS PaymentsTax, " +
-           stored("(SELECT sum(coalesce(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)") +
-           " AS DoctorsPaid, " +
-           stored("(SELECT sum(coalesce(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = Q.K)") +
-           " AS Refunded FROM (SELECT CAST(nullif(trim(?1), '') AS BPCHAR) AS K) Q";
+    return {
+        {"HospitalShare",
+         stored("coalesce((SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) "
+                "+ coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = Q.K LIMIT 1), "
+                "(SELECT coalesce(C.HospitalClaimRoomBoard, 0) + coalesce(C.HospitalClaimDrug, 0) "
+                "+ coalesce(C.HospitalClaimOthers, 0) + coalesce(C.HospitalClaimOR, 0) FROM main.tbMedClaim C "
+                "WHERE C.IDNum = Q.K AND upper(substr(Q.K, length(Q.K), 1)) = 'D' LIMIT 1))")},
+        {"DoctorsShares", stored("(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)")},
+        {"PaymentsAmount", stored("(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)")},
+        {"PaymentsTax", stored("(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)")},
+        {"DoctorsPaid", stored("(SELECT sum(coalesce(D.Payment, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)")},
+        {"Refunded",
+         stored("(SELECT sum(coalesce(V.RefundAmount, 0)) FROM main.tbMedPettyCash V WHERE V.idnum = Q.K)")},
+    };
+}
+
+// The read for the number `idNum` (SQL: the functions' parameter, or a column of a statement that reads the
+// totals as a subquery). With `value` (SQL over the read's columns M), only the columns it names: a statement
+// after one figure then opens no table the figure does not need.
+std::string ReadSql(const std::string& idNum, const std::string& value = {}) {
+    const auto all = ReadColumnList();
+    std::string columns;
+    for (bool every : {false, true}) {
+        for (const auto& c : all)
+            if (every || value.find(std::string("M.") + c.name) != std::string::npos)
+                columns += (columns.empty() ? "" : ", ") + c.units + " AS " + c.name;
+        if (!columns.empty()) break;
+    }
+    return "SELECT " + columns + " FROM (SELECT CAST(nullif(trim(" + idNum + "), '') AS BPCHAR) AS K) Q";
 }
 
 const std::string& TheRead() {
-    static const std::string sql = ReadSql();
+    static const std::string sql = ReadSql("?1");
     return sql;
 }
 
 // The read's columns under the alias M, as the rule's totals.
 claims::ClaimTotals<SqlMoney> ReadColumns() {
-    return {SqlMoney::Units("M.HospitalShare"), SqlMoney::Units("M.DoctorsShares"),
-            SqlMoney::Units("M.PaymentsAmount"), SqlMoney::Units("M.PaymentsTax"),
-            SqlMoney::Units("M.DoctorsPaid"),    SqlMoney::Units("M.Refunded")};
+    const auto all = ReadColumnList();
+    const auto m = [&all](std::size_t i) { return SqlMoney::Units(std::string("M.") + all[i].name); };
+    return {m(0), m(1), m(2), m(3), m(4), m(5)};
 }
 
 // A function's query: its value (SQL over the read's columns M) for the claim ?1.
@@ -105,6 +122,12 @@ Recordset GetClaimMoney(Engine& e, const ProcArgs& a) {
 }
 
 } // namespace claimmoneysql
+
+std::string ClaimAmountSql(const std::string& idNum) {
+    using namespace claimmoneysql;
+    const std::string amount = claims::ClaimedOf(ReadColumns()).AmountSql();
+    return "(SELECT " + amount + " FROM (" + ReadSql(idNum, amount) + ") M)";
+}
 
 claims::ClaimMoney ReadClaimMoney(Engine& e, const std::string& idNum) {
     const std::vector<SqlType> types(6, SqlType::Integer);

@@ -12,4 +12,9 @@ class Engine;
 
 claims::ClaimMoney ReadClaimMoney(Engine& e, const std::string& idNum);
 
+// fn_ClaimAmount's figure for the claim numbered `idNum` (an SQL expression over the statement's own rows,
+// such as "C.IDNum"), as a subquery the statement plans with its rows: the same read and formula, without a
+// call of the function per row, which the server runs as a statement of its own each time.
+std::string ClaimAmountSql(const std::string& idNum);
+
 } // namespace db

@@ -5,6 +5,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "procs/ClaimMoneyRead.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -153,13 +154,14 @@ Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
     const int n = position.empty() ? 0 : static_cast<int>(rt::Val(position));
     const SqlDialect& d = e.dialect();
     // Read by a range of discharge days that the discharge date's index serves: a day count computed for
-    // every claim read them all, at every sign-in.
+    // every claim read them all, at every sign-in. Each listed claim's amount is read within the statement:
+    // a call of the claim's function per row made the server start and end a statement for each.
     const std::string days = d.WholeDays("C.DcrDate", d.LocalToday());
     return e.Query(
         "SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
         "coalesce(C.MiddleName, '') AS \"Patient Name\", coalesce(C.MemberNumber, '') AS \"Member #\", " +
             d.DateText("C.AdmDate") + " || ' - ' || " + d.DateText("C.DcrDate") + " AS \"Confinement Date\", " +
-            d.Fixed2(std::string("coalesce(") + kHospitalClaimSql + ", 0)") + " AS Claims, " + days +
+            d.Fixed2("coalesce(" + ClaimAmountSql("C.IDNum") + ", 0)") + " AS Claims, " + days +
             " AS Days, ?2 - " + days + " AS DaysLeft "
             "FROM main.tbMedPatient C "
             "WHERE C.DcrDate >= " + d.DaysBeforeToday(kFilingDays) + " AND C.DcrDate < " +

@@ -209,6 +209,7 @@ TEST_F(RoutinesOnServer, TheNearlyElapsedClaimsAreThoseDischargedFortyFiveToSixt
         bool sent, denied;
     };
     const Row rows[] = {
+        {"E0", 0, 8, 0, false, false},      {"E1L", 1, 23, 59, false, false},  {"E44L", 44, 23, 59, false, false},
         {"E44", 44, 0, 0, false, false},    {"E45", 45, 0, 0, false, false},   {"E45L", 45, 23, 59, false, false},
         {"E60", 60, 0, 0, false, false},    {"E60L", 60, 23, 59, false, false}, {"E61L", 61, 23, 59, false, false},
         {"E50SENT", 50, 9, 0, true, false}, {"E50DENIED", 50, 9, 0, false, true}, {"E52", 52, 12, 30, false, false},
@@ -229,6 +230,45 @@ TEST_F(RoutinesOnServer, TheNearlyElapsedClaimsAreThoseDischargedFortyFiveToSixt
             listed.push_back(rs.Fields(0).Text() + ":" + rs.Fields("Days").Text() + ":" + rs.Fields("DaysLeft").Text());
         EXPECT_EQ(listed, (std::vector<std::string>{"E60:60:0", "E60L:60:0", "E52:52:8", "E45:45:15", "E45L:45:15"}))
             << (e == server.get() ? "server" : "embedded");
+    }
+}
+
+// Each listed claim's amount is the claim's own figure (fn_ClaimAmount: the computation's hospital share, or a
+// direct filer's hospital claim, and the doctors' shares), the same on both engines; a claim with nothing
+// stored is worth 0.00. Read within the check's statement, it must not take another claim's rows: the
+// numbers share their beginnings, and one claim has several doctors.
+TEST_F(RoutinesOnServer, TheNearlyElapsedClaimsCarryEachClaimsOwnAmount) {
+    const auto now = rt::DateTime::Now();
+    const auto day = rt::DateTime::FromParts(now.Year(), now.Month(), now.Day()).AddDays(-50);
+    for (auto* e : {embedded.get(), server.get()}) {
+        const char* where = e == server.get() ? "server" : "embedded";
+        for (const char* id : {"A1", "A10", "B2D", "C3", "C3D", "N4"})
+            e->Exec("INSERT INTO main.tbMedPatient (IDNum, AdmDate, DcrDate, PaymentDenied) VALUES (?1, ?2, ?3, 0)",
+                    {Value(id), Value(day.AddDays(-2)), Value(day)});
+        // A1: a computation and two doctors; A10: its number begins with A1's; B2D: a direct filer without a
+        // computation; C3: a computation with empty categories, and a claim row the computation outranks; C3D:
+        // a direct filer whose number begins with C3's; N4: nothing stored.
+        e->Exec("INSERT INTO main.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES "
+                "('A1', 1000.25, 500, 250.5, 0), ('A10', 7, 0, 0, 0), ('C3', NULL, 120.75, NULL, NULL)");
+        e->Exec("INSERT INTO main.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES ('A1', 'D1', 300), "
+                "('A1', 'D2', 199.99), ('A10', 'D1', 1), ('C3D', 'D1', 40)");
+        e->Exec("INSERT INTO main.tbMedClaim (IDNum, HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, "
+                "HospitalClaimOR) VALUES ('B2D', 800, 150.5, NULL, 49.5), ('C3', 999, 0, 0, 0), "
+                "('C3D', 60, 0, 0, 0)");
+        std::map<std::string, std::string> claims;
+        for (auto rs = e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims"); !rs.IsEOF(); rs.MoveNext()) {
+            const std::string id = rs.Fields(0).Text(), shown = rs.Fields("Claims").Text();
+            claims[id] = shown;
+            const std::string fn = e->dialect().Fixed2("coalesce(fn_ClaimAmount(?1), 0)");
+            EXPECT_EQ(shown, e->Query("SELECT " + fn, {Value(id)}).Fields(0).Text()) << id << " on " << where;
+        }
+        EXPECT_EQ(claims, (std::map<std::string, std::string>{{"A1", "2250.74"},
+                                                              {"A10", "8.00"},
+                                                              {"B2D", "1000.00"},
+                                                              {"C3", "120.75"},
+                                                              {"C3D", "100.00"},
+                                                              {"N4", "0.00"}}))
+            << where;
     }
 }
 
