@@ -73,11 +73,21 @@ std::string ListedClaims(const SqlDialect& d) {
            d.JsonRows("?1", "J") + ")";
 }
 
-// Records the listed claims (ClaimList) on the transmittal of that day, view code and batch letter, and takes
-// them out of the work table of claims waiting for one, whatever their number: two statements.
+// What a recording writes besides the transmittal's day, view code and batch letter: the transmittal's number
+// (on every listed claim, or on those without one) and the index number.
+struct Numbers {
+    std::string number;        // none when empty
+    bool everyClaim = true;    // else only the claims without a number take it
+    bool index = false;        // the index number is written (empty too)
+    std::string indexNumber;
+};
+
+// Records the listed claims (ClaimList) on the transmittal of that day, view code and batch letter, with the
+// numbers given, and takes them out of the work table of claims waiting for one: two statements, and a
+// single write of each claim, whose kept list rows follow it once.
 void RecordOnTransmittal(Engine& e, const std::string& claims, const ProcArgs& a, std::size_t user,
                          std::size_t date, std::size_t refiledAt, std::size_t viewAt, std::size_t batchAt,
-                         const char* procedure) {
+                         const Numbers& numbers, const char* procedure) {
     const bool refiled = Flag(Arg(a, refiledAt));
     const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
     const std::string day = Day(a, date, procedure);
@@ -87,9 +97,17 @@ void RecordOnTransmittal(Engine& e, const std::string& claims, const ProcArgs& a
     if (batch.empty()) batch = "O";
     if (claims.empty()) return;
     const std::string listed = "(SELECT IDNum FROM " + ListedClaims(e.dialect()) + " L)";
-    e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.date + " = ?2, " + c.tag + " = 1, " + c.batch +
-               " = ?3, BatchType = ?4, TransUserID = ?5 WHERE IDNum IN " + listed,
-           {rt::Value(claims), rt::Value(day), rt::Value(view), rt::Value(batch), rt::Value(Trimmed(a, user))});
+    std::string set = std::string(c.date) + " = ?2, " + c.tag + " = 1, " + c.batch +
+                      " = ?3, BatchType = ?4, TransUserID = ?5";
+    if (!numbers.number.empty())
+        set += std::string(", ") + c.number + " = " +
+               (numbers.everyClaim ? std::string("?6")
+                                   : std::string("CASE WHEN trim(coalesce(") + c.number + ", '')) = '' THEN ?6 ELSE " +
+                                         c.number + " END");
+    if (numbers.index) set += ", IndexNumber = ?7";
+    e.Exec("UPDATE main.tbMedPatient SET " + set + " WHERE IDNum IN " + listed,
+           {rt::Value(claims), rt::Value(day), rt::Value(view), rt::Value(batch), rt::Value(Trimmed(a, user)),
+            rt::Value(numbers.number), rt::Value(numbers.indexNumber)});
     e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum IN " + listed + " AND coalesce(isRefiled, '0') = ?2",
            {rt::Value(claims), rt::Value(std::string(refiled ? "1" : "0"))});
 }
@@ -100,15 +118,22 @@ void RecordOnTransmittal(Engine& e, const std::string& claims, const ProcArgs& a
 Recordset UpdateTransmittal(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 6, "Medic_UpdateTransmittal");
     if (Trimmed(a, 0).empty()) return {};
-    RecordOnTransmittal(e, ClaimList({Arg(a, 0)}, 0), a, 1, 2, 3, 4, 5, "Medic_UpdateTransmittal");
+    RecordOnTransmittal(e, ClaimList({Arg(a, 0)}, 0), a, 1, 2, 3, 4, 5, {}, "Medic_UpdateTransmittal");
     return {};
 }
 
-// The same for every claim of a transmittal at once. Arguments: user, date, refiled, view code, batch letter,
-// then the admission numbers.
+// The same for every claim of a transmittal at once, with its numbers. Arguments: user, date, refiled, view
+// code, batch letter, the transmittal's number (empty: none written), 1 when every claim takes it (0: only
+// the claims without one), 1 when the index number is written, the index number, then the admission numbers.
 Recordset UpdateTransmittalList(Engine& e, const ProcArgs& a) {
-    if (a.size() < 5) ExpectArguments(a, 5, "Medic_UpdateTransmittalList");
-    RecordOnTransmittal(e, ClaimList(a, 5), a, 0, 1, 2, 3, 4, "Medic_UpdateTransmittalList");
+    constexpr std::size_t kHead = 9;
+    if (a.size() < kHead) ExpectArguments(a, kHead, "Medic_UpdateTransmittalList");
+    Numbers numbers;
+    numbers.number = Trimmed(a, 5);
+    numbers.everyClaim = Flag(Arg(a, 6));
+    numbers.index = Flag(Arg(a, 7));
+    numbers.indexNumber = Trimmed(a, 8);
+    RecordOnTransmittal(e, ClaimList(a, kHead), a, 0, 1, 2, 3, 4, numbers, "Medic_UpdateTransmittalList");
     return {};
 }
 

@@ -204,17 +204,12 @@ void frmTransmittalReport::cmdGenerate_Click() {
         strIndexNumber.clear();
         if (!all && s.IsAllowIndexNumber) strIndexNumber = keptIndex.empty() ? NewIndexNumber() : keptIndex;
         if (!all) {
-            c.Execute("Medic_UpdateTransmittalList " + args + "," + db::Quote(batch) + claimArgs);
             // A new transmittal's number goes on every claim; generated again, on the claims without one.
-            if (numbering == Numbering::New && !number.empty())
-                c.Execute("Update Medicare..tbMedPatient set " + numberColumn + " = " + db::Quote(number) +
-                          " where IDNum in " + listed);
-            else if (numbering == Numbering::Regenerate && !number.empty())
-                c.Execute("Update Medicare..tbMedPatient set " + numberColumn + " = " + db::Quote(number) +
-                          " where IDNum in " + listed + " and ltrim(rtrim(isnull(" + numberColumn + ",''))) = ''");
-            if (s.IsAllowIndexNumber)
-                c.Execute("Update Medicare..tbMedPatient set IndexNumber = " + db::Quote(rt::Trim(strIndexNumber)) +
-                          " where IDNum in " + listed);
+            const bool numbered = (numbering == Numbering::New || numbering == Numbering::Regenerate) && !number.empty();
+            c.Execute("Medic_UpdateTransmittalList " + args + "," + db::Quote(batch) + "," +
+                      db::Quote(numbered ? number : std::string()) + "," +
+                      (numbering == Numbering::New ? "1" : "0") + "," + (s.IsAllowIndexNumber ? "1" : "0") + "," +
+                      db::Quote(rt::Trim(strIndexNumber)) + claimArgs);
         }
         c.Execute("Medic_InsertTransmittalList " + args + claimArgs);
         t.Commit();
