@@ -244,6 +244,9 @@ void Generate(benchmark::State& state, long admissions, bench::Backend backend) 
         e.Exec("CREATE TEMP TABLE bench_generate AS SELECT P.IDNum FROM main.tbMedPatient P "
                "JOIN main.tbMedActual X ON X.IDNum = P.IDNum WHERE P.DcrDate IS NOT NULL ORDER BY P.IDNum LIMIT " +
                std::to_string(kTransmittalClaims));
+        // A small data set has fewer computed claims: its transmittal takes them all.
+        auto count = e.Query("SELECT count(*) FROM bench_generate", {});
+        const long claims = count.IsEOF() ? 0 : static_cast<long>(count.Fields(0).ToDouble());
         double total = 0;
         int n = 0;
         long numbered = 0;
@@ -259,7 +262,7 @@ void Generate(benchmark::State& state, long admissions, bench::Backend backend) 
                    "FROM bench_generate");
             const std::size_t told = run.Messages().size();
             double ms = -1;
-            int listed = 0;
+            long listed = 0;
             run.OnModal("frmTransmittalReport", [&](ui::Form& form) {
                 auto& w = dynamic_cast<transmittal::frmTransmittalReport&>(form);
                 w.dpTransDate.Value(kGenerateDay);
@@ -274,9 +277,9 @@ void Generate(benchmark::State& state, long admissions, bench::Backend backend) 
             });
             if (!run.Main().mnuTransmittalReport.UserClick() || ms < 0)
                 throw std::runtime_error("the transmittal window was not opened");
-            if (listed != kTransmittalClaims)
+            if (listed != claims)
                 throw std::runtime_error("the work list showed " + std::to_string(listed) + " claims, not " +
-                                         std::to_string(kTransmittalClaims));
+                                         std::to_string(claims));
             for (std::size_t i = told; i < run.Messages().size(); ++i)
                 if (run.Messages()[i].find("ERROR") != std::string::npos)
                     throw std::runtime_error("the generation was refused: " + run.Messages()[i]);
@@ -284,7 +287,7 @@ void Generate(benchmark::State& state, long admissions, bench::Backend backend) 
                               "bench_generate) AND coalesce(TransmittalNum, '') <> '' AND TagTransmittal = 1",
                               {});
             numbered = rs.IsEOF() ? 0 : static_cast<long>(rs.Fields(0).ToDouble());
-            if (numbered != kTransmittalClaims)
+            if (numbered != claims)
                 throw std::runtime_error("only " + std::to_string(numbered) + " claims were numbered");
             state.SetIterationTime(ms / 1000);
             total += ms;
