@@ -2,8 +2,10 @@
 // period (the picker's list, every member type's claims of a year and of every year) and the
 // untransmitted claims of a period (the transmitted-claims window), each statement as the program sends
 // it, with the rows read to the end; the sign-in's check of the claims whose filing period is nearly over;
-// and the eClaims file of a 999-claim transmittal, built and held to the
-// insurer's rules and written, on the largest data set. At the end a summary gives each time beside its goal.
+// the eClaims file of a 999-claim transmittal, built and held to the
+// insurer's rules and written, on the largest data set; and the generation of a 999-claim transmittal from the
+// transmittal window (the clerk's Generate on a work list of 999 claims), on the largest data set. At the end a
+// summary gives each time beside its goal.
 //
 // The data folders are generated once under $MEDICARE_BENCH_DIR (default: <temp>/medicare-bench) and
 // reused. $MEDICARE_BENCH_SIZES lists the numbers of admissions (default "1000,10000").
@@ -32,7 +34,9 @@
 #include "platform/db/SqlDialect.h"
 #include "platform/runtime/DateTime.h"
 #include "procs/Procedures.h"
+#include "shell/frmMedicare.h"
 #include "transmittal/EClaimsDocument.h"
+#include "transmittal/frmTransmittalReport.h"
 
 namespace {
 
@@ -224,6 +228,76 @@ void EClaimsFile(benchmark::State& state, long admissions, bench::Backend backen
     });
 }
 
+// The generation of a 999-claim transmittal as the clerk does it: the transmittal window opened from the main
+// window on the fee-for-service work list of the first member type, holding 999 computed claims, and its
+// Generate pressed (the numbering question answered Yes, the letter closed at once). Timed: the press, to the
+// window's list shown again. Each run puts the same claims back on the work list first, in the program's own
+// copy of the data set.
+const rt::DateTime kGenerateDay = rt::DateTime::FromParts(2024, 6, 14);
+
+void Generate(benchmark::State& state, long admissions, bench::Backend backend) {
+    const std::string name = NameOf("Generate/999", backend, admissions);
+    Guarded(state, name, [&](bool& looped) {
+        bench::ProgramRun run(bench::RunStore(admissions, backend), bench::Desktop::Headless);
+        db::Connection& c = run.connection();
+        auto& e = c.engine();
+        e.Exec("CREATE TEMP TABLE bench_generate AS SELECT P.IDNum FROM main.tbMedPatient P "
+               "JOIN main.tbMedActual X ON X.IDNum = P.IDNum WHERE P.DcrDate IS NOT NULL ORDER BY P.IDNum LIMIT " +
+               std::to_string(kTransmittalClaims));
+        // A small data set has fewer computed claims: its transmittal takes them all.
+        auto count = e.Query("SELECT count(*) FROM bench_generate", {});
+        const long claims = count.IsEOF() ? 0 : static_cast<long>(count.Fields(0).ToDouble());
+        double total = 0;
+        int n = 0;
+        long numbered = 0;
+        for (auto _ : state) {
+            looped = true;
+            // Back on the work list, on no transmittal (claims that waited before work lists had a clerk).
+            e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, TagTransmittal = 0, "
+                   "IndexNumber = NULL WHERE IDNum IN (SELECT IDNum FROM bench_generate)");
+            // The work list holds these claims alone (the demo's waiting claims leave it).
+            e.Exec("DELETE FROM main.Medic_DumpTransmittal");
+            e.Exec("INSERT INTO main.Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, "
+                   "TrackingNumber, isRefiled, MemberType, UserID) SELECT IDNum, 'BENCH', '', '1', '', '0', '1', '' "
+                   "FROM bench_generate");
+            const std::size_t told = run.Messages().size();
+            double ms = -1;
+            long listed = 0;
+            run.OnModal("frmTransmittalReport", [&](ui::Form& form) {
+                auto& w = dynamic_cast<transmittal::frmTransmittalReport&>(form);
+                w.dpTransDate.Value(kGenerateDay);
+                w.cmbType.ListIndex(0);
+                w.optTransType(1).Value(true);
+                for (int r = 1; r < w.flexMSHEntry.Rows(); ++r)
+                    if (!w.flexMSHEntry.TextMatrix(r, 1).empty()) ++listed;
+                const auto start = std::chrono::steady_clock::now();
+                w.cmdGenerate.UserClick();
+                ms = bench::Ms(start, std::chrono::steady_clock::now());
+                w.Unload();
+            });
+            if (!run.Main().mnuTransmittalReport.UserClick() || ms < 0)
+                throw std::runtime_error("the transmittal window was not opened");
+            if (listed != claims)
+                throw std::runtime_error("the work list showed " + std::to_string(listed) + " claims, not " +
+                                         std::to_string(claims));
+            for (std::size_t i = told; i < run.Messages().size(); ++i)
+                if (run.Messages()[i].find("ERROR") != std::string::npos)
+                    throw std::runtime_error("the generation was refused: " + run.Messages()[i]);
+            auto rs = e.Query("SELECT count(*) FROM main.tbMedPatient WHERE IDNum IN (SELECT IDNum FROM "
+                              "bench_generate) AND coalesce(TransmittalNum, '') <> '' AND TagTransmittal = 1",
+                              {});
+            numbered = rs.IsEOF() ? 0 : static_cast<long>(rs.Fields(0).ToDouble());
+            if (numbered != claims)
+                throw std::runtime_error("only " + std::to_string(numbered) + " claims were numbered");
+            state.SetIterationTime(ms / 1000);
+            total += ms;
+            ++n;
+        }
+        state.counters["claims"] = static_cast<double>(numbered);
+        results[name] = {n > 0 ? total / n : 0.0, numbered};
+    });
+}
+
 // The sign-in's check of the claims whose filing period is nearly over (the 45th to the 60th day after the
 // discharge, not yet transmitted). The generated history ends before today, so as many claims as a hospital
 // of this size discharges in those fifteen days are moved into them, in a transaction that is rolled back.
@@ -295,19 +369,29 @@ int main(int argc, char** argv) {
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
+        // The generation of a 999-claim transmittal, likewise.
+        for (bench::Backend b : backends) {
+            const std::string name = NameOf("Generate/999", b, largest);
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [largest, b](benchmark::State& s) { Generate(s, largest, b); })
+                ->Iterations(3)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     // Goals: the picker opens within half a second, whatever the hospital's size; the eClaims file of 999
-    // claims is written within a second (its column: the problems found, 0 when the file was written); the
-    // sign-in's nearly-elapsed check takes under 20 ms.
+    // claims is written within a second (its column: the problems found, 0 when the file was written), and a
+    // 999-claim transmittal generated within a second (its column: the claims numbered); the sign-in's
+    // nearly-elapsed check takes under 20 ms.
     auto goalOf = [](const std::string& name) {
-        if (name.rfind("EClaimsFile", 0) == 0) return 1000.0;
+        if (name.rfind("EClaimsFile", 0) == 0 || name.rfind("Generate", 0) == 0) return 1000.0;
         if (name.rfind("NearlyElapsed", 0) == 0) return kNearlyElapsedGoalMs;
         return 500.0;
     };
-    std::printf("\nSummary (ms per run, rows or problems, goal)\n");
+    std::printf("\nSummary (ms per run, rows, problems or claims, goal)\n");
     for (const auto& [name, r] : results) {
         const double goal = goalOf(name);
         std::printf("  %-40s %9.2f %8ld %8.0f%s\n", name.c_str(), r.first, r.second, goal,
@@ -317,7 +401,8 @@ int main(int argc, char** argv) {
     bool any = false;
     for (long n : Sizes())
         for (const std::string what :
-             {"ReadyByPeriod/Year", "ReadyByPeriod/All", "Untransmitted/Year", "NearlyElapsed", "EClaimsFile/999"}) {
+             {"ReadyByPeriod/Year", "ReadyByPeriod/All", "Untransmitted/Year", "NearlyElapsed", "EClaimsFile/999",
+              "Generate/999"}) {
             const std::string embedded = NameOf(what, bench::Backend::Embedded, n),
                               server = NameOf(what, bench::Backend::Server, n);
             const bool ran = results.count(embedded) || failures.count(embedded);

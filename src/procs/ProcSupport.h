@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the claim procedures: argument reading and the write-or-insert of a keyed row.
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,24 @@ namespace db::procsupport {
 // The bill of an admission (an all-digit number) or of an out-patient registration.
 inline std::string BillTable(const std::string& idNum) {
     return claims::IsAllDigitsNumber(idNum) ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut";
+}
+
+// A text as a JSON string, for the many lines a procedure sends as one parameter (SqlDialect::JsonRows).
+inline void AppendJsonText(std::string& out, const std::string& t) {
+    out += '"';
+    for (unsigned char ch : t) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += static_cast<char>(ch);
+        } else if (ch < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", ch);
+            out += buf;
+        } else {
+            out += static_cast<char>(ch);
+        }
+    }
+    out += '"';
 }
 
 // An argument as text without its surrounding blanks; null reads as the empty text.

@@ -24,6 +24,7 @@ namespace db {
 
 namespace {
 
+using procsupport::AppendJsonText;
 using procsupport::NumberArg;
 using procsupport::Trimmed;
 
@@ -238,24 +239,6 @@ Recordset InsertCompensable(Engine& e, const ProcArgs& a, const char* procedure)
                p);
     });
     return Recordset();
-}
-
-// A text as a JSON string.
-void AppendJsonText(std::string& out, const std::string& t) {
-    out += '"';
-    for (unsigned char ch : t) {
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += static_cast<char>(ch);
-        } else if (ch < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", ch);
-            out += buf;
-        } else {
-            out += static_cast<char>(ch);
-        }
-    }
-    out += '"';
 }
 
 void AppendJsonNumber(std::string& out, double v) {

@@ -6,9 +6,11 @@
 // case-type group at the hospitals that list case types), the view code (TransBatch / RefiledBatch, null
 // read as 1), the batch letter (BatchType, null read as 'O') and the tag (TagTransmittal / TagRefiled).
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include "platform/db/Engine.h"
+#include "platform/db/SqlDialect.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -50,25 +52,88 @@ struct TransmittalColumns {
 constexpr TransmittalColumns kOrdinary{"TransmittalNum", "TransDate", "TagTransmittal", "TransBatch"};
 constexpr TransmittalColumns kRefiled{"RefiledNum", "RefiledDate", "TagRefiled", "RefiledBatch"};
 
+// The admission numbers of the arguments from `from` on, each once (as the tables compare them: case aside),
+// as a JSON array of one-item rows for the statements to read as the table of ListedClaims; "" for none.
+std::string ClaimList(const ProcArgs& a, std::size_t from) {
+    std::string json;
+    std::set<std::string> seen;
+    for (std::size_t i = from; i < a.size(); ++i) {
+        const std::string id = Trimmed(a, i);
+        if (id.empty() || !seen.insert(rt::UCase(id)).second) continue;
+        json += json.empty() ? "[[" : ",[";
+        procsupport::AppendJsonText(json, id);
+        json += ']';
+    }
+    return json.empty() ? json : json + "]";
+}
+
+// The claims of the JSON list in parameter ?1 as a table (Ord: their place in the list, IDNum).
+std::string ListedClaims(const SqlDialect& d) {
+    return "(SELECT " + d.JsonRowNumber("J") + " AS Ord, " + d.JsonItem("J", 0) + " AS IDNum FROM " +
+           d.JsonRows("?1", "J") + ")";
+}
+
+// What a recording writes besides the transmittal's day, view code and batch letter: the transmittal's number
+// (on every listed claim, or on those without one) and the index number.
+struct Numbers {
+    std::string number;        // none when empty
+    bool everyClaim = true;    // else only the claims without a number take it
+    bool index = false;        // the index number is written (empty too)
+    std::string indexNumber;
+};
+
+// Records the listed claims (ClaimList) on the transmittal of that day, view code and batch letter, with the
+// numbers given, and takes them out of the work table of claims waiting for one: two statements, and a
+// single write of each claim, whose kept list rows follow it once.
+void RecordOnTransmittal(Engine& e, const std::string& claims, const ProcArgs& a, std::size_t user,
+                         std::size_t date, std::size_t refiledAt, std::size_t viewAt, std::size_t batchAt,
+                         const Numbers& numbers, const char* procedure) {
+    const bool refiled = Flag(Arg(a, refiledAt));
+    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
+    const std::string day = Day(a, date, procedure);
+    std::int64_t view = Code(Arg(a, viewAt));
+    if (view < 1 || view > 4) view = 1;
+    std::string batch = rt::UCase(Trimmed(a, batchAt));
+    if (batch.empty()) batch = "O";
+    if (claims.empty()) return;
+    const std::string listed = "(SELECT IDNum FROM " + ListedClaims(e.dialect()) + " L)";
+    std::string set = std::string(c.date) + " = ?2, " + c.tag + " = 1, " + c.batch +
+                      " = ?3, BatchType = ?4, TransUserID = ?5";
+    if (!numbers.number.empty())
+        set += std::string(", ") + c.number + " = " +
+               (numbers.everyClaim ? std::string("?6")
+                                   : std::string("CASE WHEN trim(coalesce(") + c.number + ", '')) = '' THEN ?6 ELSE " +
+                                         c.number + " END");
+    if (numbers.index) set += ", IndexNumber = ?7";
+    e.Exec("UPDATE main.tbMedPatient SET " + set + " WHERE IDNum IN " + listed,
+           {rt::Value(claims), rt::Value(day), rt::Value(view), rt::Value(batch), rt::Value(Trimmed(a, user)),
+            rt::Value(numbers.number), rt::Value(numbers.indexNumber)});
+    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum IN " + listed + " AND coalesce(isRefiled, '0') = ?2",
+           {rt::Value(claims), rt::Value(std::string(refiled ? "1" : "0"))});
+}
+
 // Records the claim on the transmittal of that day, view code and batch letter, and takes it out of the
 // work table of claims waiting for one. Arguments: admission number, user, date, refiled, view code,
 // batch letter.
 Recordset UpdateTransmittal(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 6, "Medic_UpdateTransmittal");
-    const std::string id = Trimmed(a, 0);
-    if (id.empty()) return {};
-    const bool refiled = Flag(Arg(a, 3));
-    const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
-    const std::string day = Day(a, 2, "Medic_UpdateTransmittal");
-    std::int64_t view = Code(Arg(a, 4));
-    if (view < 1 || view > 4) view = 1;
-    std::string batch = rt::UCase(Trimmed(a, 5));
-    if (batch.empty()) batch = "O";
-    e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.date + " = ?2, " + c.tag + " = 1, " + c.batch +
-               " = ?3, BatchType = ?4, TransUserID = ?5 WHERE IDNum = ?1",
-           {rt::Value(id), rt::Value(day), rt::Value(view), rt::Value(batch), rt::Value(Trimmed(a, 1))});
-    e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND coalesce(isRefiled, '0') = ?2",
-           {rt::Value(id), rt::Value(std::string(refiled ? "1" : "0"))});
+    if (Trimmed(a, 0).empty()) return {};
+    RecordOnTransmittal(e, ClaimList({Arg(a, 0)}, 0), a, 1, 2, 3, 4, 5, {}, "Medic_UpdateTransmittal");
+    return {};
+}
+
+// The same for every claim of a transmittal at once, with its numbers. Arguments: user, date, refiled, view
+// code, batch letter, the transmittal's number (empty: none written), 1 when every claim takes it (0: only
+// the claims without one), 1 when the index number is written, the index number, then the admission numbers.
+Recordset UpdateTransmittalList(Engine& e, const ProcArgs& a) {
+    constexpr std::size_t kHead = 9;
+    if (a.size() < kHead) ExpectArguments(a, kHead, "Medic_UpdateTransmittalList");
+    Numbers numbers;
+    numbers.number = Trimmed(a, 5);
+    numbers.everyClaim = Flag(Arg(a, 6));
+    numbers.index = Flag(Arg(a, 7));
+    numbers.indexNumber = Trimmed(a, 8);
+    RecordOnTransmittal(e, ClaimList(a, kHead), a, 0, 1, 2, 3, 4, numbers, "Medic_UpdateTransmittalList");
     return {};
 }
 
@@ -100,15 +165,15 @@ Recordset DeleteTransmittalLogs(Engine& e, const ProcArgs& a) {
     return {};
 }
 
-// Hands the claim to the letter of this user and date. Arguments: admission number, user, date, refiled,
-// view code.
-Recordset InsertTransmittal(Engine& e, const ProcArgs& a, const char* procedure) {
-    ExpectArguments(a, 5, procedure);
-    const bool refiled = Flag(Arg(a, 3));
-    // One row per claim, user and date: handing a claim over again (the letter generated twice) replaces
-    // its row rather than listing the claim twice on the letter.
-    e.Exec("DELETE FROM main.tbMedTransmittalLetter WHERE IDNum = ?1 AND UserID = ?2 AND TransDate = ?3",
-           {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)), rt::Value(Day(a, 2, procedure))});
+// Hands the listed claims (ClaimList) to the letter of this user and date, in the order listed. One row per
+// claim, user and date: handing a claim over again (the letter generated twice) replaces its row rather than
+// listing the claim twice on the letter.
+void HandToLetter(Engine& e, const std::string& claims, const std::string& user, const std::string& day,
+                  bool refiled) {
+    if (claims.empty()) return;
+    e.Exec("DELETE FROM main.tbMedTransmittalLetter WHERE UserID = ?2 AND TransDate = ?3 AND IDNum IN (SELECT IDNum "
+           "FROM " + ListedClaims(e.dialect()) + " L)",
+           {rt::Value(claims), rt::Value(user), rt::Value(day)});
     e.Exec(std::string("INSERT INTO main.tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, "
                        "PatientName, MemberName, PackageID, isRefiled) "
                        "SELECT ?2, ?3, coalesce(MP.") +
@@ -116,10 +181,18 @@ Recordset InsertTransmittal(Engine& e, const ProcArgs& a, const char* procedure)
                ", ''), MP.IDNum, trim(coalesce(MP.LastName, '') || ', ' || coalesce(MP.FirstName, '') || ' ' || "
                "coalesce(MP.MiddleName, '')), trim(coalesce(MM.LastName, '') || ', ' || coalesce(MM.FirstName, '') || "
                "' ' || coalesce(MM.MiddleName, '')), coalesce(A.PackageID, '1'), ?4 "
-               "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber "
-               "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum WHERE MP.IDNum = ?1",
-           {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1)), rt::Value(Day(a, 2, procedure)),
-            rt::Value(std::string(refiled ? "1" : "0"))});
+               "FROM " + ListedClaims(e.dialect()) + " L JOIN main.tbMedPatient MP ON MP.IDNum = L.IDNum "
+               "LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber "
+               "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum ORDER BY L.Ord",
+           {rt::Value(claims), rt::Value(user), rt::Value(day), rt::Value(std::string(refiled ? "1" : "0"))});
+}
+
+// Hands the claim to the letter of this user and date. Arguments: admission number, user, date, refiled,
+// view code.
+Recordset InsertTransmittal(Engine& e, const ProcArgs& a, const char* procedure) {
+    ExpectArguments(a, 5, procedure);
+    const std::string day = Day(a, 2, procedure);
+    HandToLetter(e, ClaimList({Arg(a, 0)}, 0), Trimmed(a, 1), day, Flag(Arg(a, 3)));
     return {};
 }
 
@@ -129,6 +202,15 @@ Recordset InsertTransmittalNew(Engine& e, const ProcArgs& a) {
 
 Recordset InsertTransmittalReprint(Engine& e, const ProcArgs& a) {
     return InsertTransmittal(e, a, "Medic_InsertTransmittal_Reprint");
+}
+
+// The same for every claim of a transmittal at once. Arguments: user, date, refiled, view code, then the
+// admission numbers.
+Recordset InsertTransmittalList(Engine& e, const ProcArgs& a) {
+    if (a.size() < 4) ExpectArguments(a, 4, "Medic_InsertTransmittalList");
+    const std::string day = Day(a, 1, "Medic_InsertTransmittalList");
+    HandToLetter(e, ClaimList(a, 4), Trimmed(a, 0), day, Flag(Arg(a, 2)));
+    return {};
 }
 
 // A new index number for the day: "yyyyMMdd-n", one more than the highest of that day on any claim.
@@ -303,10 +385,12 @@ void RegisterTransmittalProcedures() {
     RegisterProcedure("Medic_TransmittalListByBatch_Refile", ListByBatchRefile);
     RegisterProcedure("sp_Medic_UpdateQOTransmittal", UpdateQOTransmittal);
     RegisterProcedure("Medic_UpdateTransmittal", UpdateTransmittal);
+    RegisterProcedure("Medic_UpdateTransmittalList", UpdateTransmittalList);
     RegisterProcedure("Medic_DeleteTransmittal", DeleteTransmittal);
     RegisterProcedure("Medic_DeleteTransmittalLogs", DeleteTransmittalLogs);
     RegisterProcedure("Medic_InsertTransmittal", InsertTransmittalNew);
     RegisterProcedure("Medic_InsertTransmittal_Reprint", InsertTransmittalReprint);
+    RegisterProcedure("Medic_InsertTransmittalList", InsertTransmittalList);
     RegisterProcedure("Medic_GetIndexNumber", GetIndexNumber);
     RegisterProcedure("MedicTransmittal_List", List<ListScope::ByView, false, false>);
     RegisterProcedure("MedicTransmittal_List_All", List<ListScope::All, false, false>);

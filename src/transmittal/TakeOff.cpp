@@ -16,9 +16,16 @@ db::StampedRecord TransmittalClaim(const std::string& idNum) {
     return db::StampedRecord::ListedClaim(idNum, "transmittal");
 }
 
-void ReadTransmittalClaims(db::RecordStamps& stamps, const std::vector<std::string>& ids) {
+std::vector<db::StampedRecord> TransmittalClaims(const std::vector<std::string>& ids) {
+    std::vector<db::StampedRecord> claims;
+    claims.reserve(ids.size());
     for (const std::string& id : ids)
-        if (!rt::Trim(id).empty()) stamps.Read(app::Connection(), TransmittalClaim(id));
+        if (!rt::Trim(id).empty()) claims.push_back(TransmittalClaim(id));
+    return claims;
+}
+
+void ReadTransmittalClaims(db::RecordStamps& stamps, const std::vector<std::string>& ids) {
+    stamps.Read(app::Connection(), TransmittalClaims(ids));
 }
 
 bool MayTakeOffTransmittal() {

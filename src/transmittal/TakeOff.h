@@ -15,7 +15,9 @@ namespace transmittal {
 // listed the claim before another workstation transmitted it is refused, and an entry or computation window
 // open on it elsewhere is refused its save.
 db::StampedRecord TransmittalClaim(const std::string& idNum);
-// Takes the stamps of the claims as the window lists them.
+// Those of a list of claims (the empty entries left out), for RecordStamps' list calls.
+std::vector<db::StampedRecord> TransmittalClaims(const std::vector<std::string>& ids);
+// Takes the stamps of the claims as the window lists them, in one read.
 void ReadTransmittalClaims(db::RecordStamps& stamps, const std::vector<std::string>& ids);
 
 struct TakeOffRequest {

@@ -126,9 +126,6 @@ public:
     void cmdGenerate_Click();
     void cmdGenerateNew_Click();
     void cmdReprint_Click();
-    // Hands one claim to the letter of the user and date.
-    void InsertTransmittal(const std::string& strId, const std::string& strUserID, const std::string& datTransDate,
-                           bool blnRefiled, int BatchTrans);
 
     // Window state the generation reads.
     const std::string& ListMode() const { return strListMode; }

@@ -1,7 +1,9 @@
 // Generating a transmittal from the list: the claims are recorded on it, numbered and handed to the
 // letter in one transaction, so that a failure leaves no claim half-transmitted and no number used; the
-// letter is printed after the commit (no window waits on the clerk while the transaction is open). The
-// tentative letter prints the same letter from the list alone: it records nothing on the claims.
+// whole list is read and written at once, in the same few statements for 3 claims as for 999. The letter is
+// printed after the commit (no window waits on the clerk while the transaction is open). The tentative
+// letter prints the same letter from the list alone: it records nothing on the claims.
+#include <map>
 #include <set>
 
 #include "app/Components.h"
@@ -30,15 +32,6 @@ namespace {
 
 constexpr const char* kNoEntries = "There are not entries.";
 constexpr const char* kNotMatching = "Data entered does not match";
-// Claims between two looks at the window while a long transmittal is written.
-constexpr int kProgressEvery = 25;
-
-// The progress of a long run, and the window kept answering, every few claims.
-void Progress(std::size_t done, std::size_t total) {
-    if (done % kProgressEvery != 0 && done != total) return;
-    Status("Generating transmittal: " + std::to_string(done) + " of " + std::to_string(total) + " claims");
-    ui::DoEvents();
-}
 
 // Counts the listed claims of the letter's kind: every claim, the in-patients or the out-patients.
 int LetterCount(int view, const std::vector<std::string>& ids) {
@@ -48,6 +41,19 @@ int LetterCount(int view, const std::vector<std::string>& ids) {
         if (view == 0 || (view == 1 && inPatient) || (view == 2 && !inPatient)) ++n;
     }
     return view <= 2 ? n : 0;
+}
+
+// The user's letter of the day, refiled or not, and view code: the listed claims after it. The recording
+// procedure takes the same head with the batch letter.
+std::string ListArguments(const std::string& user, const std::string& date, bool refiled, int view) {
+    return db::Quote(user) + "," + db::Quote(date) + "," + (refiled ? "True" : "False") + "," +
+           rt::PlainNumber(view);
+}
+std::string ClaimArguments(const std::vector<std::string>& ids) {
+    std::string out;
+    for (const std::string& id : ids)
+        out += "," + db::Quote(id);
+    return out;
 }
 
 } // namespace
@@ -71,13 +77,6 @@ bool frmTransmittalReport::ListMatchesView() {
         if (numericIdNum_) return false;
     }
     return true;
-}
-
-void frmTransmittalReport::InsertTransmittal(const std::string& strId, const std::string& strUserID,
-                                             const std::string& datTransDate, bool blnRefiled, int BatchTrans) {
-    app::Connection().Execute("Medic_InsertTransmittal " + db::Quote(strId) + ", " + db::Quote(strUserID) + ", " +
-                              db::Quote(datTransDate) + ", " + (blnRefiled ? "True" : "False") + "," +
-                              rt::PlainNumber(BatchTrans));
 }
 
 void frmTransmittalReport::cmdGenerate_Click() {
@@ -117,6 +116,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
     app::ClaimObject().PrepareTransmittal(user, date);
 
     const std::string numberColumn = refiled ? "RefiledNum" : "TransmittalNum";
+    const std::string listed = "(" + db::QuoteList(ids) + ")";
     std::string number;
     db::Connection& c = app::Connection();
     ui::SetMousePointer(ui::vbHourglass);
@@ -129,52 +129,70 @@ void frmTransmittalReport::cmdGenerate_Click() {
         ui::SetMousePointer(ui::vbDefault);
         Status("");
     };
+    Status("Generating transmittal: " + std::to_string(ids.size()) + " claims");
+    // The claims of the list are read, checked and written together, in a few statements for the whole
+    // list however long it is.
+    const std::string args = ListArguments(user, date, refiled, view);
+    const std::string claimArgs = ClaimArguments(ids);
     try {
         db::Transaction t(c);
-        // Regenerating keeps the batch's number: the first listed claim that carries one gives it, read
-        // before anything is written; the claims without one take it.
         strFoundTransmittalNum.clear();
-        if (numbering == Numbering::Regenerate) {
-            for (const std::string& id : ids) {
-                auto rs = c.Open("Select isnull(" + numberColumn + ",'') Number from Medicare..tbMedPatient where "
-                                 "IDNum = " + db::Quote(id));
-                if (!rs.IsEOF() && !rt::Trim(rs.Fields("Number").Text()).empty()) {
-                    strFoundTransmittalNum = rt::Trim(rs.Fields("Number").Text());
-                    break;
-                }
-            }
-            number = strFoundTransmittalNum;
-        }
-        // A listed claim put on a transmittal (or saved) on another workstation since this list was read
-        // refuses the whole generation.
-        if (!all)
-            for (const std::string& id : ids)
-                stamps_.Saved(c, TransmittalClaim(id));
-        // Claims put on another transmittal since this list was read (by another clerk, or on another
-        // workstation) are not moved onto this one: another day, or a number other than this run's.
         std::string keptIndex; // the index number of a claim already on this transmittal
         if (!all) {
+            // What the listed claims hold now, by admission number as the tables compare it.
+            struct Stored {
+                std::string number, day, index;
+                bool onTransmittal = false;
+            };
+            std::map<std::string, Stored> stored;
             const std::string dateColumn = refiled ? "RefiledDate" : "TransDate";
             const std::string tagColumn = refiled ? "TagRefiled" : "TagTransmittal";
+            for (auto rs = c.Open("Select IDNum, isnull(" + numberColumn + ",'') Number, convert(varchar(10), " +
+                                  dateColumn + ", 101) Day, isnull(IndexNumber,'') IndexNumber, case when isnull(" +
+                                  tagColumn + ",0) = 1 and " + dateColumn +
+                                  " is not null then 1 else 0 end OnTransmittal from Medicare..tbMedPatient where "
+                                  "IDNum in " + listed);
+                 !rs.IsEOF(); rs.MoveNext())
+                stored[rt::UCase(rt::Trim(rs.Fields("IDNum").Text()))] =
+                    Stored{rt::Trim(rs.Fields("Number").Text()), rs.Fields("Day").Text(),
+                           rt::Trim(rs.Fields("IndexNumber").Text()), rs.Fields("OnTransmittal").ToDouble() == 1};
+            auto storedOf = [&](const std::string& id) -> const Stored* {
+                const auto at = stored.find(rt::UCase(id));
+                return at == stored.end() ? nullptr : &at->second;
+            };
+            // Regenerating keeps the batch's number: the first listed claim that carries one gives it; the
+            // claims without one take it.
+            if (numbering == Numbering::Regenerate) {
+                for (const std::string& id : ids)
+                    if (const Stored* st = storedOf(id); st && !st->number.empty()) {
+                        strFoundTransmittalNum = st->number;
+                        break;
+                    }
+                number = strFoundTransmittalNum;
+            }
+            // A listed claim put on a transmittal (or saved) on another workstation since this list was read
+            // refuses the whole generation.
+            stamps_.Saved(c, TransmittalClaims(ids));
+            // Claims put on another transmittal since this list was read (by another clerk, or on another
+            // workstation) are not moved onto this one: another day, or a number other than this run's. A
+            // claim read from the day's transmittals shows the number it had then (hidden column 4).
+            std::map<std::string, std::string> listedNumbers;
+            if (numbering != Numbering::New && flexMSHEntry.Cols() > 4)
+                for (int r = 1; r < flexMSHEntry.Rows(); ++r)
+                    listedNumbers.emplace(rt::Trim(flexMSHEntry.TextMatrix(r, 1)),
+                                          rt::Trim(flexMSHEntry.TextMatrix(r, 4)));
             std::string taken;
             for (const std::string& id : ids) {
-                // A claim read from the day's transmittals shows the number it had then (hidden column 4).
-                const int row = SearchFromList(id);
-                const std::string listed = numbering != Numbering::New && row > 0 && flexMSHEntry.Cols() > 4
-                                               ? rt::Trim(flexMSHEntry.TextMatrix(row, 4))
-                                               : std::string();
-                auto rs = c.Open("Select isnull(" + numberColumn + ",'') Number, convert(varchar(10), " + dateColumn +
-                                 ", 101) Day, isnull(IndexNumber,'') IndexNumber from Medicare..tbMedPatient where "
-                                 "IDNum = " + db::Quote(id) + " and isnull(" + tagColumn + ",0) = 1 and " +
-                                 dateColumn + " is not null");
-                if (rs.IsEOF()) continue;
-                const std::string onNumber = rt::Trim(rs.Fields("Number").Text());
-                const bool otherDay = rs.Fields("Day").Text() != date;
-                const bool otherNumber = !onNumber.empty() && onNumber != listed;
+                const Stored* st = storedOf(id);
+                if (!st || !st->onTransmittal) continue;
+                const auto shown = listedNumbers.find(id);
+                const std::string listedNumber = shown == listedNumbers.end() ? std::string() : shown->second;
+                const bool otherDay = st->day != date;
+                const bool otherNumber = !st->number.empty() && st->number != listedNumber;
                 if (otherDay || otherNumber)
                     taken += (taken.empty() ? "" : ", ") + id;
                 else if (keptIndex.empty())
-                    keptIndex = rt::Trim(rs.Fields("IndexNumber").Text());
+                    keptIndex = st->index;
             }
             if (!taken.empty())
                 throw db::Error("These claims are already on a transmittal: " + taken + ".", {});
@@ -185,30 +203,15 @@ void frmTransmittalReport::cmdGenerate_Click() {
         // the numbers stored: neither a later batch of this opening nor another workstation draws it again.
         strIndexNumber.clear();
         if (!all && s.IsAllowIndexNumber) strIndexNumber = keptIndex.empty() ? NewIndexNumber() : keptIndex;
-        std::size_t done = 0;
-        for (const std::string& id : ids) {
-            if (!all) {
-                c.Execute("Medic_UpdateTransmittal " + db::Quote(id) + "," + db::Quote(user) + "," +
-                          db::Quote(date) + "," + (refiled ? "True" : "False") + "," + rt::PlainNumber(view) + "," +
-                          db::Quote(batch));
-                std::string write;
-                if (numbering == Numbering::New) {
-                    write = number;
-                } else if (numbering == Numbering::Regenerate && !number.empty()) {
-                    auto rs = c.Open("Select isnull(" + numberColumn + ",'') Number from Medicare..tbMedPatient "
-                                     "where IDNum = " + db::Quote(id));
-                    if (!rs.IsEOF() && rt::Trim(rs.Fields("Number").Text()).empty()) write = number;
-                }
-                if (!write.empty())
-                    c.Execute("Update Medicare..tbMedPatient set " + numberColumn + " = " + db::Quote(write) +
-                              " where IDNum = " + db::Quote(id));
-                if (s.IsAllowIndexNumber)
-                    c.Execute("Update Medicare..tbMedPatient set IndexNumber = " + db::Quote(rt::Trim(strIndexNumber)) +
-                              " where IDNum = " + db::Quote(id));
-            }
-            InsertTransmittal(id, user, date, refiled, view);
-            Progress(++done, ids.size());
+        if (!all) {
+            // A new transmittal's number goes on every claim; generated again, on the claims without one.
+            const bool numbered = (numbering == Numbering::New || numbering == Numbering::Regenerate) && !number.empty();
+            c.Execute("Medic_UpdateTransmittalList " + args + "," + db::Quote(batch) + "," +
+                      db::Quote(numbered ? number : std::string()) + "," +
+                      (numbering == Numbering::New ? "1" : "0") + "," + (s.IsAllowIndexNumber ? "1" : "0") + "," +
+                      db::Quote(rt::Trim(strIndexNumber)) + claimArgs);
         }
+        c.Execute("Medic_InsertTransmittalList " + args + claimArgs);
         t.Commit();
     } catch (const std::exception& e) {
         restore();
@@ -308,8 +311,7 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
     // transmittal). Only the user's hand-over to the letter is written, and emptied after the preview.
     try {
         db::Transaction t(c);
-        for (const std::string& id : ids)
-            InsertTransmittal(id, user, date, refiled, view);
+        c.Execute("Medic_InsertTransmittalList " + ListArguments(user, date, refiled, view) + ClaimArguments(ids));
         t.Commit();
     } catch (const std::exception& e) {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);

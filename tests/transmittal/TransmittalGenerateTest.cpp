@@ -116,7 +116,7 @@ TEST_F(Generate, AFailureHalfWayLeavesNoClaimNumberedAndSaysSo) {
     const std::string before = Snapshot();
     int handed = 0;
     conn->SetStatementObserver([&](std::string_view sql) {
-        if (sql.find("Medic_InsertTransmittal") != std::string_view::npos && ++handed == 2)
+        if (sql.find("Medic_InsertTransmittal") != std::string_view::npos && ++handed == 1)
             throw db::Error("injected failure", std::string(sql));
     });
     desk.ExpectMsgBox("Do you want to create Transmittal Number?", ui::vbYes);

@@ -19,6 +19,16 @@ std::string doubled(std::string_view text) {
 
 } // namespace
 
+std::string QuoteList(const std::vector<std::string>& texts) {
+    if (texts.empty()) return "NULL";
+    std::string out;
+    for (const std::string& t : texts) {
+        if (!out.empty()) out += ", ";
+        out += Quote(t);
+    }
+    return out;
+}
+
 std::string LikeEscape(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 4);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/runtime/DateTime.h"
 
@@ -9,6 +10,10 @@ namespace db {
 // The one way a text value enters a statement: between single quotes, a quote inside doubled.
 // Quote("O'Brien") == "'O''Brien'".
 std::string Quote(std::string_view text);
+
+// A list of texts for IN (...): each quoted as Quote does, separated by commas. QuoteList({"A", "O'B"}) ==
+// "'A', 'O''B'". An empty list gives NULL, which nothing equals, so "x IN (" + QuoteList({}) + ")" holds no row.
+std::string QuoteList(const std::vector<std::string>& texts);
 
 // The one way a date enters a statement: 'MM/dd/yyyy', the time of day left out, as the claim tables keep
 // dates ("no date" is the empty date, '01/01/1900'). QuoteDateTime keeps the time: 'MM/dd/yyyy HH:mm:ss'.

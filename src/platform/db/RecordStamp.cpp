@@ -1,7 +1,9 @@
 #include "platform/db/RecordStamp.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <set>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -215,24 +217,65 @@ void RecordStamps::Read(Connection& c, const StampedRecord& r) {
     read_[{r.kind, r.key}] = Current(c, r);
 }
 
-void RecordStamps::Read(Connection& c, const std::vector<StampedRecord>& records) {
-    std::map<std::string, std::map<std::string, long>> byKind; // kind -> upper-cased key -> stamp
+namespace {
+
+// A record's key as the tables compare it: case and trailing blanks aside.
+std::string KeyOf(const std::string& key) {
+    return rt::UCase(rt::Trim(key));
+}
+
+// Lists longer than this are read by their whole kind: one statement spelling out tens of thousands of keys
+// would cost more than the rows it spares.
+constexpr std::size_t kKeysSpelledOut = 5000;
+
+// The stamps now standing of the records of one kind, by KeyOf; a record without a row is not in the map.
+std::map<std::string, long> StampsOfKind(Connection& c, const StampedRecord& kind,
+                                         const std::vector<const StampedRecord*>& records) {
+    const OwnColumn* o = OwnColumnOf(kind);
+    std::string sql = o ? std::string("Select ") + o->key + ", " + o->stamp + " from " + o->table
+                        : "Select RecordKey, Stamp from Medicare..tbRecordStamp where RecordKind = " + Quote(kind.kind);
+    if (records.size() <= kKeysSpelledOut) {
+        std::vector<std::string> keys;
+        keys.reserve(records.size());
+        for (const StampedRecord* r : records)
+            keys.push_back(r->key);
+        sql += std::string(o ? " where " : " and ") + (o ? o->key : "RecordKey") + " in (" + QuoteList(keys) + ")";
+    }
+    std::map<std::string, long> out;
+    for (auto rs = c.Open(sql); !rs.IsEOF(); rs.MoveNext()) {
+        const rt::Value& v = rs.Fields(1);
+        out[KeyOf(rs.Fields(0).Text())] = v.IsNull() ? 0 : static_cast<long>(v.ToDouble());
+    }
+    return out;
+}
+
+// The records by kind, each key once, in the order of the list.
+std::vector<std::vector<const StampedRecord*>> ByKind(const std::vector<StampedRecord>& records) {
+    std::vector<std::vector<const StampedRecord*>> kinds;
+    std::map<std::string, std::size_t> kindAt;
+    std::set<std::pair<std::string, std::string>> seen;
     for (const StampedRecord& r : records) {
-        auto kind = byKind.find(r.kind);
-        if (kind == byKind.end()) {
-            kind = byKind.emplace(r.kind, std::map<std::string, long>()).first;
-            const OwnColumn* o = OwnColumnOf(r);
-            auto rs = c.Open(o ? std::string("Select ") + o->key + ", " + o->stamp + " from " + o->table
-                               : "Select RecordKey, Stamp from Medicare..tbRecordStamp where RecordKind = " +
-                                     Quote(r.kind));
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const rt::Value& v = rs.Fields(1);
-                // Keys compare as the table's collation does: case and trailing blanks aside.
-                kind->second[rt::UCase(rt::Trim(rs.Fields(0).Text()))] = v.IsNull() ? 0 : static_cast<long>(v.ToDouble());
-            }
+        if (!seen.insert({r.kind, KeyOf(r.key)}).second) continue;
+        auto at = kindAt.find(r.kind);
+        if (at == kindAt.end()) {
+            at = kindAt.emplace(r.kind, kinds.size()).first;
+            kinds.emplace_back();
         }
-        const auto at = kind->second.find(rt::UCase(r.key));
-        read_[{r.kind, r.key}] = at != kind->second.end() ? at->second : OwnColumnOf(r) ? kNoRecordStamp : 0;
+        kinds[at->second].push_back(&r);
+    }
+    return kinds;
+}
+
+} // namespace
+
+void RecordStamps::Read(Connection& c, const std::vector<StampedRecord>& records) {
+    std::map<std::string, std::map<std::string, long>> byKind; // kind -> KeyOf(key) -> stamp
+    for (const auto& kind : ByKind(records))
+        byKind[kind.front()->kind] = StampsOfKind(c, *kind.front(), kind);
+    for (const StampedRecord& r : records) {
+        const auto& now = byKind[r.kind];
+        const auto at = now.find(KeyOf(r.key));
+        read_[{r.kind, r.key}] = at != now.end() ? at->second : OwnColumnOf(r) ? kNoRecordStamp : 0;
     }
 }
 
@@ -248,6 +291,49 @@ void RecordStamps::Unchanged(Connection& c, const StampedRecord& r) const {
     const auto it = read_.find({r.kind, r.key});
     if (it == read_.end()) return;
     if (Moved(it->second, Current(c, r))) throw ChangedElsewhere(r);
+}
+
+void RecordStamps::Saved(Connection& c, const std::vector<StampedRecord>& records) {
+    for (const auto& kind : ByKind(records)) {
+        const OwnColumn* o = OwnColumnOf(*kind.front());
+        // The stamps kept in tbRecordStamp are made on their first save: one by one, as Saved makes them.
+        if (!o) {
+            for (const StampedRecord* r : kind)
+                Saved(c, *r);
+            continue;
+        }
+        const std::map<std::string, long> now = StampsOfKind(c, *kind.front(), kind);
+        for (const StampedRecord* r : kind) {
+            const auto it = read_.find({r->kind, r->key});
+            const auto at = now.find(KeyOf(r->key));
+            if (it != read_.end() && Moved(it->second, at != now.end() ? at->second : kNoRecordStamp))
+                throw ChangedElsewhere(*r);
+        }
+        std::vector<std::string> keys;
+        keys.reserve(kind.size());
+        for (const StampedRecord* r : kind)
+            keys.push_back(r->key);
+        // Counted up on their rows, spelled out (a list too long to spell out is counted up in parts).
+        for (std::size_t from = 0; from < keys.size(); from += kKeysSpelledOut) {
+            const std::vector<std::string> part(keys.begin() + static_cast<std::ptrdiff_t>(from),
+                                                keys.begin() + static_cast<std::ptrdiff_t>(
+                                                                   std::min(keys.size(), from + kKeysSpelledOut)));
+            c.Execute(std::string("Update ") + o->table + " set " + o->stamp + " = isnull(" + o->stamp +
+                      ", 0) + 1 where " + o->key + " in (" + QuoteList(part) + ")");
+        }
+        // The stamps as this save leaves them; records without a row are not remembered.
+        const std::map<std::string, long> saved = StampsOfKind(c, *kind.front(), kind);
+        std::vector<std::pair<std::pair<std::string, std::string>, long>> kept;
+        for (const StampedRecord* r : kind)
+            if (const auto at = saved.find(KeyOf(r->key)); at != saved.end())
+                kept.push_back({{r->kind, r->key}, at->second});
+        std::weak_ptr<int> alive = alive_;
+        c.OnCommit([this, alive, kept = std::move(kept)] {
+            if (alive.expired()) return;
+            for (const auto& [key, stamp] : kept)
+                read_[key] = stamp;
+        });
+    }
 }
 
 void RecordStamps::Saved(Connection& c, const StampedRecord& r) {

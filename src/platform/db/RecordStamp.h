@@ -103,6 +103,10 @@ public:
     // so its next try is not taken for another workstation's). A record never read here is counted up
     // without a check (a save that did not read what it writes).
     void Saved(Connection& c, const StampedRecord& record);
+    // Saved for every record of a list that one save writes, in a few statements per kind however long the
+    // list: the first record (in the list's order) whose stamp moved refuses the save, else each is counted up
+    // once (a record listed twice too) and the new stamps are kept once the transaction commits.
+    void Saved(Connection& c, const std::vector<StampedRecord>& records);
     // Inside a save that writes what follows from a record it read, but not the record itself: throws
     // ChangedElsewhere when the record's stamp moved since Read (a record never read here passes), and
     // counts nothing up, so that the windows editing the record go on.

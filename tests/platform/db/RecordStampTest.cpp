@@ -235,6 +235,61 @@ TEST_P(Stamps, AListsStampsReadAtOnceAreThoseReadOneByOne) {
     }
 }
 
+// A save of a whole list (a transmittal's claims) checks and counts up the stamps in a few statements: the
+// first record of the list that moved refuses it, naming that record, with nothing counted up; else each is
+// counted up once (a record listed twice too, under another case), and the new stamps are kept only when the
+// save commits.
+TEST_P(Stamps, AListSavedAtOnceIsRefusedByItsFirstMovedRecordOrCountedUpOnceEach) {
+    for (const char* id : {"24000702", "24000703"})
+        a->Execute(std::string("Insert into Medicare..tbMedPatient (IDNum) values ('") + id + "')");
+    const std::vector<StampedRecord> claims = {
+        StampedRecord::ListedClaim("24000701", "transmittal"), StampedRecord::ListedClaim("24000702", "transmittal"),
+        StampedRecord::ListedClaim("24000703", "transmittal"), StampedRecord::ListedClaim("24000704", "transmittal"),
+        StampedRecord::ListedClaim("24000701", "transmittal")};
+    auto saveList = [](db::Connection& c, RecordStamps& stamps, const std::vector<StampedRecord>& list,
+                       bool commit = true) -> std::string {
+        try {
+            db::Transaction t(c);
+            stamps.Saved(c, list);
+            if (commit) t.Commit();
+        } catch (const db::ChangedElsewhere& e) {
+            return e.what();
+        }
+        return "";
+    };
+    auto current = [&] {
+        std::vector<long> out;
+        for (const char* id : {"24000701", "24000702", "24000703", "24000704"})
+            out.push_back(RecordStamps::Current(*a, StampedRecord::Claim(id)));
+        return out;
+    };
+    RecordStamps list;
+    list.Read(*a, claims);
+    // Saved elsewhere meanwhile: the third and the second, the second named (the list's first moved).
+    for (const char* id : {"24000703", "24000702"}) {
+        RecordStamps other;
+        ASSERT_EQ(Save(*b, other, StampedRecord::Claim(id)), "");
+    }
+    const std::vector<long> before = current();
+    EXPECT_EQ(saveList(*a, list, claims),
+              "Claim 24000702 was saved on another workstation after you opened it, and nothing of your save was "
+              "kept. Close the window, open the transmittal again to see that save, and enter your changes again.");
+    EXPECT_EQ(current(), before);
+    // Read again: rolled back, nothing counted up and the stamps read still hold; saved, each once.
+    list.Read(*a, claims);
+    EXPECT_EQ(saveList(*a, list, claims, false), "");
+    EXPECT_EQ(current(), before);
+    std::vector<StampedRecord> spelled = claims;
+    spelled.push_back(StampedRecord::ListedClaim("24000702", "transmittal"));
+    EXPECT_EQ(saveList(*a, list, spelled), "");
+    EXPECT_EQ(current(), (std::vector<long>{before[0] + 1, before[1] + 1, before[2] + 1, -1}));
+    // The new stamps are this workstation's own: its next save of the list goes through, another's is refused.
+    RecordStamps stale;
+    stale.Read(*b, claims);
+    EXPECT_EQ(saveList(*a, list, claims), "");
+    EXPECT_NE(saveList(*b, stale, claims), "");
+}
+
 TEST_P(Stamps, ASaveOfARecordThatWasNotReadCountsUpWithoutACheck) {
     const StampedRecord r = StampedRecord::Member("19-000765432-1");
     RecordStamps reader;
