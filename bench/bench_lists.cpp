@@ -77,6 +77,7 @@ constexpr double kArrowGoalMs = 5;      // an arrow key at 100,000 admissions
 constexpr double kLargestGoalMs = 500;  // every whole list at 300,000 admissions
 constexpr double kPeakGoalMb = 200;     // every list visited at 300,000 admissions
 constexpr double kHistoryGoal = 1.10;   // a list with history against the same without it
+constexpr double kServerFillGoal = 1.5; // a whole list on the server against the embedded engine
 
 struct Options {
     std::vector<long> sizes{1000, 10000, 100000, 300000};
@@ -510,8 +511,10 @@ Peak MeasurePeak(const char* self, long n, bool history, Desktop desktop) {
 // ---- Summary -----------------------------------------------------------------------------------------
 
 // The two backends side by side for one measure of every list filled on both (on the one desktop given, or
-// on every desktop): milliseconds, medians.
-void PrintSideBySide(const char* title, double Result::*measure, std::optional<Desktop> only = std::nullopt) {
+// on every desktop): milliseconds, medians; with a goal for the server against the embedded engine, each
+// ratio beside it.
+void PrintSideBySide(const char* title, double Result::*measure, std::optional<Desktop> only = std::nullopt,
+                     double ratioGoal = 0) {
     bool any = false;
     for (long n : options.sizes)
         for (bool history : options.histories)
@@ -523,8 +526,8 @@ void PrintSideBySide(const char* title, double Result::*measure, std::optional<D
                     if (e == results.end() || s == results.end()) continue;
                     if (!any) {
                         std::printf("\n%s (milliseconds, medians)\n", title);
-                        std::printf("%-11s %-8s %-7s %7s %7s %10s %10s %8s\n", "list", "desktop", "data", "N",
-                                    "rows", "embedded", "server", "server/e");
+                        std::printf("%-11s %-8s %-7s %7s %7s %10s %10s %8s%s\n", "list", "desktop", "data", "N",
+                                    "rows", "embedded", "server", "server/e", ratioGoal > 0 ? "     goal" : "");
                         any = true;
                     }
                     auto figure = [&](const Result& r) -> std::string {
@@ -533,11 +536,16 @@ void PrintSideBySide(const char* title, double Result::*measure, std::optional<D
                         std::snprintf(text, sizeof text, "%.1f", r.*measure);
                         return text;
                     };
-                    std::string ratio = "-";
+                    std::string ratio = "-", goal;
                     if (e->second.fills > 0 && s->second.fills > 0 && e->second.*measure > 0) {
                         char text[32];
-                        std::snprintf(text, sizeof text, "%.2f", s->second.*measure / e->second.*measure);
+                        const double r = s->second.*measure / e->second.*measure;
+                        std::snprintf(text, sizeof text, "%.2f", r);
                         ratio = text;
+                        if (ratioGoal > 0) {
+                            std::snprintf(text, sizeof text, " %7.2fx%s", ratioGoal, r > ratioGoal ? "  over" : "");
+                            goal = text;
+                        }
                     }
                     std::string why;
                     for (const Result* r : {&e->second, &s->second})
@@ -545,10 +553,10 @@ void PrintSideBySide(const char* title, double Result::*measure, std::optional<D
                             why += std::string(why.empty() ? "  " : "; ") +
                                    (r == &s->second ? "server: " : "embedded: ") + r->note;
                     std::printf(
-                        "%-11s %-8s %-7s %7ld %7ld %10s %10s %8s%s\n", kLists[static_cast<std::size_t>(list)],
+                        "%-11s %-8s %-7s %7ld %7ld %10s %10s %8s%s%s\n", kLists[static_cast<std::size_t>(list)],
                         bench::NameOf(d), HistoryName(history), n,
                         e->second.fills > 0 ? e->second.rows : s->second.rows, figure(e->second).c_str(),
-                        figure(s->second).c_str(), ratio.c_str(), why.c_str());
+                        figure(s->second).c_str(), ratio.c_str(), goal.c_str(), why.c_str());
                 }
 }
 
@@ -621,7 +629,9 @@ void PrintSummary(const std::vector<Peak>& peaks) {
     PrintSideBySide(
         "The first page of each list on both backends (page: the cursor opened, its first page read)",
         &Result::pageMs);
-    PrintSideBySide("Each whole list filled on both backends (fill)", &Result::fillMs);
+    PrintSideBySide("Each whole list filled on both backends (fill; goal: the server within 1.5 times the "
+                    "embedded engine)",
+                    &Result::fillMs, std::nullopt, kServerFillGoal);
     PrintSideBySide(
         "The first page of each list on the screen on both backends (first: Qt's first paint of its "
         "rows)",

@@ -40,7 +40,9 @@ std::string SexFilter(const std::string& sex) {
 // In-Patient: admissions not discharged yet, each with its Claim Form 1 mark after the columns the list
 // shows (hasForm1: 1 when a Claim Form 1 is entered for the admission). The mark is looked up by each row's
 // number as the row is read, after the rows are in name order: a list's first page waits for its own
-// marks only, never for the forms of the rows below it or of every admission ever made.
+// marks only, never for the forms of the rows below it or of every admission ever made. The admissions
+// still open are few beside the patients ever registered: the list is planned whole, so that they are
+// found and sorted by name rather than every patient's open admissions looked up in name order.
 db::Recordset ClaimObject::ListConfined(const std::string& search) {
     return OpenConfined(search).ReadAll();
 }
@@ -56,7 +58,7 @@ db::Cursor ClaimObject::OpenConfined(const std::string& search) {
         "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
         "where P.DcrDate is null and " +
         Matches(search, "P.IDNum") + " order by M.LastName, M.FirstName, P.IDNum) L";
-    return connection().OpenCursor(sql);
+    return connection().OpenCursor(sql, db::CursorPlan::Whole);
 }
 
 // Out-Patient: registrations still open (registration 1) or closed (2), or all.

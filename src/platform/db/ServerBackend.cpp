@@ -1159,7 +1159,7 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
 // ---- cursors -----------------------------------------------------------------------------------------
 
 std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, const std::vector<rt::Value>& params,
-                                                          const std::vector<SqlType>* types) {
+                                                          const std::vector<SqlType>* types, CursorPlan plan) {
     if (lostSave_) throw Error(LostConnectionMessage, std::string(sql));
     const auto pass = passOf(sql);
     const auto& names = pass->names;
@@ -1186,10 +1186,20 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
         // as for little memory, a column's EXISTS is looked up row by row as the rows are read rather than by
         // first hashing the whole table it looks in (the In-Patient list's mark of a Claim Form 1 hashed
         // 80,000 admission numbers before its first row). The memory the rows are then read with is the
-        // server's own again. All in one round trip.
-        static const std::vector<const char*> before{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off",
-                                                     "SET LOCAL work_mem = '64kB'"},
-            after{"RESET enable_hashjoin", "RESET work_mem", "RELEASE SAVEPOINT medicare_statement"};
+        // server's own again. The server plans a cursor for its first tenth of rows; a list planned whole
+        // is planned for all of them (the In-Patient list walked every patient ever registered in name
+        // order to find each one's open admissions, twice the time of finding the few open admissions and
+        // sorting them). Not every list: a long one sorted whole shows its first page late, and the server
+        // counts sorting in the case-insensitive collation cheaper than it is (the Posted list took three
+        // times as long). All in one round trip.
+        static const std::vector<const char*> firstPage{"SAVEPOINT medicare_statement",
+                                                        "SET LOCAL enable_hashjoin = off",
+                                                        "SET LOCAL work_mem = '64kB'"},
+            whole{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off", "SET LOCAL work_mem = '64kB'",
+                  "SET LOCAL cursor_tuple_fraction = 1"},
+            after{"RESET enable_hashjoin", "RESET work_mem", "RESET cursor_tuple_fraction",
+                  "RELEASE SAVEPOINT medicare_statement"};
+        const auto& before = plan == CursorPlan::Whole ? whole : firstPage;
         try {
             exchange(before, declare, params, sql, names, false, after, nullptr);
         } catch (const std::logic_error& again) {

@@ -347,13 +347,16 @@ AS $$SELECT CAST(TIMESTAMP '1900-01-01' + n * INTERVAL '1 day' AS timestamp(3))$
 CREATE OR REPLACE FUNCTION tsql_adddays(d timestamp, n double precision) RETURNS timestamp(3)
 LANGUAGE sql IMMUTABLE STRICT AS $$SELECT CAST(d + n * INTERVAL '1 day' AS timestamp(3))$$;
 
--- text + text keeping trailing blanks (a bpchar read as text loses them); null when either is null.
+-- text + text keeping trailing blanks (a bpchar read as text loses them); null when either is null. Written
+-- with immutable, strict functions only (concat is neither), so that the server puts the body in place of
+-- the call: called as a function, four times a row, it doubled the reading of a list of names (the
+-- Discharge list of 66,749 patients).
 CREATE OR REPLACE FUNCTION tsql_cat(a bpchar, b bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-AS 'SELECT concat(a, b)';
+AS 'SELECT textcat(textin(bpcharout(a)), textin(bpcharout(b)))';
 
 -- + whose operand types were not known when the statement was translated.
 CREATE OR REPLACE FUNCTION tsql_add(a bpchar, b bpchar) RETURNS text LANGUAGE sql IMMUTABLE STRICT
-AS 'SELECT concat(a, b)';
+AS 'SELECT textcat(textin(bpcharout(a)), textin(bpcharout(b)))';
 CREATE OR REPLACE FUNCTION tsql_add(a bigint, b bigint) RETURNS bigint LANGUAGE sql IMMUTABLE STRICT
 AS 'SELECT a + b';
 CREATE OR REPLACE FUNCTION tsql_add(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE STRICT

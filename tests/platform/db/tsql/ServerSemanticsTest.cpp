@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "TsqlFixture.h"
 #include "platform/db/tsql/Parser.h"
@@ -185,6 +186,42 @@ TEST_P(ServerSemanticsOn, AverageOfWholeNumbersIsWhole) {
     EXPECT_EQ(scalar("Select avg(Code) from medicare..tbMedType"), "-3"); // -13 / 4, cut toward zero
     exec("INSERT INTO medicare.tbMedPayment(IDNum, Amount) VALUES ('1', 1), ('1', 2)");
     EXPECT_EQ(scalar("Select avg(Amount) from medicare..tbMedPayment"), "1.5");
+}
+
+// The server's own: text joined with + (translated to a helper function) is written into the statement in
+// place of the call, so that a list of names, four joins a row, is not a function call per join and row;
+// and it keeps its meaning: trailing blanks kept, NULL with anything NULL.
+using ServerOnly = OnBothBackends<ServerSemantics>;
+INSTANTIATE_TEST_SUITE_P(Server, ServerOnly, ::testing::Values(Backend::Server), BackendName);
+
+TEST_P(ServerOnly, TextJoinedWithPlusIsWrittenIntoTheStatementAndKeepsItsMeaning) {
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'DELA CRUZ'), (2, NULL)");
+    const auto joined = translate("Select Name + ', ' + Name from medicare..tbMedType order by Code");
+    ASSERT_NE(joined->sql.find("tsql_cat("), std::string::npos) << joined->sql;
+    struct Case {
+        std::string sql;
+        std::vector<std::string> values;
+    } cases[] = {
+        {joined->sql, {"DELA CRUZ, DELA CRUZ", "NULL"}},
+        // + whose operands' types the translation did not know
+        {"SELECT tsql_add(CAST(\"name\" AS bpchar), ', ') FROM \"medicare\".\"tbmedtype\" ORDER BY \"code\"",
+         {"DELA CRUZ, ", "NULL"}},
+        // (of constants the server works the value out before the plan, written in or not)
+        {"SELECT tsql_cat(CAST('A  ' AS bpchar), 'B') UNION ALL SELECT tsql_add(CAST('A  ' AS bpchar), ' ')",
+         {"A  B", "A   "}},
+        {"SELECT tsql_cat(NULL, 'B') UNION ALL SELECT tsql_add(CAST('A' AS bpchar), NULL)", {"NULL", "NULL"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> values;
+        for (const auto& row : serverQuery(c.sql, nullptr))
+            values.push_back(row.at(0));
+        EXPECT_EQ(values, c.values) << c.sql;
+        std::string plan;
+        for (const auto& row : serverQuery("EXPLAIN (VERBOSE, COSTS OFF) " + c.sql, nullptr))
+            plan += row.at(0) + "\n";
+        EXPECT_EQ(plan.find("tsql_cat"), std::string::npos) << plan;
+        EXPECT_EQ(plan.find("tsql_add"), std::string::npos) << plan;
+    }
 }
 
 } // namespace
