@@ -243,13 +243,13 @@ TEST_P(GenerateWrites, EveryMemberTypesLetterRecordsNothingOnTheClaims) {
 }
 
 // The refusals: each leaves every row as it was, with the clerk told which claim.
-struct Refusal {
+struct GenerateRefusal {
     const char* name;
     const char* meanwhile; // what another workstation did after the list was read
     const char* message;
 };
 
-class GenerateRefused : public testsupport::CasesOnBothBackends<GenerateWritesFixture, Refusal> {};
+class GenerateRefused : public testsupport::CasesOnBothBackends<GenerateWritesFixture, GenerateRefusal> {};
 
 TEST_P(GenerateRefused, LeavesEveryRowAsItWas) {
     ThreeClaimsWait(false);
@@ -272,16 +272,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         dbtest::Backends(),
         ::testing::Values(
-            Refusal{"OnAnotherTransmittal",
+            GenerateRefusal{"OnAnotherTransmittal",
                     "UPDATE tbMedPatient SET TransmittalNum = '17', TransDate = '2024-03-14 10:00:00', "
                     "TagTransmittal = 1 WHERE IDNum IN ('23004410', '24000061')",
                     "ERROR : These claims are already on a transmittal: 23004410, 24000061."},
-            Refusal{"SavedElsewhere", "UPDATE tbMedPatient SET LastSavedStamp = coalesce(LastSavedStamp, 0) + 1 WHERE "
+            GenerateRefusal{"SavedElsewhere", "UPDATE tbMedPatient SET LastSavedStamp = coalesce(LastSavedStamp, 0) + 1 WHERE "
                                       "IDNum IN ('23004410', '24000061')",
                     "ERROR : Claim 23004410 was saved on another workstation after you opened it, and nothing of "
                     "your save was kept. Close the window, open the transmittal again to see that save, and enter "
                     "your changes again."})),
-    testsupport::RowOnBackendName<Refusal>([](const Refusal& r) { return std::string(r.name); }));
+    testsupport::RowOnBackendName<GenerateRefusal>([](const GenerateRefusal& r) { return std::string(r.name); }));
 
 INSTANTIATE_TEST_SUITE_P(Backends, GenerateWrites, dbtest::Backends(), dbtest::BackendName);
 
