@@ -50,10 +50,7 @@ std::string ListArguments(const std::string& user, const std::string& date, bool
            rt::PlainNumber(view);
 }
 std::string ClaimArguments(const std::vector<std::string>& ids) {
-    std::string out;
-    for (const std::string& id : ids)
-        out += "," + db::Quote(id);
-    return out;
+    return ids.empty() ? std::string() : "," + db::QuoteList(ids);
 }
 
 } // namespace
