@@ -43,13 +43,12 @@ db::ServerAddress PgCluster::FreshDatabase(const std::string& copyOf) {
         base = std::string(info->name());
     const std::string name = databaseNameOf(base);
     // A copy is made file by file where the server can (version 15 on): its default since then writes the
-    // whole template through the log, several times slower for the demo's template, and each case waits on it.
+    // whole template through the log, several times slower (the demo's template, and even the empty one:
+    // 70 ms against 15), and each case waits on it.
     std::string sql = "CREATE DATABASE " + name;
-    if (!copyOf.empty()) {
-        sql += " TEMPLATE " + copyOf;
-        static const bool fileCopy = std::atoi(AdminValue("SHOW server_version_num").c_str()) >= 150000;
-        if (fileCopy) sql += " STRATEGY FILE_COPY";
-    }
+    if (!copyOf.empty()) sql += " TEMPLATE " + copyOf;
+    static const bool fileCopy = std::atoi(AdminValue("SHOW server_version_num").c_str()) >= 150000;
+    if (fileCopy) sql += " STRATEGY FILE_COPY";
     Admin(sql);
     if (joined_) made_.push_back(name);
     return Address(name);
