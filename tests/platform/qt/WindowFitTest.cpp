@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QTest>
 
 #include "QtFixture.h"
 
@@ -65,7 +66,10 @@ TEST_F(WindowFit, AWindowLargerThanTheScreenOpensWithinIt) {
     EXPECT_TRUE(free.contains(w.frameGeometry()))
         << w.geometry().width() << "x" << w.geometry().height();
 
-    // The window manager placed it with its bottom beyond the screen's edge.
+    // The window manager placed it with its bottom beyond the screen's edge, after the looks the window
+    // takes once shown (half a second): a loaded machine would otherwise run one of those before the check
+    // below, and find it back within the screen already.
+    QTest::qWait(600);
     const int height = w.geometry().height();
     w.move(free.x() + 40, free.bottom() - height / 2);
     QCoreApplication::processEvents();
