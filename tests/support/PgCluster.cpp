@@ -420,25 +420,43 @@ db::ServerAddress PgCluster::Address(const std::string& database) const {
 namespace {
 
 // Runs `sql` on the cluster's own database as its superuser: the first column of the first row it answers.
+// The connection is kept for the program's next statement (each case makes and drops a database or two, and a
+// connection costs a server process of its own); one the server dropped (a restart) is made again once.
 std::string adminRun(int port, const std::string& sql) {
-    const std::string conninfo =
-        "host=127.0.0.1 port=" + std::to_string(port) + " dbname=postgres user=postgres";
-    PGconn* conn = PQconnectdb(conninfo.c_str());
+    static std::mutex lock;
+    static std::map<int, PGconn*> kept;
+    std::lock_guard<std::mutex> hold(lock);
+    PGconn*& conn = kept[port];
     std::string failure, value;
-    // The server's notices ("does not exist, skipping") are no news to the caller.
-    PQsetNoticeProcessor(
-        conn, [](void*, const char*) {}, nullptr);
-    if (PQstatus(conn) != CONNECTION_OK) {
-        failure = PQerrorMessage(conn);
-    } else {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        failure.clear();
+        if (conn && PQstatus(conn) != CONNECTION_OK) {
+            PQfinish(conn);
+            conn = nullptr;
+        }
+        if (!conn) {
+            const std::string conninfo =
+                "host=127.0.0.1 port=" + std::to_string(port) + " dbname=postgres user=postgres";
+            conn = PQconnectdb(conninfo.c_str());
+            // The server's notices ("does not exist, skipping") are no news to the caller.
+            PQsetNoticeProcessor(
+                conn, [](void*, const char*) {}, nullptr);
+            if (PQstatus(conn) != CONNECTION_OK) {
+                failure = PQerrorMessage(conn);
+                PQfinish(conn);
+                conn = nullptr;
+                break;
+            }
+        }
         PGresult* r = PQexec(conn, sql.c_str());
         const auto status = PQresultStatus(r);
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) failure = PQresultErrorMessage(r);
         else if (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && PQnfields(r) > 0)
             value = PQgetvalue(r, 0, 0);
         PQclear(r);
+        // A kept connection the server dropped since its last statement (a restart): once more on a new one.
+        if (failure.empty() || PQstatus(conn) == CONNECTION_OK || attempt == 1) break;
     }
-    PQfinish(conn);
     if (!failure.empty()) throw std::runtime_error(failure + " (" + sql + ")");
     return value;
 }
