@@ -1,6 +1,7 @@
 #include "app/AdditionalClass.h"
 
 #include "app/Shared.h"
+#include "platform/db/Busy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Quote.h"
@@ -39,7 +40,10 @@ bool AdditionalClass::SavePaymentDoctor(const std::string& idNum, const std::str
                   ",  " + db::Quote(rt::Trim(employeeCode)) + ",  " + db::Quote(rt::PlainNumber(payment)) + ",  " +
                   db::Quote(rt::Trim(orNumber)) + " ");
         return true;
-    } catch (const db::Error&) {
+    } catch (const db::Error& e) {
+        // A lost connection took the caller's whole save with it, whatever this doctor's entries: the caller
+        // tells it once, not as this row's refusal.
+        if (db::IsConnectionFailure(e)) throw;
         return false;
     }
 }

@@ -21,7 +21,8 @@ public:
     // payment, date, withholding rate and net, then Medic_SaveDoctorPFPayment runs. A doctor who serves in
     // two roles has a row for each: the doctor type ("S", "P2") names the role's row; without it every row
     // of the doctor takes the payment. False when the claim has no such row (nothing is written) or the
-    // database refuses (the caller's transaction then holds whatever ran; it undoes it).
+    // database refuses (the caller's transaction then holds whatever ran; it undoes it). A lost connection
+    // to the database server is raised (db::IsConnectionFailure): the caller's save is gone with it.
     bool SavePaymentDoctor(const std::string& idNum, const std::string& orNumber, const std::string& doctorCode,
                            rt::Money payment, const std::string& datePaid, double taxRate, rt::Money net,
                            const std::string& employeeCode, const std::string& docType = {});

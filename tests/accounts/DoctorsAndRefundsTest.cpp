@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "MoneyOf.h"
 #include "PaymentRoad.h"
+#include "app/AdditionalClass.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "platform/runtime/Convert.h"
@@ -13,11 +19,14 @@
 #include "lookup/ListPatients.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
+#include "platform/db/Busy.h"
+#include "support/ServerOutage.h"
 #include "support/ServerProgram.h"
 
 namespace {
 
 using accounts::frmDoctorListPatient;
+using accountstest::M;
 using accounts::frmPaymentBatchEntry;
 using accounts::frmPettyCash;
 
@@ -47,6 +56,13 @@ protected:
         d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
         d.Type(text);
         d.Type("\r");
+    }
+    // Two unpaid doctors of 24000704 (which has none in the demo).
+    void SeedTwoDoctors() {
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+             "('24000704', 'D001', 'A', 3000, 2000, 'DELA CRUZ, JUAN M.')");
+        Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+             "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')");
     }
     std::string Doctor(const std::string& idNum, const std::string& code, const std::string& column) {
         return Scalar("SELECT " + column + " FROM tbMedDoctors WHERE IDNum = '" + idNum + "' AND DocCode = '" + code + "'");
@@ -380,6 +396,199 @@ TEST_P(DoctorsAndRefundsRoad, TheBatchWindowNeverOffersTheClaimsRefundAsANewOver
     });
 }
 
+// A doctor's row gone from the claim since the window read it (another workstation changed the claim's
+// doctors) is refused on its own: the other doctor's payment is saved, the refused one is named, and the
+// window stays with what was typed.
+TEST_P(DoctorsAndRefundsRoad, ADoctorsRowGoneSinceTheWindowReadItIsRefusedAloneAndTheOthersAreSaved) {
+    SeedTwoDoctors();
+    Doctors("OR-900303", "24000704", [&](frmDoctorListPatient& d) {
+        ASSERT_EQ(d.gridDoctors.Rows(), 3);
+        ASSERT_TRUE(d.cmdAddPayment.UserClick());
+        EnterAmount(d, "1120");
+        EnterAmount(d, "560");
+        int gone = 0;
+        for (int r = 1; r < d.gridDoctors.Rows(); ++r)
+            if (rt::Trim(d.gridDoctors.TextMatrix(r, 0)) == "D002") gone = r;
+        ASSERT_GT(gone, 0);
+        const std::string paid = d.gridDoctors.TextMatrix(3 - gone, 3);
+        Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24000704' AND DocCode = 'D002'");
+        desk.ExpectMsgBox("1 doctor's payment(s) saved, 1 not saved:\nDr. " +
+                              rt::Trim(d.gridDoctors.TextMatrix(gone, 1)) +
+                              ": Payment Not Saved.. check your entries!",
+                          ui::vbOK, "Message");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+        EXPECT_TRUE(d.IsLoaded());
+        EXPECT_TRUE(d.cmdSave.Enabled());
+        EXPECT_EQ(d.gridDoctors.TextMatrix(gone, 3), 3 - gone == 1 ? "560.00" : "1120.00");
+        EXPECT_EQ(rt::AmountOrZero(Doctor("24000704", "D001", "Payment")), rt::AmountOrZero(paid));
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Doctor("24000704", "D001", "OrNumber"), "OR-900303");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '24000704'"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DoctorsAndRefundsRoad, dbtest::Backends(), dbtest::BackendName);
+
+// Where in the doctors' payments' Save the database server goes away: the start of one of its statements, and
+// which of the Save's statements so starting.
+struct LostAt {
+    const char* name;
+    const char* statement;
+    int occurrence;
+};
+
+// Two unpaid doctors on 24000704, and the database server that may go away from the case (only a server can).
+template <class Base> class WithOutage : public Base {
+protected:
+    void SetUp() override {
+        Base::SetUp();
+        if (::testing::Test::IsSkipped() || ::testing::Test::HasFatalFailure()) return;
+        outage_ = std::make_unique<testsupport::ServerOutage>(this->OwnerAddress().database);
+        this->SeedTwoDoctors();
+    }
+    void TearDown() override {
+        if (this->conn) this->conn->SetStatementObserver(nullptr);
+        outage_.reset();
+        Base::TearDown();
+    }
+
+    // The server goes away as the `occurrence`-th statement starting with `start` is run.
+    void DownAt(std::string_view start, int occurrence) {
+        this->conn->SetStatementObserver([this, start = std::string(start), occurrence, seen = 0](
+                                             std::string_view statement) mutable {
+            if (outage_->IsDown() || !statement.starts_with(start) || ++seen < occurrence) return;
+            outage_->Down();
+        });
+    }
+
+    std::unique_ptr<testsupport::ServerOutage> outage_;
+};
+
+// The doctors' payments' Save losing the server at one of its statements.
+class LostConnection : public WithOutage<testsupport::CasesOnBothBackends<DoctorsAndRefunds, LostAt>> {};
+
+// Two doctors paid on one Save that loses the server: the cashier is told once that the connection was lost
+// and nothing was kept (never a "check your entries" per doctor, whose entries are sound), nothing of the
+// payment is stored, the window keeps what she typed, and the same Save once the server is back stores every
+// doctor's payment.
+TEST_P(LostConnection, ADoctorsPaymentSaveIsToldOnceKeepsTheEntriesAndStoresEveryRowOnceTheServerIsBack) {
+    const LostAt& at = Case();
+    std::map<std::string, std::string> typed; // doctor code -> payment as the grid shows it
+    bool saveAfter = false;
+    Doctors("OR-900303", "24000704", [&](frmDoctorListPatient& d) {
+        ASSERT_EQ(d.gridDoctors.Rows(), 3);
+        ASSERT_TRUE(d.cmdAddPayment.UserClick());
+        EnterAmount(d, "1120");
+        EnterAmount(d, "560");
+        for (int r = 1; r < d.gridDoctors.Rows(); ++r)
+            typed[rt::Trim(d.gridDoctors.TextMatrix(r, 0))] = d.gridDoctors.TextMatrix(r, 3);
+        ASSERT_EQ(typed.size(), 2u);
+
+        DownAt(at.statement, at.occurrence);
+        const std::size_t before = desk.MessageBoxes().size();
+        desk.ExpectMsgBox(db::LostConnectionMessage, ui::vbOK, "Error");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+        conn->SetStatementObserver(nullptr);
+        ASSERT_TRUE(outage_->IsDown()) << "the Save did not reach " << at.statement << " #" << at.occurrence;
+        ASSERT_EQ(desk.MessageBoxes().size(), before + 1);
+        EXPECT_EQ(desk.MessageBoxes().back().text.find("check your entries"), std::string::npos)
+            << desk.MessageBoxes().back().text;
+        EXPECT_TRUE(d.IsLoaded()) << "the entries were unloaded";
+        EXPECT_TRUE(d.cmdSave.Enabled());
+        for (int r = 1; r < d.gridDoctors.Rows(); ++r)
+            EXPECT_EQ(d.gridDoctors.TextMatrix(r, 3), typed[rt::Trim(d.gridDoctors.TextMatrix(r, 0))]);
+
+        outage_->Back();
+        for (const char* code : {"D001", "D002"}) {
+            SCOPED_TRACE(code);
+            EXPECT_EQ(Doctor("24000704", code, "Payment"), "");
+            EXPECT_EQ(Doctor("24000704", code, "OrNumber"), "");
+        }
+        EXPECT_EQ(ReceiptLeft("OR-900303"), 6076);
+
+        desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+        ASSERT_TRUE(d.cmdSave.UserClick());
+        EXPECT_FALSE(d.IsLoaded());
+    }, &saveAfter);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(saveAfter);
+    for (const auto& [code, payment] : typed) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(rt::AmountOrZero(Doctor("24000704", code, "Payment")), rt::AmountOrZero(payment));
+        EXPECT_EQ(Doctor("24000704", code, "OrNumber"), "OR-900303");
+    }
+    EXPECT_EQ(ReceiptLeft("OR-900303"), 6076 - 1120 - 560);
+    const auto logs = Logs();
+    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                            [](const auto& row) { return row[1] == "Save Doctor's Payment OR # OR-900303"; }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LostConnection,
+    ::testing::Combine(::testing::Values(dbtest::Backend::Server),
+                       ::testing::Values(LostAt{"FirstDoctorsCheck", "Select count(*) from Medicare..tbmedDoctors", 1},
+                                         LostAt{"FirstDoctorsUpdate", "Update Medicare..tbmedDoctors", 1},
+                                         LostAt{"SecondDoctorsUpdate", "Update Medicare..tbmedDoctors", 2},
+                                         LostAt{"SecondDoctorsFeeRecord", "Medic_SaveDoctorPFPayment", 2},
+                                         LostAt{"SecondDoctorsReceiptCheck", "Select isnull(OrNumber,'')", 2})),
+    testsupport::RowOnBackendName<LostAt>([](const LostAt& r) { return std::string(r.name); }));
+
+// The writer of a doctor's payment inside the caller's save: a statement the database refuses (a date it cannot
+// read, a doctor's row the claim does not have) is that doctor's refusal, false, with nothing of it written and
+// the caller's save going on; on both backends.
+class DoctorsPaymentWriter : public WithOutage<testsupport::OnBothBackends<DoctorsAndRefunds>> {};
+
+TEST_P(DoctorsPaymentWriter, ARefusedStatementIsTheDoctorsRefusalAndTheCallersSaveGoesOn) {
+    {
+        db::Transaction save(*conn);
+        EXPECT_FALSE(app::AdditionalObject().SavePaymentDoctor("24000704", "OR-900303", "D001", M(1120),
+                                                               "13/45/2024", 10, M(1020), "CLERK", "A"));
+        EXPECT_FALSE(app::AdditionalObject().SavePaymentDoctor("24000704", "OR-900303", "D003", M(500),
+                                                               "03/20/2024", 10, M(455), "CLERK"));
+        EXPECT_TRUE(app::AdditionalObject().SavePaymentDoctor("24000704", "OR-900303", "D002", M(560),
+                                                              "03/20/2024", 10, M(510), "CLERK", "A"));
+        save.Commit();
+    }
+    EXPECT_EQ(Doctor("24000704", "D001", "Payment"), "");
+    EXPECT_EQ(Doctor("24000704", "D001", "OrNumber"), "");
+    EXPECT_EQ(Doctor("24000704", "D002", "Payment"), "560");
+    EXPECT_EQ(Doctor("24000704", "D002", "OrNumber"), "OR-900303");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DoctorsPaymentWriter, dbtest::Backends(), dbtest::BackendName);
+
+// The writer losing the server at any of its statements raises the lost connection, never calls it the doctor's
+// refusal: the caller's save went with the connection, and only the caller can tell it once.
+class DoctorsPaymentWriterLostConnection : public DoctorsPaymentWriter {};
+
+TEST_P(DoctorsPaymentWriterLostConnection, RaisesTheLostConnectionAtEachOfItsStatementsAndWritesNothing) {
+    for (const char* start : {"Select count(*) from Medicare..tbmedDoctors", "Update Medicare..tbmedDoctors",
+                              "Medic_SaveDoctorPFPayment"}) {
+        SCOPED_TRACE(start);
+        std::optional<bool> returned;
+        std::string raised;
+        {
+            db::Transaction save(*conn); // left without its commit: the caller's save is undone
+            DownAt(start, 1);
+            try {
+                returned = app::AdditionalObject().SavePaymentDoctor("24000704", "OR-900303", "D001", M(1120),
+                                                                     "03/20/2024", 10, M(1020), "CLERK", "A");
+            } catch (const db::Error& e) {
+                raised = e.what();
+            }
+        }
+        conn->SetStatementObserver(nullptr);
+        ASSERT_TRUE(outage_->IsDown()) << "the writer did not run it";
+        outage_->Back();
+        EXPECT_FALSE(returned.has_value()) << "returned " << *returned << " instead of raising";
+        EXPECT_EQ(raised, db::LostConnectionMessage);
+        EXPECT_EQ(Doctor("24000704", "D001", "Payment"), "");
+        EXPECT_EQ(Doctor("24000704", "D001", "OrNumber"), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DoctorsPaymentWriterLostConnection, ::testing::Values(dbtest::Backend::Server),
+                         dbtest::BackendName);
 
 } // namespace

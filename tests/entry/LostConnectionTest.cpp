@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/runtime/Text.h"
 #include "suite/Components.h"
-#include "support/PgCluster.h"
+#include "support/ServerOutage.h"
 #include "support/ServerProgram.h"
 
 namespace {
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         OnBothBackends::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
+        outage_ = std::make_unique<testsupport::ServerOutage>(OwnerAddress().database);
         // Every message the clerk is shown, answered with OK.
         desk.answer = [this](const std::string& text) -> std::optional<int> {
             told.push_back(text);
@@ -33,25 +35,14 @@ protected:
     }
     void TearDown() override {
         if (conn) conn->SetStatementObserver(nullptr);
-        if (down_) ServerBack();
+        outage_.reset();
         desk.answer = nullptr;
         OnBothBackends::TearDown();
     }
 
-    // The server stops answering this hospital's workstations, as while it restarts: the workstation's
-    // connection is ended, and a new one is refused until ServerBack. Only the case's own database is
-    // touched, so that the other programs sharing the server go on.
-    void ServerDown() {
-        const std::string name = OwnerAddress().database;
-        Pg().Admin("ALTER DATABASE \"" + name + "\" ALLOW_CONNECTIONS false");
-        Pg().Admin("SELECT pg_terminate_backend(pid, 10000) FROM pg_stat_activity WHERE datname = '" + name + "'");
-        down_ = true;
-    }
-    void ServerBack() {
-        Pg().Admin("ALTER DATABASE \"" + OwnerAddress().database + "\" ALLOW_CONNECTIONS true");
-        down_ = false;
-    }
-    static testsupport::PgCluster& Pg() { return *testsupport::PgCluster::Shared(); }
+    // The server stops answering this hospital's workstations, as while it restarts, until ServerBack.
+    void ServerDown() { outage_->Down(); }
+    void ServerBack() { outage_->Back(); }
 
     // A gesture as the desktop runs it: a failure that leaves the program's code is shown by the desktop's
     // one handler (the same call the drawn windows make), in one box.
@@ -76,7 +67,7 @@ protected:
     std::vector<std::string> told;
 
 private:
-    bool down_ = false;
+    std::unique_ptr<testsupport::ServerOutage> outage_;
 };
 
 // A doctor code typed as the clerk types it (the code cell clicked, the code and Enter) while the server is
