@@ -6,6 +6,7 @@
 // the posted claims and every direct filer's claim (a claim-only record whose number ends in "D").
 // Names come from the patient master of the admission's (or the direct filer's) hospital number.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "claims/AdmissionNumber.h"
@@ -219,10 +220,11 @@ std::string KeepAgain(const SqlDialect& d, const std::string& ids) {
 
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
 // (posted, direct filer, hospital number), its admission or visit (which patient), and the patient's name.
-// The triggers run in the writing statement's transaction, so a write undone takes its kept rows with it. On
-// the embedded engine they are the connection's own (TEMP), as they span Medicare and Patient_Data; on the
-// server, the database's own, made from the same texts by the opening that finds them missing or made from
-// other texts.
+// Each keeps again the claims its write touched, from scratch; on the server once for each statement, over
+// all the claims it wrote (a transmittal's numbering is one statement of hundreds of claims). The triggers
+// run in the writing statement's transaction, so a write undone takes its kept rows with it. On the embedded
+// engine they are the connection's own (TEMP), as they span Medicare and Patient_Data; on the server, the
+// database's own, made from the same texts by the opening that finds them missing or made from other texts.
 void KeepListsReady(Engine& e) {
     // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
     // nothing to keep.
@@ -246,10 +248,10 @@ void KeepListsReady(Engine& e) {
     int n = 0;
     for (const auto& w : claims) {
         const std::string name = "tr_tbMedListed_" + std::to_string(++n);
-        triggers.push_back({name + "_i", "INSERT", w.table, KeepAgain(d, "SELECT NEW.IDNum AS IDNum")});
-        triggers.push_back({name + "_d", "DELETE", w.table, KeepAgain(d, "SELECT OLD.IDNum AS IDNum")});
-        triggers.push_back({name + "_u", std::string("UPDATE OF ") + w.columns, w.table,
-                            KeepAgain(d, "SELECT OLD.IDNum AS IDNum UNION SELECT NEW.IDNum")});
+        const std::string update = std::string("UPDATE OF ") + w.columns;
+        for (const auto& [suffix, event] :
+             {std::pair<const char*, std::string>{"_i", "INSERT"}, {"_d", "DELETE"}, {"_u", update}})
+            triggers.push_back({name + suffix, event, w.table, KeepAgain(d, d.TriggerKeys(event, "IDNum"))});
     }
     // A patient's name, sex (or number) written: what is kept of him with his claims follows.
     auto of = [](const char* column) {
@@ -257,11 +259,12 @@ void KeepListsReady(Engine& e) {
                " FROM patient_data.tbMaster M WHERE M.HospNum = tbMedListed.HospNum)";
     };
     const std::string names = "UPDATE tbMedListed SET " + of("LastName") + ", " + of("FirstName") + ", " +
-                              of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN ";
-    triggers.push_back({"tr_tbMedListed_names_i", "INSERT", "patient_data.tbMaster", names + "(NEW.HospNum);"});
-    triggers.push_back({"tr_tbMedListed_names_d", "DELETE", "patient_data.tbMaster", names + "(OLD.HospNum);"});
-    triggers.push_back({"tr_tbMedListed_names_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex",
-                        "patient_data.tbMaster", names + "(OLD.HospNum, NEW.HospNum);"});
+                              of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN (";
+    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
+                                        {"_d", "DELETE"},
+                                        {"_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex"}})
+        triggers.push_back({std::string("tr_tbMedListed_names") + suffix, event, "patient_data.tbMaster",
+                            names + d.TriggerKeys(event, "HospNum") + ");"});
     std::string sql;
     for (const auto& t : triggers)
         sql += d.Trigger(t.name, t.event, t.table, t.body);

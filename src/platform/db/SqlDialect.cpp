@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/ServerBackend.h"
 #include "platform/runtime/Text.h"
@@ -287,10 +290,56 @@ std::string SqlDialect::ColumnExists(std::string_view table, std::string_view co
         {"EXISTS (SELECT 1 FROM pragma_table_info('", table, "', 'main') WHERE name = '", column, "')"});
 }
 
-// The server's text of a trigger's body, and a mark of what the trigger is made from (its name, event, table
-// and body): a trigger function holding the mark was made from these texts.
+// A trigger's event as written ("INSERT", "DELETE", "UPDATE OF a, b"): its verb, and the columns an UPDATE
+// names.
+struct SqlDialectTriggerEvent {
+    std::string verb;
+    std::vector<std::string> columns;
+};
+
+SqlDialectTriggerEvent sqlDialectTriggerEvent(std::string_view event) {
+    SqlDialectTriggerEvent e;
+    const std::string trimmed = rt::Trim(event);
+    const auto space = trimmed.find(' ');
+    e.verb = rt::UCase(trimmed.substr(0, space));
+    if (space == std::string_view::npos) return e;
+    std::string rest = rt::Trim(std::string_view(trimmed).substr(space + 1));
+    if (rest.size() > 3 && rt::UCase(rest.substr(0, 3)) == "OF ") rest = rest.substr(3);
+    for (std::size_t from = 0; from <= rest.size();) {
+        const auto comma = rest.find(',', from);
+        std::string column = rt::Trim(std::string_view(rest).substr(
+            from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (!column.empty()) e.columns.push_back(std::move(column));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    return e;
+}
+
+// The names under which the server's statement triggers see the rows their statement wrote.
+const char* const kSqlDialectOldRows = "medicare_old_rows";
+const char* const kSqlDialectNewRows = "medicare_new_rows";
+
+// The server's clause of when a trigger runs: once for each writing statement, after it, with the rows it
+// wrote as tables (a trigger given them takes no column list and one event: an update's body picks out the
+// rows that changed itself, through TriggerKeys).
+std::string sqlDialectServerFiring(std::string_view event, std::string_view table) {
+    const auto e = sqlDialectTriggerEvent(event);
+    std::string rows;
+    if (e.verb == "INSERT")
+        rows = std::string("NEW TABLE AS ") + kSqlDialectNewRows;
+    else if (e.verb == "DELETE")
+        rows = std::string("OLD TABLE AS ") + kSqlDialectOldRows;
+    else
+        rows = std::string("OLD TABLE AS ") + kSqlDialectOldRows + " NEW TABLE AS " + kSqlDialectNewRows;
+    return rt::Joined({"AFTER ", e.verb, " ON ", table, " REFERENCING ", rows, " FOR EACH STATEMENT"});
+}
+
+// The server's text of a trigger's body, and a mark of what the trigger is made from (its name, when it
+// runs, its table and body): a trigger function holding the mark was made from these texts.
 struct SqlDialectServerTrigger {
     std::string body;
+    std::string firing;
     std::string mark;
 };
 
@@ -298,11 +347,17 @@ SqlDialectServerTrigger sqlDialectServerTrigger(std::string_view name, std::stri
                                                 std::string_view body) {
     SqlDialectServerTrigger t;
     // The body is a literal of the function's: it is made the server's here, as the server's one pass makes
-    // a statement's (which leaves literals alone).
+    // a statement's (which leaves literals alone). A statement that wrote no row (an update that found none)
+    // asks nothing of it.
+    const std::string written =
+        sqlDialectTriggerEvent(event).verb == "INSERT" ? kSqlDialectNewRows : kSqlDialectOldRows;
+    t.body = "IF EXISTS (SELECT 1 FROM " + written + ") THEN ";
     for (const auto& st : ServerStatements(body))
         t.body += st.sql + "; ";
+    t.body += "END IF; ";
+    t.firing = sqlDialectServerFiring(event, table);
     std::uint64_t h = 14695981039346656037ull; // FNV-1a
-    for (std::string_view part : {name, event, table, std::string_view(t.body)}) {
+    for (std::string_view part : {name, event, std::string_view(t.firing), std::string_view(t.body)}) {
         for (unsigned char c : part)
             h = (h ^ c) * 1099511628211ull;
         h = (h ^ 0xffu) * 1099511628211ull;
@@ -319,12 +374,44 @@ std::string SqlDialect::Trigger(std::string_view name, std::string_view event, s
         return rt::Joined({"CREATE TEMP TRIGGER IF NOT EXISTS ", name, " AFTER ", event, " ON ", table, " BEGIN ",
                               body, " END; "});
     // The names the body leaves unqualified are found as the program's sessions find them, whoever writes.
+    // The trigger of the name is dropped and made again, whatever an older program made it as (one that ran
+    // for each row).
     const auto t = sqlDialectServerTrigger(name, event, table, body);
-    return rt::Joined({"CREATE OR REPLACE FUNCTION medicare.", name,
-                          "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ ",
-                          t.mark, " BEGIN ", t.body, "RETURN NULL; END $medicare_trigger$; CREATE OR REPLACE TRIGGER ",
-                          name, " AFTER ", event, " ON ", table, " FOR EACH ROW EXECUTE FUNCTION medicare.", name,
-                          "(); "});
+    return rt::Joined(
+        {"CREATE OR REPLACE FUNCTION medicare.", name,
+         "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ ", t.mark,
+         " BEGIN ", t.body, "RETURN NULL; END $medicare_trigger$; DROP TRIGGER IF EXISTS ", name, " ON ",
+         table, "; CREATE TRIGGER ", name, " ", t.firing, " EXECUTE FUNCTION medicare.", name, "(); "});
+}
+
+std::string SqlDialect::TriggerKeys(std::string_view event, std::string_view key) const {
+    const auto e = sqlDialectTriggerEvent(event);
+    const std::string k(key);
+    if (!server()) {
+        if (e.verb == "INSERT") return "SELECT NEW." + k + " AS " + k;
+        if (e.verb == "DELETE") return "SELECT OLD." + k + " AS " + k;
+        return "SELECT OLD." + k + " AS " + k + " UNION SELECT NEW." + k;
+    }
+    const std::string oldRows = kSqlDialectOldRows, newRows = kSqlDialectNewRows;
+    if (e.verb == "INSERT") return "SELECT DISTINCT " + k + " FROM " + newRows;
+    if (e.verb == "DELETE") return "SELECT DISTINCT " + k + " FROM " + oldRows;
+    if (e.columns.empty())
+        return "SELECT " + k + " FROM " + oldRows + " UNION SELECT " + k + " FROM " + newRows;
+    // A row of one side counts unless the other side has a row of its key with the same watched values: the
+    // rows whose watched columns changed, and those whose key did, on both sides. The values are compared as
+    // written (their text), as the columns' own comparison takes a name changed in case alone for the same.
+    std::string a = "CAST(ROW(", b = "CAST(ROW(";
+    for (std::size_t i = 0; i < e.columns.size(); ++i) {
+        a += (i ? ", A." : "A.") + e.columns[i];
+        b += (i ? ", B." : "B.") + e.columns[i];
+    }
+    a += ") AS text)";
+    b += ") AS text)";
+    auto side = [&](const std::string& from, const std::string& other) {
+        return "SELECT A." + k + " FROM " + from + " A WHERE NOT EXISTS (SELECT 1 FROM " + other +
+               " B WHERE B." + k + " = A." + k + " AND " + b + " IS NOT DISTINCT FROM " + a + ")";
+    };
+    return side(oldRows, newRows) + " UNION " + side(newRows, oldRows);
 }
 
 std::string SqlDialect::TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
@@ -333,11 +420,15 @@ std::string SqlDialect::TriggerInPlace(std::string_view name, std::string_view e
     if (!server())
         return rt::Joined({"SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND name = '", lowered,
                               "' COLLATE NOCASE"});
+    // The trigger too must be the one made with the function: run once for each statement (an older program's
+    // ran for each row).
     const auto t = sqlDialectServerTrigger(name, event, table, body);
-    return rt::Joined({"SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid "
-                          "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'medicare' AND "
-                          "t.tgname = '",
-                          lowered, "' AND p.proname = '", lowered, "' AND strpos(p.prosrc, '", t.mark, "') > 0"});
+    return rt::Joined(
+        {"SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid "
+         "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'medicare' AND "
+         "t.tgname = '",
+         lowered, "' AND p.proname = '", lowered, "' AND strpos(p.prosrc, '", t.mark,
+         "') > 0 AND (t.tgtype & 1) = 0"});
 }
 
 } // namespace db

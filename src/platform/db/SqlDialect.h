@@ -119,13 +119,19 @@ public:
 
     // --- triggers ---
     // The statements that make a trigger `name` running `body` (statements of the routines' SQL, each ending
-    // in ';', the row as NEW and OLD) after `event` ("INSERT", "DELETE", "UPDATE OF a, b") on each row of
-    // `table`, in the writing statement's transaction. The embedded engine's is the connection's own (TEMP,
-    // made at each opening when missing: it may span the attached databases); the server's is the database's,
-    // a trigger function of that name in the Medicare schema with the trigger that calls it, made again in
-    // its place.
+    // in ';') after `event` ("INSERT", "DELETE", "UPDATE OF a, b") on `table`, in the writing statement's
+    // transaction. The body reads the rows written only through TriggerKeys(event, ...). The embedded
+    // engine's trigger is the connection's own (TEMP, made at each opening when missing: it may span the
+    // attached databases) and runs for each row; the server's is the database's, a trigger function of that
+    // name in the Medicare schema with the trigger that calls it, made again in its place, and runs once for
+    // each writing statement over all the rows it wrote (a statement of many rows does its work once).
     std::string Trigger(std::string_view name, std::string_view event, std::string_view table,
                         std::string_view body) const;
+    // A query, for the body of a trigger of `event`, giving the distinct values of the column `key` (named
+    // so) of the rows written: those inserted (INSERT) or deleted (DELETE); for "UPDATE OF a, b", those of
+    // the rows before and after the update. On the server an update's rows count only when one of the columns
+    // named (or the key) changed, so that an update of other columns asks nothing of the body's work.
+    std::string TriggerKeys(std::string_view event, std::string_view key) const;
     // A query giving one row when the trigger the same Trigger(...) makes is in place as it makes it (on the
     // server, made from the same texts; on the embedded engine, made by this connection).
     std::string TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,

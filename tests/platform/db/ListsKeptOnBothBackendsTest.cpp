@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,29 @@ protected:
                 out += (rs.Fields(k).IsNull() ? std::string("-") : rs.Fields(k).Text()) + "|";
             out += "\n";
         }
+        return out;
+    }
+
+    // The row versions of the kept rows (the server's): "3 100 1|<version>" a line.
+    std::map<std::string, std::string> Versions(db::Engine& e) {
+        std::map<std::string, std::string> out;
+        if (!OnServer()) return out;
+        for (auto rs = e.Query("SELECT List, IDNum, Kind, CAST(xmin AS text) FROM main.tbMedListed");
+             !rs.IsEOF(); rs.MoveNext())
+            out[rs.Fields(1).Text() + " " + rs.Fields(0).Text() + " " + rs.Fields(2).Text()] =
+                rs.Fields(3).Text();
+        return out;
+    }
+    // The claims whose kept rows were written (or newly kept) since `before`, in order: "100 101".
+    std::string WrittenSince(db::Engine& e, const std::map<std::string, std::string>& before) {
+        std::set<std::string> claims;
+        for (const auto& [row, version] : Versions(e)) {
+            auto was = before.find(row);
+            if (was == before.end() || was->second != version) claims.insert(row.substr(0, row.find(' ')));
+        }
+        std::string out;
+        for (const auto& id : claims)
+            out += (out.empty() ? "" : " ") + id;
         return out;
     }
 
@@ -117,6 +142,103 @@ TEST_P(ListsKept, TheListedClaimsAndTheirNamesFollowEveryWrite) {
     EXPECT_EQ(Listed(e), "4 100 ZED,ANA");
 }
 
+// Statements of many rows (a transmittal's numbering, a patient's admissions moved, claims deleted together)
+// keep every claim they touched, as a fill from scratch would; a statement of other columns keeps nothing
+// again. On the server, where a trigger runs once for each statement, the kept rows written are those of the
+// claims touched alone.
+TEST_P(ListsKept, StatementsOfManyRowsKeepEveryClaimTheyTouch) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    e.Exec(
+        "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+        "('H2', 'TWO', 'BEN'), ('H3', 'THREE', 'CAL');"
+        "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
+        "('101', 'H2', '2024-01-02'), ('102', 'H3', '2024-01-03'), ('103', 'H1', '2024-01-04');"
+        "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('200B', 'H2', '2024-01-05');"
+        "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK'), "
+        "('102', 'CLERK'), ('103', 'CLERK'), ('200B', 'CLERK');"
+        "INSERT INTO main.tbMedPatient (IDNum, HospNum) VALUES ('100', 'H1'), ('101', 'H2'), ('102', 'H3'), "
+        "('103', 'H1'), ('200B', 'H2')");
+    ASSERT_EQ(Listed(e), "3 100 ONE,ANA; 3 103 ONE,ANA; 3 102 THREE,CAL; 3 101 TWO,BEN; 3 200B TWO,BEN");
+    struct Step {
+        const char* sql;
+        const char* listed;
+        const char* written; // the claims whose kept rows the server's triggers write (nullptr: not asked)
+    } steps[] = {
+        // Numbered on a transmittal together.
+        {"UPDATE main.tbMedPatient SET TransmittalNum = 'T1', TransDate = '2024-06-14 00:00:00', "
+         "TagTransmittal = 1 "
+         "WHERE IDNum IN ('100', '101', '102')",
+         "3 103 ONE,ANA; 3 200B TWO,BEN; 4 100 ONE,ANA; 4 102 THREE,CAL; 4 101 TWO,BEN", "100 101 102"},
+        // Other columns of every claim: nothing is kept again.
+        {"UPDATE main.tbMedPatient SET Street = '1 RIZAL ST.', Barangay = 'POBLACION'",
+         "3 103 ONE,ANA; 3 200B TWO,BEN; 4 100 ONE,ANA; 4 102 THREE,CAL; 4 101 TWO,BEN", ""},
+        {"UPDATE patient_data.tbPatient SET DoctorID = 'D0001'",
+         "3 103 ONE,ANA; 3 200B TWO,BEN; 4 100 ONE,ANA; 4 102 THREE,CAL; 4 101 TWO,BEN", ""},
+        // A watched column written for three claims, changed for one of them.
+        {"UPDATE main.tbMedPatient SET TagTransmittal = 1 WHERE IDNum IN ('100', '101', '103')",
+         "3 103 ONE,ANA; 3 200B TWO,BEN; 4 100 ONE,ANA; 4 102 THREE,CAL; 4 101 TWO,BEN", "103"},
+        // Two admissions moved to another patient.
+        {"UPDATE patient_data.tbPatient SET HospNum = 'H3' WHERE IDNum IN ('100', '103')",
+         "3 103 THREE,CAL; 3 200B TWO,BEN; 4 100 THREE,CAL; 4 102 THREE,CAL; 4 101 TWO,BEN", "100 103"},
+        // Two claim records renumbered: the old numbers go back to the Computed list, the new ones are
+        // posted.
+        {"UPDATE main.tbMedPatient SET IDNum = IDNum || 'R' WHERE IDNum IN ('101', '102')",
+         "3 102 THREE,CAL; 3 103 THREE,CAL; 3 101 TWO,BEN; 3 200B TWO,BEN; 4 100 THREE,CAL; 4 102R "
+         "THREE,CAL; "
+         "4 101R TWO,BEN",
+         "101 101R 102 102R"},
+        // Two patients renamed.
+        {"UPDATE patient_data.tbMaster SET LastName = LastName || 'S' WHERE HospNum IN ('H2', 'H3')",
+         "3 102 THREES,CAL; 3 103 THREES,CAL; 3 101 TWOS,BEN; 3 200B TWOS,BEN; 4 100 THREES,CAL; "
+         "4 102R THREES,CAL; 4 101R TWOS,BEN",
+         "100 101 101R 102 102R 103 200B"},
+        // Their first names' case changed, and back: the lists show names as written.
+        {"UPDATE patient_data.tbMaster SET FirstName = lower(FirstName) WHERE HospNum IN ('H2', 'H3')",
+         "3 102 THREES,cal; 3 103 THREES,cal; 3 101 TWOS,ben; 3 200B TWOS,ben; 4 100 THREES,cal; "
+         "4 102R THREES,cal; 4 101R TWOS,ben",
+         "100 101 101R 102 102R 103 200B"},
+        {"UPDATE patient_data.tbMaster SET FirstName = upper(FirstName) WHERE HospNum IN ('H2', 'H3')",
+         "3 102 THREES,CAL; 3 103 THREES,CAL; 3 101 TWOS,BEN; 3 200B TWOS,BEN; 4 100 THREES,CAL; "
+         "4 102R THREES,CAL; 4 101R TWOS,BEN",
+         "100 101 101R 102 102R 103 200B"},
+        // A claim record's number changed in case alone.
+        {"UPDATE main.tbMedPatient SET IDNum = lower(IDNum) WHERE IDNum = '102R'",
+         "3 102 THREES,CAL; 3 103 THREES,CAL; 3 101 TWOS,BEN; 3 200B TWOS,BEN; 4 100 THREES,CAL; "
+         "4 102r THREES,CAL; 4 101R TWOS,BEN",
+         "102r"},
+        {"DELETE FROM main.tbMedActual WHERE IDNum IN ('101', '102', '200B')",
+         "3 103 THREES,CAL; 4 100 THREES,CAL; 4 102r THREES,CAL; 4 101R TWOS,BEN", ""},
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('101', 'CLERK'), ('200B', 'CLERK')",
+         "3 103 THREES,CAL; 3 101 TWOS,BEN; 3 200B TWOS,BEN; 4 100 THREES,CAL; 4 102r THREES,CAL; 4 101R "
+         "TWOS,BEN",
+         "101 200B"},
+        {"DELETE FROM main.tbMedPatient WHERE IDNum IN ('101R', '102R')",
+         "3 103 THREES,CAL; 3 101 TWOS,BEN; 3 200B TWOS,BEN; 4 100 THREES,CAL", ""},
+        {"DELETE FROM patient_data.tbMaster WHERE HospNum IN ('H2', 'H3')",
+         "3 101 -,-; 3 103 -,-; 3 200B -,-; 4 100 -,-", "100 101 103 200B"},
+    };
+    for (const auto& s : steps) {
+        const auto before = Versions(e);
+        e.Exec(s.sql);
+        EXPECT_EQ(Listed(e), s.listed) << s.sql;
+        if (OnServer() && s.written) {
+            EXPECT_EQ(WrittenSince(e, before), s.written) << s.sql;
+        }
+        EXPECT_EQ(Kept(e), FilledFromScratch(e)) << s.sql;
+    }
+
+    // A statement of many rows undone takes its kept rows with it.
+    const std::string before = Kept(e);
+    c->BeginTrans();
+    e.Exec("UPDATE main.tbMedPatient SET TransmittalNum = 'T2', TagTransmittal = 1");
+    e.Exec("DELETE FROM main.tbMedActual");
+    EXPECT_EQ(Listed(e), "4 100 -,-; 4 103 -,-; 4 200B -,-");
+    c->RollbackTrans();
+    EXPECT_EQ(Kept(e), before);
+    EXPECT_EQ(Kept(e), FilledFromScratch(e));
+}
+
 // The first opening fills the kept claims once; two workstations opening at once fill them once between them,
 // and what is kept afterwards is the triggers' work alone.
 TEST_P(ListsKept, TheFirstOpeningFillsTheKeptClaimsOnce) {
@@ -188,6 +310,41 @@ TEST_P(ListsKeptOnServer, TheTriggersAreMadeAgainOnlyWhenTheyDiffer) {
     EXPECT_NE(Made(e, "tr_tbmedlisted_1_i"), older);
     e.Exec("DELETE FROM main.tbMedActual; INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK')");
     EXPECT_EQ(Listed(e), "3 100 ONE,ANA");
+}
+
+// A server laid down by an older program keeps the lists with triggers that run for each row: a workstation
+// refuses it, and the owner's upgrade puts the statement triggers in their place (none left to run twice).
+TEST_P(ListsKeptOnServer, TheUpgradeReplacesTriggersThatRunForEachRow) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    const char* const rowLevel =
+        "SELECT count(*) FROM pg_catalog.pg_trigger WHERE tgname LIKE 'tr\\_tbmedlisted\\_%' "
+        "AND (tgtype & 1) = 1";
+    const char* const all =
+        "SELECT count(*) FROM pg_catalog.pg_trigger WHERE tgname LIKE 'tr\\_tbmedlisted\\_%'";
+    EXPECT_EQ(e.Query(rowLevel).Fields(0).Text(), "0");
+    const std::string made = e.Query(all).Fields(0).Text();
+    // The older program's trigger: the same name and function, run for each row.
+    e.Exec("DROP TRIGGER tr_tbmedlisted_1_i ON medicare.tbmedactual; CREATE TRIGGER tr_tbmedlisted_1_i AFTER "
+           "INSERT "
+           "ON medicare.tbmedactual FOR EACH ROW EXECUTE FUNCTION medicare.tr_tbmedlisted_1_i()");
+    try {
+        OpenProgram();
+        ADD_FAILURE() << "a workstation opened over a trigger that runs for each row";
+    } catch (const db::Error& err) {
+        EXPECT_NE(std::string(err.what()).find("medicare-copy-to-server --upgrade"), std::string::npos)
+            << err.what();
+    }
+    db::UpgradeServer(address_);
+    EXPECT_EQ(e.Query(rowLevel).Fields(0).Text(), "0");
+    EXPECT_EQ(e.Query(all).Fields(0).Text(), made);
+    OpenProgram();
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
+           "('101', 'H1', '2024-01-02');"
+           "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'CLERK')");
+    EXPECT_EQ(Listed(e), "3 100 ONE,ANA; 3 101 ONE,ANA");
+    EXPECT_EQ(Kept(e), FilledFromScratch(e));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ListsKept, dbtest::Backends(), dbtest::BackendName);
