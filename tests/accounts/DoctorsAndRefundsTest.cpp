@@ -250,9 +250,11 @@ TEST_P(DoctorsAndRefundsRoad, ADoctorsPaymentBeyondTheReceiptIsAskedAboutAndTheB
         Seed("UPDATE tbMedDoctors SET OrNumber = NULL, Payment = NULL WHERE IDNum = '24000702'");
         payDoctor("100", [&] { desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message"); });
         ASSERT_TRUE(w.cmdDoc.UserClick());
-        for (int r = 1; r < w.flexMSHList.Rows(); ++r)
-            if (w.flexMSHList.TextMatrix(r, 1) == "24000702")
+        for (int r = 1; r < w.flexMSHList.Rows(); ++r) {
+            if (w.flexMSHList.TextMatrix(r, 1) == "24000702") {
                 EXPECT_EQ(w.flexMSHList.TextMatrix(r, 7), "Over paid");
+            }
+        }
         EXPECT_EQ(w.txtORAmount.Text(), "2,824.00");
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
