@@ -272,9 +272,13 @@ void KeepListsReady(Engine& e) {
     if (!server) e.Exec(sql);
     // The server's triggers are made again only when one is missing or was made from other texts (an older
     // program's): an opening writes nothing to the server's catalogue otherwise.
-    bool inPlace = true;
-    for (const auto& t : triggers)
-        inPlace = inPlace && !e.Query(d.TriggerInPlace(t.name, t.event, t.table, t.body)).IsEOF();
+    // Asked in one statement: each opening of a workstation asks it.
+    std::string allInPlace = "SELECT 1 WHERE ";
+    for (std::size_t i = 0; i < triggers.size(); ++i) {
+        const auto& t = triggers[i];
+        allInPlace += (i ? " AND EXISTS (" : "EXISTS (") + d.TriggerInPlace(t.name, t.event, t.table, t.body) + ")";
+    }
+    const bool inPlace = !e.Query(allInPlace).IsEOF();
 
     // The first opening after the table was made fills it for the claims already kept, once (another
     // program opening the folder, or the server, at the same time waits for the save lock and finds it
