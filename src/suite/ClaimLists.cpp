@@ -42,7 +42,8 @@ std::string SexFilter(const std::string& sex) {
 // number as the row is read, after the rows are in name order: a list's first page waits for its own
 // marks only, never for the forms of the rows below it or of every admission ever made. The admissions
 // still open are few beside the patients ever registered: the list is planned whole, so that they are
-// found and sorted by name rather than every patient's open admissions looked up in name order.
+// found, each one's patient looked up by number, and sorted by name, rather than every patient's open
+// admissions looked up in name order.
 db::Recordset ClaimObject::ListConfined(const std::string& search) {
     return OpenConfined(search).ReadAll();
 }

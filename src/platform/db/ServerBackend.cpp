@@ -1191,14 +1191,18 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
         // order to find each one's open admissions, twice the time of finding the few open admissions and
         // sorting them). Not every list: a long one sorted whole shows its first page late, and the server
         // counts sorting in the case-insensitive collation cheaper than it is (the Posted list took three
-        // times as long). All in one round trip.
-        static const std::vector<const char*> firstPage{"SAVEPOINT medicare_statement",
-                                                        "SET LOCAL enable_hashjoin = off",
-                                                        "SET LOCAL work_mem = '64kB'"},
-            whole{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off", "SET LOCAL work_mem = '64kB'",
-                  "SET LOCAL cursor_tuple_fraction = 1"},
+        // times as long). A list planned whole looks up each of its few rows' partners by key instead of
+        // merging them: a merge walks the other table's index from its start to the last key wanted (for the
+        // In-Patient list, every patient registered before the last one now in the hospital), and the list
+        // grew with the patients ever registered rather than with the admissions it shows. All in one round
+        // trip.
+        static const std::vector<const char*> firstPage{
+            "SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off", "SET LOCAL work_mem = '64kB'"},
+            whole{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off",
+                  "SET LOCAL work_mem = '64kB'", "SET LOCAL cursor_tuple_fraction = 1",
+                  "SET LOCAL enable_mergejoin = off"},
             after{"RESET enable_hashjoin", "RESET work_mem", "RESET cursor_tuple_fraction",
-                  "RELEASE SAVEPOINT medicare_statement"};
+                  "RESET enable_mergejoin", "RELEASE SAVEPOINT medicare_statement"};
         const auto& before = plan == CursorPlan::Whole ? whole : firstPage;
         try {
             exchange(before, declare, params, sql, names, false, after, nullptr);

@@ -293,7 +293,8 @@ TEST_P(CursorOnServer, AListsPlanLeavesTheOtherStatementsPlansAlone) {
     auto setting = [&](const std::string& name) {
         return c->engine().Query("SELECT current_setting('" + name + "')").Fields(0).Text();
     };
-    const std::vector<std::string> names{"enable_hashjoin", "work_mem", "cursor_tuple_fraction"};
+    const std::vector<std::string> names{"enable_hashjoin", "work_mem", "cursor_tuple_fraction",
+                                         "enable_mergejoin"};
     std::vector<std::string> server;
     for (const auto& name : names)
         server.push_back(setting(name));
@@ -346,6 +347,49 @@ TEST_P(CursorOnServer, AListOfAFewRowsInAnIndexsOrderDoesNotWalkThatIndex) {
     EXPECT_LT(read, kMore / 10) << "the list read " << read << " rows of the name index for " << rows.RecordCount();
     for (long i = 1; i < rows.RecordCount(); ++i)
         EXPECT_LT(rows.Rows()[static_cast<std::size_t>(i - 1)][0].Text(), rows.Rows()[static_cast<std::size_t>(i)][0].Text());
+}
+
+// A list planned whole finds each of its rows' partners in another table by key: a few bills joined to their
+// people do not walk the people's index from its start to the last bill's person (as the In-Patient list
+// walked every patient registered before the last one admitted), so that it grows with the rows it lists.
+TEST_P(CursorOnServer, AListPlannedWholeLooksUpItsRowsPartnersByKey) {
+    constexpr int kMore = 20000, kBills = 2000;
+    std::string people = "INSERT INTO tbPeople (Name, Visits) VALUES ",
+                bills = "INSERT INTO Billing.tbBill (IDNum, Amount) VALUES ";
+    for (int i = 0; i < kMore; ++i)
+        people += std::string(i ? ", " : "") + "('Q" + std::to_string(100000 + i) + "', " +
+                  std::to_string(i % 50) + ")";
+    // One bill for every tenth person, the last one's among them: a merge would walk the whole index.
+    for (int i = 0; i < kBills; ++i)
+        bills += std::string(i ? ", " : "") + "('Q" + std::to_string(100000 + kMore - 1 - i * 10) + "', 1)";
+    c->engine().Exec(people);
+    c->engine().Exec(bills);
+    c->engine().Exec("ANALYZE");
+    auto walked = [&] {
+        return c->engine()
+            .Query("SELECT pg_stat_get_xact_tuples_returned(to_regclass('medicare.tbpeople_pkey'))")
+            .Fields(0)
+            .ToDouble();
+    };
+    c->BeginTrans(); // the counts of one transaction
+    const double before = walked();
+    auto cursor =
+        c->OpenCursor("SELECT B.IDNum, P.Visits FROM Billing..tbBill B INNER JOIN tbPeople P ON P.Name = "
+                      "B.IDNum ORDER BY P.Visits, B.IDNum",
+                      db::CursorPlan::Whole);
+    const auto rows = cursor.ReadAll();
+    const double read = walked() - before;
+    c->CommitTrans();
+    ASSERT_EQ(rows.RecordCount(), kBills);
+    EXPECT_LT(read, 2 * kBills) << "the list read " << read << " rows of the people's index for " << kBills
+                                << " bills";
+    for (long i = 1; i < rows.RecordCount(); ++i) {
+        const auto& a = rows.Rows()[static_cast<std::size_t>(i - 1)];
+        const auto& b = rows.Rows()[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(a[1].ToDouble() < b[1].ToDouble() ||
+                    (a[1].ToDouble() == b[1].ToDouble() && a[0].Text() < b[0].Text()))
+            << "row " << i;
+    }
 }
 
 // A list with a column that looks for its row in another table (a mark of whether a form exists) reads that
