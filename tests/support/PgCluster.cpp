@@ -423,10 +423,11 @@ namespace {
 // The connection is kept for the program's next statement (each case makes and drops a database or two, and a
 // connection costs a server process of its own); one the server dropped (a restart) is made again once.
 std::string adminRun(int port, const std::string& sql) {
-    static std::mutex lock;
-    static std::map<int, PGconn*> kept;
-    std::lock_guard<std::mutex> hold(lock);
-    PGconn*& conn = kept[port];
+    // Never destroyed: a cluster's own destructor, at the program's exit, still drops its databases through here.
+    static auto* lock = new std::mutex;
+    static auto* kept = new std::map<int, PGconn*>;
+    std::lock_guard<std::mutex> hold(*lock);
+    PGconn*& conn = (*kept)[port];
     std::string failure, value;
     for (int attempt = 0; attempt < 2; ++attempt) {
         failure.clear();
