@@ -392,9 +392,9 @@ BenchServer& Server() {
     return server;
 }
 
-// How a server template is made (its copy, then its statistics): raised when that changes, so that a
+// How a server template is made (the copy, its vacuum and statistics): raised when that changes, so that a
 // template made the older way is made again.
-constexpr int kServerTemplateLayout = 2;
+constexpr int kServerTemplateLayout = 3;
 
 // A data folder of the benchmarks copied onto the server as the database `name` (kept as the template of
 // later runs' databases), when it is missing there or was copied from other data. `made` makes the folder
@@ -417,10 +417,8 @@ std::string ServerTemplate(const std::string& name, const std::string& what, lon
     pg.Admin("DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
     pg.Admin("DROP DATABASE IF EXISTS " + building + " WITH (FORCE)");
     pg.Admin("CREATE DATABASE " + building);
+    // The copy vacuums the tables and gathers the planner's statistics, as a hospital's copy does.
     const auto copy = db::CopyFolderToServer(folder, pg.Address(building));
-    // The planner's statistics gathered now, as the server's own autovacuum gathers them within a minute or
-    // so of a copy: a run started at once would otherwise be timed on plans made without them.
-    db::Connection::OpenServer(pg.Address(building))->engine().Exec("ANALYZE");
     pg.Admin("COMMENT ON DATABASE " + building + " IS '" + mark + "'");
     pg.Admin("ALTER DATABASE " + building + " RENAME TO " + name);
     std::fprintf(stderr, "data set %ld copied onto the server (%s): %ld rows in %.1f s\n", admissions,

@@ -296,8 +296,9 @@ bool writesOnlyTemporaryTables(std::string_view text) {
 }
 
 void classify(ServerStatement& st) {
+    // VACUUM among them: it runs only outside a transaction, never as a save of its own.
     for (const char* w : {"begin", "commit", "end", "rollback", "savepoint", "release", "set", "reset", "start",
-                          "abort"})
+                          "abort", "vacuum"})
         if (startsWithWord(st.sql, w)) {
             st.control = true;
             return;
@@ -1194,14 +1195,16 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
         // times as long). A list planned whole looks up each of its few rows' partners by key instead of
         // merging them: a merge walks the other table's index from its start to the last key wanted (for the
         // In-Patient list, every patient registered before the last one now in the hospital), and the list
-        // grew with the patients ever registered rather than with the admissions it shows. All in one round
-        // trip.
-        static const std::vector<const char*> firstPage{
-            "SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off", "SET LOCAL work_mem = '64kB'"},
+        // grew with the patients ever registered rather than with the admissions it shows. Nor is a list's
+        // plan compiled to machine code: a list of many rows passes the server's threshold for it, and
+        // compiling cost the In-Patient list of 15,000 rows 15 ms, a tenth of its time. All in one round trip.
+        static const std::vector<const char*> firstPage{"SAVEPOINT medicare_statement",
+                                                        "SET LOCAL enable_hashjoin = off",
+                                                        "SET LOCAL work_mem = '64kB'", "SET LOCAL jit = off"},
             whole{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off",
-                  "SET LOCAL work_mem = '64kB'", "SET LOCAL cursor_tuple_fraction = 1",
+                  "SET LOCAL work_mem = '64kB'", "SET LOCAL jit = off", "SET LOCAL cursor_tuple_fraction = 1",
                   "SET LOCAL enable_mergejoin = off"},
-            after{"RESET enable_hashjoin", "RESET work_mem", "RESET cursor_tuple_fraction",
+            after{"RESET enable_hashjoin", "RESET work_mem", "RESET jit", "RESET cursor_tuple_fraction",
                   "RESET enable_mergejoin", "RELEASE SAVEPOINT medicare_statement"};
         const auto& before = plan == CursorPlan::Whole ? whole : firstPage;
         try {

@@ -126,6 +126,30 @@ TEST_F(CopyToServer, TheDemoFolderArrivesWholeWithItsValues) {
               lastRow);
 }
 
+// The copy ends with the tables vacuumed and their statistics gathered, not left to autovacuum's own time:
+// the lists planned on the first day know the tables' sizes, and a list read from an index holding its
+// columns reads none of the table's pages.
+TEST_F(CopyToServer, TheCopiedTablesAreVacuumedAndAnalyzedBeforeAnyWorkstationOpensThem) {
+    db::CopyFolderToServer(folder(), address_);
+    db::Engine server(address_);
+    for (const char* table : {"patient_data.tbmaster", "patient_data.tbpatient", "medicare.tbmedpatient",
+                              "medicare.tbmedform1"}) {
+        auto stats = server.Query("SELECT last_vacuum IS NOT NULL, last_analyze IS NOT NULL FROM "
+                                  "pg_stat_user_tables WHERE relid = '" + std::string(table) + "'::regclass");
+        ASSERT_FALSE(stats.IsEOF()) << table;
+        EXPECT_TRUE(stats.Fields(0).ToBool()) << table << " vacuumed";
+        EXPECT_TRUE(stats.Fields(1).ToBool()) << table << " analyzed";
+        // Which pages the vacuum could mark all-visible depends on the server's other work at the time (an
+        // autovacuum worker's snapshot taken while the copy ran holds them back): not asked here.
+        auto pages = server.Query("SELECT relpages, reltuples FROM pg_class WHERE oid = '" + std::string(table) +
+                                  "'::regclass");
+        EXPECT_GT(pages.Fields(0).ToDouble(), 0) << table;
+        EXPECT_EQ(pages.Fields(1).ToDouble(),
+                  copyTestCount(server.Query("SELECT count(*) FROM " + std::string(table))))
+            << table << " rows counted";
+    }
+}
+
 TEST_F(CopyToServer, ASecondCopyIsRefusedAndChangesNothing) {
     db::CopyFolderToServer(folder(), address_);
     Counts before;

@@ -294,7 +294,7 @@ TEST_P(CursorOnServer, AListsPlanLeavesTheOtherStatementsPlansAlone) {
         return c->engine().Query("SELECT current_setting('" + name + "')").Fields(0).Text();
     };
     const std::vector<std::string> names{"enable_hashjoin", "work_mem", "cursor_tuple_fraction",
-                                         "enable_mergejoin"};
+                                         "enable_mergejoin", "jit"};
     std::vector<std::string> server;
     for (const auto& name : names)
         server.push_back(setting(name));
