@@ -1,5 +1,6 @@
-// The main window's Computed and Posted lists (and the claims they hold, kept in their order), the transmittal tag of their row marks, and the deletion
-// of a direct filer's claim from the Posted list.
+// The main window's Computed and Posted lists (and the claims they hold, kept in their order, with the
+// In-Patient list's admissions), the transmittal tag of their row marks, and the deletion of a direct filer's
+// claim from the Posted list.
 //
 // The lists' meaning: a claim is computed when it has a computation row (tbMedActual) and stays on the
 // Computed list until it is posted to a transmittal (tbMedPatient.TransmittalNum). The Posted list holds
@@ -164,10 +165,11 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
 // The kept rows of the claims `ids` (a query giving IDNum) as they stand: List 3 when the claim is computed by
 // a clerk and not posted to a transmittal, for its admission (Kind 1) and for its visit (Kind 2), with that
 // patient's name; List 4 when it is posted or a direct filer's, with the name of the admission's patient
-// (else the visit's, else the claim's own hospital number's).
+// (else the visit's, else the claim's own hospital number's); List 1 (Kind 0) when it is an admission not
+// discharged yet whose patient is on file, with his name and its Claim Form 1 mark.
 const char* const kKeptColumns =
     "(List, IDNum, Kind, HospNum, LastName, FirstName, MiddleName, Sex, AccountNum, UserID, LastComputed, "
-    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum, TagDate, Filed)";
+    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum, TagDate, Filed, HasForm1)";
 
 // The row marks of the claim record MP as the lists keep them: its transmittal date when its tag is neither
 // null nor zero, its filed flag when that is neither null nor zero.
@@ -181,7 +183,7 @@ const char* const kKeptAgain =
     "AccountNum = excluded.AccountNum, UserID = excluded.UserID, LastComputed = excluded.LastComputed, "
     "MemberNumber = excluded.MemberNumber, MemberType = excluded.MemberType, AdmDate = excluded.AdmDate, "
     "DcrDate = excluded.DcrDate, TransmittalNum = excluded.TransmittalNum, RefiledNum = excluded.RefiledNum, "
-    "TagDate = excluded.TagDate, Filed = excluded.Filed";
+    "TagDate = excluded.TagDate, Filed = excluded.Filed, HasForm1 = excluded.HasForm1";
 
 std::string KeptComputed(const SqlDialect& d, const std::string& ids) {
     const std::string join = " " + d.OrderedJoin() + " ";
@@ -190,7 +192,7 @@ std::string KeptComputed(const SqlDialect& d, const std::string& ids) {
                                "WHERE MP.IDNum = X.IDNum AND coalesce(MP.TransmittalNum, '') <> '')";
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
-           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + " FROM ("
+           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + ", NULL FROM ("
            "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
            "X.UserID AS UserID, X.LastComputed AS LastComputed " +
            computed + d.OrderedJoin() + " patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
@@ -204,7 +206,7 @@ std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
            " SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName, "
            "M.MiddleName, M.Sex, NULL, NULL, NULL, MP.MemberNumber, MP.MemberType, "
            "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
-           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + " FROM (" +
+           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + ", NULL FROM (" +
            ids +
            ") I " + d.OrderedJoin() + " main.tbMedPatient MP ON MP.IDNum = I.IDNum "
            "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
@@ -213,9 +215,23 @@ std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
            "WHERE " +
            KindOf(d, "MP.IDNum") + " = 3 OR coalesce(MP.TransmittalNum, '') <> ''" + kKeptAgain + ";";
 }
+// The admission's Claim Form 1 mark as the In-Patient list shows it: 1 when a form is entered for it.
+std::string HasForm1(const std::string& id) {
+    return "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedForm1 F WHERE F.IDNum = " + id + ") THEN 1 ELSE 0 END";
+}
+// The In-Patient list's rows: the admissions not discharged yet, each with its patient's name (an admission
+// whose patient is not on file is not listed).
+std::string KeptConfined(const SqlDialect& d, const std::string& ids) {
+    return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
+           " SELECT 1, P.IDNum, 0, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, P.AccountNum, NULL, "
+           "NULL, NULL, NULL, P.AdmDate, P.DcrDate, NULL, NULL, NULL, NULL, " + HasForm1("P.IDNum") + " FROM (" +
+           ids + ") I " + d.OrderedJoin() + " patient_data.tbPatient P ON P.IDNum = I.IDNum " + d.OrderedJoin() +
+           " patient_data.tbMaster M ON M.HospNum = P.HospNum WHERE P.DcrDate IS NULL" + kKeptAgain + ";";
+}
 // The claims `ids` kept again from scratch.
 std::string KeepAgain(const SqlDialect& d, const std::string& ids) {
-    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(d, ids) + " " + KeptPosted(d, ids);
+    return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(d, ids) + " " + KeptPosted(d, ids) +
+           " " + KeptConfined(d, ids);
 }
 
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
@@ -229,7 +245,7 @@ void KeepListsReady(Engine& e) {
     // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
     // nothing to keep.
     const SqlDialect& d = e.dialect();
-    if (e.Query(d.TableExists("'tbMedListedFill'") + " AND " + d.ColumnExists("tbMedListed", "TagDate")).IsEOF())
+    if (e.Query(d.TableExists("'tbMedListedFill'") + " AND " + d.ColumnExists("tbMedListed", "HasForm1")).IsEOF())
         return;
     struct Watched {
         const char* table;
@@ -253,7 +269,9 @@ void KeepListsReady(Engine& e) {
              {std::pair<const char*, std::string>{"_i", "INSERT"}, {"_d", "DELETE"}, {"_u", update}})
             triggers.push_back({name + suffix, event, w.table, KeepAgain(d, d.TriggerKeys(event, "IDNum"))});
     }
-    // A patient's name, sex (or number) written: what is kept of him with his claims follows.
+    // A patient's name, sex (or number) written: what is kept of him with his claims follows, and his
+    // admissions not discharged yet are kept again (an admission is on the In-Patient list while its patient
+    // is on file).
     auto of = [](const char* column) {
         return std::string(column) + " = (SELECT M." + column +
                " FROM patient_data.tbMaster M WHERE M.HospNum = tbMedListed.HospNum)";
@@ -262,9 +280,21 @@ void KeepListsReady(Engine& e) {
                               of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN (";
     for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
                                         {"_d", "DELETE"},
-                                        {"_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex"}})
+                                        {"_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex"}}) {
+        const std::string patients = d.TriggerKeys(event, "HospNum");
         triggers.push_back({std::string("tr_tbMedListed_names") + suffix, event, "patient_data.tbMaster",
-                            names + d.TriggerKeys(event, "HospNum") + ");"});
+                            names + patients + "); DELETE FROM tbMedListed WHERE List = 1 AND HospNum IN (" +
+                                patients + "); " +
+                                KeptConfined(d, "SELECT IDNum FROM patient_data.tbPatient WHERE DcrDate IS NULL AND "
+                                                "HospNum IN (" + patients + ")")});
+    }
+    // A Claim Form 1 entered or removed: the In-Patient list's mark of its admission follows.
+    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
+                                        {"_d", "DELETE"},
+                                        {"_u", "UPDATE OF IDNum"}})
+        triggers.push_back({std::string("tr_tbMedListed_form1") + suffix, event, "main.tbMedForm1",
+                            "UPDATE tbMedListed SET HasForm1 = " + HasForm1("tbMedListed.IDNum") +
+                                " WHERE List = 1 AND IDNum IN (" + d.TriggerKeys(event, "IDNum") + ");"});
     std::string sql;
     for (const auto& t : triggers)
         sql += d.Trigger(t.name, t.event, t.table, t.body);
@@ -301,7 +331,9 @@ void KeepListsReady(Engine& e) {
         if (!e.Query(pending).IsEOF()) {
             e.Exec("DELETE FROM main.tbMedListed; " +
                    KeptComputed(d, "SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +
-                   KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " DELETE FROM main.tbMedListedFill;");
+                   KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " " +
+                   KeptConfined(d, "SELECT IDNum FROM patient_data.tbPatient WHERE DcrDate IS NULL") +
+                   " DELETE FROM main.tbMedListedFill;");
         }
         e.Exec("COMMIT");
     } catch (...) {

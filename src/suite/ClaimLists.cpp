@@ -12,20 +12,24 @@ namespace suite {
 
 namespace {
 
-// LAST, FIRST MIDDLE of a tbMaster row aliased M.
-const char* const kName = "LTRIM(RTRIM(ISNULL(M.LastName,'') + ', ' + ISNULL(M.FirstName,'') + ' ' + "
-                          "ISNULL(M.MiddleName,''))) as PatientName";
+// LAST, FIRST MIDDLE of a row (aliased `a`) with a patient's names.
+std::string Name(const char* a) {
+    const std::string p = std::string(a) + ".";
+    return "LTRIM(RTRIM(ISNULL(" + p + "LastName,'') + ', ' + ISNULL(" + p + "FirstName,'') + ' ' + ISNULL(" + p +
+           "MiddleName,''))) as PatientName";
+}
 
-// The name's or the number's start matches the search text. An empty search matches every name (an
-// absent one reads as empty), so it asks nothing of the rows.
-std::string Matches(const std::string& search, const std::string& numberColumn) {
+// The name's (of the row aliased `a`) or the number's start matches the search text. An empty search
+// matches every name (an absent one reads as empty), so it asks nothing of the rows.
+std::string Matches(const std::string& search, const std::string& numberColumn, const char* a = "M") {
     if (search.empty()) return "1 = 1";
     std::string name = search;
     for (char& ch : name)
         if (ch == '\'') ch = ' ';
     // The search's own %, _ and [ stand for themselves.
-    return "(REPLACE(ISNULL(M.LastName,''),'''',' ') LIKE " + db::Quote(db::LikeEscape(name) + "%") + " OR " +
-           numberColumn + " LIKE " + db::Quote(db::LikeEscape(search) + "%") + ")";
+    return "(REPLACE(ISNULL(" + std::string(a) + ".LastName,''),'''',' ') LIKE " +
+           db::Quote(db::LikeEscape(name) + "%") + " OR " + numberColumn + " LIKE " +
+           db::Quote(db::LikeEscape(search) + "%") + ")";
 }
 
 // The sex code of the lists' filters: 2 male, 3 female, anything else everybody.
@@ -37,29 +41,21 @@ std::string SexFilter(const std::string& sex) {
 
 } // namespace
 
-// In-Patient: admissions not discharged yet, each with its Claim Form 1 mark after the columns the list
-// shows (hasForm1: 1 when a Claim Form 1 is entered for the admission). The mark is looked up by each row's
-// number as the row is read, after the rows are in name order: a list's first page waits for its own
-// marks only, never for the forms of the rows below it or of every admission ever made. The admissions
-// still open are few beside the patients ever registered: the list is planned whole, so that they are
-// found, each one's patient looked up by number, and sorted by name, rather than every patient's open
-// admissions looked up in name order.
+// In-Patient: admissions not discharged yet whose patient is on file, each with its Claim Form 1 mark after
+// the columns the list shows (hasForm1: 1 when a Claim Form 1 is entered for the admission). The list's rows
+// are kept in its order as admissions, patients and forms are written (tbMedListed, List 1): the list is one
+// walk of their index, which holds all it shows.
 db::Recordset ClaimObject::ListConfined(const std::string& search) {
     return OpenConfined(search).ReadAll();
 }
 db::Cursor ClaimObject::OpenConfined(const std::string& search) {
-    std::string sql =
-        "Select L.PatientName, L.Admitted, L.Discharged, L.AccountNum, L.IDNum, "
-        "case when exists (Select 1 from Medicare..tbMedForm1 F where F.IDNum = L.IDNum) then 1 else 0 end "
-        "as hasForm1 from (Select " +
-        std::string(kName) +
-        ", Convert(Varchar(10), P.AdmDate, 101) as Admitted, "
-        "ISNULL(Convert(Varchar(10), P.DcrDate, 101),'') as Discharged, "
-        "ISNULL(P.AccountNum,'') as AccountNum, P.IDNum as IDNum "
-        "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "
-        "where P.DcrDate is null and " +
-        Matches(search, "P.IDNum") + " order by M.LastName, M.FirstName, P.IDNum) L";
-    return connection().OpenCursor(sql, db::CursorPlan::Whole);
+    std::string sql = "Select " + Name("K") +
+                      ", Convert(Varchar(10), K.AdmDate, 101) as Admitted, "
+                      "ISNULL(Convert(Varchar(10), K.DcrDate, 101),'') as Discharged, "
+                      "ISNULL(K.AccountNum,'') as AccountNum, K.IDNum as IDNum, K.HasForm1 as hasForm1 "
+                      "from Medicare..tbMedListed K where K.List = 1 and " +
+                      Matches(search, "K.IDNum", "K") + " order by K.LastName, K.FirstName, K.IDNum";
+    return connection().OpenCursor(sql);
 }
 
 // Out-Patient: registrations still open (registration 1) or closed (2), or all.
@@ -73,7 +69,7 @@ db::Cursor ClaimObject::OpenOutPatients(const std::string& search, const std::st
                       : registration == "2" ? " AND O.DcrDate is not null"
                                             : "";
     std::string sql =
-        std::string("Select ") + kName +
+        "Select " + Name("M") +
         ", O.IDNum as OPDNumber, ISNULL(O.HospNum,'') as AccountNumber, "
         "ISNULL(Convert(Varchar(10), M.BirthDate, 101),'') as BirthDate "
         "from Patient_Data..tbOutPatient O inner join Patient_Data..tbMaster M on M.HospNum = O.HospNum "
@@ -91,7 +87,7 @@ db::Cursor ClaimObject::OpenDischarged(const std::string& search, const std::str
     // The patient's latest discharged admission is kept on his row as admissions are written: the list is
     // one walk of the patients that have one, in name order.
     std::string sql =
-        std::string("Select ") + kName +
+        "Select " + Name("M") +
         ", ISNULL(Convert(Varchar(10), M.BirthDate, 101),'') as BirthDate, M.HospNum as HospNum, "
         "M.LastDischargedIDNum as IDNum "
         "from Patient_Data..tbMaster M "
@@ -103,7 +99,7 @@ db::Cursor ClaimObject::OpenDischarged(const std::string& search, const std::str
 // The admissions of one patient, the latest first; the admission number is column 3.
 db::Recordset ClaimObject::ListConfinements(const std::string& hospNum) {
     std::string sql =
-        std::string("Select ") + kName +
+        "Select " + Name("M") +
         ", ISNULL(Convert(Varchar(10), P.DcrDate, 101),'') as Discharged, "
         "ISNULL(P.AccountNum,'') as AccountNum, P.IDNum as IDNum "
         "from Patient_Data..tbPatient P inner join Patient_Data..tbMaster M on M.HospNum = P.HospNum "

@@ -176,11 +176,11 @@ bool ReadsForm1(std::string sql) {
     return sql.rfind("pragma", 0) != 0 && sql.find("tbmedform1") != std::string::npos;
 }
 
-// The In-Patient list's first page comes with its Claim Form 1 marks and waits for no other: the forms are
-// looked up one admission at a time, as the rows come out of the list's order (not before the order is
-// made, for every confined admission), and by its first paint the fill has read no more of them than the
-// page shows, though every confined admission has one.
-TEST_F(ListPlans, TheInPatientListsFirstPageReadsTheFormsOfItsOwnRowsOnly) {
+// The In-Patient list's first page comes with its Claim Form 1 marks and waits for no other: its rows are
+// kept in its order with their marks, so the fill is one walk of their index (nothing sorted first, no form
+// read), and by its first paint it has read no more of them than the page shows, though every confined
+// admission has a form.
+TEST_F(ListPlans, TheInPatientListIsOneWalkOfItsKeptRowsAndTheirMarks) {
     constexpr int kConfined = 1000;
     const std::string n = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
                           std::to_string(kConfined - 1) + ") ";
@@ -199,35 +199,24 @@ TEST_F(ListPlans, TheInPatientListsFirstPageReadsTheFormsOfItsOwnRowsOnly) {
     ASSERT_EQ(g.Rows() - 1, kConfined);
     EXPECT_EQ(g.Cell(kConfined, 0).backColor, std::optional<ui::Color>(16373706));
 
-    int formRowsAtPaint = 0, formStatements = 0;
-    for (const auto& [sql, given] : drawing.atFirstPaint)
-        if (ReadsForm1(sql)) formRowsAtPaint += given;
+    int listed = 0, listedAtPaint = 0;
     for (const auto& [sql, given] : drawing.rows) {
-        if (!ReadsForm1(sql)) continue;
-        ++formStatements;
-        const auto plan = testsupport::QueryPlan(conn->engine().handle(), sql);
-        for (const auto& step : plan) {
-            if (WalkedTable(sql, step.detail) != "tbmedform1") continue;
-            // One admission's form by its number.
-            EXPECT_NE(step.detail.find("=?)"), std::string::npos) << step.detail << "\n  in " << sql;
-            // Not looked up before the rows are put in order: no step beside it or beside what it hangs
-            // under sorts the rows.
-            for (int at = step.id; at != 0;) {
-                int parent = 0;
-                for (const auto& s : plan)
-                    if (s.id == at) parent = s.parent;
-                for (const auto& s : plan)
-                    EXPECT_FALSE(s.parent == parent && s.id != at &&
-                                 s.detail.rfind("USE TEMP B-TREE FOR ORDER BY", 0) == 0)
-                        << step.detail << " is read before the order is made\n  in " << sql;
-                at = parent;
-            }
-        }
+        EXPECT_FALSE(ReadsForm1(sql)) << sql;
+        std::string lower = sql;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (lower.rfind("pragma", 0) == 0 || lower.find("tbmedlisted") == std::string::npos) continue;
+        ++listed;
+        listedAtPaint = drawing.atFirstPaint.count(sql) ? drawing.atFirstPaint.at(sql) : 0;
+        std::string steps;
+        for (const auto& step : testsupport::QueryPlan(conn->engine().handle(), sql))
+            steps += step.detail + "\n";
+        EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps << "  in " << sql;
+        EXPECT_NE(steps.find("USING INDEX ix_tbMedListed_"), std::string::npos) << steps << "  in " << sql;
     }
-    EXPECT_EQ(formStatements, 1);
+    EXPECT_EQ(listed, 1);
     // The first page (and the one row read to see that more follow).
-    EXPECT_LE(formRowsAtPaint, 101);
-    EXPECT_GE(formRowsAtPaint, 100);
+    EXPECT_LE(listedAtPaint, 101);
+    EXPECT_GE(listedAtPaint, 100);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The Computed and Posted lists' kept claims (tbMedListed) on the embedded engine and on the server: the
+// The Computed, Posted and In-Patient lists' kept rows (tbMedListed) on the embedded engine and on the server: the
 // triggers keep them through every write in the writing transaction, the first opening fills them once, and
 // what they hold is always what a fill from scratch gives.
 #include <gtest/gtest.h>
@@ -25,11 +25,22 @@ protected:
     // The claims of the Computed (3) and Posted (4) lists in their order: "3 100 ONE,ANA; ...".
     static std::string Listed(db::Engine& e) {
         auto rs = e.Query("SELECT List, IDNum, coalesce(LastName, '-'), coalesce(FirstName, '-') FROM main.tbMedListed "
-                          "ORDER BY List, coalesce(LastName, ''), coalesce(FirstName, ''), IDNum");
+                          "WHERE List IN (3, 4) ORDER BY List, coalesce(LastName, ''), coalesce(FirstName, ''), IDNum");
         std::string out;
         for (; !rs.IsEOF(); rs.MoveNext())
             out += (out.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " +
                    rs.Fields(2).Text() + "," + rs.Fields(3).Text();
+        return out;
+    }
+
+    // The In-Patient list's kept admissions in its order, each with its Claim Form 1 mark: "100 ONE,ANA 1; ...".
+    static std::string Confined(db::Engine& e) {
+        auto rs = e.Query("SELECT IDNum, LastName, FirstName, HasForm1 FROM main.tbMedListed WHERE List = 1 "
+                          "ORDER BY LastName, FirstName, IDNum");
+        std::string out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out += (out.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + "," +
+                   rs.Fields(2).Text() + " " + rs.Fields(3).Text();
         return out;
     }
 
@@ -142,6 +153,78 @@ TEST_P(ListsKept, TheListedClaimsAndTheirNamesFollowEveryWrite) {
     EXPECT_EQ(Listed(e), "4 100 ZED,ANA");
 }
 
+// The In-Patient list's admissions follow every write of an admission, of its patient and of its Claim Form
+// 1, as a fill from scratch would keep them: an admission is listed while it is not discharged and its patient
+// is on file (found without regard to case, as the patients' file is searched).
+TEST_P(ListsKept, TheInPatientListFollowsEveryWriteOfAnAdmissionItsPatientAndItsForm) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+           "('H2', 'TWO', 'BEN');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+           "('100', 'H1', '2024-01-01', NULL), ('101', 'H2', '2024-01-02', NULL), "
+           "('102', 'H1', '2023-05-01', '2023-05-04')");
+    ASSERT_EQ(Confined(e), "100 ONE,ANA 0; 101 TWO,BEN 0");
+    struct Step {
+        const char* sql;
+        const char* confined;
+    } steps[] = {
+        // Admitted before the patient is on file: listed once he is.
+        {"INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('103', 'H9', '2024-01-03')",
+         "100 ONE,ANA 0; 101 TWO,BEN 0"},
+        {"INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H9', 'ALDA', 'CY')",
+         "103 ALDA,CY 0; 100 ONE,ANA 0; 101 TWO,BEN 0"},
+        // The Claim Form 1 entered, moved to another admission, removed.
+        {"INSERT INTO main.tbMedForm1 (IDNum, Form1User) VALUES ('100', 'CLERK')",
+         "103 ALDA,CY 0; 100 ONE,ANA 1; 101 TWO,BEN 0"},
+        {"UPDATE main.tbMedForm1 SET IDNum = '101' WHERE IDNum = '100'", "103 ALDA,CY 0; 100 ONE,ANA 0; 101 TWO,BEN 1"},
+        {"UPDATE main.tbMedForm1 SET Form1User = 'OTHER'", "103 ALDA,CY 0; 100 ONE,ANA 0; 101 TWO,BEN 1"},
+        {"DELETE FROM main.tbMedForm1", "103 ALDA,CY 0; 100 ONE,ANA 0; 101 TWO,BEN 0"},
+        // A form for an admission already discharged marks nothing.
+        {"INSERT INTO main.tbMedForm1 (IDNum) VALUES ('102'), ('103')", "103 ALDA,CY 1; 100 ONE,ANA 0; 101 TWO,BEN 0"},
+        // Discharged, and the discharge undone.
+        {"UPDATE patient_data.tbPatient SET DcrDate = '2024-01-09' WHERE IDNum IN ('101', '103')", "100 ONE,ANA 0"},
+        {"UPDATE patient_data.tbPatient SET DcrDate = NULL WHERE IDNum IN ('101', '102', '103')",
+         "103 ALDA,CY 1; 100 ONE,ANA 0; 102 ONE,ANA 1; 101 TWO,BEN 0"},
+        // The account and the admission date follow (the fill's comparison below sees them).
+        {"UPDATE patient_data.tbPatient SET AccountNum = 'A-100', AdmDate = '2024-01-05' WHERE IDNum = '100'",
+         "103 ALDA,CY 1; 100 ONE,ANA 0; 102 ONE,ANA 1; 101 TWO,BEN 0"},
+        // The patient renamed: his admissions move in the order.
+        {"UPDATE patient_data.tbMaster SET LastName = 'ZED' WHERE HospNum = 'H1'",
+         "103 ALDA,CY 1; 101 TWO,BEN 0; 100 ZED,ANA 0; 102 ZED,ANA 1"},
+        // An admission's patient number written in another case is the same patient.
+        {"UPDATE patient_data.tbPatient SET HospNum = 'h9' WHERE IDNum = '103'",
+         "103 ALDA,CY 1; 101 TWO,BEN 0; 100 ZED,ANA 0; 102 ZED,ANA 1"},
+        // The patient's number changed on his record: his admissions are no longer his.
+        {"UPDATE patient_data.tbMaster SET HospNum = 'H8' WHERE HospNum = 'H9'",
+         "101 TWO,BEN 0; 100 ZED,ANA 0; 102 ZED,ANA 1"},
+        {"UPDATE patient_data.tbPatient SET HospNum = 'H8' WHERE IDNum = '103'",
+         "103 ALDA,CY 1; 101 TWO,BEN 0; 100 ZED,ANA 0; 102 ZED,ANA 1"},
+        // An admission moved to another patient, renumbered, removed; a patient's record removed.
+        {"UPDATE patient_data.tbPatient SET HospNum = 'H2' WHERE IDNum = '100'",
+         "103 ALDA,CY 1; 100 TWO,BEN 0; 101 TWO,BEN 0; 102 ZED,ANA 1"},
+        {"UPDATE patient_data.tbPatient SET IDNum = '104' WHERE IDNum = '102'",
+         "103 ALDA,CY 1; 100 TWO,BEN 0; 101 TWO,BEN 0; 104 ZED,ANA 0"},
+        {"DELETE FROM patient_data.tbPatient WHERE IDNum = '104'", "103 ALDA,CY 1; 100 TWO,BEN 0; 101 TWO,BEN 0"},
+        {"DELETE FROM patient_data.tbMaster WHERE HospNum = 'H2'", "103 ALDA,CY 1"},
+    };
+    for (const auto& s : steps) {
+        e.Exec(s.sql);
+        EXPECT_EQ(Confined(e), s.confined) << s.sql;
+        EXPECT_EQ(Kept(e), FilledFromScratch(e)) << s.sql;
+    }
+
+    // A save undone takes its kept rows with it.
+    const std::string before = Kept(e);
+    c->BeginTrans();
+    e.Exec("UPDATE patient_data.tbPatient SET DcrDate = '2024-02-01'");
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'TWO', 'BEN')");
+    EXPECT_EQ(Confined(e), "");
+    c->RollbackTrans();
+    EXPECT_EQ(Kept(e), before);
+    EXPECT_EQ(Confined(e), "103 ALDA,CY 1");
+}
+
 // Statements of many rows (a transmittal's numbering, a patient's admissions moved, claims deleted together)
 // keep every claim they touched, as a fill from scratch would; a statement of other columns keeps nothing
 // again. On the server, where a trigger runs once for each statement, the kept rows written are those of the
@@ -207,8 +290,9 @@ TEST_P(ListsKept, StatementsOfManyRowsKeepEveryClaimTheyTouch) {
          "3 102 THREES,CAL; 3 103 THREES,CAL; 3 101 TWOS,BEN; 3 200B TWOS,BEN; 4 100 THREES,CAL; "
          "4 102r THREES,CAL; 4 101R TWOS,BEN",
          "102r"},
+        // The computations deleted: the admissions of two of them are kept again on the In-Patient list.
         {"DELETE FROM main.tbMedActual WHERE IDNum IN ('101', '102', '200B')",
-         "3 103 THREES,CAL; 4 100 THREES,CAL; 4 102r THREES,CAL; 4 101R TWOS,BEN", ""},
+         "3 103 THREES,CAL; 4 100 THREES,CAL; 4 102r THREES,CAL; 4 101R TWOS,BEN", "101 102"},
         {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('101', 'CLERK'), ('200B', 'CLERK')",
          "3 103 THREES,CAL; 3 101 TWOS,BEN; 3 200B TWOS,BEN; 4 100 THREES,CAL; 4 102r THREES,CAL; 4 101R "
          "TWOS,BEN",

@@ -106,7 +106,7 @@ TEST(ListsKeptReady, AComputationsLastComputedDateFollowsItsLog) {
 // The claims the Computed (3) and Posted (4) lists hold, in the lists' order: "3 100 ONE,ANA; ...".
 std::string Listed(db::Engine& e) {
     auto rs = e.Query("SELECT List, IDNum, ifnull(LastName, '-'), ifnull(FirstName, '-') FROM main.tbMedListed "
-                      "INDEXED BY ix_tbMedListed_Order ORDER BY List, LastName, FirstName, IDNum");
+                      "INDEXED BY ix_tbMedListed_Order WHERE List IN (3, 4) ORDER BY List, LastName, FirstName, IDNum");
     std::string out;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         if (!out.empty()) out += "; ";
@@ -203,7 +203,7 @@ namespace {
 // The row marks kept for each listed claim: "List IDNum tag-date filed", in the lists' order.
 std::string KeptMarks(db::Engine& e) {
     auto rs = e.Query("SELECT List, IDNum, ifnull(substr(TagDate, 1, 10), '-'), ifnull(Filed, '-') FROM "
-                      "main.tbMedListed ORDER BY List, IDNum");
+                      "main.tbMedListed WHERE List IN (3, 4) ORDER BY List, IDNum");
     std::string text;
     for (; !rs.IsEOF(); rs.MoveNext())
         text += (text.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " +
@@ -229,4 +229,26 @@ TEST(ListsKeptReady, TheRowMarksAreFilledInWhenAnOlderFolderIsOpened) {
     // From now on the triggers keep them.
     e.Exec("UPDATE main.tbMedPatient SET isFiled = 1 WHERE IDNum = '102'");
     EXPECT_EQ(KeptMarks(e), "3 100 - 1; 4 101 2024-02-05 -; 4 102 - 1");
+}
+
+// A data folder written before the In-Patient list was kept gets its admissions on its first opening, with
+// their Claim Form 1 marks, and the Computed and Posted lists' claims as they were.
+TEST(ListsKeptReady, TheInPatientListIsFilledInWhenAnOlderFolderIsOpened) {
+    dbtest::TempFolder folder;
+    WriteOlderFolder(folder.path(), "-- step 119",
+                     "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+                     "('H2', 'TWO', 'BEN');"
+                     "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+                     "('100', 'H1', '2024-01-01', NULL), ('101', 'H2', '2024-02-01', NULL), "
+                     "('102', 'H2', '2024-01-01', '2024-01-05'), ('103', 'H9', '2024-03-01', NULL);"
+                     "INSERT INTO main.tbMedForm1 (IDNum) VALUES ('101'), ('102');"
+                     "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK')");
+    db::Engine e(folder.path());
+    auto rs = e.Query("SELECT List, IDNum, LastName, HasForm1 FROM main.tbMedListed ORDER BY List, IDNum");
+    std::string kept;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        kept += (kept.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " +
+                rs.Fields(2).Text() + " " + (rs.Fields(3).IsNull() ? std::string("-") : rs.Fields(3).Text());
+    EXPECT_EQ(kept, "1 100 ONE 0; 1 101 TWO 1; 3 100 ONE -");
+    EXPECT_TRUE(e.Query("SELECT 1 FROM main.tbMedListedFill").IsEOF());
 }

@@ -1685,3 +1685,14 @@ CREATE TABLE IF NOT EXISTS tbMedRepPart34Charges (
     Description TEXT,
     Amount      REAL NOT NULL DEFAULT 0
 );
+-- step 119
+-- The In-Patient list kept with the others (List 1): each admission not discharged yet whose patient is on
+-- the patients' file, with his name, the admission's account and dates, and whether a Claim Form 1 is
+-- entered for it (HasForm1), in the list's order. The list is one walk of its own index, which holds all it
+-- shows, instead of a look-up of every open admission's patient and form and a sort of them all by name.
+-- The kept rows are made again on the next opening (FillPending).
+ALTER TABLE tbMedListed ADD COLUMN HasForm1 INTEGER;
+CREATE INDEX IF NOT EXISTS ix_tbMedListed_Confined ON tbMedListed (LastName, FirstName, IDNum, MiddleName,
+    AccountNum, AdmDate, DcrDate, HasForm1) WHERE List = 1;
+DELETE FROM tbMedListedFill;
+INSERT INTO tbMedListedFill (FillPending) VALUES (1);
