@@ -159,17 +159,6 @@ private:
     sqlite3* db_;
 };
 
-// The table a SCAN or SEARCH step of the statement reads, in lower case; "" for other steps.
-std::string WalkedTable(const std::string& sql, const std::string& detail) {
-    const bool scan = detail.rfind("SCAN ", 0) == 0, search = detail.rfind("SEARCH ", 0) == 0;
-    if (!scan && !search) return "";
-    const std::size_t from = scan ? 5 : 7;
-    std::string table = testsupport::TableOf(sql, detail.substr(from, detail.find(' ', from) - from));
-    if (auto dot = table.rfind('.'); dot != std::string::npos) table = table.substr(dot + 1);
-    std::transform(table.begin(), table.end(), table.begin(), [](unsigned char c) { return std::tolower(c); });
-    return table;
-}
-
 // A statement that reads Claim Form 1 rows (the engine's look-ups of a table's columns read none).
 bool ReadsForm1(std::string sql) {
     std::transform(sql.begin(), sql.end(), sql.begin(), [](unsigned char c) { return std::tolower(c); });

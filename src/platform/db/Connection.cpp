@@ -89,12 +89,12 @@ Recordset Connection::Execute(std::string_view statement) {
     }
 }
 
-Cursor Connection::OpenCursor(std::string_view statement, CursorPlan plan) {
+Cursor Connection::OpenCursor(std::string_view statement) {
     if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
     refuseWhenUndone(statement);
     if (observer_) observer_(statement);
     try {
-        return engine_->OpenCursor(statement, plan);
+        return engine_->OpenCursor(statement);
     } catch (const Error& e) {
         noteWhetherUndone(e);
         throw;

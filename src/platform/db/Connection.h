@@ -41,8 +41,8 @@ public:
     // A statement whose rows are read; same as Execute, named for the role the program gives it.
     Recordset Open(std::string_view statement) { return Execute(statement); }
     // A statement whose rows are read as far as the caller asks (a long list's first page before the
-    // rest); see db::Cursor and db::CursorPlan. Throws db::Error.
-    Cursor OpenCursor(std::string_view statement, CursorPlan plan = CursorPlan::FirstPage);
+    // rest); see db::Cursor. Throws db::Error.
+    Cursor OpenCursor(std::string_view statement);
 
     const std::string& DefaultDatabase() const;
     void SetDefaultDatabase(std::string_view name); // only "Medicare" resolves unqualified names

@@ -16,14 +16,6 @@
 
 namespace db {
 
-// What a cursor's statement is planned for on the database server (the embedded engine steps every statement
-// the one way). FirstPage: its first rows soon, the rest read after them (a long list shown a page before the
-// whole). Whole: every row at once, for a list of a few rows out of a large table wanted in an order one of
-// that table's indexes has, which the server would otherwise find by walking that index from end to end. For
-// the same reason its rows' partners in other tables are looked up one by one: its joins must be on keys an
-// index of the other table has.
-enum class CursorPlan { FirstPage, Whole };
-
 class Cursor {
 public:
     // Where the rows come from: a statement the engine steps.

@@ -1271,7 +1271,7 @@ Recordset Engine::RunStatement(std::string_view tsql) {
     }
 }
 
-Cursor Engine::OpenCursor(std::string_view tsql, CursorPlan plan) {
+Cursor Engine::OpenCursor(std::string_view tsql) {
     try {
         auto t = translator_->Translate(tsql);
         using K = tsql::Translation::Kind;
@@ -1279,7 +1279,7 @@ Cursor Engine::OpenCursor(std::string_view tsql, CursorPlan plan) {
         auto onServer = [&](const std::string& sql, const std::vector<rt::Value>& params,
                             const std::vector<SqlType>& types) {
             const auto* known = types.empty() ? nullptr : &types;
-            if (auto source = server_->OpenCursor(sql, params, known, plan)) return Cursor(std::move(source));
+            if (auto source = server_->OpenCursor(sql, params, known)) return Cursor(std::move(source));
             return Cursor(server_->Run(sql, params, known, nullptr));
         };
         if (t->kind == K::Query) {

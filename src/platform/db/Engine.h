@@ -72,7 +72,7 @@ public:
     // The same statement opened as a cursor: a query, or a call of a procedure that is one query, is
     // stepped as far as the cursor is read (on the server, a cursor of the server's fetched a page at a time:
     // see ServerBackend::OpenCursor); anything else is run and read whole. Throws db::Error.
-    Cursor OpenCursor(std::string_view tsql, CursorPlan plan = CursorPlan::FirstPage);
+    Cursor OpenCursor(std::string_view tsql);
     // Runs a translated statement: a query, a command, a procedure call or a batch.
     Recordset Run(const tsql::Translation& translation);
     // Translates a statement text and prepares every SQLite statement it gives (batch steps included) without

@@ -1160,7 +1160,7 @@ std::optional<std::vector<std::pair<std::string, SqlType>>> ServerBackend::Colum
 // ---- cursors -----------------------------------------------------------------------------------------
 
 std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, const std::vector<rt::Value>& params,
-                                                          const std::vector<SqlType>* types, CursorPlan plan) {
+                                                          const std::vector<SqlType>* types) {
     if (lostSave_) throw Error(LostConnectionMessage, std::string(sql));
     const auto pass = passOf(sql);
     const auto& names = pass->names;
@@ -1185,28 +1185,13 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
         // planner counts (the Out-Patient list's 10,000 visits joined by hashing 66,000 patients' numbers took
         // eight times as long as walking the index): the list's plan hashes nothing. No hash join; and planned
         // as for little memory, a column's EXISTS is looked up row by row as the rows are read rather than by
-        // first hashing the whole table it looks in (the In-Patient list's mark of a Claim Form 1 hashed
-        // 80,000 admission numbers before its first row). The memory the rows are then read with is the
-        // server's own again. The server plans a cursor for its first tenth of rows; a list planned whole
-        // is planned for all of them (the In-Patient list walked every patient ever registered in name
-        // order to find each one's open admissions, twice the time of finding the few open admissions and
-        // sorting them). Not every list: a long one sorted whole shows its first page late, and the server
-        // counts sorting in the case-insensitive collation cheaper than it is (the Posted list took three
-        // times as long). A list planned whole looks up each of its few rows' partners by key instead of
-        // merging them: a merge walks the other table's index from its start to the last key wanted (for the
-        // In-Patient list, every patient registered before the last one now in the hospital), and the list
-        // grew with the patients ever registered rather than with the admissions it shows. Nor is a list's
-        // plan compiled to machine code: a list of many rows passes the server's threshold for it, and
-        // compiling cost the In-Patient list of 15,000 rows 15 ms, a tenth of its time. All in one round trip.
-        static const std::vector<const char*> firstPage{"SAVEPOINT medicare_statement",
-                                                        "SET LOCAL enable_hashjoin = off",
-                                                        "SET LOCAL work_mem = '64kB'", "SET LOCAL jit = off"},
-            whole{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off",
-                  "SET LOCAL work_mem = '64kB'", "SET LOCAL jit = off", "SET LOCAL cursor_tuple_fraction = 1",
-                  "SET LOCAL enable_mergejoin = off"},
-            after{"RESET enable_hashjoin", "RESET work_mem", "RESET jit", "RESET cursor_tuple_fraction",
-                  "RESET enable_mergejoin", "RELEASE SAVEPOINT medicare_statement"};
-        const auto& before = plan == CursorPlan::Whole ? whole : firstPage;
+        // first hashing the whole table it looks in (a mark of a Claim Form 1 hashed 80,000 admission numbers
+        // before the list's first row). The memory the rows are then read with is the server's own again. Nor
+        // is a list's plan compiled to machine code: a list of many rows passes the server's threshold for it,
+        // and compiling cost a list of 15,000 rows 15 ms, a tenth of its time. All in one round trip.
+        static const std::vector<const char*> before{"SAVEPOINT medicare_statement", "SET LOCAL enable_hashjoin = off",
+                                                     "SET LOCAL work_mem = '64kB'", "SET LOCAL jit = off"},
+            after{"RESET enable_hashjoin", "RESET work_mem", "RESET jit", "RELEASE SAVEPOINT medicare_statement"};
         try {
             exchange(before, declare, params, sql, names, false, after, nullptr);
         } catch (const std::logic_error& again) {

@@ -63,8 +63,7 @@ public:
     // so they read on as before). Null when the text is not one query (the caller reads it whole). Throws
     // db::Error. The source must not outlive the backend.
     std::unique_ptr<Cursor::Source> OpenCursor(std::string_view sql, const std::vector<rt::Value>& params,
-                                               const std::vector<SqlType>* types,
-                                               CursorPlan plan = CursorPlan::FirstPage);
+                                               const std::vector<SqlType>* types);
 
     // A transaction of the program's is open (a cursor's own read transaction is none).
     bool InTransaction() const;

@@ -287,14 +287,13 @@ TEST_P(CursorOnServer, AListWhoseConnectionIsClosedEndsWithAnError) {
     EXPECT_EQ(cursor.RowsRead(), 10u);
 }
 
-// A list's plan joins without hashing and is made for all its rows, and only the list's: the statements
-// after it, in its transaction or in the save around it, are planned as the server plans them.
+// A list's plan joins without hashing and is not compiled, and only the list's: the statements after it, in
+// its transaction or in the save around it, are planned as the server plans them.
 TEST_P(CursorOnServer, AListsPlanLeavesTheOtherStatementsPlansAlone) {
     auto setting = [&](const std::string& name) {
         return c->engine().Query("SELECT current_setting('" + name + "')").Fields(0).Text();
     };
-    const std::vector<std::string> names{"enable_hashjoin", "work_mem", "cursor_tuple_fraction",
-                                         "enable_mergejoin", "jit"};
+    const std::vector<std::string> names{"enable_hashjoin", "work_mem", "jit"};
     std::vector<std::string> server;
     for (const auto& name : names)
         server.push_back(setting(name));
@@ -302,94 +301,16 @@ TEST_P(CursorOnServer, AListsPlanLeavesTheOtherStatementsPlansAlone) {
         for (std::size_t i = 0; i < names.size(); ++i)
             EXPECT_EQ(setting(names[i]), server[i]) << names[i] << " " << when;
     };
-    for (auto plan : {db::CursorPlan::FirstPage, db::CursorPlan::Whole}) {
-        auto cursor = c->OpenCursor("Test_PeopleFrom 0", plan);
-        EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
-        same("beside a list");
-        cursor.ReadAll();
-        c->BeginTrans();
-        auto inSave = c->OpenCursor("Test_PeopleFrom 0", plan);
-        EXPECT_EQ(inSave.Read(10).RecordCount(), 10);
-        same("in a save");
-        inSave.ReadAll();
-        c->CommitTrans();
-    }
-}
-
-// A list planned whole is planned for all its rows, not for a quick first tenth of them: a few rows out of
-// many, wanted in an order an index of the table has, are found and then sorted, rather than found by
-// walking that index from end to end (as the In-Patient list walked every patient ever registered, in name
-// order, for the few still in the hospital).
-TEST_P(CursorOnServer, AListOfAFewRowsInAnIndexsOrderDoesNotWalkThatIndex) {
-    constexpr int kMore = 20000;
-    std::string sql = "INSERT INTO tbPeople (Name, Visits) VALUES ";
-    for (int i = 0; i < kMore; ++i)
-        sql += std::string(i ? ", " : "") + "('Q" + std::to_string(100000 + i) + "', " + std::to_string(i % 20) +
-               ")";
-    c->engine().Exec(sql);
-    // The list's order in an index, as the schema lays its indexes down on the server (a null first).
-    c->engine().Exec("CREATE INDEX ix_tbPeople_Names ON tbPeople (Name NULLS FIRST)");
-    c->engine().Exec("CREATE INDEX ix_tbPeople_Visits ON tbPeople (Visits)");
-    c->engine().Exec("ANALYZE");
-    auto walked = [&] {
-        return c->engine()
-            .Query("SELECT pg_stat_get_xact_tuples_returned(to_regclass('medicare.ix_tbpeople_names'))")
-            .Fields(0)
-            .ToDouble();
-    };
-    c->BeginTrans(); // the counts of one transaction
-    const double before = walked();
-    auto cursor = c->OpenCursor("SELECT Name FROM tbPeople WHERE Visits = 7 ORDER BY Name", db::CursorPlan::Whole);
-    const auto rows = cursor.ReadAll();
-    const double read = walked() - before;
+    auto cursor = c->OpenCursor("Test_PeopleFrom 0");
+    EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
+    same("beside a list");
+    cursor.ReadAll();
+    c->BeginTrans();
+    auto inSave = c->OpenCursor("Test_PeopleFrom 0");
+    EXPECT_EQ(inSave.Read(10).RecordCount(), 10);
+    same("in a save");
+    inSave.ReadAll();
     c->CommitTrans();
-    ASSERT_EQ(rows.RecordCount(), kMore / 20 + 1);
-    EXPECT_LT(read, kMore / 10) << "the list read " << read << " rows of the name index for " << rows.RecordCount();
-    for (long i = 1; i < rows.RecordCount(); ++i)
-        EXPECT_LT(rows.Rows()[static_cast<std::size_t>(i - 1)][0].Text(), rows.Rows()[static_cast<std::size_t>(i)][0].Text());
-}
-
-// A list planned whole finds each of its rows' partners in another table by key: a few bills joined to their
-// people do not walk the people's index from its start to the last bill's person (as the In-Patient list
-// walked every patient registered before the last one admitted), so that it grows with the rows it lists.
-TEST_P(CursorOnServer, AListPlannedWholeLooksUpItsRowsPartnersByKey) {
-    constexpr int kMore = 20000, kBills = 2000;
-    std::string people = "INSERT INTO tbPeople (Name, Visits) VALUES ",
-                bills = "INSERT INTO Billing.tbBill (IDNum, Amount) VALUES ";
-    for (int i = 0; i < kMore; ++i)
-        people += std::string(i ? ", " : "") + "('Q" + std::to_string(100000 + i) + "', " +
-                  std::to_string(i % 50) + ")";
-    // One bill for every tenth person, the last one's among them: a merge would walk the whole index.
-    for (int i = 0; i < kBills; ++i)
-        bills += std::string(i ? ", " : "") + "('Q" + std::to_string(100000 + kMore - 1 - i * 10) + "', 1)";
-    c->engine().Exec(people);
-    c->engine().Exec(bills);
-    c->engine().Exec("ANALYZE");
-    auto walked = [&] {
-        return c->engine()
-            .Query("SELECT pg_stat_get_xact_tuples_returned(to_regclass('medicare.tbpeople_pkey'))")
-            .Fields(0)
-            .ToDouble();
-    };
-    c->BeginTrans(); // the counts of one transaction
-    const double before = walked();
-    auto cursor =
-        c->OpenCursor("SELECT B.IDNum, P.Visits FROM Billing..tbBill B INNER JOIN tbPeople P ON P.Name = "
-                      "B.IDNum ORDER BY P.Visits, B.IDNum",
-                      db::CursorPlan::Whole);
-    const auto rows = cursor.ReadAll();
-    const double read = walked() - before;
-    c->CommitTrans();
-    ASSERT_EQ(rows.RecordCount(), kBills);
-    EXPECT_LT(read, 2 * kBills) << "the list read " << read << " rows of the people's index for " << kBills
-                                << " bills";
-    for (long i = 1; i < rows.RecordCount(); ++i) {
-        const auto& a = rows.Rows()[static_cast<std::size_t>(i - 1)];
-        const auto& b = rows.Rows()[static_cast<std::size_t>(i)];
-        EXPECT_TRUE(a[1].ToDouble() < b[1].ToDouble() ||
-                    (a[1].ToDouble() == b[1].ToDouble() && a[0].Text() < b[0].Text()))
-            << "row " << i;
-    }
 }
 
 // A list with a column that looks for its row in another table (a mark of whether a form exists) reads that
