@@ -186,6 +186,18 @@ long copyTable(Engine& folder, Engine& server, const CopySource& source, const s
     return copied;
 }
 
+// The tables written by the copy or an upgrade vacuumed and their statistics gathered before any workstation
+// opens them, as the server's autovacuum does in its own time: from the first list on, the planner knows the
+// tables' sizes, and a list read from an index holding its columns reads none of the table's pages (the
+// Discharge list of 200,000 patients took a third of the time). What was written is kept whatever becomes of
+// this: autovacuum does it later.
+void Vacuumed(Engine& server) {
+    try {
+        server.Exec("VACUUM (ANALYZE)");
+    } catch (const Error&) {
+    }
+}
+
 } // namespace
 
 FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const ServerAddress& address) {
@@ -242,20 +254,14 @@ FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const Ser
         }
         throw;
     }
-    // The copied tables vacuumed and their statistics gathered before any workstation opens them, as the
-    // server's autovacuum does in its own time: from the first list on, the planner knows the tables' sizes,
-    // and a list read from an index holding its columns reads none of the table's pages (the Discharge list
-    // of 200,000 patients took a third of the time). The copy is kept whatever becomes of this: autovacuum
-    // does it later.
-    try {
-        server.Exec("VACUUM (ANALYZE)");
-    } catch (const Error&) {
-    }
+    Vacuumed(server);
     return done;
 }
 
 void UpgradeServer(const ServerAddress& server) {
     Engine laid(server, EmbeddedSchema(), Engine::ServerRole::Owner);
+    // An upgrade may have written tables again whole (the lists' kept rows are filled again).
+    Vacuumed(laid);
 }
 
 FolderCopy LoadDemoOnServer(const std::filesystem::path& demoFolder, const ServerAddress& server) {

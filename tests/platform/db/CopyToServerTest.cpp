@@ -126,14 +126,9 @@ TEST_F(CopyToServer, TheDemoFolderArrivesWholeWithItsValues) {
               lastRow);
 }
 
-// The copy ends with the tables vacuumed and their statistics gathered, not left to autovacuum's own time:
-// the lists planned on the first day know the tables' sizes, and a list read from an index holding its
-// columns reads none of the table's pages.
-TEST_F(CopyToServer, TheCopiedTablesAreVacuumedAndAnalyzedBeforeAnyWorkstationOpensThem) {
-    db::CopyFolderToServer(folder(), address_);
-    db::Engine server(address_);
-    for (const char* table : {"patient_data.tbmaster", "patient_data.tbpatient", "medicare.tbmedpatient",
-                              "medicare.tbmedform1"}) {
+// Vacuumed and analyzed: every one of `tables`, by a VACUUM run on it (not autovacuum's).
+void ExpectVacuumedAndAnalyzed(db::Engine& server, const std::vector<const char*>& tables) {
+    for (const char* table : tables) {
         auto stats = server.Query("SELECT last_vacuum IS NOT NULL, last_analyze IS NOT NULL FROM "
                                   "pg_stat_user_tables WHERE relid = '" + std::string(table) + "'::regclass");
         ASSERT_FALSE(stats.IsEOF()) << table;
@@ -148,6 +143,35 @@ TEST_F(CopyToServer, TheCopiedTablesAreVacuumedAndAnalyzedBeforeAnyWorkstationOp
                   copyTestCount(server.Query("SELECT count(*) FROM " + std::string(table))))
             << table << " rows counted";
     }
+}
+
+// The copy ends with the tables vacuumed and their statistics gathered, not left to autovacuum's own time:
+// the lists planned on the first day know the tables' sizes, and a list read from an index holding its
+// columns reads none of the table's pages.
+TEST_F(CopyToServer, TheCopiedTablesAreVacuumedAndAnalyzedBeforeAnyWorkstationOpensThem) {
+    db::CopyFolderToServer(folder(), address_);
+    db::Engine server(address_);
+    ExpectVacuumedAndAnalyzed(server, {"patient_data.tbmaster", "patient_data.tbpatient", "medicare.tbmedpatient",
+                                       "medicare.tbmedform1", "medicare.tbmedlisted"});
+}
+
+// The owner's upgrade may write tables again whole (the lists' kept rows filled again): it ends with them
+// vacuumed and analyzed too.
+TEST_F(CopyToServer, TheUpgradeLeavesTheTablesVacuumedAndAnalyzed) {
+    db::CopyFolderToServer(folder(), address_);
+    db::Engine server(address_);
+    server.Exec("INSERT INTO medicare.tbMedListedFill (FillPending) VALUES (1)");
+    const char* const lastVacuum =
+        "SELECT CAST(last_vacuum AS text), CAST(last_analyze AS text) FROM pg_stat_user_tables "
+        "WHERE relid = 'medicare.tbmedlisted'::regclass";
+    auto copied = server.Query(lastVacuum);
+    const std::string vacuumed = copied.Fields(0).Text(), analyzed = copied.Fields(1).Text();
+    db::UpgradeServer(address_);
+    EXPECT_TRUE(server.Query("SELECT 1 FROM medicare.tbMedListedFill").IsEOF()) << "filled again";
+    auto upgraded = server.Query(lastVacuum);
+    EXPECT_NE(upgraded.Fields(0).Text(), vacuumed);
+    EXPECT_NE(upgraded.Fields(1).Text(), analyzed);
+    ExpectVacuumedAndAnalyzed(server, {"medicare.tbmedlisted", "patient_data.tbmaster"});
 }
 
 TEST_F(CopyToServer, ASecondCopyIsRefusedAndChangesNothing) {
