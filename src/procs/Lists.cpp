@@ -219,19 +219,24 @@ std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
 std::string HasForm1(const std::string& id) {
     return "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedForm1 F WHERE F.IDNum = " + id + ") THEN 1 ELSE 0 END";
 }
-// The In-Patient list's rows: the admissions not discharged yet, each with its patient's name (an admission
-// whose patient is not on file is not listed).
-std::string KeptConfined(const SqlDialect& d, const std::string& ids) {
+// The In-Patient list's rows of the admissions `admissions` gives (a FROM clause naming them P; `which` more
+// conditions on them): those not discharged yet, each with its patient's name (an admission whose patient is
+// not on file is not listed).
+std::string KeptConfined(const SqlDialect& d, const std::string& admissions, const std::string& which = "") {
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 1, P.IDNum, 0, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, P.AccountNum, NULL, "
-           "NULL, NULL, NULL, P.AdmDate, P.DcrDate, NULL, NULL, NULL, NULL, " + HasForm1("P.IDNum") + " FROM (" +
-           ids + ") I " + d.OrderedJoin() + " patient_data.tbPatient P ON P.IDNum = I.IDNum " + d.OrderedJoin() +
-           " patient_data.tbMaster M ON M.HospNum = P.HospNum WHERE P.DcrDate IS NULL" + kKeptAgain + ";";
+           "NULL, NULL, NULL, P.AdmDate, P.DcrDate, NULL, NULL, NULL, NULL, " + HasForm1("P.IDNum") + " FROM " +
+           admissions + " " + d.OrderedJoin() + " patient_data.tbMaster M ON M.HospNum = P.HospNum WHERE "
+           "P.DcrDate IS NULL" + which + kKeptAgain + ";";
+}
+// The In-Patient list's rows of the claims `ids`.
+std::string KeptConfinedClaims(const SqlDialect& d, const std::string& ids) {
+    return KeptConfined(d, "(" + ids + ") I " + d.OrderedJoin() + " patient_data.tbPatient P ON P.IDNum = I.IDNum");
 }
 // The claims `ids` kept again from scratch.
 std::string KeepAgain(const SqlDialect& d, const std::string& ids) {
     return "DELETE FROM tbMedListed WHERE IDNum IN (" + ids + "); " + KeptComputed(d, ids) + " " + KeptPosted(d, ids) +
-           " " + KeptConfined(d, ids);
+           " " + KeptConfinedClaims(d, ids);
 }
 
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
@@ -285,8 +290,7 @@ void KeepListsReady(Engine& e) {
         triggers.push_back({std::string("tr_tbMedListed_names") + suffix, event, "patient_data.tbMaster",
                             names + patients + "); DELETE FROM tbMedListed WHERE List = 1 AND HospNum IN (" +
                                 patients + "); " +
-                                KeptConfined(d, "SELECT IDNum FROM patient_data.tbPatient WHERE DcrDate IS NULL AND "
-                                                "HospNum IN (" + patients + ")")});
+                                KeptConfined(d, "patient_data.tbPatient P", " AND P.HospNum IN (" + patients + ")")});
     }
     // A Claim Form 1 entered or removed: the In-Patient list's mark of its admission follows.
     for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
@@ -332,7 +336,7 @@ void KeepListsReady(Engine& e) {
             e.Exec("DELETE FROM main.tbMedListed; " +
                    KeptComputed(d, "SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +
                    KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " " +
-                   KeptConfined(d, "SELECT IDNum FROM patient_data.tbPatient WHERE DcrDate IS NULL") +
+                   KeptConfined(d, "patient_data.tbPatient P") +
                    " DELETE FROM main.tbMedListedFill;");
         }
         e.Exec("COMMIT");

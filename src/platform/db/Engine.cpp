@@ -1,5 +1,6 @@
 #include "platform/db/Engine.h"
 
+#include <malloc.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -303,7 +304,19 @@ std::string quoteLiteral(std::string_view s) {
     return out + "'";
 }
 
+// The heap keeps what it has grown to instead of giving its top back to the system whenever it is freed. A
+// trigger of the kept lists runs a program of many statements for every row a statement writes, and each run
+// takes a block from the top of the heap: given back and taken again each time, the pages were zeroed anew
+// (200,000 patients written in one statement took 57 s instead of 6 s).
+void keepHeapTop() {
+#ifdef __GLIBC__
+    static const bool kept = [] { return mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1; }();
+    (void)kept;
+#endif
+}
+
 sqlite3* openOrThrow(const std::string& uri) {
+    keepHeapTop();
     sqlite3* db = nullptr;
     // One engine is used by one thread at a time, so the connection needs no lock of its own around every
     // call (reading each column of each row took one): other connections and threads stay safe.
