@@ -3,15 +3,32 @@
 // another admission, and closed without a choice; the opening of a saved form.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "lookup/frmSearch.h"
 #include "entry/direct/Form1Fixture.h"
+#include "shell/ListColors.h"
 
 namespace form1test {
 namespace {
 
 using Form1Road = Form1FromMain;
 
+// The row's mark on the In-Patient list, searched again by the clerk: whether a Claim Form 1 is entered.
+bool MarkedOnInPatientList(shell::frmMedicare& f, const std::string& name) {
+    EXPECT_TRUE(f.txtSearch(0).UserSetText(""));
+    EXPECT_TRUE(f.txtSearch(0).UserSetText(name));
+    if (f.cmdSearch(0).Enabled()) {
+        EXPECT_TRUE(f.cmdSearch(0).UserClick());
+    }
+    const auto& g = f.flexMSHList(0);
+    EXPECT_EQ(g.Rows(), 2) << name;
+    return g.Rows() == 2 && g.Cell(1, 0).backColor == std::optional<ui::Color>(shelltest::kPaleBlue);
+}
+
 TEST_F(Form1Road, FilledThroughThePickersSavedAndOpenedAgainAsSaved) {
+    EXPECT_FALSE(MarkedOnInPatientList(Main(), "MAÑALAC"));
     auto& w = OpenFromMain("MAÑALAC");
     EXPECT_TRUE(w.IsLoaded());
     EXPECT_EQ(desk.ModelessShown(), std::vector<std::string>{"frmForm1Entry"}); // the main window does not wait
@@ -60,6 +77,8 @@ TEST_F(Form1Road, FilledThroughThePickersSavedAndOpenedAgainAsSaved) {
     EXPECT_EQ(Scalar("SELECT Relationship FROM tbMedRelationship WHERE IDNum = '26000862'"), "");
     EXPECT_EQ(Scalar("SELECT count(*) FROM Patient_Data..tbAdmPatientInfoUpdate WHERE IDNum = '26000862'"), "2");
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedLogs WHERE remarks = 'Adm#: 26000862 - Click Save Claim Form 1'"), "1");
+    // The clerk sees the form's mark on the admission's row.
+    EXPECT_TRUE(MarkedOnInPatientList(Main(), "MAÑALAC"));
 
     // Opened again from the main window: the same form.
     auto& again = OpenFromMain("MAÑALAC");
