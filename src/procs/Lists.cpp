@@ -274,9 +274,7 @@ void KeepListsReady(Engine& e) {
              {std::pair<const char*, std::string>{"_i", "INSERT"}, {"_d", "DELETE"}, {"_u", update}})
             triggers.push_back({name + suffix, event, w.table, KeepAgain(d, d.TriggerKeys(event, "IDNum"))});
     }
-    // A patient's name, sex (or number) written: what is kept of him with his claims follows, and his
-    // admissions not discharged yet are kept again (an admission is on the In-Patient list while its patient
-    // is on file).
+    // A patient's name, sex (or number) written: what is kept of him with his claims follows.
     auto of = [](const char* column) {
         return std::string(column) + " = (SELECT M." + column +
                " FROM patient_data.tbMaster M WHERE M.HospNum = tbMedListed.HospNum)";
@@ -285,11 +283,17 @@ void KeepListsReady(Engine& e) {
                               of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN (";
     for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
                                         {"_d", "DELETE"},
-                                        {"_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex"}}) {
-        const std::string patients = d.TriggerKeys(event, "HospNum");
+                                        {"_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex"}})
         triggers.push_back({std::string("tr_tbMedListed_names") + suffix, event, "patient_data.tbMaster",
-                            names + patients + "); DELETE FROM tbMedListed WHERE List = 1 AND HospNum IN (" +
-                                patients + "); " +
+                            names + d.TriggerKeys(event, "HospNum") + ");"});
+    // A patient's record written or removed, or his number changed: his admissions not discharged yet are
+    // kept again (an admission is on the In-Patient list while its patient is on file).
+    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
+                                        {"_d", "DELETE"},
+                                        {"_u", "UPDATE OF HospNum"}}) {
+        const std::string patients = d.TriggerKeys(event, "HospNum");
+        triggers.push_back({std::string("tr_tbMedListed_patients") + suffix, event, "patient_data.tbMaster",
+                            "DELETE FROM tbMedListed WHERE List = 1 AND HospNum IN (" + patients + "); " +
                                 KeptConfined(d, "patient_data.tbPatient P", " AND P.HospNum IN (" + patients + ")")});
     }
     // A Claim Form 1 entered or removed: the In-Patient list's mark of its admission follows.
