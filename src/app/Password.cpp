@@ -9,9 +9,9 @@ bool HasSupervisorPassword(const std::string& departments, const std::string& us
                            const std::string& password) {
     const std::string enciphered = EncryptDecrypt("E", suite::PasswordKey, password);
     auto rs = Connection().Open(
-        "Select EmployeeId, Password from Password..tbpasswordmain where departmentid in (" + departments +
+        "Select EmployeeId from Password..tbpasswordmain where departmentid in (" + departments +
         ") and Right_Code1 = 'A' and Right_Code2 = 'S' and Employeeid = " + db::Quote(userCode) +
-        " and Password = " + db::Quote(enciphered));
+        " and Medicare.dbo.fn_PasswordMatches(EmployeeId, " + db::Quote(enciphered) + ") = 1");
     return !rs.IsEOF();
 }
 

@@ -136,10 +136,13 @@ bool CurrentUser::SignIn(const std::string& userCode, const std::string& passwor
     if (!pending_) throw db::Error("No database connection could be opened.", {});
 
     const std::string enciphered = EncryptDecrypt("E", PasswordKey, password);
+    // The password is compared by the one function that may read it (on a server the workstations' user may
+    // not read the column itself).
     auto user = pending_->Open("Select EmployeeID, Right_Code1, Right_Code2, LastName "
                                "from Password..tbPasswordMain where EmployeeID = " +
                                db::Quote(code) + " and DepartmentID = " + db::Quote(deptCode_) +
-                               " and Password = " + db::Quote(enciphered));
+                               " and Medicare.dbo.fn_PasswordMatches(EmployeeID, " + db::Quote(enciphered) +
+                               ") = 1");
     if (user.IsEOF()) {
         // A server database whose schema was laid down but into which no hospital was copied has no users:
         // no code or password is wrong there, and the clerk is told what is.

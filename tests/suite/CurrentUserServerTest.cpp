@@ -11,6 +11,7 @@
 #include "platform/db/Error.h"
 #include "suite/CurrentUser.h"
 #include "support/PgCluster.h"
+#include "support/ServerProgram.h"
 #include "support/ServerWorkstation.h"
 
 namespace {
@@ -73,6 +74,41 @@ TEST(CurrentUserOnServer, ASchemaWithoutAHospitalIsToldAsSuch) {
         EXPECT_NE(std::string(e.what()).find("holds no hospital yet"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find(address.database), std::string::npos) << e.what();
     }
+    suite::CurrentUser::SetConnectionSource(nullptr);
+}
+
+// The workstations' user signs the clerks in without being able to read anyone's password: the password
+// column is closed to it, a right password signs in and a wrong one does not, through the one function that
+// compares it for them.
+TEST(CurrentUserOnServer, TheWorkstationsUserSignsInWithoutReadingAPassword) {
+    auto* pg = testsupport::PgCluster::Shared();
+    if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const auto address = testsupport::AsWorkstation(*pg, testsupport::DemoServerDatabase(*pg));
+    suite::CurrentUser::SetConnectionSource(
+        [address] { return std::shared_ptr<db::Connection>(db::Connection::OpenServer(address)); });
+    {
+        suite::CurrentUser wrong;
+        wrong.PasswordDeptCode("8");
+        EXPECT_FALSE(wrong.SignIn("SUPER", "clerk"));
+    }
+    suite::CurrentUser user;
+    user.PasswordDeptCode("8");
+    ASSERT_TRUE(user.SignIn("SUPER", "super"));
+    db::Connection& ws = user.SQLConnection();
+    for (const char* reading : {"Select Password from Password..tbPasswordMain where EmployeeID = 'CLERK'",
+                                "Select * from Password..tbPasswordMain",
+                                "Select count(*) from Password..tbPasswordMain where Password <> ''"}) {
+        SCOPED_TRACE(reading);
+        try {
+            ws.Open(reading);
+            ADD_FAILURE() << "the workstation read the password column";
+        } catch (const db::Error& e) {
+            EXPECT_NE(std::string(e.what()).find("permission denied"), std::string::npos) << e.what();
+        }
+    }
+    // What the windows read of the users stays open to it.
+    EXPECT_EQ(ws.Open("Select LastName from Password..tbPasswordMain where EmployeeID = 'SUPER'").Fields(0).Text(),
+              "PEÑARANDA");
     suite::CurrentUser::SetConnectionSource(nullptr);
 }
 

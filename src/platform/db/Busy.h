@@ -27,7 +27,11 @@ inline constexpr const char* LostAtCommitMessage =
 // wording of it, at the start and in the middle of a session alike.
 inline constexpr std::string_view CannotConnectOpening = "Cannot connect to the database server (";
 inline std::string CannotConnectMessage(const std::string& server, const std::string& why) {
-    return std::string(CannotConnectOpening) + server + "): " + why +
+    // The client library's reason may end a sentence of its own.
+    std::string reason = why;
+    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ' || reason.back() == '\n'))
+        reason.pop_back();
+    return std::string(CannotConnectOpening) + server + "): " + reason +
            ". Check the server's lines in medicare.conf and that the server is running.";
 }
 

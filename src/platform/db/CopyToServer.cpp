@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "platform/db/Connection.h"
@@ -191,9 +192,20 @@ long copyTable(Engine& folder, Engine& server, const CopySource& source, const s
 // tables' sizes, and a list read from an index holding its columns reads none of the table's pages (the
 // Discharge list of 200,000 patients took a third of the time). What was written is kept whatever becomes of
 // this: autovacuum does it later.
+// Only the program's own tables are named: a VACUUM of the whole database would also try the server's
+// catalogues and warn, once for each, that only a superuser may vacuum them.
 void Vacuumed(Engine& server) {
     try {
-        server.Exec("VACUUM (ANALYZE)");
+        std::string schemas = "'public'";
+        for (const auto& database : DatabaseNames())
+            schemas += ", '" + rt::LCase(database) + "'";
+        std::string tables;
+        for (auto rs = server.Query("SELECT quote_ident(n.nspname) || '.' || quote_ident(c.relname) FROM pg_class c "
+                                    "JOIN pg_namespace n ON n.oid = c.relnamespace WHERE c.relkind = 'r' AND "
+                                    "pg_has_role(c.relowner, 'USAGE') AND n.nspname IN (" + schemas + ") ORDER BY 1");
+             !rs.IsEOF(); rs.MoveNext())
+            tables += (tables.empty() ? "" : ", ") + rs.Fields(0).Text();
+        if (!tables.empty()) server.Exec("VACUUM (ANALYZE) " + tables);
     } catch (const Error&) {
     }
 }
@@ -259,7 +271,20 @@ FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const Ser
 }
 
 void UpgradeServer(const ServerAddress& server) {
-    Engine laid(server, EmbeddedSchema(), Engine::ServerRole::Owner);
+    std::unique_ptr<Engine> opened;
+    try {
+        opened = std::make_unique<Engine>(server, EmbeddedSchema(), Engine::ServerRole::Owner);
+    } catch (const Error& e) {
+        const std::string why = e.what();
+        if (why.find("permission denied") == std::string::npos && why.find("must be owner") == std::string::npos)
+            throw;
+        // The workstations' user (or another) may not change the schema: the one who may is named.
+        throw Error("The user " + server.user + " may not upgrade the database " + server.database + " on the server " +
+                        server.host + ": only the database's owner may (the user who copied the hospital in). Run "
+                        "the upgrade again with the owner's \"Server User=\" line. Nothing was changed. (" + why + ")",
+                    e.Statement());
+    }
+    Engine& laid = *opened;
     // An upgrade may have written tables again whole (the lists' kept rows are filled again).
     Vacuumed(laid);
 }

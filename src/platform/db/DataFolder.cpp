@@ -163,6 +163,41 @@ void KeepCopy(const fs::path& folder) {
     building.kept = true;
 }
 
+// The copy that an upgrade cut off (its machine stopped, the program killed) made of this folder, when the
+// folder is still as that upgrade left it: each database either at the copy's step and not written since the
+// copy was made, or already brought to this program's step. The start then goes on with that upgrade and keeps
+// no second copy, which would hold a folder half upgraded (that no version of the program opens). A copy of an
+// earlier upgrade, or one of a folder written since (by the older program), is not this upgrade's.
+bool HasCopyOfItsUpgrade(const fs::path& folder) {
+    const std::string prefix = folder.filename().string() + " before upgrade ";
+    std::vector<fs::path> copies;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder.parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0 && entry.is_directory(ec))
+            copies.push_back(entry.path());
+    if (copies.empty()) return false;
+    // Their names end in the date and time they were made: the newest is the last.
+    const fs::path copy = *std::max_element(copies.begin(), copies.end());
+    for (const auto& name : DatabaseNames()) {
+        const fs::path mine = DatabaseFile(folder, name), kept = DatabaseFile(copy, name);
+        if (!fs::exists(kept, ec) || fs::file_size(kept, ec) == 0) return false;
+        int keptStep = -1;
+        try {
+            keptStep = StoredVersion(kept);
+        } catch (const Error&) {
+            return false;
+        }
+        const int step = StoredVersion(mine);
+        if (step == keptStep) {
+            const auto written = fs::last_write_time(mine, ec), copied = fs::last_write_time(kept, ec);
+            if (ec || written > copied) return false;
+        } else if (step != LatestStep(name) || keptStep > step) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // An existing folder holds every database, none of them empty nor newer than this program, and was not
 // moved onto a server.
 void CheckFolder(const fs::path& folder) {
@@ -206,7 +241,7 @@ void CheckFolder(const fs::path& folder) {
                         file.string());
         if (stored < latest) older = true;
     }
-    if (older) KeepCopy(folder);
+    if (older && !HasCopyOfItsUpgrade(folder)) KeepCopy(folder);
 }
 
 // The first start: the folder is built and seeded beside its place and then renamed into it (over an empty
@@ -404,7 +439,8 @@ std::size_t nameDistance(std::string a, std::string b) {
 // The names medicare.conf may hold; a line of another name close to `Server` is taken for a misspelt one.
 bool knownConfigName(const std::string& upperName) {
     for (const char* known : {"DATAFOLDER", "SERVER", "PORT", "DATABASE", "SERVER USER", "SERVER PASSWORD",
-                              "SERVER PASSWORD FILE", "SSL MODE", "MEMBERDATASERVICE", "MEMBERDATATIMEOUT"})
+                              "SERVER PASSWORD FILE", "SSL MODE", "SSL ROOT CERTIFICATE", "MEMBERDATASERVICE",
+                              "MEMBERDATATIMEOUT"})
         if (upperName == known) return true;
     return false;
 }
@@ -426,7 +462,7 @@ void refuseServerLinesWithoutServer(const std::vector<std::string>& lines, const
     }
     for (const auto& line : lines) {
         const std::string name = lineName(line);
-        if (name == "PORT" || name == "DATABASE" || name == "SSL MODE" || name.rfind("SERVER ", 0) == 0)
+        if (name == "PORT" || name == "DATABASE" || name.rfind("SSL ", 0) == 0 || name.rfind("SERVER ", 0) == 0)
             throw Error("The line \"" + rt::Trim(line) + "\" in " + where +
                             " is one of a database server's, but no line Server= names the server." + what,
                         rt::Trim(line));
@@ -466,6 +502,17 @@ std::optional<ServerAddress> ServerFromLines(const std::vector<std::string>& lin
                             "and start again.",
                         "SSL Mode=" + *mode);
         server.sslMode = m;
+    }
+    if (auto certificate = LineValue(lines, "SSL Root Certificate")) {
+        fs::path path = *certificate;
+        if (path.is_relative()) path = folder / path;
+        std::ifstream in(path);
+        if (!in)
+            throw Error("The certificate file " + path.string() + " named by SSL Root Certificate= in " + where +
+                            " cannot be read. Put the hospital's certificate authority's file there (readable by the "
+                            "workstation's users), or correct the line, and start again.",
+                        path.string());
+        server.sslRootCertificate = path.string();
     }
     if (auto password = LineValue(lines, "Server Password")) {
         server.password = *password;

@@ -28,7 +28,9 @@ std::optional<std::string> ConfigValue(const std::filesystem::path& programFolde
 // folder, as without the file), `Port=` (5432), `Database=` (medicare), `Server User=` and `Server Password=`,
 // or `Server Password File=` naming a file whose first line is the password (a relative one taken from the
 // program's folder; without either, the client library's own password file), `SSL Mode=` (the client
-// library's sslmode). Throws db::Error naming the line that is wrong, also for server lines without a
+// library's sslmode), `SSL Root Certificate=` (the file of the certificate authority that verify-full checks
+// the server's certificate against, shared by every user of the workstation; a relative path is taken from the
+// program's folder). Throws db::Error naming the line that is wrong, also for server lines without a
 // usable `Server=` (empty, or misspelt as `Sever=`): the program would otherwise start on a data folder of
 // its own.
 std::optional<ServerAddress> ConfiguredServer(const std::filesystem::path& programFolder);

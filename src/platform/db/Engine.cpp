@@ -48,6 +48,7 @@ struct FunctionEntry {
     ScalarFunction fn;
     std::vector<SqlType> arguments; // a function of one query: its arguments' types
     std::string query;              // and the query ("" for a C++ function)
+    bool ownersRights = false;      // on the server, run with its owner's rights
 };
 
 std::mutex& registryMutex() {
@@ -498,7 +499,7 @@ rt::Value sqlFunctionArgument(SqlType type, const rt::Value& v) {
 } // namespace
 
 void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<SqlType> argumentTypes,
-                         std::string query) {
+                         std::string query, SqlFunctionRights rights) {
     ScalarFunction run = [query, resultType, argumentTypes](Engine& e, const ProcArgs& sent) {
         const std::vector<SqlType> types = {resultType};
         ProcArgs args;
@@ -510,7 +511,8 @@ void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<
     };
     std::lock_guard lock(registryMutex());
     functions()[lower(name)] =
-        FunctionEntry{std::string(name), resultType, std::move(run), std::move(argumentTypes), std::move(query)};
+        FunctionEntry{std::string(name), resultType, std::move(run), std::move(argumentTypes), std::move(query),
+                      rights == SqlFunctionRights::Owner};
 }
 
 namespace {
@@ -1130,7 +1132,7 @@ Engine::Engine(const ServerAddress& server, const std::vector<SchemaSource>& sch
         for (const auto& [key, f] : functions()) {
             impl_->functionTypes[key] = f.type;
             impl_->functionArgumentTypes[key] = f.arguments;
-            if (!f.query.empty()) installed.push_back({f.name, f.type, f.arguments, f.query});
+            if (!f.query.empty()) installed.push_back({f.name, f.type, f.arguments, f.query, f.ownersRights});
         }
     }
     // The functions of one query are the server's own; a C++ function has no place there.

@@ -201,8 +201,11 @@ void RegisterFunction(std::string_view name, SqlType resultType, ScalarFunction 
 // column of its first row its value, null without a row): the embedded engine runs the query from its SQLite
 // function, and the server has it as a function of its own (CREATE FUNCTION ... LANGUAGE sql, made when an
 // engine opens on it), so that one text serves both.
+// Whose rights such a function runs with on the server: the caller's, or those of the database's owner who
+// made it (a check that reads what the workstations' user may not read itself, such as a password).
+enum class SqlFunctionRights { Caller, Owner };
 void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<SqlType> argumentTypes,
-                         std::string query);
+                         std::string query, SqlFunctionRights rights = SqlFunctionRights::Caller);
 
 // The program's type of a column from its declared SQLite type: DATE -> DateTime, BIT -> Bit, MONEY -> Money,
 // INT -> Integer, FLOAT/REAL/DOUB/DEC/NUM -> Float, no declared type -> Unknown, anything else -> Text.

@@ -12,6 +12,8 @@ struct ServerAddress {
     std::string user;
     std::string password; // empty: none, or the client library's password file
     std::string sslMode;  // the client library's sslmode (require, verify-full, ...); empty: its default
+    std::string sslRootCertificate; // the certificate authorities' file that verify-ca and verify-full check the
+                                    // server's certificate against; empty: the client library's own place
     int connectSeconds = 10;
 
     // "Server=host;Port=5432;Database=name;Server User=user": what the connection shows of itself

@@ -561,6 +561,10 @@ PGconn* serverConnectTo(const ServerAddress& address, const std::string& databas
         keys.push_back("sslmode");
         values.push_back(address.sslMode.c_str());
     }
+    if (!address.sslRootCertificate.empty()) {
+        keys.push_back("sslrootcert");
+        values.push_back(address.sslRootCertificate.c_str());
+    }
     keys.push_back(nullptr);
     values.push_back(nullptr);
     return PQconnectdbParams(keys.data(), values.data(), 0);

@@ -513,8 +513,12 @@ std::string ServerFunctionDdl(const ServerFunction& f) {
     std::string path = "medicare";
     for (const auto& name : DatabaseNames())
         if (name != "Medicare") path += ", " + lowerText(name);
+    // A function run with its owner's rights finds no table of the caller's own ahead of the program's: the
+    // caller's temporary tables come last.
+    if (f.ownersRights) path += ", pg_temp";
     return "CREATE OR REPLACE FUNCTION medicare." + lowerText(f.name) + "(" + arguments + ") RETURNS " +
-           serverType(f.result) + " LANGUAGE sql STABLE SET search_path = " + path + " AS $medicare$\n" + body +
+           serverType(f.result) + " LANGUAGE sql STABLE" + (f.ownersRights ? " SECURITY DEFINER" : "") +
+           " SET search_path = " + path + " AS $medicare$\n" + body +
            "\n$medicare$";
 }
 

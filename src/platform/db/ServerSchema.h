@@ -46,6 +46,7 @@ struct ServerFunction {
     SqlType result;
     std::vector<SqlType> arguments;
     std::string query; // the procedures' SQL: ?1, ?2, ... the arguments
+    bool ownersRights = false; // SECURITY DEFINER: it reads with the rights of the owner who made it
 };
 
 // The server's CREATE FUNCTION of one.

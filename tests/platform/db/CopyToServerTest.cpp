@@ -3,10 +3,13 @@
 
 #include "DbFixture.h"
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "platform/db/Busy.h"
 #include "platform/db/CopyToServer.h"
 #include "platform/db/DataFolder.h"
 #include "platform/db/Engine.h"
@@ -295,6 +298,14 @@ TEST(ServerLines, WithoutAUsableServerLineTheyAreRefusedNamingTheLine) {
         {"unknown SSL mode", {"Server=db", "SSL Mode=always"},
          "SSL Mode=always in medicare.conf is not one of disable, allow, prefer, require, verify-ca, "
          "verify-full. Correct it, and start again."},
+        {"certificate alone", {"SSL Root Certificate=/etc/medicare/root.crt"},
+         "The line \"SSL Root Certificate=/etc/medicare/root.crt\" in medicare.conf is one of a database "
+         "server's, but no line Server= names the server. Correct it (or remove the server's lines to keep to "
+         "the data folder), and start again."},
+        {"certificate missing", {"Server=db", "SSL Mode=verify-full", "SSL Root Certificate=/nowhere/root.crt"},
+         "The certificate file /nowhere/root.crt named by SSL Root Certificate= in medicare.conf cannot be read. "
+         "Put the hospital's certificate authority's file there (readable by the workstation's users), or "
+         "correct the line, and start again."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,6 +318,24 @@ TEST(ServerLines, WithoutAUsableServerLineTheyAreRefusedNamingTheLine) {
     }
     EXPECT_EQ(db::ServerFromLines({"Server=db", "SSL Mode=Verify-Full"}, ".", "medicare.conf")->sslMode,
               "verify-full");
+}
+
+// The certificate authority's file of verify-full named once for the workstation in medicare.conf (a relative
+// path from the program's folder), and handed to the client library: a connection that cannot verify the
+// server says so once, without a sentence's full stop doubled.
+TEST(ServerLines, TheCertificateAuthoritysFileIsNamedInTheConf) {
+    dbtest::TempFolder program;
+    std::filesystem::create_directories(program.path());
+    std::ofstream(program.path() / "root.crt") << "-----BEGIN CERTIFICATE-----\n";
+    const auto server = db::ServerFromLines({"Server=127.0.0.1", "Port=1", "SSL Mode=verify-full",
+                                             "SSL Root Certificate=root.crt"},
+                                            program.path(), "medicare.conf");
+    ASSERT_TRUE(server);
+    EXPECT_EQ(server->sslRootCertificate, (program.path() / "root.crt").string());
+    const std::string message = db::CannotConnectMessage("Server=db", "the certificate cannot be verified.\n");
+    EXPECT_EQ(message.find(".."), std::string::npos) << message;
+    EXPECT_NE(message.find("the certificate cannot be verified. Check the server's lines"), std::string::npos)
+        << message;
 }
 
 } // namespace

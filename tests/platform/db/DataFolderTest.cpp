@@ -53,6 +53,19 @@ void SetUserVersion(const fs::path& file, int version) {
     sqlite3_close(db);
 }
 
+int UserVersion(const fs::path& file) {
+    sqlite3* db = nullptr;
+    int version = -1;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return version;
+}
+
 std::string OpenError(const fs::path& folder, const fs::path& seed = {}) {
     try {
         db::OpenDataFolder(folder, seed);
@@ -201,6 +214,76 @@ TEST_F(DataFolderCases, TheCopyBeforeAnUpgradeIsWholeOrNone) {
     db::OpenDataFolder(folder);
     EXPECT_FALSE(fs::exists(cutOff));
     EXPECT_EQ(HalfMadeCopies(root.path()), 0);
+}
+
+// An upgrade cut off after its copy was made (the program killed, the machine stopped) goes on at the next
+// start from the copy it made: no second copy, which would hold the folder half upgraded. A copy that is not
+// that upgrade's (an earlier upgrade's, or one of a folder the older program wrote since) is no backup of
+// this one: the start makes its own.
+TEST_F(DataFolderCases, AnUpgradeCutOffAfterItsCopyKeepsThatCopyAlone) {
+    auto older = db::EmbeddedSchema();
+    for (auto& s : older)
+        if (s.database == "Medicare" || s.database == "Patient_Data")
+            s.text = s.text.substr(0, s.text.find("-- step 6"));
+    // Patient_Data brought to this program's step, Medicare not yet: where the cut-off upgrade stopped.
+    auto halfway = db::EmbeddedSchema();
+    for (auto& s : halfway)
+        if (s.database == "Medicare") s.text = s.text.substr(0, s.text.find("-- step 6"));
+    const auto copyNamed = [&](const std::string& stamp) { return root.path() / ("data before upgrade " + stamp); };
+    const auto age = [](const fs::path& f) {
+        for (const auto& entry : fs::directory_iterator(f))
+            fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> cutOff; // what the earlier start left beside and in the folder
+        int copies;                   // the copies beside the folder once the start has upgraded it
+    };
+    const Case cases[] = {
+        {"its copy made, then one database upgraded",
+         [&] {
+             age(folder);
+             fs::copy(folder, copyNamed("20261216-070000"), fs::copy_options::recursive);
+             db::Engine part(folder, halfway);
+         },
+         1},
+        {"its copy made, nothing upgraded yet",
+         [&] {
+             age(folder);
+             fs::copy(folder, copyNamed("20261216-070000"), fs::copy_options::recursive);
+         },
+         1},
+        {"an earlier upgrade's copy, of other steps",
+         [&] {
+             fs::copy(folder, copyNamed("20251216-070000"), fs::copy_options::recursive);
+             SetUserVersion(copyNamed("20251216-070000") / "Medicare.db", 2);
+         },
+         2},
+        {"its copy made, then the older program saved into the folder",
+         [&] {
+             age(folder);
+             fs::copy(folder, copyNamed("20261216-070000"), fs::copy_options::recursive);
+             db::Engine olderProgram(folder, older);
+             olderProgram.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum) VALUES ('24000002', 'H2')");
+         },
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(root.path()))
+            if (entry.path().filename().string().rfind("data before upgrade ", 0) == 0) fs::remove_all(entry.path());
+        fs::remove_all(folder);
+        { db::Engine e(folder, older); }
+        c.cutOff();
+        db::OpenDataFolder(folder).reset();
+        for (const char* name : {"Medicare.db", "Patient_Data.db"})
+            EXPECT_EQ(UserVersion(folder / name), UserVersion(made / name)) << name << " was not upgraded";
+        int copies = 0;
+        for (const auto& entry : fs::directory_iterator(root.path()))
+            copies += entry.path().filename().string().rfind("data before upgrade ", 0) == 0;
+        EXPECT_EQ(copies, c.copies);
+        EXPECT_EQ(HalfMadeCopies(root.path()), 0);
+    }
 }
 
 TEST_F(DataFolderCases, AFolderWithoutTheHistoryIndexesGetsThemKeepingItsRows) {

@@ -45,6 +45,70 @@ int RunCommand(const std::string& command) {
     return std::system((command + " > /dev/null 2>&1").c_str());
 }
 
+// A command's exit status and what it printed (both streams).
+std::pair<int, std::string> RunPrinting(const std::string& command) {
+    const fs::path out = fs::temp_directory_path() / ("readme-steps-" + std::to_string(::getpid()) + ".out");
+    const int status = std::system((command + " > " + out.string() + " 2>&1").c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    fs::remove(out);
+    return {status, text.str()};
+}
+
+// A README block run as one shell script (its lines share the shell: a umask holds for the lines after it).
+int RunScript(const fs::path& folder, const std::string& script) {
+    const fs::path file = folder / "steps.sh";
+    std::ofstream(file) << script;
+    return RunCommand("bash " + file.string());
+}
+
+// The README's pg_hba.conf lines for the database's owner, put first in the tests' server's own pg_hba.conf
+// (the hospital's network the loopback address, TLS plain TCP, the README's names the case's), then a line
+// that refuses that owner anywhere else: a step of the README that its own lines do not let through fails as
+// it would at the hospital. The server's file is put back as it was when the case ends.
+class OwnersHbaLines {
+public:
+    OwnersHbaLines(testsupport::PgCluster& pg, const std::string& owner,
+                   const std::vector<std::pair<std::string, std::string>>& databases)
+        : pg_(pg), file_(pg.AdminValue("SHOW hba_file")) {
+        std::ifstream in(file_);
+        std::stringstream text;
+        text << in.rdbuf();
+        before_ = text.str();
+        std::string lines;
+        const std::string block = testsupport::ReadmeBlock("/main/pg_hba.conf`, for the workstations' network");
+        for (const auto& line : CommandLines(block)) {
+            std::istringstream words(line);
+            std::string kind, names, user, network, method;
+            words >> kind >> names >> user >> network >> method;
+            if (user != "medicare") continue;
+            names = "," + names + ",";
+            for (const auto& [from, to] : databases)
+                names = Replaced(names, {{"," + from + ",", "," + to + ","}});
+            names = names.substr(1, names.size() - 2);
+            lines += "host " + names + " " + owner + " 127.0.0.1/32 " + method + "\n";
+        }
+        found_ = !lines.empty();
+        lines += "host all " + owner + " all reject\n";
+        std::ofstream(file_, std::ios::trunc) << lines << before_;
+        pg_.Admin("SELECT pg_reload_conf()");
+    }
+    ~OwnersHbaLines() {
+        std::ofstream(file_, std::ios::trunc) << before_;
+        try {
+            pg_.Admin("SELECT pg_reload_conf()");
+        } catch (const std::exception&) {
+        }
+    }
+    bool found() const { return found_; }
+
+private:
+    testsupport::PgCluster& pg_;
+    std::string file_, before_;
+    bool found_ = false;
+};
+
 // The count of a table's rows on a database of the server, read as its owner.
 double Rows(const db::ServerAddress& address, const std::string& table) {
     db::Engine e(address);
@@ -77,8 +141,13 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
     }
     auto owner = pg->Address(database);
     owner.user = ownerRole;
+    owner.password = "secret";
+    const std::string restored = database + "_restored", damaged = database + "_damaged";
+    // From here on the owner signs in as the README's pg_hba.conf lines let it, with its password.
+    const OwnersHbaLines hba(*pg, ownerRole, {{"medicare", database}, {"medicare_restored", restored}});
+    ASSERT_TRUE(hba.found()) << "README.md has no pg_hba.conf line for the database's owner";
     const fs::path ownerPassword = root.path() / "owner.pass";
-    std::ofstream(ownerPassword) << "not asked by the tests' server\n";
+    std::ofstream(ownerPassword) << "secret\n";
     // The README's names and the tests' server's.
     const std::vector<std::pair<std::string, std::string>> names = {
         {"build/medicare-copy-to-server", MEDICARE_COPY_TO_SERVER},
@@ -92,7 +161,10 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
     // 2. The owner copies the data folder in; the folder is then marked as moved.
     const std::string copy = testsupport::ReadmeBlock("as the owner, copy the data folder in:");
     ASSERT_EQ(CommandLines(copy).size(), 1u) << copy;
-    ASSERT_EQ(RunCommand(Replaced(CommandLines(copy)[0], names)), 0) << Replaced(copy, names);
+    const auto [copied, copyPrinted] = RunPrinting(Replaced(CommandLines(copy)[0], names));
+    ASSERT_EQ(copied, 0) << Replaced(copy, names) << "\n" << copyPrinted;
+    // The owner is no superuser: the copy works on the program's own tables only, without a warning.
+    EXPECT_EQ(copyPrinted.find("WARNING"), std::string::npos) << copyPrinted;
     const double claims = Rows(owner, "medicare.tbMedPatient");
     EXPECT_GT(claims, 0);
     try {
@@ -115,12 +187,14 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
         fs::create_directories(program);
         const fs::path password = program / "server.pass";
         std::ofstream(password) << "not asked by the tests' server\n";
+        std::ofstream(program / "root.crt") << "the hospital's certificate authority\n";
         fs::permissions(password, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         std::ofstream(program / "medicare.conf")
             << Replaced(conf, {{"db.hospital.local", ws.host},
                                {"Port=5432", "Port=" + std::to_string(ws.port)},
                                {"Database=medicare", "Database=" + ws.database},
                                {"/etc/medicare/server.pass", password.string()},
+                               {"/etc/medicare/root.crt", (program / "root.crt").string()},
                                // the tests' server speaks no TLS
                                {"SSL Mode=verify-full", "SSL Mode=disable"}});
         EXPECT_EQ(db::ServerSecretsWarning(program), "");
@@ -137,39 +211,71 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
     EXPECT_EQ(workstations[0]->Open("Select Stamp from Medicare..tbRecordStamp where RecordKind = 'K'").Fields(0).Text(),
               "2");
 
-    // Backups: pg_dump while the workstations work, restored into an empty database.
-    const std::string backup = testsupport::ReadmeBlock("restore it into an empty database of the same name:");
-    const auto lines = CommandLines(backup);
-    ASSERT_EQ(lines.size(), 3u) << backup;
+    // Backups: pg_dump while the workstations work, restored into an empty database; the dump readable by its
+    // owner only (it holds every user's password).
+    const std::string backup = testsupport::ReadmeBlock("make an empty database and restore the dump into it:");
+    ASSERT_EQ(CommandLines(backup).size(), 4u) << backup;
     const fs::path dump = root.path() / "medicare.dump";
-    const std::string restored = owner.database + "_restored";
     const std::vector<std::pair<std::string, std::string>> server = {
         {"-h db.hospital.local", "-h " + owner.host + " -p " + std::to_string(owner.port)},
         {"-U medicare", "-U " + owner.user},
         {"medicare-$(date +%Y%m%d).dump", dump.string()},
         {"medicare-20250101.dump", dump.string()},
         {"--role=medicare", "--role=" + owner.user},
+        {"sudo -u postgres createdb --owner medicare medicare_restored",
+         "createdb --owner " + ownerRole + " " + restored + asSuperuser},
         {"medicare_restored", restored},
-        {" medicare\n", " " + owner.database + "\n"},
+        {" medicare\n", " " + database + "\n"},
     };
-    ASSERT_EQ(RunCommand(Replaced(lines[0] + "\n", server)), 0) << Replaced(lines[0] + "\n", server);
-    const std::string createRestored =
-        Replaced(lines[1], {{"sudo -u postgres ", ""}, {"--owner medicare ", "--owner " + ownerRole + " "},
-                            {"medicare_restored", restored}}) +
-        asSuperuser;
-    ASSERT_EQ(RunCommand(createRestored), 0) << createRestored;
-    ASSERT_EQ(RunCommand(Replaced(lines[2], server)), 0) << Replaced(lines[2], server);
+    const std::string backupScript = "set -e\nexport PGPASSWORD=secret\n" + Replaced(backup + "\n", server);
+    ASSERT_EQ(RunScript(root.path(), backupScript), 0) << backupScript;
+    const auto dumpRights = fs::status(dump).permissions();
+    EXPECT_EQ(dumpRights & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+        << "the dump can be read by other users of the computer";
+    // A claim saved after the backup: the damaged database has it, the restored one not.
+    workstations[0]->Execute("Insert into Medicare..tbRecordStamp (RecordKind, RecordKey, Stamp) values ('K', '2', 1)");
     auto back = owner;
     back.database = restored;
     EXPECT_EQ(Rows(back, "medicare.tbMedPatient"), claims);
     EXPECT_EQ(Rows(back, "medicare.tbRecordStamp"), 1);
 
+    // The workstations' rights given in the restored database, and the restored one put in place of the
+    // damaged one (the workstations closed), as the README says.
+    {
+        db::Engine asOwner(back);
+        asOwner.Exec(std::regex_replace(testsupport::ReadmeBlock("The workstations' user gets its rights from the database's owner"),
+                                        std::regex(R"(\bDATABASE medicare\b)"), "DATABASE " + restored));
+    }
+    workstations.clear();
+    const std::string rename = testsupport::ReadmeBlock("which is kept aside under another name");
+    ASSERT_EQ(CommandLines(rename).size(), 2u) << rename;
+    for (std::string line : CommandLines(rename)) {
+        line = std::regex_replace(line, std::regex(R"(\bmedicare_restored\b)"), restored);
+        line = std::regex_replace(line, std::regex(R"(\bmedicare_damaged\b)"), damaged);
+        line = std::regex_replace(line, std::regex(R"(\bDATABASE medicare\b)"), "DATABASE " + database);
+        line = std::regex_replace(line, std::regex(R"(TO medicare")"), "TO " + database + "\"");
+        line = Replaced(line, {{"sudo -u postgres psql", "psql -d postgres" + asSuperuser}});
+        ASSERT_EQ(RunCommand(line), 0) << line;
+    }
+    EXPECT_EQ(pg->AdminValue("SELECT count(*) FROM pg_database WHERE datname = '" + damaged + "'"), "1");
+    EXPECT_EQ(Rows(owner, "medicare.tbRecordStamp"), 1) << "the restored database is not in place";
+    // (read as the server's superuser: the README's lines let the owner into the two databases only)
+    EXPECT_EQ(Rows(pg->Address(damaged), "medicare.tbRecordStamp"), 2) << "the damaged database was not kept aside";
+    EXPECT_EQ(db::Connection::OpenServer(ws)->Open("Select count(*) from Medicare..tbMedPatient").Fields(0).ToDouble(),
+              claims);
+
     // Upgrades: the owner's command of the new version, the workstations' user refused it.
     const std::string upgrade = Replaced("build/medicare-copy-to-server --upgrade Server=db.hospital.local "
-                                         "\"Server User=medicare\"",
+                                         "\"Server User=medicare\" \"Server Password File=/root/medicare-owner.pass\"",
                                          names);
-    EXPECT_EQ(RunCommand(upgrade), 0) << upgrade;
-    EXPECT_NE(RunCommand(Replaced(upgrade, {{"\"Server User=" + owner.user + "\"", "\"Server User=" + ws.user + "\""}})), 0);
+    const auto [upgraded, upgradePrinted] = RunPrinting(upgrade);
+    EXPECT_EQ(upgraded, 0) << upgrade << "\n" << upgradePrinted;
+    EXPECT_EQ(upgradePrinted.find("WARNING"), std::string::npos) << upgradePrinted;
+    // The workstations' user is refused, and told who may upgrade.
+    const auto [refused, refusal] =
+        RunPrinting(Replaced(upgrade, {{"\"Server User=" + owner.user + "\"", "\"Server User=" + ws.user + "\""}}));
+    EXPECT_NE(refused, 0);
+    EXPECT_NE(refusal.find("only the database's owner may"), std::string::npos) << refusal;
     db::Connection::OpenServer(ws)->Open("Select count(*) from Medicare..tbMedPatient");
 }
 
