@@ -472,6 +472,7 @@ private:
     void chkTreatment_Click(ui::CheckBox& box, const char* column);
 
     void ShowTab(int tab);
+    void FocusSearch(int tab);
     void ssTabMed_Click(int PreviousTab);
     void SearchTab(int tab);
     void FilterClicked(int tab);

@@ -403,7 +403,13 @@ void frmMedicare::ShowTab(int tab) {
         buttons[i]->ForeColor(i == tab ? kTabShown : kTabOther);
     // The list's key leaves the clerk in its search box, also for the list already shown (no tab change
     // follows to put the focus there): what is typed next searches it.
-    if (ssTabMed.Tab() == tab && txtSearch(tab).Usable()) txtSearch(tab).SetFocus();
+    if (ssTabMed.Tab() == tab && txtSearch(tab).Usable()) FocusSearch(tab);
+}
+
+// The clerk lands in the list's search box with its last search selected: what is typed next replaces it.
+void frmMedicare::FocusSearch(int tab) {
+    txtSearch(tab).SetFocus();
+    txtSearch(tab).SelectAll();
 }
 
 // A list the clerk leaves lets its rows go (a list of a large hospital's history holds many megabytes);
@@ -447,7 +453,7 @@ void frmMedicare::ssTabMed_Click(int previous) {
     // changes, the first one included, leave the clerk in the list's search box.
     const bool skip = SkipSearchFocus && !Visible();
     SkipSearchFocus = false;
-    if (!skip) txtSearch(tab).SetFocus();
+    if (!skip) FocusSearch(tab);
     ApplyTabRules();
 }
 

@@ -70,6 +70,18 @@ TEST_F(ListKeys, EveryListKeyLeavesTheFocusInTheListsSearchBox) {
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 
+// A list's key, coming from another list, leaves the list's last search selected in its box: the clerk's next
+// letters replace it.
+TEST_F(ListKeys, TheNextSearchReplacesTheLastOne) {
+    shell::frmMedicare& m = Window();
+    Press(Qt::Key_3, Qt::AltModifier);
+    Typed("ZQ");
+    for (Qt::Key key : {Qt::Key_4, Qt::Key_3}) Press(key, Qt::AltModifier);
+    Typed("GALV");
+    EXPECT_EQ(m.txtSearch(2).Text(), "GALV") << "the letters went beside the last search";
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
 // The README's first step by keys: Alt+3, the first letters of the name, Enter.
 TEST_F(ListKeys, TheDischargeListIsSearchedByKeysAlone) {
     shell::frmMedicare& m = Window();

@@ -214,13 +214,20 @@ bool PgCluster::launch(std::string& reason) {
         port_ = freePort();
         // Loopback TCP only: a local socket's path (the folder's, deep in a build tree) may pass the 107
         // bytes the server allows it, and then the server does not start at all.
+        // The tests' and the benchmarks' own server trades durability for speed (a crash may lose it whole, and
+        // nothing of it needs keeping). MEDICARE_SERVER_SETTINGS=hospital starts it as the README sets a
+        // hospital's server up instead (every commit on disk, the server's own buffers), for the benchmarks'
+        // figures of such a server.
+        const char* settings = std::getenv("MEDICARE_SERVER_SETTINGS");
+        const bool hospital = settings && std::string(settings) == "hospital";
+        const std::string speed = hospital ? "-c shared_buffers=128MB "
+                                           : "-c fsync=off -c synchronous_commit=off -c full_page_writes=off "
+                                             "-c shared_buffers=" + std::to_string(sharedBuffersMb_) + "MB ";
         const std::string options = "-p " + std::to_string(port_) +
-                                    " -c unix_socket_directories='' -c listen_addresses=127.0.0.1 -c fsync=off "
-                                    "-c synchronous_commit=off -c full_page_writes=off -c max_connections=" +
-                                    std::to_string(maxConnections_) + " -c shared_buffers=" +
-                                    std::to_string(sharedBuffersMb_) + "MB "
+                                    " -c unix_socket_directories='' -c listen_addresses=127.0.0.1 " + speed +
+                                    "-c max_connections=" + std::to_string(maxConnections_) +
                                     // many test programs run at once, in containers with a small /dev/shm
-                                    "-c dynamic_shared_memory_type=mmap -c max_parallel_workers_per_gather=0";
+                                    " -c dynamic_shared_memory_type=mmap -c max_parallel_workers_per_gather=0";
         const std::string cmd = asPostgres_ + shellQuote(bin_ + "/pg_ctl") + " -D " + shellQuote(data) + " -l " +
                                 shellQuote(log) + " -w -t 60 -o " + shellQuote(options) + " start > " +
                                 shellQuote(folder_ + "/pg_ctl.log") + " 2>&1";
