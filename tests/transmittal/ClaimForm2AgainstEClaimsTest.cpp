@@ -53,13 +53,15 @@ std::string AccreditationDigits(const std::string& text) {
 struct ComparedClaim {
     const char* label;
     const char* id;
+    bool named = false; // a doctor is named (its own rows, or the admission's attending doctor)
 };
 
 const ComparedClaim kComparedClaims[] = {
-    {"all case rates, computed, charges saved from the entry window", "24000066"},
-    {"all case rates, computed, never saved from the entry window", "24000061"},
-    {"New rules, computed, saved, with surgeon and anesthesiologist", "13000509"},
-    {"older schedule, computed, saved, no doctor rows", "08000190"},
+    {"all case rates, computed, charges saved from the entry window", "24000066", true},
+    {"all case rates, computed, never saved from the entry window", "24000061", true},
+    {"New rules, computed, saved, with surgeon and anesthesiologist", "13000509", true},
+    {"older schedule, computed, saved, no doctor rows (the attending doctor)", "08000190", true},
+    {"out-patient, computed, saved, no doctor rows (the visit's doctor)", "24000520B", true},
     {"direct filer, no computation", "24000001D"},
 };
 
@@ -212,6 +214,7 @@ TEST_F(ClaimForm2AgainstEClaims, BothDocumentsSayWhatIsStored) {
             for (int i = 0; Child(cf2, "PROFESSIONALS", i); ++i)
                 inFile.insert(AccreditationDigits(Attr(Child(cf2, "PROFESSIONALS", i), "pDoctorAccreCode")));
             EXPECT_EQ(onForm, inFile);
+            EXPECT_EQ(inFile.empty(), !c.named);
             EXPECT_EQ(formPF, pfActual);
 
             // The patient and the stay.
