@@ -47,7 +47,12 @@ std::string OnTransmittalCondition(std::string_view alias) {
 }
 
 bool IsFeeForServicePackage(std::string_view packageId) {
-    return packageId == "1";
+    return rt::Trim(packageId) == "1";
+}
+
+std::string FeeForServicePackageCondition(std::string_view column, bool feeForService) {
+    // A blank code is not "1": trimmed, it stays blank rather than reading as a missing package.
+    return "coalesce(ltrim(rtrim(" + std::string(column) + ")),'1') " + (feeForService ? "=" : "<>") + " '1'";
 }
 
 } // namespace claims

@@ -28,8 +28,14 @@ int ViewCode(int viewOption);
 // refiled day, puts a claim on none.
 std::string OnTransmittalCondition(std::string_view alias = "");
 
-// Whether a package code makes a fee-for-service claim: exactly "1" (the look-ups read a missing package
-// as "1"); any other code, the empty one included, is a case-rate claim.
+// Whether a package code makes a fee-for-service claim: "1", blanks around it aside (the look-ups read a
+// missing package as "1"); any other code, the blank one included, is a case-rate claim.
 bool IsFeeForServicePackage(std::string_view packageId);
+
+// The same rule as a condition of a statement over a package column (`column`, with its alias; null reads
+// as "1"): the fee-for-service claims when feeForService, else the case-rate claims. Every list, counter
+// and file of transmittals sorts its claims by it, so a claim listed in one series is numbered and written
+// in that series.
+std::string FeeForServicePackageCondition(std::string_view column, bool feeForService);
 
 } // namespace claims

@@ -1,6 +1,7 @@
 // The doctor part of Claim Form 2: per printed copy one physician, surgeon, anesthesiologist and (forms of
 // the forms period) cardiologist, written by position into the open form, with the client hospitals'
 // variants (PWB's "SEE ATTACHED", QTRVx's net patient share, YQB's fee caption).
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "suite/ClaimObject.h"
+#include "suite/Components.h"
 #include "print/ClaimForm2.h"
 
 namespace print {
@@ -114,6 +116,28 @@ void NetPatientShare(const RoleParams& p, const suite::ClaimDoctor& d) {
     Param(p.charged, Amount(f));
 }
 
+// A claim saved without any doctor row is signed for by the attending doctor of its admission or visit, the
+// professional its eClaims file sends: the form names the same doctor as the file, with no fee claimed.
+std::optional<suite::ClaimDoctor> AttendingStandIn(const suite::ClaimObject& claim) {
+    const auto& doctors = claim.Doctors;
+    if (doctors.Physicians.Count() || doctors.Surgeons.Count() || doctors.Anesthesiologists.Count()) return {};
+    db::Recordset rs = app::Connection().Open("MEDICARE..MedicRep_PatientXML_Multiple " +
+                                              db::Quote(rt::Trim(claim.IDNumber)) + ", '3'");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        if (rs.Fields("AttendingOnly").Text() != "Y") continue;
+        suite::DoctorRecord& record = app::DoctorObject();
+        if (!record.LoadDoctor(rs.Fields("DoctorCode").Text())) continue;
+        suite::ClaimDoctor d;
+        d.DoctorCode = record.DoctorCode;
+        d.DoctorName = record.DoctorName;
+        d.DoctorTIN = record.DoctorTIN;
+        d.AccreditationNo = record.AccreditationNo;
+        d.DatePerformed = d.OperationDate = rt::DateTime::EmptyDate();
+        return d;
+    }
+    return {};
+}
+
 } // namespace
 
 // ---- Doctor lists ----------------------------------------------------------------------------------------
@@ -159,18 +183,20 @@ void SetForm2PhysicianPart(int16_t n) {
             Param(kPhysician.charged, Amount(0.0));
         }
     };
-    if (claim.Doctors.Physicians.Count() < n) {
+    const std::optional<suite::ClaimDoctor> standIn =
+        claim.Doctors.Physicians.Count() < n && n == 1 ? AttendingStandIn(claim) : std::nullopt;
+    if (claim.Doctors.Physicians.Count() < n && !standIn) {
         ZeroMissingRoles(n, true);
         blank();
         return;
     }
-    const suite::ClaimDoctor& d = claim.Doctors.Physicians.Item(n);
+    const suite::ClaimDoctor& d = standIn ? *standIn : claim.Doctors.Physicians.Item(n);
     if (IsPlaceholder(d.DoctorCode)) {
         blank();
         return;
     }
     s.PhysicianMedicarePF = s.SurgeonMedicarePF = s.AnesthesiologistMedicarePF = s.TotalMedicarePF = 0;
-    LoadDoctorMedicarePF(d.DoctorCode, "P", n);
+    if (!standIn) LoadDoctorMedicarePF(d.DoctorCode, "P", n);
     WriteCommon(kPhysician, d, true, a);
     if (datePerformed && (a >= s.FormsImplementationDate || a >= s.ACRFormsImplementationDate)) {
         auto& list = Form2State().PhysicianObject;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/HospitalProfile.h"
@@ -657,12 +658,36 @@ std::string ActualTotalText(const ClaimRun& run, rt::Money actualSum) {
     return amount(actualSum);
 }
 
-void PutCharges(ClaimRun& run) {
-    // The form claims what was computed, never the charges as entered before the computation.
+// The charges Part III claims: what was computed, never the charges as entered before the computation; a
+// computed claim that was never saved from an entry window claims its computation as it stands (as the
+// entry window and the eClaims file show it), the outside column empty.
+suite::ClaimCharges ClaimedCharges(ClaimRun& run) {
     suite::ClaimCharges ch = run.claim.Amounts.Charges;
     suite::ClaimCharges saved = ch;
-    if (saved.LoadCharges(run.id()) && run.claim.Amounts.Computation.LoadComputation(run.id()))
-        ch.TakeComputedShares(run.claim.Amounts.Computation);
+    const bool entered = saved.LoadCharges(run.id());
+    auto& computation = run.claim.Amounts.Computation;
+    if (!computation.LoadComputation(run.id())) return ch;
+    if (entered) {
+        ch.TakeComputedShares(computation);
+        return ch;
+    }
+    ch = suite::ClaimCharges();
+    // Room and board, drugs, X-ray/laboratory/others and O.R.: the actual charge, the insurer's and the
+    // patient's share of each.
+    const std::pair<double, rt::Money*> cells[] = {
+        {computation.ActualRoomBoard, &ch.ActualRoomBoard},         {computation.ActualDrug, &ch.ActualDrug},
+        {computation.ActualOthers, &ch.ActualOthers},               {computation.ActualOR, &ch.ActualOR},
+        {computation.InsurerRoomBoard, &ch.HospitalClaimRoomBoard}, {computation.InsurerDrug, &ch.HospitalClaimDrug},
+        {computation.InsurerOthers, &ch.HospitalClaimOthers},       {computation.InsurerOR, &ch.HospitalClaimOR},
+        {computation.PatientRoomBoard, &ch.PatientClaimRoomBoard},  {computation.PatientDrug, &ch.PatientClaimDrug},
+        {computation.PatientOthers, &ch.PatientClaimOthers},        {computation.PatientOR, &ch.PatientClaimOR}};
+    for (const auto& [computed, cell] : cells)
+        *cell = rt::Money::FromDouble(computed);
+    return ch;
+}
+
+void PutCharges(ClaimRun& run) {
+    const suite::ClaimCharges ch = ClaimedCharges(run);
     const rt::Money actual[] = {ch.ActualRoomBoard, ch.ActualDrug, ch.ActualOthers, ch.ActualOR,
                                 ch.ActualOutside};
     const rt::Money hospitalClaim[] = {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrug,
@@ -766,7 +791,6 @@ void PutAcrDiagnosisDetails(const ClaimRun& run) {
 }
 
 void PutDiagnosisCodes(const ClaimRun& run) {
-    const auto& s = run.s;
     const std::string& id = run.id();
     for (int k = 1; k <= 5; ++k) {
         run.putText(73 + k, Form2DiagnosisText(k));
@@ -783,7 +807,8 @@ void PutDiagnosisCodes(const ClaimRun& run) {
     run.putText(86, id);
     run.put(91, rt::Value(run.count));
     if (run.formsPeriod || app::profile::PrintsMembershipBeforeForms()) run.putText(92, run.membershipName);
-    if (s.isAllowCashMeds) run.put(93, rt::Value(run.cashMeds));
+    // Position 93 is the form's date of operation, which the surgeon's part has written: the cash-medicines
+    // flag there would print "True" or "False" in its place. The flag decides the total of actual charges.
     LoadClaimRVSAndIllness(id);
 }
 

@@ -16,6 +16,7 @@
 
 #include "claims/AdmissionNumber.h"
 #include "claims/EClaimsForms.h"
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Engine.h"
 #include "procs/CaseRateTable.h"
 #include "procs/ProcSupport.h"
@@ -232,8 +233,8 @@ std::optional<TransmittalClaims> TransmittalOf(Engine& e, const ProcArgs& a, std
         t.where += " AND " + e.dialect().SameDay(t.dateColumn, "?2");
         t.params.push_back(rt::Value(std::string(iso)));
     }
-    if (series.package == 'F') t.where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') = '1'";
-    if (series.package == 'C') t.where += " AND coalesce(nullif(trim(X.PackageID), ''), '1') <> '1'";
+    // The series of the eClaims window's list and of the transmittal's number: one rule for all three.
+    if (series.package) t.where += " AND " + claims::FeeForServicePackageCondition("X.PackageID", series.package == 'F');
     return t;
 }
 
@@ -270,7 +271,12 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "EXISTS (SELECT 1 FROM patient_data.tbOutPatient O WHERE O.IDNum = P.IDNum AND "
             "        trim(coalesce(O.ERNum, '')) <> '') AS ThroughER, "
             "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
-            "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, "
+            "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, X.IDNum AS ComputedID, "
+            "(SELECT coalesce(ActualRoomBoard, 0) + coalesce(ActualDrug, 0) + coalesce(ActualOthers, 0) + "
+            "        coalesce(ActualOR, 0) FROM main.tbMedClaim WHERE IDNum = P.IDNum LIMIT 1) AS EntryActual, "
+            "(SELECT coalesce(HospitalClaimRoomBoard, 0) + coalesce(HospitalClaimDrug, 0) + "
+            "        coalesce(HospitalClaimOthers, 0) + coalesce(HospitalClaimOR, 0) FROM main.tbMedClaim "
+            "        WHERE IDNum = P.IDNum LIMIT 1) AS EntryBenefit, "
             "(SELECT sum(coalesce(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
             "(SELECT sum(coalesce(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
             "(SELECT sum(" + DoctorDiscountSql("G") + ") FROM main.tbMedDoctors G WHERE G.IDNum = P.IDNum) "
@@ -328,8 +334,13 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
                                               ? "N"
                                               : "";
         const bool referred = RecordFlag(v("isPatientReferred"));
-        const rt::Money hciActual = MoneyOf(v("HCIActual"));
-        const rt::Money hciBenefit = MoneyOf(v("HCIBenefit"));
+        // The hospital's charges and benefit as Claim Form 2 claims them: the computation's; the charges the
+        // entry window saved where there is no computation (a direct filer) or it computed no share.
+        const bool entered = !v("EntryActual").IsNull();
+        const bool computedShares = !v("ComputedID").IsNull() && MoneyOf(v("HCIBenefit")) != rt::Money();
+        const bool fromEntry = entered && !computedShares;
+        const rt::Money hciActual = MoneyOf(fromEntry ? v("EntryActual") : v("HCIActual"));
+        const rt::Money hciBenefit = MoneyOf(fromEntry ? v("EntryBenefit") : v("HCIBenefit"));
         const rt::Money hciDiscount = MoneyOf(v("HCIDiscountAmount"));
         const rt::Money pfActual = MoneyOf(v("PFActual"));
         const rt::Money pfBenefit = MoneyOf(v("PFBenefit"));
@@ -548,10 +559,13 @@ Recordset ClaimLists(Engine& e, const ClaimKeys& keys, const std::string& kind, 
                             r.Fields("LastName"), r.Fields("FirstName"), r.Fields("MiddleName"), rt::Value(YN(coPay)),
                             rt::Value(coPay ? Amount(actual - discount - benefit) : std::string()),
                             rt::Value(Date(r.Fields("DatePerformed"))), r.Fields("DocCode"),
-                            rt::Value(YN(!r.Fields("DoctorID").IsNull()))});
+                            rt::Value(YN(!r.Fields("DoctorID").IsNull())),
+                            rt::Value(YN(rt::CDbl(r.Fields("Part")) != 0))});
         }
+        // AttendingOnly "Y": the attending doctor standing in for a claim without doctor rows (Claim Form 2
+        // prints the same doctor).
         return Columns({"DoctorAccreCode", "Doctorlastname", "DoctorFirstName", "DoctorMiddleName", "WithCoPay",
-                        "DoctorCoPay", "DoctorSignDate", "DoctorCode", "DoctorFound"},
+                        "DoctorCoPay", "DoctorSignDate", "DoctorCode", "DoctorFound", "AttendingOnly"},
                        std::move(rows));
     }
     if (kind == "4") {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Engine.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
@@ -62,8 +63,8 @@ Recordset ReadyClaims(Engine& e, const Ready& r) {
     where += r.refiled ? " AND coalesce(MP.TagTransmittal, 0) = 1 AND coalesce(MP.PaymentDenied, 0) = 1 AND "
                          "coalesce(MP.TagRefiled, 0) = 0"
                        : " AND coalesce(MP.TagTransmittal, 0) = 0 AND MP.TransDate IS NULL";
-    if (r.package == Package::FeeService) where += " AND coalesce(A.PackageID, '1') = '1'";
-    if (r.package == Package::CaseRate) where += " AND coalesce(A.PackageID, '1') <> '1'";
+    if (r.package != Package::Any)
+        where += " AND " + claims::FeeForServicePackageCondition("A.PackageID", r.package == Package::FeeService);
     if (!r.condition.empty()) where += " AND " + r.condition;
     return e.Query("SELECT coalesce(A.PackageID, '1') AS PackageID, MP.IDNum AS \"Adm #\", " + kPatientName +
                        " AS \"Patient Name\", " + UsDay(e.dialect(), "MP.AdmDate") + " || ' - ' || " + UsDay(e.dialect(), "MP.DcrDate") +
@@ -86,8 +87,10 @@ std::string CaseTypeGroup(const std::string& group) {
                                   "coalesce(C2.ActualOR, 0) > 0))";
     if (group == "1") return "NOT " + operation;
     if (group == "2")
-        return "(" + operation + " AND (coalesce(MP.MemberType, '1') <> '5' OR coalesce(A.PackageID, '1') <> '1'))";
-    return "(" + operation + " AND coalesce(MP.MemberType, '1') = '5' AND coalesce(A.PackageID, '1') = '1')";
+        return "(" + operation + " AND (coalesce(MP.MemberType, '1') <> '5' OR " +
+               claims::FeeForServicePackageCondition("A.PackageID", false) + "))";
+    return "(" + operation + " AND coalesce(MP.MemberType, '1') = '5' AND " +
+           claims::FeeForServicePackageCondition("A.PackageID", true) + ")";
 }
 
 template <bool Refiled, Package P> Recordset ByTypeName(Engine& e, const ProcArgs& a) {

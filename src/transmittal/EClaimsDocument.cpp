@@ -1,5 +1,6 @@
 #include "transmittal/EClaimsDocument.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -134,6 +135,27 @@ std::string EClaimsTotalAmount(const std::string& actual, const std::string& dis
     auto a = amount(actual), d = amount(discount), b = amount(benefit);
     if (!a || !d || !b) return {};
     return claims::EClaimsAmount(*a - *d - *b);
+}
+
+std::vector<EClaimsProblem> EClaimsListMismatch(const EClaimsDocument& doc,
+                                                const std::vector<std::pair<std::string, std::string>>& listed) {
+    auto key = [](const std::string& id) { return rt::UCase(rt::Trim(id)); };
+    std::vector<EClaimsProblem> out;
+    std::vector<std::string> written;
+    for (const std::string& id : doc.claimIds)
+        written.push_back(key(id));
+    std::vector<std::string> shown;
+    for (const auto& [id, patient] : listed) {
+        if (key(id).empty()) continue;
+        shown.push_back(key(id));
+        if (std::find(written.begin(), written.end(), key(id)) == written.end())
+            out.push_back({rt::Trim(id), patient, "CLAIM",
+                           "is listed for this transmittal, but the file would leave it out"});
+    }
+    for (const std::string& id : doc.claimIds)
+        if (std::find(shown.begin(), shown.end(), key(id)) == shown.end())
+            out.push_back({id, "", "CLAIM", "the file would carry it, but it is not listed for this transmittal"});
+    return out;
 }
 
 EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& which, const std::string& documentURL,
@@ -520,6 +542,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         w.Put(document, "pDocumentURL", documentURL);
 
         ++out.claims;
+        out.claimIds.push_back(rt::Trim(pxId));
         if (progress) progress(out.claims, total);
     }
     check.Claim("", "");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/report/XmlDocument.h"
@@ -36,9 +37,16 @@ struct EClaimsDocument {
     std::unique_ptr<report::XmlDocument> xml;
     std::string transmittalNo; // pHospitalTransmittalNo, as the document carries it
     int claims = 0;
+    std::vector<std::string> claimIds; // the admission number (PxID) of each claim written, in order
     std::vector<EClaimsProblem> problems; // every problem of every claim; the file is written only without
     bool Clean() const { return problems.empty(); }
 };
+
+// The claims a window lists for the transmittal (admission number, patient) that the document does not carry,
+// and those it carries that the window does not list, each as a problem of its claim: a file must carry
+// exactly the claims the clerk was shown.
+std::vector<EClaimsProblem> EClaimsListMismatch(const EClaimsDocument& doc,
+                                                const std::vector<std::pair<std::string, std::string>>& listed);
 
 // Called after each claim is built: (claims done, claims in all).
 using EClaimsProgress = std::function<void(int, int)>;

@@ -315,7 +315,9 @@ std::string frmTransmittalByBatch::BatchStatement() const {
         "(exists (Select * from Station..tbORMasterFile where IdNum = A.IdNum) or C.ActualOR > 0)";
     const std::string notOperated =
         "(not exists (Select * from Station..tbORMasterFile where IdNum = A.IdNum) and isnull(C.ActualOR,0) = 0)";
-    const std::string group2 = " and (a.membertype <> '5' or (isnull(b.packageid,'1') <> '1' and a.membertype = '5'))";
+    // A claim's series by the one rule of its package (a blank package is a case rate).
+    const auto feeForService = [](bool ffs) { return claims::FeeForServicePackageCondition("b.packageid", ffs); };
+    const std::string group2 = " and (a.membertype <> '5' or (" + feeForService(false) + " and a.membertype = '5'))";
     const bool package = optAll(3).Value();
     const std::string n = rt::PlainNumber(memberTypeNumber_);
     if (app::Shared().isAllowNewTransmital) {
@@ -325,10 +327,10 @@ std::string frmTransmittalByBatch::BatchStatement() const {
             const std::string numbered = " and not isnull(TransmittalNum,'') = ''";
             if (CaseType == 2)
                 return head + on + " and " + operated + numbered +
-                       " and isnull(b.packageid,'1') = '1' and a.membertype = '5' group by TransmittalNum";
+                       " and " + feeForService(true) + " and a.membertype = '5' group by TransmittalNum";
             if (CaseType == 1)
-                return head + on + " and " + operated + numbered + group2 + " and isnull(b.packageid,'1') " +
-                       (package ? "<>" : "=") + " '1' group by TransmittalNum";
+                return head + on + " and " + operated + numbered + group2 + " and " + feeForService(!package) +
+                       " group by TransmittalNum";
             if (!package && chkRefile.Value() == ui::vbChecked)
                 return "Select '', isnull(TransmittalNum,'') TransmittalNum" + from + day("A.RefiledDate", listDate_) +
                        " and A.Membertype = " + db::Quote(n) +
@@ -341,12 +343,11 @@ std::string frmTransmittalByBatch::BatchStatement() const {
         const std::string numbered = " and not isnull(RefiledNum,'') = ''";
         if (CaseType == 2)
             return head + on + " and " + operated + numbered +
-                   " and isnull(b.packageid,'1') = '1' and a.membertype = '5' group by RefiledNum";
+                   " and " + feeForService(true) + " and a.membertype = '5' group by RefiledNum";
         if (CaseType == 1)
-            return head + on + " and " + operated + numbered + group2 + " and isnull(b.packageid,'1') " +
-                   (package ? "<>" : "=") + " '1' group by RefiledNum";
-        return head + on + " and " + notOperated + numbered + " and isnull(b.packageid,'1') " +
-               (package ? "<>" : "=") + " '1' group by RefiledNum";
+            return head + on + " and " + operated + numbered + group2 + " and " + feeForService(!package) +
+                   " group by RefiledNum";
+        return head + on + " and " + notOperated + numbered + " and " + feeForService(!package) + " group by RefiledNum";
     }
     if (!package && !optAll(0).Value()) return "";
     const std::string column = Refiled == 0 ? "TransmittalNum" : "RefiledNum";
@@ -354,8 +355,7 @@ std::string frmTransmittalByBatch::BatchStatement() const {
                       " from Medicare..tbMedPatient A left outer join medicare..tbmedactual b on A.idnum = b.idnum "
                       "where " + day(Refiled == 0 ? "A.TransDate" : "A.RefiledDate", TransDate) +
                       " and A.MemberType = " + db::Quote(rt::PlainNumber(MedicType + 1)) +
-                      " and not isnull(A." + column + ",'') = '' and isnull(b.packageid,'1') " +
-                      (package ? "<>" : "=") + " '1'";
+                      " and not isnull(A." + column + ",'') = '' and " + feeForService(!package);
     if (profile::GroupsTransmittalsByMemberCategory())
         sql += " and A.TransMemberType = " + db::Quote(rt::Trim(TransMemType));
     return sql + " Group by A." + column;

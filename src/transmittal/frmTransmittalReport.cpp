@@ -416,7 +416,7 @@ void frmTransmittalReport::optTransType_Click(int T) {
     const std::string r = chkRefiled.Value() == ui::vbChecked ? "1" : "0";
     const bool eClaims = chkEClaims.Value() == ui::vbChecked;
     auto tail = [&](bool ffs, bool tracked) {
-        return std::string(ffs ? "isnull(A.packageid,'1') = '1'" : "isnull(A.packageid,'1') <> '1'") +
+        return claims::FeeForServicePackageCondition("A.packageid", ffs) +
                (tracked ? " and isnull(A.TrackingNumber,'') <> ''" : " and isnull(A.TrackingNumber,'') = ''") +
                " and A.MemberType = " + db::Quote(n);
     };

@@ -1,10 +1,13 @@
 #include "transmittal/frmXML.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "app/HospitalProfile.h"
 #include "app/ListTable.h"
 #include "app/Shared.h"
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -38,7 +41,8 @@ std::string TransmittalsOfTheDay(bool refiled, const rt::DateTime& day, const st
     const std::string date = refiled ? "a.RefiledDate" : "a.TransDate";
     const std::string mark = refiled ? "'R'" : "''";
     const std::string series = app::profile::NumbersTransmittalsByPackage()
-                                   ? mark + " + case when isnull(b.PackageID,'1') = '1' then 'F' else 'C' end"
+                                   ? mark + " + case when " + claims::FeeForServicePackageCondition("b.PackageID", true) +
+                                         " then 'F' else 'C' end"
                                    : mark;
     // Like with like: where the transmittal window's box lists case types, its code is a case-type group.
     const std::string typeCondition = app::profile::ListsTransmittalsByCaseType()
@@ -131,7 +135,7 @@ void frmXML::LoadPatientList() {
     if (const auto day = rt::DateTime::ParseText(t.day))
         where += " and " + date + " >= " + db::QuoteDate(*day) + " and " + date + " < " + db::QuoteDate(day->AddDays(1));
     if (t.series.size() > 1)
-        where += std::string(" and isnull(X.PackageID,'1') ") + (t.series[1] == 'F' ? "= '1'" : "<> '1'");
+        where += " and " + claims::FeeForServicePackageCondition("X.PackageID", t.series[1] == 'F');
     db::Recordset rs = app::Connection().Open(
         "select A.IdNum, B.LastName + ', ' + B.FirstName + ' ' + LEFT(B.MiddleName,1) "
         " from Medicare..tbMedPatient A left join Patient_Data..tbmaster B ON A.HospNum = B.HospNum "
@@ -198,6 +202,12 @@ bool frmXML::GenerateXMLFile() {
         });
         ui::SetMousePointer(ui::vbDefault);
         desk.StatusText(1, "");
+        // The file carries the claims the clerk sees listed, no fewer and no more.
+        std::vector<std::pair<std::string, std::string>> listed;
+        for (int r = 1; r < grdPatient.Rows(); ++r)
+            listed.emplace_back(grdPatient.TextMatrix(r, 0), grdPatient.TextMatrix(r, 1));
+        for (EClaimsProblem& p : EClaimsListMismatch(doc, listed))
+            doc.problems.push_back(std::move(p));
         if (!doc.Clean()) {
             // Every problem of every claim at once; nothing is written until none is left.
             frmEClaimsProblems& list = ui::Forms::Get<frmEClaimsProblems>();

@@ -174,7 +174,7 @@ TEST_F(Form2ValuesTest, DemoAllCaseRateClaimByPosition) {
     EXPECT_EQ(s.ClaimRVS, "47562");
 }
 
-// A computed claim without saved charges or a confinement record.
+// A computed claim without saved charges or a confinement record: Part III is its computation.
 TEST_F(Form2ValuesTest, DemoClaimWithoutChargesOrConfinement) {
     // The demo states how its stay ended; this claim is the one without it.
     Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000061'");
@@ -192,11 +192,16 @@ TEST_F(Form2ValuesTest, DemoClaimWithoutChargesOrConfinement) {
         {27, "10:00 AM"},
         {28, "5"},
         {29, "n/a"},
-        {30, "0.00"},
+        {30, "4,800.00"},
+        {31, "3,350.75"},
+        {32, "1,280.00"},
+        {33, "0.00"},
         {34, "0.00"},
-        {45, "0.00"},
-        {46, "0.00"},
-        {47, "0.00"},
+        {35, "3,200.00"},
+        {40, "1,600.00"},
+        {45, "9,430.75"},
+        {46, "6,200.00"},
+        {47, "3,230.75"},
         {51, "PNEUMONIA, MODERATE RISK"},
         {52, "O"},
         {74, "PNEUMONIA, MODERATE RISK"},
@@ -212,7 +217,7 @@ TEST_F(Form2ValuesTest, DemoClaimWithoutChargesOrConfinement) {
         EXPECT_EQ(v.Text(e.position), e.text) << "position " << e.position;
     for (int p = 110; p <= 153; ++p)
         EXPECT_FALSE(v.Has(p)) << p;
-    EXPECT_DOUBLE_EQ(print::Form2State().PatientClaimTotal, 0.0);
+    EXPECT_DOUBLE_EQ(print::Form2State().PatientClaimTotal, 3230.75);
 }
 
 TEST_F(Form2ValuesTest, UnknownClaimGivesNothing) {
@@ -509,9 +514,8 @@ TEST_F(Form2ValuesTest, TotalActualChargesByHospital) {
         Form2Values v = Values("24000150");
         EXPECT_EQ(v.Text(45), c.total) << c.client << (c.package ? " with package" : "");
         EXPECT_EQ(v.Text(46), "23,560.75") << c.client; // the saved hospital claim, package or not
-        if (c.cashMeds) {
-            EXPECT_EQ(v.Text(93), "True") << c.client;
-        }
+        // The flag decides the total only: position 93 is the date of operation, the surgeon's part's.
+        EXPECT_FALSE(v.Has(93)) << c.client;
     }
 }
 

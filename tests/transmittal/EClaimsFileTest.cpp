@@ -9,6 +9,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <unistd.h>
 
@@ -144,6 +145,29 @@ protected:
         for (int i = 0; Child(tr, "CLAIM", i); ++i)
             if (Attr(Child(tr, "CLAIM", i), "pClaimNumber") == id) return Child(tr, "CLAIM", i);
         return nullptr;
+    }
+    // The road to the eClaims window: the main window's "Transmittal Report" on the transmittal's day and member
+    // type (SSS), its "Generate &XML"; `inXml` is what the clerk does there.
+    void FromTheMainWindow(const std::function<void(frmXML&)>& inXml) {
+        app::Shared().UserValidated = true;
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting(); // the signed-in clerk's rights, as start-up reads them
+        auto& main = ui::Forms::Get<shell::frmMedicare>();
+        main.Load();
+        desk.OnModal<frmXML>("frmXML", [inXml](frmXML& x) {
+            inXml(x);
+            x.Command1.UserClick();
+        });
+        desk.OnModal<transmittal::frmTransmittalReport>("frmTransmittalReport",
+                                                        [this](transmittal::frmTransmittalReport& report) {
+            report.cmbType.ListIndex(0);
+            report.dpTransDate.Value(rt::DateTime::FromParts(2024, 3, 8));
+            EXPECT_TRUE(report.cmdGenerateXML.UserClick());
+            desk.ExpectMsgBox("Are sure to close Transmittal Report windows?", ui::vbYes, "MESSAGE");
+            report.Unload();
+        });
+        ASSERT_TRUE(main.mnuTransmittalReport.Enabled());
+        EXPECT_TRUE(main.mnuTransmittalReport.UserClick());
     }
     fs::path folder;
 };
@@ -693,19 +717,9 @@ TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET MemberNumber = '01-2345-1' WHERE IDNum = '24100001'");
     testsupport::Seed(*conn, "UPDATE patient_data.tbMaster SET Own_PHICMemberNumber = '01-2345-1' WHERE HospNum = '900001'");
     testsupport::Seed(*conn, "UPDATE tbMedConfinementInfo SET ReferralIHCPAccreCode = NULL WHERE idnum = '24100002'");
-    app::Shared().UserValidated = true;
-    shell::RegisterWindows();
-    shell::UserSettings().Load_UserSetting(); // the signed-in clerk's rights, as start-up reads them
-    auto& main = ui::Forms::Get<shell::frmMedicare>();
-    main.Load();
     std::vector<std::string> rows;
     std::string note;
     bool generated = true;
-    desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
-        EXPECT_EQ(x.TransmittalNum, kNumber);
-        generated = x.cmdGenerateXML.UserClick() && fs::exists(folder / "XML123456240308T2024-0099.xml");
-        x.Command1.UserClick();
-    });
     desk.OnModal<transmittal::frmEClaimsProblems>("frmEClaimsProblems", [&](transmittal::frmEClaimsProblems& p) {
         note = p.lblNote.Caption();
         for (int r = 1; r < p.grdProblems.Rows(); ++r)
@@ -713,15 +727,10 @@ TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
                            p.grdProblems.TextMatrix(r, 2) + "|" + p.grdProblems.TextMatrix(r, 3));
         p.cmdClose.UserClick();
     });
-    desk.OnModal<transmittal::frmTransmittalReport>("frmTransmittalReport", [&](transmittal::frmTransmittalReport& report) {
-        report.cmbType.ListIndex(0);
-        report.dpTransDate.Value(rt::DateTime::FromParts(2024, 3, 8));
-        EXPECT_TRUE(report.cmdGenerateXML.UserClick());
-        desk.ExpectMsgBox("Are sure to close Transmittal Report windows?", ui::vbYes, "MESSAGE");
-        report.Unload();
+    FromTheMainWindow([&](frmXML& x) {
+        EXPECT_EQ(x.TransmittalNum, kNumber);
+        generated = x.cmdGenerateXML.UserClick() && fs::exists(folder / "XML123456240308T2024-0099.xml");
     });
-    ASSERT_TRUE(main.mnuTransmittalReport.Enabled());
-    EXPECT_TRUE(main.mnuTransmittalReport.UserClick());
     EXPECT_FALSE(generated);
     EXPECT_EQ(note, "The insurer would refuse transmittal T2024-0099: 3 problems in 2 claims. Nothing was written. "
                     "Mend them and generate the file again.");
@@ -733,6 +742,67 @@ TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
                     }));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A claim whose stored package is blank is a case-rate claim everywhere: the eClaims window lists it under
+// the case-rate transmittal of a hospital that numbers the two apart, and the file of that transmittal
+// carries it. The road: the main window's Transmittal Report, "Generate &XML", then "GENERATE XML".
+TEST_P(EClaimsFile, ABlankPackageIsACaseRateInTheListAndInTheFile) {
+    app::Shared().ClientName = "GRUX";
+    testsupport::Seed(*conn, "UPDATE tbMedActual SET PackageID = '' WHERE IDNum = '24100002'");
+    std::vector<std::string> listed;
+    FromTheMainWindow([&](frmXML& x) {
+        EXPECT_EQ(x.Series + "|" + x.TransmittalNum, "C|T2024-0099");
+        for (int r = 1; r < x.grdPatient.Rows(); ++r)
+            listed.push_back(x.grdPatient.TextMatrix(r, 0));
+        desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240308CT2024-0099.xml").string(), ui::vbOK,
+                          "Transmittal Report");
+        EXPECT_TRUE(x.cmdGenerateXML.UserClick());
+    });
+    // The window lists in the database's order, the file in the admission numbers'.
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"24100001", "24100002", "P24100003"}));
+    const fs::path file = folder / "XML123456240308CT2024-0099.xml";
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    xmlDocPtr doc = nullptr;
+    ASSERT_EQ(Validate(bytes.str(), &doc), "");
+    xmlNodePtr tr = Child(xmlDocGetRootElement(doc), "eTRANSMITTAL");
+    std::vector<std::string> written;
+    for (int i = 0; Child(tr, "CLAIM", i); ++i)
+        written.push_back(Attr(Child(tr, "CLAIM", i), "pClaimNumber"));
+    EXPECT_EQ(written, listed);
+    EXPECT_EQ(Attr(tr, "pTotalClaims"), "3");
+    xmlFreeDoc(doc);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The file carries exactly the claims the window lists: one listed and not written, or written and not
+// listed, is a problem of its claim and nothing is written.
+TEST(EClaimsListMismatch, NamesEachClaimTheListAndTheFileDoNotShare) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> written;
+        std::vector<std::pair<std::string, std::string>> listed;
+        std::vector<std::string> problems; // "claim|patient|field"
+    } cases[] = {
+        {"the same claims", {"24100001", "P24100003"}, {{"24100001", "A"}, {"P24100003", "B"}}, {}},
+        {"case and blanks aside", {"p24100003"}, {{" P24100003 ", "B"}}, {}},
+        {"listed, left out", {"24100001"}, {{"24100001", "A"}, {"24100002", "O'BRIEN, MARIA"}},
+         {"24100002|O'BRIEN, MARIA|CLAIM"}},
+        {"written, not listed", {"24100001", "24100004"}, {{"24100001", "A"}}, {"24100004||CLAIM"}},
+        {"an empty list row is no claim", {"24100001"}, {{"24100001", "A"}, {"", ""}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        transmittal::EClaimsDocument doc;
+        doc.claimIds = c.written;
+        std::vector<std::string> got;
+        for (const auto& p : transmittal::EClaimsListMismatch(doc, c.listed))
+            got.push_back(p.claim + "|" + p.patient + "|" + p.field);
+        EXPECT_EQ(got, c.problems);
+    }
 }
 
 TEST(EClaimsForms, TheInsurersFormsOfValues) {
