@@ -421,6 +421,42 @@ TEST_P(PaymentEntryRoad, APickedReceiptIsWorthTheWholeOfItsLines) {
     EXPECT_EQ(Payment("24000704", 1, "Amount"), "6076");
 }
 
+// The hospitals whose cashier posts the insurer's receipts to other accounts and revenue codes list them as
+// wholes too.
+TEST_P(PaymentEntryRoad, APickedReceiptIsWorthTheWholeOfItsLinesInEachReceiptBook) {
+    struct Book {
+        const char* client;
+        const char* account;
+        const char* revenue;
+    };
+    for (const Book& b : {Book{"DUQ", "CASH", "MU"}, Book{"KELVOR", "P12", "CP"}}) {
+        SCOPED_TRACE(b.client);
+        app::Shared().ClientName = b.client;
+        const std::string line = std::string("('") + b.account + "', '" + b.revenue + "', 'PHIC', ";
+        Seed("DELETE FROM billing.tbBillOPDailyOut WHERE RefNum = 'OR-900404'");
+        Seed("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, "
+             "LocationID, UserID) VALUES " +
+             line + "1000, 1, 'OR-900404', '2024-03-20 16:00:00', '', 'CASHIER'), " + line +
+             "5076, 1, 'OR-900404', '2024-03-21 09:00:00', '', 'CASHIER')");
+        PaymentList("24000704", [&](frmPaymentList& list) {
+            NewPayment(list, [&](frmPayment& p) {
+                desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [](accounts::frmSearchOR& s) {
+                    ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 20)));
+                    ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 20)));
+                    ASSERT_EQ(s.grdOR.TextMatrix(1, 1), "OR-900404");
+                    EXPECT_EQ(accounts::BoxAmount(s.grdOR.TextMatrix(1, 3)), rt::Money::FromDouble(6076));
+                    EXPECT_EQ(s.grdOR.Rows(), 2) << "one row per receipt";
+                    ASSERT_TRUE(s.grdOR.UserDblClickCell(1, 1));
+                });
+                ASSERT_TRUE(p.cmdsearch.UserClick());
+                ASSERT_EQ(p.txtPayment.Text(), "OR-900404");
+                EXPECT_EQ(p.txtORAmount.Text(), "6076.00");
+            });
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
 // A picked receipt with nothing left on it (OR-900101 paid 24000701 and its physician in full) shows
 // 0.00 and closes the amounts as a typed one does: AutoAllocate cannot post beyond it.
 TEST_P(PaymentEntryRoad, APickedReceiptWithNothingLeftClosesTheAmounts) {
