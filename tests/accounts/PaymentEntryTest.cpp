@@ -65,6 +65,21 @@ protected:
         ASSERT_TRUE(list.Command1.UserClick());
         EXPECT_TRUE(opened);
     }
+    // OR-900404 (6,076.00 in lines of 20 and 21 March 2024) picked from the list of `day` March 2024: listed
+    // once with its whole amount, and weighed at it by the payment entry (nothing typed yet).
+    void PickWholeReceipt(frmPayment& p, int day) {
+        desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [day](accounts::frmSearchOR& s) {
+            ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, day)));
+            ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, day)));
+            ASSERT_EQ(s.grdOR.TextMatrix(1, 1), "OR-900404");
+            EXPECT_EQ(accounts::BoxAmount(s.grdOR.TextMatrix(1, 3)), rt::Money::FromDouble(6076));
+            EXPECT_EQ(s.grdOR.Rows(), 2) << "one row per receipt";
+            ASSERT_TRUE(s.grdOR.UserDblClickCell(1, 1));
+        });
+        ASSERT_TRUE(p.cmdsearch.UserClick());
+        ASSERT_EQ(p.txtPayment.Text(), "OR-900404");
+        EXPECT_EQ(p.txtORAmount.Text(), "6076.00");
+    }
     // Two payments of 3000.00 under OR-900303 on 24000704, told apart by their APV numbers.
     void TwoEqualPayments() {
         Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
@@ -396,17 +411,7 @@ TEST_P(PaymentEntryRoad, APickedReceiptIsWorthTheWholeOfItsLines) {
         NewPayment(list, [&](frmPayment& p) {
             for (int day : {20, 21}) {
                 SCOPED_TRACE(day);
-                desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [day](accounts::frmSearchOR& s) {
-                    ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, day)));
-                    ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, day)));
-                    ASSERT_EQ(s.grdOR.TextMatrix(1, 1), "OR-900404");
-                    EXPECT_EQ(accounts::BoxAmount(s.grdOR.TextMatrix(1, 3)), rt::Money::FromDouble(6076));
-                    EXPECT_EQ(s.grdOR.Rows(), 2) << "one row per receipt";
-                    ASSERT_TRUE(s.grdOR.UserDblClickCell(1, 1));
-                });
-                ASSERT_TRUE(p.cmdsearch.UserClick());
-                ASSERT_EQ(p.txtPayment.Text(), "OR-900404");
-                EXPECT_EQ(p.txtORAmount.Text(), "6076.00");
+                PickWholeReceipt(p, day);
             }
             ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
             EXPECT_EQ(p.txtEntry.Text(), "6076.00");
@@ -440,17 +445,7 @@ TEST_P(PaymentEntryRoad, APickedReceiptIsWorthTheWholeOfItsLinesInEachReceiptBoo
              "5076, 1, 'OR-900404', '2024-03-21 09:00:00', '', 'CASHIER')");
         PaymentList("24000704", [&](frmPaymentList& list) {
             NewPayment(list, [&](frmPayment& p) {
-                desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [](accounts::frmSearchOR& s) {
-                    ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, 20)));
-                    ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, 20)));
-                    ASSERT_EQ(s.grdOR.TextMatrix(1, 1), "OR-900404");
-                    EXPECT_EQ(accounts::BoxAmount(s.grdOR.TextMatrix(1, 3)), rt::Money::FromDouble(6076));
-                    EXPECT_EQ(s.grdOR.Rows(), 2) << "one row per receipt";
-                    ASSERT_TRUE(s.grdOR.UserDblClickCell(1, 1));
-                });
-                ASSERT_TRUE(p.cmdsearch.UserClick());
-                ASSERT_EQ(p.txtPayment.Text(), "OR-900404");
-                EXPECT_EQ(p.txtORAmount.Text(), "6076.00");
+                PickWholeReceipt(p, 20);
             });
         });
         EXPECT_TRUE(desk.Done()) << desk.Pending();
