@@ -111,7 +111,7 @@ frmDenied::frmDenied() : ui::Form("frmDenied") {
     txtReasonDenied.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
-        dtRTHDate.SetFocus();
+        if (!dtRTHDate.SetFocus()) FocusNext();
     };
     optLetter0.Click = [this] { optLetter_Click(); };
     optLetter1.Click = [this] { optLetter_Click(); };
@@ -129,6 +129,7 @@ void frmDenied::Form_Load() {
     lblPatInfo1.Caption(IdNum);
     ClearAll();
     LoadInfo();
+    ShowReturnBoxes();
     loading_ = false;
 }
 
@@ -187,6 +188,15 @@ void frmDenied::DateBox_KeyPress(ui::MaskEdBox& box, ui::Control& next, int& key
 // A click of the clerk's (not the loading's) is a status chosen for this claim.
 void frmDenied::optLetter_Click() {
     if (!loading_) statusPicked_ = true;
+    ShowReturnBoxes();
+}
+
+// The return's date and reason are written only for a returned claim: under "Denied" (or no status) they are
+// shown as stored and cannot be typed into, so nothing typed there is dropped by the save.
+void frmDenied::ShowReturnBoxes() {
+    const bool rth = optLetter0.Value();
+    dtRTHDate.Enabled(rth);
+    txtRTHRemarks.Enabled(rth);
 }
 
 std::string frmDenied::StatusWord() const {
@@ -201,6 +211,8 @@ bool frmDenied::Save(const std::string& remarks) {
     };
     Box boxes[] = {{&dtDenied, {}}, {&dtAppeal, {}}, {&dtApproved, {}}, {&dtDeniedMan, {}}, {&dtRTHDate, {}}};
     for (Box& b : boxes) {
+        // The return's date is read only where it is written: under "RTH".
+        if (b.box == &dtRTHDate && !optLetter0.Value()) continue;
         const std::string text = b.box->Text();
         if (!ValidDate(text)) {
             b.box->SetFocus();

@@ -72,6 +72,7 @@ private:
     void OpenList(bool rth);
     void DateBox_KeyPress(ui::MaskEdBox& box, ui::Control& next, int& keyAscii);
     void optLetter_Click();
+    void ShowReturnBoxes();
     std::string StatusWord() const;
 
     bool statusPicked_ = false; // the clerk chose "RTH" or "Denied" in this opening

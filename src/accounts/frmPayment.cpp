@@ -325,7 +325,9 @@ void frmPayment::LoadPaymentDetails() {
         const rt::Value& v = rs.Fields(f);
         return rt::Format(v.IsNull() ? rt::Money() : v.ToMoney(), kAmountPattern);
     };
-    // A payment posted without a split keeps its amount; one with a split shows what the split makes.
+    // The payment box keeps the stored amount, split or not: a payment typed apart from its parts, or one
+    // the batch window posted with an over-payment, is not its parts less the tax. Only the clerk's own
+    // change to a part computes the payment again.
     loading_ = true;
     txtRoomBoard.Text(money("RoomBoardAmt"));
     txtDrugs.Text(money("DrugAmt"));
@@ -334,9 +336,6 @@ void frmPayment::LoadPaymentDetails() {
     txtTax.Text(money("Tax"));
     txtAPVNum.Text(rs.Fields("APVNum").IsNull() ? std::string() : rs.Fields("APVNum").Text());
     loading_ = false;
-    const rt::Money split = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) + BoxAmount(txtOthers.Text()) +
-                            BoxAmount(txtORAmt.Text());
-    if (split != rt::Money()) SumORAmount();
 }
 
 void frmPayment::GetPaymentAllocation() {

@@ -108,13 +108,14 @@ void frmSearchOR::Form_Load() {
 void frmSearchOR::LoadReceiptList() {
     const std::string start = rt::UsDate(dpStart.Value());
     const std::string end = rt::UsDate(dpEnd.Value());
-    // One row per receipt, its amount the whole of its lines (a receipt posted to two of the insurer's accounts
-    // is still one receipt); a receipt whose lines carry no amount totals 0.00.
+    // One row per receipt with a line in the period, its amount the whole of its lines, those of other days
+    // too (a receipt posted to two of the insurer's accounts, or over two days, is still one receipt); a
+    // receipt whose lines carry no amount totals 0.00.
     auto rs = app::Connection().Open(
         "Select RefNum, Max(Convert(Varchar(10),TransDate, 101)) TransDate, Cast(Sum(isnull(Amount,0)) As "
         "Decimal(12,2)) Amount " +
-        SourceClause() + "And TransDate BetWeen " + db::Quote(start) + " And " + db::Quote(end) +
-        " + ' 23:59:59.99' Group By RefNum");
+        SourceClause() + "And RefNum In (Select RefNum " + SourceClause() + "And TransDate BetWeen " +
+        db::Quote(start) + " And " + db::Quote(end) + " + ' 23:59:59.99') Group By RefNum");
     if (rs.IsEOF()) {
         // Nothing in this period: no receipt of another period stays on screen to be picked.
         grdOR.Clear();

@@ -46,6 +46,12 @@ std::string OnTransmittalCondition(std::string_view alias) {
            "RefiledDate is not null))";
 }
 
+std::string OnTBDotsTransmittalCondition(std::string_view alias) {
+    const std::string a(alias);
+    return "(coalesce(" + a + "isTBDotsPatient, 0) = 1 and coalesce(" + a + "TagTransmittal, 0) = 1 and ltrim(rtrim(coalesce(" +
+           a + "TransmittalNum, ''))) = '')";
+}
+
 bool IsFeeForServicePackage(std::string_view packageId) {
     return rt::Trim(packageId) == "1";
 }

@@ -28,6 +28,12 @@ int ViewCode(int viewOption);
 // refiled day, puts a claim on none.
 std::string OnTransmittalCondition(std::string_view alias = "");
 
+// Whether a claim is on a TB-DOTS transmittal, as a condition over the claim header's columns (`alias` as
+// above): a TB-DOTS claim that carries the ordinary transmittal tag and no transmittal number, as the TB-DOTS
+// window records it (it takes no number). The ordinary lists of a day's transmittals and of a batch leave such
+// a claim alone, so that it is neither listed nor numbered onto an ordinary letter.
+std::string OnTBDotsTransmittalCondition(std::string_view alias = "");
+
 // Whether a package code makes a fee-for-service claim: "1", blanks around it aside (the look-ups read a
 // missing package as "1"); any other code, the blank one included, is a case-rate claim.
 bool IsFeeForServicePackage(std::string_view packageId);

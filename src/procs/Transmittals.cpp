@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Engine.h"
 #include "platform/db/SqlDialect.h"
 #include "procs/ProcSupport.h"
@@ -299,7 +300,9 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
         " AS PatientName, " + member + " AS MemberName, coalesce(MP." + c.number + ", '') AS Number, 0 AS Part " +
         from + "WHERE MP." + c.date + " >= ?2 AND MP." + c.date + " < ?3 AND coalesce(MP." + c.tag +
         ", 0) = 1 AND coalesce(MP." + c.batch + ", 1) = ?4 AND coalesce(MP.BatchType, 'O') = ?5 AND " + group + scope +
-        (bySubType ? " AND coalesce(MP.TransMemberType, '') = ?6" : "");
+        (bySubType ? " AND coalesce(MP.TransMemberType, '') = ?6" : "") +
+        // A claim on the day's TB-DOTS transmittal is on that letter, not on the ordinary one.
+        (k.refiled ? "" : " AND NOT " + claims::OnTBDotsTransmittalCondition("MP."));
     if (k.scope == ListScope::FeeService && !k.refiled)
         sql += " UNION ALL SELECT MP.IDNum, " + name + ", " + member + ", '', 1 " + from +
                "JOIN main.Medic_DumpTransmittal W ON W.IDNum = MP.IDNum WHERE coalesce(W.PackageID, '1') = '1' AND "
@@ -345,6 +348,8 @@ Recordset ListByBatch(Engine& e, const ProcArgs& a, bool caseType, bool refiledL
         "LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum LEFT JOIN main.tbMedClaim C ON C.IDNum = MP.IDNum "
         "WHERE MP." + std::string(c.date) + " >= ?2 AND MP." + c.date + " < ?3 AND coalesce(MP." + c.tag +
         ", 0) = 1 AND trim(coalesce(MP." + c.number + ", '')) = ?4 AND " + group;
+    // A claim on the day's TB-DOTS transmittal is neither an ordinary batch's nor one to be given its number.
+    if (!refiled) sql += " AND NOT " + claims::OnTBDotsTransmittalCondition("MP.");
     if (patientType > 0) sql += " AND coalesce(MP." + std::string(c.batch) + ", 1) = ?5";
     if (!batch.empty()) sql += " AND coalesce(MP.BatchType, 'O') = ?6";
     if (a.size() == 7) sql += " AND coalesce(MP.TransMemberType, '') = ?7";

@@ -481,23 +481,31 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
     // A batch filed directly is reprinted on the direct-filing letter, as it was first printed: its claims
     // were stored with the direct-filing batch letter.
     bool direct = DirectFile;
-    std::string gone; // listed claims another workstation took off this transmittal since the list was read
+    std::string gone;  // listed claims another workstation took off this transmittal since the list was read
+    std::string added; // claims put on it elsewhere since then, which the list does not show
     try {
         db::Transaction t(app::Connection());
         // The letter of a number lists the claims on that number now: a claim taken off it (or moved to
-        // another) since the list was read refuses the reprint, as the first print refuses a claim already
-        // on another transmittal, and nothing is recorded.
+        // another), or put on it, since the list was read refuses the reprint, as the first print refuses a
+        // claim already on another transmittal, and nothing is recorded.
         std::vector<std::string> onIt;
         if (!patientListStatement_.empty()) {
             auto rs = app::Connection().Open(patientListStatement_);
             onIt = BatchListIds(rs);
         }
-        for (const std::string& id : ids)
-            if (std::find(onIt.begin(), onIt.end(), id) == onIt.end()) gone += (gone.empty() ? "" : ", ") + id;
+        auto missing = [](const std::vector<std::string>& from, const std::vector<std::string>& in) {
+            std::string list;
+            for (const std::string& id : from)
+                if (std::find(in.begin(), in.end(), id) == in.end()) list += (list.empty() ? "" : ", ") + id;
+            return list;
+        };
+        gone = missing(ids, onIt);
+        added = missing(onIt, ids);
+        const bool changed = !gone.empty() || !added.empty();
         std::size_t done = 0;
         bool everyDirect = true;
         for (const std::string& id : ids) {
-            if (!gone.empty()) break;
+            if (changed) break;
             auto rs = app::Connection().Open("Select isnull(BatchType,'O') BatchType from Medicare..tbMedPatient "
                                              "where IDNum = " + db::Quote(id));
             everyDirect = everyDirect && !rs.IsEOF() &&
@@ -509,7 +517,7 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
                 ui::DoEvents();
             }
         }
-        if (gone.empty()) t.Commit();
+        if (!changed) t.Commit();
         direct = direct || everyDirect;
     } catch (const std::exception& e) {
         Status("");
@@ -517,10 +525,12 @@ void frmTransmittalByBatch::cmdGenerate_Click() {
         return;
     }
     Status("");
-    if (!gone.empty()) {
-        ui::MsgBox("These claims are no longer on transmittal " + batch + ": " + gone +
-                       ". Nothing was reprinted; the list now shows the claims on it.",
-                   ui::vbExclamation);
+    if (!gone.empty() || !added.empty()) {
+        std::string said;
+        if (!gone.empty()) said += "These claims are no longer on transmittal " + batch + ": " + gone + ". ";
+        if (!added.empty())
+            said += "These claims were put on transmittal " + batch + " since the list was read: " + added + ". ";
+        ui::MsgBox(said + "Nothing was reprinted; the list now shows the claims on it.", ui::vbExclamation);
         LoadTransmittalList();
         Grid_InitTransmittal();
         return;

@@ -275,8 +275,9 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
         for (int r = 1; r < flexMSHEntry.Rows(); ++r)
             if (const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1)); !id.empty())
                 stamps_.Saved(app::Connection(), TransmittalClaim(id));
-        // A claim put on another transmittal since it was listed (another day, or a numbered one) is not
-        // moved onto this one.
+        // A claim put on another transmittal since it was listed (another day, or a number other than the
+        // one it was listed with) is not moved onto this one. A claim read from this date's transmittal is
+        // this window's own, even where an ordinary letter numbered it before.
         std::string taken;
         for (int r = 1; r < flexMSHEntry.Rows(); ++r) {
             const std::string id = rt::Trim(flexMSHEntry.TextMatrix(r, 1));
@@ -285,10 +286,12 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
                 "Select isnull(TransmittalNum,'') Number, convert(varchar(10), TransDate, 101) Day from "
                 "Medicare..tbMedPatient where IDNum = " +
                 db::Quote(id) + " and isnull(TagTransmittal,0) = 1 and TransDate is not null");
+            if (rs.IsEOF()) continue;
+            const std::string number = rt::Trim(rs.Fields("Number").Text());
+            const std::string listedNumber = recorded_.count(id) ? rt::Trim(flexMSHEntry.TextMatrix(r, 4)) : "";
             // A claim typed in (not read from the date's transmittal) that is on one now was put there by
             // another workstation, be it this very date's.
-            if (!rs.IsEOF() && (rs.Fields("Day").Text() != day || !rt::Trim(rs.Fields("Number").Text()).empty() ||
-                                !recorded_.count(id)))
+            if (rs.Fields("Day").Text() != day || number != listedNumber || !recorded_.count(id))
                 taken += (taken.empty() ? "" : ", ") + id;
         }
         if (!taken.empty()) throw db::Error("These claims are already on a transmittal: " + taken + ".", {});

@@ -6,9 +6,11 @@
 
 #include "PaymentRoad.h"
 #include "accounts/MoneyEntry.h"
+#include "accounts/frmDenied.h"
 #include "app/QueriesPayment.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "support/ServerProgram.h"
 
@@ -51,6 +53,32 @@ protected:
             ASSERT_TRUE(s.grdOR.UserDblClickCell(row, 1));
         });
         ASSERT_TRUE(p.cmdsearch.UserClick());
+    }
+    // "Enter Details for Denial" of the payment list; `work` runs in "Denied Claims".
+    void Denial(frmPaymentList& list, const std::function<void(accounts::frmDenied&)>& work) {
+        bool opened = false;
+        desk.OnModal<accounts::frmDenied>("frmDenied", [&](accounts::frmDenied& d) {
+            opened = true;
+            work(d);
+            if (d.IsLoaded()) d.cmdCancel.UserClick();
+        });
+        ASSERT_TRUE(list.Command1.UserClick());
+        EXPECT_TRUE(opened);
+    }
+    // OR-900404 (6,076.00 in lines of 20 and 21 March 2024) picked from the list of `day` March 2024: listed
+    // once with its whole amount, and weighed at it by the payment entry (nothing typed yet).
+    void PickWholeReceipt(frmPayment& p, int day) {
+        desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [day](accounts::frmSearchOR& s) {
+            ASSERT_TRUE(s.dpStart.UserSetValue(rt::DateTime::FromParts(2024, 3, day)));
+            ASSERT_TRUE(s.dpEnd.UserSetValue(rt::DateTime::FromParts(2024, 3, day)));
+            ASSERT_EQ(s.grdOR.TextMatrix(1, 1), "OR-900404");
+            EXPECT_EQ(accounts::BoxAmount(s.grdOR.TextMatrix(1, 3)), rt::Money::FromDouble(6076));
+            EXPECT_EQ(s.grdOR.Rows(), 2) << "one row per receipt";
+            ASSERT_TRUE(s.grdOR.UserDblClickCell(1, 1));
+        });
+        ASSERT_TRUE(p.cmdsearch.UserClick());
+        ASSERT_EQ(p.txtPayment.Text(), "OR-900404");
+        EXPECT_EQ(p.txtORAmount.Text(), "6076.00");
     }
     // Two payments of 3000.00 under OR-900303 on 24000704, told apart by their APV numbers.
     void TwoEqualPayments() {
@@ -138,6 +166,72 @@ TEST_P(PaymentEntryRoad, EditingOneOfTwoEqualPaymentsChangesThatOneAndDeleteRemo
     EXPECT_EQ(Payment("24000704", 2, "Amount"), "2500");
     EXPECT_EQ(Payment("24000704", 2, "RoomBoardAmt"), "2500");
     EXPECT_EQ(Logs().back()[1], "Delete Payment OR # OR-900303");
+}
+
+// A payment whose amount is not its parts less the tax (typed apart from them, or posted by the batch window
+// with an over-payment beyond them) reopens showing its stored amount, and a Save that changes nothing stores
+// that amount again: the claim's balance does not move.
+TEST_P(PaymentEntryRoad, AnUnchangedPaymentIsSavedAsStoredWhateverItsParts) {
+    struct Case {
+        const char* what;
+        const char* amount; // stored, beside parts of 2,000 + 1,000
+        const char* tax;
+        const char* shown;
+        const char* left; // of OR-900303 (6,076.00) after this payment
+    };
+    const Case cases[] = {{"typed apart from its parts", "2500", "0", "2500.00", "3576.00"},
+                          {"an over-payment posted by the batch window", "3500", "0", "3500.00", "2576.00"},
+                          {"its parts less the tax", "2940", "60", "2940.00", "3136.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Seed("DELETE FROM tbMedPayment WHERE IdNum = '24000704'");
+        Seed(std::string("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, "
+                         "RoomBoardAmt, DrugAmt, OthersAmt, ORAmt, APVNum) VALUES ('24000704', 1, 'OR-900303', "
+                         "'2024-03-14 00:00:00', ") +
+             c.amount + ", " + c.tax + ", 2000, 1000, 0, 0, 'APV-1')");
+        PaymentList("24000704", [&](frmPaymentList& list) {
+            ASSERT_EQ(list.lvPayment.Count(), 1);
+            const std::string balance = list.lblDetails(2).Caption();
+            EditPayment(list, 1, [&](frmPayment& p) {
+                EXPECT_EQ(p.txtEntry.Text(), c.shown);
+                EXPECT_EQ(p.txtRoomBoard.Text(), "2000.00");
+                EXPECT_EQ(p.txtDrugs.Text(), "1000.00");
+                EXPECT_EQ(p.txtORAmount.Text(), c.left);
+                desk.ExpectMsgBox("Do you want to update all payments with date 03/14/2024 to OR # OR-900303",
+                                  ui::vbNo, "MESSAGE");
+                ASSERT_TRUE(p.cmdSave.UserClick());
+                EXPECT_FALSE(p.IsLoaded());
+            });
+            // Saved = shown: the list and the claim's balance are as before.
+            EXPECT_EQ(list.lvPayment.ListItems(1).SubItems(2), c.shown);
+            EXPECT_EQ(list.lblDetails(2).Caption(), balance) << "the claim's balance moved";
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Payment("24000704", 1, "Amount"), c.amount);
+        EXPECT_EQ(Payment("24000704", 1, "Tax"), c.tax);
+        EXPECT_EQ(Payment("24000704", 1, "RoomBoardAmt"), "2000");
+    }
+}
+
+// The clerk's own change to a part computes the payment from the parts again, over a stored amount that was
+// not its parts.
+TEST_P(PaymentEntryRoad, AChangedPartComputesThePaymentFromThePartsAgain) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000704', 1, 'OR-900303', '2024-03-14 00:00:00', 3500, 0, 2000, 1000, 0, 0)");
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        EditPayment(list, 1, [&](frmPayment& p) {
+            EXPECT_EQ(p.txtEntry.Text(), "3500.00");
+            TypeInto(p, p.txtDrugs, "1200");
+            EXPECT_EQ(p.txtEntry.Text(), "3200.00");
+            EXPECT_EQ(p.txtORAmount.Text(), "2876.00");
+            desk.ExpectMsgBox("Do you want to update all payments with date 03/14/2024 to OR # OR-900303", ui::vbNo,
+                              "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "3200");
+    EXPECT_EQ(Payment("24000704", 1, "DrugAmt"), "1200");
 }
 
 TEST_P(PaymentEntryRoad, ARefusedDeletePasswordRemovesNothing) {
@@ -304,6 +398,58 @@ TEST_P(PaymentEntryRoad, APickedReceiptShowsWhatIsLeftOfItAndKeepsWhatWasTyped) 
     EXPECT_EQ(ReceiptLeft("OR-900202"), 0);
     EXPECT_EQ(app::ReceiptMoneyFaults("OR-900202"), std::vector<std::string>{});
     EXPECT_EQ(app::ClaimMoneyFaults("24000704"), std::vector<std::string>{});
+}
+
+// A receipt whose lines the cashier posted over two days (1,000.00 on 20 March, 5,076.00 on 21 March) and
+// whose master row is missing: the list of 20 March shows its whole amount, not the day's part of it, and the
+// payment entry weighs the payment against that whole amount.
+TEST_P(PaymentEntryRoad, APickedReceiptIsWorthTheWholeOfItsLines) {
+    Seed("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, "
+         "LocationID, UserID) VALUES ('PHIC', 'CP', 'PHIC', 1000, 1, 'OR-900404', '2024-03-20 16:00:00', '', "
+         "'CASHIER'), ('PHIC', 'CP', 'PHIC', 5076, 1, 'OR-900404', '2024-03-21 09:00:00', '', 'CASHIER')");
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            for (int day : {20, 21}) {
+                SCOPED_TRACE(day);
+                PickWholeReceipt(p, day);
+            }
+            ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+            EXPECT_EQ(p.txtEntry.Text(), "6076.00");
+            EXPECT_EQ(p.txtORAmount.Text(), "0.00") << "the whole receipt pays the claim";
+            desk.ExpectMsgBox(std::string("Do you want to update all payments with date ") +
+                                  rt::Format(p.dtPayment.Value(), "mm/dd/yyyy") + " to OR # OR-900404",
+                              ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "Amount"), "6076");
+}
+
+// The hospitals whose cashier posts the insurer's receipts to other accounts and revenue codes list them as
+// wholes too.
+TEST_P(PaymentEntryRoad, APickedReceiptIsWorthTheWholeOfItsLinesInEachReceiptBook) {
+    struct Book {
+        const char* client;
+        const char* account;
+        const char* revenue;
+    };
+    for (const Book& b : {Book{"DUQ", "CASH", "MU"}, Book{"KELVOR", "P12", "CP"}}) {
+        SCOPED_TRACE(b.client);
+        app::Shared().ClientName = b.client;
+        const std::string line = std::string("('") + b.account + "', '" + b.revenue + "', 'PHIC', ";
+        Seed("DELETE FROM billing.tbBillOPDailyOut WHERE RefNum = 'OR-900404'");
+        Seed("INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum, TransDate, "
+             "LocationID, UserID) VALUES " +
+             line + "1000, 1, 'OR-900404', '2024-03-20 16:00:00', '', 'CASHIER'), " + line +
+             "5076, 1, 'OR-900404', '2024-03-21 09:00:00', '', 'CASHIER')");
+        PaymentList("24000704", [&](frmPaymentList& list) {
+            NewPayment(list, [&](frmPayment& p) {
+                PickWholeReceipt(p, 20);
+            });
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
 }
 
 // A picked receipt with nothing left on it (OR-900101 paid 24000701 and its physician in full) shows
@@ -610,6 +756,58 @@ TEST_P(PaymentEntryRoad, ARefusedValidationPutsTheDeniedBoxBackAsStored) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Scalar("SELECT PaymentDenied FROM tbMedPatient WHERE IDNum = '24000704'"), "True");
     EXPECT_EQ(Logs().back()[1], "Tagged as Denied");
+}
+
+// The return's date and reason are written only under "RTH": under "Denied" (or no status) they show what is
+// stored and take nothing typed, so no save drops them; choosing "RTH" opens them, and choosing "Denied"
+// again closes them.
+TEST_P(PaymentEntryRoad, TheReturnsDateAndReasonAreTypedOnlyUnderRTH) {
+    Seed("UPDATE tbMedPatient SET PaymentDenied = 1, istagrth = 0, RTHDate = '2024-03-04 00:00:00', "
+         "RTHRemarks = 'OLD' WHERE IDNum = '24000704'");
+    auto stored = [&] {
+        const std::string where = " FROM tbMedPatient WHERE IDNum = '24000704'";
+        return Scalar("SELECT PaymentDenied" + where) + "," + Scalar("SELECT istagrth" + where) + "," +
+               Scalar("SELECT convert(varchar(10), RTHDate, 101)" + where) + "," + Scalar("SELECT RTHRemarks" + where);
+    };
+    const std::string before = stored();
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        ASSERT_EQ(list.chkDenied.Value(), 1);
+        Denial(list, [&](accounts::frmDenied& d) {
+            ASSERT_TRUE(d.optLetter1.Value());
+            EXPECT_EQ(d.dtRTHDate.Text(), "03/04/2024");
+            EXPECT_EQ(d.txtRTHRemarks.Text(), "OLD");
+            EXPECT_FALSE(d.dtRTHDate.UserSetText("03/20/2024"));
+            EXPECT_FALSE(d.txtRTHRemarks.UserSetText("NO MDR"));
+            // Enter in the main office's reason goes on past the locked boxes.
+            ASSERT_TRUE(d.txtReasonDenied.SetFocus());
+            d.Type("\r");
+            EXPECT_FALSE(d.dtRTHDate.HasFocus());
+            ASSERT_TRUE(d.cmdSave.UserClick());
+            EXPECT_FALSE(d.IsLoaded());
+        });
+        EXPECT_EQ(stored(), before) << "a save under \"Denied\" wrote the return";
+        Denial(list, [&](accounts::frmDenied& d) {
+            ASSERT_TRUE(d.optLetter0.UserClick());
+            ASSERT_TRUE(d.dtRTHDate.UserSetText("03/20/2024"));
+            ASSERT_TRUE(d.optLetter1.UserClick());
+            EXPECT_FALSE(d.txtRTHRemarks.UserSetText("NO MDR")) << "open under \"Denied\"";
+            ASSERT_TRUE(d.optLetter0.UserClick());
+            ASSERT_TRUE(d.txtRTHRemarks.SetFocus());
+            d.txtRTHRemarks.SelectAll();
+            d.Type("NO MDR");
+            ASSERT_TRUE(d.cmdSave.UserClick());
+            EXPECT_FALSE(d.IsLoaded());
+        });
+        // Saved = shown.
+        Denial(list, [&](accounts::frmDenied& d) {
+            EXPECT_TRUE(d.optLetter0.Value());
+            EXPECT_TRUE(d.dtRTHDate.Enabled());
+            EXPECT_EQ(d.dtRTHDate.Text(), "03/20/2024");
+            EXPECT_EQ(d.txtRTHRemarks.Text(), "NO MDR");
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(stored(), "False,True,03/20/2024,NO MDR");
 }
 
 TEST_P(PaymentEntryRoad, TheRefundOfAnOverPaymentIsReadWithItsSeparatorsAndTakesADenialOffOnlyWhenSaved) {

@@ -108,10 +108,11 @@ struct Row {
     // Gestures on controls the walk does not reach (a list's ticks), and what they show, read in both openings.
     std::function<void(RoundTripTable&, ui::Form&)> extra{};
     std::function<Named(RoundTripTable&, ui::Form&)> extraShown{};
+    std::string state{}; // the claim and hospital the row opens the window under, where a window has several rows
 };
 
 void PrintTo(const Row& r, std::ostream* os) {
-    *os << r.window;
+    *os << r.window << (r.state.empty() ? "" : " " + r.state);
 }
 
 class RoundTripTable : public accountstest::PaymentRoad, public ::testing::WithParamInterface<Row> {
@@ -284,6 +285,37 @@ template <class W> Opener EntryOn(const char* name, const char* idNum) {
             t.desk.answer = nullptr;
         });
     };
+}
+
+// "Payment Entry" on the Posted list's claim `idNum`, its first payment opened for editing.
+Opener PaymentEntryOn(const char* idNum) {
+    return [idNum](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+        t.PaymentList(idNum, [&](accounts::frmPaymentList& list) {
+            ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+            bool opened = false;
+            t.desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
+                opened = true;
+                in(p);
+                if (p.IsLoaded()) p.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(list.cmdEdit.UserClick());
+            EXPECT_TRUE(opened);
+        });
+    };
+}
+
+// Save of "Medicare Payment Entry": the day's other payments stay on their receipts; a payment beyond the
+// receipt's balance is posted.
+void SavePayment(RoundTripTable& t, ui::Form& f) {
+    auto& w = static_cast<accounts::frmPayment&>(f);
+    t.desk.answer = [](const std::string& text) -> std::optional<int> {
+        if (text.rfind("Do you want to update all payments with date", 0) == 0) return ui::vbNo;
+        if (text.find("Do you want to post it?") != std::string::npos) return ui::vbYes;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    t.desk.answer = nullptr;
+    EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
 }
 
 std::vector<Row> Rows() {
@@ -613,39 +645,60 @@ std::vector<Row> Rows() {
     });
 
     // "Payment Entry" on the Posted list's claim, its first payment opened for editing ("Medicare Payment
-    // Entry"): the receipt's share of the claim, by part, and its voucher.
+    // Entry"): the receipt's share of the claim, by part, and its voucher; the payment typed last, apart from
+    // its parts.
     rows.push_back(Row{
         .window = "frmPayment",
         .via = "frmPaymentList",
-        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
-            t.PaymentList("24000701", [&](accounts::frmPaymentList& list) {
-                ASSERT_TRUE(list.lvPayment.UserClickItem(1));
-                bool opened = false;
-                t.desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
-                    opened = true;
-                    in(p);
-                    if (p.IsLoaded()) p.cmdCancel.UserClick();
-                });
-                ASSERT_TRUE(list.cmdEdit.UserClick());
-                EXPECT_TRUE(opened);
-            });
-        },
-        .save = [](RoundTripTable& t, ui::Form& f) {
-            auto& w = static_cast<accounts::frmPayment&>(f);
-            // The day's other payments stay on their receipts; a payment beyond the receipt's balance is posted.
-            t.desk.answer = [](const std::string& text) -> std::optional<int> {
-                if (text.rfind("Do you want to update all payments with date", 0) == 0) return ui::vbNo;
-                if (text.find("Do you want to post it?") != std::string::npos) return ui::vbYes;
-                return std::nullopt;
-            };
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            t.desk.answer = nullptr;
-            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
-        },
+        .open = PaymentEntryOn("24000701"),
+        .save = SavePayment,
         .leftAlone = {{"txtPayment", "the receipt's number: picks the cashier's receipt the payment is under"}},
-        .knownFaults = {{"txtEntry", "a payment typed apart from its parts less the tax is saved, and reopened shows "
-                                     "the parts' sum instead"}},
     });
+
+    // The same window on a payment whose amount is not its parts less the tax, saved with its amounts as they
+    // opened (the voucher and the date typed): one posted by the batch window with 500.00 over-paid beyond its
+    // parts, and one typed apart from its parts.
+    struct StoredPayment {
+        const char* state;
+        const char* seed;
+    };
+    const StoredPayment stored[] = {
+        {"PostedByTheBatchWindow",
+         "INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt, APVNum, Period, UserID) VALUES ('24000704', 1, 'OR-900303', '2024-03-14 00:00:00', 6576, "
+         "124, 3200, 2100, 900, 0, 'APV-BATCH', 'MARCH 2024', 'CLERK')"},
+        {"TypedApartFromItsParts",
+         "INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt, APVNum, UserID) VALUES ('24000704', 1, 'OR-900303', '2024-03-14 00:00:00', 2500, 0, "
+         "2000, 1000, 0, 0, 'APV-TYPED', 'CLERK')"},
+    };
+    const char* const kAsStored = "an amount of the payment as stored: saved unchanged, compared below";
+    for (const StoredPayment& p : stored)
+        rows.push_back(Row{
+            .window = "frmPayment",
+            .via = "frmPaymentList",
+            .open = PaymentEntryOn("24000704"),
+            .save = SavePayment,
+            .seed = p.seed,
+            .leftAlone = {{"txtPayment", "the receipt's number: picks the cashier's receipt the payment is under"},
+                          {"txtRoomBoard", kAsStored},
+                          {"txtDrugs", kAsStored},
+                          {"txtOthers", kAsStored},
+                          {"txtORAmt", kAsStored},
+                          {"txtTax", kAsStored},
+                          {"txtEntry", kAsStored}},
+            // The amounts as the window shows them, and the claim's payments as its list shows them.
+            .extraShown = [](RoundTripTable& t, ui::Form& f) {
+                auto& w = static_cast<accounts::frmPayment&>(f);
+                Named shown;
+                for (ui::TextBox* b : {&w.txtRoomBoard, &w.txtDrugs, &w.txtOthers, &w.txtORAmt, &w.txtTax, &w.txtEntry,
+                                       &w.txtORAmount})
+                    shown[b->FullName()] = b->Text();
+                shown["tbMedPayment.Amount"] = t.Scalar("SELECT Amount FROM tbMedPayment WHERE IdNum = '24000704'");
+                return shown;
+            },
+            .state = p.state,
+        });
 
     // "Doctors List" of the batch payment window (receipt OR-900303, the claim found by its number): the
     // payment of the claim's doctor under the receipt.
@@ -1001,7 +1054,9 @@ std::vector<Row> Rows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, RoundTripTable, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<Row>& i) { return i.param.window; });
+                         [](const ::testing::TestParamInfo<Row>& i) {
+                             return i.param.state.empty() ? i.param.window : i.param.window + "_" + i.param.state;
+                         });
 
 // ---- The windows of the catalogue without a row ------------------------------------------------------------------
 

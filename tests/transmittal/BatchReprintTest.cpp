@@ -4,6 +4,7 @@
 // is read again, so the next reprint prints the claims still on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -123,6 +124,49 @@ TEST_F(BatchReprint, AClaimRenumberedElsewhereIsNotPrintedOnTheLetter) {
         EXPECT_EQ(Listed(b), (std::vector<std::string>{"23004410"}));
     });
     EXPECT_TRUE(letters.empty());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A claim put on the same number elsewhere while the clerk's list does not show it: the reprint says so and
+// hands nothing to the letter, the list is read again, and the next reprint prints every claim on the number
+// with their count.
+TEST_F(BatchReprint, AClaimPutOnTheNumberElsewhereRefusesTheReprintUntilItIsListed) {
+    std::vector<Letter> letters;
+    InBatchWindow([&](frmTransmittalByBatch& b) {
+        ASSERT_EQ(Listed(b), (std::vector<std::string>{"24000061", "23004410"}));
+        Seed("UPDATE tbMedPatient SET TransDate = '2023-10-20 15:00:00', TagTransmittal = 1, TransBatch = 1, "
+             "BatchType = 'O', MemberType = '1', TransmittalNum = 'T2023-0012' WHERE IDNum = '24000704'");
+        desk.ExpectMsgBox("These claims were put on transmittal T2023-0012 since the list was read: 24000704. "
+                          "Nothing was reprinted; the list now shows the claims on it.");
+        ASSERT_TRUE(b.cmdGenerate.UserClick());
+        EXPECT_TRUE(letters.empty()) << "no letter was shown";
+        EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedTransmittalLetter WHERE UserID = 'CLERK'"), "0");
+        std::vector<std::string> listed = Listed(b);
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (std::vector<std::string>{"23004410", "24000061", "24000704"}));
+
+        KeepLetter(letters);
+        ASSERT_TRUE(b.cmdGenerate.UserClick());
+    });
+    EXPECT_EQ(letters, (std::vector<Letter>{{"T2023-0012", "3", {"23004410", "24000061", "24000704"}}}));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Taken off and put on at once: both are named in one message.
+TEST_F(BatchReprint, AClaimTakenOffAndAnotherPutOnAreNamedTogether) {
+    InBatchWindow([&](frmTransmittalByBatch& b) {
+        ASSERT_EQ(Listed(b), (std::vector<std::string>{"24000061", "23004410"}));
+        Seed("UPDATE tbMedPatient SET TransmittalNum = 'T2023-0013' WHERE IDNum = '24000061'");
+        Seed("UPDATE tbMedPatient SET TransDate = '2023-10-20 15:00:00', TagTransmittal = 1, TransBatch = 1, "
+             "BatchType = 'O', MemberType = '1', TransmittalNum = 'T2023-0012' WHERE IDNum = '24000704'");
+        desk.ExpectMsgBox("These claims are no longer on transmittal T2023-0012: 24000061. These claims were put on "
+                          "transmittal T2023-0012 since the list was read: 24000704. Nothing was reprinted; the "
+                          "list now shows the claims on it.");
+        ASSERT_TRUE(b.cmdGenerate.UserClick());
+        std::vector<std::string> listed = Listed(b);
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (std::vector<std::string>{"23004410", "24000704"}));
+    });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "claims/TransmittalCodes.h"
+#include "platform/db/Connection.h"
 #include "support/DemoDatabase.h"
 
 namespace {
@@ -51,39 +53,59 @@ TEST(TransmittalCodes, OnlyPackageOneIsFeeForService) {
     EXPECT_FALSE(claims::IsFeeForServicePackage("J18.9"));
 }
 
+// Claim `id`, its header's columns set by `set`, meets `condition` or not: run as the windows run it, on the
+// claim header with and without an alias.
+void ExpectMeets(db::Connection& conn, const std::string& id, const std::string& set,
+                 std::string (*condition)(std::string_view), bool on) {
+    SCOPED_TRACE(set);
+    testsupport::Seed(conn, "UPDATE tbMedPatient SET " + set + " WHERE IDNum = '" + id + "'");
+    EXPECT_EQ(!conn.Open("Select IDNum from Medicare..tbMedPatient where IDNum = '" + id + "' and " + condition(""))
+                   .IsEOF(),
+              on);
+    EXPECT_EQ(!conn.Open("Select MP.IDNum from Medicare..tbMedPatient MP where MP.IDNum = '" + id + "' and " +
+                         condition("MP."))
+                   .IsEOF(),
+              on);
+}
+
+struct ConditionCase {
+    const char* set; // the columns
+    bool on;
+};
+
 // A claim is on a transmittal by its ordinary tag, or by the refiled tag with the refiled day; the refiled
-// mark alone puts it on none. Run as the windows run it, on the claim header with and without an alias.
+// mark alone puts it on none.
 TEST(TransmittalCodes, OnTransmittalCondition) {
-    struct Case {
-        const char* columns; // TagTransmittal, TagRefiled, RefiledDate
-        bool on;
-    };
-    const Case cases[] = {
-        {"NULL, NULL, NULL", false},
-        {"0, 0, NULL", false},
-        {"1, 0, NULL", true},
-        {"0, 1, NULL", false},
-        {"0, 1, '2024-03-10 00:00:00'", true},
-        {"0, 0, '2024-03-10 00:00:00'", false},
-        {"1, 1, '2024-03-10 00:00:00'", true},
+    const ConditionCase cases[] = {
+        {"TagTransmittal = NULL, TagRefiled = NULL, RefiledDate = NULL", false},
+        {"TagTransmittal = 0, TagRefiled = 0, RefiledDate = NULL", false},
+        {"TagTransmittal = 1, TagRefiled = 0, RefiledDate = NULL", true},
+        {"TagTransmittal = 0, TagRefiled = 1, RefiledDate = NULL", false},
+        {"TagTransmittal = 0, TagRefiled = 1, RefiledDate = '2024-03-10 00:00:00'", true},
+        {"TagTransmittal = 0, TagRefiled = 0, RefiledDate = '2024-03-10 00:00:00'", false},
+        {"TagTransmittal = 1, TagRefiled = 1, RefiledDate = '2024-03-10 00:00:00'", true},
     };
     auto conn = testsupport::DemoConnection();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.columns);
-        const std::string v = c.columns;
-        const auto first = v.find(','), second = v.find(',', first + 1);
-        testsupport::Seed(*conn, "UPDATE tbMedPatient SET TagTransmittal = " + v.substr(0, first) +
-                                     ", TagRefiled = " + v.substr(first + 1, second - first - 1) +
-                                     ", RefiledDate = " + v.substr(second + 1) + " WHERE IDNum = '24000098'");
-        EXPECT_EQ(!conn->Open("Select IDNum from Medicare..tbMedPatient where IDNum = '24000098' and " +
-                              claims::OnTransmittalCondition())
-                       .IsEOF(),
-                  c.on);
-        EXPECT_EQ(!conn->Open("Select MP.IDNum from Medicare..tbMedPatient MP where MP.IDNum = '24000098' and " +
-                              claims::OnTransmittalCondition("MP."))
-                       .IsEOF(),
-                  c.on);
-    }
+    for (const ConditionCase& c : cases)
+        ExpectMeets(*conn, "24000098", c.set, claims::OnTransmittalCondition, c.on);
+}
+
+// A claim is on a TB-DOTS transmittal when it is a TB-DOTS claim carrying the transmittal tag and no number;
+// numbered, untagged or not a TB-DOTS claim, it is not.
+TEST(TransmittalCodes, OnTBDotsTransmittalCondition) {
+    const ConditionCase cases[] = {
+        {"isTBDotsPatient = 1, TagTransmittal = 1, TransmittalNum = NULL", true},
+        {"isTBDotsPatient = 1, TagTransmittal = 1, TransmittalNum = ''", true},
+        {"isTBDotsPatient = 1, TagTransmittal = 1, TransmittalNum = '  '", true},
+        {"isTBDotsPatient = 1, TagTransmittal = 1, TransmittalNum = '16'", false},
+        {"isTBDotsPatient = 1, TagTransmittal = 0, TransmittalNum = NULL", false},
+        {"isTBDotsPatient = 1, TagTransmittal = NULL, TransmittalNum = NULL", false},
+        {"isTBDotsPatient = 0, TagTransmittal = 1, TransmittalNum = NULL", false},
+        {"isTBDotsPatient = NULL, TagTransmittal = 1, TransmittalNum = NULL", false},
+    };
+    auto conn = testsupport::DemoConnection();
+    for (const ConditionCase& c : cases)
+        ExpectMeets(*conn, "11000234", c.set, claims::OnTBDotsTransmittalCondition, c.on);
 }
 
 } // namespace

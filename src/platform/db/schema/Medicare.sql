@@ -1696,3 +1696,11 @@ CREATE INDEX IF NOT EXISTS ix_tbMedListed_Confined ON tbMedListed (LastName, Fir
     AccountNum, AdmDate, DcrDate, HasForm1) WHERE List = 1;
 DELETE FROM tbMedListedFill;
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
+-- step 120
+-- Receipt numbers are stored trimmed, as every look-up reads them. The payments, doctors' payments and
+-- vouchers written with blanks around their receipt before that was so are trimmed here, so that each
+-- receipt is one receipt in every list and is found by its number. Every number is written again: a server
+-- keeps the trailing blanks of a text column but ignores them in every comparison, a filter included.
+UPDATE tbMedPayment SET ORNumber = trim(ORNumber) WHERE ORNumber IS NOT NULL;
+UPDATE tbMedDoctors SET OrNumber = trim(OrNumber) WHERE OrNumber IS NOT NULL;
+UPDATE tbMedPettyCash SET ORNumber = trim(ORNumber) WHERE ORNumber IS NOT NULL;
