@@ -2,6 +2,7 @@
 // A clerk's edit of an editable grid cell on the Qt desktop, made with the mouse and keys on the drawn table:
 // the ways of opening the cell's edit (typing over it, a double click, F2) and of ending it (Enter, Tab, a
 // click on another cell). Each road must store what Enter after typing stores.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,13 @@ struct Road {
     }
 };
 
-// Every way of opening with every way of ending.
-inline std::vector<Road> AllRoads() {
+// Every way of opening with every way of ending; F2 left out where the window gives the key a command of
+// its own (the computation windows save with it).
+inline std::vector<Road> AllRoads(bool withF2 = true) {
     std::vector<Road> v;
     for (Open o : {Open::TypeOver, Open::DoubleClick, Open::F2})
         for (End e : {End::Enter, End::Tab, End::ClickElsewhere})
-            v.push_back({o, e});
+            if (o != Open::F2 || withF2) v.push_back({o, e});
     return v;
 }
 
@@ -97,12 +99,20 @@ inline void EditCell(qtui::FormWindow& w, ui::EditGrid& g, int r, int c, const s
     QCoreApplication::processEvents();
 }
 
-// Every cell of the grid, row by row.
+// Every cell of the grid, row by row, without the empty lines at its end (Enter in the last line opens a
+// new one to go on in; nothing is kept of it).
 inline std::vector<std::vector<std::string>> Cells(const ui::EditGrid& g) {
     std::vector<std::vector<std::string>> v(g.Rows());
     for (int r = 0; r < g.Rows(); ++r)
         for (int c = 0; c < g.Cols(); ++c)
             v[r].push_back(g.TextMatrix(r, c));
+    auto empty = [&](const std::vector<std::string>& row) {
+        for (int c = g.FixedCols(); c < g.Cols(); ++c)
+            if (!row[c].empty()) return false;
+        return true;
+    };
+    while (static_cast<int>(v.size()) > std::max(g.FixedRows(), 1) && empty(v.back()))
+        v.pop_back();
     return v;
 }
 

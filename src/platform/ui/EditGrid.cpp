@@ -258,7 +258,14 @@ void EditGrid::CommitAsEnter() {
         // edit here goes where it goes (the clicked cell), so that placing does not hold it back.
         const bool placed = placed_;
         int key = vbKeyReturn;
-        KeyPress(key);
+        commitRaised_ = true;
+        try {
+            KeyPress(key);
+        } catch (...) {
+            commitRaised_ = false;
+            throw;
+        }
+        commitRaised_ = false;
         placed_ = placed;
     }
     Commit();

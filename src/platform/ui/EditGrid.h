@@ -111,6 +111,10 @@ public:
     const std::string& TextBeforeEdit() const;
     // Whether LookUp may be raised in the current cell.
     bool LookUpHere() const;
+    // While KeyPress handlers run for Enter: whether the Enter key itself raised them (false when another
+    // gesture's commit did). What a rule stores is the same either way; a rule that walks on to the next
+    // cell, or opens a line to walk on to, walks only for the key.
+    bool ByEnterKey() const { return !commitRaised_; }
 
     Event<int&> ValidateCell; // one argument, not used
     Event<> EnterCell;
@@ -159,6 +163,7 @@ private:
     bool editing_ = false;
     bool validating_ = false; // ValidateCell of a committed edit is running
     bool enterSeen_ = false;  // the KeyPress handlers have seen Enter on the text being typed
+    bool commitRaised_ = false; // a commit, not the key, raised the KeyPress handlers for Enter
     std::string edit_;              // the editor's text while editing_
     std::string before_;            // the cell's text when the edit started
     int keyRow_ = -1, keyCol_ = -1; // the current cell when the current key arrived

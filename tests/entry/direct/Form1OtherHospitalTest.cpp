@@ -165,9 +165,12 @@ TEST_F(Form1OtherHospital, AnInvalidPeriodTypedIsRefusedAtSavingButAStoredOneIsN
     Seed("UPDATE tbPHICOtherHospital SET ConfinementPeriod = '13/45/2025-01/01/2025' WHERE MemberNumber = "
          "'19-000862003-4' AND OrderNum = 1");
     auto& w = Ready();
-    // Row 2's period emptied to the mask, then a click straight into another cell.
+    // Row 2's period emptied to the mask, then a click straight into another cell: the commit checks the
+    // period as Enter checks it, and the clerk is told at once.
     TypeInCell(w, 2, 1, "\b");
+    desk.ExpectMsgBox("Invalid Date Format", ui::vbOK);
     ASSERT_TRUE(w.geList.UserClickCell(2, 2));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     desk.ExpectMsgBox("Unable to save. Please check (Confinement Period of row 2 in Conf. in Other Hosp.)!", ui::vbOK,
                       "MESSAGE");
     ASSERT_TRUE(w.cmdCheckMDR.UserClick());

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <functional>
+#include <vector>
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -481,6 +482,24 @@ TEST_F(EditGridParts, WhereTheEnterRulesPutTheCellHoldsForEnterOnly) {
         EXPECT_EQ(g.Col(), 1);
         EXPECT_EQ(g.TextMatrix(1, 3), "20");
     }
+}
+
+// The Enter rules can tell the key from another gesture's commit, for what only the key does (walking on,
+// opening a new line); during anything else the grid answers as for the key.
+TEST_F(EditGridParts, TheEnterRulesKnowWhetherTheKeyRaisedThem) {
+    std::vector<bool> seen;
+    g.KeyPress = [&](int& k) {
+        if (k == vbKeyReturn) seen.push_back(g.ByEnterKey());
+    };
+    g.Row(1);
+    g.Col(3);
+    f.Type("5\r");
+    f.Type("6");
+    g.UserClickCell(2, 3);
+    f.Type("7");
+    f.PressKey(vbKeyTab);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(g.ByEnterKey());
 }
 
 // A double click opens the cell's own edit holding its text (as F2 does): typing adds to it, Esc drops
