@@ -24,6 +24,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
+#include "statistics/frmMandatory.h"
 #include "support/QtGridGestures.h"
 
 namespace {
@@ -54,7 +55,7 @@ public:
     Outcome Run(const std::string& idNum, const std::function<void(W&)>& prepare, const Grid& grid,
                 const std::vector<Grid>& grids, const CellEdit& e, const qtgrid::Road* road) {
         W& f = this->Window();
-        f.IdNum(idNum);
+        if constexpr (requires { f.IdNum(idNum); }) f.IdNum(idNum);
         Outcome out;
         this->ShowModal(f, [&](qtui::FormWindow& w) {
             if (prepare) prepare(f);
@@ -297,6 +298,20 @@ TEST_F(OlderOutPatientComputationGrids, ATypedShareStands) {
 using NewOutPatientComputationGrids = ShareComputationGrids<compute::frmMedComputationOPNew>;
 TEST_F(NewOutPatientComputationGrids, ATypedShareStands) {
     ExpectTheShareRule("12000651B");
+}
+
+// ---- The statistics' section grids ------------------------------------------------------------------------
+
+// The counts of a section typed in: the last line's last cell keeps its count whichever way it is left
+// (Enter stays there; a click or Tab goes on), and no line is added.
+using MandatoryStatisticsGrids = GridEdits<statistics::frmMandatory>;
+TEST_F(MandatoryStatisticsGrids, ACountTypedIsKeptInItsLine) {
+    using W = statistics::frmMandatory;
+    auto confinement = [](W& f) -> ui::EditGrid& { return f.geConfinement; };
+    for (const CellEdit& e : {CellEdit{10, 3, "4", {1, 2}}, CellEdit{3, 1, "PNEUMONIA", {1, 2}}})
+        ExpectEveryRoadAsEnter("", nullptr, confinement, {confinement}, e, [e](const Cells& g) {
+            EXPECT_EQ(g[e.row][e.col], e.typed);
+        });
 }
 
 } // namespace
