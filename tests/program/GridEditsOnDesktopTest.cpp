@@ -242,6 +242,17 @@ using AllCaseRateComputationGrids = CaseShareComputationGrids<compute::frmMedCom
 TEST_F(AllCaseRateComputationGrids, AFirstCaseShareIsTheDoctorsShare) {
     ExpectTheCaseShareRule("24000123", "4500", "4500.00");
 }
+// The computation grid itself: an insurer's share typed into a category is worked into the row (its rules
+// run on the cell's commit, whatever ends it). With the patient's part worked out at once: without it, the
+// part follows only when the clerk leaves the grid, which Tab does and Enter or a click in the grid do not.
+TEST_F(AllCaseRateComputationGrids, AnInsurersShareTypedIsWorkedIntoItsRow) {
+    using W = compute::frmMedComputationACR;
+    app::Shared().isAllowPatientAutomaticCompute = true;
+    auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
+    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
+    ExpectEveryRoadAsEnter("24000123", nullptr, compute, {compute, doctors}, {2, 2, "1000", {3, 2}},
+                           [](const Cells& g) { EXPECT_EQ(rt::AmountOrZero(g[2][2]), 1000); }, false);
+}
 using AllCaseRateOutPatientGrids = CaseShareComputationGrids<compute::frmMedComputationOPACR>;
 TEST_F(AllCaseRateOutPatientGrids, AFirstCaseShareIsTheDoctorsShare) {
     ExpectTheCaseShareRule("24000570B", "700", "700.00");
