@@ -102,8 +102,8 @@ TEST_F(InPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
         int key = ui::vbKeyReturn;
         g.KeyPress(key);
     }
+    // The share typed through the cell editor is summed as Enter sums it, with no help from the test.
     ASSERT_TRUE(g.UserEditCell(1, 4, "700"));
-    compute::common::SumDoctorShares(w, 1);
     desk.ExpectPopup("mnuDoctors", "mnuSurgeon");
     ASSERT_TRUE(g.UserClickCell(2, 1, ui::vbRightButton));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -151,8 +151,8 @@ TEST_F(OutPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
         int key = ui::vbKeyReturn;
         g.KeyPress(key);
     }
+    // The share typed through the cell editor is summed as Enter sums it, with no help from the test.
     ASSERT_TRUE(g.UserEditCell(1, 4, "450"));
-    compute::common::SumDoctorShares(w, 1);
     g.Row(2);
     desk.ExpectPopup("mnuDoctors", "mnuAnes");
     ASSERT_TRUE(g.UserClickCell(2, 1, ui::vbRightButton));

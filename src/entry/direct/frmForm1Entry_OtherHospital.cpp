@@ -78,7 +78,8 @@ void frmForm1Entry::WireOtherHospital() {
                     return;
                 }
             }
-            MoveToNextCell();
+            // A click or Tab that committed the cell goes where it goes, and opens no new line.
+            if (geList.ByEnterKey()) MoveToNextCell();
             return;
         }
         if (KeyAscii < ' ') return;

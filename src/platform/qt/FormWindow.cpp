@@ -1537,19 +1537,17 @@ QWidget* FormWindow::CreateListGrid(ui::ListGrid& g, QWidget* parent) {
 
 QWidget* FormWindow::CreateEditGrid(ui::EditGrid& g, QWidget* parent) {
     QTableWidget* w = NewTable(parent);
-    // Typing goes through the grid's own editing (the first character replaces the cell); a double
-    // click opens Qt's editor, whose result is handed over as one edit.
-    w->setEditTriggers(QAbstractItemView::DoubleClicked);
+    // Every edit is the grid's own (the first character typed replaces the cell, F2 and a double click
+    // open it holding its text), so that Enter, Tab, a click elsewhere and the focus leaving all commit
+    // through the grid, with the window's Enter rules. Qt's own editor would hand its text over past them.
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QObject::connect(w, &QTableWidget::cellClicked, w, [this, &g](int r, int c) {
         int off = HeaderRows(g.FixedRows());
         Gesture(g, [&] { g.UserClickCell(r + off, c); });
     });
-    QObject::connect(w, &QTableWidget::itemChanged, w, [this, &g, w](QTableWidgetItem* it) {
-        if (syncing_) return;
+    QObject::connect(w, &QTableWidget::cellDoubleClicked, w, [this, &g](int r, int c) {
         int off = HeaderRows(g.FixedRows());
-        int r = w->row(it) + off, c = w->column(it);
-        std::string text = S(it->text());
-        Gesture(g, [&] { g.UserEditCell(r, c, text); });
+        Gesture(g, [&] { g.UserDblClickCell(r + off, c); });
     });
     auto fill = [&g, w]() {
         QSignalBlocker block(w);

@@ -236,6 +236,8 @@ public:
     virtual bool DefaultKeyPress(int keyAscii) { return false; }
     // A key is about to reach the control's handlers (used by Form).
     virtual void BeforeKeyEvents() {}
+    // The character is about to reach the control's KeyPress handlers (used by Form).
+    virtual void RaisingKeyPress(int keyAscii) {}
     // Esc while the control has an edit of its own open (a grid cell): the edit is dropped and the key
     // goes no further, not even to the window. Answers whether there was such an edit (used by Form).
     virtual bool CancelOwnEdit() { return false; }

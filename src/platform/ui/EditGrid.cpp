@@ -175,7 +175,7 @@ void EditGrid::DeleteRow(int r) {
 
 void EditGrid::EndEdit() {
     touch();
-    Commit();
+    CommitAsEnter();
 }
 
 void EditGrid::StoreEdit() {
@@ -195,7 +195,12 @@ void EditGrid::StartEdit(std::string text) {
     before_ = g_.cells.TextRef(g_.row, g_.col);
     edit_ = std::move(text);
     editing_ = true;
+    enterSeen_ = false;
     Notify(Prop::Selection);
+}
+
+void EditGrid::OpenEdit() {
+    if (CellEditable(g_.row, g_.col) && !editing_) StartEdit(g_.cells.TextRef(g_.row, g_.col));
 }
 
 const std::string& EditGrid::TextBeforeEdit() const {
@@ -241,6 +246,31 @@ void EditGrid::Commit() {
     if (g_.row < g_.rows && g_.col < g_.cols && g_.cells.TextRef(g_.row, g_.col) != before_) AfterEdit();
 }
 
+void EditGrid::CommitAsEnter() {
+    if (!editing_) return;
+    if (!enterSeen_) {
+        // What the KeyPress handlers keep for Enter (a look-up, a share worked out, a fee taken over) is
+        // stored whichever gesture ends the edit.
+        if (RefuseNonAmount()) return;
+        StoreEdit();
+        enterSeen_ = true;
+        // Where an Enter handler puts the current cell is where Enter goes next; the gesture that ends the
+        // edit here goes where it goes (the clicked cell), so that placing does not hold it back.
+        const bool placed = placed_;
+        int key = vbKeyReturn;
+        commitRaised_ = true;
+        try {
+            KeyPress(key);
+        } catch (...) {
+            commitRaised_ = false;
+            throw;
+        }
+        commitRaised_ = false;
+        placed_ = placed;
+    }
+    Commit();
+}
+
 bool EditGrid::Accepts(int c, const std::string& text, char32_t ch) const {
     // Amounts take any character: a text that is not an amount is refused whole when it is committed,
     // never read as the digits it holds.
@@ -255,8 +285,8 @@ bool EditGrid::Accepts(int c, const std::string& text, char32_t ch) const {
 bool EditGrid::UserMove(int r, int c) {
     if (r < 0 || r >= g_.rows || c < 0 || c >= g_.cols) return false;
     placed_ = false;
-    Commit();
-    // A ValidateCell handler that put the current cell back (a refused code) keeps it there.
+    CommitAsEnter();
+    // A handler of the commit that put the current cell back (a refused code) keeps it there.
     if (placed_) return true;
     if (r == g_.row && c == g_.col) return true;
     g_.row = r;
@@ -300,7 +330,18 @@ bool EditGrid::UserEditCell(int r, int c, std::string text) {
         if (Accepts(c, accepted, ch)) accepted += rt::utf8::Encode(ch);
     }
     StartEdit(std::move(accepted));
-    Commit();
+    CommitAsEnter();
+    return true;
+}
+
+bool EditGrid::UserDblClickCell(int r, int c) {
+    if (!Usable() || r < 0 || r >= g_.rows || c < 0 || c >= g_.cols) return false;
+    detail::GestureScope g;
+    if (!OwnerForm().MoveFocus(this)) return false;
+    if (r >= g_.fixedRows && c >= g_.fixedCols) UserMove(r, c);
+    DblClick();
+    // A handler of the move or of the double click that went elsewhere opens no edit there.
+    if (g_.row == r && g_.col == c) OpenEdit();
     return true;
 }
 
@@ -319,7 +360,7 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
         if (LookUpHere()) LookUp();
         return true;
     case vbKeyF2:
-        if (CellEditable(r, c) && !editing_) StartEdit(g_.cells.TextRef(r, c));
+        OpenEdit();
         return true;
     case vbKeyReturn:
         // The Enter handlers read the typed text in the cell; the commit follows after them. A text that
@@ -334,6 +375,10 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
     }
     if (!ArrowTarget(keyCode, r, c)) return false;
     return UserMove(r, c);
+}
+
+void EditGrid::RaisingKeyPress(int a) {
+    if (a == vbKeyReturn && editing_) enterSeen_ = true;
 }
 
 void EditGrid::BeforeKeyEvents() {
@@ -384,6 +429,7 @@ bool EditGrid::DefaultKeyPress(int a) {
     }
     if (text != edit_) {
         edit_ = std::move(text);
+        enterSeen_ = false; // a text Enter has not seen yet
         Notify(Prop::Text);
     }
     return true;
@@ -398,7 +444,7 @@ bool EditGrid::CancelOwnEdit() {
 }
 
 void EditGrid::BeforeLosingFocus() {
-    Commit();
+    CommitAsEnter();
 }
 
 void EditGrid::SaveDesign() {

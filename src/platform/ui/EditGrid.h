@@ -25,8 +25,18 @@
 //    and holds some text, adds an empty row. A handler that placed the current cell itself (writing Row
 //    or Col, even to the same value) during the key or the commit keeps it there.
 //  - moving the current cell (arrow keys, a click on another cell) commits the edit first, then raises
-//    EnterCell for the new cell (not when a ValidateCell handler placed the cell itself); the focus
-//    leaving the grid commits too, before LostFocus/Validate.
+//    EnterCell for the new cell (not when a handler of the commit placed the cell itself); the focus
+//    leaving the grid (Tab, a click on another control) commits too, before LostFocus/Validate.
+//  - one commit road: every commit of an edit, whatever closes it (Enter, a move, the focus leaving,
+//    EndEdit, a renderer's in-place editor), first runs the window's Enter rules: when the KeyPress
+//    handlers have not seen Enter on the text being typed, the text is stored in the cell and
+//    KeyPress(13) is raised as Enter raises it (a text that is not an amount is refused first, as Enter
+//    refuses it); then ValidateCell and AfterEdit. The rules run once per text typed: after an Enter
+//    they refused (the key set to 0, the edit left open), the next commit does not ask them again.
+//    Where those handlers put the current cell (Enter's next cell) does not hold back the gesture's
+//    own move: a click still lands on the clicked cell, unless ValidateCell placed the cell.
+//  - a double click on a cell moves there as a click does, raises DblClick, and opens the cell's edit
+//    holding its text, as F2 does (typing adds to it); a renderer opens no editor of its own.
 //  - Esc while a cell is being edited drops the edit (the cell keeps its text from before the edit)
 //    and raises nothing, not even the window's key events; Esc with no edit open is an ordinary key.
 //  - F3, or the button a renderer draws in a look-up column (UserLookUp), raises LookUp while the edit
@@ -101,6 +111,10 @@ public:
     const std::string& TextBeforeEdit() const;
     // Whether LookUp may be raised in the current cell.
     bool LookUpHere() const;
+    // While KeyPress handlers run for Enter: whether the Enter key itself raised them (false when another
+    // gesture's commit did). What a rule stores is the same either way; a rule that walks on to the next
+    // cell, or opens a line to walk on to, walks only for the key.
+    bool ByEnterKey() const { return !commitRaised_; }
 
     Event<int&> ValidateCell; // one argument, not used
     Event<> EnterCell;
@@ -113,12 +127,14 @@ public:
     // Gestures: a click on a cell (UserClickCell; Click for the left button only), an edit made in a
     // renderer's in-place editor (moves there, replaces the text, commits), a look-up request.
     bool UserEditCell(int r, int c, std::string text);
+    bool UserDblClickCell(int r, int c);
     bool UserLookUp();
 
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
     void BeforeLosingFocus() override;
     void BeforeKeyEvents() override;
+    void RaisingKeyPress(int keyAscii) override;
     bool CancelOwnEdit() override;
     void SaveDesign() override;
     void RestoreDesign() override;
@@ -129,6 +145,8 @@ private:
     void ClickCell(int r, int c) override { UserMove(r, c); }
     void WritingCell(int r, int c, const std::string& v) override;
     void Commit();
+    void CommitAsEnter(); // the commit of every gesture but Enter's own: the Enter rules first
+    void OpenEdit();      // the current cell's edit, holding its text (F2, a double click)
     bool RefuseNonAmount();  // true when it refused the text being typed
     void StoreEdit();        // the edit's text into the cell, no events; the editor stays open
     void CloseEditQuietly(); // StoreEdit and close the editor
@@ -144,6 +162,8 @@ private:
     } s_, d_;
     bool editing_ = false;
     bool validating_ = false; // ValidateCell of a committed edit is running
+    bool enterSeen_ = false;  // the KeyPress handlers have seen Enter on the text being typed
+    bool commitRaised_ = false; // a commit, not the key, raised the KeyPress handlers for Enter
     std::string edit_;              // the editor's text while editing_
     std::string before_;            // the cell's text when the edit started
     int keyRow_ = -1, keyCol_ = -1; // the current cell when the current key arrived

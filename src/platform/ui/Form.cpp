@@ -420,6 +420,7 @@ void Form::DeliverKey(int keyCode, int shift, int ascii) {
             c = active_;
             bool used = false;
             if (a != 0 && c) {
+                c->RaisingKeyPress(a);
                 c->KeyPress(a);
                 if (!loaded_) return;
                 if (a != 0 && c == active_) used = c->DefaultKeyPress(a);

@@ -3,6 +3,8 @@
 // the focus moves on, the member number settled before the list follows it, a period refused at saving.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "entry/direct/Form1Fixture.h"
 
 namespace form1test {
@@ -161,13 +163,37 @@ TEST_F(Form1OtherHospital, TheListFollowsASettledMemberNumberAndAsksBeforeDroppi
 
 // A row added or changed with a period that is no period is refused at saving, naming the row; a stored row
 // left as it was is sent as it is.
+// The last amount of the last row committed by a click elsewhere or Tab is formatted as Enter formats it,
+// but only Enter walks on into a new line: the click lands where it was made, and no line is opened.
+TEST_F(Form1OtherHospital, ALastAmountLeftWithoutEnterOpensNoNewLine) {
+    const struct {
+        const char* name;
+        std::function<void(entry::frmForm1Entry&)> leave;
+        int row; // the current row afterwards
+    } ways[] = {{"a click elsewhere", [](entry::frmForm1Entry& w) { ASSERT_TRUE(w.geList.UserClickCell(1, 2)); }, 1},
+                {"Tab", [](entry::frmForm1Entry& w) { w.Type("\t"); }, 3}};
+    auto& w = Ready();
+    ASSERT_EQ(w.geList.Rows(), 4);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        TypeInCell(w, 3, 9, "7");
+        way.leave(w);
+        EXPECT_EQ(w.geList.TextMatrix(3, 9), "7.00");
+        EXPECT_EQ(w.geList.Rows(), 4);
+        EXPECT_EQ(w.geList.Row(), way.row);
+    }
+}
+
 TEST_F(Form1OtherHospital, AnInvalidPeriodTypedIsRefusedAtSavingButAStoredOneIsNot) {
     Seed("UPDATE tbPHICOtherHospital SET ConfinementPeriod = '13/45/2025-01/01/2025' WHERE MemberNumber = "
          "'19-000862003-4' AND OrderNum = 1");
     auto& w = Ready();
-    // Row 2's period emptied to the mask, then a click straight into another cell.
+    // Row 2's period emptied to the mask, then a click straight into another cell: the commit checks the
+    // period as Enter checks it, and the clerk is told at once.
     TypeInCell(w, 2, 1, "\b");
+    desk.ExpectMsgBox("Invalid Date Format", ui::vbOK);
     ASSERT_TRUE(w.geList.UserClickCell(2, 2));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     desk.ExpectMsgBox("Unable to save. Please check (Confinement Period of row 2 in Conf. in Other Hosp.)!", ui::vbOK,
                       "MESSAGE");
     ASSERT_TRUE(w.cmdCheckMDR.UserClick());

@@ -146,7 +146,7 @@ TEST_F(Keys, EscDropsTheCellEditWithoutClosingTheWindowAndThenClosesIt) {
     EXPECT_TRUE(f.IsLoaded());
 }
 
-TEST_F(Keys, EscInQtsOwnCellEditorNeverReachesTheWindow) {
+TEST_F(Keys, EscInADoubleClickedCellNeverReachesTheWindow) {
     frmKeys& f = ShowKeys();
     auto* t = Widget<QTableWidget>(f.geCharges);
     f.geCharges.TextMatrix(3, 2, "10.00");
@@ -154,11 +154,13 @@ TEST_F(Keys, EscInQtsOwnCellEditorNeverReachesTheWindow) {
     QRect r = t->visualItemRect(t->item(2, 2));
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, r.center());
     QCoreApplication::processEvents();
-    QWidget* editor = QApplication::focusWidget();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_NE(editor, t) << "a double click opens Qt's editor";
-    QTest::keyClicks(editor, "5");
-    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), t) << "a double click opens the grid's own edit, no editor of Qt's";
+    ASSERT_TRUE(f.geCharges.Editing());
+    EXPECT_EQ(f.geCharges.Text(), "10.00") << "holding the cell's text";
+    QTest::keyClicks(t, "5");
+    EXPECT_EQ(f.geCharges.Text(), "10.005");
+    EXPECT_EQ(t->item(2, 2)->text(), QString("10.005"));
+    QTest::keyClick(t, Qt::Key_Escape);
     QTest::qWait(10);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(f.IsLoaded());

@@ -386,8 +386,16 @@ TEST_F(Renderer, EditGridTypesIntoCellsAndCommitsOnEnter) {
     EXPECT_EQ(t->item(4, 2)->text(), QString("29,050.50"));
     EXPECT_EQ(f.geCharges.Col(), 3); // moved on to the next editable cell
 
-    // Qt's own editor hands its text over as one edit.
-    t->item(1, 3)->setText("6000.00");
+    // A double click opens the cell's edit holding its text; a click on another cell commits it.
+    QRect cell = t->visualItemRect(t->item(1, 3));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_TRUE(f.geCharges.Editing());
+    EXPECT_EQ(f.geCharges.Text(), "5600.00");
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(t, Qt::Key_Backspace);
+    QTest::keyClicks(t, "6000.00");
+    ClickCell(t, 0, 3);
     EXPECT_EQ(f.geCharges.TextMatrix(2, 3), "6000.00");
     EXPECT_EQ(f.lblTotal.Caption(), "12800.00");
     EXPECT_EQ(Widget<QLabel>(f.lblTotal)->text(), QString("12800.00"));

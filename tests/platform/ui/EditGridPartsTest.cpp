@@ -4,8 +4,10 @@
 
 #include <cctype>
 #include <functional>
+#include <vector>
 
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 
@@ -201,12 +203,12 @@ TEST_F(EditGridParts, ARefusedCodeKeepsTheCursorOnItsCell) {
     g.UserClickCell(2, 3);
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.Col(), 1);
-    EXPECT_EQ(f.log, "ValidateCell;AfterEdit(1,1);") << "no EnterCell: the cell did not move";
+    EXPECT_EQ(f.log, "KeyPress13(1,1)[ZZZ|ZZZ];ValidateCell;AfterEdit(1,1);") << "no EnterCell: the cell did not move";
     f.log.clear();
     g.TextMatrix(1, 1, "");
     f.Type("D1");
     g.UserClickCell(2, 3);
-    EXPECT_EQ(f.log, "ValidateCell;AfterEdit(1,1);EnterCell(2,3);");
+    EXPECT_EQ(f.log, "KeyPress13(1,1)[D1|D1];ValidateCell;AfterEdit(1,1);EnterCell(2,3);");
 }
 
 TEST_F(EditGridParts, LookUpSeesTheEditorAndTheStoredCodeApart) {
@@ -248,7 +250,7 @@ TEST_F(EditGridParts, CodeWritesReplaceAnOpenEdit) {
     EXPECT_EQ(g.Text(), "D001");
     f.txtOther.SetFocus();
     EXPECT_EQ(g.TextMatrix(1, 1), "D001");
-    EXPECT_EQ(f.log, "ValidateCell(1,1)[D001];AfterEdit(1,1);");
+    EXPECT_EQ(f.log, "KeyPress13(1,1)[D001|D001];ValidateCell(1,1)[D001];AfterEdit(1,1);");
 }
 
 TEST_F(EditGridParts, InPlaceEditsPassTheSameFilter) {
@@ -283,8 +285,8 @@ TEST_F(EditGridParts, AnAmountColumnRefusesATextThatIsNotAnAmount) {
         {"1,500.00", false, "1,500.00",
          "KeyPress13(2,3)[1,500.00|1,500.00];ValidateCell(2,3)[1,500.00];"
          "AfterEdit(2,3);EnterCell(2,4);"},
-        {"-200.5", true, "-200.5", "ValidateCell(2,3)[-200.5];AfterEdit(2,3);"},
-        {"", true, "", "ValidateCell(2,3)[];AfterEdit(2,3);"},
+        {"-200.5", true, "-200.5", "KeyPress13(2,3)[-200.5|-200.5];ValidateCell(2,3)[-200.5];AfterEdit(2,3);"},
+        {"", true, "", "KeyPress13(2,3)[|];ValidateCell(2,3)[];AfterEdit(2,3);"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -375,6 +377,153 @@ TEST_F(EditGridParts, RowsAddedAfterTheHeaderAloneStartOnTheFirstDataRow) {
     g.Col(1);
     f.Type("D1");
     EXPECT_EQ(g.Text(), "D1");
+}
+
+// One commit road: whichever gesture ends an edit, the window's Enter rules (its KeyPress handlers for
+// Enter) see the typed text in the cell before the commit, once; only Enter itself moves on.
+TEST_F(EditGridParts, EveryGestureThatEndsAnEditRunsTheEnterRulesFirst) {
+    struct Case {
+        const char* name;
+        std::function<void(frmGridWork&, EditGrid&)> end;
+        const char* log;
+    } cases[] = {
+        {"Enter", [](frmGridWork& f, EditGrid&) { f.PressKey(vbKeyReturn); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);EnterCell(1,4);"},
+        {"a click on another cell", [](frmGridWork&, EditGrid& g) { g.UserClickCell(2, 1); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);EnterCell(2,1);"},
+        {"an arrow key", [](frmGridWork& f, EditGrid&) { f.PressKey(vbKeyDown); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);EnterCell(2,3);"},
+        {"Tab", [](frmGridWork& f, EditGrid&) { f.PressKey(vbKeyTab); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);"},
+        {"a click on another control", [](frmGridWork& f, EditGrid&) { f.txtOther.UserClick(); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);"},
+        {"the editor closed from code", [](frmGridWork&, EditGrid& g) { g.EndEdit(); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);"},
+        {"a double click on another cell", [](frmGridWork&, EditGrid& g) { g.UserDblClickCell(2, 4); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);EnterCell(2,4);"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.SetFocus();
+        g.TextMatrix(1, 3, "100.00");
+        g.Row(1);
+        g.Col(3);
+        LogEvents();
+        f.log.clear();
+        f.Type("750");
+        c.end(f, g);
+        EXPECT_EQ(f.log, c.log);
+        EXPECT_EQ(g.TextMatrix(1, 3), "750");
+    }
+}
+
+// The rule worked out on Enter (here the patient's part) is stored whichever way the edit ends, and the
+// rules see a text once: an Enter they refused (the key taken, the old text back) is not asked again by
+// the click that follows, while a text typed anew is.
+TEST_F(EditGridParts, TheEnterRulesSeeEachTypedTextOnce) {
+    int asked = 0;
+    g.KeyPress = [&](int& k) {
+        if (k != vbKeyReturn || g.Col() != 3) return;
+        ++asked;
+        if (g.Text() == "0") {
+            g.Text(g.TextBeforeEdit());
+            k = 0;
+            return;
+        }
+        g.TextMatrix(g.Row(), 4, rt::Format(1000 - rt::AmountOrZero(g.TextMatrix(g.Row(), 3)), "0.00"));
+    };
+    g.TextMatrix(1, 3, "100.00");
+    g.Row(1);
+    g.Col(3);
+    f.Type("0\r");
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(g.Editing()) << "the rule kept the edit open";
+    g.UserClickCell(2, 1);
+    EXPECT_EQ(asked, 1) << "the click commits what the rule put back without asking it again";
+    EXPECT_EQ(g.TextMatrix(1, 3), "100.00");
+    EXPECT_EQ(g.TextMatrix(1, 4), "");
+
+    g.UserClickCell(1, 3);
+    f.Type("0");
+    f.Type("\r"); // refused again: the edit stays open
+    f.Type("\b\b\b\b\b\b250"); // the text put back, erased and typed anew
+    g.UserClickCell(2, 1);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(g.TextMatrix(1, 3), "250");
+    EXPECT_EQ(g.TextMatrix(1, 4), "750.00");
+}
+
+// An Enter handler that walks on to the next cell itself (the other hospitals' grid of Claim Form 1) or keeps
+// the cell (the statistics' last line) says where Enter goes; a click elsewhere still lands on its cell, and
+// Tab still leaves the grid, with the rules run.
+TEST_F(EditGridParts, WhereTheEnterRulesPutTheCellHoldsForEnterOnly) {
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "the rule keeps the cell" : "the rule walks on");
+        int asked = 0;
+        g.KeyPress = [&](int& k) {
+            if (k != vbKeyReturn) return;
+            ++asked;
+            if (keep)
+                g.Row(g.Row());
+            else
+                g.Col(4);
+        };
+        g.SetFocus();
+        g.Row(1);
+        g.Col(3);
+        f.Type("10\r");
+        EXPECT_EQ(g.Col(), keep ? 3 : 4) << "Enter";
+        g.Row(1);
+        g.Col(3);
+        f.Type("20");
+        EXPECT_TRUE(g.UserClickCell(3, 1));
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(g.Row(), 3) << "the click";
+        EXPECT_EQ(g.Col(), 1);
+        EXPECT_EQ(g.TextMatrix(1, 3), "20");
+    }
+}
+
+// The Enter rules can tell the key from another gesture's commit, for what only the key does (walking on,
+// opening a new line); during anything else the grid answers as for the key.
+TEST_F(EditGridParts, TheEnterRulesKnowWhetherTheKeyRaisedThem) {
+    std::vector<bool> seen;
+    g.KeyPress = [&](int& k) {
+        if (k == vbKeyReturn) seen.push_back(g.ByEnterKey());
+    };
+    g.Row(1);
+    g.Col(3);
+    f.Type("5\r");
+    f.Type("6");
+    g.UserClickCell(2, 3);
+    f.Type("7");
+    f.PressKey(vbKeyTab);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(g.ByEnterKey());
+}
+
+// A double click opens the cell's own edit holding its text (as F2 does): typing adds to it, Esc drops
+// it, and a locked cell opens nothing.
+TEST_F(EditGridParts, ADoubleClickOpensTheCellsEditHoldingItsText) {
+    int dblClicks = 0;
+    g.DblClick = [&] { ++dblClicks; };
+    g.TextMatrix(2, 3, "1200");
+    g.TextMatrix(2, 2, "DELA CRUZ");
+    EXPECT_TRUE(g.UserDblClickCell(2, 3));
+    EXPECT_EQ(dblClicks, 1);
+    EXPECT_EQ(g.Row(), 2);
+    EXPECT_EQ(g.Col(), 3);
+    EXPECT_TRUE(g.Editing());
+    EXPECT_EQ(g.Text(), "1200");
+    f.Type(".5");
+    EXPECT_EQ(g.Text(), "1200.5");
+    f.PressKey(vbKeyEscape);
+    EXPECT_FALSE(g.Editing());
+    EXPECT_EQ(g.TextMatrix(2, 3), "1200");
+
+    EXPECT_TRUE(g.UserDblClickCell(2, 2));
+    EXPECT_FALSE(g.Editing()) << "a locked column";
+    EXPECT_EQ(dblClicks, 2);
 }
 
 // ---- list grid ----

@@ -149,7 +149,7 @@ TEST_F(GridTest, FocusLeavingCommitsTheEditAndLookUpComesFromF3) {
     g.SetFocus();
     f.Type("42");
     f.txtAfter.SetFocus();
-    EXPECT_EQ(f.log, "ValidateCell(42);AfterEdit;");
+    EXPECT_EQ(f.log, "KeyPress13(42);ValidateCell(42);AfterEdit;") << "the Enter rules first, as on Enter";
     f.log.clear();
     g.SetFocus();
     f.PressKey(vbKeyF3);

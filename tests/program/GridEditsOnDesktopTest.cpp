@@ -1,0 +1,328 @@
+// The windows' editable grids on the Qt desktop: a cell edited with the mouse and keys on the drawn table
+// (typed over, double-clicked or opened with F2, then ended with Enter, Tab or a click on another cell)
+// leaves the grid, the window's other grids and the messages as the scripted desktop's click, typing and
+// Enter leave them, so that every rule a window keeps for Enter runs whatever the gesture.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "OnDesktop.h"
+#include "app/Shared.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/DoctorGrid.h"
+#include "compute/newrules/frmMedComputationNew.h"
+#include "compute/newrules/frmMedComputationOPNew.h"
+#include "compute/older/frmMedComputation.h"
+#include "compute/older/frmMedComputationOP.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/middle/frmEntry.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
+#include "statistics/frmMandatory.h"
+#include "support/QtGridGestures.h"
+
+namespace {
+
+namespace qtgrid = testsupport::qtgrid;
+using Cells = std::vector<std::vector<std::string>>;
+
+struct CellEdit {
+    int row, col;
+    std::string typed;
+    std::pair<int, int> elsewhere; // the cell a click elsewhere lands on
+};
+
+// What a road left: every editable grid of the window and the messages shown.
+struct Outcome {
+    std::vector<Cells> grids;
+    std::vector<std::string> told;
+    bool operator==(const Outcome&) const = default;
+};
+
+template <class W> class GridEdits : public testprogram::OnDesktop<W> {
+public:
+    using Grid = std::function<ui::EditGrid&(W&)>;
+
+    // Opens the window on the claim, lets `prepare` set it up with the scripted gestures, edits the cell of
+    // `grid` by `road` (none: a click, the typing and Enter, as the scripted desktop makes them) and answers
+    // what the window's grids hold and what it told. The window is put away unsaved.
+    Outcome Run(const std::string& idNum, const std::function<void(W&)>& prepare, const Grid& grid,
+                const std::vector<Grid>& grids, const CellEdit& e, const qtgrid::Road* road) {
+        W& f = this->Window();
+        if constexpr (requires { f.IdNum(idNum); }) f.IdNum(idNum);
+        Outcome out;
+        this->ShowModal(f, [&](qtui::FormWindow& w) {
+            if (prepare) prepare(f);
+            QCoreApplication::processEvents();
+            this->boxes.clear();
+            ui::EditGrid& g = grid(f);
+            if (road) {
+                qtgrid::EditCell(w, g, e.row, e.col, e.typed, *road, e.elsewhere);
+            } else {
+                g.SetFocus();
+                EXPECT_TRUE(g.UserClickCell(e.row, e.col));
+                f.Type(e.typed);
+                f.PressKey(ui::vbKeyReturn);
+                QCoreApplication::processEvents();
+            }
+            for (const Grid& each : grids)
+                out.grids.push_back(qtgrid::Cells(each(f)));
+            for (const auto& b : this->boxes)
+                out.told.push_back(b.text);
+            f.Hide(); // put away unsaved: the next road starts on a fresh window
+        });
+        ui::Forms::Reset();
+        QCoreApplication::processEvents();
+        return out;
+    }
+
+    // Every road against the scripted Enter; `check` states what the rule made of the edit.
+    void ExpectEveryRoadAsEnter(const std::string& idNum, const std::function<void(W&)>& prepare, const Grid& grid,
+                                const std::vector<Grid>& grids, const CellEdit& e,
+                                const std::function<void(const Cells&)>& check, bool withF2 = true) {
+        SCOPED_TRACE("cell " + std::to_string(e.row) + "," + std::to_string(e.col) + " typed \"" + e.typed + "\"");
+        const Outcome byEnter = Run(idNum, prepare, grid, grids, e, nullptr);
+        ASSERT_FALSE(byEnter.grids.empty());
+        check(byEnter.grids.front());
+        for (const qtgrid::Road& road : qtgrid::AllRoads(withF2)) {
+            SCOPED_TRACE(road.Name());
+            const Outcome got = Run(idNum, prepare, grid, grids, e, &road);
+            EXPECT_EQ(got.grids, byEnter.grids);
+            EXPECT_EQ(got.told, byEnter.told);
+        }
+    }
+};
+
+// ---- Entry windows: the doctors' shares worked out on Enter, a code looked up, a diagnosis described -------
+
+// The fee rule and the share arithmetic of the entry windows' doctors grid: case A (500 a day, at most
+// 2,000) over the days in the box; Medicare typed gives the patient's part, Patient typed the actual fee.
+template <class W> void EntryDoctorsCases(GridEdits<W>& t, const std::string& idNum) {
+    auto prepare = [](W& f) {
+        f.stMed.Tab(3);
+        f.txtDays.Text("3");
+        f.optCase(0).Value(true);
+        ui::EditGrid& g = f.geDoctors;
+        g.TextMatrix(1, 3, "1800.00");
+        g.TextMatrix(1, 4, "1500.00");
+        g.TextMatrix(1, 5, "300.00");
+    };
+    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctors; };
+    auto dx = [](W& f) -> ui::EditGrid& { return f.geDx; };
+    auto charges = [](W& f) -> ui::EditGrid& { return f.geCharges; };
+    const std::vector<typename GridEdits<W>::Grid> all = {doctors, dx, charges};
+    t.ExpectEveryRoadAsEnter(idNum, prepare, doctors, all, {1, 3, "1200", {3, 6}},
+                             [](const Cells& g) { EXPECT_EQ(g[1][4], "1200.00") << "the share of the fee"; });
+    t.ExpectEveryRoadAsEnter(idNum, prepare, doctors, all, {1, 4, "1000", {3, 6}},
+                             [](const Cells& g) { EXPECT_EQ(g[1][5], "800.00") << "the patient's part"; });
+    t.ExpectEveryRoadAsEnter(idNum, prepare, doctors, all, {1, 5, "500", {3, 6}},
+                             [](const Cells& g) { EXPECT_EQ(g[1][3], "2000.00") << "the actual fee"; });
+    t.ExpectEveryRoadAsEnter(idNum, prepare, doctors, all, {2, 1, "D003", {3, 6}}, [](const Cells& g) {
+        EXPECT_EQ(g[2][1], "D003");
+        EXPECT_NE(g[2][2], "") << "the doctor's name";
+    });
+}
+
+// The diagnosis grid of the entry windows: a code typed into a row without a diagnosis brings the code's
+// description, and a diagnosis typed in small letters is kept in capitals.
+template <class W> void EntryDiagnosisCases(GridEdits<W>& t, const std::string& idNum) {
+    // The list emptied: the clerk writes its first row (a row below an incomplete one is not taken).
+    auto prepare = [](W& f) {
+        f.stMed.Tab(1);
+        for (int r = 1; r < f.geDx.Rows(); ++r)
+            for (int c = 1; c < f.geDx.Cols(); ++c)
+                f.geDx.TextMatrix(r, c, "");
+    };
+    auto dx = [](W& f) -> ui::EditGrid& { return f.geDx; };
+    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctors; };
+    const std::vector<typename GridEdits<W>::Grid> all = {dx, doctors};
+    t.ExpectEveryRoadAsEnter(idNum, prepare, dx, all, {1, 2, "J18.9", {1, 1}}, [](const Cells& g) {
+        EXPECT_EQ(g[1][2], "J18.9");
+        EXPECT_NE(g[1][1], "") << "the description of the code";
+    });
+    t.ExpectEveryRoadAsEnter(idNum, prepare, dx, all, {1, 1, "pneumonia", {1, 2}},
+                             [](const Cells& g) { EXPECT_EQ(g[1][1], "PNEUMONIA"); });
+}
+
+using AllCaseRateEntryGrids = GridEdits<entry::frmEntryACR>;
+TEST_F(AllCaseRateEntryGrids, TheDoctorsSharesFollowEveryCommit) {
+    EntryDoctorsCases(*this, "24000098");
+}
+
+TEST_F(AllCaseRateEntryGrids, ADiagnosisCodeBringsItsDescription) {
+    EntryDiagnosisCases(*this, "24000098");
+}
+
+using MiddleEntryGrids = GridEdits<entry::frmEntry>;
+TEST_F(MiddleEntryGrids, TheDoctorsSharesFollowEveryCommit) {
+    EntryDoctorsCases(*this, "13000612");
+}
+TEST_F(MiddleEntryGrids, ADiagnosisCodeBringsItsDescription) {
+    EntryDiagnosisCases(*this, "13000612");
+}
+
+// The first-period window: a code typed into a diagnosis row without a description brings the code's
+// description (its look-up lives in the Enter handler alone).
+class FirstPeriodEntryGrids : public GridEdits<entry::frmOldEntry> {};
+TEST_F(FirstPeriodEntryGrids, ADiagnosisCodeTypedBringsItsDescription) {
+    using W = entry::frmOldEntry;
+    auto prepare = [](W& f) {
+        f.stMed.Tab(1);
+        for (int c = 1; c < f.geDx.Cols(); ++c)
+            f.geDx.TextMatrix(2, c, "");
+    };
+    auto dx = [](W& f) -> ui::EditGrid& { return f.geDx; };
+    ExpectEveryRoadAsEnter("11000363", prepare, dx, {dx}, {2, 2, "J18.9", {3, 2}}, [](const Cells& g) {
+        EXPECT_EQ(g[2][2], "J18.9");
+        EXPECT_NE(g[2][1], "") << "the description of the code";
+    });
+}
+
+// At KUV the first-period window keeps the actual fee the sum of the two shares, however a share is
+// committed; elsewhere the fee stays as typed.
+class FirstPeriodEntryAtKuv : public GridEdits<entry::frmOldEntry> {
+public:
+    FirstPeriodEntryAtKuv() { client_ = "KUV"; }
+};
+TEST_F(FirstPeriodEntryAtKuv, TheActualFeeIsTheSumOfTheShares) {
+    using W = entry::frmOldEntry;
+    auto prepare = [](W& f) {
+        f.stMed.Tab(3);
+        f.geDoctors.TextMatrix(1, 3, "1800.00");
+        f.geDoctors.TextMatrix(1, 4, "1500.00");
+        f.geDoctors.TextMatrix(1, 5, "300.00");
+    };
+    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctors; };
+    for (const auto& [col, typed, actual] : {std::tuple{4, "1000", "1300.00"}, std::tuple{5, "600", "2100.00"}})
+        ExpectEveryRoadAsEnter("11000363", prepare, doctors, {doctors}, {1, col, typed, {3, 6}},
+                               [actual](const Cells& g) { EXPECT_EQ(g[1][3], actual); });
+}
+
+// ---- Computation windows: the doctors' shares ----------------------------------------------------------------
+
+// The all-case-rate computations (in- and out-patient): a doctor's "1st Case" share typed is the doctor's
+// PhilHealth share at once, whichever way the cell is left.
+template <class W> class CaseShareComputationGrids : public GridEdits<W> {
+protected:
+    void SetUp() override {
+        GridEdits<W>::SetUp();
+        if (this->HasFatalFailure()) return;
+        app::Shared().UserValidated = true;
+        app::Shared().isallowSplitCaserate = true;
+        this->Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    }
+    void ExpectTheCaseShareRule(const std::string& idNum, const std::string& typed, const std::string& share) {
+        this->Seed("DELETE FROM tbMedDoctors WHERE IDNum = '" + idNum + "'");
+        this->Seed("DELETE FROM tbMedActualDoctor WHERE IDNum = '" + idNum + "'");
+        auto prepare = [](W& f) {
+            f.Frame3.Enabled(true);
+            ui::EditGrid& g = f.geDoctor;
+            g.Rows(3);
+            g.TextMatrix(1, compute::common::colCode, "D001");
+            g.SetFocus();
+            g.Row(1);
+            g.Col(compute::common::colCode);
+            f.PressKey(ui::vbKeyReturn); // the doctor looked up as the clerk's Enter looks him up
+        };
+        auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
+        auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
+        this->ExpectEveryRoadAsEnter(
+            idNum, prepare, doctors, {doctors, compute},
+            {1, compute::common::colFirstCase, typed, {2, compute::common::colCode}},
+            [share](const Cells& g) { EXPECT_EQ(g[1][compute::common::colPhilHealth], share); }, false);
+    }
+};
+using AllCaseRateComputationGrids = CaseShareComputationGrids<compute::frmMedComputationACR>;
+TEST_F(AllCaseRateComputationGrids, AFirstCaseShareIsTheDoctorsShare) {
+    ExpectTheCaseShareRule("24000123", "4500", "4500.00");
+}
+// The computation grid itself: an insurer's share typed into a category is worked into the row (its rules
+// run on the cell's commit, whatever ends it). With the patient's part worked out at once: without it, the
+// part follows only when the clerk leaves the grid, which Tab does and Enter or a click in the grid do not.
+TEST_F(AllCaseRateComputationGrids, AnInsurersShareTypedIsWorkedIntoItsRow) {
+    using W = compute::frmMedComputationACR;
+    app::Shared().isAllowPatientAutomaticCompute = true;
+    auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
+    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
+    ExpectEveryRoadAsEnter("24000123", nullptr, compute, {compute, doctors}, {2, 2, "1000", {3, 2}},
+                           [](const Cells& g) { EXPECT_EQ(rt::AmountOrZero(g[2][2]), 1000); }, false);
+}
+using AllCaseRateOutPatientGrids = CaseShareComputationGrids<compute::frmMedComputationOPACR>;
+TEST_F(AllCaseRateOutPatientGrids, AFirstCaseShareIsTheDoctorsShare) {
+    ExpectTheCaseShareRule("24000570B", "700", "700.00");
+}
+
+// The computations without case shares, the doctors' fees open to update: a share typed for a doctor
+// without a fee becomes his fee where the window's rules say so (the older and New-rules in-patient ones),
+// and stays the typed share in the out-patient ones.
+template <class W> class ShareComputationGrids : public GridEdits<W> {
+protected:
+    void SetUp() override {
+        GridEdits<W>::SetUp();
+        if (this->HasFatalFailure()) return;
+        app::Shared().UserValidated = true;
+        app::Shared().isAllowUpdateDoctorPF = true;
+        this->Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    }
+    void ExpectTheShareRule(const std::string& idNum) {
+        auto prepare = [](W& f) {
+            f.Frame3.Enabled(true);
+            ui::EditGrid& g = f.geDoctor;
+            g.Rows(2);
+            for (int c = 0; c < g.Cols(); ++c)
+                g.TextMatrix(1, c, "");
+            g.TextMatrix(1, compute::common::colCode, "D004");
+            g.TextMatrix(1, compute::common::colActual, "0.00");
+            g.ColLocked(compute::common::colPhilHealth, false);
+        };
+        auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
+        auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
+        this->ExpectEveryRoadAsEnter(
+            idNum, prepare, doctors, {doctors, compute},
+            {1, compute::common::colPhilHealth, "1200", {1, compute::common::colCode}},
+            [](const Cells& g) {
+                EXPECT_EQ(rt::AmountOrZero(g[1][compute::common::colPhilHealth]), 1200);
+                EXPECT_EQ(rt::AmountOrZero(g[1][compute::common::colActual]),
+                          compute::common::DoctorRulesOf<W>().adoptsShareAsFee ? 1200 : 0);
+            },
+            false);
+    }
+};
+using OlderComputationGrids = ShareComputationGrids<compute::frmMedComputation>;
+TEST_F(OlderComputationGrids, AShareTypedForADoctorWithoutAFeeBecomesTheFee) {
+    ExpectTheShareRule("08000302");
+}
+using NewRulesComputationGrids = ShareComputationGrids<compute::frmMedComputationNew>;
+TEST_F(NewRulesComputationGrids, AShareTypedForADoctorWithoutAFeeBecomesTheFee) {
+    ExpectTheShareRule("13000505");
+}
+using OlderOutPatientComputationGrids = ShareComputationGrids<compute::frmMedComputationOP>;
+TEST_F(OlderOutPatientComputationGrids, ATypedShareStands) {
+    ExpectTheShareRule("08000351B");
+}
+using NewOutPatientComputationGrids = ShareComputationGrids<compute::frmMedComputationOPNew>;
+TEST_F(NewOutPatientComputationGrids, ATypedShareStands) {
+    ExpectTheShareRule("12000651B");
+}
+
+// ---- The statistics' section grids ------------------------------------------------------------------------
+
+// The counts of a section typed in: the last line's last cell keeps its count whichever way it is left
+// (Enter stays there; a click or Tab goes on), and no line is added.
+using MandatoryStatisticsGrids = GridEdits<statistics::frmMandatory>;
+TEST_F(MandatoryStatisticsGrids, ACountTypedIsKeptInItsLine) {
+    using W = statistics::frmMandatory;
+    auto confinement = [](W& f) -> ui::EditGrid& { return f.geConfinement; };
+    for (const CellEdit& e : {CellEdit{10, 3, "4", {1, 2}}, CellEdit{3, 1, "PNEUMONIA", {1, 2}}})
+        ExpectEveryRoadAsEnter("", nullptr, confinement, {confinement}, e, [e](const Cells& g) {
+            EXPECT_EQ(g[e.row][e.col], e.typed);
+        });
+}
+
+} // namespace
