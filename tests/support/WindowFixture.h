@@ -10,6 +10,9 @@
 //
 // Another user, another hospital, or no suite components: set user_/password_, client_ or connectSuite_ in
 // the derived fixture's constructor (before SetUp runs). Other settings: in the derived fixture's SetUp, after this one's.
+// The hospital's own settings row as the program's start reads it (its flags as the demo hospital has them,
+// rather than every flag off): set hospitalRow_ in the constructor, or call LoadHospitalRow(); a case then
+// varies the settings it walks under from there.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "app/AppFixture.h"
+#include "app/Settings.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/DateTime.h"
@@ -74,6 +78,16 @@ protected:
         s.BenefitsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
         s.ServerDate = rt::DateTime::FromParts(2024, 3, 15, 14, 5, 9);
         s.ClientName = client_;
+        if (hospitalRow_) LoadHospitalRow();
+    }
+
+    // The hospital's settings row read by the start-up's own loaders, in their order; the case's clock
+    // stays (its dates count from it), and the hospital is client_ where the case names another.
+    void LoadHospitalRow() {
+        for (void (*step)() : {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings, app::LoadHospitalInfo,
+                               app::LoadBuildFileSetting, app::LoadPhaseSettings})
+            step();
+        if (client_ != "DEMO") app::Shared().ClientName = client_;
     }
     void TearDown() override {
         ui::Forms::Reset();
@@ -119,6 +133,7 @@ protected:
     std::string user_ = "CLERK";
     std::string password_ = "clerk";
     bool connectSuite_ = true;
+    bool hospitalRow_ = false; // the hospital's settings row as start-up loads it (LoadHospitalRow)
     std::string client_ = "DEMO"; // the hospital (ClientName) whose windows the case walks
 
     std::shared_ptr<db::Connection> conn = DemoConnection();

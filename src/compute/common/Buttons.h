@@ -190,7 +190,9 @@ template <class W> ButtonInputs WindowInputs(W& w) {
     in.printSaves = !W::kGeneration.RoomAndBoard; // the out-patient's print saves first
     in.firstCaseRateChosen = w.Model.CaseRateChosen(0);
     in.secondCaseRateChosen = w.Model.CaseRateChosen(1);
-    in.allocatesManually = app::profile::AllocatesManually();
+    // Only a window with the hand allocation allocates by hand; one without it (the older schedule's) tags
+    // the claim as every hospital does, or it could never be saved there.
+    if constexpr (requires { w.cmdManual; }) in.allocatesManually = app::profile::AllocatesManually();
     in.byHandClosesTagging = W::kGeneration.TaggingAtOpening == Generation::OpeningTagging::OutPatient;
     in.caseRateReplacesCaseType = w.Model.AnyCaseRateChosen() && AfterBenefitsDate(w.IdNum());
     if constexpr (requires { w.chkCM; }) in.creditMemoTicked = w.chkCM.Value() == 1;

@@ -91,6 +91,12 @@ void ClaimState::OpensWithNothingToSave() {
     Checked();
 }
 
+void ClaimState::OpensToSave() {
+    openedToSave_ = true;
+    toPrint_ = true;
+    Checked();
+}
+
 void ClaimState::TaggedOnRecord(bool saves) {
     taggedOnRecord_ = true;
     taggedSaves_ = taggedSaves_ || saves;

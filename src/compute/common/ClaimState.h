@@ -45,8 +45,12 @@ public:
     void Opened(bool caseRateOnRecord, bool computationToSave);
     // A generation that opens with nothing to save: what the opening computed is there to print only.
     void OpensWithNothingToSave();
+    // The opening ends with the computation there to save and to print all the same (a generation's rule:
+    // a hospital that does not tag, a saved cataract case).
+    void OpensToSave();
     // The opening found the clerk's charges of the claim tagged (in an earlier session, or by billing's
-    // tagging window, which is not saved from the computation window): under a chosen case type the
+    // tagging window, which is not saved from the computation window; found again when the window's own
+    // tagging of that kind returns): under a chosen case type the
     // computation frames open as after a tagging here, and, where `saves`, the claim is there to save and
     // to print (nothing the opening does afterwards takes that back).
     void TaggedOnRecord(bool saves);

@@ -62,6 +62,11 @@ struct Generation {
     // - the window opens with Save for the clerk who owns the computation (or for anyone on a claim not
     //   computed yet at a hospital that does not tag), rather than with Save closed;
     bool SaveOpenForOwner = false;
+    // - a window that opens without Save for the owner opens with it all the same where the hospital does
+    //   not tag (no tagging would ever come to open it) and for a saved cataract case (computed without
+    //   tagging), but not where packages are allocated by hand (the package's tagging or allocation
+    //   decides there): the New rules' in-patient window;
+    bool SaveOpenWithoutTagging = false;
     // - a claim not computed yet with an amount already filed (GetCFAmount) opens with no insurer shares.
     bool FiledClaimOpensWithoutShares = false;
     // The manual allocation covers the charges outside room and board only: the stored allocation's total

@@ -100,22 +100,6 @@ template <class W> bool PrintableAtOpening(W& w) {
     }
 }
 
-// The clerk's charges of the claim found tagged at the opening, whenever and in whichever tagging window
-// they were tagged (a generation without the Search, where tagging is what opens a claim): under a chosen
-// case type (the one the opening selects, or the clerk's later) the frames open as after a tagging here,
-// and the claim is there to save and print as the generation's opening has it: where the hospital profile
-// lets tagging do so (in-patient) or wherever (out-patient), but not where the hospital allocates packages
-// by hand (the package's tagging or allocation decides there). Nothing of the opening's later steps takes
-// it back: a computation under another case type of such a claim is saved as well.
-template <class W> void FindTaggingOnRecord(W& w) {
-    if constexpr (!W::kGeneration.CaseRateSearch) {
-        if (!app::Shared().isAllowSlashing || !w.CheckCompensable()) return;
-        bool saves = !W::kGeneration.TaggingSaveByProfile || app::profile::TaggingEnablesSave();
-        if constexpr (W::kGeneration.CaseRateFrames > 0) saves = saves && !app::profile::AllocatesManually();
-        w.Claim.TaggedOnRecord(saves);
-    }
-}
-
 // The saved computation's flags: "Hosp Claim", "Maximize" and cataract. A cataract case needs no tagging;
 // the option's own step says so too, but it runs only when the option changes, and the window may hold the
 // previous claim's choice.
@@ -231,6 +215,8 @@ template <class W> void OpenComputation(W& w) {
     bool toSave = false;
     if constexpr (W::kGeneration.SaveOpenForOwner)
         toSave = w.IsOwnComputation() || (!app::HasActualRecord(w.IdNum()) && !app::Shared().isAllowSlashing);
+    // A claim with no charges at all, neither tagged nor billed, has nothing to tag first.
+    if constexpr (requires { w.CheckChargesExist(); }) toSave = toSave || !w.CheckChargesExist();
     w.Claim.Opened(PrintableAtOpening(w), toSave);
     FindTaggingOnRecord(w);
     w.ApplyButtons();
@@ -243,6 +229,9 @@ template <class W> void OpenComputation(W& w) {
     // with Save for the owner, with nothing to save whatever its amounts computed (there to print).
     if constexpr (W::kGeneration.CaseRateFrames > 0) LoadA_CaseRateAmount(w, w.IdNum());
     if constexpr (!W::kGeneration.SaveOpenForOwner) w.Claim.OpensWithNothingToSave();
+    if constexpr (W::kGeneration.SaveOpenWithoutTagging)
+        if ((!app::Shared().isAllowSlashing || w.IsCataract) && !app::profile::AllocatesManually())
+            w.Claim.OpensToSave();
 
     // The claim is read: the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/Availment.h"
@@ -64,6 +65,24 @@ template <class W> void HoldSavedCreditMemo(W& w) {
     w.CreditMemoOR = memo->operatingRoom;
     w.CreditMemo.issued = true;
     ModelIssuesCreditMemo(w);
+}
+
+// The clerk's charges of the claim found tagged, whenever and in whichever tagging window they were tagged
+// (a generation without the Search, where tagging is what opens a claim): at the opening, and again when
+// the window's own tagging returns (the tagging of form "2" is not saved from the window, so what it left
+// is found as an earlier session's is). Under a chosen case type (the one the opening selects, or the
+// clerk's later) the frames open as after a tagging here, and the claim is there to save and print as the
+// generation's opening has it: where the hospital profile lets tagging do so (in-patient) or wherever
+// (out-patient), but not where the hospital allocates packages by hand (the package's tagging or
+// allocation decides there). Nothing of the opening's later steps takes it back: a computation under
+// another case type of such a claim is saved as well.
+template <class W> void FindTaggingOnRecord(W& w) {
+    if constexpr (!W::kGeneration.CaseRateSearch) {
+        if (!app::Shared().isAllowSlashing || !w.CheckCompensable()) return;
+        bool saves = !W::kGeneration.TaggingSaveByProfile || app::profile::TaggingEnablesSave();
+        if constexpr (W::kGeneration.CaseRateFrames > 0) saves = saves && !app::profile::AllocatesManually();
+        w.Claim.TaggedOnRecord(saves);
+    }
 }
 
 // The tagging work of a claim not computed yet; without tagging its buttons are hidden.

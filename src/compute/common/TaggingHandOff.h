@@ -220,6 +220,9 @@ template <class W> void OpenTagging(W& w) {
     // The computation frames open after tagging; another clerk's computation stays closed to this one
     // (tagging only showed its items), also when that clerk saved it while this one was tagging.
     if (SavedByAnother(w.IdNum())) w.Claim.SavedMeanwhile(SavedBy(w.IdNum()));
+    // The opening's check of the clerk's tagged charges runs again: a tagging not saved from here (form
+    // "2") leaves the claim as one tagged in an earlier session.
+    FindTaggingOnRecord(w);
     // Only viewing another user's items computes nothing: Save, Distribute and Parts 3 and 4 stay off
     // until the clerk tags the claim.
     if (viewingOnly || caller.viewed) caller.ViewedOnly();

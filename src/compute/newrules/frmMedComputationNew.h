@@ -234,6 +234,7 @@ public:
         .TaggingAtOpening = common::Generation::OpeningTagging::InPatient,
         .TaggingSaveByProfile = true,
         .SaveOpenForOwner = false,
+        .SaveOpenWithoutTagging = true,
         .FiledClaimOpensWithoutShares = false,
         .AllocationLeavesOutRoom = true,
         .AllCaseRateSave = false,
