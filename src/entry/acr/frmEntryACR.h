@@ -546,6 +546,9 @@ private:
     // question unless nothing changed since.
     std::string printedState_;
     std::string EntryState() const;
+    // The claim has a saved computation: its case rates are the computation's, so the two package lists
+    // only show them and the print leaves the packages the computation stored.
+    bool computedCaseRates_ = false;
 
     // ==== Private state of the layout ===================================================================
     void Form_Load() override;

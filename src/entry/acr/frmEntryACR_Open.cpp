@@ -90,8 +90,10 @@ void frmEntryACR::OpenSettings() {
         common::ShowOnlineCheck(*this);
         BarCode.Visible(true);
     }
-    // 2.-3. Who encoded the claim; its case-rate codes.
-    app::GetClaimUserID(IdNum());
+    // 2.-3. Who encoded the claim (for any but a direct filer, who saved its computation); its case-rate
+    // codes.
+    const std::string computedBy = rt::Trim(app::GetClaimUserID(IdNum()));
+    computedCaseRates_ = !computedBy.empty() && !claims::IsDirectFilerNumber(rt::Trim(IdNum()));
     GetICDRVSInfo();
     // 4. The date of death: shown from the start at the hospitals that record it for every claim; elsewhere
     // the frame shows once the disposition is Expired. Its pickers start on today.
@@ -124,6 +126,10 @@ void frmEntryACR::OpenSettings() {
     SelectFirstCaseRatePackage(app::GetFirstICDRVS(rt::Trim(IdNum())));
     LoadSecondCaseRatePackages();
     SelectSecondCaseRatePackage(app::GetSecondICDRVS(rt::Trim(IdNum())));
+    // A computed claim's case rates are changed by computing it again, not here: a package chosen here
+    // would be claimed beside the other case rate's shares.
+    for (int i = 0; i <= 1; ++i)
+        cmbPackage(i).Locked(computedCaseRates_);
 }
 
 // The opening, steps 14 to 25: the claim, its member, employer and confinement.
@@ -292,6 +298,7 @@ void frmEntryACR::OpenFinish() {
     }
     // 32. The confinement days' state.
     ValidateConfinementDays();
+    common::LockDaysUnlessEditable(*this);
     // 33. A claim not saved yet.
     if (rt::Trim(IdNum()) == "NEW") {
         txtPatInfo(0).Text(" NEW");
