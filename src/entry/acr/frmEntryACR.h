@@ -546,8 +546,8 @@ private:
     // question unless nothing changed since.
     std::string printedState_;
     std::string EntryState() const;
-    // The claim has a saved computation: its case rates are the computation's, so the two package lists
-    // only show them and the print leaves the packages the computation stored.
+    // A saved computation chose the claim's case rates: the two package lists only show them and the print
+    // leaves the packages the computation stored.
     bool computedCaseRates_ = false;
 
     // ==== Private state of the layout ===================================================================
