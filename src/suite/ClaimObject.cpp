@@ -244,7 +244,8 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
     if (insurer[0] + insurer[1] + insurer[2] + insurer[3] == rt::Money()) return false;
     // One that keeps no actual charges leaves the saved ones.
     const bool withActual = actual[0] + actual[1] + actual[2] + actual[3] != rt::Money();
-    bool same = HospitalClaimOutside == rt::Money();
+    // The outside purchases' row is no category of the computation: it stays as the clerk saved it.
+    bool same = true;
     for (int i = 0; i < 4; ++i)
         same = same && (!withActual || *actualCharges[i] == actual[i]) && *hospitalClaim[i] == insurer[i] &&
                *patientClaim[i] == patient[i];
@@ -254,8 +255,6 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
         *hospitalClaim[i] = insurer[i];
         *patientClaim[i] = patient[i];
     }
-    PatientClaimOutside += HospitalClaimOutside;
-    HospitalClaimOutside = rt::Money();
     return true;
 }
 

@@ -129,9 +129,9 @@ public:
 
     // A claim computed (or computed again) after its charges were saved is claimed as computed: when the
     // computation differs from the charges held here, the four categories take the computation's actual
-    // charges and its hospital's and patient's shares (so that each category still adds up), and what the
-    // hospital claimed outside them becomes the patient's; a computation without shares changes nothing.
-    // True when the charges changed.
+    // charges and its hospital's and patient's shares (so that each category still adds up); the outside
+    // purchases' row, which the computation has not, stays as saved; a computation without shares changes
+    // nothing. True when the charges changed.
     bool TakeComputedShares(const class ClaimComputation& computation);
 
 private:

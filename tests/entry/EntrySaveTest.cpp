@@ -196,6 +196,8 @@ TEST_F(EntrySave, BlankDaysTurnTheDaysFrameRed) {
 }
 
 TEST_F(EntrySave, DaysBoxTakesDigitsOnly) {
+    // The box takes days where the hospital lets them be edited (elsewhere it is locked).
+    app::Shared().IsAllowEditPatientDays = true;
     frmEntryACR& w = OpenOn(kSavedClaim);
     w.txtDays.Text("");
     w.txtDays.SetFocus();

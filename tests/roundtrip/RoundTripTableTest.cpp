@@ -83,16 +83,6 @@ Named WithPickedGrids(const Named& others) {
             "the doctors: a doctor is picked in the doctors' picker, then his amounts";
     return n;
 }
-// `outsideRow`: the window has the outside purchases' row (a direct filer's has not).
-Named EntryKnownFaults(bool outsideRow) {
-    Named n = {{"txtDays", "the days typed are stored only where the hospital lets them be edited, yet the box "
-                           "takes them: reopened, the days between the dates"}};
-    if (outsideRow)
-        for (const char* cell : {"geCharges[5,2]", "geCharges[5,3]"})
-            n[cell] = "the outside purchases' hospital and patient claims typed come back otherwise";
-    return n;
-}
-
 struct Row {
     std::string window{}; // the window saved (the name it is registered or shown under)
     std::string via{};    // the window of the catalogue it is reached from, when it is not registered itself
@@ -123,6 +113,7 @@ public:
     using PaymentRoad::TypeInto;
     using WindowFixture::desk;
     using WindowFixture::Scalar;
+    using WindowFixture::Seed;
 
     // The window `name` shown modally by the main window's menu command `command`.
     template <class W> void ByMenu(const std::string& name, ui::Menu& command, const std::function<void(ui::Form&)>& in) {
@@ -250,7 +241,17 @@ const char* const kConfirmReceipt =
 const char* const kHospitalSaved =
     "Settings has been successfully saved.  Restart module in order for new settings to take effect.";
 
-// An entry window of an earlier period, opened by "Medicare Data Entry" on claim `idNum` of the Computed or
+// An entry window left open after a row's work is closed without a save, its closing question answered Yes.
+void CloseAnsweringYes(RoundTripTable& t, ui::Form& w) {
+    t.desk.answer = [](const std::string& text) -> std::optional<int> {
+        if (text == "Are you sure to close this form?" || text == "Are you sure to exit?") return ui::vbYes;
+        return std::nullopt;
+    };
+    if (w.IsLoaded()) w.Unload();
+    t.desk.answer = nullptr;
+}
+
+// An entry window opened by "Medicare Data Entry" on claim `idNum` of the Computed or
 // Posted list; closed after without a save (its closing question answered Yes).
 template <class W> Opener EntryOn(const char* name, const char* idNum) {
     return [name, idNum](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
@@ -277,12 +278,7 @@ template <class W> Opener EntryOn(const char* name, const char* idNum) {
         ASSERT_TRUE(f.flexMSHList(tab).UserClickCell(row, tab == 4 ? 4 : 1));
         t.ByMenu<W>(name, f.mnuMedicareDataEntry, [&](ui::Form& w) {
             in(w);
-            t.desk.answer = [](const std::string& text) -> std::optional<int> {
-                if (text == "Are you sure to close this form?" || text == "Are you sure to exit?") return ui::vbYes;
-                return std::nullopt;
-            };
-            if (w.IsLoaded()) w.Unload();
-            t.desk.answer = nullptr;
+            CloseAnsweringYes(t, w);
         });
     };
 }
@@ -304,6 +300,35 @@ Opener PaymentEntryOn(const char* idNum) {
     };
 }
 
+// ---- The entry windows ---------------------------------------------------------------------------------------
+
+// The all-case-rate entry window by "Direct Filing" on admission `idNum` of the Discharge list, found by the
+// patient's hospital number `hospNum`: a claim not computed; closed after without a save.
+Opener DirectFilingOn(const char* hospNum, const char* idNum) {
+    return [hospNum, idNum](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+        constexpr int kDischarge = 2;
+        auto& f = t.Main();
+        ASSERT_TRUE(f.ssTabMed.UserSelectTab(kDischarge));
+        ASSERT_TRUE(f.txtSearch(kDischarge).UserSetText(hospNum));
+        if (f.cmdSearch(kDischarge).Enabled()) {
+            ASSERT_TRUE(f.cmdSearch(kDischarge).UserClick());
+        }
+        ui::ListGrid& admissions = f.flexMSHSubList;
+        int row = -1;
+        for (int r = admissions.FixedRows(); r < admissions.Rows(); ++r)
+            if (rt::Trim(admissions.TextMatrix(r, 3)) == idNum) row = r;
+        ASSERT_GT(row, 0) << idNum << " is not on the Discharge list";
+        ASSERT_TRUE(admissions.UserClickCell(row, 0));
+        t.ByMenu<entry::frmEntryACR>("frmEntryACR", f.mnuDirect, [&](ui::Form& w) {
+            in(w);
+            if (w.IsLoaded()) {
+                static_cast<entry::frmEntryACR&>(w).CloseWithoutAsking = true;
+                w.Unload();
+            }
+        });
+    };
+}
+
 // Save of "Medicare Payment Entry": the day's other payments stay on their receipts; a payment beyond the
 // receipt's balance is posted.
 void SavePayment(RoundTripTable& t, ui::Form& f) {
@@ -316,6 +341,126 @@ void SavePayment(RoundTripTable& t, ui::Form& f) {
     ASSERT_TRUE(w.cmdSave.UserClick());
     t.desk.answer = nullptr;
     EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+}
+
+// The direct filer's claim 24000777D by "Medicare Data Entry" on the Posted list of direct filers, at the
+// hospital whose Posted list opens it in the direct-filing window.
+void DirectFilerOnPostedList(RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+    app::Shared().ClientName = "KV";
+    auto& f = t.Main();
+    ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
+    ASSERT_TRUE(f.optPT(2).UserClick());
+    ASSERT_TRUE(f.txtSearch(4).UserSetText("DELA"));
+    if (f.cmdSearch(4).Enabled()) {
+        ASSERT_TRUE(f.cmdSearch(4).UserClick());
+    }
+    auto& g = f.flexMSHList(4);
+    int row = -1;
+    for (int r = g.FixedRows(); r < g.Rows(); ++r)
+        if (g.TextMatrix(r, 4) == "24000777D") row = r;
+    ASSERT_GT(row, 0) << "24000777D is not on the Posted list of direct filers";
+    ASSERT_TRUE(g.UserClickCell(row, 4));
+    t.ByMenu<entry::frmDirect>("frmDirect", f.mnuMedicareDataEntry, [&](ui::Form& w) {
+        in(w);
+        CloseAnsweringYes(t, w);
+    });
+}
+
+// Save as the clerk saves: a good save closes the window.
+template <class W> void SaveAndClose(RoundTripTable&, ui::Form& f) {
+    auto& w = static_cast<W&>(f);
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+}
+
+// What the entry windows leave alone alike: the member and employer look-ups, the admitting type, the codes
+// looked up as they are left, the marks other windows set, and the grids filled from their pickers.
+Named EntryLeftAlone(const Named& more) {
+    Named n = {{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+               {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
+               {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
+               {"txtRVS", "an RVS code looked up as it is left"},
+               {"txtIllnessCode", "a code looked up as it is left"},
+               {"chkFiled", "the claim's filed mark, set by the transmittal"},
+               {"chkMaternity", "turns the claim into a maternity package claim"}};
+    n.insert(more.begin(), more.end());
+    return WithPickedGrids(n);
+}
+const Named kAcrLeftAlone = {
+    {"txtICDFirstAdd", "an ICD-10 code looked up as it is left"},
+    {"txtICDSeconAdd", "an ICD-10 code looked up as it is left"},
+    {"cmbPackage(0)", "the first case rate: picked from the schedule with the claim's diagnosis, stored by the "
+                      "print (a computed claim's is the computation's, and locked)"},
+    {"cmbPackage(1)", "the second case rate: picked from the schedule with the claim's diagnosis, stored by the "
+                      "print (a computed claim's is the computation's, and locked)"},
+    {"chkDenied", "tags the claim denied, which resets its computation after a question"},
+    {"chkRTH", "tags the claim returned to the hospital; the returns window's row compares it"}};
+const Named kAcrValues = {{"txtPatInfo(10)", "19-000861002-7"},
+                          {"txtZBPPreAuthDate", "03/01/2024"},
+                          {"txtTotalDrugs", "1500"},
+                          {"txtTotalLab", "300"}};
+const Named kWaiverNotStored = {
+    {"txtORNumber", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+    {"txtAmount", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+    {"optSingle(0)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
+    {"optSingle(1)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"}};
+
+// Each entry window on each claim state it opens, under a hospital that lets the confinement days be edited
+// and one that does not (the hospital's row and the setting read from it).
+void EntryRows(std::vector<Row>& rows) {
+    struct Window {
+        std::string window, claim;
+        Opener open;
+        std::function<void(RoundTripTable&, ui::Form&)> save;
+        Named values, notStored, leftAlone;
+        std::string seed{};
+    };
+    // A claim of an earlier period whose computation was taken back after it was posted to a transmittal:
+    // the one road into its window without a computation.
+    auto notComputed = [](const std::string& idNum) {
+        return "DELETE FROM tbMedActual WHERE IDNum = '" + idNum + "'; UPDATE tbMedPatient SET TransmittalNum = "
+               "'RT-" + idNum + "' WHERE IDNum = '" + idNum + "';";
+    };
+    const Window windows[] = {
+        {"frmEntryACR", "Computed", EntryOn<entry::frmEntryACR>("frmEntryACR", "24000163"),
+         SaveAndClose<entry::frmEntryACR>, kAcrValues, ChargesShownFromComputation(), EntryLeftAlone(kAcrLeftAlone)},
+        {"frmEntryACR", "NotComputed", DirectFilingOn("000102", "24000098"), SaveAndClose<entry::frmEntryACR>,
+         kAcrValues, {},
+         EntryLeftAlone(Join(kAcrLeftAlone,
+                             {{"txtMember(5)", "the employer's name: this member has none, and an employer comes "
+                                               "with its number (a look-up)"},
+                              {"txtMember(6)", "the employer's address: this member has none, and an employer comes "
+                                               "with its number (a look-up)"}}))},
+        {"frmEntry", "Computed", EntryOn<entry::frmEntry>("frmEntry", "13000610"), SaveAndClose<entry::frmEntry>, {},
+         ChargesShownFromComputation(), EntryLeftAlone({})},
+        {"frmEntry", "NotComputed", EntryOn<entry::frmEntry>("frmEntry", "13000610"), SaveAndClose<entry::frmEntry>,
+         {}, {}, EntryLeftAlone({}), notComputed("13000610")},
+        {"frmOldEntry", "Computed", EntryOn<entry::frmOldEntry>("frmOldEntry", "11000361"),
+         SaveAndClose<entry::frmOldEntry>, {}, ChargesShownFromComputation(), EntryLeftAlone({})},
+        {"frmOldEntry", "NotComputed", EntryOn<entry::frmOldEntry>("frmOldEntry", "11000361"),
+         SaveAndClose<entry::frmOldEntry>, {}, {}, EntryLeftAlone({}), notComputed("11000361")},
+        {"frmDirect", "DirectFiler", DirectFilerOnPostedList, SaveAndClose<entry::frmDirect>, {}, kWaiverNotStored,
+         WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
+                          {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"}})},
+    };
+    for (const Window& w : windows)
+        for (bool editable : {true, false}) {
+            const Opener open = w.open;
+            rows.push_back(Row{
+                .window = w.window,
+                .open = [open, editable](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+                    t.Seed(std::string("UPDATE tbMedHospital SET IsAllowEditPatientDays = ") + (editable ? "1" : "0"));
+                    app::Shared().IsAllowEditPatientDays = editable;
+                    open(t, in);
+                },
+                .save = w.save,
+                .seed = w.seed,
+                .values = w.values,
+                .notStored = w.notStored,
+                .leftAlone = w.leftAlone,
+                .state = w.claim + (editable ? "_DaysEditable" : "_DaysFixed"),
+            });
+        }
 }
 
 std::vector<Row> Rows() {
@@ -901,154 +1046,7 @@ std::vector<Row> Rows() {
         },
     });
 
-    // "Medicare Data Entry" on the Computed list's first claim: the all-case-rate entry window.
-    rows.push_back(Row{
-        .window = "frmEntryACR",
-        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
-            static std::string idNum; // the claim of the first opening, found again on either list
-            auto& f = t.Main();
-            int tab = -1, row = -1;
-            for (int list : {3, 4}) {
-                ASSERT_TRUE(f.ssTabMed.UserSelectTab(list));
-                if (list == 3 && f.chkRecent.Value() == ui::vbChecked) {
-                    ASSERT_TRUE(f.chkRecent.UserClick());
-                }
-                ASSERT_TRUE(f.txtSearch(list).UserSetText(idNum));
-                if (f.cmdSearch(list).Enabled()) {
-                    ASSERT_TRUE(f.cmdSearch(list).UserClick());
-                }
-                auto& g = f.flexMSHList(list);
-                const int col = list == 4 ? 4 : 1;
-                if (idNum.empty() && g.Rows() > g.FixedRows()) idNum = rt::Trim(g.TextMatrix(g.FixedRows(), col));
-                for (int r = g.FixedRows(); r < g.Rows(); ++r)
-                    if (rt::Trim(g.TextMatrix(r, col)) == idNum) row = r;
-                if (row > 0) {
-                    tab = list;
-                    break;
-                }
-            }
-            ASSERT_GT(row, 0) << idNum << " is on neither list";
-            ASSERT_TRUE(f.flexMSHList(tab).UserClickCell(row, tab == 4 ? 4 : 1));
-            t.ByMenu<entry::frmEntryACR>("frmEntryACR", f.mnuMedicareDataEntry, [&](ui::Form& w) {
-                in(w);
-                if (w.IsLoaded()) {
-                    static_cast<entry::frmEntryACR&>(w).CloseWithoutAsking = true;
-                    w.Unload();
-                }
-            });
-        },
-        .save = [](RoundTripTable&, ui::Form& f) {
-            auto& w = static_cast<entry::frmEntryACR&>(f);
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
-        },
-        .values = {{"txtPatInfo(10)", "19-000861002-7"}, {"txtZBPPreAuthDate", "03/01/2024"}},
-        .notStored = Join(ChargesShownFromComputation(), {
-        {"optNewbornCP(0)", "not stored from here: the older newborn frame shows the stored package, which is saved "
-                            "from the newer frame's boxes"},
-        {"optNewbornCP(1)", "not stored from here: the older newborn frame shows the stored package, which is saved "
-                            "from the newer frame's boxes"},
-        {"optNewbornCP(2)", "not stored from here: the older newborn frame shows the stored package, which is saved "
-                            "from the newer frame's boxes"},
-        }),
-        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
-                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
-                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
-                      {"txtICDFirstAdd", "an ICD-10 code looked up as it is left"},
-                      {"txtICDSeconAdd", "an ICD-10 code looked up as it is left"},
-                      {"txtRVS", "an RVS code looked up as it is left"},
-                      {"txtIllnessCode", "a code looked up as it is left"},
-                      {"cmbPackage(0)", "the first case rate: picked from the schedule with the claim's diagnosis"},
-                      {"cmbPackage(1)", "the second case rate: picked from the schedule with the claim's diagnosis"},
-                      {"chkDenied", "tags the claim denied, which resets its computation after a question"},
-                      {"chkRTH", "tags the claim returned to the hospital; the returns window's row compares it"},
-                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
-                      {"chkMaternity", "turns the claim into a maternity package claim"}}),
-        .knownFaults = EntryKnownFaults(true),
-    });
-
-    // "Medicare Data Entry" on a saved claim of the middle period.
-    rows.push_back(Row{
-        .window = "frmEntry",
-        .open = EntryOn<entry::frmEntry>("frmEntry", "13000610"),
-        .save = [](RoundTripTable&, ui::Form& f) {
-            auto& w = static_cast<entry::frmEntry&>(f);
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
-        },
-        .notStored = ChargesShownFromComputation(),
-        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
-                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
-                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
-                      {"txtRVS", "an RVS code looked up as it is left"},
-                      {"txtIllnessCode", "a code looked up as it is left"},
-                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
-                      {"chkMaternity", "turns the claim into a maternity package claim"}}),
-        .knownFaults = EntryKnownFaults(true),
-    });
-
-    // "Medicare Data Entry" on a direct filer's saved claim (Posted list, "Direct Filer").
-    rows.push_back(Row{
-        .window = "frmDirect",
-        .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
-            // The hospital whose Posted list opens a direct filer's claim in this window.
-            app::Shared().ClientName = "KV";
-            auto& f = t.Main();
-            ASSERT_TRUE(f.ssTabMed.UserSelectTab(4));
-            ASSERT_TRUE(f.optPT(2).UserClick());
-            ASSERT_TRUE(f.txtSearch(4).UserSetText("DELA"));
-            if (f.cmdSearch(4).Enabled()) {
-                ASSERT_TRUE(f.cmdSearch(4).UserClick());
-            }
-            auto& g = f.flexMSHList(4);
-            int row = -1;
-            for (int r = g.FixedRows(); r < g.Rows(); ++r)
-                if (g.TextMatrix(r, 4) == "24000777D") row = r;
-            ASSERT_GT(row, 0) << "24000777D is not on the Posted list of direct filers";
-            ASSERT_TRUE(g.UserClickCell(row, 4));
-            t.ByMenu<entry::frmDirect>("frmDirect", f.mnuMedicareDataEntry, [&](ui::Form& w) {
-                in(w);
-                t.desk.answer = [](const std::string& text) -> std::optional<int> {
-                    if (text == "Are you sure to exit?" || text == "Are you sure to close this form?") return ui::vbYes;
-                    return std::nullopt;
-                };
-                if (w.IsLoaded()) w.Unload();
-                t.desk.answer = nullptr;
-            });
-        },
-        .save = [](RoundTripTable&, ui::Form& f) {
-            auto& w = static_cast<entry::frmDirect&>(f);
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
-        },
-        .notStored = {{"txtORNumber", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
-                      {"txtAmount", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
-                      {"optSingle(0)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
-                      {"optSingle(1)", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"}},
-        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
-                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"}}),
-        .knownFaults = EntryKnownFaults(false),
-    });
-
-    // "Medicare Data Entry" on a saved claim of the first period.
-    rows.push_back(Row{
-        .window = "frmOldEntry",
-        .open = EntryOn<entry::frmOldEntry>("frmOldEntry", "11000361"),
-        .save = [](RoundTripTable&, ui::Form& f) {
-            auto& w = static_cast<entry::frmOldEntry&>(f);
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
-        },
-        .notStored = ChargesShownFromComputation(),
-        .leftAlone = WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
-                      {"txtMedCode", "the admitting type: stored by its own Update button, not by the claim's save"},
-                      {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"},
-                      {"txtRVS", "an RVS code looked up as it is left"},
-                      {"txtIllnessCode", "a code looked up as it is left"},
-                      {"chkFiled", "the claim's filed mark, set by the transmittal"},
-                      {"chkMaternity", "turns the claim into a maternity package claim"}}),
-        .knownFaults = EntryKnownFaults(true),
-    });
+    EntryRows(rows);
 
     return rows;
 }

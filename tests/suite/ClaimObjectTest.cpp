@@ -568,9 +568,9 @@ TEST_F(ClaimObjectTest, RecordClaimUserStampsTheClaimHeader) {
 namespace {
 
 // Charges saved before the claim was computed (or computed again) are claimed as computed: the four
-// categories take the computation's actual charges and shares (each still adds up), what the hospital
-// claimed outside them becomes the patient's; a computation without shares and charges that already
-// agree change nothing.
+// categories take the computation's actual charges and shares (each still adds up), the outside purchases'
+// row stays as the clerk saved it; a computation without shares and charges that already agree change
+// nothing.
 TEST(ClaimChargesTakeComputedShares, TheClaimIsTheComputations) {
     auto M = [](const char* t) { return rt::CCur(std::string(t)); };
     suite::ClaimComputation computed;
@@ -589,11 +589,11 @@ TEST(ClaimChargesTakeComputedShares, TheClaimIsTheComputations) {
         const char* hospitalOutside;
         bool zeroComputation;
         bool changed;
-        const char* hospitalRoomAfter, *patientOutsideAfter;
+        const char* hospitalRoomAfter;
     } cases[] = {
-        {"entered before the computation", "4800", "0", false, true, "3255", "0"},
-        {"a hospital claim outside the categories", "3255", "200", false, true, "3255", "200"},
-        {"a computation without shares", "4800", "0", true, false, "4800", "0"},
+        {"entered before the computation", "4800", "0", false, true, "3255"},
+        {"a hospital claim outside the categories", "3255", "400", false, true, "3255"},
+        {"a computation without shares", "4800", "0", true, false, "4800"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -602,17 +602,21 @@ TEST(ClaimChargesTakeComputedShares, TheClaimIsTheComputations) {
         ch.HospitalClaimRoomBoard = M(c.hospitalRoom);
         ch.HospitalClaimDrug = M("7490");
         ch.HospitalClaimOthers = M("3250");
+        ch.ActualOutside = M("700");
         ch.HospitalClaimOutside = M(c.hospitalOutside);
+        ch.PatientClaimOutside = M("300");
         suite::ClaimComputation use = c.zeroComputation ? suite::ClaimComputation() : computed;
         EXPECT_EQ(ch.TakeComputedShares(use), c.changed);
         EXPECT_EQ(ch.HospitalClaimRoomBoard, M(c.hospitalRoomAfter));
-        EXPECT_EQ(ch.PatientClaimOutside, M(c.patientOutsideAfter));
+        // The outside purchases' row as saved, whatever the computation did to the categories.
+        EXPECT_EQ(ch.ActualOutside, M("700"));
+        EXPECT_EQ(ch.HospitalClaimOutside, M(c.hospitalOutside));
+        EXPECT_EQ(ch.PatientClaimOutside, M("300"));
         EXPECT_EQ(ch.ActualRoomBoard, M("4800"));
         EXPECT_EQ(ch.ActualDrug, c.changed ? M("7490") : rt::Money());
         if (c.changed) {
             EXPECT_EQ(ch.HospitalClaimDrug, M("5040"));
             EXPECT_EQ(ch.PatientClaimDrug, M("2450"));
-            EXPECT_EQ(ch.HospitalClaimOutside, rt::Money());
             // Taken once, the claims agree with the computation: nothing more to take.
             EXPECT_FALSE(ch.TakeComputedShares(computed));
         }

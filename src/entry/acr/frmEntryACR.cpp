@@ -383,6 +383,10 @@ void frmEntryACR::DesignNewbornCareOptionsFrame() {
     common::LayChoices({&optNewbornCP(1)}, {kNewbornCare[1]}, {3250, 260, 0, 0, 1, 3100});
     common::LayChoices({&optNewbornCP(2)}, {kNewbornCare[2]}, {120, 580, 0, 0, 1, 3600});
     common::LayChoices({&chkNewBornHearingTest}, {"Hearing Test"}, {3800, 580, 0, 0, 1, 2500});
+    // The older frame shows the package stored; the package is chosen and saved with the newer frame's
+    // boxes, so its options only show (a click here would be dropped by the save).
+    for (int i = 0; i < 3; ++i)
+        optNewbornCP(i).Enabled(false);
 }
 
 void frmEntryACR::DesignEssentialNewbornCareFrame() {

@@ -546,6 +546,9 @@ private:
     // question unless nothing changed since.
     std::string printedState_;
     std::string EntryState() const;
+    // A saved computation chose the claim's case rates: the two package lists only show them and the print
+    // leaves the packages the computation stored.
+    bool computedCaseRates_ = false;
 
     // ==== Private state of the layout ===================================================================
     void Form_Load() override;

@@ -90,8 +90,10 @@ void frmEntryACR::OpenSettings() {
         common::ShowOnlineCheck(*this);
         BarCode.Visible(true);
     }
-    // 2.-3. Who encoded the claim; its case-rate codes.
-    app::GetClaimUserID(IdNum());
+    // 2.-3. Who encoded the claim (for any but a direct filer, who saved its computation); its case-rate
+    // codes.
+    const std::string computedBy = rt::Trim(app::GetClaimUserID(IdNum()));
+    const bool computed = !computedBy.empty() && !claims::IsDirectFilerNumber(rt::Trim(IdNum()));
     GetICDRVSInfo();
     // 4. The date of death: shown from the start at the hospitals that record it for every claim; elsewhere
     // the frame shows once the disposition is Expired. Its pickers start on today.
@@ -120,10 +122,17 @@ void frmEntryACR::OpenSettings() {
     // 12. Medical-records diagnoses.
     cmdMedDiag.Enabled(GetDiagnosis(IdNum()));
     // 13. Case-rate packages.
+    const std::string codes[] = {app::GetFirstICDRVS(rt::Trim(IdNum())), app::GetSecondICDRVS(rt::Trim(IdNum()))};
     LoadFirstCaseRatePackages();
-    SelectFirstCaseRatePackage(app::GetFirstICDRVS(rt::Trim(IdNum())));
+    SelectFirstCaseRatePackage(codes[0]);
     LoadSecondCaseRatePackages();
-    SelectSecondCaseRatePackage(app::GetSecondICDRVS(rt::Trim(IdNum())));
+    SelectSecondCaseRatePackage(codes[1]);
+    // Computed case rates are changed by computing the claim again, not here: a package chosen here would be
+    // claimed beside the computation's shares of another case rate (a computation row that names no case
+    // rate leaves the choice to the clerk).
+    computedCaseRates_ = computed && codes[0] != "1";
+    for (int i = 0; i <= 1; ++i)
+        cmbPackage(i).Locked(computedCaseRates_);
 }
 
 // The opening, steps 14 to 25: the claim, its member, employer and confinement.
@@ -292,6 +301,7 @@ void frmEntryACR::OpenFinish() {
     }
     // 32. The confinement days' state.
     ValidateConfinementDays();
+    common::LockDaysUnlessEditable(*this);
     // 33. A claim not saved yet.
     if (rt::Trim(IdNum()) == "NEW") {
         txtPatInfo(0).Text(" NEW");

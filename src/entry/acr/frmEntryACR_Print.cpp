@@ -114,7 +114,9 @@ void frmEntryACR::WritePrintStatements() {
         c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values(" + text(txtAdmDx) + ")");
     }
     app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode());
-    // A package list that shows no package leaves the stored one as it is: an empty ID is no choice.
+    // The packages of computed case rates are the computation's, stored with it. A package list that shows
+    // no package leaves the stored one as it is: an empty ID is no choice.
+    if (computedCaseRates_) return;
     std::string packages;
     const char* columns[] = {"PackageID", "PackageIDSecondary"};
     for (int i = 0; i <= 1; ++i) {

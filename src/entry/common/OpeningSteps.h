@@ -51,6 +51,12 @@ template <class Window> void FillMemberTypes(Window& w) {
     }
 }
 
+// The days box takes days only where the hospital lets them be edited: the save stores them there alone.
+// Elsewhere it shows the days between the dates, locked, so that days typed are never dropped unseen.
+template <class Window> void LockDaysUnlessEditable(Window& w) {
+    w.txtDays.Locked(!app::Shared().IsAllowEditPatientDays);
+}
+
 // ---- The opening of the first- and middle-period windows -------------------------------------------------
 
 // The diagnosis, charges and doctors grids set up afresh, the member types listed anew (the first selected),

@@ -11,6 +11,7 @@
 #include "entry/common/DoctorsGrid.h"
 #include "entry/common/EntryLoad.h"
 #include "entry/common/EntryOpen.h"
+#include "entry/common/OpeningSteps.h"
 #include "entry/direct/frmDirect.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -76,6 +77,7 @@ void frmDirect::OpenClaim() {
         GEBA(0).Visible(true);
         GEBA(1).Visible(true);
     }
+    common::LockDaysUnlessEditable(*this);
     common::MemberLoaded(*this, txtMemNumber.Text());
 }
 

@@ -65,6 +65,9 @@ void frmOldEntry::OpenClaim() {
     // 17.-18. Cash medicines, the transmittal category.
     common::HideCashMedsUnlessAllowed(*this);
     common::ShowTransmittalCategory(*this);
+    // This generation never stores the days: they are the days between the dates, whatever the hospital,
+    // and the box only shows them.
+    txtDays.Locked(true);
 }
 
 int frmOldEntry::LoadPatientDays(const std::string& idNum) {

@@ -92,6 +92,7 @@ void frmEntry::OpenClaim() {
     }
     // 24. A blank days field shows red at once.
     ValidateConfinementDays();
+    common::LockDaysUnlessEditable(*this);
 }
 
 // The package of the claim's computation row; none stored (no row, null or empty) is "1", no package.
