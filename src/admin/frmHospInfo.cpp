@@ -1,5 +1,6 @@
 #include "admin/frmHospInfo.h"
 
+#include <cmath>
 #include <exception>
 
 #include "app/Settings.h"
@@ -70,6 +71,15 @@ bool IsAmount(const std::string& text) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// The PCF is shown and read at start-up to the centavo: a third decimal would be stored and used as typed
+// until the window showed it rounded and a later save stored the rounded figure unsaid. An amount with
+// more decimals than centavos is no PCF ("40.120" is 40.12; "40.125" is refused).
+bool IsCentavosAmount(const std::string& text) {
+    if (!IsAmount(text)) return false;
+    const double hundredths = rt::CDbl(text) * 100;
+    return std::abs(hundredths - std::round(hundredths)) < 1e-6;
 }
 
 // A switch of the row: ticked for any value but 0 (a bit, a number or its text).
@@ -277,7 +287,7 @@ bool frmHospInfo::CheckEntries() {
          "Invalid number of Beds! Please verify."},
         {Category, category.empty() || category == "1" || category == "2" || category == "3",
          "Invalid Category! Please enter 1 - Primary, 2 - Secondary or 3 - Tertiary."},
-        {Pcf, IsAmount(pcf), "Invalid PCF! Please enter an amount."},
+        {Pcf, IsCentavosAmount(pcf), "Invalid PCF! Please enter an amount."},
     };
     for (const Check& c : checks)
         if (!c.ok) {
@@ -306,9 +316,10 @@ void frmHospInfo::cmdSave_Click() {
 void frmHospInfo::Save() {
     auto text = [this](int box) { return txtHospInfo(box).Text(); };
     auto flag = [](const ui::CheckBox& c) { return c.Value() == ui::vbChecked ? "1" : "0"; };
-    // The PCF goes in as the number the window reads from it (and keeps as the shared PCF), never as the
-    // typed text itself, so that what is stored is what the computations then use.
-    const double pcf = rt::CDbl(rt::Trim(text(Pcf)));
+    // The PCF goes in as the number the window reads from it (and keeps as the shared PCF), to the centavo,
+    // never as the typed text itself, so that what is stored is what the computations use and the window
+    // shows.
+    const double pcf = rt::Round(rt::CDbl(rt::Trim(text(Pcf))), 2);
     const std::string sql =
         "Medicare..Medic_UpdateHospitalInfo " + db::Quote(Backquoted(text(HospName))) + "," +
         db::Quote(Backquoted(text(Address))) + "," + db::Quote(Backquoted(text(Accreditation))) + "," +

@@ -152,8 +152,8 @@ void frmSignatory::ToggleStatus() {
         return;
     }
     SignatoryList();
-    // Only a signatory switched on signs the claim forms from now on; switching one off leaves the current
-    // signatory as it was.
+    // A signatory switched on signs the claim forms from now on; one switched off signs no more (the active
+    // signatory of the lowest code takes over when it was the one chosen).
     bool active = false;
     for (int i = 1; i < flexMSHList.Rows(); ++i)
         if (rt::Trim(flexMSHList.TextMatrix(i, ColCode)) == code) {
@@ -161,7 +161,11 @@ void frmSignatory::ToggleStatus() {
             flexMSHList.Row(i);
         }
     auto& claim = app::Shared().ClassMedicareObject;
-    if (active && claim) claim->ChooseSignatory(code);
+    if (!claim) return;
+    if (active)
+        claim->ChooseSignatory(code);
+    else
+        claim->ReloadSignatory();
 }
 
 // An edit or a delete may touch the current signatory: the claim forms sign with what the file now holds.

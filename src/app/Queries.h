@@ -151,8 +151,9 @@ bool HasCaseRateWithoutRestriction(const std::string& code);
 bool IsHemoChemoCaseRate(const std::string& idNum);
 // The hours of stay the case rate requires at that age; 24 when it has no condition.
 std::int16_t GetCaseRateConditionHours(const std::string& code, std::int16_t age);
-// The case rate's "may be claimed as a second case rate" flag; false without a row.
-bool IsAllowSecondCaseRate(const std::string& code);
+// The case rate's "may be claimed as a second case rate" flag; false without a row. `schedule` is the
+// suffix of the case-rate table the caller prices on ("" the current schedule, "_2_14_2024" the archived).
+bool IsAllowSecondCaseRate(const std::string& code, const std::string& schedule = "");
 // Whether the admission falls under the current case-rate schedule (false: the one suffixed _2_14_2024).
 bool IsACRIncCirc20240001(const std::string& idNum);
 

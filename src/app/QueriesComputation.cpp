@@ -29,11 +29,12 @@ std::int16_t GetCaseRateConditionHours(const std::string& code, std::int16_t age
     return rs.Fields("Chours").ToInt();
 }
 
-bool IsAllowSecondCaseRate(const std::string& code) {
+bool IsAllowSecondCaseRate(const std::string& code, const std::string& schedule) {
+    // Only the two schedules' tables are named: any other suffix reads the current one.
+    const std::string suffix = rt::UCase(rt::Trim(schedule)) == "_2_14_2024" ? "_2_14_2024" : "";
     auto rs = Connection().Open(
-        "Select isnull(isAllowSecondCR, '') [isAllowSecondCR]  from Medicare..tbMedPackage_NEW where "
-        "code = " +
-        db::Quote(code));
+        "Select isnull(isAllowSecondCR, '') [isAllowSecondCR]  from Medicare..tbMedPackage_NEW" + suffix +
+        " where code = " + db::Quote(code));
     if (rs.IsEOF()) return false;
     const rt::Value& v = rs.Fields("isAllowSecondCR");
     // isnull(bit, '') gives '' for a missing flag on this engine: that is "not allowed", not a failure.

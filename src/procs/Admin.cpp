@@ -1,7 +1,9 @@
 // The hospital's own master files: the settings row as the settings window writes it, the signatories,
 // the doctors' accreditation, the purge of claims marked for it and the member and employer look-ups of
 // their deletion.
+#include "claims/ClaimMoney.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Quote.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 
@@ -221,26 +223,27 @@ Recordset EmployersList(Engine& e, const ProcArgs& a) {
 // Medic_PatientLoadForPurging(start, end, kind, last name): the claims of the kind confined within the
 // dates (by discharge, or admission while not discharged): mark ("*" when marked), admission number,
 // hospital number, full name and confinement. Kinds: 1 fully paid, 2 refundable (paid beyond the claim),
-// 3 underpaid, 4 denied, 5 every claim marked for purging whatever its dates.
+// 3 underpaid, 4 denied, 5 every claim marked for purging whatever its dates. What a claim is worth and
+// what was paid on it, and so whether it is paid in full, are the claims rule's, to the centavo as the
+// payment windows show them: a sum of shares that differs from the payment only beyond the centavo is
+// paid in full, not refundable.
 Recordset PatientLoadForPurging(Engine& e, const ProcArgs& a) {
     static const char* const proc = "Medic_PatientLoadForPurging";
     const auto start = DateArg(a, 0, proc);
     const auto end = DateArg(a, 1, proc);
     const std::string kind = Trimmed(a, 2);
     const std::string name = TextArg(a, 3);
-    // What the insurer paid, and the claim it was paid against (the computed shares of the four categories).
-    const std::string paid = "(SELECT coalesce(sum(coalesce(Y.Amount, 0) + coalesce(Y.Tax, 0)), 0) FROM "
-                             "main.tbMedPayment Y WHERE Y.IdNum = P.IDNum)";
-    const std::string claimed =
-        "(SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + "
-        "coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = P.IDNum)";
+    const std::string paid = "fn_ClaimPaid(P.IDNum) > 0";
+    const auto status = [](claims::PaymentStatus s) {
+        return "fn_ClaimStatus(P.IDNum) = " + Quote(claims::StatusCaption(s));
+    };
     std::string kindWhere;
     if (kind == "1")
-        kindWhere = paid + " > 0 AND " + paid + " = coalesce(" + claimed + ", 0)";
+        kindWhere = paid + " AND " + status(claims::PaymentStatus::FullyPaid);
     else if (kind == "2")
-        kindWhere = paid + " > coalesce(" + claimed + ", 0)";
+        kindWhere = status(claims::PaymentStatus::OverPaid);
     else if (kind == "3")
-        kindWhere = paid + " > 0 AND " + paid + " < coalesce(" + claimed + ", 0)";
+        kindWhere = paid + " AND " + status(claims::PaymentStatus::UnderPaid);
     else if (kind == "4")
         kindWhere = "coalesce(P.PaymentDenied, 0) <> 0";
     else
@@ -261,9 +264,9 @@ Recordset PatientLoadForPurging(Engine& e, const ProcArgs& a) {
                    "'') AS \"Full Name\", "
                    + d.DateText("P.AdmDate") + " || ' - ' || coalesce(" + d.DateText("P.DcrDate") + ", '') "
                    "AS Confinement "
-                   "FROM main.tbMedPatient P WHERE (" +
-                       kindWhere + ")" + dateWhere + " AND " + d.Like("coalesce(P.LastName, '')", "?1 || '%'") +
-                       " ORDER BY P.LastName, P.IDNum",
+                   "FROM main.tbMedPatient P WHERE " +
+                       d.Like("coalesce(P.LastName, '')", "?1 || '%'") + dateWhere + " AND (" + kindWhere +
+                       ") ORDER BY P.LastName, P.IDNum",
                    params);
 }
 

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/db/Engine.h"
-#include "procs/ProcSupport.h"
-#include "procs/Procedures.h"
+#include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
+#include "procs/CaseRateTable.h"
+#include "procs/ProcSupport.h"
+#include "procs/Procedures.h"
 
 namespace db {
 
@@ -19,21 +21,22 @@ using procsupport::Trimmed;
 
 // The picker's grid takes seven columns in this order, for the list and for every search: package
 // number, code, description, description again (shown), hospital share, PF, canMultiple.
-constexpr const char* kFirstCaseColumns =
-    "SELECT PackageID, Code, Package, Package AS Package, CAST(coalesce(Amount - PF, 0) AS FLOAT) AS Hospital, "
-    "CAST(coalesce(PF, 0) AS FLOAT) AS PF, canMultiple FROM main.tbMedPackage_New "
-    "WHERE Status = 1 AND isACR = 1";
+constexpr const char* kFirstCaseColumns = "SELECT PackageID, Code, Package, Package AS Package, "
+                                          "CAST(coalesce(Amount - PF, 0) AS FLOAT) AS Hospital, "
+                                          "CAST(coalesce(PF, 0) AS FLOAT) AS PF, canMultiple FROM ";
+constexpr const char* kFirstCaseRows = " WHERE Status = 1 AND isACR = 1";
 
 // As a second case rate the shares are percentages of the hospital amount (or of the whole amount) and
 // of the PF (or of the whole amount), as the second-case list shows them.
 constexpr const char* kSecondCaseColumns =
     "SELECT PackageID, Code, Package, Package AS Package, "
-    "CASE WHEN HCIPercentage = 100 THEN CAST(coalesce(MedRoomBoard, 0) * (coalesce(HCIPercentage, 0) / 100.0) AS "
-    "FLOAT) "
+    "CASE WHEN HCIPercentage = 100 "
+    "THEN CAST(coalesce(MedRoomBoard, 0) * (coalesce(HCIPercentage, 0) / 100.0) AS FLOAT) "
     "ELSE CAST(coalesce(Amount, 0) * (coalesce(HCIPercentage, 0) / 100.0) AS FLOAT) END AS Hospital, "
     "CASE WHEN PFPercentage = 100 THEN CAST(coalesce(PF, 0) * (coalesce(PFPercentage, 0) / 100.0) AS FLOAT) "
     "ELSE CAST(coalesce(Amount, 0) * (coalesce(PFPercentage, 0) / 100.0) AS FLOAT) END AS PF, "
-    "canMultiple FROM main.tbMedPackage_New WHERE Status = 1 AND isACR = 1 AND isAllowSecondCR = 1";
+    "canMultiple FROM ";
+constexpr const char* kSecondCaseRows = " WHERE Status = 1 AND isACR = 1 AND isAllowSecondCR = 1";
 
 enum class Match { ICD, RVS, Description };
 enum class Case { First, Second };
@@ -46,8 +49,20 @@ std::string pattern(const ProcArgs& a) {
     return text;
 }
 
-Recordset search(Engine& e, const ProcArgs& a, Case which, Match match) {
-    std::string sql = which == Case::First ? kFirstCaseColumns : kSecondCaseColumns;
+// The schedule the picker lists, as its second argument: the suffix of the case-rate table ("" or none: the
+// current schedule; "_2_14_2024": the archived one), so that a search offers the rows the list shows and a
+// choice from it is priced on them. Another suffix names no table.
+std::string scheduleTable(const ProcArgs& a, const char* procedure) {
+    const std::string suffix = Trimmed(a, 1);
+    if (suffix.empty()) return procsupport::CaseRateTableOf(rt::Value(true));
+    if (rt::UCase(suffix) == "_2_14_2024") return procsupport::CaseRateTableOf(rt::Value(false));
+    throw Error("Invalid case-rate schedule '" + suffix + "'.", procedure);
+}
+
+Recordset search(Engine& e, const ProcArgs& a, Case which, Match match, const char* procedure) {
+    const std::string table = scheduleTable(a, procedure);
+    std::string sql = which == Case::First ? kFirstCaseColumns + table + kFirstCaseRows
+                                           : kSecondCaseColumns + table + kSecondCaseRows;
     switch (match) {
     // Medical case rates are keyed by their ICD-10 code, surgical ones by their RVS code.
     case Match::ICD:
@@ -65,37 +80,37 @@ Recordset search(Engine& e, const ProcArgs& a, Case which, Match match) {
 }
 
 Recordset FirstICD(Engine& e, const ProcArgs& a) {
-    return search(e, a, Case::First, Match::ICD);
+    return search(e, a, Case::First, Match::ICD, "Medic_SearchICD_FirstCate_ICD");
 }
 Recordset FirstRVS(Engine& e, const ProcArgs& a) {
-    return search(e, a, Case::First, Match::RVS);
+    return search(e, a, Case::First, Match::RVS, "Medic_SearchICD_FirstCate_RVS");
 }
 Recordset SecondICD(Engine& e, const ProcArgs& a) {
-    return search(e, a, Case::Second, Match::ICD);
+    return search(e, a, Case::Second, Match::ICD, "Medic_SearchICD_SecondCate_ICD");
 }
 Recordset SecondRVS(Engine& e, const ProcArgs& a) {
-    return search(e, a, Case::Second, Match::RVS);
+    return search(e, a, Case::Second, Match::RVS, "Medic_SearchICD_SecondCate_RVS");
 }
 Recordset FirstDescription(Engine& e, const ProcArgs& a) {
-    return search(e, a, Case::First, Match::Description);
+    return search(e, a, Case::First, Match::Description, "Medic_SearchNewCase_Description_FirstCase");
 }
 Recordset SecondDescription(Engine& e, const ProcArgs& a) {
-    return search(e, a, Case::Second, Match::Description);
+    return search(e, a, Case::Second, Match::Description, "Medic_SearchNewCase_Description_SecondCase");
 }
 // The description search of the older setting serves both cases; it offers the first-case shares.
 Recordset AnyDescription(Engine& e, const ProcArgs& a) {
-    return search(e, a, Case::First, Match::Description);
+    return search(e, a, Case::First, Match::Description, "Medic_SearchNewCase_Description");
 }
-
 
 // Medic_LoadCaseRateTerms(code, case type): the code's terms for the list, by term number. The case type
 // ("ICD" or "RVS") only says which kind of code it is; the code alone keys the rows.
 Recordset LoadCaseRateTerms(Engine& e, const ProcArgs& a) {
     // A column the terms window may have filled with empty text reads as 0.
     const SqlDialect& d = e.dialect();
-    std::string sql = "SELECT " + d.WholeOrZero("TermNum") + " AS \"No.\", " + "CASE WHEN " + d.WholeOrZero("Age") +
-                      " = 0 THEN '' ELSE CAST(" + d.WholeOrZero("Age") + " AS TEXT) END AS Age, " + "CASE " +
-                      d.WholeOrZero("Terms") +
+    // The age as the terms apply it, 0 (a newborn's) included; blank only for "All", which takes none.
+    std::string sql = "SELECT " + d.WholeOrZero("TermNum") + " AS \"No.\", " + "CASE WHEN " +
+                      d.WholeOrZero("Terms") + " = 4 THEN '' ELSE CAST(" + d.WholeOrZero("Age") +
+                      " AS TEXT) END AS Age, " + "CASE " + d.WholeOrZero("Terms") +
                       " WHEN 1 THEN 'Above' WHEN 2 THEN 'Below' WHEN 3 THEN 'Only' WHEN 4 THEN 'All' "
                       "ELSE '' END AS Terms, " +
                       d.WholeOrZero("Hours") + " AS Hours, " +

@@ -23,11 +23,11 @@ int TermNumber(const std::string& word) {
     return 0;
 }
 
-// A number shown in a box: blank for 0.
-std::string BlankForZero(const rt::Value& v) {
+// A whole number shown in a box as the terms apply it: 0 is an age (a newborn's) or a number of hours like
+// any other, shown so that the term can be saved again as it stands.
+std::string WholeText(const rt::Value& v) {
     if (v.IsNull()) return "";
-    double d = rt::Val(v.Text());
-    return d == 0 ? std::string() : rt::PlainNumber(d);
+    return rt::PlainNumber(rt::Val(v.Text()));
 }
 
 // Digits only: the age and the hours go into whole-number columns.
@@ -207,9 +207,10 @@ void frmCaserateTerms::LoadCaseRateTermInfo(const std::string& code, const std::
         chkAllowTerms.Value(ui::vbUnchecked);
         return;
     }
-    txtAge.Text(BlankForZero(rs.Fields("Age")));
-    txtHours.Text(BlankForZero(rs.Fields("hours")));
     long terms = rs.Fields("Terms").IsNull() ? 0 : rs.Fields("Terms").ToLong();
+    // "All" takes no age; every other term applies the age stored, 0 included.
+    txtAge.Text(terms == 4 ? std::string() : WholeText(rs.Fields("Age")));
+    txtHours.Text(WholeText(rs.Fields("hours")));
     if (terms >= 1 && terms <= 4) cmbOption.Text(kTermWords[terms - 1]);
     chkAllowTerms.Value(!rs.Fields("StatusTerms").IsNull() && rs.Fields("StatusTerms").ToBool()
                             ? ui::vbChecked

@@ -138,18 +138,28 @@ void frmLookUp::LoadPackageList() {
 void frmLookUp::SearchPackages(const std::string& text, const std::string& kind) {
     const bool first = strCase == "1";
     const std::string pattern = db::Quote(db::LikeEscape(text) + "%");
-    std::string sql;
+    std::string procedure;
     if (app::Shared().isAllowNewSearchingCaseRate) {
         if (kind == "ICD")
-            sql = first ? "Medicare..Medic_SearchICD_FirstCate_ICD "
-                        : "Medicare..Medic_SearchICD_SecondCate_ICD ";
+            procedure = first ? "Medicare..Medic_SearchICD_FirstCate_ICD"
+                              : "Medicare..Medic_SearchICD_SecondCate_ICD";
         else if (kind == "RVS")
-            sql = first ? "Medicare..Medic_SearchICD_FirstCate_RVS "
-                        : "Medicare..Medic_SearchICD_SecondCate_RVS ";
+            procedure = first ? "Medicare..Medic_SearchICD_FirstCate_RVS"
+                              : "Medicare..Medic_SearchICD_SecondCate_RVS";
         else
-            sql = first ? "Medicare..Medic_SearchNewCase_Description_FirstCase "
-                        : "Medicare..Medic_SearchNewCase_Description_SecondCase ";
-    } else if (kind == "ICD") {
+            procedure = first ? "Medicare..Medic_SearchNewCase_Description_FirstCase"
+                              : "Medicare..Medic_SearchNewCase_Description_SecondCase";
+    } else if (kind != "ICD" && kind != "RVS") {
+        procedure = "Medicare..Medic_SearchNewCase_Description";
+    }
+    // The procedures search the schedule the list shows: a row found by typing is the row the clerk would
+    // have scrolled to, with the same name and shares.
+    if (!procedure.empty()) {
+        ShowRows(procedure + " " + pattern + ", " + db::Quote(txtOld.Text()));
+        return;
+    }
+    std::string sql;
+    if (kind == "ICD") {
         sql = "select A.PackageID, B.ICDCode, convert(varchar(5000),A.Package) [Package], "
               "convert(varchar(5000),B.Description) [Description], ";
         sql += first ? " isnull((A.Amount - A.PF),0) Hospital, isnull(A.PF,0) PF, canMultiple "
@@ -159,7 +169,7 @@ void frmLookUp::SearchPackages(const std::string& text, const std::string& kind)
         sql += first
                    ? " where A.Status = 1 and A.isACR = '1' and B.ICDCode like "
                    : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.ICDCode like ";
-    } else if (kind == "RVS") {
+    } else {
         sql =
             first
                 ? "select A.PackageID, B.RVSCode, A.Package,A.Package, isnull((A.Amount - A.PF),0) Hospital, "
@@ -171,8 +181,6 @@ void frmLookUp::SearchPackages(const std::string& text, const std::string& kind)
         sql += first
                    ? " where A.Status = 1 and A.isACR = '1' and B.RVSCode like "
                    : " where A.Status = 1 and A.isACR = '1' and A.isAllowSecondCR = '1' and B.RVSCode like ";
-    } else {
-        sql = "Medicare..Medic_SearchNewCase_Description ";
     }
     ShowRows(sql + pattern);
 }
@@ -410,7 +418,7 @@ void frmLookUp::Select() {
         return;
     }
     const bool sameAsFirst = description == win->CaseRateDescription(0);
-    if (sameAsFirst && !app::IsAllowSecondCaseRate(code)) {
+    if (sameAsFirst && !app::IsAllowSecondCaseRate(code, txtOld.Text())) {
         refusedSinceLoaded_ = true;
         ui::MsgBox("Already pick as first Case Rate!", ui::vbExclamation);
         return;

@@ -442,8 +442,9 @@ public:
     ClaimSignatory Signatory; // like Hospital, read on connecting and with every claim
 
     // The signatory the clerk made current (by code): it signs the forms from then on, read afresh with every
-    // claim so that an edit of its name or capacity reaches them; while none is chosen, or once the chosen one
-    // is deleted, the active signatory of the lowest code signs. ReloadSignatory reads it again now.
+    // claim so that an edit of its name or capacity reaches them; while none is chosen, or once the chosen
+    // one is deleted or switched off, the active signatory of the lowest code signs. ReloadSignatory reads it
+    // again now.
     void ChooseSignatory(const std::string& code);
     void ReloadSignatory() { loadSignatory(); }
 

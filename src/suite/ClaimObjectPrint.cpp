@@ -14,14 +14,15 @@ void ClaimObject::ChooseSignatory(const std::string& code) {
 void ClaimObject::loadSignatory() {
     Signatory = ClaimSignatory();
     if (!chosenSignatory_.empty()) {
-        auto chosen = connection().Open("Select Name, OfficialCapacity from Medicare..tbMedSignatory where Code = " +
-                                        rt::PlainNumber(rt::Val(chosenSignatory_)));
+        auto chosen =
+            connection().Open("Select Name, OfficialCapacity from Medicare..tbMedSignatory where Code = " +
+                              rt::PlainNumber(rt::Val(chosenSignatory_)) + " and isnull(Status,0) = 1");
         if (!chosen.IsEOF()) {
             Signatory.SignatoryName = rows::Text(chosen.Fields("Name"));
             Signatory.OfficialCapacity = rows::Text(chosen.Fields("OfficialCapacity"));
             return;
         }
-        chosenSignatory_.clear(); // deleted since it was chosen
+        chosenSignatory_.clear(); // deleted or switched off since it was chosen: it signs no more
     }
     // The active signatory of the lowest code; none active leaves both texts empty.
     auto rs = connection().Open("Select top 1 Name, OfficialCapacity from Medicare..tbMedSignatory "

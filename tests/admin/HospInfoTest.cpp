@@ -180,6 +180,8 @@ TEST_F(HospInfo, WrongEntriesAreNamedAndNothingIsSent) {
         {5, "12.5,0); delete from tbMedSignatory; --", "Invalid PCF! Please enter an amount."},
         {5, "", "Invalid PCF! Please enter an amount."},
         {5, "-3", "Invalid PCF! Please enter an amount."},
+        {5, "40.125", "Invalid PCF! Please enter an amount."}, // a third decimal is no amount shown
+        {5, "40.001", "Invalid PCF! Please enter an amount."},
         {4, "4", "Invalid Category! Please enter 1 - Primary, 2 - Secondary or 3 - Tertiary."},
         {3, "1O0", "Invalid number of Beds! Please verify."},
         {3, "12.5", "Invalid number of Beds! Please verify."},
@@ -202,6 +204,39 @@ TEST_F(HospInfo, WrongEntriesAreNamedAndNothingIsSent) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Scalar("SELECT PCF FROM tbMedHospital"), "1250.75");
     EXPECT_EQ(Count("SELECT count(*) FROM tbMedSignatory"), 1);
+}
+
+// The PCF stored is the one the window shows and the computations use, from the save on and after the
+// next start: trailing zeros after the centavos are no third decimal.
+TEST_F(HospInfo, ThePcfStoredIsThePcfShown) {
+    struct Case {
+        const char* typed;
+        const char* stored;
+        const char* shown;
+        double used;
+    } cases[] = {
+        {"40.120", "40.12", "40.12", 40.12}, {"40.1", "40.1", "40.10", 40.1}, {" 38 ", "38", "38.00", 38}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open([&](admin::frmHospInfo& w) {
+            Retype(w, 5, c.typed);
+            desk.ExpectMsgBox(kSaved, ui::vbOK);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        });
+        EXPECT_EQ(Scalar("SELECT PCF FROM tbMedHospital"), c.stored);
+        EXPECT_DOUBLE_EQ(app::Shared().PCF, c.used) << "used from the save on";
+        app::LoadPCF();
+        EXPECT_DOUBLE_EQ(app::Shared().PCF, c.used) << "and after the next start";
+        // Reopened and saved for something else, the PCF stays what it was.
+        Open([&](admin::frmHospInfo& w) {
+            EXPECT_EQ(w.txtHospInfo(5).Text(), c.shown);
+            Retype(w, 11, "CHIEF OF HOSPITAL");
+            desk.ExpectMsgBox(kSaved, ui::vbOK);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        });
+        EXPECT_EQ(Scalar("SELECT PCF FROM tbMedHospital"), c.stored);
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(HospInfo, WithVerificationOnARefusedSupervisorSavesNothing) {

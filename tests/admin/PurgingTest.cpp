@@ -7,7 +7,9 @@
 #include "admin/AdminFixture.h"
 #include "admin/frmPurging.h"
 #include "app/AdditionalClass.h"
+#include "app/QueriesPayment.h"
 #include "app/Shared.h"
+#include "claims/ClaimMoney.h"
 #include "platform/db/Error.h"
 
 namespace {
@@ -125,6 +127,49 @@ TEST_F(Purging, NothingFoundLeavesNothingToTagOrDelete) {
         EXPECT_FALSE(w.cmdDelete.Enabled());
         EXPECT_FALSE(w.cmdDeleteAll.Enabled());
         EXPECT_EQ(w.gridPurging.TextMatrix(0, 2), "ADM #    ");
+        ASSERT_TRUE(w.UserClose());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The paid kinds are the claims rule's payment status, to the centavo: shares of 1,000.01 + 50.12 paid
+// 1,050.13 are fully paid, a centavo more is refundable, a centavo less under payment, whatever the binary
+// sums of the shares and payments come to. Every claim a kind lists has that status by the rule.
+TEST_F(Purging, PaidKindsCompareCentavosByTheClaimsRule) {
+    struct Claim {
+        const char* idNum;
+        const char* amount; // the payment's net amount; 21.00 tax withheld besides
+    } claims[] = {{"23004410", "1029.13"}, {"12000789", "1029.14"}, {"09000123", "1029.12"}};
+    for (const Claim& c : claims)
+        Seed(std::string(
+                 "UPDATE tbMedActual SET MedRoomBoard = 1000.01, MedDrug = 50.12, MedOthers = 0, MedOR = 0 "
+                 "WHERE IDNum = '") +
+             c.idNum + "'; DELETE FROM tbMedDoctors WHERE IDNum = '" + c.idNum +
+             "'; DELETE FROM tbMedPayment WHERE IdNum = '" + c.idNum +
+             "'; INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES ('" +
+             c.idNum + "', 1, 'OR-" + c.idNum + "', '2024-01-05 00:00:00', " + c.amount + ", 21.00)");
+    struct Kind {
+        int position;
+        claims::PaymentStatus status;
+        const char* listed; // of the three claims
+    } kinds[] = {{1, claims::PaymentStatus::FullyPaid, "23004410"},
+                 {2, claims::PaymentStatus::OverPaid, "12000789"},
+                 {3, claims::PaymentStatus::UnderPaid, "09000123"}};
+    Open([&](frmPurging& w) {
+        ASSERT_TRUE(w.DTstart.UserSetValue(rt::DateTime::FromParts(2007, 1, 1)));
+        for (const Kind& k : kinds) {
+            ASSERT_TRUE(w.cmbPurging.UserSelect(k.position));
+            SCOPED_TRACE(w.cmbPurging.Text());
+            ASSERT_TRUE(w.cmdSearch.UserClick());
+            for (const Claim& c : claims)
+                EXPECT_EQ(RowOf(w, c.idNum) > 0, std::string(c.idNum) == k.listed) << c.idNum;
+            for (int r = 1; r < w.gridPurging.Rows(); ++r) {
+                const std::string idNum = w.gridPurging.TextMatrix(r, 2);
+                const claims::ClaimMoney m = app::ReadClaimMoney(idNum);
+                EXPECT_EQ(claims::StatusOf(m), k.status) << idNum << " listed under the wrong kind";
+                EXPECT_GT(claims::Paid(m), rt::Money()) << idNum;
+            }
+        }
         ASSERT_TRUE(w.UserClose());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -28,6 +28,11 @@ protected:
             if (w.flexMSHList.TextMatrix(r, 3) == code) return r;
         return -1;
     }
+    // Who signs the forms of a claim opened now.
+    static std::string SignsClaim() {
+        EXPECT_TRUE(app::ClaimObject().OpenClaim("24000701"));
+        return app::ClaimObject().Signatory.SignatoryName;
+    }
 };
 
 TEST_F(Signatories, AddEditSwitchAndDeleteFromTheList) {
@@ -76,11 +81,11 @@ TEST_F(Signatories, AddEditSwitchAndDeleteFromTheList) {
         row = RowOf(w, "2");
         EXPECT_EQ(w.flexMSHList.TextMatrix(row, 2), "X");
         EXPECT_EQ(app::Shared().ClassMedicareObject->Signatory.SignatoryName, "JOSE D'ANGELO");
-        // Space switches it off again: the current signatory stays the one switched on last.
+        // Space switches it off again: it signs no more, the active signatory of the lowest code does.
         ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 0));
         w.PressKey(ui::vbKeySpace);
         EXPECT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 2), "");
-        EXPECT_EQ(app::Shared().ClassMedicareObject->Signatory.SignatoryName, "JOSE D'ANGELO");
+        EXPECT_EQ(app::Shared().ClassMedicareObject->Signatory.SignatoryName, "MARIA ROSARIO PEÑARANDA");
         // A double-click on the name changes nothing.
         ASSERT_TRUE(w.flexMSHList.UserDblClickCell(RowOf(w, "2"), 0));
         EXPECT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 2), "");
@@ -105,11 +110,7 @@ TEST_F(Signatories, AddEditSwitchAndDeleteFromTheList) {
 TEST_F(Signatories, TheSignatorySwitchedOnStaysCurrentForEveryClaimOpened) {
     Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
          "(2, 'JOSE ANGELES', 'CHIEF OF CLINICS', 1, 0)");
-    auto signsClaim = [] {
-        EXPECT_TRUE(app::ClaimObject().OpenClaim("24000701"));
-        return app::ClaimObject().Signatory.SignatoryName;
-    };
-    ASSERT_EQ(signsClaim(), "MARIA ROSARIO PEÑARANDA");
+    ASSERT_EQ(SignsClaim(), "MARIA ROSARIO PEÑARANDA");
     Open([&](frmSignatory& w) {
         // Off, then on again: switched on by the clerk.
         ASSERT_TRUE(w.flexMSHList.UserDblClickCell(RowOf(w, "2"), 2));
@@ -117,8 +118,8 @@ TEST_F(Signatories, TheSignatorySwitchedOnStaysCurrentForEveryClaimOpened) {
         ASSERT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 2), "X");
         ASSERT_TRUE(w.Command1.UserClick());
     });
-    EXPECT_EQ(signsClaim(), "JOSE ANGELES");
-    EXPECT_EQ(signsClaim(), "JOSE ANGELES") << "a second claim";
+    EXPECT_EQ(SignsClaim(), "JOSE ANGELES");
+    EXPECT_EQ(SignsClaim(), "JOSE ANGELES") << "a second claim";
     EXPECT_EQ(app::ClaimObject().Signatory.OfficialCapacity, "CHIEF OF CLINICS");
 
     Open([&](frmSignatory& w) {
@@ -133,7 +134,7 @@ TEST_F(Signatories, TheSignatorySwitchedOnStaysCurrentForEveryClaimOpened) {
         EXPECT_EQ(app::ClaimObject().Signatory.SignatoryName, "JOSE D. ANGELES") << "at once";
         ASSERT_TRUE(w.Command1.UserClick());
     });
-    EXPECT_EQ(signsClaim(), "JOSE D. ANGELES");
+    EXPECT_EQ(SignsClaim(), "JOSE D. ANGELES");
 
     Open([&](frmSignatory& w) {
         ASSERT_TRUE(w.flexMSHList.UserClickCell(RowOf(w, "2"), 0));
@@ -141,7 +142,51 @@ TEST_F(Signatories, TheSignatorySwitchedOnStaysCurrentForEveryClaimOpened) {
         ASSERT_TRUE(w.cmdDelete.UserClick());
         ASSERT_TRUE(w.Command1.UserClick());
     });
-    EXPECT_EQ(signsClaim(), "MARIA ROSARIO PEÑARANDA");
+    EXPECT_EQ(SignsClaim(), "MARIA ROSARIO PEÑARANDA");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The chosen signatory switched off, by the status switch or by the entry's "Active" box, signs no claim
+// opened after it; a signatory switched off that was not the chosen one leaves the choice as it was.
+TEST_F(Signatories, TheChosenSignatorySwitchedOffSignsNoMore) {
+    Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
+         "(2, 'JOSE ANGELES', 'CHIEF OF CLINICS', 1, 0), (3, 'ANA CRUZ', 'CHIEF NURSE', 1, 0)");
+    auto switchStatus = [&](frmSignatory& w, const std::string& code) {
+        ASSERT_TRUE(w.flexMSHList.UserDblClickCell(RowOf(w, code), 2));
+    };
+    Open([&](frmSignatory& w) {
+        switchStatus(w, "3"); // off
+        switchStatus(w, "3"); // on: chosen
+        switchStatus(w, "2"); // off: not the chosen one
+        ASSERT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "2"), 2), "");
+        ASSERT_TRUE(w.Command1.UserClick());
+    });
+    EXPECT_EQ(SignsClaim(), "ANA CRUZ") << "switching another one off keeps the choice";
+
+    Open([&](frmSignatory& w) {
+        switchStatus(w, "3"); // the chosen one off
+        EXPECT_EQ(w.flexMSHList.TextMatrix(RowOf(w, "3"), 2), "");
+        EXPECT_EQ(app::ClaimObject().Signatory.SignatoryName, "MARIA ROSARIO PEÑARANDA") << "at once";
+        // Switched on again it is chosen again; then switched off through its entry.
+        switchStatus(w, "3");
+        EXPECT_EQ(app::ClaimObject().Signatory.SignatoryName, "ANA CRUZ");
+        ASSERT_TRUE(w.flexMSHList.UserClickCell(RowOf(w, "3"), 0));
+        desk.OnModal<frmEntrySignatory>("frmEntrySignatory", [](frmEntrySignatory& e) {
+            ASSERT_EQ(e.chekStatus.Value(), ui::vbChecked);
+            ASSERT_TRUE(e.chekStatus.UserClick());
+            ASSERT_TRUE(e.cmdSave.UserClick());
+        });
+        ASSERT_TRUE(w.cdmEdit.UserClick());
+        EXPECT_EQ(app::ClaimObject().Signatory.SignatoryName, "MARIA ROSARIO PEÑARANDA");
+        ASSERT_TRUE(w.Command1.UserClick());
+    });
+    EXPECT_EQ(SignsClaim(), "MARIA ROSARIO PEÑARANDA");
+    EXPECT_EQ(app::ClaimObject().Signatory.OfficialCapacity,
+              Scalar("SELECT OfficialCapacity FROM tbMedSignatory WHERE Code = 1"));
+
+    // Switched back on later, it does not sign again until the clerk switches it on: the choice was dropped.
+    Seed("UPDATE tbMedSignatory SET Status = 1 WHERE Code = 3");
+    EXPECT_EQ(SignsClaim(), "MARIA ROSARIO PEÑARANDA");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

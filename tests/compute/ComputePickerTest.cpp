@@ -479,16 +479,22 @@ TEST_F(PickerOutPatientTest, CloseAfterARefusalGivesSaveBack) {
 // The same from where the clerk starts: AGUSTIN's 24000164 chosen on the Discharge list, "Automatic
 // Computation", the case-rate Search, A09 refused, "&Close": Save comes back, and the claim is saved
 // without the refused case rate.
-class PickerFromMainWindow : public MainWindowRoad {};
+class PickerFromMainWindow : public MainWindowRoad {
+protected:
+    // The clerk finds `name` on the Discharge list and clicks the row of admission `idNum`.
+    void ChooseDischarged(const std::string& name, const std::string& idNum) {
+        Find(kDischarge, name);
+        ui::ListGrid& list = Main().flexMSHSubList;
+        int row = 0;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (rt::Trim(list.TextMatrix(r, 3)) == idNum) row = r;
+        ASSERT_GT(row, 0) << idNum << " is not listed";
+        ASSERT_TRUE(list.UserClickCell(row, 0));
+    }
+};
 
 TEST_F(PickerFromMainWindow, CloseAfterARefusalGivesSaveBackAndTheClaimSavesWithoutIt) {
-    Find(kDischarge, "AGUSTIN");
-    ui::ListGrid& list = Main().flexMSHSubList;
-    int row = 0;
-    for (int r = 1; r < list.Rows(); ++r)
-        if (rt::Trim(list.TextMatrix(r, 3)) == "24000164") row = r;
-    ASSERT_GT(row, 0) << "24000164 is not listed";
-    ASSERT_TRUE(list.UserClickCell(row, 0));
+    ChooseDischarged("AGUSTIN", "24000164");
     Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
         ASSERT_FALSE(w.cmdSave.Enabled()) << "the in-patient window opens with Save closed";
         PlayPickerClose(desk, w, kPickerCloses[0]);
@@ -499,6 +505,63 @@ TEST_F(PickerFromMainWindow, CloseAfterARefusalGivesSaveBackAndTheClaimSavesWith
     EXPECT_EQ(rt::Trim(Scalar("SELECT isnull(FirstICDRVS, '1') FROM tbMedActual WHERE IDNum = '24000164'")), "1")
         << "the refused case rate is not what was saved";
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '24000164'"), "1") << "the claim was saved";
+}
+
+// PEÑARANDA's 24000098, admitted before the current schedule, from the Discharge list: the picker lists the
+// archived schedule, and whether the clerk scrolls to a case rate or types its code or its name, the row
+// offered and what Select writes into the window are the archived schedule's.
+TEST_F(PickerFromMainWindow, ASearchOffersAndWritesTheScheduleTheListShows) {
+    Seed("UPDATE tbmedpackage_New_2_14_2024 SET Package = 'PNEUMONIA (OLD SCHEDULE)', PF = 3000, Amount = "
+         "12000, "
+         "MedRoomBoard = 9000 WHERE Code = 'J18.9';"
+         "UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000098'"); // her endorsed account
+                                                                                     // reopened
+    ChooseDischarged("PEÑARANDA", kClaim);
+    // The row of J18.9 in the picker's grid, every column.
+    const auto rowOf = [](rates::frmLookUp& p) {
+        std::vector<std::string> cells;
+        for (int r = 1; r < p.flxPackage.Rows() && cells.empty(); ++r)
+            if (p.flxPackage.TextMatrix(r, 1) == "J18.9")
+                for (int c = 0; c < 7; ++c)
+                    cells.push_back(p.flxPackage.TextMatrix(r, c));
+        return cells;
+    };
+    struct Typed {
+        int option; // 0 description, 1 ICD-10 code
+        const char* text;
+    };
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        for (const Typed& t : {Typed{1, "J18"}, Typed{0, "PNEUMONIA"}}) {
+            SCOPED_TRACE(t.text);
+            desk.OnModal<rates::frmLookUp>("frmLookUp", [&](rates::frmLookUp& p) {
+                ASSERT_EQ(p.txtOld.Text(), rates::frmLookUp::kArchivedSchedule);
+                const std::vector<std::string> scrolled = rowOf(p);
+                ASSERT_FALSE(scrolled.empty());
+                EXPECT_EQ(scrolled[2], "PNEUMONIA (OLD SCHEDULE)");
+                ASSERT_TRUE(p.optSearchType(t.option).UserClick());
+                ASSERT_TRUE(p.txtSearch.UserSetText(t.text));
+                EXPECT_EQ(rowOf(p), scrolled) << "typed: the row the list shows";
+                int r = 1;
+                while (r < p.flxPackage.Rows() && p.flxPackage.TextMatrix(r, 1) != "J18.9")
+                    ++r;
+                ASSERT_TRUE(p.flxPackage.UserClickCell(r, 1));
+                ASSERT_TRUE(p.cmdOptions(1).UserClick());
+                EXPECT_FALSE(p.IsLoaded());
+            });
+            ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+            EXPECT_EQ(w.lblCaseRates(0).Caption(), "PNEUMONIA (OLD SCHEDULE)");
+            EXPECT_EQ(w.txtIcdCode1.Text(), "J18.9");
+            EXPECT_EQ(w.txtPF(0).Text(), "3000");
+            EXPECT_EQ(w.lblPF.Caption(), "3,000.00");
+        }
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    // The claim is priced on the archived row: its hospital part 12,000 - 3,000 (the current one's 10,500).
+    EXPECT_EQ(Scalar("SELECT FirstICDRVS + '|' + cast(FirstICDRVSAmount as varchar(20)) FROM tbMedActual "
+                     "WHERE IDNum = '24000098'"),
+              "J18.9|9000.00");
 }
 
 } // namespace

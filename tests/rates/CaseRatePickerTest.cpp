@@ -390,6 +390,54 @@ TEST_F(CaseRatePickerTest, SelectOnAnEmptyListChoosesNothing) {
     EXPECT_TRUE(desk.Done());
 }
 
+// An admission of the archived schedule: what a search finds, as first or second case rate, is the archived
+// row the list shows, and Select writes it; the second case rate may repeat the first where the archived
+// schedule allows it, whatever the current schedule says.
+TEST_F(CaseRatePickerTest, SearchesOfAnArchivedAdmissionOfferAndWriteTheArchivedRows) {
+    constexpr const char* kArchived = "24000098"; // PEÑARANDA, admitted 10 February 2024
+    // Package ID 1 is NONE to the computation window: the archived J18.9 takes another.
+    Seed("UPDATE tbMedPackage_New SET isallowSecondCR = 0 WHERE Code = 'J18.9';"
+         "UPDATE tbmedpackage_New_2_14_2024 SET PackageID = '9' WHERE Code = 'J18.9'");
+    auto& w = Window();
+    OpenOn(kArchived);
+    w.lblPatInfo(1).Caption("02/10/2024 ");
+    w.lblPatInfo(3).Caption(std::string(kArchived) + " ");
+    w.lblPatInfo(5).Caption("45 ");
+    struct Search {
+        const char* strCase;
+        int option;
+        const char* text;
+        const char *hospital, *pf; // the row's shares
+    } searches[] = {{"1", 1, "J18", "9000", "3000"}, {"2", 0, "PNEU", "6000", "6000"}};
+    for (const Search& s : searches) {
+        SCOPED_TRACE(std::string("case ") + s.strCase);
+        auto& p = Picker();
+        p.strCase = s.strCase;
+        p.strPatType = "INPATIENT";
+        p.IdNum(kArchived);
+        bool passed = false;
+        desk.OnModal<frmLookUp>("frmLookUp", [&](frmLookUp& f) {
+            EXPECT_EQ(f.txtOld.Text(), frmLookUp::kArchivedSchedule);
+            f.optSearchType(s.option).UserClick();
+            f.txtSearch.UserSetText(s.text);
+            ASSERT_EQ(Listed(f), (Codes{"J18.9"}));
+            EXPECT_EQ(f.flxPackage.TextMatrix(1, 2), "PNEUMONIA (OLD SCHEDULE)");
+            EXPECT_EQ(f.flxPackage.TextMatrix(1, 4), s.hospital);
+            EXPECT_EQ(f.flxPackage.TextMatrix(1, 5), s.pf);
+            passed = Choose(f, "J18.9");
+            if (f.IsLoaded()) f.Unload();
+        });
+        p.Show(ui::vbModal);
+        EXPECT_TRUE(passed);
+    }
+    EXPECT_EQ(w.lblCaseRates(0).Caption(), "PNEUMONIA (OLD SCHEDULE)");
+    EXPECT_EQ(w.txtPF(0).Text(), "3000");
+    EXPECT_EQ(w.lblCaseRates(1).Caption(), "PNEUMONIA (OLD SCHEDULE)");
+    EXPECT_EQ(w.txtPF(1).Text(), "3000"); // half of 12000 at 50 %
+    EXPECT_EQ(w.lblPF.Caption(), "6,000.00");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // ---- The 90-day rule --------------------------------------------------------------------------------
 
 struct NinetyDays {

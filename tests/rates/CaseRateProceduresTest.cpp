@@ -8,6 +8,7 @@
 
 #include "app/AppFixture.h"
 #include "app/Queries.h"
+#include "platform/db/Error.h"
 #include "rates/CaseRateRows.h"
 
 namespace {
@@ -84,6 +85,45 @@ TEST_F(CaseRateProceduresTest, SearchesGiveThePickerSevenColumnsWithTheCaseShare
     EXPECT_EQ(shares, (std::vector<std::vector<double>>{{4200, 1800}, {7500, 7500}}));
 }
 
+// The picker sends the schedule it lists: every search reads that schedule's table, so that a row found by
+// typing is the row the list shows.
+TEST_F(CaseRateProceduresTest, SearchesReadTheScheduleThePickerLists) {
+    struct Case {
+        const char* statement;
+        const char* package;
+        double hospital, pf;
+    } cases[] = {
+        {"Medicare..Medic_SearchICD_FirstCate_ICD 'J18%', '_2_14_2024'", "PNEUMONIA (OLD SCHEDULE)", 9000,
+         3000},
+        {"Medicare..Medic_SearchNewCase_Description_FirstCase 'PNEU%', '_2_14_2024'",
+         "PNEUMONIA (OLD SCHEDULE)", 9000, 3000},
+        {"Medicare..Medic_SearchNewCase_Description 'PNEU%', '_2_14_2024'", "PNEUMONIA (OLD SCHEDULE)", 9000,
+         3000},
+        // As a second case rate at 50%: 12000 x 0.5 each.
+        {"Medicare..Medic_SearchICD_SecondCate_ICD 'J18%', '_2_14_2024'", "PNEUMONIA (OLD SCHEDULE)", 6000,
+         6000},
+        {"Medicare..Medic_SearchNewCase_Description_SecondCase 'PNEU%', '_2_14_2024'",
+         "PNEUMONIA (OLD SCHEDULE)", 6000, 6000},
+        // The current schedule, named or not.
+        {"Medicare..Medic_SearchICD_FirstCate_ICD 'J18%', ''", "PNEUMONIA MODERATE RISK", 10500, 4500},
+        {"Medicare..Medic_SearchICD_FirstCate_ICD 'J18%'", "PNEUMONIA MODERATE RISK", 10500, 4500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        auto rs = Open(c.statement);
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.Fields(1).Text(), "J18.9");
+        EXPECT_EQ(rs.Fields(2).Text(), c.package);
+        EXPECT_DOUBLE_EQ(rs.Fields("Hospital").ToDouble(), c.hospital);
+        EXPECT_DOUBLE_EQ(rs.Fields("PF").ToDouble(), c.pf);
+    }
+    EXPECT_TRUE(Open("Medicare..Medic_SearchICD_FirstCate_ICD 'A09%', '_2_14_2024'").IsEOF())
+        << "not in the archived schedule";
+    EXPECT_THROW(Open("Medicare..Medic_SearchICD_FirstCate_ICD 'J18%', '_x; DROP TABLE tbMedPatient'"),
+                 db::Error)
+        << "no other table is read";
+}
+
 struct AgeCase {
     const char* code;
     int age;
@@ -123,6 +163,17 @@ TEST_F(CaseRateProceduresTest, TermsAreListedByNumberWithTheirWords) {
                                                            {"4", "60", "Above", "72", "Active"},
                                                            {"5", "80", "Above", "100", "Inactive"}}));
     EXPECT_TRUE(Open("Medicare..Medic_LoadCaseRateTerms '44950', 'RVS'").IsEOF());
+
+    // An age of 0 (newborns) is listed as the 0 it applies as; only "All" lists no age.
+    Seed("INSERT INTO tbMed_CaseRateTerms (CRCode, Age, Terms, Hours, Status, TermNum) VALUES "
+         "('90935', 0, 3, 6, 1, 1), ('90935', '', 4, 24, 1, 2), ('90935', 0, 4, 24, 0, 3)");
+    auto newborn = Open("Medicare..Medic_LoadCaseRateTerms '90935', 'RVS'");
+    std::vector<std::vector<std::string>> ages;
+    for (; !newborn.IsEOF(); newborn.MoveNext())
+        ages.push_back({newborn.Fields(1).Text(), newborn.Fields(2).Text()});
+    EXPECT_EQ(ages, (std::vector<std::vector<std::string>>{{"0", "Only"}, {"", "All"}, {"", "All"}}));
+    EXPECT_EQ(app::GetCaseRateConditionHours("90935", 0), 6) << "the term applies at age 0";
+    EXPECT_EQ(app::GetCaseRateConditionHours("90935", 1), 24);
 
     auto info = Open("Medicare..Medic_LoadCaseRateTermInfo 'J18.9', 'ICD', '5'");
     ASSERT_FALSE(info.IsEOF());

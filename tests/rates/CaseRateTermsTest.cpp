@@ -156,14 +156,16 @@ TEST_F(CaseRateTermsTest, NewTermsAreNumberedAfterTheHighest) {
     EXPECT_TRUE(desk.Done());
 }
 
-TEST_F(CaseRateTermsTest, EditingShowsZeroAsBlankAndSavesTheTerm) {
+// "All" takes no age and shows none; the hours stored are shown as they apply, 0 included, so that the
+// term can be saved again as it stands.
+TEST_F(CaseRateTermsTest, EditingAnAllTermShowsNoAgeAndSavesTheTerm) {
     Seed("INSERT INTO tbMed_CaseRateTerms (CRCode, Age, Terms, Hours, Status, TermNum) VALUES "
          "('J18.9', 0, 4, 0, 0, 1)");
     auto& w = Open();
     desk.ExpectMsgBox("Do you want to update this Term/Condition?", ui::vbYes, "Message");
     w.flxCaseRateTerms.UserDblClickCell(1, 1);
     EXPECT_EQ(w.txtAge.Text(), "");
-    EXPECT_EQ(w.txtHours.Text(), "");
+    EXPECT_EQ(w.txtHours.Text(), "0");
     EXPECT_EQ(w.cmbOption.Text(), "All");
     EXPECT_EQ(w.chkAllowTerms.Value(), ui::vbUnchecked);
     EXPECT_EQ(w.cmdAdd.Caption(), "Save");
@@ -176,6 +178,40 @@ TEST_F(CaseRateTermsTest, EditingShowsZeroAsBlankAndSavesTheTerm) {
     EXPECT_EQ(Stored(), (Rows{{"1", "0", "4", "36", "True"}}));
     EXPECT_EQ(Logs().back()[1], "Updates Code: J18.9, Term: 4, Hours: 36, Age:, Status: 1, TermNum: 1");
     EXPECT_EQ(w.cmdAdd.Caption(), "Add");
+    EXPECT_TRUE(desk.Done());
+}
+
+// A term of age 0 (newborns) is listed and opened with its 0, and any change to it saves: only "All" shows
+// no age. The list and the edit boxes show what the terms apply.
+TEST_F(CaseRateTermsTest, ATermOfAgeZeroShowsItsZeroAndSavesAgain) {
+    struct Case {
+        const char* word;
+        int terms;
+        const char* hours;
+    } cases[] = {{"Only", 3, "6"}, {"Above", 1, "0"}, {"Below", 2, "12"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        Seed("DELETE FROM tbMed_CaseRateTerms");
+        auto& w = Open();
+        AddTerm(w, c.word, "0", c.hours);
+        EXPECT_EQ(Stored(), (Rows{{"1", "0", std::to_string(c.terms), c.hours, "True"}}));
+        EXPECT_EQ(w.flxCaseRateTerms.TextMatrix(1, 2), "0") << "listed with its age";
+        EXPECT_EQ(w.flxCaseRateTerms.TextMatrix(1, 3), c.word);
+
+        desk.ExpectMsgBox("Do you want to update this Term/Condition?", ui::vbYes, "Message");
+        w.flxCaseRateTerms.UserDblClickCell(1, 1);
+        EXPECT_EQ(w.txtAge.Text(), "0");
+        EXPECT_EQ(w.txtHours.Text(), c.hours);
+        EXPECT_EQ(w.cmbOption.Text(), c.word);
+        // Switched off and saved as it stands otherwise.
+        w.chkAllowTerms.Value(ui::vbUnchecked);
+        desk.ExpectMsgBox("Successfully Updated!");
+        w.cmdAdd.UserClick();
+        EXPECT_EQ(Stored(), (Rows{{"1", "0", std::to_string(c.terms), c.hours, "False"}}));
+        EXPECT_EQ(Logs().back()[1], std::string("Updates Code: J18.9, Term: ") + std::to_string(c.terms) +
+                                        ", Hours: " + c.hours + ", Age:0, Status: 0, TermNum: 1");
+        w.Unload();
+    }
     EXPECT_TRUE(desk.Done());
 }
 
