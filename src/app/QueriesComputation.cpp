@@ -142,6 +142,10 @@ std::string GetClaimUserID(const std::string& idNum) {
     return user;
 }
 
+bool BillChangedSinceTagging(const std::string& idNum) {
+    return !Connection().Open("Medicare..Medic_GetBillChangesSinceTagging " + db::Quote(rt::Trim(idNum))).IsEOF();
+}
+
 std::string GetFirstICDRVS(const std::string& idNum) {
     auto rs =
         Connection().Open("Select IsNull(PackageID,'1') PackageID,isnull(FirstICDRVS,'') FirstICDRVS From "

@@ -171,6 +171,30 @@ inline std::string TagAtRowLocationSql(const std::string& tag, const std::string
     return "coalesce(" + tag + ".LocationID, '') IN (coalesce(" + row + ".LocationID, ''), '')";
 }
 
+// SQL: the bill rows `B` of the charge line the tagging line `alias` (of Medic_DumpCompensable) stands for:
+// the same item and revenue centre, and the same reference number where the tagging line has one (a line
+// tagged before lines kept their reference stands for every reference of its item).
+inline std::string BillRowsOfTaggingLineSql(const std::string& b, const std::string& alias) {
+    return b + ".IDNum = " + alias + ".IDNum AND " + b + ".ItemID = " + alias + ".Code AND " + b + ".RevenueID = " +
+           alias + ".RevenueID AND (coalesce(" + alias + ".RefNum, '') = '' OR coalesce(" + b + ".RefNum, '') = " +
+           alias + ".RefNum)";
+}
+
+// SQL: `amount` (an expression over the tagging line `alias` of Medic_DumpCompensable of the claim `idNum`)
+// held to what billing bills for that charge line now: a line billed less since it was tagged counts its
+// bill, and a line with its reference that billing took away counts nothing, so no tagged amount stands
+// above its bill. A line without its reference that no bill row matches, or a claim without any bill line
+// (nothing to hold it to), keeps the amount.
+inline std::string WithinLineBillSql(const std::string& idNum, const std::string& alias, const std::string& amount) {
+    const std::string table = BillTable(idNum);
+    const std::string billed = "coalesce((SELECT sum(coalesce(BL.Amount, 0)) FROM " + table + " BL WHERE " +
+                               BillRowsOfTaggingLineSql("BL", alias) + "), 0)";
+    const std::string held = "(EXISTS (SELECT 1 FROM " + table + " BM WHERE " + BillRowsOfTaggingLineSql("BM", alias) +
+                             ") OR (coalesce(" + alias + ".RefNum, '') <> '' AND EXISTS (SELECT 1 FROM " + table +
+                             " BA WHERE BA.IDNum = " + alias + ".IDNum)))";
+    return "(CASE WHEN " + held + " AND " + billed + " < " + amount + " THEN " + billed + " ELSE " + amount + " END)";
+}
+
 // Runs the UPDATE; when it changed no row, runs the INSERT (same parameters). One row per key.
 inline void UpdateOrInsert(Engine& e, const std::string& update, const std::string& insert,
                            const std::vector<rt::Value>& params) {

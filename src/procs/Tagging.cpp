@@ -113,18 +113,21 @@ std::string firstLineOfEachCharge(const SqlDialect& d, const std::string& user) 
 }
 
 // The claim's tagging lines (?1 the admission), one per charge line: the user's (`user` not empty) or,
-// when several users tagged the line, the first one written.
+// when several users tagged the line, the first one written. A line's amounts are never more than billing
+// bills for it now (billing may have cut it since it was tagged; "&Refresh" takes the new bill).
 Recordset taggingLines(Engine& e, const std::string& idNum, const std::string& user, const Filter& f) {
     const std::string position = "coalesce(D.Position, " + claims::CategoryCodeSql("D") + ")";
     std::string sql =
         "SELECT D.Code AS Code, coalesce(D.Description, " + procsupport::ItemDescriptionSql("D.Code") +
-        ") AS Description, coalesce(D.Amount, 0) AS Amount, D.RevenueID AS RevenueID, coalesce(D.Quantity, 0) AS "
+        ") AS Description, " + procsupport::WithinLineBillSql(idNum, "D", "coalesce(D.Amount, 0)") +
+        " AS Amount, D.RevenueID AS RevenueID, coalesce(D.Quantity, 0) AS "
         "Quantity, " +
         position +
         " AS Position, coalesce(D.isCompensable, 0) AS isCompensable, coalesce(D.ItemType, '') AS ItemType, "
         "coalesce(D.QtyAllowed, coalesce(D.Quantity, 0)) AS QtyAllowed, coalesce(D.LocationID, '') AS LocationID, "
-        "coalesce(D.RefNum, '') AS RefNum, coalesce(D.AmountAllowed, coalesce(D.Amount, 0)) AS AmountAllowed, "
-        "coalesce(D.UserID, '') AS UserID "
+        "coalesce(D.RefNum, '') AS RefNum, " +
+        procsupport::WithinLineBillSql(idNum, "D", "coalesce(D.AmountAllowed, coalesce(D.Amount, 0))") +
+        " AS AmountAllowed, coalesce(D.UserID, '') AS UserID "
         "FROM main.Medic_DumpCompensable D WHERE " + e.dialect().RowId("D") + " IN (" +
         firstLineOfEachCharge(e.dialect(), "?2") + ") AND NOT " + claims::FeeLineSql("D") + " AND " +
         filterSql(f, position, "coalesce(D.LocationID, '')") + " ORDER BY " + e.dialect().RowId("D");
@@ -168,6 +171,38 @@ Recordset GetNewCompensable(Engine& e, const ProcArgs& a) {
     Filter f;
     if (Trimmed(a, 1) == "2") f.kind = Filter::Pharmacy;
     return billLines(e, Trimmed(a, 0), f);
+}
+
+// Medic_GetBillChangesSinceTagging(admission): the charge lines whose bill is no longer what the claim's
+// tagging holds: billed now at another amount, no longer billed, or billed after the claim was last tagged
+// and not tagged. Fields Code, RevenueID, RefNum, Tagged (null: not tagged), Billed (null: no longer
+// billed). Nothing when nobody tagged the claim. A tagging line without its amount or its reference (tagged
+// before lines kept theirs), or a claim tagged without a date, says nothing of the bill it was made from:
+// it is not compared.
+Recordset GetBillChangesSinceTagging(Engine& e, const ProcArgs& a) {
+    procsupport::ExpectArguments(a, 1, "Medic_GetBillChangesSinceTagging");
+    const std::string idNum = Trimmed(a, 0);
+    const SqlDialect& d = e.dialect();
+    const std::string sameLine = "T.Code IS NOT DISTINCT FROM L.Code AND T.RevenueID IS NOT DISTINCT FROM "
+                                 "L.RevenueID AND T.RefNum = L.RefNum";
+    const std::string sql =
+        "WITH L AS (SELECT B.ItemID AS Code, B.RevenueID AS RevenueID, coalesce(B.RefNum, '') AS RefNum, "
+        "sum(coalesce(B.Amount, 0)) AS Amount, max(B.TransDate) AS TransDate FROM " +
+        procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
+        " GROUP BY B.ItemID, B.RevenueID, coalesce(B.RefNum, '') HAVING sum(coalesce(B.Amount, 0)) <> 0), "
+        "T AS (SELECT D.Code AS Code, D.RevenueID AS RevenueID, D.RefNum AS RefNum, D.Amount AS Amount FROM "
+        "main.Medic_DumpCompensable D WHERE " + d.RowId("D") + " IN (" + firstLineOfEachCharge(d, "''") +
+        ") AND coalesce(D.RefNum, '') <> '' AND D.Amount IS NOT NULL AND NOT " + claims::FeeLineSql("D") + "), "
+        "S AS (SELECT max(SlashedDate) AS TaggedOn FROM main.Medic_DumpCompensable WHERE IDNum = ?1) "
+        "SELECT L.Code AS Code, L.RevenueID AS RevenueID, L.RefNum AS RefNum, NULL AS Tagged, L.Amount AS Billed "
+        "FROM L WHERE L.TransDate > (SELECT TaggedOn FROM S) AND NOT EXISTS (SELECT 1 FROM "
+        "main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND D.Code IS NOT DISTINCT FROM L.Code AND D.RevenueID "
+        "IS NOT DISTINCT FROM L.RevenueID AND coalesce(D.RefNum, '') IN ('', L.RefNum)) "
+        "UNION ALL SELECT L.Code, L.RevenueID, L.RefNum, T.Amount, L.Amount FROM L JOIN T ON " + sameLine +
+        " WHERE abs(T.Amount - L.Amount) >= 0.005 "
+        "UNION ALL SELECT T.Code, T.RevenueID, T.RefNum, T.Amount, NULL FROM T WHERE abs(T.Amount) >= 0.005 AND "
+        "NOT EXISTS (SELECT 1 FROM L WHERE " + sameLine + ")";
+    return e.Query(sql, {idNum});
 }
 
 // Medic_GetLoadCompensable(admission[, user]): the tagging lines as written, of the user when one is given.
@@ -459,6 +494,7 @@ void RegisterTaggingProcedures() {
     RegisterProcedure("Medic_GetCompensableNew", GetCompensableNew);
     RegisterProcedure("Medic_GetNewCompensable", GetNewCompensable);
     RegisterProcedure("Medic_GetLoadCompensable", GetLoadCompensable);
+    RegisterProcedure("Medic_GetBillChangesSinceTagging", GetBillChangesSinceTagging);
     RegisterProcedure("Medic_GetSearchCompensable", GetSearchCompensable);
     RegisterProcedure("Medic_SearchCompensable", SearchCompensable);
     RegisterProcedure("Medic_GetLateCompensable", GetLateCompensable);

@@ -36,8 +36,9 @@ std::string SavedCents(rt::Money m) {
     return rt::Format(m, "0.00");
 }
 
-// The columns of tbMedActual (and of tbMedActual_Package where it has them) with the model's values.
-std::vector<SavedColumn> ModelValues(const ComputationModel& m, bool package) {
+// The columns of tbMedActual (and of tbMedActual_Package where it has them) with the model's values; a
+// place without a case rate holds the multiplier of the generation's own (`noCaseRate`).
+std::vector<SavedColumn> ModelValues(const ComputationModel& m, bool package, int noCaseRate) {
     const char* names[] = {"RoomBoard", "Drug", "Others", "OR"};
     std::vector<SavedColumn> v;
     for (int c = 1; c <= 4; ++c) {
@@ -47,8 +48,9 @@ std::vector<SavedColumn> ModelValues(const ComputationModel& m, bool package) {
     }
     v.push_back({"PackageID", m.CaseRateAt(0).packageId});
     v.push_back({"PackageIDSecondary", m.CaseRateAt(1).packageId});
-    v.push_back({"FirstMultiplier", std::to_string(m.CaseRateAt(0).multiplier)});
-    v.push_back({"SecondMultiplier", std::to_string(m.CaseRateChosen(1) ? m.CaseRateAt(1).multiplier : 0)});
+    for (int i : {0, 1})
+        v.push_back({i == 0 ? "FirstMultiplier" : "SecondMultiplier",
+                     std::to_string(m.CaseRateChosen(i) ? m.CaseRateAt(i).multiplier : noCaseRate)});
     v.push_back({"FirstICDRVS", m.CaseRateAt(0).code});
     v.push_back({"SecondICDRVS", m.CaseRateAt(1).code});
     v.push_back({"FirstICDRVSAmount", SavedCents(m.CaseRateAmount(0))});
@@ -109,8 +111,8 @@ protected:
         // The professional fee the model holds is the one the clerk was shown.
         EXPECT_EQ(w.lblPF.Caption(), rt::Format(w.Model.TotalProfessionalFee(), "###,###,##0.00"));
         EXPECT_EQ(w.txtPF(1).Text(), rt::PlainNumber(w.Model.ProfessionalFee(1)));
-        actual = ModelValues(w.Model, false);
-        package = ModelValues(w.Model, true);
+        actual = ModelValues(w.Model, false, W::kGeneration.MultiplierWithoutCaseRate);
+        package = ModelValues(w.Model, true, W::kGeneration.MultiplierWithoutCaseRate);
         ScribbleOverTheControls(w);
         ASSERT_TRUE(w.cmdSave.Enabled());
         ASSERT_TRUE(w.cmdSave.UserClick());
@@ -172,12 +174,48 @@ TEST_F(SaveWritesModelTest, WithTheFeesInTheCaseAmountTheSpreadHoldsTheFeeShown)
             << "the model and the insurer's procedure price alike";
         EXPECT_EQ(w.Model.TotalInsurer(), std::min(w.Model.CaseAmount(), w.Model.TotalBill()));
         if (!w.optPTB(1).Value()) ASSERT_TRUE(w.optPTB(1).UserClick());
-        actual = ModelValues(w.Model, false);
+        actual = ModelValues(w.Model, false, frmMedComputationACR::kGeneration.MultiplierWithoutCaseRate);
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_TRUE(w.SavedEntry()) << desk.Pending();
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     ExpectStored("tbMedActual", "24000160", actual);
+}
+
+// A place without a case rate stores the multiplier its generation starts it at, whatever the window still
+// holds of an earlier pick: nothing in the in-patient window (its multipliers start at nothing), 1 in the
+// out-patient window (which starts them at 1 and reads a claim without a saved case rate as 1). Only a
+// first case rate is chosen; the second place had one picked at 3 and taken away again.
+TEST_F(SaveWritesModelTest, APlaceWithoutACaseRateStoresItsGenerationsMultiplier) {
+    auto saveFirstOnly = [this](auto& w, const char* patType) {
+        Search(w, 0, "J18.9", patType);
+        ASSERT_TRUE(w.Model.CaseRateChosen(0));
+        ASSERT_FALSE(w.Model.CaseRateChosen(1));
+        w.SecondProcMultiplier = 3; // what an earlier pick would leave
+        if (!w.optPTB(1).Value()) ASSERT_TRUE(w.optPTB(1).UserClick());
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(w.SavedEntry()) << desk.Pending();
+    };
+    auto stored = [this](const std::string& table, const std::string& idNum) {
+        return Scalar("select FirstMultiplier from Medicare.." + table + " where IDNum = '" + idNum + "'") + "/" +
+               Scalar("select SecondMultiplier from Medicare.." + table + " where IDNum = '" + idNum + "'");
+    };
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    Compute<frmMedComputationACR>("frmMedComputationACR",
+                                  [&](frmMedComputationACR& w) { saveFirstOnly(w, "INPATIENT"); });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(stored("tbMedActual", "24000160"), "1/0");
+    EXPECT_EQ(stored("tbMedActual_Package", "24000160"), "1/0");
+
+    Find(kOutPatient, "P24000571");
+    ASSERT_TRUE(Listed(kOutPatient, 1, "P24000571"));
+    Compute<frmMedComputationOPACR>("frmMedComputationOPACR",
+                                    [&](frmMedComputationOPACR& w) { saveFirstOnly(w, "OUTPATIENT"); });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(stored("tbMedActual", "P24000571"), "1/1");
+    EXPECT_EQ(stored("tbMedActual_Package", "P24000571"), "1/1");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "app/Queries.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "compute/AnotherClerksTagging.h"
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
 #include "compute/ModelFromControls.h"
@@ -376,33 +377,8 @@ struct TaggingOfAnother {
 
 class AnotherClerksTagging : public ComputeTwoClerks, public ::testing::WithParamInterface<TaggingOfAnother> {
 protected:
-    std::string TaggingRows() {
-        std::string all;
-        for (const char* t : {"Medic_Compensable", "Medic_DumpCompensable", "Medic_DumpCharges"}) {
-            auto rs = conn->Open(std::string("select * from Medicare..") + t + " where IDNum = '24000098'");
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                all += t;
-                for (int i = 0; i < rs.FieldCount(); ++i)
-                    all += "|" + (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text());
-                all += "\n";
-            }
-        }
-        return all;
-    }
+    std::string TaggingRows() { return TaggingRowsOf(*conn, "24000098"); }
 };
-
-// Every change the tagging window offers, tried; the refusal of a tag is the only thing said.
-template <class T> void TryToChangeTheTagging(T& t, testsupport::WindowDesktop& desk) {
-    EXPECT_TRUE(t.ViewingOnly);
-    t.cmdActivate.Click();
-    desk.ExpectMsgBox("You are not allowed to slash! This is a Viewing Only!", ui::vbOK, "Slashing Message");
-    t.grdCompensable.Row(t.grdCompensable.Rows() > 1 ? 1 : 0);
-    t.grdCompensable.DblClick();
-    if constexpr (std::is_same_v<T, compute::tagging::frmSlashingNew>)
-        desk.OnModal("frmOverMedication", [](ui::Form& f) { f.Unload(); });
-    t.cmdUpdate.Click();
-    t.cmdExit.Click();
-}
 
 TEST_P(AnotherClerksTagging, TheTaggingWindowOnlyShowsTheItems) {
     const TaggingOfAnother& c = GetParam();

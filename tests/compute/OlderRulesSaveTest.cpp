@@ -101,9 +101,12 @@ TYPED_TEST(OlderRulesSaveTest, TheOlderSaveStoresNoPackageNorCaseRateColumns) {
     EXPECT_EQ(this->Stored("isPTB"), "Y");
     EXPECT_EQ(this->Stored("UserID"), "CLERK");
     for (const char* column : {"PackageID", "PackageIDSecondary", "FirstMultiplier", "SecondMultiplier"})
-        EXPECT_EQ(this->Stored(column), this->kOlder                             ? ""
-                                        : std::string(column) == "SecondMultiplier" ? "0" // no second case rate
-                                                                                    : "1")
+        EXPECT_EQ(this->Stored(column),
+                  this->kOlder ? ""
+                  // no case rate in either place: each stores the generation's multiplier of none
+                  : std::string(column).find("Multiplier") != std::string::npos
+                      ? std::to_string(TypeParam::kGeneration.MultiplierWithoutCaseRate)
+                      : "1")
             << column;
 }
 

@@ -182,7 +182,8 @@ public:
         .OrdinaryOnlyWithoutBill = false,
         .TaggedByStatementUnderPackage = true,
         .PackageDecidesTagging = false,
-        .ProcessingUntilBillingComputes = true};
+        .ProcessingUntilBillingComputes = true,
+        .MultiplierWithoutCaseRate = 1};
     // IdNum, SavedEntry and the case-rate codes are common::ComputationClaim's.
     void cmdCancel_Click() { Unload(); }
 

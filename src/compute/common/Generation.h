@@ -132,6 +132,10 @@ struct Generation {
     // out-patient windows). Without it (the New-rules in-patient window) "Actual" keeps the tagged amounts,
     // and the held shares live in the memo alone.
     bool CreditMemoHeldInActual = true;
+    // The multiplier the all-case-rate save stores for a case rate not chosen: nothing (0) where the
+    // window's multipliers start at nothing (in-patient), 1 where they start at one and a claim without a
+    // saved case rate reads as one (out-patient).
+    int MultiplierWithoutCaseRate = 0;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

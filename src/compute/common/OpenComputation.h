@@ -160,7 +160,7 @@ template <class W> void ComputeOpeningAmounts(W& w) {
 // The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading
 // one state of the claim) the bill, the header, the saved choices, the doctors, what the settings and the
 // saved flags allow, who owns the computation, the computation itself; the clerk is told of an endorsed
-// account and the late-submission preset runs last.
+// account and of a bill changed since its charges were tagged, and the late-submission preset runs last.
 template <class W> void OpenComputation(W& w) {
     struct UnderWay {
         bool& opening;
@@ -236,6 +236,7 @@ template <class W> void OpenComputation(W& w) {
     // The claim is read: the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();
     w.Claim.Endorsed(TellEndorsedAccount(w));
+    TellBillChangedSinceTagging(w.IdNum());
     w.ApplyButtons();
     w.PresetLateSubmission();
 }

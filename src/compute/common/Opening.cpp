@@ -107,4 +107,19 @@ bool YearlyConfinementMayContinue(const std::string& hospNum, const std::string&
     return true;
 }
 
+std::string BillChangedSinceTaggingMessage() {
+    return "Billing changed the bill of this claim after its charges were tagged: the tagged amounts are those of "
+           "the earlier bill, and charges billed since are not tagged. Tick the "
+           "refresh box before \"Slashing\" to take the new bill (the tags stay).";
+}
+
+// Only the item tagging (form "2") keeps its tags from one opening to the next: the other forms tag the
+// claim afresh (the default form's refresh and the opening of a claim not computed drop the clerk's lines)
+// or list the charges billed since themselves (the late-charge window).
+void TellBillChangedSinceTagging(const std::string& idNum) {
+    const auto& s = app::Shared();
+    if (!s.isAllowSlashing || s.SlashingForm != "2" || !app::BillChangedSinceTagging(idNum)) return;
+    ui::MsgBox(BillChangedSinceTaggingMessage(), ui::vbOKOnly | ui::vbInformation, "Notice");
+}
+
 } // namespace compute::common

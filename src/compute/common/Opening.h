@@ -266,4 +266,11 @@ template <class W> void ComputationKeyDown(W& w, int& KeyCode) {
     }
 }
 
+// Where the hospital tags charges in the item tagging window (form "2", whose tags stay from one opening to
+// the next) and billing changed the claim's bill after they were tagged (a line cut or raised, a line taken
+// away, a late line): the clerk is told, since the tagged amounts are those of the earlier bill until the
+// refresh box takes the new one.
+void TellBillChangedSinceTagging(const std::string& idNum);
+std::string BillChangedSinceTaggingMessage();
+
 } // namespace compute::common

@@ -155,10 +155,11 @@ inline std::string StoredPackageId(const ComputationModel::CaseRate& rate) {
     const std::string id = rt::Trim(rate.packageId);
     return id.empty() ? "1" : id;
 }
-// The second case rate's multiplier as stored: 0 where no second case rate is claimed (the opening reads a
-// stored 0 as 1 again).
-inline std::string StoredSecondMultiplier(const ComputationModel& m) {
-    return db::Quote(rt::PlainNumber(m.CaseRateChosen(1) ? m.CaseRateAt(1).multiplier : 0));
+// A case rate's multiplier as stored: where none is chosen in that place, the generation's own
+// (MultiplierWithoutCaseRate), whatever the window still holds of an earlier pick.
+inline std::string StoredMultiplier(const ComputationModel& m, int index, const Generation& g) {
+    return db::Quote(rt::PlainNumber(m.CaseRateChosen(index) ? m.CaseRateAt(index).multiplier
+                                                             : g.MultiplierWithoutCaseRate));
 }
 // The package a save without the all-case-rate columns stores: the model's first case rate; else the
 // package the list shows (NONE as "1"; a package chosen for an admission before the benefits date, which
@@ -311,8 +312,8 @@ template <class W> void WriteFlags(W& w, char isPTB) {
         const std::string cataract = w.optCataract(0).Value() ? "1" : "0";
         const std::string first = db::Quote(StoredPackageId(m.CaseRateAt(0)));
         const std::string second = db::Quote(StoredPackageId(m.CaseRateAt(1)));
-        const std::string multipliers = db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier));
-        const std::string secondMultiplier = StoredSecondMultiplier(m);
+        const std::string multipliers = StoredMultiplier(m, 0, W::kGeneration);
+        const std::string secondMultiplier = StoredMultiplier(m, 1, W::kGeneration);
         const std::string head =
             "Update Medicare..tbMedActual set isPTB = " + db::Quote(std::string(1, isPTB)) + ", ";
         std::string sql;
@@ -336,8 +337,8 @@ template <class W> void WriteSplitPackage(W& w) {
         "Update Medicare..tbMedActual_Package set PackageID = " +
         db::Quote(StoredPackageId(m.CaseRateAt(0))) + ", " +
         " PackageIDSecondary = " + db::Quote(StoredPackageId(m.CaseRateAt(1))) +
-        ", FirstMultiplier = " + db::Quote(rt::PlainNumber(m.CaseRateAt(0).multiplier)) + ", " +
-        " SecondMultiplier = " + StoredSecondMultiplier(m) +
+        ", FirstMultiplier = " + StoredMultiplier(m, 0, W::kGeneration) + ", " +
+        " SecondMultiplier = " + StoredMultiplier(m, 1, W::kGeneration) +
         ", FirstICDRVS = " + db::Quote(rt::Trim(m.CaseRateAt(0).code)) +
         ", SecondICDRVS = " + db::Quote(rt::Trim(m.CaseRateAt(1).code)) + " " +
         " where IDNum = " + db::Quote(rt::Trim(w.IdNum())));

@@ -62,7 +62,6 @@ public:
     }
     // The all-case-rate windows read the tagged amounts back from the database when tagging ends.
     void PostPositionTotal(const std::string&, rt::Money) override {}
-    bool ComputationOfAnother() override { return SavedByAnother(w_.IdNum()); }
     void TaggingEnded() override {
         constexpr GridRows rows = RowsOf(W::kGeneration);
         for (int c : {2, 3}) {

@@ -23,9 +23,6 @@ public:
     // Tagging ended: the insurer and patient totals as tagging leaves them, and the next tagging starts
     // from the lines as they stand.
     virtual void TaggingEnded() = 0;
-    // The opener's computation was saved by another clerk: the tagging window only shows its items,
-    // whatever the clerk answers, since a tag or an activation would rebuild that clerk's compensable items.
-    virtual bool ComputationOfAnother() { return false; }
 };
 
 } // namespace compute::tagging

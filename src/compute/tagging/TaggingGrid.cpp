@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/ListTable.h"
+#include "app/Queries.h"
 #include "app/Shared.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -232,10 +233,10 @@ void EndTagging(TaggingCaller* caller, bool viewingOnly) {
         caller->TaggingEnded();
 }
 
-bool OnlyViewing(TaggingCaller* caller, bool answeredView, const std::string& posterName) {
+bool OnlyViewing(bool answeredView, const std::string& postedBy) {
     if (answeredView) return true;
-    if (!caller || !caller->ComputationOfAnother()) return false;
-    ui::MsgBox("The computation of this claim was saved by " + posterName +
+    if (rt::Trim(postedBy).empty()) return false;
+    ui::MsgBox("The computation of this claim was saved by " + app::GetUserName(postedBy) +
                    ". Only the clerk who saved it can tag its items: they are shown for viewing only.",
                ui::vbOKOnly | ui::vbInformation, "Notice");
     return true;

@@ -155,9 +155,12 @@ void PostPosition(TaggingCaller* caller, const std::string& idNum, const std::st
 // Tagging closes: viewing mode -> the opener's save, distribute and print stay off; otherwise the opener
 // takes its totals. No opener: nothing.
 void EndTagging(TaggingCaller* caller, bool viewingOnly);
-// Another user saved the claim's computation and the clerk was asked whether to view the items: whether
-// the window goes into viewing mode. It does when the clerk said Yes, and also after a No when the opener's
-// computation is that user's (the clerk is told so): nothing of another clerk's computation is re-tagged.
-bool OnlyViewing(TaggingCaller* caller, bool answeredView, const std::string& posterName);
+// The claim has a computation row posted by `postedBy`, who is not the signed-in user, and the clerk was
+// asked whether to view the items: whether the window goes into viewing mode. It does when the clerk said
+// Yes, and also after a No whenever the row names a clerk (the clerk is told so), from whichever window
+// the tagging was opened (a computation window, the pharmacy's, or none): a tag or an activation rebuilds
+// the claim's compensable items and would undo that clerk's saved distribution unseen. A row that names
+// nobody holds no computation yet: the answer stands.
+bool OnlyViewing(bool answeredView, const std::string& postedBy);
 
 } // namespace compute::tagging

@@ -156,8 +156,7 @@ void frmNewSlashing::Form_Load() {
     }
     const std::string question =
         "Items already been post by " + app::GetUserName(postedBy_) + ". Do you want to view?";
-    if (!OnlyViewing(Caller, ui::MsgBox(question, ui::vbYesNo, "Notice") == ui::vbYes,
-                     app::GetUserName(postedBy_))) {
+    if (!OnlyViewing(ui::MsgBox(question, ui::vbYesNo, "Notice") == ui::vbYes, postedBy_)) {
         // The clerk tags the claim afresh under the own code.
         LoadItems(user);
         ReadyForActivation();

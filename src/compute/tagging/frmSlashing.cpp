@@ -193,7 +193,7 @@ void frmSlashing::Form_Load() {
     const bool view =
         ui::MsgBox("Items already been post by " + app::GetUserName(postedBy_) + ". Do you want to view?",
                    ui::vbYesNo, "Notice") == ui::vbYes;
-    if (OnlyViewing(Caller, view, app::GetUserName(postedBy_))) {
+    if (OnlyViewing(view, postedBy_)) {
         sbSlashing.Panels(3).Text("Viewing Mode");
         ViewingOnly = true;
         FormatCompensableGrid();

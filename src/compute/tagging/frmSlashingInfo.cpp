@@ -5,6 +5,7 @@
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
 #include "compute/common/Opening.h"
+#include "compute/common/Save.h"
 #include "compute/tagging/frmSlashingNew.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -118,6 +119,17 @@ void frmSlashingInfo::cmdSlashing_Click() {
     const std::string letter = CaseLetter();
     const std::string admission = Admission();
     const bool refresh = chkRecompute.Value() == 1;
+    // Another clerk's saved computation and its distribution stand on the pharmacy's tags as they are:
+    // they are not cleared under it (the tagging window shows that clerk's items for viewing only).
+    if (refresh) {
+        if (common::SavedByAnother(admission)) {
+            ui::MsgBox("The computation of this claim was saved by " + app::GetUserName(common::SavedBy(admission)) +
+                           ". Only the clerk who saved it can refresh its tagging: the pharmacy's tagged items "
+                           "were kept.",
+                       ui::vbOKOnly | ui::vbInformation, "Notice");
+            return;
+        }
+    }
     {
         // The case type and the clearing of the pharmacy's tags stand or fall together.
         db::Connection& c = app::Connection();

@@ -9,6 +9,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
+#include "compute/common/Opening.h"
 #include "compute/tagging/frmOverMedication.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -123,6 +124,8 @@ frmSlashingNew::frmSlashingNew() : ui::Form("frmSlashingNew") {
 
 void frmSlashingNew::Form_Load() {
     stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
+    // The pharmacy's road has no computation window that told of a bill changed since the tagging.
+    if (!Refreshed && !Caller) common::TellBillChangedSinceTagging(IdNum);
     sbSlashing.Panels(2).Text(app::GetUserInitial());
     ViewingOnly = false;
     sbSlashing.Panels(3).Text("Saving Mode...");
@@ -135,11 +138,10 @@ void frmSlashingNew::Form_Load() {
         sbSlashing.Panels(3).Text("Editing Mode...");
         LoadCompensableItems();
         ComputeSlashingTotals();
-    } else if (OnlyViewing(Caller,
-                           ui::MsgBox("Items already been post by " + app::GetUserName(PostedBy) +
+    } else if (OnlyViewing(ui::MsgBox("Items already been post by " + app::GetUserName(PostedBy) +
                                           ". Do you want to view?",
                                       ui::vbYesNo | ui::vbQuestion, "Notice") == ui::vbYes,
-                           app::GetUserName(PostedBy))) {
+                           PostedBy)) {
         sbSlashing.Panels(3).Text("Viewing Mode");
         ViewingOnly = true;
         LoadCompensableItems();

@@ -187,6 +187,10 @@ inline std::vector<Kind> OlderScheduleKinds() {
     kinds.push_back(TwoClerks(MakeKind("old-race", "older schedule: two clerks at once on two workstations (or the "
                                        "second on 08000302)", Window::Older, "08000301", "DEMO", kUpdateCharges),
                               "08000302"));
+    kinds.push_back(TwoClerks(MakeKind("old-race-form2", "older schedule, tagged in the item tagging window (form "
+                                       "\"2\"): two clerks at once on two workstations (or the second on 08000302)",
+                                       Window::Older, "08000301", "QTRV", std::string(kUpdateCharges) + kItemTagging),
+                              "08000302"));
     return kinds;
 }
 
@@ -247,6 +251,11 @@ inline std::vector<Kind> NewOutPatientKinds() {
         TwoClerks(MakeKind("nop-twoclerks",
                            "New-rules out-patient: another clerk's computation, two workstations (or the second "
                            "on 12000652B)", w, "12000658B"),
+                  "12000652B"),
+        TwoClerks(MakeKind("nop-race-form2",
+                           "New-rules out-patient tagged in the item tagging window (form \"2\"): two clerks at "
+                           "once on two workstations (or the second on 12000652B)", w, "12000651B", "DEMO",
+                           kItemTagging),
                   "12000652B"),
         MakeKind("nop-notag", "New-rules out-patient at a hospital that does not tag charges", w, "12000652B",
                  "DEMO", "UPDATE tbMedHospital SET isAllowSlashing = 0;"),
@@ -378,6 +387,25 @@ inline const std::vector<Kind>& Kinds() {
         TwoClerks(MakeKind("op-race", "out-patient, two clerks at once on two workstations (or the second on "
                            "P24000571)", Window::OutPatient, "24000570B", "DEMO", kUpdateCharges),
                   "P24000571"),
+        // Two workstations at hospitals of other profiles, as kinds of their own: a stale workstation's
+        // gestures under each hospital's settings.
+        TwoClerks(MakeKind("ip-race-qtrv", "in-patient at QTRV, tagged in the item tagging window (form \"2\"): two "
+                           "clerks at once on two workstations (or the second on 24000161)",
+                           Window::InPatient, "24000160", "QTRV", std::string(kUpdateCharges) + kItemTagging),
+                  "24000161"),
+        TwoClerks(MakeKind("ip-race-manual", "in-patient at a hospital that allocates the case amount by hand: two "
+                           "clerks at once on two workstations (or the second on 24000161)",
+                           Window::InPatient, "24000160", "YQB", ItemsUnderAPackage("24000160", "tbBillDailyBill")),
+                  "24000161"),
+        TwoClerks(MakeKind("op-race-qtrv", "out-patient at QTRV, tagged in the item tagging window (form \"2\"): "
+                           "two clerks at once on two workstations (or the second on P24000571)",
+                           Window::OutPatient, "24000570B", "QTRV", std::string(kUpdateCharges) + kItemTagging),
+                  "P24000571"),
+        TwoClerks(MakeKind("nr-race-latecharges", "New rules, tagged in the late-charge window (form \"3\"): two "
+                           "clerks at once on two workstations (or the second on 13000502)",
+                           Window::NewRules, "13000501", "DEMO",
+                           std::string(kNewRulesClaimed) + kUpdateCharges + "UPDATE tbMedHospital SET SlashingForm = '3';"),
+                  "13000502"),
     }, Joined(Joined(OlderScheduleKinds(), OlderOutPatientKinds()), NewOutPatientKinds()));
     return kinds;
 }
@@ -982,6 +1010,7 @@ public:
     std::mt19937* answers = nullptr;
     std::vector<std::string>* notes = nullptr;
     int boxesThisStep = 0;
+    int windowsThisStep = 0; // windows shown modally by the step's gesture
 
     std::optional<std::string> FileDialog(const ui::FileDialogRequest&) override {
         Note("file dialog cancelled");
@@ -1035,6 +1064,7 @@ protected:
         return answer;
     }
     void RunModal(ui::Form& form) override {
+        ++windowsThisStep;
         Note("window " + form.Name() + " shown");
         if (onModal) onModal(form);
         if (form.IsLoaded() && form.Visible()) {
@@ -1384,6 +1414,7 @@ private:
         const double allocationBefore = StoredAllocation();
         const long savesBefore = SavesLogged();
         const bool typedBefore = TypedAmountsStand(w);
+        const std::string buttonsBefore = compute::common::Describe(compute::common::ShownButtons(w));
         stepResult_.clear();
         std::string result = Gesture(w, s);
         stepResult_ = result;
@@ -1428,7 +1459,11 @@ private:
             }
             if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
         }
-        CheckRace(s, result, saved, rowsBefore);
+        // What the clerk can see of the gesture: a window shown or closed, the grids, the buttons, what is stored.
+        const bool seen = desk_->windowsThisStep > 0 || !open || Grid(w) != gridBefore || Doctors(w) != doctorsBefore ||
+                          compute::common::Describe(compute::common::ShownButtons(w)) != buttonsBefore ||
+                          StoredRows() != rowsBefore;
+        CheckRace(s, result, saved, rowsBefore, seen);
         if constexpr (kNewRules)
             if (open && s.op == Op::List && FramesOf(w) != framesBefore) CheckCataractFollowsThePackage(w);
         stepResult_ = result;
@@ -1574,14 +1609,24 @@ private:
 
     // The saves of the two workstations: a save that ran is never one over a save the other workstation
     // made after this one opened the claim (that save would be lost); a save that did not run tells the
-    // clerk and leaves what is stored as it was.
-    void CheckRace(const Step& s, std::string& result, bool saved, const std::string& rowsBefore) {
+    // clerk and leaves what is stored as it was; and on a workstation gone stale (the other saved the claim
+    // since this one opened it) a Save, Distribute or "Part 3 and 4" the control let through is refused
+    // with a word or changes nothing the clerk can see (`seen`).
+    void CheckRace(const Step& s, std::string& result, bool saved, const std::string& rowsBefore, bool seen) {
         if (!other_.user.empty() || second_) {
+            const bool stale = lastSaver_ == 1 - workstation_ && lastSaveSerial_ > openedAtSerial_ &&
+                               idNum_ == lastSavedIdNum_;
+            const bool let = result.rfind("(the control is off)", 0) != 0;
+            if (!saved && stale && let && (s.op == Op::Save || s.op == Op::Distribute || s.op == Op::Print34) &&
+                desk_->boxesThisStep == 0 && seen)
+                Record("a stale workstation's gesture did something without a word",
+                       GestureName(s) + " after " + other_.user + " saved the claim on the other workstation: " +
+                           result);
             if (saved) {
-                if (lastSaver_ == 1 - workstation_ && lastSaveSerial_ > openedAtSerial_ && idNum_ == lastSavedIdNum_)
+                if (stale)
                     Record("a save overwrote the other workstation's later save",
                            user_ + " opened the claim before " + other_.user + " saved it, and saved over it");
-            } else if ((s.op == Op::Save || s.op == Op::Distribute) && result.rfind("(the control is off)", 0) != 0) {
+            } else if ((s.op == Op::Save || s.op == Op::Distribute) && let) {
                 // ("Part 3 and 4" prints without saving what it may not save.)
                 if (desk_->boxesThisStep == 0)
                     Record("a save that did not run told the clerk nothing", GestureName(s) + " stored nothing");
@@ -2667,13 +2712,17 @@ private:
         if constexpr (requires { w.cmbPackageID; }) {
             v["FirstICDRVS"] = w.txtIcdCode1.Text();
             v["PackageID"] = w.cmbPackageID(0).Text();
-            v["FirstMultiplier"] = std::to_string(w.FirstProcMultiplier);
+            // A place without a case rate stores the generation's multiplier of none.
+            v["FirstMultiplier"] = std::to_string(kNewRules || w.Model.CaseRateChosen(0)
+                                                      ? w.FirstProcMultiplier
+                                                      : W::kGeneration.MultiplierWithoutCaseRate);
             v["FirstICDRVSAmount"] = w.txtTotalPackageAmount(0).Text();
             v["FPAmount"] = w.lblPF.Caption();
             if constexpr (!kNewRules) {
                 v["SecondICDRVS"] = w.txtIcdCode2.Text();
                 v["PackageIDSecondary"] = w.cmbPackageID(1).Text();
-                v["SecondMultiplier"] = std::to_string(w.Model.CaseRateChosen(1) ? w.SecondProcMultiplier : 0);
+                v["SecondMultiplier"] = std::to_string(w.Model.CaseRateChosen(1) ? w.SecondProcMultiplier
+                                                                                 : W::kGeneration.MultiplierWithoutCaseRate);
                 v["SecondICDRVSAmount"] = w.txtTotalPackageAmount(1).Text();
             }
         }
@@ -3072,6 +3121,7 @@ private:
         notes_.clear();
         stepResult_.clear();
         desk_->boxesThisStep = 0;
+        desk_->windowsThisStep = 0;
         if (current_ < static_cast<int>(steps_.size())) answers_.seed(steps_[current_].u);
     }
     void EndStep(const std::string& result) {

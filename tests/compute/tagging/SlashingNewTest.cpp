@@ -337,11 +337,38 @@ TEST_F(SlashingNewTest, ViewingAnotherUsersPostingRefusesTagging) {
     EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
 }
 
-TEST_F(SlashingNewTest, DecliningToViewStartsTheClerksOwnTagging) {
-    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990901', 'SUPER')");
-    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
-                      ui::vbNo, "Notice");
+// Declining to view another user's posting does not let the clerk tag that user's computation afresh,
+// from the pharmacy's road (no opener) as from billing's: the clerk is told the items are only shown, and
+// Activate takes no lines.
+TEST_F(SlashingNewTest, DecliningToViewStillOnlyShowsAnotherUsersPosting) {
+    for (const char* department : {"BILLING", "PHARMA"}) {
+        SCOPED_TRACE(department);
+        Seed("DELETE FROM tbMedActual WHERE IDNum = '24990901';"
+             "INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990901', 'SUPER')");
+        desk.ExpectMsgBox("Items already been post by " + app::GetUserName("SUPER") + ". Do you want to view?",
+                          ui::vbNo, "Notice");
+        desk.ExpectMsgBox("The computation of this claim was saved by " + app::GetUserName("SUPER") +
+                              ". Only the clerk who saved it can tag its items: they are shown for viewing only.",
+                          ui::vbOK, "Notice");
+        frmSlashingNew& w = Open(department);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.ViewingOnly);
+        EXPECT_EQ(w.sbSlashing.Panels(3).Text(), "Viewing Mode");
+        EXPECT_FALSE(w.cmdActivate.Visible());
+        w.cmdActivate.Click();
+        EXPECT_EQ(Count("Medic_DumpCompensable"), 0);
+        w.Unload();
+    }
+}
+
+// A computation row that names nobody (started by the claim's entry) holds no computation yet: the
+// clerk's No starts the clerk's own tagging.
+TEST_F(SlashingNewTest, DecliningToViewARowOfNobodyStartsTheClerksOwnTagging) {
+    Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990901', '')");
+    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("") + ". Do you want to view?", ui::vbNo,
+                      "Notice");
     frmSlashingNew& w = Open();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_FALSE(w.ViewingOnly);
     EXPECT_EQ(w.sbSlashing.Panels(3).Text(), "Saving Mode...");
     EXPECT_EQ(w.grdCompensable.RowHeight(RowOf("PH001")), 0);
