@@ -37,11 +37,12 @@ void frmMedicare::mnuPHICReceived_Click() {
 // A claim of the Computed or Posted list, once it was transmitted.
 void frmMedicare::mnuRTHClaims_Click() {
     const int tab = ssTabMed.Tab();
-    const std::string idNum = tab == 3 || tab == 4 ? SelectedCell(flexMSHList(tab), tab == 3 ? 1 : 4) : "";
-    if (rt::Trim(idNum).empty()) {
+    if (tab != 3 && tab != 4) {
         SayWhereItWorks("Returned to Hospital Claims", "Computed or Posted list, once transmitted");
         return;
     }
+    const std::string idNum = SelectedCell(flexMSHList(tab), tab == 3 ? 1 : 4);
+    if (idNum.empty()) return;
     if (!app::IsTransmitted(rt::Trim(idNum))) {
         ui::MsgBox("Patient claim was not yet transmitted!", ui::vbOKOnly);
         return;
@@ -52,11 +53,12 @@ void frmMedicare::mnuRTHClaims_Click() {
 // "&Reason for Underpayment" and "Patient Claims Status": a Posted claim that is not a direct filer's. A row
 // without an admission opens nothing, as the other commands of the Posted list do.
 void frmMedicare::mnuReason_Click(bool statusOnly) {
-    const std::string idNum = ssTabMed.Tab() == 4 ? rt::Trim(SelectedCell(flexMSHList(4), 4)) : "";
-    if (idNum.empty()) {
+    if (ssTabMed.Tab() != 4) {
         SayWhereItWorks(statusOnly ? "Patient Claims Status" : "Reason for Underpayment", "Posted list");
         return;
     }
+    const std::string idNum = rt::Trim(SelectedCell(flexMSHList(4), 4));
+    if (idNum.empty()) return;
     if (idNum.back() == 'D') {
         ui::MsgBox("You can't post reason for direct filers.", ui::vbOKOnly);
         return;
