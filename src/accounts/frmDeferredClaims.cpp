@@ -69,14 +69,15 @@ void frmDeferredClaims::LoadInfo() {
         return rt::Trim(r.Patient.LastName) + ", " + rt::Trim(r.Patient.FirstName) + " " +
                rt::Trim(r.Patient.MiddleName);
     };
-    auto dateText = [](const rt::DateTime& d) { return rt::Format(d, "MM/dd/yyyy"); };
+    // Every date of the window in the one form the program shows dates in, the discharge's time left off.
+    auto dateText = [](const rt::DateTime& d) { return rt::Format(d, rt::kDateShown); };
     if (rt::IsNumeric(id)) {
         suite::PatientAdmission& a = patients->clsAdmission;
         if (!a.OpenAdmission(id)) return;
         lblName.Caption(name(a));
         if (a.AdmissionDate > rt::DateTime::ZeroDate()) lblAdmDate.Caption(dateText(a.AdmissionDate));
         const std::string discharged = app::GetConfinementPeriod(id);
-        if (!discharged.empty()) lblDcrDate.Caption(discharged);
+        if (!discharged.empty()) lblDcrDate.Caption(rt::Format(discharged, rt::kDateShown));
         lblIDNum.Caption(a.IDNumber);
     } else {
         suite::PatientOutPatient& o = patients->clsOutPatient;

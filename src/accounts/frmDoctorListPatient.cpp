@@ -255,7 +255,7 @@ void frmDoctorListPatient::cmdSave_Click() {
     if (rt::Trim(ORNumber).empty()) {
         std::string copy = rt::Trim(orNumber);
         if (!app::ValidateORNumber(copy)) {
-            ui::MsgBox("OR Number does not exists!", ui::vbOKOnly);
+            ui::MsgBox(app::UnknownReceiptMessage(orNumber), ui::vbOKOnly | ui::vbExclamation);
             txtORNumber.SetFocus();
             return;
         }

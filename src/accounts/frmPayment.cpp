@@ -219,6 +219,18 @@ bool frmPayment::ORExists(const std::string& idNum, const std::string& orNumber)
     return !rs.IsEOF();
 }
 
+bool frmPayment::OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber) {
+    // The day is compared here, as a date, whatever form the engine keeps it in.
+    auto rs = app::Connection().Open("Select DatePaid, isnull(ORNumber, '') ORNumber from tbMedPayment Where IdNum = " +
+                                     db::Quote(rt::Trim(IdNum)));
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const rt::Value& paid = rs.Fields("DatePaid");
+        if (paid.IsNull() || rt::Trim(rs.Fields("ORNumber").Text()) == rt::Trim(orNumber)) continue;
+        if (paid.ToDate().DatePart() == day.DatePart()) return true;
+    }
+    return false;
+}
+
 bool frmPayment::HasPayment(const std::string& idNum, const std::string& orNumber) {
     auto rs = app::Connection().Open("Select PaymentOrder from tbMedPayment Where IdNum = " +
                                      db::Quote(rt::Trim(idNum)) + " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
@@ -273,7 +285,7 @@ void frmPayment::txtPayment_KeyPress(int& KeyAscii) {
         cmdSave.Enabled(true);
         return;
     }
-    ui::MsgBox("OR Number does not exists!", ui::vbOKOnly);
+    ui::MsgBox(app::UnknownReceiptMessage(number), ui::vbOKOnly | ui::vbExclamation);
     txtPayment.SetFocus();
     cmdSave.Enabled(false);
 }
@@ -445,7 +457,10 @@ void frmPayment::cmdSave_Click() {
         }
     }
 
-    const bool relabel = ui::MsgBox("Do you want to update all payments with date " +
+    // The question re-labels this claim's other payments of the day, and only when a new payment is posted:
+    // where there is none to re-label (the claim's first payment, or a change) nothing would follow it.
+    const bool relabel = isNew && OtherPaymentsOfTheDay(dtPayment.Value(), orText) &&
+                         ui::MsgBox("Do you want to update all payments with date " +
                                         rt::Format(dtPayment.Value(), "mm/dd/yyyy") + " to OR # " + orText,
                                     ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes;
     // A receipt already on the claim that was not confirmed is asked about now, never passed over.

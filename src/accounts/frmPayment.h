@@ -67,6 +67,9 @@ public:
     bool ORExists(const std::string& idNum, const std::string& orNumber);
     // True when the payment being changed is a later one of the claim and the receipt is on the claim.
     bool HasPayment(const std::string& idNum, const std::string& orNumber);
+    // The claim has a payment dated `day` under another receipt than `orNumber` (one the question of the
+    // save would re-label).
+    bool OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber);
     void LoadPaymentDetails();
     void GetPaymentAllocation();
     // The receipt's balance by the rule; `listed` stands for its amount when the cashier's records lack it.

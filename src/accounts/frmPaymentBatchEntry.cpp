@@ -302,7 +302,7 @@ void frmPaymentBatchEntry::cmdOK_Click() {
     std::string copy = number;
     confirmedReceipt_.clear();
     if (!app::ValidateORNumber(copy)) {
-        ui::MsgBox("OR Number does not exists!", ui::vbOKOnly);
+        ui::MsgBox(app::UnknownReceiptMessage(number), ui::vbOKOnly | ui::vbExclamation);
         for (ui::CommandButton* b : {&cmdDoc, &cmdDelete, &cmdPrint, &cmdPrintDoctor, &cmdSave})
             b->Enabled(false);
         Frame1.Enabled(false);

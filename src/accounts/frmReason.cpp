@@ -90,7 +90,8 @@ void frmReason::Build() {
     Label2.Move(60, 200, 600, 255);
     cboFormat.Move(700, 150, 2800, 315);
     cmdNewFormat.Caption("Save New Format");
-    cmdNewFormat.Move(3600, 120, 1395, 375);
+    // Its caption takes two lines in the frame's width: as high as they need, within the frame.
+    cmdNewFormat.Move(3600, 90, 1395, 435);
     cmdNew.Caption("Save/Print");
     cmdClose.Caption("E&xit");
     cmdClose.Cancel(true);

@@ -62,6 +62,13 @@ bool ValidateORNumber(std::string& orNumber) {
     return true;
 }
 
+std::string UnknownReceiptMessage(const std::string& orNumber) {
+    return "OR Number " + rt::Trim(orNumber) +
+           " does not exist in the cashier's official receipts. A payment is posted under a receipt the cashier "
+           "has issued and recorded: check the number on the receipt, or ask the cashier to record the receipt "
+           "first.";
+}
+
 rt::Money ReceiptAmount() {
     return rt::Money::FromDouble(rt::AmountOrZero(rt::Trim(Shared().ORAmount)));
 }

@@ -23,6 +23,9 @@ namespace app {
 // keep the number as typed pass a copy. Sets ORAmount to the receipt's amount ("########0.00"), "0" when
 // it is not found (a receipt without an amount counts 0.00).
 bool ValidateORNumber(std::string& orNumber);
+// What the clerk reads when ValidateORNumber did not find the number typed: where receipts come from and
+// what to do, not only that it was not found.
+std::string UnknownReceiptMessage(const std::string& orNumber);
 // ORAmount as money.
 rt::Money ReceiptAmount();
 

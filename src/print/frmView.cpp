@@ -74,7 +74,7 @@ frmView::frmView() : frmView("frmView", entries()) {
 
 frmView::frmView(const char* formName, const std::map<int, Entry>& catalogue)
     : ui::Form(formName), ownCatalogue_(&catalogue) {
-    Caption("Form1");
+    Caption(kDesignCaption);
     Move(0, 0, 12000, 9000);
     CRViewer1.Move(0, 0, ScaleWidth(), ScaleHeight());
     // A preview opens inside the screen and leaves it by its Close button or Esc, not only by a print.
@@ -184,7 +184,7 @@ void frmView::SetParameter(report::Report& r, const std::string& upperName, cons
 // ---- loading ----
 
 void frmView::Form_Load() {
-    Caption("Form1");
+    Caption(kDesignCaption);
     try {
         LoadReport();
     } catch (const std::exception& e) {
@@ -257,6 +257,10 @@ void frmView::CommonTail() {
     // A spreadsheet that could not be written is said, and the report is shown all the same.
     bool ask = OffersAutomaticExport();
     if (ask) ExportReportToExcel(ask, Caption());
+
+    // An entry that gives the window no caption of its own leaves the design's "Form1", which tells the
+    // clerk nothing: the window is titled as the report titles itself.
+    if (Caption() == kDesignCaption && !Report->Render().heading.empty()) Caption(Report->Render().heading);
 
     CRViewer1.ViewReport();
     if (Direct) (void)CRViewer1.PrintReport();

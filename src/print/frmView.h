@@ -22,6 +22,9 @@ public:
     frmView();
     ~frmView() override;
 
+    // The caption the window is drawn with; the entry that opens a report gives it its own.
+    static constexpr const char* kDesignCaption = "Form1";
+
     // The viewer control fills the whole window.
     ui::ReportViewer CRViewer1{*this, "CRViewer1"};
     ui::CommandButton cmdMore{*this, "cmdMore"};

@@ -6,6 +6,7 @@
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/Text.h"
+#include "platform/ui/Ui.h"
 #include "shell/frmMedicare.h"
 
 namespace shell {
@@ -15,6 +16,12 @@ namespace {
 std::string SelectedCell(ui::ListGrid& g, int col) {
     if (g.Row() < g.FixedRows() || g.Row() >= g.Rows() || col >= g.Cols()) return {};
     return g.TextMatrix(g.Row(), col);
+}
+
+// A command chosen where it has no claim to work on says where the clerk finds one, rather than do nothing.
+void SayWhereItWorks(const std::string& command, const std::string& lists) {
+    ui::MsgBox("\"" + command + "\" works on a claim of the " + lists + ": choose the claim's row there first.",
+               ui::vbOKOnly | ui::vbInformation, "Medicare");
 }
 } // namespace
 
@@ -30,7 +37,10 @@ void frmMedicare::mnuPHICReceived_Click() {
 // A claim of the Computed or Posted list, once it was transmitted.
 void frmMedicare::mnuRTHClaims_Click() {
     const int tab = ssTabMed.Tab();
-    if (tab != 3 && tab != 4) return;
+    if (tab != 3 && tab != 4) {
+        SayWhereItWorks("Returned to Hospital Claims", "Computed or Posted list, once transmitted");
+        return;
+    }
     const std::string idNum = SelectedCell(flexMSHList(tab), tab == 3 ? 1 : 4);
     if (idNum.empty()) return;
     if (!app::IsTransmitted(rt::Trim(idNum))) {
@@ -43,7 +53,10 @@ void frmMedicare::mnuRTHClaims_Click() {
 // "&Reason for Underpayment" and "Patient Claims Status": a Posted claim that is not a direct filer's. A row
 // without an admission opens nothing, as the other commands of the Posted list do.
 void frmMedicare::mnuReason_Click(bool statusOnly) {
-    if (ssTabMed.Tab() != 4) return;
+    if (ssTabMed.Tab() != 4) {
+        SayWhereItWorks(statusOnly ? "Patient Claims Status" : "Reason for Underpayment", "Posted list");
+        return;
+    }
     const std::string idNum = rt::Trim(SelectedCell(flexMSHList(4), 4));
     if (idNum.empty()) return;
     if (idNum.back() == 'D') {

@@ -37,8 +37,10 @@ void SetUpSectionGrid(ui::EditGrid& grid, const std::string& header, int lines, 
         for (int c = 0; c < cols; ++c)
             grid.ColWidth(c, firstWidths[c]);
     } else {
+        // The columns share what the grid shows beside a vertical scroll bar and its borders: the count
+        // columns are never pushed out of view.
         const int number = cols == 4 ? 500 : 0;
-        const int count = (grid.Width() - number) / 6;
+        const int count = (grid.Width() - kScrollBarRoom - number) / 6;
         if (cols == 4) grid.ColWidth(0, number);
         grid.ColWidth(cols - 3, 4 * count);
         grid.ColWidth(cols - 2, count);

@@ -17,7 +17,8 @@ enum class Zero { Shown, Empty };
 // Lays the grid out: `header` (the column captions separated by "|"), `lines` lines below it, the first
 // `numbered` of them numbered in column 0, column 0 locked, the count columns (type 3) the last two.
 // The widths: `firstWidths` for the four columns when given, else 500 for the number, a sixth of the rest
-// for each count and four sixths for the description.
+// (the grid's width less kScrollBarRoom) for each count and four sixths for the description.
+inline constexpr int kScrollBarRoom = 360; // twips: a vertical scroll bar and the grid's borders
 void SetUpSectionGrid(ui::EditGrid& grid, const std::string& header, int lines, int numbered,
                       const std::vector<int>& firstWidths = {});
 

@@ -73,7 +73,8 @@ frmMandatory::frmMandatory() : MandatoryReportFrame("frmMandatory") {
 }
 
 void frmMandatory::SetUpGrids() {
-    SetUpSectionGrid(geConfinement, std::string(" |DIAGNOSIS ") + kCountHeaders, 10, 10, {500, 5000, 950, 950});
+    SetUpSectionGrid(geConfinement, std::string(" |DIAGNOSIS ") + kCountHeaders, 10, 10,
+                     {500, geConfinement.Width() - kScrollBarRoom - 500 - 2 * 950, 950, 950});
     SetUpSectionGrid(geSurgical, std::string(" |SURGICAL PROCEDURES ") + kCountHeaders, 10, 10);
     SetUpSectionGrid(geSterilization, std::string(" |SURGICAL STERILIZATION PROCEDURE ") + kCountHeaders, 2, 2);
     // The section's two lines are these two procedures: what is counted on a line is what it says, and the

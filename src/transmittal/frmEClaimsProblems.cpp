@@ -6,15 +6,17 @@ namespace transmittal {
 
 frmEClaimsProblems::frmEClaimsProblems() : ui::Form("frmEClaimsProblems") {
     Caption("eClaims File Not Written");
-    Width(15000);
+    // As wide as a 1366-pixel screen lets it be: a problem is read whole in its row, without scrolling
+    // sideways.
+    Width(20100);
     Height(6600);
     StartUpPosition(2);
-    lblNote.Move(120, 120, 14600, 480);
-    grdProblems.Move(120, 660, 14640, 4800);
+    lblNote.Move(120, 120, kGridWidth, 480);
+    grdProblems.Move(120, 660, kGridWidth, 4800);
     grdProblems.FixedCols(0);
     grdProblems.SelectionMode(1);
     cmdClose.Caption("CLOSE");
-    cmdClose.Move(13320, 5580, 1440, 435);
+    cmdClose.Move(120 + kGridWidth - 1440, 5580, 1440, 435);
     cmdClose.Click = [this] { cmdClose_Click(); };
 }
 
@@ -33,7 +35,8 @@ void frmEClaimsProblems::Show(const std::string& transmittalNum, const std::vect
     grdProblems.ColWidth(0, 1200);
     grdProblems.ColWidth(1, 2400);
     grdProblems.ColWidth(2, 2800);
-    grdProblems.ColWidth(3, 7900);
+    // The problem takes the rest, beside the vertical scroll bar a long list shows.
+    grdProblems.ColWidth(3, kGridWidth - 1200 - 2400 - 2800 - kScrollBarRoom);
     for (const EClaimsProblem& p : problems)
         grdProblems.AddItem(p.claim + "\t" + p.patient + "\t" + p.field + "\t" + p.problem);
 }

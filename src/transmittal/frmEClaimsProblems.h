@@ -20,6 +20,10 @@ public:
     // Fills the list; the note names the transmittal and counts the problems and the claims.
     void Show(const std::string& transmittalNum, const std::vector<EClaimsProblem>& problems);
     void cmdClose_Click() { Unload(); }
+
+private:
+    static constexpr int kGridWidth = 19620;   // twips
+    static constexpr int kScrollBarRoom = 360; // a vertical scroll bar and the grid's borders
 };
 
 } // namespace transmittal

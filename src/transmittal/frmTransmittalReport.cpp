@@ -67,7 +67,8 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     chkRefiled.Caption("Refiled");
     chkRefiled.Move(120, 660, 1215, 255);
     cmdForTransmittal.Caption("View Patient List For Transmittal ");
-    cmdForTransmittal.Move(120, 1500, 2415, 375);
+    // Its caption takes two lines in the frame's width: the button is as high as they need.
+    cmdForTransmittal.Move(120, 1440, 2415, 525);
     chkVoluntary.Caption("Voluntary");
     chkVoluntary.Move(8160, 2280, 1935, 255);
     Frame6.Move(8040, 2520, 2655, 855);
@@ -105,9 +106,9 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     cmdClose.Caption("&Close");
     cmdClose.Move(9480, 7560, 1455, 435);
     optTransType(1).Caption("Fee For Service");
-    optTransType(1).Move(120, 960, 2055, 255);
+    optTransType(1).Move(120, 930, 2055, 255);
     optTransType(2).Caption("Case Rate");
-    optTransType(2).Move(120, 1230, 2055, 255);
+    optTransType(2).Move(120, 1185, 2055, 255);
     optTransType(5).Caption("View Transmitted");
     optTransType(5).Move(5520, 7620, 1935, 315);
     Frame7.Caption("View List");

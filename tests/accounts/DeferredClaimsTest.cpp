@@ -2,6 +2,7 @@
 // window's "Returned to Hospital Claims". A refused validation keeps the window and what was typed.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ TEST_F(DeferredClaimsTest, FromThePostedListAReturnedClaimIsUpdated) {
         EXPECT_EQ(w.lblName.Caption(), "DE GUZMAN, ARNEL MACAPAGAL");
         EXPECT_EQ(w.lblIDNum.Caption(), "23004598");
         EXPECT_EQ(w.lblAdmDate.Caption(), "11/10/2023");
+        // The discharge in the same form as the admission and the return date, without its time.
+        EXPECT_TRUE(std::regex_match(w.lblDcrDate.Caption(), std::regex(R"(\d\d/\d\d/\d{4})")))
+            << w.lblDcrDate.Caption();
+        EXPECT_EQ(w.dtpRTH.Text(), "03/04/2024");
         EXPECT_EQ(w.cmdSave.Caption(), "&Update");
         EXPECT_EQ(rt::Format(w.dtpRTH.Value(), "MM/dd/yyyy"), "03/04/2024");
         EXPECT_EQ(w.txtRTHRemarks.Text(), "INCOMPLETE ATTACHMENTS: OPERATIVE RECORD");

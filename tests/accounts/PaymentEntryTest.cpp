@@ -110,7 +110,6 @@ TEST_P(PaymentEntryRoad, ANewPaymentIsPostedWithItsSplitAndTheReceiptIsUsedUp) {
             EXPECT_EQ(p.txtTax.Text(), "124.00");
             EXPECT_EQ(p.txtEntry.Text(), "6076.00");
             EXPECT_EQ(p.txtORAmount.Text(), "0.00");
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
             EXPECT_FALSE(p.IsLoaded());
         });
@@ -147,8 +146,6 @@ TEST_P(PaymentEntryRoad, EditingOneOfTwoEqualPaymentsChangesThatOneAndDeleteRemo
             TypeInto(p, p.txtAPVNum, "apv-changed");
             TypeInto(p, p.txtRoomBoard, "2,500.00");
             EXPECT_EQ(p.txtEntry.Text(), "2500.00");
-            desk.ExpectMsgBox("Do you want to update all payments with date 03/14/2024 to OR # OR-900303", ui::vbNo,
-                              "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
         EXPECT_EQ(list.lvPayment.ListItems(2).SubItems(2), "2500.00");
@@ -255,7 +252,6 @@ TEST_P(PaymentEntryRoad, AFailedSaveKeepsTheEntryAndPostsNothingAndTheNextSavePo
             TypeInto(p, p.txtPayment, "OR-900303", true);
             ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
             TypeInto(p, p.txtAPVNum, "APV-1");
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
             desk.ExpectMsgBox("the split could not be written", ui::vbOK, "Error");
             ASSERT_TRUE(p.cmdSave.UserClick());
             ASSERT_TRUE(p.IsLoaded());
@@ -263,7 +259,6 @@ TEST_P(PaymentEntryRoad, AFailedSaveKeepsTheEntryAndPostsNothingAndTheNextSavePo
             EXPECT_EQ(p.txtRoomBoard.Text(), "3200.00");
             EXPECT_EQ(p.txtAPVNum.Text(), "APV-1");
             db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers", original);
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
             EXPECT_FALSE(p.IsLoaded());
         });
@@ -284,13 +279,47 @@ TEST_P(PaymentEntryRoad, AReceiptAlreadyOnTheClaimIsUsedAsTheClaimStoredIt) {
             TypeInto(p, p.txtPayment, "900404", true);
             EXPECT_EQ(p.txtPayment.Text(), "900404");
             TypeInto(p, p.txtDrugs, "500");
-            desk.ExpectMsgBox(std::string(kRelabel) + "900404", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Payment("24000704", 2, "ORNumber"), "900404");
     EXPECT_EQ(Payment("24000704", 2, "Amount"), "500");
+}
+
+// A receipt number the cashier has not issued is refused with where receipts come from, not only that it was
+// not found; Save stays off until a receipt is accepted.
+TEST_P(PaymentEntryRoad, AnUnknownReceiptIsRefusedSayingWhereReceiptsComeFrom) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            desk.ExpectMsgBox(app::UnknownReceiptMessage("OR-999999"), ui::vbOK);
+            TypeInto(p, p.txtPayment, "OR-999999", true);
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_FALSE(p.cmdSave.Enabled());
+            EXPECT_NE(app::UnknownReceiptMessage("OR-999999").find("cashier"), std::string::npos);
+        });
+    });
+    EXPECT_EQ(PaymentCount("24000704"), 0);
+}
+
+// "Do you want to update all payments with date D ..." is asked only where a Yes re-labels something: a new
+// payment of a claim that has another payment dated D under another receipt. A claim's first payment, and a
+// change of a payment, save without it (the cases above); another receipt's payment of the same day asks.
+TEST_P(PaymentEntryRoad, TheRelabelQuestionIsAskedOnlyWhereAnotherPaymentOfTheDayWouldTakeTheReceipt) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000704', 1, 'OR-900202', '2024-03-15 00:00:00', 1000, 0, 1000, 0, 0, 0)");
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            TypeInto(p, p.txtDrugs, "2000");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_FALSE(p.IsLoaded());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "ORNumber"), "OR-900202") << "No keeps the day's other payment as it was";
+    EXPECT_EQ(Payment("24000704", 2, "ORNumber"), "OR-900303");
 }
 
 // Yes to "update all payments with date D" relabels this claim's payments of that day, never another
@@ -340,11 +369,9 @@ TEST_P(PaymentEntryRoad, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirm
             TypeInto(p, p.txtDrugs, "2100");
             TypeInto(p, p.txtOthers, "776");
             EXPECT_EQ(p.txtORAmount.Text(), "-3152.00");
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
             desk.ExpectMsgBox(warning, ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
             EXPECT_EQ(PaymentCount("24000704"), 0);
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
             desk.ExpectMsgBox(warning, ui::vbYes, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
@@ -389,7 +416,6 @@ TEST_P(PaymentEntryRoad, APickedReceiptShowsWhatIsLeftOfItAndKeepsWhatWasTyped) 
             EXPECT_EQ(p.txtEntry.Text(), "2924.00");
             EXPECT_EQ(p.txtORAmount.Text(), "0.00");
             holds("AutoAllocate");
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });
@@ -599,7 +625,6 @@ TEST_P(PaymentEntryRoad, AutoAllocateAllocatesAtMostWhatIsLeftOnTheReceipt) {
             EXPECT_EQ(p.txtOthers.Text(), "433.23");
             EXPECT_EQ(p.txtORAmt.Text(), "0.00");
             EXPECT_EQ(p.txtORAmount.Text(), "0.00");
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });
@@ -648,7 +673,6 @@ TEST_P(PaymentEntryRoad, APickedReceiptAlreadyOnTheClaimAsksTheSameQuestionAndSa
             EXPECT_EQ(p.txtPayment.Text(), "OR-900202");
             TypeInto(p, p.txtDrugs, "500");
             ASSERT_TRUE(p.cmdSave.Enabled());
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900202", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
             EXPECT_FALSE(p.IsLoaded());
         });
@@ -674,7 +698,6 @@ TEST_P(PaymentEntryRoad, SaveAsksAboutAReceiptAlreadyOnTheClaimThatWasNotConfirm
                 TypeInto(p, p.txtPayment, "OR-900303");
                 ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
                 ASSERT_TRUE(p.cmdSave.Enabled());
-                desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
                 desk.ExpectMsgBox(question, answer, "MESSAGE");
                 ASSERT_TRUE(p.cmdSave.UserClick());
                 EXPECT_EQ(p.IsLoaded(), answer != ui::vbYes);
@@ -692,7 +715,6 @@ TEST_P(PaymentEntryRoad, AFurtherPaymentOnARefundedClaimCarriesTheVouchersTotal)
         NewPayment(list, [&](frmPayment& p) {
             TypeInto(p, p.txtPayment, "OR-900303", true);
             TypeInto(p, p.txtDrugs, "500");
-            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });
@@ -729,8 +751,6 @@ TEST_P(PaymentEntryRoad, APaymentWhoseOverPaymentWasRefundedIsNotChangedToLessTh
             EXPECT_TRUE(p.IsLoaded());
             // 7,000.00 still leaves 800.00 over-paid.
             TypeInto(p, p.txtRoomBoard, "7000");
-            desk.ExpectMsgBox("Do you want to update all payments with date 03/12/2024 to OR # OR-900202", ui::vbNo,
-                              "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });

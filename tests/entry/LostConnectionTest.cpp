@@ -12,63 +12,15 @@
 #include <vector>
 
 #include "entry/EntryFixture.h"
-#include "platform/db/Busy.h"
-#include "platform/qt/QtDesktop.h"
+#include "entry/LostConnectionFixture.h"
 #include "platform/runtime/Text.h"
 #include "suite/Components.h"
-#include "support/ServerOutage.h"
-#include "support/ServerProgram.h"
 
 namespace {
 
-class LostConnection : public testsupport::OnBothBackends<entrytest::EntryLoaded> {
-protected:
-    void SetUp() override {
-        OnBothBackends::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        outage_ = std::make_unique<testsupport::ServerOutage>(OwnerAddress().database);
-        // Every message the clerk is shown, answered with OK.
-        desk.answer = [this](const std::string& text) -> std::optional<int> {
-            told.push_back(text);
-            return ui::vbOK;
-        };
-    }
-    void TearDown() override {
-        if (conn) conn->SetStatementObserver(nullptr);
-        outage_.reset();
-        desk.answer = nullptr;
-        OnBothBackends::TearDown();
-    }
+using entrytest::LostConnectionFixture;
 
-    // The server stops answering this hospital's workstations, as while it restarts, until ServerBack.
-    void ServerDown() { outage_->Down(); }
-    void ServerBack() { outage_->Back(); }
-
-    // A gesture as the desktop runs it: a failure that leaves the program's code is shown by the desktop's
-    // one handler (the same call the drawn windows make), in one box.
-    static void Gesture(const std::function<void()>& gesture) {
-        try {
-            gesture();
-        } catch (const std::exception& e) {
-            qtui::ReportFailure(e);
-        }
-    }
-
-    static bool SaysConnectionFailed(const std::string& text) {
-        return text.find("Cannot connect to the database server") != std::string::npos ||
-               text.find(db::LostConnectionMessage) != std::string::npos;
-    }
-    static std::string Joined(const std::vector<std::string>& texts) {
-        std::string all;
-        for (const auto& t : texts) all += "[" + t + "]\n";
-        return all;
-    }
-
-    std::vector<std::string> told;
-
-private:
-    std::unique_ptr<testsupport::ServerOutage> outage_;
-};
+class LostConnection : public LostConnectionFixture<entrytest::EntryLoaded> {};
 
 // A doctor code typed as the clerk types it (the code cell clicked, the code and Enter) while the server is
 // down is told once as the connection failure, not as a code missing from the doctors' file; the code stays

@@ -55,6 +55,8 @@
 #include "suite/clsCF4.h"
 #include "suite/Components.h"
 #include "suite/frmLogin.h"
+#include "transmittal/EClaimsCheck.h"
+#include "transmittal/frmEClaimsProblems.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"
@@ -149,7 +151,11 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
     const std::string where = form.Name() + ": ";
     QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
     const QRect free = screen->availableGeometry();
-    const QRect outer = w.frameGeometry();
+    // With its title bar and borders: where the platform draws none (offscreen), those a desktop draws.
+    const QRect inner = w.geometry(), drawnFrame = w.frameGeometry();
+    const QRect outer = inner.marginsAdded(qtui::AssumedFrame(
+        QMargins(inner.left() - drawnFrame.left(), inner.top() - drawnFrame.top(), drawnFrame.right() - inner.right(),
+                 drawnFrame.bottom() - inner.bottom())));
     if (!free.contains(outer))
         faults.push_back(where + "the window (" + Text(outer) + ") is not within the screen (" + Text(free) + ")");
 
@@ -189,11 +195,18 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
                                      std::to_string(label->height()));
             } else {
                 int widest = 0;
-                for (const QString& line : t.split('\n'))
+                const QStringList lines = t.split('\n');
+                for (const QString& line : lines)
                     widest = std::max(widest, fm.horizontalAdvance(line));
                 if (widest > room.width() + 1)
                     faults.push_back(where + name + " \"" + t.toStdString() + "\" is " + std::to_string(widest) +
                                      " pixels wide in " + std::to_string(room.width()));
+                // A caption of two lines shows both.
+                if (const int high = static_cast<int>(lines.size()) * fm.lineSpacing();
+                    lines.size() > 1 && high > room.height() + 1)
+                    faults.push_back(where + name + " \"" + t.toStdString() + "\" needs " + std::to_string(high) +
+                                     " pixels of height for its " + std::to_string(lines.size()) + " lines, has " +
+                                     std::to_string(room.height()));
             }
         } else if (auto* combo = qobject_cast<QComboBox*>(x)) {
             int widest = 0;
@@ -233,13 +246,32 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
             if (need > button->width())
                 faults.push_back(where + name + " \"" + t.toStdString() + "\" needs " + std::to_string(need) +
                                  " pixels, has " + std::to_string(button->width()));
+            // A caption wrapped into lines shows every line: each a line of the letter, and the button's frame.
+            const auto lines = t.count('\n') + 1;
+            if (const int high = static_cast<int>(lines) * fm.lineSpacing() + 2;
+                lines > 1 && !qobject_cast<QCheckBox*>(x) && !qobject_cast<QRadioButton*>(x) && high > button->height())
+                faults.push_back(where + name + " \"" + t.toStdString() + "\" needs " + std::to_string(high) +
+                                 " pixels of height for its " + std::to_string(lines) + " lines, has " +
+                                 std::to_string(button->height()));
         } else if (auto* table = qobject_cast<QTableView*>(x)) {
             // Every column as wide as its heading and the texts of its first rows, but where a column alone
             // needs more than the table shows (it scrolls then).
             const QAbstractItemModel* m = table->model();
             if (!m) continue;
             const QFontMetrics head(table->horizontalHeader()->font());
-            const int rows = std::min(m->rowCount(), 50);
+            const int rows = std::min(m->rowCount(), 2000);
+            // The columns side by side within what the table shows: a column the clerk must scroll to is out
+            // of view (but where one column alone is wider than the table).
+            int together = 0, widestColumn = 0;
+            for (int col = 0; col < m->columnCount(); ++col)
+                if (!table->isColumnHidden(col)) {
+                    together += table->columnWidth(col);
+                    widestColumn = std::max(widestColumn, table->columnWidth(col));
+                }
+            const int shows = table->viewport()->width();
+            if (together > shows + 2 && widestColumn < shows)
+                faults.push_back(where + name + ": its columns need " + std::to_string(together) + " pixels, it shows " +
+                                 std::to_string(shows) + ": the last ones are out of view");
             for (int col = 0; col < m->columnCount(); ++col) {
                 const int width = table->columnWidth(col);
                 if (table->isColumnHidden(col) || width <= 0 || width >= table->viewport()->width()) continue;
@@ -318,7 +350,17 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
 
 // Windows whose faults are known and not mended yet: their faults are reported, not failed.
 const std::map<std::string, std::string>& KnownFailures() {
-    static const std::map<std::string, std::string> m = {}; // none known now
+    // Found by the check of the columns side by side (a few pixels beyond what the list shows, the last
+    // column partly out of view): their widths are still to be mended.
+    static const std::string columns = "columns wider than the list shows";
+    static const std::map<std::string, std::string> m = {
+        {"frmBatchUpdateDeniedClaims", columns}, {"frmCancellation", columns},  {"frmContinuousPrint", columns},
+        {"frmFiledClaimsPrint", columns},        {"frmForm1Entry", columns},    {"frmMedPaymentByPatient", columns},
+        {"frmORList", columns},                  {"frmPurging", columns},       {"frmRTHList", columns},
+        {"frmVwCompenseMed", columns},           {"frmTransmittalByBatch", columns}, {"frmViewTransmittal", columns},
+        // The receipt list of ReceiptList below, filled: its columns are fitted before its rows bring the
+        // vertical scroll bar.
+        {"ReceiptList", columns}};
     return m;
 }
 
@@ -457,6 +499,35 @@ TEST_F(ReceiptList, ShowsItsReceiptsAndHintsWhole) {
     EXPECT_GE(rows, 3) << "the period shows the demo's receipts";
     // The amounts in the house form, as every other window shows them.
     EXPECT_EQ(amount, "7,576.00");
+    std::string all;
+    for (const auto& f : faults)
+        all += "  " + f + "\n";
+    if (KnownFailures().count("ReceiptList")) {
+        std::cout << "ReceiptList (known: " << KnownFailures().at("ReceiptList") << "):\n" << all;
+        EXPECT_FALSE(faults.empty()) << "the receipt list is mended: take it off the known failures";
+        return;
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The problems "GENERATE XML" lists when the insurer would refuse a transmittal, as the checks word them (the
+// value quoted, the rule it breaks): each read whole in its row, no column to scroll to.
+class EClaimsProblemsList : public Layout {};
+
+TEST_F(EClaimsProblemsList, ShowsEveryProblemWholeWithoutScrollingSideways) {
+    ASSERT_TRUE(program::Start());
+    transmittal::EClaimsCheck check;
+    for (int i = 0; i < 30; ++i) { // more than the list shows at once: its vertical scroll bar takes room
+        check.Claim(std::to_string(24000150 + i), "DELA CRUZ-MAGBANUA, MA. TERESITA");
+        check.Value("ICDCODE", "pICDCode", "J1899.XYZ");
+        check.Value("PROFESSIONALS", "pDoctorLastName", "SANTOS-DELA ROSA Y MACAPAGAL-ARROYO DE LOS REYES VILLANUEVA JR");
+        check.Value("PROFESSIONALS", "pDoctorAccreCode", "1234-5678");
+    }
+    ASSERT_GE(check.Problems().size(), 60u);
+    auto& list = ui::Forms::Get<transmittal::frmEClaimsProblems>();
+    list.Show("T2024-0016", check.Problems());
+    ui::desktop().ShowModal(list);
+    ASSERT_EQ(opened, std::vector<std::string>{"frmEClaimsProblems"});
     std::string all;
     for (const auto& f : faults)
         all += "  " + f + "\n";

@@ -265,7 +265,6 @@ const char* const kPaymentChanged =
     "This payment under OR # OR-900101 of claim 24000701 was saved on another workstation after you opened it, "
     "and nothing of your save was kept. Close the window, open the payment again to see that save, and enter "
     "your changes again.";
-const char* const kRelabel900101 = "Do you want to update all payments with date 03/08/2024 to OR # OR-900101";
 const char* const kOverReceipt =
     "The balance of OR # OR-900101 is 6,076.00. A payment of 6,176.00 takes it below zero. Do you want to post it?";
 
@@ -278,7 +277,6 @@ void EditPaymentGesture(AllSaves& t, Role role, bool raises, const std::function
         else
             AllSaves::TypeInto(p, p.txtAPVNum, "apv-" + std::string(role == Role::First ? "a" : "b"));
         beforeSave();
-        t.desk.ExpectMsgBox(kRelabel900101, ui::vbNo, "MESSAGE");
         if (raises) t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
         SaveAs(t, role, p, p.cmdSave, kPaymentChanged, "Error");
         if (role == Role::First) return;
@@ -345,8 +343,6 @@ TwoWorkstationCase BatchCase(const char* name, bool batchFirst) {
                     t.EditPayment("24000702", [&](accounts::frmPayment& p) {
                         AllSaves::TypeInto(p, p.txtAPVNum, "apv-e");
                         beforeSave();
-                        t.desk.ExpectMsgBox("Do you want to update all payments with date 03/12/2024 to OR # OR-900202",
-                                            ui::vbNo, "MESSAGE");
                         if (second) t.desk.ExpectMsgBox(kPayment702Changed, ui::vbOK, "Error");
                         ASSERT_TRUE(p.cmdSave.UserClick());
                         EXPECT_EQ(p.IsLoaded(), second);

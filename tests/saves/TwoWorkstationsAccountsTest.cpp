@@ -149,8 +149,6 @@ TwoWorkstationCase BatchDeleteCase() {
                 if (role == Role::First) {
                     t.EditPayment("24000702", [&](accounts::frmPayment& p) {
                         AllSaves::TypeInto(p, p.txtAPVNum, "apv-e");
-                        t.desk.ExpectMsgBox("Do you want to update all payments with date 03/12/2024 to OR # OR-900202",
-                                            ui::vbNo, "MESSAGE");
                         ASSERT_TRUE(p.cmdSave.UserClick());
                         EXPECT_FALSE(p.IsLoaded());
                     });

@@ -289,6 +289,43 @@ TEST_F(MenuWalk, ThePopUpMenuOpensTheEntryAndFollowUpWindowsOnTheRowClicked) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A follow-up command usable on a list where it has no claim to work on says where the claim is found, rather
+// than do nothing and leave the clerk guessing ("Returned to Hospital Claims" on the Discharge list).
+TEST_F(MenuWalk, AFollowUpCommandOnAListItDoesNotServeSaysWhichListItServes) {
+    auto& f = StartUp();
+    struct Case {
+        ui::Menu shell::frmMedicare::*item;
+        const char* said;
+        Tabs serves;
+    };
+    const Case cases[] = {
+        {&shell::frmMedicare::mnuRTHClaims,
+         "\"Returned to Hospital Claims\" works on a claim of the Computed or Posted list, once transmitted: "
+         "choose the claim's row there first.",
+         {3, 4}},
+        {&shell::frmMedicare::mnuClaimsStatus,
+         "\"Patient Claims Status\" works on a claim of the Posted list: choose the claim's row there first.",
+         {4}},
+    };
+    const auto modals = desk.ModalShown().size();
+    int said = 0;
+    for (int tab = 0; tab <= 2; ++tab) {
+        SCOPED_TRACE("list " + std::to_string(tab));
+        SelectDemoRow(f, tab);
+        if (HasFatalFailure()) return;
+        for (const Case& c : cases) {
+            ui::Menu& item = f.*c.item;
+            if (c.serves.count(tab) || !item.EffectiveEnabled()) continue;
+            desk.ExpectMsgBox(c.said, ui::vbOK, "Medicare");
+            ASSERT_TRUE(item.UserClick());
+            EXPECT_TRUE(desk.Done()) << item.Name() << ": " << desk.Pending();
+            ++said;
+        }
+    }
+    EXPECT_EQ(said, 6) << "each command usable on each of the three lists";
+    EXPECT_EQ(desk.ModalShown().size(), modals) << "no window opened";
+}
+
 // A clerk whose right to each entry and follow-up command was withdrawn, signed in at a lock after the
 // supervisor, finds each refused on the list it applies to: the item greyed (also in the pop-up, which is
 // the same menu), its shortcut and its toolbar button doing nothing. What the clerk still holds stays usable.

@@ -20,6 +20,7 @@
 #include "claims/TransmittalCodes.h"
 #include "entry/common/ChargesGrid.h"
 #include "entry/common/MemberPanel.h"
+#include "platform/db/Busy.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -351,8 +352,9 @@ template <class Window> void SaveConsentInfo(Window& w) {
             ", AprThumbmarkedBy = " + db::Quote(thumbmark) + " WHERE IdNum = " + db::Quote(w.IdNum()));
     } catch (const std::exception& e) {
         // Within the save the failure is the save's: it rolls everything back and tells the clerk once the
-        // write lock is let go. No dialog while the transaction holds the lock.
-        if (app::Connection().InTransaction()) throw;
+        // write lock is let go. No dialog while the transaction holds the lock. A lost connection has taken the
+        // transaction with it, and is the save's failure all the same: told once, by the save.
+        if (app::Connection().InTransaction() || db::IsConnectionFailure(e)) throw;
         ui::MsgBox(e.what(), ui::vbCritical);
     }
 }
@@ -380,6 +382,9 @@ void SaveFooterRemarks(Window& w, const std::string& idNum, const std::string& r
         app::Connection().Execute("Medicare..Medic_SaveFooterRemarks " + db::Quote(rt::Trim(idNum)) + ", " +
                                   db::Quote(rt::Trim(remark)));
     } catch (const std::exception& e) {
+        // A lost connection (which has taken any transaction with it) is the save's failure, told once as
+        // such: no word of the remark, and the save does not go on to its next statement.
+        if (db::IsConnectionFailure(e)) throw;
         w.footerFailure_ = std::string("Error occured while saving Footer remarks. ") + e.what();
         if (app::Connection().InTransaction()) throw;
         w.ReportFooterFailure();

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -25,8 +26,52 @@
 
 namespace qtui {
 
+// Watches the person's input: counts the gestures (a key or a mouse button pressed), so that a window that
+// closes in the gesture that printed is told from one the person closed after the print; and holds the one
+// Esc that follows a window closed by its own print: that Esc reaches nothing. Any other key or a click
+// first, or the time running out, ends the hold.
+class QtDesktop::InputWatch : public QObject {
+public:
+    explicit InputWatch(const QElapsedTimer& clock) : clock_(clock) { qApp->installEventFilter(this); }
+    ~InputWatch() override { qApp->removeEventFilter(this); }
+    std::uint64_t Gestures() const { return gestures_; }
+    void HoldNextEsc() { holdUntil_ = clock_.elapsed() + EscAfterPrintMs; }
+    bool HoldsNextEsc() const { return holdUntil_ >= 0 && clock_.elapsed() <= holdUntil_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            ++gestures_;
+            holdUntil_ = -1;
+            return false;
+        }
+        if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool esc = key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier;
+        const bool held = esc && HoldsNextEsc();
+        if (type == QEvent::ShortcutOverride && held) {
+            event->accept(); // no shortcut takes it: the key press that follows is held here
+            return true;
+        }
+        // A key reaches each widget up to the window in turn, as a shortcut override and as a press (a window
+        // may act on either), and is counted at each: the count only has to move between the print and a
+        // later gesture. Shift, Ctrl and the like alone end no hold.
+        ++gestures_;
+        if (type == QEvent::KeyPress && !(key->key() >= Qt::Key_Shift && key->key() <= Qt::Key_ScrollLock))
+            holdUntil_ = -1;
+        return type == QEvent::KeyPress && held;
+    }
+
+private:
+    const QElapsedTimer& clock_;
+    std::uint64_t gestures_ = 0;
+    std::int64_t holdUntil_ = -1;
+};
+
 QtDesktop::QtDesktop() : scope_(*this) {
     clock_.start();
+    input_ = std::make_unique<InputWatch>(clock_);
     heartbeat_ = std::make_unique<QTimer>();
     QObject::connect(heartbeat_.get(), &QTimer::timeout, [this] { Beat(); });
     heartbeat_->start(HeartbeatMs);
@@ -35,6 +80,7 @@ QtDesktop::QtDesktop() : scope_(*this) {
 
 QtDesktop::~QtDesktop() {
     ui::OnReleaseKeptDrawings(nullptr);
+    input_.reset();
     heartbeat_->stop();
     for (auto& [form, w] : windows_)
         if (w) {
@@ -116,9 +162,14 @@ void QtDesktop::RunModal(ui::Form& form) {
     w->activateWindow();
     QEventLoop loop;
     auto open = [&form] { return form.IsLoaded() && form.Visible(); };
+    const std::uint64_t printsBefore = prints_;
+    bool closedByPrint = false;
     int id = form.Observe([&](const ui::Change& ch) {
-        if (!ch.control && (ch.prop == ui::Prop::Visible || ch.prop == ui::Prop::Loaded) && !open())
+        if (!ch.control && (ch.prop == ui::Prop::Visible || ch.prop == ui::Prop::Loaded) && !open()) {
+            // Closed in the very gesture that printed, not by one of the person's after it.
+            closedByPrint = prints_ > printsBefore && printedInGesture_ == input_->Gestures();
             loop.quit();
+        }
     });
     watchers_[&form] = id;
     if (ModalHook) {
@@ -135,6 +186,16 @@ void QtDesktop::RunModal(ui::Form& form) {
     if (watchers_.erase(&form)) form.Unobserve(id);
     if (w && !w->Detached()) w->setWindowModality(Qt::NonModal);
     if (opener && opener != w && opener->isVisible()) opener->activateWindow();
+    if (closedByPrint) input_->HoldNextEsc();
+}
+
+void QtDesktop::NotePrinted() {
+    ++prints_;
+    printedInGesture_ = input_->Gestures();
+}
+
+bool QtDesktop::HoldsNextEsc() const {
+    return input_->HoldsNextEsc();
 }
 
 void QtDesktop::WindowClosed(ui::Form& form) {

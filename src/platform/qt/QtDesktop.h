@@ -5,6 +5,7 @@
 //
 // Tests answer the dialogs through the hooks below instead of a person: each hook receives the dialog
 // as it would be shown and picks the answer.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +80,17 @@ public:
     // The heartbeat's period in milliseconds.
     static constexpr int HeartbeatMs = 20;
 
+    // A report went to the printer or into a PDF (PrintOnDesktop). A modal window that closes itself right
+    // after it printed (a preview's Print prints, then closes the preview) leaves the clerk's next Esc to
+    // reach nothing: pressed to leave a preview no longer there, it would close the window below, which
+    // may unload without a question.
+    void NotePrinted();
+    // For how long after such a close the clerk's next Esc reaches nothing (any other key or a click
+    // before it ends the hold).
+    static constexpr int EscAfterPrintMs = 5000;
+    // An Esc now would reach nothing (for tests).
+    bool HoldsNextEsc() const;
+
 protected:
     void RunModal(ui::Form& form) override;
     void ShowModeless(ui::Form& form) override;
@@ -98,6 +110,10 @@ private:
     std::int64_t lastBeat_ = 0;
     bool busy_ = false;
     std::unique_ptr<QPrinter> printer_;
+    class InputWatch;
+    std::unique_ptr<InputWatch> input_;
+    std::uint64_t prints_ = 0;
+    std::uint64_t printedInGesture_ = 0;
     ui::DesktopScope scope_;
 };
 

@@ -305,7 +305,11 @@ bool SaveAsPdf(const report::Document& doc, const PdfFolderMemory& folders) {
 
 bool PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders) {
     auto* qt = ui::HasDesktop() ? dynamic_cast<QtDesktop*>(&ui::desktop()) : nullptr;
-    if (!qt || QPrinterInfo::availablePrinterNames().isEmpty()) return SaveAsPdf(doc, folders);
+    if (!qt || QPrinterInfo::availablePrinterNames().isEmpty()) {
+        const bool saved = SaveAsPdf(doc, folders);
+        if (saved && qt) qt->NotePrinted();
+        return saved;
+    }
     QPrinter& printer = qt->Printer();
     printer.setDocName(Q(report::OfferedFileName(doc, "")));
     // Printing to a file last time: this report is offered under its own name.
@@ -321,6 +325,7 @@ bool PrintOnDesktop(const report::Document& doc, const PdfFolderMemory& folders)
         Remember(folders, printer.outputFileName());
         SayWhereThePdfWent(printer.outputFileName());
     }
+    qt->NotePrinted();
     return true;
 }
 

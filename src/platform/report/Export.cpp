@@ -225,7 +225,10 @@ void WriteRtf(const Document& doc, const std::string& path) {
 }
 
 std::string OfferedFileName(const Document& doc, std::string_view extension) {
+    // What was printed: the form the program named, else the report's own heading; the definition's file
+    // name ("AgingReportAllByYear") only for a report that has neither.
     std::string name = rt::Trim(doc.documentName);
+    if (name.empty()) name = rt::Trim(doc.heading);
     if (name.empty()) {
         name = std::filesystem::path(doc.name).filename().string();
         if (name.size() >= 4 && rt::LCase(name.substr(name.size() - 4)) == ".rpt") name.resize(name.size() - 4);

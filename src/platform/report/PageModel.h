@@ -93,6 +93,7 @@ struct ExportRow {
 struct Document {
     std::string name;   // the definition's file name
     std::string title;  // the report's title text (its first header text)
+    std::string heading; // what the definition calls the report ("PHILHEALTH AGING REPORT BY YEAR")
     std::string documentName; // the form printed ("Claim Form 2"); empty: known by `name` alone
     std::string record;       // the admission or transmittal it was printed for (its number parameter)
     double width = 612; // page size in points

@@ -633,6 +633,7 @@ Document Renderer::Run() {
     doc_ = Document{};
     doc_.name = def_.name;
     doc_.title = rep_.ReportTitle();
+    doc_.heading = rt::Trim(def_.description);
     doc_.documentName = rep_.DocumentName();
     doc_.width = def_.pageWidth;
     doc_.height = def_.pageHeight;

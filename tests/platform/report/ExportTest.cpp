@@ -142,22 +142,29 @@ TEST(RtfText, EscapesBracesBackslashesAndWideCharacters) {
 // transmittal it was printed for, never a character a file name cannot hold.
 TEST(OfferedFileName, NamesTheFormAndTheRecordPrinted) {
     struct Case {
-        std::string name, documentName, record, extension, offered;
+        std::string name, heading, documentName, record, extension, offered;
     };
     const Case cases[] = {
-        {"NewClaimForm2ACR.rpt", "", "", "pdf", "NewClaimForm2ACR.pdf"},
-        {"NewClaimForm2ACR.rpt", "", "24000061", "pdf", "NewClaimForm2ACR 24000061.pdf"},
-        {"NewClaimForm2ACR.RPT", "Claim Form 2", "24000061", "pdf", "Claim Form 2 24000061.pdf"},
-        {"Reports/Transmittal3.rpt", "", " T2024-0001 ", "pdf", "Transmittal3 T2024-0001.pdf"},
-        {"Under.rpt", "Claim Form 2", "P24000521", "", "Claim Form 2 P24000521"},
-        {"Odd.rpt", "A/B:C*D?", "12\\34", "pdf", "A_B_C_D_ 12_34.pdf"},
-        {"", "", "", "pdf", "report.pdf"},
-        {"PEÑARANDA.rpt", "", "", "pdf", "PEÑARANDA.pdf"},
+        {"NewClaimForm2ACR.rpt", "", "", "", "pdf", "NewClaimForm2ACR.pdf"},
+        {"NewClaimForm2ACR.rpt", "", "", "24000061", "pdf", "NewClaimForm2ACR 24000061.pdf"},
+        {"NewClaimForm2ACR.RPT", "Claim Form 2 - standard", "Claim Form 2", "24000061", "pdf",
+         "Claim Form 2 24000061.pdf"},
+        // A report the program gave no name is known by its own heading, not by its definition's file.
+        {"Reports/Transmittal3.rpt", "Transmittal letter", "", " 16 ", "pdf", "Transmittal letter 16.pdf"},
+        {"AgingReportAllByYear.rpt", " PHILHEALTH AGING REPORT BY YEAR ", "", "", "pdf",
+         "PHILHEALTH AGING REPORT BY YEAR.pdf"},
+        {"Reports/Transmittal3.rpt", "", "", " T2024-0001 ", "pdf", "Transmittal3 T2024-0001.pdf"},
+        {"Under.rpt", "", "Claim Form 2", "P24000521", "", "Claim Form 2 P24000521"},
+        {"Odd.rpt", "", "A/B:C*D?", "12\\34", "pdf", "A_B_C_D_ 12_34.pdf"},
+        {"Odd.rpt", "Claims 01/2024: paid?", "", "", "pdf", "Claims 01_2024_ paid_.pdf"},
+        {"", "", "", "", "pdf", "report.pdf"},
+        {"PEÑARANDA.rpt", "", "", "", "pdf", "PEÑARANDA.pdf"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offered);
         report::Document doc;
         doc.name = c.name;
+        doc.heading = c.heading;
         doc.documentName = c.documentName;
         doc.record = c.record;
         EXPECT_EQ(report::OfferedFileName(doc, c.extension), c.offered);
@@ -181,7 +188,8 @@ TEST(UnusedFileName, NeverStandsForAFileAlreadyThere) {
 TEST_F(Exports, TheRenderedPagesNameTheRecordTheyWerePrintedFor) {
     auto r = Bills();
     EXPECT_EQ(r->Render().record, "24000123");
-    EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), "Bills 24000123.pdf");
+    EXPECT_EQ(r->Render().heading, "Bills of one admission");
+    EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), "Bills of one admission 24000123.pdf");
     r->SetDocumentName("Statement of Account");
     EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), "Statement of Account 24000123.pdf");
     r->ParameterFields().Item(1).SetCurrentValue(rt::Value("24000098"));
