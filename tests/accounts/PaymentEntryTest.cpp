@@ -194,8 +194,7 @@ TEST_P(PaymentEntryRoad, AnUnchangedPaymentIsSavedAsStoredWhateverItsParts) {
                 EXPECT_EQ(p.txtRoomBoard.Text(), "2000.00");
                 EXPECT_EQ(p.txtDrugs.Text(), "1000.00");
                 EXPECT_EQ(p.txtORAmount.Text(), c.left);
-                desk.ExpectMsgBox("Do you want to update all payments with date 03/14/2024 to OR # OR-900303",
-                                  ui::vbNo, "MESSAGE");
+                // The claim's one payment: no other payment of the day to put on this receipt, nothing asked.
                 ASSERT_TRUE(p.cmdSave.UserClick());
                 EXPECT_FALSE(p.IsLoaded());
             });
@@ -221,8 +220,6 @@ TEST_P(PaymentEntryRoad, AChangedPartComputesThePaymentFromThePartsAgain) {
             TypeInto(p, p.txtDrugs, "1200");
             EXPECT_EQ(p.txtEntry.Text(), "3200.00");
             EXPECT_EQ(p.txtORAmount.Text(), "2876.00");
-            desk.ExpectMsgBox("Do you want to update all payments with date 03/14/2024 to OR # OR-900303", ui::vbNo,
-                              "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });
@@ -442,9 +439,6 @@ TEST_P(PaymentEntryRoad, APickedReceiptIsWorthTheWholeOfItsLines) {
             ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
             EXPECT_EQ(p.txtEntry.Text(), "6076.00");
             EXPECT_EQ(p.txtORAmount.Text(), "0.00") << "the whole receipt pays the claim";
-            desk.ExpectMsgBox(std::string("Do you want to update all payments with date ") +
-                                  rt::Format(p.dtPayment.Value(), "mm/dd/yyyy") + " to OR # OR-900404",
-                              ui::vbNo, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });
