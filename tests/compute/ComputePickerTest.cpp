@@ -479,19 +479,7 @@ TEST_F(PickerOutPatientTest, CloseAfterARefusalGivesSaveBack) {
 // The same from where the clerk starts: AGUSTIN's 24000164 chosen on the Discharge list, "Automatic
 // Computation", the case-rate Search, A09 refused, "&Close": Save comes back, and the claim is saved
 // without the refused case rate.
-class PickerFromMainWindow : public MainWindowRoad {
-protected:
-    // The clerk finds `name` on the Discharge list and clicks the row of admission `idNum`.
-    void ChooseDischarged(const std::string& name, const std::string& idNum) {
-        Find(kDischarge, name);
-        ui::ListGrid& list = Main().flexMSHSubList;
-        int row = 0;
-        for (int r = 1; r < list.Rows(); ++r)
-            if (rt::Trim(list.TextMatrix(r, 3)) == idNum) row = r;
-        ASSERT_GT(row, 0) << idNum << " is not listed";
-        ASSERT_TRUE(list.UserClickCell(row, 0));
-    }
-};
+class PickerFromMainWindow : public MainWindowRoad {};
 
 TEST_F(PickerFromMainWindow, CloseAfterARefusalGivesSaveBackAndTheClaimSavesWithoutIt) {
     ChooseDischarged("AGUSTIN", "24000164");

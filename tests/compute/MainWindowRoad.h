@@ -101,6 +101,17 @@ protected:
         ASSERT_TRUE(w.cmdLookPackage(index).UserClick());
     }
 
+    // The clerk finds `name` on the Discharge list and clicks the row of admission `idNum` in its lower list.
+    void ChooseDischarged(const std::string& name, const std::string& idNum) {
+        Find(kDischarge, name);
+        ui::ListGrid& list = Main().flexMSHSubList;
+        int row = 0;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (rt::Trim(list.TextMatrix(r, 3)) == idNum) row = r;
+        ASSERT_GT(row, 0) << idNum << " is not listed";
+        ASSERT_TRUE(list.UserClickCell(row, 0));
+    }
+
     bool Listed(Tab tab, int col, const std::string& idNum) {
         ui::ListGrid& g = tab == kDischarge ? Main().flexMSHSubList : Main().flexMSHList(tab);
         for (int r = 1; r < g.Rows(); ++r)

@@ -51,13 +51,8 @@ protected:
     void Open(const std::string& idNum, const std::string& lastName, const std::string& window,
               std::function<void(W&)> work) {
         if (W::kGeneration.PatientKind == 1) {
-            Find(kDischarge, lastName);
-            ui::ListGrid& list = Main().flexMSHSubList;
-            int row = 0;
-            for (int r = 1; r < list.Rows(); ++r)
-                if (rt::Trim(list.TextMatrix(r, 3)) == idNum) row = r;
-            ASSERT_GT(row, 0) << idNum << " is not listed";
-            ASSERT_TRUE(list.UserClickCell(row, 0));
+            ChooseDischarged(lastName, idNum);
+            if (HasFatalFailure()) return;
             Compute<W>(window, std::move(work));
         } else {
             ComputeListed<W>(kOutPatient, idNum, window, std::move(work));
