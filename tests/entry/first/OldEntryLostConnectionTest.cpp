@@ -20,6 +20,15 @@ protected:
         ASSERT_TRUE(w.txtPatInfo(3).UserClick());
         w.Type(street);
     }
+    // The server goes away just as the connection sends its `at`-th statement from now on; `lostAt` is that
+    // statement's beginning.
+    void LoseServerAtStatement(int at, std::string& lostAt) {
+        conn->SetStatementObserver([this, at, &lostAt, n = 0](std::string_view statement) mutable {
+            if (++n != at || ServerIsDown()) return;
+            lostAt = std::string(statement.substr(0, 120));
+            ServerDown();
+        });
+    }
 };
 
 // The save's statements counted with the server up; then, for statements spread over the save (its first, its
@@ -45,13 +54,8 @@ TEST_P(OldEntryLostConnection, ASaveThatLosesTheConnectionAtAnyStatementIsToldOn
         Edit(w, street);
         if (HasFatalFailure()) return;
         told.clear();
-        int n = 0;
         std::string lostAt;
-        conn->SetStatementObserver([&](std::string_view statement) {
-            if (++n != at || ServerIsDown()) return;
-            lostAt = std::string(statement.substr(0, 120));
-            ServerDown();
-        });
+        LoseServerAtStatement(at, lostAt);
         Gesture([&] { (void)w.cmdSave.UserClick(); });
         conn->SetStatementObserver(nullptr);
         ASSERT_TRUE(ServerIsDown()) << "the save sent fewer statements this time";
@@ -88,13 +92,8 @@ TEST_P(OldEntryLostConnection, AnOpeningThatLosesTheConnectionAtAnyStatementIsTo
     for (int at = 1; at <= sent; ++at) {
         SCOPED_TRACE("lost at statement " + std::to_string(at) + " of " + std::to_string(sent));
         told.clear();
-        int n = 0;
         std::string lostAt;
-        conn->SetStatementObserver([&](std::string_view statement) {
-            if (++n != at || ServerIsDown()) return;
-            lostAt = std::string(statement.substr(0, 120));
-            ServerDown();
-        });
+        LoseServerAtStatement(at, lostAt);
         frmOldEntry* w = nullptr;
         Gesture([&] { w = &OpenOn(kSavedIn); });
         conn->SetStatementObserver(nullptr);
