@@ -103,6 +103,7 @@ TEST_P(BillChangedSinceTagging, TheComputationTellsAtOpening) {
         for (int r = 1; r <= 4; ++r)
             EXPECT_LE(compute::common::GridMoney(w.geCompute, r, compute::common::kActual), w.Model.BillBeforeDiscount(r))
                 << w.geCompute.TextMatrix(r, 0);
+        ExpectComputationSound(w, "the opening");
         w.UnloadWithoutAsking();
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
