@@ -169,9 +169,10 @@ std::string GetFirstICDRVS(const std::string& idNum);
 std::string GetSecondICDRVS(const std::string& idNum);
 // Whether the insurer amount was distributed over the claim's compensable drugs and other items.
 bool IsCompensableDistributed(const std::string& idNum);
-// Whether billing changed the claim's bill after its charges were tagged: a tagged line billed now at
-// another amount or no longer billed, or a line billed since the last tagging and not tagged.
-bool BillChangedSinceTagging(const std::string& idNum);
+// Whether billing changed the claim's bill after its charges were tagged (by `user`, when one is given): a
+// tagged line billed now at another amount or no longer billed, or a line billed since the last tagging
+// and not tagged.
+bool BillChangedSinceTagging(const std::string& idNum, const std::string& user = {});
 
 // ---- Doctors' grid of the computation windows (QueriesComputation.cpp) ------------------------------
 

@@ -142,8 +142,11 @@ std::string GetClaimUserID(const std::string& idNum) {
     return user;
 }
 
-bool BillChangedSinceTagging(const std::string& idNum) {
-    return !Connection().Open("Medicare..Medic_GetBillChangesSinceTagging " + db::Quote(rt::Trim(idNum))).IsEOF();
+bool BillChangedSinceTagging(const std::string& idNum, const std::string& user) {
+    return !Connection()
+                .Open("Medicare..Medic_GetBillChangesSinceTagging " + db::Quote(rt::Trim(idNum)) + "," +
+                      db::Quote(rt::Trim(user)))
+                .IsEOF();
 }
 
 std::string GetFirstICDRVS(const std::string& idNum) {

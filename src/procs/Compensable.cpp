@@ -106,7 +106,7 @@ const std::vector<SqlType> kItemTypes{SqlType::Text,  SqlType::Text,    SqlType:
 
 // Medic_GetCompensablePHIC(admission number, category filter, mode): the compensable items, ten columns
 // read by position: revenue centre, item, description, quantity, amount (what tagging allowed of the
-// item's lines at its location, else the bill's), distributed flag, category code, PHIC amount, category name, location. An empty filter lists
+// item's lines at its location, each held to its bill as it stands, else the bill's), distributed flag, category code, PHIC amount, category name, location. An empty filter lists
 // every category; mode only says which window asks.
 Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
@@ -121,8 +121,8 @@ Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
         bill +
         " B WHERE B.IDNum = ?1 AND B.ItemID = C.Code AND B.RevenueID = C.RevenueID "
         "AND coalesce(B.LocationID, '') = coalesce(C.LocationID, '')) AS Quantity, "
-        "coalesce((SELECT sum(coalesce(T.AmountAllowed, T.Amount)) FROM main.Medic_DumpCompensable T "
-        "WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND " +
+        "coalesce((SELECT sum(" + procsupport::WithinLineBillSql(idNum, "T", "coalesce(T.AmountAllowed, T.Amount)") +
+        ") FROM main.Medic_DumpCompensable T WHERE T.IDNum = ?1 AND T.Code = C.Code AND T.RevenueID = C.RevenueID AND " +
         procsupport::TagAtRowLocationSql("T", "C") + " AND coalesce(T.isCompensable, 0) "
         "= 0 AND " + e.dialect().RowId("T") + " IN (SELECT min(" + e.dialect().RowId("X") +
         ") FROM main.Medic_DumpCompensable X WHERE X.IDNum = ?1 AND "

@@ -173,15 +173,17 @@ Recordset GetNewCompensable(Engine& e, const ProcArgs& a) {
     return billLines(e, Trimmed(a, 0), f);
 }
 
-// Medic_GetBillChangesSinceTagging(admission): the charge lines whose bill is no longer what the claim's
-// tagging holds: billed now at another amount, no longer billed, or billed after the claim was last tagged
-// and not tagged. Fields Code, RevenueID, RefNum, Tagged (null: not tagged), Billed (null: no longer
-// billed). Nothing when nobody tagged the claim. A tagging line without its amount or its reference (tagged
+// Medic_GetBillChangesSinceTagging(admission[, user]): the charge lines whose bill is no longer what the
+// claim's tagging (the user's, when one is given) holds: billed now at another amount, no longer billed, or
+// billed after the claim was last tagged and not tagged. Fields Code, RevenueID, RefNum, Tagged (null: not
+// tagged), Billed (null: no longer billed). Nothing when nobody (or not the user) tagged the claim. A tagging line without its amount or its reference (tagged
 // before lines kept theirs), or a claim tagged without a date, says nothing of the bill it was made from:
 // it is not compared.
 Recordset GetBillChangesSinceTagging(Engine& e, const ProcArgs& a) {
-    procsupport::ExpectArguments(a, 1, "Medic_GetBillChangesSinceTagging");
+    if (a.size() != 2) procsupport::ExpectArguments(a, 1, "Medic_GetBillChangesSinceTagging");
     const std::string idNum = Trimmed(a, 0);
+    const std::string user = a.size() > 1 ? Trimmed(a, 1) : std::string();
+    const std::string usersLine = "(?2 = '' OR D.UserID = ?2)";
     const SqlDialect& d = e.dialect();
     const std::string sameLine = "T.Code IS NOT DISTINCT FROM L.Code AND T.RevenueID IS NOT DISTINCT FROM "
                                  "L.RevenueID AND T.RefNum = L.RefNum";
@@ -191,18 +193,19 @@ Recordset GetBillChangesSinceTagging(Engine& e, const ProcArgs& a) {
         procsupport::BillTable(idNum) + " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
         " GROUP BY B.ItemID, B.RevenueID, coalesce(B.RefNum, '') HAVING sum(coalesce(B.Amount, 0)) <> 0), "
         "T AS (SELECT D.Code AS Code, D.RevenueID AS RevenueID, D.RefNum AS RefNum, D.Amount AS Amount FROM "
-        "main.Medic_DumpCompensable D WHERE " + d.RowId("D") + " IN (" + firstLineOfEachCharge(d, "''") +
+        "main.Medic_DumpCompensable D WHERE " + d.RowId("D") + " IN (" + firstLineOfEachCharge(d, "?2") +
         ") AND coalesce(D.RefNum, '') <> '' AND D.Amount IS NOT NULL AND NOT " + claims::FeeLineSql("D") + "), "
-        "S AS (SELECT max(SlashedDate) AS TaggedOn FROM main.Medic_DumpCompensable WHERE IDNum = ?1) "
+        "S AS (SELECT max(D.SlashedDate) AS TaggedOn FROM main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND " +
+        usersLine + ") "
         "SELECT L.Code AS Code, L.RevenueID AS RevenueID, L.RefNum AS RefNum, NULL AS Tagged, L.Amount AS Billed "
         "FROM L WHERE L.TransDate > (SELECT TaggedOn FROM S) AND NOT EXISTS (SELECT 1 FROM "
         "main.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND D.Code IS NOT DISTINCT FROM L.Code AND D.RevenueID "
-        "IS NOT DISTINCT FROM L.RevenueID AND coalesce(D.RefNum, '') IN ('', L.RefNum)) "
+        "IS NOT DISTINCT FROM L.RevenueID AND coalesce(D.RefNum, '') IN ('', L.RefNum) AND " + usersLine + ") "
         "UNION ALL SELECT L.Code, L.RevenueID, L.RefNum, T.Amount, L.Amount FROM L JOIN T ON " + sameLine +
         " WHERE abs(T.Amount - L.Amount) >= 0.005 "
         "UNION ALL SELECT T.Code, T.RevenueID, T.RefNum, T.Amount, NULL FROM T WHERE abs(T.Amount) >= 0.005 AND "
         "NOT EXISTS (SELECT 1 FROM L WHERE " + sameLine + ")";
-    return e.Query(sql, {idNum});
+    return e.Query(sql, {idNum, user});
 }
 
 // Medic_GetLoadCompensable(admission[, user]): the tagging lines as written, of the user when one is given.

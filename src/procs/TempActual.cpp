@@ -1,7 +1,8 @@
 // The tagged compensable totals that the computation windows show in their "Actual" column: one user's
 // tagging rows of an admission (Medic_DumpCompensable), summed per charge category. A line counts with
-// what the insurer is asked to pay of it: its allowed amount when over-medication cut it, else its amount;
-// a line tagged not compensable counts nothing.
+// what the insurer is asked to pay of it: its allowed amount when over-medication cut it, else its amount,
+// never more than billing bills for the line now (billing may have cut it since it was tagged); a line
+// tagged not compensable counts nothing.
 #include <string>
 
 #include "platform/db/Engine.h"
@@ -15,12 +16,17 @@ namespace {
 
 using procsupport::Trimmed;
 
+// SQL: what the tagging line D of the admission `idNum` asks of the insurer, held to its bill as it stands.
+std::string lineAmount(const std::string& idNum) {
+    return procsupport::WithinLineBillSql(idNum, "D", "coalesce(D.AmountAllowed, D.Amount, 0)");
+}
+
 // Medic_GetTempActualMedAmounts(category '1'..'4', admission number, user): `Total`, the compensable
 // amount of the user's tagging lines of that category (isCompensable 0 is an item the insurer pays; a
 // doctor's fee line is in no category); no row when the user tagged no compensable line of the category.
 Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualMedAmounts");
-    std::string sql = "SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
+    std::string sql = "SELECT sum(" + lineAmount(Trimmed(a, 1)) + ") AS Total FROM main.Medic_DumpCompensable D "
                       "WHERE D.IDNum = ?2 AND D.UserID = ?3 AND coalesce(D.isCompensable, 0) = 0 AND " +
                       claims::CategoryCodeSql("D") + " = ?1 HAVING count(*) > 0";
     return e.Query(sql, {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
@@ -31,7 +37,7 @@ Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
 // line is in no category.
 Recordset GetTempActualAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualAmounts");
-    return e.Query("SELECT sum(coalesce(D.AmountAllowed, D.Amount, 0)) AS Total FROM main.Medic_DumpCompensable D "
+    return e.Query("SELECT sum(" + lineAmount(Trimmed(a, 1)) + ") AS Total FROM main.Medic_DumpCompensable D "
                    "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND coalesce(D.isCompensable, 0) = 0 AND NOT " +
                        claims::FeeLineSql("D") + " HAVING count(*) > 0",
                    {Trimmed(a, 1), Trimmed(a, 2)});

@@ -174,8 +174,8 @@ TEST_F(OutPatientTest, NoneChosenAgainFreesTheCaseTypeAndClosesTheSecondList) {
 
 // The ceilings of the case type for member type 1 on the 2024 schedule (drugs / others): ordinary
 // 5,000 / 4,000, intensive 16,000 / 12,000. The insurer pays the ceiling or the tagged amount, whichever is
-// less, and never more than the bill (drugs 4,000, others 2,500); tagged here: drugs 6,000, others 4,500,
-// O.R. 1,500 (no RUV: no O.R. ceiling, 0.00).
+// less, and never more than the bill (drugs 4,000, others 2,500); tagged here as billed: drugs 4,000, others
+// 2,500 (laboratory 1,700, X-ray 800), O.R. 1,500 (no RUV: no O.R. ceiling, 0.00).
 struct OutPatientCeilingCase {
     const char* name;
     int option; // 0 ordinary ... 3 "D"
@@ -187,8 +187,8 @@ class OutPatientCeilingTest : public OutPatientTest,
 
 TEST_P(OutPatientCeilingTest, TheInsurerPaysUpToTheCeilingOfTheCaseType) {
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
-         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 6000, 0), "
-         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 4500, 0), "
+         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 4000, 0), "
+         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 1700, 0), ('24000570B', 'CLERK', 'XR001', 'XR', '40', 800, 0), "
          "('24000570B', 'CLERK', 'OR1', 'OR', '50', 1500, 0)");
     frmMedComputationOPACR& w = OpenOn("24000570B");
     ui::OptionButton* const options[] = {&w.optOrdinary, &w.optIntensive, &w.optCatastrophic, &w.optD};
@@ -203,8 +203,8 @@ TEST_P(OutPatientCeilingTest, TheInsurerPaysUpToTheCeilingOfTheCaseType) {
 // 3,000, others 2,000) instead of the claim's type 1.
 TEST_F(OutPatientCeilingTest, TheChosenMemberTypesCeilingsApply) {
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
-         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 6000, 0), "
-         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 4500, 0)");
+         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 4000, 0), "
+         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 1700, 0), ('24000570B', 'CLERK', 'XR001', 'XR', '40', 800, 0)");
     Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
          "('2', 'O', '2024-01-01 00:00:00.000', 0, 3000, 2000)");
     frmMedComputationOPACR& w = OpenOn("24000570B");
@@ -253,12 +253,12 @@ TEST_F(OutPatientTest, ASavedComputationOpensAsSavedAndAChangeOfCaseTypeAsksFirs
 }
 
 // A saved ordinary computation without a case rate (2,100 / 1,302 of drugs 4,000 and others 2,500, tagged
-// 6,000 and 4,500) opens as saved; the clerk chooses member type 2 (its ceilings drugs 3,000, others 2,000):
+// as billed) opens as saved; the clerk chooses member type 2 (its ceilings drugs 3,000, others 2,000):
 // the claim is computed again on them, so the save would not store type 2 beside type 1's amounts.
 TEST_F(OutPatientTest, AnotherMemberTypeOnASavedComputationComputesItAgain) {
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
-         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 6000, 0), "
-         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 4500, 0)");
+         "VALUES ('24000570B', 'CLERK', 'MED0570', 'PH', '20', 4000, 0), "
+         "('24000570B', 'CLERK', 'LB001', 'LB', '30', 1700, 0), ('24000570B', 'CLERK', 'XR001', 'XR', '40', 800, 0)");
     Seed("INSERT INTO tbMedNewRates (Type, Category, AppliedDate, RoomAndBoard, Drugs, Others) VALUES "
          "('2', 'O', '2024-01-01 00:00:00.000', 0, 3000, 2000)");
     Seed("INSERT INTO tbMedActual (IDNum, UserID, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "

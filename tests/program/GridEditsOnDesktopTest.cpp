@@ -243,15 +243,26 @@ TEST_F(AllCaseRateComputationGrids, AFirstCaseShareIsTheDoctorsShare) {
     ExpectTheCaseShareRule("24000123", "4500", "4500.00");
 }
 // The computation grid itself: an insurer's share typed into a category is worked into the row (its rules
-// run on the cell's commit, whatever ends it). With the patient's part worked out at once: without it, the
-// part follows only when the clerk leaves the grid, which Tab does and Enter or a click in the grid do not.
+// run on the cell's commit, whatever ends it), the patient's part with it, whether the hospital has the
+// patient's parts worked out at every recalculation or not (without it, leaving the grid would make the
+// patient of drugs and others pay the rest, which Tab does and Enter or a click in the grid do not: the
+// part shows at once, so no road shows one the save would not store).
 TEST_F(AllCaseRateComputationGrids, AnInsurersShareTypedIsWorkedIntoItsRow) {
     using W = compute::frmMedComputationACR;
-    app::Shared().isAllowPatientAutomaticCompute = true;
     auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
     auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
-    ExpectEveryRoadAsEnter("24000123", nullptr, compute, {compute, doctors}, {2, 2, "1000", {3, 2}},
-                           [](const Cells& g) { EXPECT_EQ(rt::AmountOrZero(g[2][2]), 1000); }, false);
+    for (const bool automatic : {true, false}) {
+        SCOPED_TRACE(automatic ? "patient's parts at every recalculation" : "patient's parts not recalculated");
+        app::Shared().isAllowPatientAutomaticCompute = automatic;
+        ExpectEveryRoadAsEnter("24000123", nullptr, compute, {compute, doctors}, {2, 2, "1000", {3, 2}},
+                               [](const Cells& g) {
+                                   EXPECT_EQ(rt::AmountOrZero(g[2][2]), 1000);
+                                   EXPECT_NEAR(rt::AmountOrZero(g[2][2]) + rt::AmountOrZero(g[2][3]),
+                                               rt::AmountOrZero(g[2][1]), 0.001)
+                                       << "the insurer and the patient make the drugs bill";
+                               },
+                               false);
+    }
 }
 using AllCaseRateOutPatientGrids = CaseShareComputationGrids<compute::frmMedComputationOPACR>;
 TEST_F(AllCaseRateOutPatientGrids, AFirstCaseShareIsTheDoctorsShare) {

@@ -1165,6 +1165,15 @@ template <class W> void WireProcessingOption(W& w) {
         };
 }
 
+// Where the patient's shares do not follow the bill at every recalculation, leaving the grid without a case
+// rate still makes the patient of drugs and others pay the rest of the bill (geCompute_Validate), and a save
+// (which leaves the grid) stores that. A share the clerk types there shows that patient's part at once, so
+// the grid never shows one the save would not store; leaving the grid then lowers it to a ceiling as before.
+template <class W> void PatientFollowsTypedInsurer(W& w, int row) {
+    if (PatientFollowsBill(w) || w.Model.AnyCaseRateChosen() || CreditMemoHeld(w)) return;
+    if (row == Row<W>(kDrugs) || row == Row<W>(kOthers)) SetPatientShares(w.geCompute, row, row);
+}
+
 // The grid, the case-type options, the days and the operation types to their handlers; run by the window's
 // constructor.
 template <class W> void WireComputeGrid(W& w) {
@@ -1182,6 +1191,7 @@ template <class W> void WireComputeGrid(W& w) {
         if (c == kMedicare) {
             TypedInsurerIntoModel(w, r);
             ActualFollowsTypedInsurer(w, r);
+            PatientFollowsTypedInsurer(w, r);
         }
         RecalculateGrid(w);
     };

@@ -107,19 +107,33 @@ bool YearlyConfinementMayContinue(const std::string& hospNum, const std::string&
     return true;
 }
 
-std::string BillChangedSinceTaggingMessage() {
-    return "Billing changed the bill of this claim after its charges were tagged: the tagged amounts are those of "
-           "the earlier bill, and charges billed since are not tagged. Tick the "
-           "refresh box before \"Slashing\" to take the new bill (the tags stay).";
+std::string BillChangedSinceTaggingMessage(const std::string& form) {
+    const std::string changed = "Billing changed the bill of this claim after its charges were tagged: the tagged "
+                                "amounts are those of the earlier bill, and charges billed since are not tagged. ";
+    // Each form takes the new bill by its own gesture: the item tagging window's refresh keeps the tags,
+    // the default window's refresh tags the charges afresh, the late-charge window lists the charges billed
+    // since and tags afresh by its "Recompute".
+    if (form == "1") return changed + "Tick the refresh box before \"Slashing\" to tag the charges again from the new bill.";
+    if (form == "3")
+        return changed + "\"Slashing\" lists the charges billed since; its \"Recompute\" tags the charges again from "
+                         "the new bill.";
+    return changed + "Tick the refresh box before \"Slashing\" to take the new bill (the tags stay).";
 }
 
-// Only the item tagging (form "2") keeps its tags from one opening to the next: the other forms tag the
-// claim afresh (the default form's refresh and the opening of a claim not computed drop the clerk's lines)
-// or list the charges billed since themselves (the late-charge window).
+std::string BillChangedSinceTaggingMessage() { return BillChangedSinceTaggingMessage(app::Shared().SlashingForm); }
+
+// Whatever the form, tagging lines that outlive an opening (a saved computation's, the item tagging's,
+// the pharmacy's) may stand on an earlier bill. The item tagging window lists every user's lines; the
+// other forms tag in the clerk's own lines (dropped at the opening of a claim not computed yet), so only
+// those are compared there. Without tagging there is no tagging to differ from.
+void TellBillChangedSinceTagging(const std::string& idNum, const std::string& form) {
+    if (!app::Shared().isAllowSlashing) return;
+    if (!app::BillChangedSinceTagging(idNum, form == "2" ? std::string() : app::EmployeeCode())) return;
+    ui::MsgBox(BillChangedSinceTaggingMessage(form), ui::vbOKOnly | ui::vbInformation, "Notice");
+}
+
 void TellBillChangedSinceTagging(const std::string& idNum) {
-    const auto& s = app::Shared();
-    if (!s.isAllowSlashing || s.SlashingForm != "2" || !app::BillChangedSinceTagging(idNum)) return;
-    ui::MsgBox(BillChangedSinceTaggingMessage(), ui::vbOKOnly | ui::vbInformation, "Notice");
+    TellBillChangedSinceTagging(idNum, app::Shared().SlashingForm);
 }
 
 } // namespace compute::common

@@ -266,11 +266,13 @@ template <class W> void ComputationKeyDown(W& w, int& KeyCode) {
     }
 }
 
-// Where the hospital tags charges in the item tagging window (form "2", whose tags stay from one opening to
-// the next) and billing changed the claim's bill after they were tagged (a line cut or raised, a line taken
-// away, a late line): the clerk is told, since the tagged amounts are those of the earlier bill until the
-// refresh box takes the new one.
+// Where the hospital tags charges and billing changed the claim's bill after they were tagged (a line cut
+// or raised, a line taken away, a late line): the clerk is told, since the tagged amounts are those of the
+// earlier bill until the tagging window of `form` (the hospital's by default) takes the new one; the
+// message says how that form takes it.
+void TellBillChangedSinceTagging(const std::string& idNum, const std::string& form);
 void TellBillChangedSinceTagging(const std::string& idNum);
-std::string BillChangedSinceTaggingMessage();
+std::string BillChangedSinceTaggingMessage(const std::string& form);
+std::string BillChangedSinceTaggingMessage(); // the hospital's form
 
 } // namespace compute::common

@@ -124,8 +124,9 @@ frmSlashingNew::frmSlashingNew() : ui::Form("frmSlashingNew") {
 
 void frmSlashingNew::Form_Load() {
     stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
-    // The pharmacy's road has no computation window that told of a bill changed since the tagging.
-    if (!Refreshed && !Caller) common::TellBillChangedSinceTagging(IdNum);
+    // The pharmacy's road has no computation window that told of a bill changed since the tagging; its
+    // tagging window is this one whatever the hospital's form, and its own refresh box takes the new bill.
+    if (!Refreshed && !Caller) common::TellBillChangedSinceTagging(IdNum, "2");
     sbSlashing.Panels(2).Text(app::GetUserInitial());
     ViewingOnly = false;
     sbSlashing.Panels(3).Text("Saving Mode...");

@@ -310,6 +310,8 @@ TEST_F(NewSlashingTest, ExitBeforeActivationKeepsTheComputationFromBeingSaved) {
 TEST_F(NewSlashingTest, RecomputeOverATaggingSavedElsewhereIsRefusedAndKeepsTheLines) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990101', '" + clerk + "')");
     SeedTagging(clerk, {"R1", "R2", "R3"}, {"R2"}, "2024-03-02 10:30:00");
+    // The laboratory and the operating room were posted after the tagging: the opening says so.
+    desk.ExpectMsgBox(compute::common::BillChangedSinceTaggingMessage("3"), ui::vbOK, "Notice");
     Tagging([&](frmNewSlashing& t) {
         ASSERT_TRUE(t.cmdRecompute.Enabled());
         db::RecordStamps::CountUp(app::Connection(), db::StampedRecord::ChargeTagging("24990101", clerk));
@@ -349,6 +351,8 @@ TEST_F(NewSlashingTest, LateChargesAreTheLinesPostedAfterTheTagging) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990101', '" + clerk + "')");
     SeedTagging(clerk, {"R1", "R2", "R3"}, {"R2"}, "2024-03-02 10:30:00");
     testsupport::ProcSpy late("Medic_GetLateCompensable");
+    // The computation's opening tells of them first.
+    desk.ExpectMsgBox(compute::common::BillChangedSinceTaggingMessage("3"), ui::vbOK, "Notice");
     frmMedComputationACR& win = Tagging([&](frmNewSlashing& t) {
         EXPECT_EQ(t.sbSlashing.Panels(3).Text(), "Editing Mode...");
         EXPECT_FALSE(t.cmdActivate.Visible());

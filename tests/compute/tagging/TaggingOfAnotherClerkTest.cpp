@@ -2,7 +2,11 @@
 // tagging (a computation window, the pharmacy's "Slashing for Pharmacy", or the tagging window shown with
 // no opener) and whichever tagging form the hospital uses, the clerk who declines to view the items is told
 // they are only shown, and nothing of that clerk's tagging, compensable items or distribution changes,
-// whatever the clerk then tries (Activate, a tag, Update Charges).
+// whatever the clerk then tries (Activate, a tag, Update Charges). After billing cut a tagged line, each
+// tagging window lists it at what billing bills for it now, and the clerk is told of the changed bill
+// where the tagging compared is the one the window opens on: by the pharmacy's road and the item tagging
+// window (every clerk's lines), not by a computation window of the default or late-charge form, which
+// compares the clerk's own tagging (none here: the computation and its tagging are SUPER's).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +17,8 @@
 #include "compute/AnotherClerksTagging.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/Opening.h"
+#include "compute/tagging/TaggingGrid.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
 #include "compute/tagging/frmSlashingInfo.h"
@@ -49,7 +55,13 @@ struct TaggingCase {
     const char* name;
     const char* form; // SlashingForm
     Opener opener;
+    bool billCut = false; // billing cut the drug, tagged at 6,350.50, to 3,000.00 since
+    bool told = false;    // the clerk is told the bill changed since the tagging
 };
+
+// 14 of the drug cut to 7: 3,000.00 billed now.
+constexpr const char* kDrugCut =
+    "UPDATE billing.tbBillDailyBill SET Quantity = 7, Amount = 3000 WHERE IDNum = '24000160' AND ItemID = 'MED0160'";
 
 class TaggingOfAnotherClerk : public MainWindowRoad, public ::testing::WithParamInterface<TaggingCase> {
 protected:
@@ -62,6 +74,7 @@ protected:
         if (HasFatalFailure()) return;
         TaggingHospital(GetParam().form);
         Seed(kSavedAndDistributedBySuper);
+        if (GetParam().billCut) Seed(kDrugCut);
     }
 
     // Everything of the claim's tagging and distribution, and its computation row, row by row.
@@ -78,6 +91,15 @@ protected:
 
     template <class T> void TryToChangeTheTagging(T& t) {
         EXPECT_EQ(t.sbSlashing.Panels(3).Text(), "Viewing Mode");
+        // The drug as billed now, never the amount it was tagged at above it.
+        int drug = 0;
+        for (int r = 1; r < t.grdCompensable.Rows(); ++r)
+            if (rt::Trim(t.grdCompensable.TextMatrix(r, 1)) == "MED0160") drug = r;
+        EXPECT_GT(drug, 0) << "the drug is listed";
+        if (drug > 0) {
+            EXPECT_EQ(compute::tagging::ReadLine(t.grdCompensable, drug).amount,
+                      rt::Money::FromDouble(GetParam().billCut ? 3000 : 6350.50));
+        }
         computetest::TryToChangeTheTagging(t, desk);
     }
 
@@ -117,6 +139,7 @@ TEST_P(TaggingOfAnotherClerk, DecliningToViewStillOnlyShowsTheItemsAndChangesNot
     const std::string before = TaggingRows();
     Find(kDischarge, "VILLAROMAN");
     ASSERT_TRUE(Listed(kDischarge, 3, kClaim));
+    if (c.told) desk.ExpectMsgBox(compute::common::BillChangedSinceTaggingMessage("2"), ui::vbOK, "Notice");
     ExpectDeclinedAndTold();
     ExpectTaggingWindow(c.form);
     switch (c.opener) {
@@ -150,7 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TaggingCase{"ItemsFromThePharmacy", "2", Opener::Pharmacy},
                       TaggingCase{"LateChargesFromTheComputation", "3", Opener::Computation},
                       TaggingCase{"LateChargesDirectly", "3", Opener::Direct},
-                      TaggingCase{"LateChargesHospitalsPharmacy", "3", Opener::Pharmacy}),
+                      TaggingCase{"LateChargesHospitalsPharmacy", "3", Opener::Pharmacy},
+                      // Billing cut the drug since SUPER tagged it.
+                      TaggingCase{"BillCutDefaultFromTheComputation", "1", Opener::Computation, true, false},
+                      TaggingCase{"BillCutDefaultDirectly", "1", Opener::Direct, true, false},
+                      TaggingCase{"BillCutDefaultHospitalsPharmacy", "1", Opener::Pharmacy, true, true},
+                      TaggingCase{"BillCutItemsFromTheComputation", "2", Opener::Computation, true, true},
+                      TaggingCase{"BillCutItemsDirectly", "2", Opener::Direct, true, true},
+                      TaggingCase{"BillCutItemsFromThePharmacy", "2", Opener::Pharmacy, true, true},
+                      TaggingCase{"BillCutLateChargesFromTheComputation", "3", Opener::Computation, true, false},
+                      TaggingCase{"BillCutLateChargesDirectly", "3", Opener::Direct, true, false},
+                      TaggingCase{"BillCutLateChargesHospitalsPharmacy", "3", Opener::Pharmacy, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The pharmacy's "&Refresh Slashed Item" on another clerk's computation: the pharmacy's tags that clerk's
