@@ -291,15 +291,16 @@ void frmMedicare::DesignComputedPage() {
     optInOut(1).Caption("O.P");
     optInOut(1).Move(1140, 250, 800, 255);
     optInOut(0).Value(true);
+    // Right of the "List by" frame, whose "Female" the transmittal date would otherwise cover.
     chkRecent.Caption("Show patients computed today");
-    chkRecent.Move(9520, 20, 3600, 255);
+    chkRecent.Move(9840, 20, 3340, 255);
     chkRecent.Value(ui::vbChecked);
     Frame2.Caption("Transmital Date");
-    Frame2.Move(9520, 300, 1560, 330);
+    Frame2.Move(9840, 300, 1560, 330);
     Frame2.Visible(false);
     lblTransDate.Move(120, 120, 1300, 200);
     cmdPrintCM.Caption("&Print CM");
-    cmdPrintCM.Move(11160, 300, 1200, 330);
+    cmdPrintCM.Move(11480, 300, 1200, 330);
 }
 
 // The Posted page: patient type, claim type, "with posted payments" and who transmitted.
@@ -319,17 +320,18 @@ void frmMedicare::DesignPostedPage() {
     cmbType.Move(120, 220, 1760, 315);
     chkWithPayments.Caption("Show patients with posted payments");
     chkWithPayments.Move(9520, 20, 3600, 255);
+    // The transmitter's whole name ("PEÑARANDA , MARIA ROSARIO"), then the marks.
     Frame3.Caption("Transmitted by");
-    Frame3.Move(9520, 240, 3400, 380);
+    Frame3.Move(9520, 240, 3600, 380);
     Frame3.Visible(false);
-    lblName.Move(120, 150, 1700, 200);
+    lblName.Move(120, 150, 2300, 200);
     lblDeied.Caption("Denied");
     lblDeied.ForeColor(ui::vbRed);
-    lblDeied.Move(1860, 150, 560, 200);
+    lblDeied.Move(2460, 150, 560, 200);
     lblDeied.Visible(false);
     lblRTH.Caption("RTH");
     lblRTH.ForeColor(ui::vbRed);
-    lblRTH.Move(2440, 150, 400, 200);
+    lblRTH.Move(3060, 150, 420, 200);
     lblRTH.Visible(false);
 }
 

@@ -17,7 +17,7 @@ frmLogin::frmLogin() : ui::Form("frmLogin") {
     lblTitle.FontBold(true);
     lblTitle.FontSize(10);
     lblTitle.Move(240, 150, 4920, 300);
-    lblHint.Caption("Sign in with your user code and password.");
+    lblHint.Caption(HintText);
     lblHint.Move(240, 480, 4920, 255);
     lblUserCode.Caption("&User Code");
     lblUserCode.Move(240, 930, 1380, 255);
@@ -74,9 +74,23 @@ void frmLogin::cmdOK_Click() {
         return;
     }
     bool accepted = false;
+    // The check opens the database, which the first start lays down and seeds first: seconds in which the
+    // window says what it does rather than stand still with the password typed.
+    lblHint.Caption(CheckingText);
+    cmdOK.Enabled(false);
+    ui::SetMousePointer(ui::vbHourglass);
+    Refresh();
+    ui::DoEvents();
+    auto done = [this] {
+        ui::SetMousePointer(ui::vbDefault);
+        lblHint.Caption(HintText);
+        cmdOK.Enabled(true);
+    };
     try {
         accepted = User->SignIn(txtUserCode.Text(), txtPassword.Text());
+        done();
     } catch (const std::exception& e) {
+        done();
         // Without its database nobody can sign in; trying again would only repeat the failure.
         ui::MsgBox(std::string("The database cannot be opened.\n\n") + e.what(), ui::vbCritical,
                    MessageTitle);

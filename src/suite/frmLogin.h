@@ -18,6 +18,9 @@ public:
     // What a refused code or password shows.
     static constexpr const char* RefusedText = "Invalid user code or password.";
     static constexpr const char* MessageTitle = "ORVANE";
+    // The line under the title: what to do, then, while the database is opened and the user checked, that.
+    static constexpr const char* HintText = "Sign in with your user code and password.";
+    static constexpr const char* CheckingText = "Opening the database and signing in...";
 
     // The user being signed in; set by CurrentUser::ShowMain for one showing.
     CurrentUser* User = nullptr;

@@ -170,13 +170,20 @@ std::string frmXML::GetXMLNumber() {
     return result;
 }
 
+std::string frmXML::NoTransmittalText(const std::string& transDate) {
+    return "There is no transmittal of " + rt::Trim(transDate) +
+           " for this member type. Generate the transmittal first (\"Generate Transmittal Report\"), or close "
+           "this window and choose the transmittal's day and member type in the transmittal window.";
+}
+
 std::string frmXML::FileName(const std::string& xmlNum) {
     return (std::filesystem::path(print::frmView::ProgramFolder()) / ("XML" + xmlNum + ".xml")).string();
 }
 
 bool frmXML::GenerateXMLFile() {
     if (rt::Trim(TransmittalNum).empty()) {
-        ui::MsgBox("No transmittal is chosen.", ui::vbExclamation, kTitle);
+        // The list is empty: the day and member type chosen in the transmittal window have no transmittal.
+        ui::MsgBox(NoTransmittalText(TransDate), ui::vbExclamation, kTitle);
         return false;
     }
     try {

@@ -42,6 +42,8 @@ public:
     bool GenerateXMLFile();
     // The file GenerateXMLFile writes for an XML number.
     static std::string FileName(const std::string& xmlNum);
+    // What "GENERATE XML" says when the day and member type have no transmittal to write.
+    static std::string NoTransmittalText(const std::string& transDate);
 
     // The transmittal chosen, as the document's writer takes it.
     EClaimsTransmittal Chosen() const;

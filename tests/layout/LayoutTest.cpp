@@ -48,6 +48,7 @@
 #include "accounts/frmSearchOR.h"
 #include "app/Shared.h"
 #include "app/UserConfig.h"
+#include "platform/db/Connection.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/ReportPreview.h"
@@ -528,6 +529,50 @@ TEST_F(EClaimsProblemsList, ShowsEveryProblemWholeWithoutScrollingSideways) {
     list.Show("T2024-0016", check.Problems());
     ui::desktop().ShowModal(list);
     ASSERT_EQ(opened, std::vector<std::string>{"frmEClaimsProblems"});
+    std::string all;
+    for (const auto& f : faults)
+        all += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
+}
+
+// The main window with the marks a row click shows: the Computed page's transmittal date beside its "List by"
+// options, the Posted page's transmitter (the whole name) with the denied and returned marks.
+class MainWindowMarks : public Layout {};
+
+TEST_F(MainWindowMarks, ShowTheirTextsWholeBesideTheFilters) {
+    ASSERT_TRUE(program::Start());
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    auto clickRow = [&main](int tab, const std::string& idNum) {
+        main.ssTabMed.Tab(tab);
+        main.cmdSearch(tab).UserClick();
+        auto& g = main.flexMSHList(tab);
+        for (int r = 1; r < g.Rows(); ++r)
+            for (int c = 0; c < g.Cols(); ++c)
+                if (g.TextMatrix(r, c) == idNum) return g.UserClickCell(r, 0);
+        return false;
+    };
+    qtui::FormWindow* w = desk->WindowOf(main);
+    ASSERT_NE(w, nullptr);
+    main.chkRecent.Value(ui::vbUnchecked);
+    ASSERT_TRUE(clickRow(3, "24000066")) << "the claim tagged with a transmittal date is on the Computed list";
+    ASSERT_TRUE(main.Frame2.Visible());
+    QCoreApplication::processEvents();
+    faults = LayoutFaults(*w);
+    // The denied claim, also returned, transmitted by the user of the longest name.
+    app::Connection().Execute("UPDATE Medicare..tbMedPatient SET TransUserID = 'SUPER', isTagRTH = 1 "
+                              "WHERE IDNum = '23004502'");
+    ASSERT_TRUE(clickRow(4, "23004502")) << "the denied claim is on the Posted list";
+    ASSERT_TRUE(main.lblDeied.Visible());
+    ASSERT_TRUE(main.lblRTH.Visible());
+    ASSERT_EQ(main.lblName.Caption(), "PEÑARANDA , MARIA ROSARIO");
+    QCoreApplication::processEvents();
+    for (auto& f : LayoutFaults(*w))
+        faults.push_back(f);
+    // The marks reach down to the list frame's caption line, right of its caption, where it draws nothing:
+    // what they cover of the filters, or a text of theirs cut, is the fault looked for here.
+    faults.erase(std::remove_if(faults.begin(), faults.end(),
+                                [](const std::string& f) { return f.find(" and fraList (") != std::string::npos; }),
+                 faults.end());
     std::string all;
     for (const auto& f : faults)
         all += "  " + f + "\n";

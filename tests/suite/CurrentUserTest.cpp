@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "suite/Components.h"
 #include "suite/CurrentUser.h"
@@ -190,6 +192,44 @@ TEST_F(LoginWindowTest, WrongPasswordIsRefusedAndMayBeTriedAgain) {
     user->ShowMain();
     EXPECT_TRUE(user->Connected());
     EXPECT_EQ(user->EmployeeCode(), "SUPER");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Opening the database may take seconds (the first start lays the data folder down): meanwhile the window
+// says so, with the hourglass and OK off, and after a refusal it asks for the code and password again.
+TEST_F(LoginWindowTest, SaysItIsSigningInWhileTheDatabaseOpens) {
+    struct Seen {
+        std::string hint;
+        int pointer;
+        bool okEnabled;
+    };
+    std::vector<Seen> seen;
+    suite::CurrentUser::SetConnectionSource([this, &seen] {
+        if (ui::Forms::IsLoaded<frmLogin>()) {
+            auto& f = ui::Forms::Get<frmLogin>();
+            seen.push_back({f.lblHint.Caption(), ui::desktop().MousePointer(), f.cmdOK.Enabled()});
+        }
+        return conn;
+    });
+    auto user = NewUser();
+    desk.ExpectMsgBox(frmLogin::RefusedText, ui::vbOK, "ORVANE");
+    OnLogin([](frmLogin& f) {
+        EXPECT_EQ(f.lblHint.Caption(), frmLogin::HintText);
+        f.Type("SUPER\rwrong\r");
+        EXPECT_EQ(f.lblHint.Caption(), frmLogin::HintText) << "refused: asked again";
+        EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
+        EXPECT_TRUE(f.cmdOK.Enabled());
+        f.Type("super\r");
+    });
+    user->ShowMain();
+    EXPECT_TRUE(user->Connected());
+    ASSERT_FALSE(seen.empty()) << "the database was opened from the window";
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.hint, frmLogin::CheckingText);
+        EXPECT_EQ(s.pointer, ui::vbHourglass);
+        EXPECT_FALSE(s.okEnabled);
+    }
+    EXPECT_EQ(ui::desktop().MousePointer(), ui::vbDefault);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -218,6 +218,20 @@ TEST_F(EClaimsXML, ARefusedDocumentListsItsProblemsLeavesNoFileAndKeepsAnEarlier
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A day without a transmittal of the member type: the list is empty, and "GENERATE XML" says so and what to
+// do, and writes nothing.
+TEST_F(EClaimsXML, ADayWithoutATransmittalSaysWhatToDo) {
+    frmXML& w = Open(0, "01/02/2020", false);
+    ASSERT_EQ(w.TransmittalNum, "");
+    desk.ExpectMsgBox("There is no transmittal of 01/02/2020 for this member type. Generate the transmittal first "
+                      "(\"Generate Transmittal Report\"), or close this window and choose the transmittal's day and "
+                      "member type in the transmittal window.",
+                      ui::vbOK, "Transmittal Report", ui::vbExclamation);
+    EXPECT_FALSE(w.GenerateXMLFile());
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 struct Refusal {
     const char* name;
     const char* seed;

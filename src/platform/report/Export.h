@@ -19,8 +19,9 @@ void WriteRtf(const Document& doc, const std::string& path);
 
 // The file name a printed report is offered under, with `extension` ("pdf"): the form (its
 // Document::documentName, else the report's own heading, else the definition's name without ".rpt") and
-// the admission or transmittal it was printed for ("Claim Form 2 24000061.pdf", "Transmittal letter
-// 16.pdf"); characters a file name cannot hold become "_".
+// the admission, transmittal or receipt it was printed for, else its period ("Claim Form 2 24000061.pdf",
+// "Transmittal letter 16.pdf", "Denied Claims 12-01-2026 to 12-16-2026.pdf"); characters a file name cannot
+// hold become "_".
 std::string OfferedFileName(const Document& doc, std::string_view extension);
 
 // `fileName` in `folder` when no file holds that name yet, else the first free "name (2).ext",

@@ -95,7 +95,7 @@ struct Document {
     std::string title;  // the report's title text (its first header text)
     std::string heading; // what the definition calls the report ("PHILHEALTH AGING REPORT BY YEAR")
     std::string documentName; // the form printed ("Claim Form 2"); empty: known by `name` alone
-    std::string record;       // the admission or transmittal it was printed for (its number parameter)
+    std::string record;       // the admission, transmittal or receipt it was printed for, else its period
     double width = 612; // page size in points
     double height = 792;
     std::vector<Page> pages;

@@ -202,13 +202,25 @@ std::string Report::QueryText() {
 
 // The record a report was printed for: the admission or transmittal number its parameter holds.
 std::string Report::PrintedRecord() {
-    for (const char* name : {"@IDNUM", "IDNUM", "@STRIDNUM", "TRANSMITTALNUM", "@TRANSMITTALNUM"})
-        if (ParameterFieldDefinition* p = FindParameter(name)) {
-            rt::Value v = p->Value();
-            std::string text = v.IsNull() ? std::string() : rt::Trim(v.Text());
-            if (!text.empty()) return text;
-        }
-    return {};
+    auto given = [this](const char* name) {
+        ParameterFieldDefinition* p = FindParameter(name);
+        if (!p) return std::string();
+        rt::Value v = p->Value();
+        return v.IsNull() ? std::string() : rt::Trim(v.Text());
+    };
+    for (const char* name : {"@IDNUM", "IDNUM", "@STRIDNUM", "TRANSMITTALNUM", "@TRANSMITTALNUM", "@ORNUMBER"})
+        if (std::string text = given(name); !text.empty()) return text;
+    // A report of a period is told from another period's by its first and last day, written as a file
+    // name can hold them ("12-01-2026 to 12-16-2026").
+    auto day = [&given](const char* name) {
+        std::string text = given(name);
+        for (char& c : text)
+            if (c == '/' || c == ':') c = '-';
+        return text;
+    };
+    const std::string from = day("@STARTDATE"), to = day("@ENDDATE");
+    if (from.empty() || to.empty() || from == to) return from.empty() ? to : from;
+    return from + " to " + to;
 }
 
 const Document& Report::Render() {

@@ -196,6 +196,7 @@ void EditGrid::StartEdit(std::string text) {
     edit_ = std::move(text);
     editing_ = true;
     enterSeen_ = false;
+    heldWhole_ = false;
     Notify(Prop::Selection);
 }
 
@@ -341,7 +342,13 @@ bool EditGrid::UserDblClickCell(int r, int c) {
     if (r >= g_.fixedRows && c >= g_.fixedCols) UserMove(r, c);
     DblClick();
     // A handler of the move or of the double click that went elsewhere opens no edit there.
-    if (g_.row == r && g_.col == c) OpenEdit();
+    if (g_.row == r && g_.col == c) {
+        OpenEdit();
+        // The text a double click shows is taken whole, as in any table: the first character typed
+        // replaces it ("4500" over "0.00" is 4500, never 0.004500); Backspace or an arrow keeps it to
+        // be corrected.
+        heldWhole_ = editing_;
+    }
     return true;
 }
 
@@ -361,6 +368,7 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
         return true;
     case vbKeyF2:
         OpenEdit();
+        heldWhole_ = false; // F2 goes on at the end of the text
         return true;
     case vbKeyReturn:
         // The Enter handlers read the typed text in the cell; the commit follows after them. A text that
@@ -370,7 +378,10 @@ bool EditGrid::DefaultKeyDown(int keyCode, int) {
         return false;
     case vbKeyLeft:
     case vbKeyRight:
-        if (editing_) return false; // they move within the text being typed
+        if (editing_) {
+            heldWhole_ = false;
+            return false; // they move within the text being typed
+        }
         break;
     }
     if (!ArrowTarget(keyCode, r, c)) return false;
@@ -424,9 +435,11 @@ bool EditGrid::DefaultKeyPress(int a) {
     } else {
         if (a < 32) return true;
         char32_t ch = static_cast<char32_t>(a);
+        if (heldWhole_) text.clear();
         if (!Accepts(c, text, ch)) return true;
         text += rt::utf8::Encode(ch);
     }
+    heldWhole_ = false;
     if (text != edit_) {
         edit_ = std::move(text);
         enterSeen_ = false; // a text Enter has not seen yet

@@ -163,6 +163,7 @@ private:
     bool editing_ = false;
     bool validating_ = false; // ValidateCell of a committed edit is running
     bool enterSeen_ = false;  // the KeyPress handlers have seen Enter on the text being typed
+    bool heldWhole_ = false;  // a double click's text, which the first character typed replaces
     bool commitRaised_ = false; // a commit, not the key, raised the KeyPress handlers for Enter
     std::string edit_;              // the editor's text while editing_
     std::string before_;            // the cell's text when the edit started

@@ -142,4 +142,93 @@ TEST_F(GridCommitRoads, TheTableShowsTheEditThenTheStoredText) {
     EXPECT_EQ(t->item(0, 4)->text(), QString("1,000.00"));
 }
 
+// A double click shows the cell's text taken whole: what the clerk then types replaces it, whichever gesture
+// ends the edit, as in any table (typing "800" over "5,000.00" never gives 5000.00800).
+TEST_F(GridCommitRoads, ADoubleClickedCellTakesTheTypedTextInPlaceOfItsOwn) {
+    struct Case {
+        int row, col;
+        const char* held;
+        const char* typed;
+        qtgrid::End end;
+        const char* shown;   // the cell as the table shows it after the edit
+        int ruleCol;         // the cell the window's Enter rule writes
+        const char* ruled;   // what it writes there
+    };
+    const Case cases[] = {
+        {1, 3, "5000.00", "800", qtgrid::End::Enter, "800.00", 4, "800.00"},
+        {1, 3, "5000.00", "2500", qtgrid::End::Tab, "2,500.00", 4, "1000.00"},
+        {1, 3, "0.00", "12.5", qtgrid::End::ClickElsewhere, "12.50", 4, "12.50"},
+        {2, 1, "D001", "d003", qtgrid::End::Enter, "D003", 2, "DR. D003"},
+    };
+    frmEnterRules& f = ShowRules();
+    ui::EditGrid& g = f.geDoctors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + " then " + c.typed);
+        Fresh(f);
+        g.TextMatrix(c.row, c.col, c.held);
+        QCoreApplication::processEvents();
+        auto* t = qtgrid::TableOf(Window(f), g);
+        ASSERT_NE(t, nullptr);
+        t->setFocus();
+        qtgrid::ClickCell(t, g, c.row, c.col);
+        const QPoint at = qtgrid::CellCenter(t, g, c.row, c.col);
+        QTest::mousePress(t->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(g.Editing());
+        QTest::keyClicks(t, c.typed);
+        EXPECT_EQ(t->item(c.row - 1, c.col)->text().toUpper(), QString(c.typed).toUpper()) << "the typed text alone";
+        switch (c.end) {
+        case qtgrid::End::Enter:
+            QTest::keyClick(t, Qt::Key_Return);
+            break;
+        case qtgrid::End::Tab:
+            QTest::keyClick(t, Qt::Key_Tab);
+            break;
+        case qtgrid::End::ClickElsewhere:
+            qtgrid::ClickCell(t, g, 3, 3);
+            break;
+        }
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(g.Editing());
+        EXPECT_EQ(t->item(c.row - 1, c.col)->text(), QString(c.shown));
+        EXPECT_EQ(g.TextMatrix(c.row, c.ruleCol), c.ruled);
+    }
+}
+
+// After a double click, an arrow or Backspace keeps the shown text to be corrected, and F2 goes on at its end.
+TEST_F(GridCommitRoads, ADoubleClickedCellIsCorrectedAfterAnArrowOrBackspace) {
+    struct Case {
+        const char* name;
+        std::vector<Qt::Key> keys; // after the double click, before "5" is typed
+        const char* editing;       // the cell's text being typed
+    };
+    const Case cases[] = {
+        {"Backspace", {Qt::Key_Backspace}, "5000.05"},
+        {"Right", {Qt::Key_Right}, "5000.005"},
+        {"F2", {Qt::Key_F2}, "5000.005"},
+    };
+    frmEnterRules& f = ShowRules();
+    ui::EditGrid& g = f.geDoctors;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh(f);
+        QCoreApplication::processEvents();
+        auto* t = qtgrid::TableOf(Window(f), g);
+        ASSERT_NE(t, nullptr);
+        t->setFocus();
+        qtgrid::ClickCell(t, g, 1, 3);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, qtgrid::CellCenter(t, g, 1, 3));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(g.Editing());
+        for (Qt::Key k : c.keys)
+            QTest::keyClick(t, k);
+        QTest::keyClicks(t, "5");
+        EXPECT_EQ(t->item(0, 3)->text(), QString(c.editing));
+        QTest::keyClick(t, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace

@@ -158,8 +158,8 @@ TEST_F(Keys, EscInADoubleClickedCellNeverReachesTheWindow) {
     ASSERT_TRUE(f.geCharges.Editing());
     EXPECT_EQ(f.geCharges.Text(), "10.00") << "holding the cell's text";
     QTest::keyClicks(t, "5");
-    EXPECT_EQ(f.geCharges.Text(), "10.005");
-    EXPECT_EQ(t->item(2, 2)->text(), QString("10.005"));
+    EXPECT_EQ(f.geCharges.Text(), "5") << "what is typed first takes the held text's place";
+    EXPECT_EQ(t->item(2, 2)->text(), QString("5"));
     QTest::keyClick(t, Qt::Key_Escape);
     QTest::qWait(10);
     EXPECT_TRUE(shown.empty());

@@ -196,4 +196,40 @@ TEST_F(Exports, TheRenderedPagesNameTheRecordTheyWerePrintedFor) {
     EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), "Statement of Account 24000098.pdf");
 }
 
+// A report of a period or of one receipt is offered under them, so that two periods' files are told apart
+// by their names and not by "(2)".
+TEST_F(Exports, APeriodsOrAReceiptsReportIsNamedForThem) {
+    static const char* kPeriod = R"(report "Denied Claims"
+page size=letter margin=0.5in
+font family=Helvetica size=9
+parameter @STARTDATE text
+parameter @ENDDATE text
+parameter @ORNUMBER text
+table Bill Billing.dbo.tbBillDailyBill
+query
+select Amount from {table Bill} where IDNum = '-'
+end query
+section detail height=12
+  field Amount x=0 y=0 w=100
+)";
+    struct Case {
+        const char *start, *end, *receipt, *offered;
+    };
+    const Case cases[] = {
+        {"12/01/2026", "12/16/2026", "", "Denied Claims 12-01-2026 to 12-16-2026.pdf"},
+        {"12/16/2026", "12/16/2026", "", "Denied Claims 12-16-2026.pdf"},
+        {"12/16/2026", "", "", "Denied Claims 12-16-2026.pdf"},
+        {"", "", "", "Denied Claims.pdf"},
+        {"12/01/2026", "12/16/2026", " OR-900202 ", "Denied Claims OR-900202.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        auto r = Open(kPeriod, "PaymentDenied.rpt");
+        r->ParameterFields().Item(1).AddCurrentValue(rt::Value(std::string(c.start)));
+        r->ParameterFields().Item(2).AddCurrentValue(rt::Value(std::string(c.end)));
+        r->ParameterFields().Item(3).AddCurrentValue(rt::Value(std::string(c.receipt)));
+        EXPECT_EQ(report::OfferedFileName(r->Render(), "pdf"), c.offered);
+    }
+}
+
 } // namespace

@@ -502,8 +502,9 @@ TEST_F(EditGridParts, TheEnterRulesKnowWhetherTheKeyRaisedThem) {
     EXPECT_TRUE(g.ByEnterKey());
 }
 
-// A double click opens the cell's own edit holding its text (as F2 does): typing adds to it, Esc drops
-// it, and a locked cell opens nothing.
+// A double click opens the cell's own edit holding its text, taken whole: what is typed first replaces it
+// (never "0.004500" for 4500 typed over 0.00); after an arrow, F2 or Backspace typing adds to it (as after
+// F2); Esc drops it, and a locked cell opens nothing.
 TEST_F(EditGridParts, ADoubleClickOpensTheCellsEditHoldingItsText) {
     int dblClicks = 0;
     g.DblClick = [&] { ++dblClicks; };
@@ -515,15 +516,29 @@ TEST_F(EditGridParts, ADoubleClickOpensTheCellsEditHoldingItsText) {
     EXPECT_EQ(g.Col(), 3);
     EXPECT_TRUE(g.Editing());
     EXPECT_EQ(g.Text(), "1200");
-    f.Type(".5");
-    EXPECT_EQ(g.Text(), "1200.5");
+    f.Type("45");
+    EXPECT_EQ(g.Text(), "45");
     f.PressKey(vbKeyEscape);
     EXPECT_FALSE(g.Editing());
+    EXPECT_EQ(g.TextMatrix(2, 3), "1200");
+    for (int key : {vbKeyRight, vbKeyF2}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(g.UserDblClickCell(2, 3));
+        f.PressKey(key);
+        f.Type(".5");
+        EXPECT_EQ(g.Text(), "1200.5");
+        f.PressKey(vbKeyEscape);
+    }
+    EXPECT_TRUE(g.UserDblClickCell(2, 3));
+    f.PressKey(vbKeyBack);
+    f.Type("5");
+    EXPECT_EQ(g.Text(), "1205");
+    f.PressKey(vbKeyEscape);
     EXPECT_EQ(g.TextMatrix(2, 3), "1200");
 
     EXPECT_TRUE(g.UserDblClickCell(2, 2));
     EXPECT_FALSE(g.Editing()) << "a locked column";
-    EXPECT_EQ(dblClicks, 2);
+    EXPECT_EQ(dblClicks, 5);
 }
 
 // ---- list grid ----
