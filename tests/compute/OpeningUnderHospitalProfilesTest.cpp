@@ -255,8 +255,16 @@ protected:
         ASSERT_TRUE(w.cmdSlashing.UserClick());
     }
 
-    // The first case type the clerk chooses: another than the one shown.
+    // The first case type the clerk chooses: another than the one shown. A window that keeps its case type
+    // beyond its right edge (the all-case-rate in-patient window) puts the claim under a case type only
+    // through the first case rate's "Search": the clerk presses it and closes the picker without a choice.
     template <class W> void ChooseCaseType(W& w) {
+        if constexpr (requires { w.cmdLookPackage(0); }) {
+            if (w.fraCompute(0).Left() >= w.ScaleWidth()) {
+                if (w.cmdLookPackage(0).Usable()) Search(w, 0, "", "INPATIENT");
+                return;
+            }
+        }
         if (!w.fraCompute(0).Enabled()) return; // closed to this clerk: nothing to choose
         ui::OptionButton& option = w.optIntensive.Value() ? w.optCatastrophic : w.optIntensive;
         ASSERT_TRUE(option.UserClick());
