@@ -74,7 +74,9 @@ QApplication& LayoutApp() {
     static int argc = 1;
     static char name[] = "test_layout";
     static char* argv[] = {name, nullptr};
-    // The clerk's screen, whatever platform the environment names: the offscreen one at 1366 x 768.
+    // The clerk's screen, whatever platform the environment names: the offscreen one at 1366 x 768. Its
+    // windows get no frame of their own (the offscreen one is two pixels wide), so that the program and
+    // this test reckon with the title bar and borders of a desktop.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MEDICARE_SOURCE_DIR "/tests/layout/screen-1366x768.json");
     static QApplication* app = new QApplication(argc, argv);
     return *app;
