@@ -30,10 +30,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStylePainter>
