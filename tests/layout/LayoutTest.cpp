@@ -399,10 +399,7 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
 
 // Windows whose faults are known and not mended yet: their faults are reported, not failed.
 const std::map<std::string, std::string>& KnownFailures() {
-    // Its two lists' headings, each column as narrow as its heading and its rows allow, need 900 and 710
-    // pixels side by side on pages of 690: the pages' design is to be widened.
-    static const std::map<std::string, std::string> m = {
-        {"frmForm1Entry", "texts wider together than the list"}};
+    static const std::map<std::string, std::string> m;
     return m;
 }
 
