@@ -2162,8 +2162,20 @@ void FormWindow::PlaceOnScreen() {
                                        std::max(0, (screen.height() - size.height() - frame.top() - frame.bottom()) / 2))
                           : QPoint(Px(form_->Left()), Px(form_->Top())) +
                                 QPoint(FrameOf(*this).left(), FrameOf(*this).top());
-    setGeometry(FitWithinScreen(QRect(at, size), FrameOf(*this), screen));
+    SetFittedGeometry(FitWithinScreen(QRect(at, size), FrameOf(*this), screen));
     syncing_ = was;
+}
+
+void FormWindow::SetFittedGeometry(const QRect& fitted) {
+    setGeometry(fitted);
+    // Controls laid out to a design larger than the screen's free area hold the window at their extent:
+    // the screen wins (a form that lays its controls out to its size follows it).
+    if (central_ && (width() > fitted.width() || height() > fitted.height())) {
+        const QSize over(std::max(0, width() - fitted.width()), std::max(0, height() - fitted.height()));
+        central_->setMinimumSize((central_->minimumSize() - over).expandedTo(QSize(0, 0)));
+        if (layout()) layout()->activate();
+        setGeometry(fitted);
+    }
 }
 
 void FormWindow::KeepOnScreen() {
@@ -2177,7 +2189,7 @@ void FormWindow::KeepOnScreen() {
     if (fitted == geometry()) return;
     bool was = syncing_;
     syncing_ = true;
-    setGeometry(fitted);
+    SetFittedGeometry(fitted);
     syncing_ = was;
 }
 
