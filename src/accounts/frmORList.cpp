@@ -29,7 +29,8 @@ const ui::Color kSelection = ui::vbInfoBackground;
 
 frmORList::frmORList() : ui::Form("frmORList") {
     Caption("O.R. Information");
-    Width(10920);
+    // The details list as wide as a receipt line's columns side by side.
+    Width(11820);
     Height(7425);
     Frame1.Caption("&Medicare Type");
     Frame1.Move(120, 60, 4095, 735);
@@ -38,7 +39,7 @@ frmORList::frmORList() : ui::Form("frmORList") {
     chkAll.Caption("All");
     chkAll.Move(3120, 300, 855, 255);
     Frame2.Caption("&Search");
-    Frame2.Move(4320, 60, 6375, 735);
+    Frame2.Move(4320, 60, 7275, 735);
     OptByOR.Caption("OR");
     OptByOR.Move(120, 300, 615, 255);
     OptByDate.Caption("Date");
@@ -55,16 +56,16 @@ frmORList::frmORList() : ui::Form("frmORList") {
     flexMSHORList.Move(120, 240, 3255, 4335);
     flexMSHORList.SelectionMode(1);
     fraOrDetails.Caption("O.R. List");
-    fraOrDetails.Move(3720, 900, 6975, 4695);
-    flexMSHORDetails.Move(120, 240, 6735, 4335);
+    fraOrDetails.Move(3720, 900, 7875, 4695);
+    flexMSHORDetails.Move(120, 240, 7635, 4335);
     flexMSHORDetails.SelectionMode(1);
     frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 5700, 7815, 735);
-    txtDescription.Move(120, 270, 7575, 315);
+    frmDescription.Move(120, 5700, 8715, 735);
+    txtDescription.Move(120, 270, 8475, 315);
     cmdGenerate.Caption("&Generate Report");
-    cmdGenerate.Move(8040, 5760, 1335, 615);
+    cmdGenerate.Move(8940, 5760, 1335, 615);
     cmdClose.Caption("&Close");
-    cmdClose.Move(9480, 5760, 1215, 615);
+    cmdClose.Move(10380, 5760, 1215, 615);
     cmdClose.Cancel(true);
 
     cmbType.Click = [this] {

@@ -33,7 +33,7 @@ frmReason::frmReason() : frmReason("frmReason") {
     fraDetails.Move(6240, 30, 3555, 1395);
     fraStatus.Move(6240, 1440, 3555, 1035);
     txtLetter.Move(30, 2520, 9765, 3585);
-    fraFormat.Move(30, 6150, 5055, 555);
+    fraFormat.Move(30, 6150, 5800, 555);
     cmdNew.Move(6480, 6240, 1575, 735);
     cmdClose.Move(8160, 6240, 1575, 735);
 }
@@ -51,7 +51,7 @@ frmClaimsStatus::frmClaimsStatus() : frmReason("frmClaimsStatus") {
     fraStatus.Move(90, 2490, 2715, 1395);
     // The letter part lies below the window's edge: loaded, never seen.
     txtLetter.Move(0, 8130, 9765, 3585);
-    fraFormat.Move(0, 7920, 5055, 555);
+    fraFormat.Move(0, 7920, 5800, 555);
     cmdNew.Move(6450, 8010, 1575, 735);
     cmdClose.Move(3000, 4080, 1575, 735);
 }
@@ -88,10 +88,11 @@ void frmReason::Build() {
         o->Enabled(false);
     Label2.Caption("Format");
     Label2.Move(60, 200, 600, 255);
-    cboFormat.Move(700, 150, 2800, 315);
+    // As wide as a format's code and description ("R - REQUEST FOR RECONSIDERATION").
+    cboFormat.Move(700, 150, 3500, 315);
     cmdNewFormat.Caption("Save New Format");
     // Its caption takes two lines in the frame's width: as high as they need, within the frame.
-    cmdNewFormat.Move(3600, 90, 1395, 435);
+    cmdNewFormat.Move(4300, 90, 1395, 435);
     cmdNew.Caption("Save/Print");
     cmdClose.Caption("E&xit");
     cmdClose.Cancel(true);

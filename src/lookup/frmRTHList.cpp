@@ -9,14 +9,15 @@ namespace lookup {
 
 frmRTHList::frmRTHList() : ui::Form("frmRTHList") {
     Caption("Returned To Hospital");
-    Move(0, 0, 8900, 5400);
+    // As wide as the columns of a returned claim (names, dates) side by side.
+    Move(0, 0, 9500, 5400);
     StartUpPosition(2);
-    Frame1.Move(120, 60, 8655, 4155);
-    grdRTH.Move(120, 240, 8415, 3795);
+    Frame1.Move(120, 60, 9255, 4155);
+    grdRTH.Move(120, 240, 9015, 3795);
     grdRTH.SelectionMode(1);
-    Picture1.Move(0, 4290, 8900, 615);
+    Picture1.Move(0, 4290, 9500, 615);
     cmdExit.Caption("Exit");
-    cmdExit.Move(7320, 90, 1335, 420);
+    cmdExit.Move(7920, 90, 1335, 420);
     cmdExit.Click = [this] { cmdExit_Click(); };
 }
 

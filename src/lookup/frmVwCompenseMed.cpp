@@ -9,20 +9,21 @@ namespace lookup {
 
 frmVwCompenseMed::frmVwCompenseMed() : ui::Form("frmVwCompenseMed") {
     Caption("View Compensable Medicine");
-    Move(0, 0, 8700, 6600);
+    // As wide as the columns of a medicine (description, generic name) side by side.
+    Move(0, 0, 9600, 6600);
     StartUpPosition(2);
-    Picture1.Move(0, 0, 8580, 555);
+    Picture1.Move(0, 0, 9480, 555);
     Label1.Caption("Search:");
     Label1.Move(120, 165, 780, 255);
     txtSearch.Move(960, 120, 5880, 315);
     cmdsearch.Caption("Search");
     cmdsearch.Move(6960, 90, 1455, 375);
-    Frame1.Move(120, 600, 8415, 4815);
-    grdCompenseMed.Move(120, 240, 8175, 4455);
+    Frame1.Move(120, 600, 9315, 4815);
+    grdCompenseMed.Move(120, 240, 9075, 4455);
     grdCompenseMed.SelectionMode(1);
-    Frame2.Move(120, 5415, 8415, 735);
+    Frame2.Move(120, 5415, 9315, 735);
     cmdExit.Caption("Exit");
-    cmdExit.Move(6960, 200, 1335, 420);
+    cmdExit.Move(7860, 200, 1335, 420);
 
     txtSearch.Change = [this] { FindMedicine(); };
     txtSearch.KeyPress = [](int& k) {

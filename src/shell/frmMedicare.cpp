@@ -53,9 +53,10 @@ const char* const kComputationWindows[] = {"frmMedComputation",      "frmMedComp
 frmMedicare::frmMedicare() : ui::Form("frmMedicare") {
     Caption("ORVANE PhilHealth");
     // The lists want the width of the workstation's screen: the window opens nearly as large as a
-    // 1366 x 768 screen (never smaller than the design's client area of 13530 x 8400 twips).
+    // 1366 x 768 screen, its title bar and borders on it too (never smaller than the design's client
+    // area of 13530 x 8400 twips).
     Width(20100);
-    Height(10950);
+    Height(10860);
     StartUpPosition(2);
     KeyPreview(true);
     EscCloses(true); // Esc asks the closing question, as the close box does

@@ -1,7 +1,8 @@
 // Every window the program can open, drawn as the clerk sees it on a 1366 x 768 screen (this program's
 // offscreen screen, see tests/CMakeLists.txt): the window within the screen's free area, no control outside
-// its window or its frame, no text wider than the control that shows it (a combo's list as wide as its
-// longest item, its whole text in a tooltip where the box cuts it), and no two visible controls of one
+// its window or its frame, no text wider than the control that shows it (a combo's box and its list as it
+// drops down as wide as its longest item, with the demo's rows where the list comes from the database),
+// and no two visible controls of one
 // container over each other. Each window of the registry is opened on the demo hospital with the
 // supervisor signed in, on a demo admission where it takes one; the windows it opens in turn (pickers,
 // previews) are held to the same. A list's columns are as wide as their heading and their first rows.
@@ -74,7 +75,9 @@ QApplication& LayoutApp() {
     static int argc = 1;
     static char name[] = "test_layout";
     static char* argv[] = {name, nullptr};
-    // The clerk's screen, whatever platform the environment names: the offscreen one at 1366 x 768.
+    // The clerk's screen, whatever platform the environment names: the offscreen one at 1366 x 768. Its
+    // windows get no frame of their own (the offscreen one is two pixels wide), so that the program and
+    // this test reckon with the title bar and borders of a desktop.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" MEDICARE_SOURCE_DIR "/tests/layout/screen-1366x768.json");
     static QApplication* app = new QApplication(argc, argv);
     return *app;
@@ -137,6 +140,32 @@ QRect Ink(QWidget* x) {
         return QRect(r.left(), r.top(), std::min(w, r.width()), r.height());
     }
     return r;
+}
+
+// An item laid out in columns (set apart by runs of spaces) shows its first column in the box, the whole
+// row in the list as it drops down.
+QString FirstColumn(const QString& item) {
+    const auto at = item.indexOf("   ");
+    return at > 0 ? item.left(at) : item;
+}
+
+// Combo boxes whose window has no room for their longest item: the list drops down as wide as it, and
+// the box's tip holds the chosen one whole.
+const std::map<std::string, std::string>& ListOnlyCombos() {
+    static const std::map<std::string, std::string> m = {
+        // Each of its two rows holds the case rate's code, its description and the package list side by
+        // side, in a window of 784 pixels.
+        {"frmMedComputationOPACR.cmbPackage", "no room beside the case rate's code and description"}};
+    return m;
+}
+
+// The width of a combo box's list as it drops down: opened, measured and closed again.
+int DroppedListWidth(QComboBox& combo) {
+    if (!combo.isVisible() || combo.count() == 0) return std::max(combo.view()->minimumWidth(), combo.width());
+    combo.showPopup();
+    const int shown = combo.view()->viewport()->width();
+    combo.hidePopup();
+    return shown;
 }
 
 struct Drawn {
@@ -210,19 +239,39 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
                                      std::to_string(room.height()));
             }
         } else if (auto* combo = qobject_cast<QComboBox*>(x)) {
-            int widest = 0;
-            for (int i = 0; i < combo->count(); ++i)
-                widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
-            const int list = std::max(combo->view()->minimumWidth(), combo->width());
+            // Its longest item (the demo's rows where the list comes from the database) against the list as
+            // it drops down and against the box.
+            int widest = 0, widestShown = 0;
+            QString longest, longestShown;
+            for (int i = 0; i < combo->count(); ++i) {
+                const QString t = combo->itemText(i), first = FirstColumn(t);
+                if (const int w = fm.horizontalAdvance(t); w > widest) {
+                    widest = w;
+                    longest = t;
+                }
+                if (const int w = fm.horizontalAdvance(first); w > widestShown) {
+                    widestShown = w;
+                    longestShown = first;
+                }
+            }
+            const int list = DroppedListWidth(*combo);
             if (widest + 8 > list)
                 faults.push_back(where + name + ": its list (" + std::to_string(list) +
-                                 " pixels) cuts its longest item (" + std::to_string(widest) + ")");
+                                 " pixels) cuts its longest item \"" + longest.toStdString() + "\" (" +
+                                 std::to_string(widest) + ")");
             const QString current = combo->currentText();
             QStyleOptionComboBox opt;
             opt.initFrom(combo);
+            opt.editable = combo->isEditable();
             const int room = combo->style()
                                  ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, combo)
                                  .width();
+            // The box shows the longest item whole (of an item laid out in columns, its first column), but
+            // where the window has no room for it and the list drops down as wide as its longest item.
+            if (widestShown > room && !ListOnlyCombos().count(form.Name() + "." + c->Name()))
+                faults.push_back(where + name + ": its box (" + std::to_string(room) +
+                                 " pixels) cuts its longest item \"" + longestShown.toStdString() + "\" (" +
+                                 std::to_string(widestShown) + ")");
             if (!current.isEmpty() && fm.horizontalAdvance(current) > room && combo->toolTip() != current)
                 faults.push_back(where + name + " cuts \"" + current.toStdString() +
                                  "\" and has no tooltip with the whole text");
@@ -351,17 +400,7 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
 
 // Windows whose faults are known and not mended yet: their faults are reported, not failed.
 const std::map<std::string, std::string>& KnownFailures() {
-    // Found by the check of the columns side by side (a few pixels beyond what the list shows, the last
-    // column partly out of view): their widths are still to be mended.
-    static const std::string columns = "columns wider than the list shows";
-    static const std::map<std::string, std::string> m = {
-        {"frmBatchUpdateDeniedClaims", columns}, {"frmCancellation", columns},  {"frmContinuousPrint", columns},
-        {"frmFiledClaimsPrint", columns},        {"frmForm1Entry", columns},    {"frmMedPaymentByPatient", columns},
-        {"frmORList", columns},                  {"frmPurging", columns},       {"frmRTHList", columns},
-        {"frmVwCompenseMed", columns},           {"frmTransmittalByBatch", columns}, {"frmViewTransmittal", columns},
-        // The receipt list of ReceiptList below, filled: its columns are fitted before its rows bring the
-        // vertical scroll bar.
-        {"ReceiptList", columns}};
+    static const std::map<std::string, std::string> m;
     return m;
 }
 

@@ -82,9 +82,10 @@ std::vector<common::DesignedControl> NewOpDesign(frmMedComputationOPNew& w) {
         Designed(w.cmdOP, "IC&P", 9720, choicesTop + 705, 1920, 300),
 
         Designed(w.fraCompute(3), "", 120, packageTop, 7680, 1035),
-        Designed(w.cmbPackage(0), nullptr, 120, 240, 4380, line),
-        Designed(w.lblCaseRates(0), "Case Rate", 4620, 285, 1140, box),
-        Designed(w.lblZBenefits, "Z-Benefit", 5820, 285, 1080, box),
+        // The package list as wide as its longest name, the case rate's labels beside it.
+        Designed(w.cmbPackage(0), nullptr, 120, 240, 5100, line),
+        Designed(w.lblCaseRates(0), "Case Rate", 5280, 285, 1140, box),
+        Designed(w.lblZBenefits, "Z-Benefit", 6480, 285, 1080, box),
         Designed(w.lblCaseRate, "", 120, 660, 4380, box),
         Designed(w.cmdManual, "Manual &Allocation", 4620, 600, 1920, 360),
         Designed(w.cmbPackageID(0), nullptr, 120, 240, 4380, line),

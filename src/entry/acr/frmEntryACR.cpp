@@ -469,15 +469,17 @@ void frmEntryACR::DesignConsentPage() {
 void frmEntryACR::DesignButtonBar() {
     // ---- Button bar ------------------------------------------------------------------------------------
     common::LayFrame(Frame12, "", 60, 10000, 19860, 740);
-    common::LayFields({120, 1400, 1550, 4000}, 100, {{Label1(6), "1st Case Rate", cmbPackage(0)}});
-    common::LayFields({5700, 1400, 7130, 4000}, 100, {{Label1(0), "2nd Case Rate", cmbPackage(1)}});
+    // The two case-rate lists one above the other, each as wide as the longest package name of the
+    // schedule (about sixty capitals), the status message beside them.
+    common::LayFields({120, 1400, 1550, 7600, 340}, 40,
+                      {{Label1(6), "1st Case Rate", cmbPackage(0)}, {Label1(0), "2nd Case Rate", cmbPackage(1)}});
     for (int i = 0; i < 2; ++i) {
         cmbPackage(i).Style(ui::vbComboDropdown);
         cmbPackageID(i).Style(ui::vbComboDropdown);
         cmbPackageID(i).Move(1350 + i * 5580, 420, 1200, common::kField);
         cmbPackageID(i).Visible(false);
     }
-    common::LayChoices({&lblStatus}, {"Status Message"}, {120, 460, 0, 0, 1, 11000});
+    common::LayChoices({&lblStatus}, {"Status Message"}, {9300, 70, 0, 0, 1, 1900});
     common::LayButtons(140, 1600, 480,
                        {{cmdPrintClaim, "&Print Form 2", 11280},
                         {cmdCharges, "Print &Charges", 12980},

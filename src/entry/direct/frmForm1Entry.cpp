@@ -54,18 +54,19 @@ frmForm1Entry::frmForm1Entry() : ui::Form("frmForm1Entry") {
 
 void frmForm1Entry::DesignLayout() {
     Caption("PHIC Form 1");
-    Width(10920);
+    // The lists of the tabs as wide as their columns' headings side by side (about 900 pixels).
+    Width(14220);
     Height(9950);
     StartUpPosition(2);
     KeyPreview(true);
 
-    fraSearch.Move(60, 0, 10680, 600);
+    fraSearch.Move(60, 0, 13980, 600);
     common::LayFields({120, 2200, 2400, 6000, common::kRow, 40}, 200,
                       {{lblMember(0), "Search Admitted Patient", TextSearch}});
     common::LayButtons(180, 1200, 360, {{cmdSearch, "&Search", 8600}});
 
     // The patient, in three columns of captioned boxes.
-    fraMember.Move(60, 620, 10680, 1380);
+    fraMember.Move(60, 620, 13980, 1380);
     common::LayFields({120, 1500, 1660, 4080}, 240,
                       {{lblPatientName, "Patient Name:", txtMember(7)},
                        {lblConfinement, "Confinement Period:", txtMember(3)},
@@ -95,12 +96,12 @@ void frmForm1Entry::DesignLayout() {
     cmdSave.Visible(false);
     cmdCancel.Visible(false);
 
-    Picture1.Move(60, 2020, 10680, 420);
+    Picture1.Move(60, 2020, 13980, 420);
     common::LayChoices({&lblMember(1)}, {"Relationship"}, {120, 90, 0, 0, 1, 1200});
     common::LayChoices(common::Elements(optRelative, 4), {"SELF", "SPOUSE", "CHILD", "PARENTS"},
                        {1500, 60, 1500, 0, 4, 1300, common::kField});
 
-    picPanel.Move(60, 2460, 10680, 400);
+    picPanel.Move(60, 2460, 13980, 400);
     common::LayButtons(0, 2670, 400,
                        {{vkCommand1, "Member Information", 0},
                         {vkCommand2, "Conf. in Other Hosp.", 2670},
@@ -108,7 +109,7 @@ void frmForm1Entry::DesignLayout() {
                         {vkCommand4, "MemberAcount", 3 * 2670}});
     for (ui::CommandButton* panel : {&vkCommand1, &vkCommand2, &vkCommand3, &vkCommand4})
         panel->ForeColor(ui::Rgb(0, 0, panel == &vkCommand1 ? 64 : 192));
-    SSTab1.Move(60, 2880, 10725, 4800);
+    SSTab1.Move(60, 2880, 14025, 4800);
 
     // Tab 0: member, employer, receiving.
     common::LayFrame(fraMemberInfo, "&Member Information", 60, 60, 6300, 4330);
@@ -168,24 +169,24 @@ void frmForm1Entry::DesignLayout() {
     dtpReceived.Enabled(false);
 
     // Tab 1: confinements in other hospitals.
-    common::LayFrame(Frame1, "List of Consultation/Confinement  in Other Hospital", 60, 60, 10560, 4260);
-    geList.Move(120, 240, 10320, 3400);
-    common::LayButtons(3720, 1200, 400, {{cmdDelete, "&Delete", 9240}});
+    common::LayFrame(Frame1, "List of Consultation/Confinement  in Other Hospital", 60, 60, 13860, 4260);
+    geList.Move(120, 240, 13620, 3400);
+    common::LayButtons(3720, 1200, 400, {{cmdDelete, "&Delete", 12540}});
 
     // Tab 2: the patient's consultations and confinements here.
-    common::LayFrame(Frame2, "List of Consultation/Confinement", 60, 60, 10560, 4260);
-    grdListConsultation.Move(120, 240, 10320, 3900);
+    common::LayFrame(Frame2, "List of Consultation/Confinement", 60, 60, 13860, 4260);
+    grdListConsultation.Move(120, 240, 13620, 3900);
 
     // Tab 3: the member's account.
-    Frame3.Move(60, 60, 10560, 600);
+    Frame3.Move(60, 60, 13860, 600);
     common::LayFields({120, 1800, 2000, 2400}, 220, {{Label1, "Enter Member Number:", txtMemberNumber}});
     txtMemberNumber.MaxLength(20);
     common::LayButtons(220, 360, common::kField, {{cmdMemberNumber, "...", 4420}});
-    Frame5.Move(60, 700, 10560, 3620);
-    grdMemberAccountList.Move(120, 240, 10320, 3260);
+    Frame5.Move(60, 700, 13860, 3620);
+    grdMemberAccountList.Move(120, 240, 13620, 3260);
 
     // The attending doctor (shown with the hospital's setting).
-    Frame6.Move(60, 7720, 10680, 560);
+    Frame6.Move(60, 7720, 13980, 560);
     common::LayFields({120, 1500, 1700, 1200}, 200, {{lblAttdngDoc, "Attending Doctor:", txtAttdngDrCode}});
     txtAttdngDrCode.MaxLength(20);
     common::LayButtons(200, 360, common::kField, {{cmdAttdngDr, "...", 2920}});
@@ -193,13 +194,13 @@ void frmForm1Entry::DesignLayout() {
     txtAttdngDr.Locked(true);
     Frame6.Visible(false);
 
-    fraButtons.Move(60, 8320, 10680, 620);
+    fraButtons.Move(60, 8320, 13980, 620);
     common::LayButtons(150, 1500, 400,
                        {{btnRefresh, "&Refresh", 120},
                         {cmdCal, "&Calculator", 1740},
                         {cmdChange, "Change Patient", 3360},
-                        {cmdCheckMDR, "&Save/Check MDR", 6600, nullptr, 2000},
-                        {cmdClose, "&Close", 8720}});
+                        {cmdCheckMDR, "&Save/Check MDR", 9900, nullptr, 2000},
+                        {cmdClose, "&Close", 12020}});
     cmdChange.Visible(false);
 
     fraWait.Move(3000, 3500, 4800, 1000);

@@ -83,12 +83,13 @@ void frmEntry::DesignDoctorsPage() {
 
 void frmEntry::DesignButtonBar() {
     const int top = 9840;
-    common::LayFields({120, 1000, 1150, 4400, common::kRow, 40}, top, {{Label1(6), "Case Type", cmbPackage}});
+    // The package list as wide as its longest name ("NEWBORN CARE PACKAGE WITH NEWBORN SCREENING").
+    common::LayFields({120, 1000, 1150, 5200, common::kRow, 40}, top, {{Label1(6), "Case Type", cmbPackage}});
     cmbPackage.Style(ui::vbComboDropdownList);
     cmbPackageID.Move(1150, top + 400, 1200, common::kField);
     cmbPackageID.Style(ui::vbComboDropdownList);
     cmbPackageID.Visible(false);
-    common::LayChoices({&lblStatus}, {"Status Message"}, {5700, top + 40, 0, 0, 1, 3200});
+    common::LayChoices({&lblStatus}, {"Status Message"}, {6500, top + 40, 0, 0, 1, 2400});
     // "E-Claims" takes the place of "&Print Form 2" while the on-line check has not run.
     common::LayButtons(top - 60, 1600, 450,
                        {{cmdCharges, "Print &Charges", 9000},

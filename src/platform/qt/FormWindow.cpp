@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -1372,6 +1373,24 @@ std::vector<int> FitColumnWidths(const std::vector<int>& width, const std::vecto
 
 namespace {
 
+// The width the columns share, as the table lays its view out: within its frame, less the vertical
+// scroll bar where the rows are taller than the view. A shown table's own view says it, but for the bar
+// its rows bring (the table lays its scroll bars out after the rows have arrived: fitted to the wider
+// view, the last column would end under the bar); a table not shown (on a page not chosen yet) lays its
+// view out only when it is shown, so its room is reckoned from its own size.
+int ColumnRoom(QTableView* w) {
+    const bool laidOut = w->isVisible();
+    const int frame = 2 * w->frameWidth();
+    const int header = w->horizontalHeader()->isHidden() ? 0 : w->horizontalHeader()->height();
+    int room = laidOut ? w->viewport()->width() : w->width() - frame;
+    const int high = laidOut ? w->viewport()->height() : w->height() - frame - header;
+    QScrollBar* bar = w->verticalScrollBar();
+    if (w->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && !(laidOut && bar->isVisibleTo(w)) &&
+        w->verticalHeader()->length() > high)
+        room -= w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    return room;
+}
+
 // Column widths from the design, widened to show their heading and their cells (the first rows of
 // them), spread over the width the table shows: free room goes to the columns in proportion, and
 // columns too wide for the table give up room in proportion down to what their text needs, so that a
@@ -1382,12 +1401,14 @@ void FitColumns(const ui::GridCore& g, QTableView* w) {
     const int rows = std::min(m->rowCount(), 200);
     std::vector<int> width(cols, 0), least(cols, 0);
     QFontMetrics head(w->horizontalHeader()->font()), cell(w->font());
+    // The heading keeps every column at least this wide, whatever width it is given.
+    const int narrowest = w->horizontalHeader()->minimumSectionSize();
     const bool headed = !w->horizontalHeader()->isHidden(); // shown with the table, which may not be yet
     for (int c = 0; c < cols; ++c) {
         if (g.ColWidth(c) == 0) continue;
-        least[c] = 16;
+        least[c] = std::max(16, narrowest);
         if (QString h = headed ? m->headerData(c, Qt::Horizontal).toString() : QString(); !h.isEmpty())
-            least[c] = head.horizontalAdvance(h) + 14;
+            least[c] = std::max(least[c], head.horizontalAdvance(h) + 14);
         for (int r = 0; r < rows; ++r) {
             if (w->isRowHidden(r)) continue;
             if (QString t = m->data(m->index(r, c)).toString(); !t.isEmpty())
@@ -1396,7 +1417,7 @@ void FitColumns(const ui::GridCore& g, QTableView* w) {
         width[c] = std::max(g.ColWidth(c) > 0 ? Px(g.ColWidth(c)) : w->horizontalHeader()->defaultSectionSize(),
                             least[c]);
     }
-    const std::vector<int> fitted = FitColumnWidths(width, least, w->viewport()->width());
+    const std::vector<int> fitted = FitColumnWidths(width, least, ColumnRoom(w));
     for (int c = 0; c < cols; ++c)
         if (fitted[c] > 0 && w->columnWidth(c) != fitted[c]) w->setColumnWidth(c, fitted[c]);
     // The program lays its entry boxes over cells by these widths.
@@ -1872,7 +1893,15 @@ void FormWindow::Place(Binding& b) {
             need = CaptionWidth(*b.control, w);
         }
     }
-    if (w->geometry() != r) w->setGeometry(r);
+    if (w->geometry() != r) {
+        w->setGeometry(r);
+        // A grid not shown gets no resize event until it is (its tab page chosen): its columns are
+        // spread over the new width now.
+        if (auto* table = qobject_cast<QTableView*>(w); table && !table->isVisible() &&
+                                                        (b.control->Kind() == ControlKind::ListGrid ||
+                                                         b.control->Kind() == ControlKind::EditGrid))
+            FitColumns(static_cast<const ui::GridCore&>(*b.control), table);
+    }
     ShowCaption(b, r);
 }
 
@@ -2133,8 +2162,20 @@ void FormWindow::PlaceOnScreen() {
                                        std::max(0, (screen.height() - size.height() - frame.top() - frame.bottom()) / 2))
                           : QPoint(Px(form_->Left()), Px(form_->Top())) +
                                 QPoint(FrameOf(*this).left(), FrameOf(*this).top());
-    setGeometry(FitWithinScreen(QRect(at, size), FrameOf(*this), screen));
+    SetFittedGeometry(FitWithinScreen(QRect(at, size), FrameOf(*this), screen));
     syncing_ = was;
+}
+
+void FormWindow::SetFittedGeometry(const QRect& fitted) {
+    setGeometry(fitted);
+    // Controls laid out to a design larger than the screen's free area hold the window at their extent:
+    // the screen wins (a form that lays its controls out to its size follows it).
+    if (central_ && (width() > fitted.width() || height() > fitted.height())) {
+        const QSize over(std::max(0, width() - fitted.width()), std::max(0, height() - fitted.height()));
+        central_->setMinimumSize((central_->minimumSize() - over).expandedTo(QSize(0, 0)));
+        if (layout()) layout()->activate();
+        setGeometry(fitted);
+    }
 }
 
 void FormWindow::KeepOnScreen() {
@@ -2148,7 +2189,7 @@ void FormWindow::KeepOnScreen() {
     if (fitted == geometry()) return;
     bool was = syncing_;
     syncing_ = true;
-    setGeometry(fitted);
+    SetFittedGeometry(fitted);
     syncing_ = was;
 }
 

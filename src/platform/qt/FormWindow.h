@@ -78,6 +78,8 @@ public:
     // Brings the whole window, its frame as the window manager drew it, within its screen's free area
     // (a window manager may decorate, place or grow a window after it was placed).
     void KeepOnScreen();
+    // Sets a geometry fitted within the screen, whatever minimum the window's controls hold it to.
+    void SetFittedGeometry(const QRect& fitted);
 
     // Builds a pop-up menu of a menu item's visible sub-items; `chosen` maps the actions back.
     static QMenu* BuildPopup(ui::Menu& menu, std::map<QAction*, ui::Menu*>& chosen, QWidget* parent);

@@ -81,6 +81,29 @@ TEST_F(WindowFit, AWindowLargerThanTheScreenOpensWithinIt) {
     EXPECT_EQ(w.geometry().height(), height);
 }
 
+// A window whose controls reach the bottom and right of a form larger than the screen's free area (as the
+// main window's lists do) opens within the free area all the same, its title bar and borders too.
+class frmFilled : public ui::Form {
+public:
+    frmFilled() : ui::Form("frmFilled") {}
+    void Form_Load() override { fraAll.Move(60, 60, ScaleWidth() - 120, ScaleHeight() - 120); }
+    ui::Frame fraAll{*this, "fraAll"};
+};
+
+TEST_F(WindowFit, AWindowFilledWithItsControlsOpensWithinTheScreen) {
+    auto& f = ui::Forms::Get<frmFilled>();
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    f.Move(0, 0, qtui::Twips(free.width() + 100), qtui::Twips(free.height() + 60));
+    f.Show();
+    QTest::qWait(600); // the looks the window takes once shown
+    auto& w = Window(f);
+    const QRect inner = w.geometry(), outer = w.frameGeometry();
+    const QMargins frame = qtui::AssumedFrame(QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                                                       outer.right() - inner.right(), outer.bottom() - inner.bottom()));
+    EXPECT_TRUE(free.contains(inner.marginsAdded(frame)))
+        << inner.width() << "x" << inner.height() << " at " << inner.x() << "," << inner.y();
+}
+
 // A narrow parameter window opens wide enough for its caption to be read whole in its title bar, and
 // follows a caption its opener sets after it was shown; a wide window keeps its own width.
 TEST_F(WindowFit, ANarrowWindowOpensWideEnoughForItsCaption) {
