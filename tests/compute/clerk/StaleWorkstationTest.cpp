@@ -70,7 +70,7 @@ const ClaimWindow kWindows[] = {
     {"older out-patient", Window::OlderOutPatient, "08000351B", "DEMO", kUpdateCharges,
      "case type O #2\ntag 3 #5\n", "B: case type O #3\nB: tag 3 #6\n"},
     {"New-rules in-patient", Window::NewRules, "13000501", "DEMO",
-     std::string(kNewRulesClaimed) + kUpdateCharges, "tag 1 #5\nlist 1 entry 6 #2\n",
+     std::string(kNewRulesClaimed) + kUpdateCharges, "tag 1 #5\nlist 1 entry 6 #2\ntag 1 #5\n",
      "B: tag 1 #6\nB: list 1 entry 7 #3\n"},
     {"New-rules in-patient, late-charge window", Window::NewRules, "13000501", "DEMO",
      std::string(kNewRulesClaimed) + kUpdateCharges + kLateCharges, "tag 1 #5\n", "B: tag 1 #6\n"},
@@ -90,6 +90,8 @@ const Stale kStale[] = {
     {"A saved it", "save #11\n", "B: save #12\n", false},
     {"A saved it, then B's Part 3 and 4", "save #11\n", "B: print part 3 and 4 #12\n", false},
     {"A saved it, then B's Distribute", "save #11\n", "B: distribute #12\n", false},
+    // Where tagged charges do not open Save (QTRV), "Part 3 and 4" saves.
+    {"A saved it with Part 3 and 4", "print part 3 and 4 #11\n", "B: print part 3 and 4 #12\n", false},
     {"A had the server tag it afresh", "recompute #11\n", "B: save #12\n", true},
     {"A tagged its charges again", "tag 2 #11\n", "B: save #12\n", true},
     {"billing posted a late charge", "post late charge 800 #11\n", "B: save #12\n", true},
@@ -151,7 +153,11 @@ TEST(StaleWorkstation, EachGestureStoresOrSaysWhy) {
             const bool said = told.find("box \"") != std::string::npos;
             const bool off = told.find("(the control is off)") != std::string::npos;
             const bool stored = after != before;
-            EXPECT_TRUE(said || off || stored) << "B's gesture stored nothing and said nothing\n" << context;
+            // A print of what is stored (the all-case-rate in-patient window's "Part 3 and 4" saves nothing)
+            // shows its preview.
+            const bool printed = told.find("window frmView shown") != std::string::npos;
+            EXPECT_TRUE(said || off || stored || printed)
+                << "B's gesture stored nothing and said nothing\n" << context;
             // The save of another window moved only the claim's stamp, which the random clerk does not see:
             // B's save would run over it.
             if (*stale.aDoes == 0) EXPECT_FALSE(stored) << "B saved over A's later save\n" << context;
