@@ -156,8 +156,8 @@ TEST(StaleWorkstation, EachGestureStoresOrSaysWhy) {
             // A print of what is stored (the all-case-rate in-patient window's "Part 3 and 4" saves nothing)
             // shows its preview.
             const bool printed = told.find("window frmView shown") != std::string::npos;
-            EXPECT_TRUE(said || off || stored || printed)
-                << "B's gesture stored nothing and said nothing\n" << context;
+            EXPECT_TRUE(said || off || stored || printed) << "B's gesture stored nothing and said nothing\n"
+                                                          << context;
             // The save of another window moved only the claim's stamp, which the random clerk does not see:
             // B's save would run over it.
             if (*stale.aDoes == 0) EXPECT_FALSE(stored) << "B saved over A's later save\n" << context;
