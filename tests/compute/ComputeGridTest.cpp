@@ -266,8 +266,9 @@ TEST_F(GridTest, RoomAndBoardDiscountTwiceTakesItTwice) {
 }
 
 // From the claim object's bill: 1000 -> 800; 500 -> 400; 43.125 -> 8.62 or 8.63 off, 34.50 either way;
-// 0 -> 0. The total is the plain text of (800 + 400) + (0 + 34.5) = "1234.5". The patient shares follow
-// the discounted bill: 800 - 100, 400 - 100, 34.50 - 100, 0 - 100; total 834.50.
+// 0 -> 0. The total is the plain text of (800 + 400) + (0 + 34.5) = "1234.5". The insurer's shares of 100.00
+// typed on the undiscounted bill come down to a discounted bill below them (34.50, 0.00), and the patient's
+// follow the discounted bill: 800 - 100, 400 - 100, 0, 0; total 1000.00.
 TEST_F(GridTest, BillDiscountOnAllFourCategories) {
     Bare();
     suite::ClaimBill& bill = app::Shared().ClassMedicareObject->Bill;
@@ -275,10 +276,15 @@ TEST_F(GridTest, BillDiscountOnAllFourCategories) {
     bill.BillDrugs = 500;
     bill.BillOthers = 43.125;
     bill.BillOR = 0;
+    SetColumn(1, {"1000.00", "500.00", "43.13", "0.00"});
     SetColumn(2, {"100.00", "100.00", "100.00", "100.00"});
+    for (int r = 1; r <= 4; ++r)
+        compute::common::TypedInsurerIntoModel(*w, r);
     w->LoadActual_Less_Senior();
     EXPECT_EQ(Col(1), (Column{"800.00", "400.00", "34.50", "0.00", "1234.50"}));
-    EXPECT_EQ(Col(3), (Column{"700.00", "300.00", "-65.50", "-100.00", "834.50"}));
+    EXPECT_EQ(Col(2)[2], "34.50");
+    EXPECT_EQ(Col(2)[3], "0.00");
+    EXPECT_EQ(Col(3), (Column{"700.00", "300.00", "0.00", "0.00", "1000.00"}));
 
     // With a saved computation shown, its patient shares stay.
     Bare();

@@ -325,8 +325,8 @@ TEST_P(OpeningUnderHospitalProfiles, SaveAndPrintFollowTheRule) {
 // the window (a billed visit opens without a case type, and is tagged only under one); the all-case-rate
 // out-patient window's tagging at the hospital that allocates packages by hand (no tagging there); the
 // all-case-rate windows' charges tagged on an earlier day (no such claim in the demo); the New-rules
-// out-patient window's saved cataract case and tagging in the window at the hospital that allocates packages
-// by hand (there the hand allocation decides, and what the window shows is not yet that rule).
+// out-patient window's tagging in the window at the hospital that allocates packages by hand (there the hand
+// allocation decides, and what the window shows is not yet that rule).
 // Each Seen is {Save, Part 3 and 4, Slashing, the frames}.
 const Row kRows[] = {
     {Win::OlderIn, Profile::Demo, State::NeverComputed,
@@ -537,11 +537,11 @@ const Row kRows[] = {
      "a tagging done in the window opens Save, Part 3 and 4 and the frames",
      {true, true, true, true}, {true, true, true, true}},
     {Win::NewIn, Profile::Yqb, State::NeverComputed,
-     "where the hospital tags, the charges are tagged first: nothing to save or print until then",
-     {false, false, true, false}, {false, false, true, false}},
+     "where packages are allocated by hand, the claim opens with Part 3 and 4, which saves first, and Save waits for the package's tagging or allocation",
+     {false, true, true, false}, {false, true, true, false}},
     {Win::NewIn, Profile::Yqb, State::SavedHere,
-     "where the hospital tags, the clerk's own computation opens its frames and Save waits for the clerk's tagging",
-     {false, false, true, true}, {false, false, true, true}},
+     "where packages are allocated by hand, the claim opens with Part 3 and 4, which saves first, and Save waits for the package's tagging or allocation; the clerk's own computation opens its frames",
+     {false, true, true, true}, {false, true, true, true}},
     {Win::NewIn, Profile::Yqb, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",
      {false, false, true, false}, {false, false, true, false}},
@@ -549,11 +549,11 @@ const Row kRows[] = {
      "a saved cataract case is printed at once, but where packages are allocated by hand Save waits for the allocation",
      {false, true, false, true}, {false, true, false, true}},
     {Win::NewIn, Profile::Yqb, State::NoCharges,
-     "where the hospital tags, the charges are tagged first: nothing to save or print until then",
-     {false, false, true, false}, {false, false, true, false}},
+     "where packages are allocated by hand, the claim opens with Part 3 and 4, which saves first, and Save waits for the package's tagging or allocation",
+     {false, true, true, false}, {false, true, true, false}},
     {Win::NewIn, Profile::Yqb, State::TaggedEarlier,
-     "form 1 opens a claim not computed yet without its unsaved tagging: the charges are tagged first",
-     {false, false, true, false}, {false, false, true, false}},
+     "where packages are allocated by hand, the claim opens with Part 3 and 4, which saves first, and Save waits for the package's tagging or allocation (form 1 opens a claim not computed yet without its unsaved tagging)",
+     {false, true, true, false}, {false, true, true, false}},
     {Win::NewIn, Profile::Yqb, State::TaggedNow,
      "a tagging done in the window opens Save, Part 3 and 4 and the frames",
      {true, true, true, true}, {true, true, true, true}},
@@ -874,6 +874,9 @@ const Row kRows[] = {
      {false, false, true, false}, {false, false, true, false}},
     {Win::NewOut, Profile::Yqb, State::SavedHere,
      "where packages are allocated by hand, Save and Part 3 and 4 wait for the allocation",
+     {false, false, true, true}, {false, false, true, true}},
+    {Win::NewOut, Profile::Yqb, State::Cataract,
+     "where packages are allocated by hand the package decides, for a saved cataract case too: Save and Part 3 and 4 wait for the tagging its package allows",
      {false, false, true, true}, {false, false, true, true}},
     {Win::NewOut, Profile::Yqb, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",

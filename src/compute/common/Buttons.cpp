@@ -4,10 +4,16 @@ namespace compute::common {
 
 namespace {
 
+// Charges waiting for their tagging: not a cataract case's, which needs none, except where packages are
+// allocated by hand, where the claim's package decides for a cataract case too.
+bool TaggingPending(const ButtonInputs& in) {
+    return in.taggingPending && (!in.cataract || in.allocatesManually);
+}
+
 // Whether the claim's charges are offered for tagging, whatever the hospital's setting.
 bool ClaimTaggingOffered(const ButtonInputs& in) {
     // Charges waiting for their tagging are always offered it, or nothing could be saved.
-    if (in.taggingPending && !in.cataract) return true;
+    if (TaggingPending(in)) return true;
     // A cataract case needs none.
     if (in.withoutTagging) return false;
     // The chosen case rate says (a listed one by its flag; the picker's choice is priced without tagging).
@@ -17,11 +23,11 @@ bool ClaimTaggingOffered(const ButtonInputs& in) {
     return true;
 }
 
-// Charges that must be tagged before the claim is saved or printed: not a cataract case's, and only where
-// the hospital tags (elsewhere no tagging would ever come to lift the wait: a case rate or package that
-// wants its charges tagged, or the cataract option's "No", is computed on the charges as they are).
+// Charges that must be tagged before the claim is saved or printed: only where the hospital tags (elsewhere
+// no tagging would ever come to lift the wait: a case rate or package that wants its charges tagged, or the
+// cataract option's "No", is computed on the charges as they are).
 bool WaitsForTagging(const ButtonInputs& in) {
-    return in.taggingPending && !in.cataract && in.tagsCharges;
+    return TaggingPending(in) && in.tagsCharges;
 }
 
 } // namespace

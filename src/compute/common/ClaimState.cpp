@@ -97,6 +97,18 @@ void ClaimState::OpensToSave() {
     Checked();
 }
 
+void ClaimState::OpensToPrint() {
+    toPrint_ = true;
+    Checked();
+}
+
+void ClaimState::OpensAwaitingPackage() {
+    toPrint_ = false;
+    openedToSave_ = false;
+    computed_ = false;
+    Checked();
+}
+
 void ClaimState::TaggedOnRecord(bool saves) {
     taggedOnRecord_ = true;
     taggedSaves_ = taggedSaves_ || saves;

@@ -48,6 +48,13 @@ public:
     // The opening ends with the computation there to save and to print all the same (a generation's rule:
     // a hospital that does not tag, a saved cataract case).
     void OpensToSave();
+    // The opening ends with the computation there to print (not to save), whatever its earlier steps found: a
+    // generation's rule where packages are allocated by hand (the New rules' in-patient window).
+    void OpensToPrint();
+    // The opening ends with nothing to save or print, whatever its earlier steps found (a saved cataract case
+    // too): where packages are allocated by hand, the claim's package decides, and Save and Part 3 and 4 wait
+    // for its tagging or allocation (the New rules' out-patient window).
+    void OpensAwaitingPackage();
     // The opening found the clerk's charges of the claim tagged (in an earlier session, or by billing's
     // tagging window, which is not saved from the computation window; found again when the window's own
     // tagging of that kind returns): under a chosen case type the

@@ -448,6 +448,12 @@ template <class W> void LoadActual_Less_Senior(W& w) {
         }
         return;
     }
+    // A share the discounted bill no longer holds (one worked out on the undiscounted bill) comes down with
+    // it, as the model derives it; a share the discount leaves as it was keeps its text.
+    for (int r = Rows<W>().first; r <= Rows<W>().last; ++r) {
+        const rt::Money insurer = w.Model.Insurer(CategoryOfRow(W::kGeneration, r));
+        if (GridMoney(g, r, kMedicare) != insurer) SetCell(g, r, kMedicare, insurer, "########0.00");
+    }
     SetPatientShares(g, Rows<W>().first, Rows<W>().last);
     RecalculateGrid(w);
 }

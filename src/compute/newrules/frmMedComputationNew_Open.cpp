@@ -175,13 +175,17 @@ void frmMedComputationNew::ClearInsurerShares() {
 }
 
 // The window's own steps on the amounts the claim opens with: where the hospital allocates by hand, the
-// chosen package says whether its charges are tagged or allocated; a filed claim not computed yet has its
-// shares cleared, last.
+// chosen package says whether its charges are tagged or allocated, and the claim opens with Part 3 and 4
+// (which saves first) but not Save, whatever the opening found before (another clerk's computation is
+// never written, so it stays closed to both); a filed claim not computed yet has its shares cleared, last.
 void frmMedComputationNew::AfterOpeningAmounts() {
-    if (app::profile::AllocatesManually() && Model.CaseRateChosen(0)) {
-        const bool tagged = ClaimPackage && ClaimPackage->allowsTagging;
-        Claim.CaseRateTagging(tagged);
-        Claim.PickerOffersManual(!tagged);
+    if (app::profile::AllocatesManually()) {
+        if (Model.CaseRateChosen(0)) {
+            const bool tagged = ClaimPackage && ClaimPackage->allowsTagging;
+            Claim.CaseRateTagging(tagged);
+            Claim.PickerOffersManual(!tagged);
+        }
+        if (!Claim.SavedByAnother()) Claim.OpensToPrint();
         ApplyButtons();
     }
     if (!HasSavedComputation(idNum_) && app::GetCFAmount(idNum_) > 0) ClearInsurerShares();

@@ -100,7 +100,7 @@ bool frmMedComputationOPNew::HasSavedComputation(const std::string& admission) {
 // Where the hospital allocates by hand, the saved computation is shown with the tagged amounts, and the
 // claim's package says how its charges come to their shares: tagged ("Slashing") or allocated ("Manual
 // Allocation"); no package, or one whose word is missing, allocates. Save and Part 3 and 4 wait for that
-// tagging or allocation.
+// tagging or allocation, whatever the opening found before (a saved cataract case too).
 void frmMedComputationOPNew::AfterOpeningAmounts() {
     if (!app::profile::AllocatesManually()) return;
     if (SavedComputation && HasSavedComputation(IdNum())) {
@@ -108,6 +108,7 @@ void frmMedComputationOPNew::AfterOpeningAmounts() {
         common::DrawCompensable(*this, "###,##0.00");
         common::RecalculateGrid(*this);
     }
+    Claim.OpensAwaitingPackage();
     const bool tags = common::IsFlagSet(rt::Trim(cmbPackageSlashing(0).Text()));
     Claim.CaseRateTagging(tags);
     Claim.PickerOffersManual(!tags);

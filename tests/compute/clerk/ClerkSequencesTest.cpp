@@ -327,5 +327,29 @@ TEST(ClerkSequences, AReopenedOlderClaimShowsTheRoomBillItWasSavedOnWhateverTheM
     EXPECT_EQ(rt::AmountOrZero(grid[0][2]), 1500.0);
 }
 
+// Found by the random clerk, and mended: on 13000501 (tagged in the item tagging window) a PWD discount of
+// 800.00 posted on the statement, then "&Recompute" tags every line afresh; opened again, the drugs were
+// priced at their ceiling of 4,200.00 on the undiscounted bill of 4,800.00, and the discount lowered the bill
+// to 4,000.00 under a share left at 4,200.00 (the patient paying -200.00). The discounted bill holds the share.
+TEST(ClerkSequences, ADiscountAfterTheOpeningsComputationHoldsTheShareToTheBill) {
+    const std::string steps = "open as CLERK #1\npost discount pwd 800 #99564\nrecompute #43838\nopen as CLERK #44396\n";
+    ExpectSound({"a PWD discount, the charges tagged afresh, opened again", "nr-form2", steps.c_str()});
+    const auto grid = GridAfter("nr-form2", steps + "leave grid #1\n");
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(rt::AmountOrZero(grid[1][0]), 4000.0);
+    EXPECT_LE(rt::AmountOrZero(grid[1][1]), 4000.0);
+    EXPECT_GE(rt::AmountOrZero(grid[1][2]), 0.0);
+}
+
+// Found by the random clerk, a fault of its check: at a hospital that allocates by hand, CLERK allocates the
+// malaria package, "Part 3 and 4" saves the claim, then CLERK allocates it again (the allocation window stores
+// its statement at once) and closes without saving. SUPER opens the claim: the computation CLERK saved is
+// shown as saved, its shares those of the allocation it was saved with, not of the one stored since.
+TEST(ClerkSequences, ASavedComputationShownKeepsTheAllocationItWasSavedWith) {
+    ExpectSound({"an allocation stored after the save", "nr-manual-chosen",
+                 "open as CLERK #1\ntag 1 #5\nlist 1 entry 4 #2\nmanual 3 #86404\nprint part 3 and 4 #92740\n"
+                 "allocate by hand 50% #34161\nclose #89893\nopen as SUPER #77690\n"});
+}
+
 } // namespace
 } // namespace clerktest

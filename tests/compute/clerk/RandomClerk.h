@@ -1431,6 +1431,7 @@ private:
         const bool saved = SavesLogged() != savesBefore;
         // What a save stored is what the window held: its shares typed by the clerk or not.
         if (saved) savedWithTyped_ = typedBefore;
+        if (saved) allocationAtSave_ = StoredAllocation();
         if (open) TrackTyped(w, s, framesBefore, gridBefore, allocationBefore);
         if ((s.op == Op::Close || (s.op == Op::Esc && s.a % 6 == 0)) && !open && st.changed &&
             desk_->boxesThisStep == 0)
@@ -2872,6 +2873,13 @@ private:
             allowed.push_back(allocation);
             allowed.push_back(std::min(allocation, caseAmount));
         }
+        // A saved computation shown as stored was worked out on the allocation stored when it was saved: the
+        // allocation window stores the clerk's statement at once, and one made since without a save is not
+        // the one the shown shares came from.
+        if (SavedComputationShown(w) && allocationAtSave_ && *allocationAtSave_ > 0) {
+            allowed.push_back(*allocationAtSave_);
+            allowed.push_back(std::min(*allocationAtSave_, caseAmount));
+        }
         // Where the case amount is allocated by hand, a case rate chosen waits for the clerk's allocation.
         if (app::profile::AllocatesManually()) allowed.push_back(0);
         for (double a : allowed)
@@ -3148,6 +3156,7 @@ private:
     bool ranSession_ = false, savedInRun_ = false, pickerAccepted_ = false;
     // Amounts the clerk typed stand in the computation shown; the last save stored shares so typed.
     bool typed_ = false, savedWithTyped_ = false;
+    std::optional<double> allocationAtSave_; // the allocation stored when the claim was last saved in the run
     bool chargePostedSinceSave_ = false, chargePostedSinceOpen_ = false; // billing posted a charge since
     std::string pickedCode_, stepResult_, previousProgramFolder_;
     std::string handAllocated_; // what the hand allocation typed, for the step's result
