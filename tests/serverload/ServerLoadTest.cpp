@@ -402,11 +402,31 @@ const Station kStations[] = {
     "compute:24000166,entry:24000070,tag:24000166,compute:24000164,tag:24000164",
 };
 
+// The 95th percentile of a run's save times (nearest rank), in microseconds.
+long long Percentile95(std::vector<long long> micros) {
+    if (micros.empty()) return 0;
+    std::sort(micros.begin(), micros.end());
+    const std::size_t rank = (micros.size() * 95 + 99) / 100; // ceil(0.95 n), 1-based
+    return micros[rank - 1];
+}
+
+// Eight workstations by default; MEDICARE_LOAD_WORKSTATIONS=N runs N for the figures of a larger office, the
+// ninth and later joining the four on the same claims (taking their saves again, in turn).
 TEST_F(ServerWorkstations, EightWorkstationsForAMinuteKeepEveryClaimWhole) {
     const char* env = std::getenv("MEDICARE_LOAD_SECONDS");
     const int seconds = env ? std::max(1, std::atoi(env)) : 60;
+    const char* count = std::getenv("MEDICARE_LOAD_WORKSTATIONS");
+    // Each workstation holds a connection of the server's 50 (the test holds one more); a save's mark takes
+    // the workstation's number below 100.
+    const int workstations = count ? std::clamp(std::atoi(count), 1, 40) : 8;
+    std::vector<Station> stations;
+    constexpr int kOwn = 4; // the first four work on claims of their own
+    for (int i = 0; i < workstations; ++i)
+        stations.push_back(i < static_cast<int>(std::size(kStations))
+                               ? kStations[i]
+                               : kStations[kOwn + (i - kOwn) % (static_cast<int>(std::size(kStations)) - kOwn)]);
     std::set<std::string> claimSet;
-    for (const auto& st : kStations)
+    for (const auto& st : stations)
         for (const auto& c : ClaimsOf(st))
             claimSet.insert(c);
     const std::vector<std::string> claims(claimSet.begin(), claimSet.end());
@@ -414,15 +434,14 @@ TEST_F(ServerWorkstations, EightWorkstationsForAMinuteKeepEveryClaimWhole) {
 
     std::vector<std::unique_ptr<SaveLoopChild>> children;
     int w = 0;
-    for (const auto& st : kStations)
+    for (const auto& st : stations)
         children.push_back(Start(st, std::to_string(seconds) + "s", 50, "", ++w));
     const auto accounts = Collect(children);
 
-    // The figures: saves per second in all and by kind, the slowest save, the refusals.
-    std::map<std::string, long> byKind;
-    std::map<std::string, long long> slowest;
-    long total = 0, refusals = 0, busy = 0;
-    long long slowestAll = 0;
+    // The figures: saves per second in all and by kind, the 95th percentile and the slowest save, the refusals.
+    std::map<std::string, std::vector<long long>> byKind; // each save's time, microseconds
+    std::vector<long long> all;
+    long refusals = 0, busy = 0;
     for (std::size_t i = 0; i < accounts.size(); ++i) {
         const Account& a = accounts[i];
         SCOPED_TRACE("workstation " + std::to_string(i + 1));
@@ -435,20 +454,29 @@ TEST_F(ServerWorkstations, EightWorkstationsForAMinuteKeepEveryClaimWhole) {
             else ADD_FAILURE() << "workstation " << i + 1 << "'s clerk was told: " << m;
         }
         for (const auto& s : a.saves) {
-            ++total;
-            ++byKind[s.kind];
-            slowest[s.kind] = std::max(slowest[s.kind], s.Micros());
-            slowestAll = std::max(slowestAll, s.Micros());
+            all.push_back(s.Micros());
+            byKind[s.kind].push_back(s.Micros());
         }
         EXPECT_FALSE(a.saves.empty()) << "the workstation saved nothing in " << seconds << " s";
     }
+    // The server's own word for its settings: the run may have joined a server another program started.
+    const auto setting = [this](const char* name) {
+        return rt::Trim(server_->engine().Query(std::string("SHOW ") + name).Fields(0).Text());
+    };
+    const auto slowest = [](const std::vector<long long>& micros) {
+        return micros.empty() ? 0 : *std::max_element(micros.begin(), micros.end());
+    };
     std::ostringstream figures;
-    figures << "8 workstations, " << seconds << " s on the tests' server: " << total << " saves, "
-            << static_cast<double>(total) / seconds << " a second; slowest " << slowestAll / 1000 << " ms; "
-            << refusals << " refused as saved on another workstation, " << busy << " refused as busy";
-    for (const auto& [kind, count] : byKind)
-        figures << "; " << kind << " " << count << " (" << static_cast<double>(count) / seconds
-                << " a second, slowest " << slowest[kind] / 1000 << " ms)";
+    figures << workstations << " workstations, " << seconds << " s on the tests' server (fsync "
+            << setting("fsync") << ", synchronous_commit " << setting("synchronous_commit") << ", full_page_writes "
+            << setting("full_page_writes") << ", shared_buffers " << setting("shared_buffers") << "): " << all.size()
+            << " saves, " << static_cast<double>(all.size()) / seconds << " a second; 95th percentile "
+            << Percentile95(all) / 1000 << " ms, slowest " << slowest(all) / 1000 << " ms; " << refusals
+            << " refused as saved on another workstation, " << busy << " refused as busy";
+    for (const auto& [kind, micros] : byKind)
+        figures << "; " << kind << " " << micros.size() << " (" << static_cast<double>(micros.size()) / seconds
+                << " a second, 95th percentile " << Percentile95(micros) / 1000 << " ms, slowest "
+                << slowest(micros) / 1000 << " ms)";
     Figures(figures.str());
     CheckAfterwards(claims, accounts, false);
 }

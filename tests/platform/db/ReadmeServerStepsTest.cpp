@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -63,6 +64,28 @@ int RunScript(const fs::path& folder, const std::string& script) {
     return RunCommand("bash " + file.string());
 }
 
+// A line of the README's pg_hba.conf block.
+struct HbaLine {
+    std::string kind, user, network, method;
+    std::vector<std::string> databases;
+};
+
+std::vector<HbaLine> ReadmeHbaLines() {
+    std::vector<HbaLine> lines;
+    const std::string block = testsupport::ReadmeBlock("/main/pg_hba.conf`, for the workstations' network");
+    for (const auto& text : CommandLines(block)) {
+        std::istringstream words(text);
+        HbaLine line;
+        std::string names;
+        words >> line.kind >> names >> line.user >> line.network >> line.method;
+        std::istringstream list(names);
+        for (std::string name; std::getline(list, name, ',');)
+            line.databases.push_back(name);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 // The README's pg_hba.conf lines for the database's owner, put first in the tests' server's own pg_hba.conf
 // (the hospital's network the loopback address, TLS plain TCP, the README's names the case's), then a line
 // that refuses that owner anywhere else: a step of the README that its own lines do not let through fails as
@@ -77,17 +100,15 @@ public:
         text << in.rdbuf();
         before_ = text.str();
         std::string lines;
-        const std::string block = testsupport::ReadmeBlock("/main/pg_hba.conf`, for the workstations' network");
-        for (const auto& line : CommandLines(block)) {
-            std::istringstream words(line);
-            std::string kind, names, user, network, method;
-            words >> kind >> names >> user >> network >> method;
-            if (user != "medicare") continue;
-            names = "," + names + ",";
-            for (const auto& [from, to] : databases)
-                names = Replaced(names, {{"," + from + ",", "," + to + ","}});
-            names = names.substr(1, names.size() - 2);
-            lines += "host " + names + " " + owner + " 127.0.0.1/32 " + method + "\n";
+        for (const auto& line : ReadmeHbaLines()) {
+            if (line.user != "medicare") continue;
+            std::string names;
+            for (const auto& name : line.databases) {
+                const auto mine = std::find_if(databases.begin(), databases.end(),
+                                               [&name](const auto& pair) { return pair.first == name; });
+                names += (names.empty() ? "" : ",") + (mine == databases.end() ? name : mine->second);
+            }
+            lines += "host " + names + " " + owner + " 127.0.0.1/32 " + line.method + "\n";
         }
         found_ = !lines.empty();
         lines += "host all " + owner + " all reject\n";
@@ -239,13 +260,26 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
     EXPECT_EQ(Rows(back, "medicare.tbMedPatient"), claims);
     EXPECT_EQ(Rows(back, "medicare.tbRecordStamp"), 1);
 
-    // The workstations' rights given in the restored database, and the restored one put in place of the
-    // damaged one (the workstations closed), as the README says.
+    // The workstations' rights given in the restored database, as the README says.
     {
         db::Engine asOwner(back);
         asOwner.Exec(std::regex_replace(testsupport::ReadmeBlock("The workstations' user gets its rights from the database's owner"),
                                         std::regex(R"(\bDATABASE medicare\b)"), "DATABASE " + restored));
     }
+    // Either the workstations are pointed at the restored database: their pg_hba.conf line must let them in
+    // (the tests' server lets every local user in, so the README's line is read) and their rights serve.
+    const auto hbaLines = ReadmeHbaLines();
+    EXPECT_TRUE(std::any_of(hbaLines.begin(), hbaLines.end(), [](const HbaLine& line) {
+        return line.user == "medicare_workstation" && std::find(line.databases.begin(), line.databases.end(),
+                                                                "medicare_restored") != line.databases.end();
+    })) << "the README's pg_hba.conf lines keep the workstations out of medicare_restored";
+    {
+        auto wsBack = ws;
+        wsBack.database = restored;
+        EXPECT_EQ(db::Connection::OpenServer(wsBack)->Open("Select count(*) from Medicare..tbMedPatient").Fields(0).ToDouble(),
+                  claims);
+    }
+    // Or the restored one is put in place of the damaged one (the workstations closed).
     workstations.clear();
     const std::string rename = testsupport::ReadmeBlock("which is kept aside under another name");
     ASSERT_EQ(CommandLines(rename).size(), 2u) << rename;
@@ -277,6 +311,42 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
     EXPECT_NE(refused, 0);
     EXPECT_NE(refusal.find("only the database's owner may"), std::string::npos) << refusal;
     db::Connection::OpenServer(ws)->Open("Select count(*) from Medicare..tbMedPatient");
+}
+
+// The README's certificate lines, run as written in a folder of the test's (the server's folder the test's, and
+// installed without sudo and the postgres user): the server's certificate is signed by the hospital's
+// authority for the name the workstations write in Server= (verify-full checks both), the server's
+// postgresql.conf names the files the lines install, and the key is readable by its owner alone.
+TEST(ReadmeServerSteps, TheCertificateLinesMakeOneTheWorkstationsCheck) {
+    const std::string block = testsupport::ReadmeBlock("A hospital without a certificate authority makes one");
+    ASSERT_NE(block, "") << "README.md has no certificate lines";
+    const std::vector<std::string> lines = CommandLines(block);
+    const std::string install = lines.back();
+    ASSERT_TRUE(install.starts_with("sudo install ")) << install;
+    const std::string serverFolder = install.substr(install.rfind(' ') + 1);
+    const std::string conf = testsupport::ReadmeBlock("/main/postgresql.conf`:");
+    EXPECT_NE(conf.find("ssl = on"), std::string::npos) << conf;
+    EXPECT_NE(conf.find("ssl_cert_file = '" + serverFolder + "server.crt'"), std::string::npos) << conf;
+    EXPECT_NE(conf.find("ssl_key_file = '" + serverFolder + "server.key'"), std::string::npos) << conf;
+
+    dbtest::TempFolder root;
+    const fs::path server = root.path() / "server";
+    fs::create_directories(server);
+    const std::string script =
+        "set -e\ncd " + root.path().string() + "\n" +
+        Replaced(block + "\n", {{"sudo install -o postgres -g postgres ", "install "}, {serverFolder, server.string() + "/"}});
+    std::ofstream(root.path() / "certificates.sh") << script;
+    const auto [status, printed] = RunPrinting("bash " + (root.path() / "certificates.sh").string());
+    ASSERT_EQ(status, 0) << script << "\n" << printed;
+    const std::string verify = "openssl verify -CAfile " + (root.path() / "root.crt").string() +
+                               " -verify_hostname db.hospital.local " + (server / "server.crt").string();
+    const auto [verified, said] = RunPrinting(verify);
+    EXPECT_EQ(verified, 0) << verify << "\n" << said;
+    // Another name than the Server= line's is refused: the check is of the name, not only of the signature.
+    const auto [other, otherSaid] = RunPrinting(Replaced(verify, {{"db.hospital.local", "db.elsewhere.local"}}));
+    EXPECT_NE(other, 0) << otherSaid;
+    EXPECT_EQ(fs::status(server / "server.key").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
 }
 
 } // namespace
