@@ -248,6 +248,7 @@ TEST_F(AllCaseRateComputationGrids, AFirstCaseShareIsTheDoctorsShare) {
 TEST_F(AllCaseRateComputationGrids, AnInsurersShareTypedIsWorkedIntoItsRow) {
     using W = compute::frmMedComputationACR;
     app::Shared().isAllowPatientAutomaticCompute = true;
+    app::Shared().isAllowSlashing = false; // a hospital that does not tag: the grid is open at once
     auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
     auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
     ExpectEveryRoadAsEnter("24000123", nullptr, compute, {compute, doctors}, {2, 2, "1000", {3, 2}},
