@@ -39,9 +39,13 @@ protected:
 
     // The main window loaded with the signed-in clerk's rights, as start-up leaves it.
     shell::frmMedicare& Main() {
+        // The main window's load (the rights touch it first) runs the nearly-elapsed check where the hospital
+        // has it, as the demo does, which reads the server's day: the case keeps its own clock.
+        const rt::DateTime clock = app::Shared().ServerDate;
         shell::UserSettings().Load_UserSetting();
         auto& f = ui::Forms::Get<shell::frmMedicare>();
         f.Load();
+        app::Shared().ServerDate = clock;
         return f;
     }
 

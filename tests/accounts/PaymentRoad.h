@@ -35,9 +35,13 @@ protected:
     void SetUp() override {
         WindowFixture::SetUp();
         shell::RegisterWindows();
+        // The main window's load (the rights touch it first) runs the nearly-elapsed check where the hospital
+        // has it, as the demo does, which reads the server's day: the case keeps its own clock.
+        const rt::DateTime clock = app::Shared().ServerDate;
         shell::UserSettings().Load_UserSetting();
         main_ = &ui::Forms::Get<shell::frmMedicare>();
         main_->Load();
+        app::Shared().ServerDate = clock;
     }
 
     shell::frmMedicare& Main() { return *main_; }

@@ -166,6 +166,7 @@ TEST_F(Classification, AClickOnMWithNoTypeKeepsWhatIsStoredAndLogsNothing) {
 
 TEST_F(Classification, TheOlderWindowWritesCompensabilityOnlyForTheEquipmentItemClicked) {
     app::Shared().ClientName = "PWB";
+    app::Shared().isAllowBuildFileNew = false; // a hospital on the older build-files window
     desk.OnModal<frmBuildFiles>("frmBuildFiles", [&](frmBuildFiles& w) {
         EXPECT_EQ(w.flexMSHList(0).ColWidth(11), 0) << "no NC column outside the Others tab";
         ASSERT_TRUE(w.sstabBF.UserSelectTab(9));

@@ -37,6 +37,7 @@ template <class W> class CaseRatePickerKeys : public testsupport::WindowFixture<
 protected:
     void SetUp() override {
         testsupport::WindowFixture<W>::SetUp();
+        computetest::HospitalThatDoesNotTag();
         for (void (*step)() : {app::LoadPCF, app::LoadHospitalFlags, app::LoadHospitalSettings, app::GetServerDate,
                                app::LoadHospitalInfo, app::LoadBuildFileSetting, app::LoadPhaseSettings})
             step();

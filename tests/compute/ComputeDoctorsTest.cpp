@@ -430,6 +430,7 @@ TEST_F(ComputeDoctorsTest, ShareSumsCaseRatePartsWrittenWithThousandsSeparators)
 }
 
 TEST_F(ComputeDoctorsTest, TypingACodeIntoTheGridFillsTheRowAndMovesOn) {
+    app::Shared().isAllowUpdateDoctorPF = false; // a hospital where the doctor's actual fee is not typed over
     ClaimDoctor("D003", 12000, 0);
     Open();
     ASSERT_TRUE(g().UserClickCell(1, 0));

@@ -15,6 +15,7 @@
 #include "suite/Components.h"
 #include "suite/CurrentUser.h"
 #include "support/WindowFixture.h"
+#include "compute/ComputeShared.h"
 
 namespace computetest {
 
@@ -24,6 +25,7 @@ class ComputeFixture : public testsupport::WindowFixture<frmMedComputationACR> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
         app::Shared().UserValidated = true; // as sign-in leaves it
         // The demo's 24000098 has an endorsed account, which the window tells at opening; VORA allows its
         // adjustment here unless a case is about the endorsement (it sets isAdjust back to 0).

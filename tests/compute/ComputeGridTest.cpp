@@ -837,6 +837,8 @@ TEST_F(GridTest, DrugsRecheckAfterEditAndAfterTagging) {
 // saved case type (the two are saved together), "Yes" computes under the new one (nothing tagged: the
 // insurer pays nothing); O again reloads the saved amounts.
 TEST_F(GridTest, SavedComputationComesBackForItsCaseType) {
+    // A hospital that does not work out the patient's part at once: the saved one comes back as stored.
+    app::Shared().isAllowPatientAutomaticCompute = false;
     Seed("INSERT INTO tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "
          "PatOthers, PatOR, RUV, RVS) VALUES ('24990101', 111, 222, 333, 444, 1, 2, 3, 4, 35, '47600')");
     Bare();

@@ -28,6 +28,7 @@ class OutPatientRulesTest : public testsupport::WindowFixture<frmMedComputationO
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
         app::Shared().UserValidated = true;
         app::Shared().HemodialysisDaysValidation = "90"; // the demo hospital's allotment
     }

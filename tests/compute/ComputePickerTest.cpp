@@ -454,6 +454,7 @@ template <class W> void PlayPickerClose(testsupport::WindowDesktop& desk, W& w, 
 }
 
 TEST_F(PickerInPatientTest, CloseAfterARefusalGivesSaveBack) {
+    app::Shared().isAllowCaseRateTerms = false; // a hospital without case-rate terms: Close offers the allocation
     for (const PickerClose& c : kPickerCloses) {
         frmMedComputationACR& w = OpenOn("24000164");
         ASSERT_FALSE(w.cmdSave.Enabled()) << "the in-patient window opens with Save closed";
@@ -482,6 +483,7 @@ TEST_F(PickerOutPatientTest, CloseAfterARefusalGivesSaveBack) {
 class PickerFromMainWindow : public MainWindowRoad {};
 
 TEST_F(PickerFromMainWindow, CloseAfterARefusalGivesSaveBackAndTheClaimSavesWithoutIt) {
+    app::Shared().isAllowCaseRateTerms = false; // a hospital without case-rate terms: Close offers the allocation
     ChooseDischarged("AGUSTIN", "24000164");
     Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
         ASSERT_FALSE(w.cmdSave.Enabled()) << "the in-patient window opens with Save closed";

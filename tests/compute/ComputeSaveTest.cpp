@@ -464,6 +464,8 @@ class UnpaidBill : public SaveTest, public ::testing::WithParamInterface<UnpaidC
 // Hosp Claim "No": the patient must have settled the bill, unless a package pays for it.
 TEST_P(UnpaidBill, HospitalNotClaimingNeedsASettledBill) {
     const UnpaidCase& c = GetParam();
+    // A hospital that does not work out the patient's part of a claim it does not claim itself at once.
+    app::Shared().isAllowDirectAutomaticCompute = false;
     if (c.paid > 0)
         Seed("INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount) VALUES ('OR-1', "
              "'PY', "

@@ -27,6 +27,13 @@
 
 namespace computetest {
 
+// The computation windows' cases walk a hospital that does not tag the bill before a claim is computed
+// unless they say otherwise: the clerk computes at once. The demo tags (form "1"); the tagging cases and
+// the hospital-profile table walk it.
+inline void HospitalThatDoesNotTag() {
+    app::Shared().isAllowSlashing = false;
+}
+
 // The patient's yearly confinement days as a case sets them, the clerk's answers to the warnings shown, how
 // often the window asks the server and whether the window stays open.
 struct YearlyDaysCase {
@@ -117,6 +124,7 @@ protected:
         auto& s = app::Shared();
         s.UserValidated = true;                  // as sign-in leaves it
         s.isAllowPatientAutomaticCompute = true; // the patient pays the rest of each bill
+        HospitalThatDoesNotTag();
     }
     W& ShowOn(const std::string& idNum) {
         W& w = this->OpenOn(idNum);

@@ -15,6 +15,7 @@
 #include "compute/common/DoctorGrid.h"
 #include "lookup/frmRVS.h"
 #include "platform/runtime/Text.h"
+#include "compute/ComputeShared.h"
 
 namespace computetest {
 namespace {
@@ -34,6 +35,7 @@ template <class W> class CreditMemoDoctorsTest : public testsupport::WindowFixtu
 protected:
     void SetUp() override {
         testsupport::WindowFixture<W>::SetUp();
+        HospitalThatDoesNotTag();
         app::Shared().UserValidated = true;
         // A surgeon and a physician on the claim, each with an actual fee and no share yet.
         const std::string id = MemoClaim<W>::kIdNum;

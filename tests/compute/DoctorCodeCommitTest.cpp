@@ -16,6 +16,7 @@
 #include "suite/Components.h"
 #include "suite/Pickers.h"
 #include "support/WindowFixture.h"
+#include "compute/ComputeShared.h"
 
 namespace computetest {
 namespace {
@@ -37,6 +38,7 @@ protected:
     using Fixture = testsupport::WindowFixture<W>;
     void SetUp() override {
         Fixture::SetUp();
+        HospitalThatDoesNotTag();
         app::Shared().UserValidated = true;
         // Every demo doctor's accreditation runs well beyond today: no reminder unless a case asks.
         this->Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");

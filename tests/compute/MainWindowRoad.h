@@ -22,6 +22,7 @@ class MainWindowRoad : public testsupport::WindowFixture<shell::frmMedicare> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
         auto& s = app::Shared();
         s.UserValidated = true;
         // As the settings loader leaves them.

@@ -170,6 +170,9 @@ TEST_F(NewOutPatientPrintTest, TheSupervisorIsAskedOnceForThePrintAndItsSave) {
 // 6,000 (the bracket of 81 to 200 units).
 TEST_F(NewOutPatientPrintTest, TheTentativePrintDumpsTheScreenAndSavesNothing) {
     app::Shared().isAllowSlashing = true;
+    // A hospital whose row names no tagging form: the opening keeps a claim's earlier tagging (form "1", the
+    // demo's, clears it for a claim not computed yet).
+    app::Shared().SlashingForm = "";
     struct Case {
         const char* idNum;
         const char* call;

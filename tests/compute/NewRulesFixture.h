@@ -17,6 +17,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "support/WindowFixture.h"
+#include "compute/ComputeShared.h"
 
 namespace computetest {
 
@@ -34,6 +35,7 @@ class NewRulesFixture : public testsupport::WindowFixture<frmMedComputationNew> 
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
         auto& s = app::Shared();
         s.UserValidated = true;
         s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1); // the demo hospital's

@@ -28,6 +28,9 @@ class NewRulesSaveTest : public NewRulesSavedFixture {};
 // "Computed!", one audit row, and the window closes.
 TEST_F(NewRulesSaveTest, AFirstSaveUnderACaseTypeStoresWhatTheGridShows) {
     app::Shared().isAllowSlashing = true;
+    // A hospital whose row names no tagging form: the opening keeps the claim's earlier tagging (form "1", the
+    // demo's, clears it for a claim not computed yet).
+    app::Shared().SlashingForm = "";
     frmMedComputationNew& w = OpenOn("13000512");
     ExpectSound("the opening");
     ASSERT_EQ(w.GetCase(), "O");

@@ -30,7 +30,13 @@ namespace computetest {
 namespace olderopceilings {
 
 // The reader alone, over the demo database and its suite components.
-class OlderOutPatientScheduleTest : public testsupport::WindowFixture<compute::frmMedComputation> {};
+class OlderOutPatientScheduleTest : public testsupport::WindowFixture<compute::frmMedComputation> {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
+    }
+};
 
 TEST_F(OlderOutPatientScheduleTest, AVisitsCeilingsAreTheCasesWithTheFlatORRateOfTheCase) {
     struct Case {

@@ -50,6 +50,7 @@ protected:
 
     void SetUp() override {
         Fixture::SetUp();
+        HospitalThatDoesNotTag();
         if (this->HasFatalFailure()) return;
         // The patient pays the rest of each bill; the clerk was validated at sign-in.
         app::SharedState& s = app::Shared();

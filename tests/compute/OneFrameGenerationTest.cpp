@@ -54,6 +54,7 @@ protected:
     using Fixture = testsupport::WindowFixture<W>;
     void SetUp() override {
         Fixture::SetUp();
+        HospitalThatDoesNotTag();
         if (this->HasFatalFailure()) return;
         app::Shared().UserValidated = true;
         app::Shared().isAllowPatientAutomaticCompute = true;

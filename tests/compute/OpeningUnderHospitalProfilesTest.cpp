@@ -207,7 +207,7 @@ protected:
         if (HasFatalFailure()) return;
         auto& s = app::Shared();
         switch (GetParam().profile) {
-        case Profile::Demo: break;
+        case Profile::Demo: LoadHospitalRow(); break; // as loaded, its tagging too (the road walks none)
         case Profile::NoTagging: s.isAllowSlashing = false; break;
         case Profile::FormOne:
         case Profile::Qtrv:

@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "support/WindowFixture.h"
+#include "compute/ComputeShared.h"
 
 namespace computetest {
 
@@ -19,6 +20,7 @@ class OutPatientTest : public testsupport::WindowFixture<frmMedComputationOPACR>
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
         app::Shared().UserValidated = true;
     }
 

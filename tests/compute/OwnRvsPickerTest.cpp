@@ -28,6 +28,7 @@ class OwnRvsPickerTest : public testsupport::WindowFixture<frmOwnRvsPickerComput
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
         if (HasFatalFailure()) return;
         app::Shared().UserValidated = true;
         app::Shared().isAllowPatientAutomaticCompute = true;

@@ -62,6 +62,7 @@ template <class W> class ScheduleGenerationTest : public testsupport::WindowFixt
 protected:
     void SetUp() override {
         testsupport::WindowFixture<W>::SetUp();
+        HospitalThatDoesNotTag();
         if (this->HasFatalFailure()) return;
         app::Shared().UserValidated = true;
         app::Shared().isAllowPatientAutomaticCompute = true;

@@ -56,6 +56,7 @@ class PackageSaveTest : public testsupport::WindowFixture<frmPackageSaveComputat
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        HospitalThatDoesNotTag();
         if (HasFatalFailure()) return;
         app::Shared().UserValidated = true;
         app::Shared().isAllowPatientAutomaticCompute = true;

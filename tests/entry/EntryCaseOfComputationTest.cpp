@@ -80,6 +80,9 @@ TEST_F(EntryCaseOfComputation, FirstPeriodEntryShowsAndKeepsTheComputationsCase)
 
 // The clerk's own change of the case is the claim's and the computation's.
 TEST_F(EntryCaseOfComputation, ACaseChangedInTheEntryIsWritten) {
+    // A hospital whose packages fix the case from 2014 on: 13000610 (2013, saved with a package) keeps its case
+    // open to the clerk. At the demo (packages from 09/2011) its package fixes the case.
+    app::Shared().BenefitsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
     ComputedAgainUnderC("13000610");
     EXPECT_EQ(OpenChangeAndSave<entry::frmEntry>("frmEntry", "13000610",
                                                  [](entry::frmEntry& w) { EXPECT_TRUE(w.optCase(3).UserClick()); }),

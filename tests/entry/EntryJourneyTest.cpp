@@ -49,6 +49,8 @@ protected:
         s.UserValidated = true;
         s.isAllowNewSearchingCaseRate = true;
         s.isAllowPatientAutomaticCompute = true;
+        // A hospital that does not tag the bill before the claim is computed: the clerk computes at once.
+        s.isAllowSlashing = false;
         shell::RegisterWindows();
         shell::UserSettings().Load_UserSetting();
         main_ = &ui::Forms::Get<shell::frmMedicare>();

@@ -245,6 +245,8 @@ TEST_F(Letter, TheFlagsAndHospitalChooseTheFile) {
 }
 
 TEST_F(Letter, EveryHospitalGetsTheLettersCommonValues) {
+    // A hospital that does not mark refiled transmittals (the demo's, which does, is the case below).
+    app::Shared().isAllowTransmittalRefiled = false;
     Open([&](print::frmView& f) {
         for (auto [name, value] :
              std::vector<std::pair<std::string, std::string>>{{"ADDRESS1", "STA. CRUZ"},
@@ -298,8 +300,10 @@ TEST_F(Letter, HospitalsFillTheirOwnValues) {
 
 TEST_F(Letter, RefiledGoesToTheReportWhenTheHospitalAllowsIt) {
     app::Shared().isAllowTransmittalRefiled = true;
-    Window().Refiled = true;
-    Open([&](print::frmView& f) { EXPECT_EQ(Param(*f.Report, "REFILED"), "True"); });
+    for (bool refiled : {true, false}) {
+        Window().Refiled = refiled;
+        Open([&](print::frmView& f) { EXPECT_EQ(Param(*f.Report, "REFILED"), refiled ? "True" : "False"); });
+    }
 }
 
 TEST_F(Letter, TheLetterForEveryMemberTypeHandsTheDateOverTheUserParameter) {

@@ -510,7 +510,17 @@ TEST_F(ClaimForm2DriverTest, PartsThreeAndFourAfterTheFormWhenTheHospitalAsks) {
     EXPECT_EQ(parts, 1) << "once after the last sheet";
     EXPECT_EQ(printed, "24000150") << "the claim just printed, whatever row the main window shows";
     Period("forms");
+    // The demo prints the diagnoses the older layout cannot hold (six, five allowed) on a sheet of their own.
+    app::Shared().isAllowPrintOutDiagnosis = true;
+    app::Shared().AllowedPrintOutDiagnosis = 5;
+    int diagnosisSheets = 0;
+    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+        diagnosisSheets += v.WhatReport == 45;
+        v.Unload();
+    });
     print::PrintClaimForm2("24000150", 10, false);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(diagnosisSheets, 1);
     EXPECT_EQ(parts, 1) << "the older layouts carry their own charges and fees sections";
 }
 

@@ -150,6 +150,10 @@ protected:
         auto& s = app::Shared();
         s.ServerDate = DateTime::FromParts(2026, 12, 10);
         s.FormsImplementationDate = DateTime::FromParts(2012, 1, 1);
+        // A hospital that prints neither Part V nor the diagnoses' own sheet after a copy; the cases of
+        // those sheets (the demo prints both) set them.
+        s.isAllowPrintPartV = false;
+        s.isAllowPrintOutDiagnosis = false;
         s.CurrentIDNum = kProbeClaim;
         ASSERT_TRUE(app::ClaimObject().OpenClaim(kProbeClaim));
         for (const char* f : {"NewClaimForm2.rpt", "NewClaimForm2_Preprinted.rpt", "NewClaimWithICD.rpt",

@@ -249,6 +249,7 @@ TEST_F(AllCaseRateComputationGrids, AFirstCaseShareIsTheDoctorsShare) {
 // part shows at once, so no road shows one the save would not store).
 TEST_F(AllCaseRateComputationGrids, AnInsurersShareTypedIsWorkedIntoItsRow) {
     using W = compute::frmMedComputationACR;
+    app::Shared().isAllowSlashing = false; // a hospital that does not tag: the grid is open at once
     auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
     auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
     for (const bool automatic : {true, false}) {

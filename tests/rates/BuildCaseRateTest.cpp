@@ -25,6 +25,8 @@ protected:
     BuildCaseRateTest() { connectSuite_ = false; }
     void SetUp() override {
         WindowFixture::SetUp();
+        // A hospital without case-rate terms; BuildCaseRateTerms walks the demo's, which has them.
+        app::Shared().isAllowCaseRateTerms = false;
         Seed(ratestest::kCaseRateRows);
         Seed("DELETE FROM tbMed_CaseRateTerms");
     }

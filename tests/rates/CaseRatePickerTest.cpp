@@ -664,6 +664,8 @@ class PickerServesTest : public CaseRatePickerTest, public ::testing::WithParamI
 
 TEST_P(PickerServesTest, TheWindowOfTheNamedPatientTypeGetsTheChoice) {
     const ServedCase& c = GetParam();
+    // A hospital without case-rate terms (&Close offers the allocation); ClosingLeavesSavingAsItWas walks both.
+    app::Shared().isAllowCaseRateTerms = false;
     Win();
     RecordingWindow other;
     other.patientType = c.windowType;

@@ -62,6 +62,7 @@ TEST_F(ReportFrameTest, TheDescriptionIsReadOnlyWhenTheSettingIsOn) {
          "'Unpaid claims by year of discharge')");
     auto& w = Window();
     w.DescriptionType = 9142;
+    app::Shared().isAllowShowReportDescription = false; // a hospital that shows no descriptions, then the demo
     w.Load();
     EXPECT_EQ(w.Height(), 3000);
     EXPECT_FALSE(w.buttons.frmDescription.Visible());

@@ -78,9 +78,10 @@ Named WithPickedGrids(const Named& others) {
     for (int c = 1; c <= 5; ++c)
         n["geDx[*," + std::to_string(c) + "]"] =
             "the diagnoses: each line is taken with its ICD-10 and RVS codes from the pickers";
-    for (int c = 1; c <= 6; ++c)
+    // The date performed (column 7) is typed only at a hospital that shows it, as the demo does.
+    for (int c = 1; c <= 7; ++c)
         n["geDoctors[*," + std::to_string(c) + "]"] =
-            "the doctors: a doctor is picked in the doctors' picker, then his amounts";
+            "the doctors: a doctor is picked in the doctors' picker, then his amounts and the date performed";
     return n;
 }
 struct Row {
@@ -740,6 +741,9 @@ std::vector<Row> Rows() {
     rows.push_back(Row{
         .window = "frmForm1Entry",
         .open = [](RoundTripTable& t, const std::function<void(ui::Form&)>& in) {
+            // A hospital without the attending doctor's accreditation check before the save (the Claim Form 1
+            // tests walk the demo's, which has it).
+            app::Shared().EnablePFPHICValidCF1 = false;
             testsupport::Form1FromInPatientList(t.Main(), "D'SOUZA");
             auto& w = ui::Forms::Get<entry::frmForm1Entry>();
             ASSERT_TRUE(w.IsLoaded()) << "Claim Form 1 was not opened";
@@ -920,7 +924,9 @@ std::vector<Row> Rows() {
         .values = {{"txtHospital", "12000"}, {"txtPF", "3000"}, {"txtHCI", "9000"}, {"txtPfPercentage", "50"},
                    {"txtCRatePercentage", "100"}},
         .leftAlone = {{"txtSearch", "the search box: finds a case rate"},
-                      {"chkSeachOption", "the search's option: by code or by description"}},
+                      {"chkSeachOption", "the search's option: by code or by description"},
+                      {"optAllowTermsYes", "shows whether the case rate has terms in force; the terms window keeps them"},
+                      {"optAllowTermsNo", "shows whether the case rate has terms in force; the terms window keeps them"}},
     });
 
     // "MMHR" of the Reports menu, October 2021 gathered: every section's lines and counts, saved by printing

@@ -54,6 +54,10 @@ protected:
     // The printouts after a save open the project's report definitions.
     void SetUp() override {
         PaymentRoad::SetUp();
+        // The saves' roads walk a hospital that computes without tagging the bill first and checks no
+        // attending doctor's accreditation before Claim Form 1 is saved: the gestures are the saves' own.
+        app::Shared().isAllowSlashing = false;
+        app::Shared().EnablePFPHICValidCF1 = false;
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
     }
     void TearDown() override {

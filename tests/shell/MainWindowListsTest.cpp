@@ -64,6 +64,7 @@ TEST_F(MainWindowLists, TheNotificationButtonsLieClearOfEveryOtherControl) {
 }
 
 TEST_F(MainWindowLists, WithoutTheSettingNoCheckRuns) {
+    app::Shared().isAllowShowRTHClaims = false; // a hospital that does not show returned claims
     auto& f = Main();
     ui::Timers::Advance(120000);
     EXPECT_FALSE(f.btnRTH.Visible());

@@ -349,6 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Items, ReportOthers, ::testing::ValuesIn(kReportOthers)
 TEST_F(MainWindowTest, BuildFilesClassificationFollowsTheHospitalSetting) {
     RegisterAllFakes();
     auto& f = Main();
+    app::Shared().isAllowBuildFileNew = false; // a hospital on the older build-files window, then the demo's newer one
     desk.OnModal("frmBuildFiles", [](ui::Form& w) { w.Unload(); });
     f.mnuBuildFilesClassification.Click();
     app::Shared().isAllowBuildFileNew = true;

@@ -47,6 +47,7 @@ TEST_F(Notifications, TheNearlyElapsedCheckAtLoadShowsOrHidesTheButton) {
 }
 
 TEST_F(Notifications, WithoutTheSettingTheButtonStaysStillUntilItsListCloses) {
+    app::Shared().isAllowShowElapsedClaims = false; // a hospital that does not check for nearly elapsed claims
     NoneNearlyElapsed();
     auto& f = Main();
     EXPECT_TRUE(f.btnNotification.Visible()); // as designed

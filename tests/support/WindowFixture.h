@@ -10,9 +10,9 @@
 //
 // Another user, another hospital, or no suite components: set user_/password_, client_ or connectSuite_ in
 // the derived fixture's constructor (before SetUp runs). Other settings: in the derived fixture's SetUp, after this one's.
-// The hospital's own settings row as the program's start reads it (its flags as the demo hospital has them,
-// rather than every flag off): set hospitalRow_ in the constructor, or call LoadHospitalRow(); a case then
-// varies the settings it walks under from there.
+// The hospital's own settings row is read as the program's start reads it (its flags as the demo hospital
+// has them): a case varies the settings it walks under from there, in its fixture's SetUp or the case. A suite
+// about a hospital with every flag off sets hospitalRow_ false in its constructor and says so.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -71,8 +71,8 @@ protected:
         if (connectSuite_) {
             ASSERT_TRUE(apptest::ConnectSuiteComponents());
         }
-        // The demo hospital's settings row, as start-up reads it; the flags stay off unless a case sets
-        // them.
+        // The clock and the forms' dates the cases count from; the hospital's row then read as start-up
+        // reads it (its own dates among them).
         s.FormsImplementationDate = rt::DateTime::FromParts(2012, 1, 1);
         s.ACRFormsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
         s.BenefitsImplementationDate = rt::DateTime::FromParts(2014, 1, 1);
@@ -133,7 +133,7 @@ protected:
     std::string user_ = "CLERK";
     std::string password_ = "clerk";
     bool connectSuite_ = true;
-    bool hospitalRow_ = false; // the hospital's settings row as start-up loads it (LoadHospitalRow)
+    bool hospitalRow_ = true; // the hospital's settings row as start-up loads it (LoadHospitalRow)
     std::string client_ = "DEMO"; // the hospital (ClientName) whose windows the case walks
 
     std::shared_ptr<db::Connection> conn = DemoConnection();

@@ -32,6 +32,9 @@ class Form1Fixture : public testsupport::WindowFixture<entry::frmForm1Entry> {
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
+        // A hospital without the attending doctor's accreditation check (Save on from the start); the
+        // doctor-check cases walk the demo's, which has it.
+        app::Shared().EnablePFPHICValidCF1 = false;
         shell::RegisterWindows();
     }
 

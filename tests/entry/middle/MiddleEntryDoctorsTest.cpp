@@ -66,20 +66,25 @@ protected:
 };
 
 TEST_F(MiddleEntryDoctors, TheGridHasARowForEachRoleAndNumber) {
-    frmEntry& w = OpenOn(kSavedIn);
-    const char* captions[] = {"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
-                              "Physician 2", "Surgeon 2",  "Cardiologist 2", "Anesthesiologist 2",
-                              "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
-                              "Physician 4", "Surgeon 4",  "Cardiologist 4", "Anesthesiologist 4"};
-    ASSERT_EQ(g(w).Rows(), 17);
-    ASSERT_EQ(g(w).Cols(), 8);
-    for (int r = 1; r <= 16; ++r)
-        EXPECT_EQ(g(w).TextMatrix(r, 0), captions[r - 1]);
-    EXPECT_TRUE(g(w).ColLocked(2));
-    // The hospital shows no date performed: the column is hidden and locked.
-    EXPECT_TRUE(g(w).ColLocked(7));
-    EXPECT_EQ(g(w).ColWidth(7), 0);
-    CloseQuietly(w);
+    // A hospital that shows no date performed, then the demo, which shows it.
+    for (bool showDate : {false, true}) {
+        SCOPED_TRACE(showDate ? "date performed shown" : "no date performed");
+        app::Shared().IsAllowShowPerformedDate = showDate;
+        frmEntry& w = OpenOn(kSavedIn);
+        const char* captions[] = {"Physician 1", "Surgeon 1 ", "Cardiologist 1", "Anesthesiologist 1",
+                                  "Physician 2", "Surgeon 2",  "Cardiologist 2", "Anesthesiologist 2",
+                                  "Physician 3", "Surgeon 3",  "Cardiologist 3", "Anesthesiologist 3",
+                                  "Physician 4", "Surgeon 4",  "Cardiologist 4", "Anesthesiologist 4"};
+        ASSERT_EQ(g(w).Rows(), 17);
+        ASSERT_EQ(g(w).Cols(), 8);
+        for (int r = 1; r <= 16; ++r)
+            EXPECT_EQ(g(w).TextMatrix(r, 0), captions[r - 1]);
+        EXPECT_TRUE(g(w).ColLocked(2));
+        // Without the setting the column is hidden and locked; with it, typed like the others.
+        EXPECT_EQ(g(w).ColLocked(7), !showDate);
+        EXPECT_EQ(g(w).ColWidth(7) == 0, !showDate);
+        CloseQuietly(w);
+    }
 }
 
 TEST_F(MiddleEntryDoctors, TheInsurersShareFollowsTheFeeTheDaysAndTheCase) {
