@@ -51,6 +51,30 @@ Cells Rows(db::Connection& conn, const std::string& sql) {
     return v;
 }
 
+// The charges a save stored for the claim: the actual charges, the hospital's and the patient's claims of
+// rows a. to e., in that order.
+Cells StoredCharges(db::Connection& conn, const std::string& idNum) {
+    return Rows(conn, "SELECT 'charges', ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, "
+                      "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+                      "HospitalClaimOutside, PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, "
+                      "PatientClaimOR, PatientClaimOutside FROM Medicare..tbMedClaim WHERE IDNum = '" +
+                          idNum + "'");
+}
+
+// The stored charge of the grid's row and column (column 1 actual, 2 hospital, 3 patient), in the order
+// StoredCharges reads them.
+std::string StoredCharge(const Cells& stored, int row, int col) {
+    return stored.front()[static_cast<std::size_t>(1 + (col - 1) * 5 + (row - 1))];
+}
+
+// Saved = shown: every charge of rows a. to e. is stored as the grid shows it.
+void ChargesStoredAsShown(const Cells& stored, const Cells& grid) {
+    ASSERT_FALSE(stored.empty()) << "the charges are stored";
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(Cents(StoredCharge(stored, r, c)), Cents(grid[r][c])) << "row " << r << " column " << c;
+}
+
 // A charges grid's TOTAL row (row 6) holds the sum of rows 1 to 5 of each amount column.
 void TotalsAddUp(const ui::EditGrid& g) {
     for (int c = 1; c <= 3; ++c) {
@@ -73,13 +97,9 @@ protected:
     // The charges, doctors and diagnoses the save stored for the claim.
     Cells Stored() {
         const std::string id = std::string("'") + kClaim + "'";
-        Cells all;
+        Cells all = StoredCharges(*conn, kClaim);
         for (const std::string& sql :
-             {"SELECT 'charges', ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, "
-              "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside, "
-              "PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside "
-              "FROM Medicare..tbMedClaim WHERE IDNum = " + id,
-              "SELECT 'doctor', DocType, DocCode, DoctorName, ActualPF, MedicarePF, PatientPF, ServicePerformed FROM "
+             {"SELECT 'doctor', DocType, DocCode, DoctorName, ActualPF, MedicarePF, PatientPF, ServicePerformed FROM "
               "Medicare..tbMedDoctors WHERE IDNum = " + id + " ORDER BY DocType, DocCode",
               "SELECT 'diagnosis', DiagID, Diagnosis, ICDCode FROM Medicare..tbMedDiagnosis WHERE IDNum = " + id +
                   " ORDER BY DiagID"})
@@ -96,10 +116,6 @@ protected:
     static ui::EditGrid& Dx(W& f) { return f.geDx; }
     static ui::EditGrid& Charges(W& f) { return f.geCharges; }
     static ui::EditGrid& Doctors(W& f) { return f.geDoctors; }
-    // The stored row of a column of the charges grid, in the order Stored() reads them.
-    static std::string StoredCharge(const Cells& stored, int row, int col) {
-        return stored.front()[static_cast<std::size_t>(1 + (col - 1) * 5 + (row - 1))];
-    }
 };
 
 // Each amount column of the charges grid: the TOTAL row follows every gesture, and the save stores the
@@ -116,11 +132,7 @@ TEST_F(DirectGridSaves, ChargesTypedAreTotalledAndStoredAsShown) {
                                         } else {
                                             EXPECT_EQ(Cents(g[e.row][e.col]), Cents(e.typed));
                                         }
-                                        ASSERT_FALSE(o.stored.empty());
-                                        for (int r = 1; r <= 5; ++r)
-                                            for (int c = 1; c <= 3; ++c)
-                                                EXPECT_EQ(Cents(StoredCharge(o.stored, r, c)), Cents(g[r][c]))
-                                                    << "saved = shown, row " << r << " column " << c;
+                                        ChargesStoredAsShown(o.stored, g);
                                     });
 }
 
@@ -165,9 +177,9 @@ protected:
     static constexpr const char* kPatient = "26000862";
     static constexpr const char* kMember = "19-000862003-4";
 
+    // Run again for each road (after an earlier road's failure too).
     void SetUp() override {
         GridEdits::SetUp();
-        if (HasFatalFailure()) return;
         // The window loads the admission the main window's command hands over.
         app::Shared().Form1IdNum = kPatient;
         app::Shared().Form1Key = kPatient;
@@ -219,46 +231,78 @@ TEST_F(Form1ListSaves, EachColumnTypedIsStoredAsEnterStoresIt) {
         });
 }
 
-// ---- The entry windows' charges grids --------------------------------------------------------------------
+// ---- The entry windows' charges grids, then Save ------------------------------------------------------
 
 // The patient's claim of rows a. to d. is the actual charge less the hospital's claim where the hospital
-// works it out at entry; the TOTAL row sums every column. Both settings are walked.
-template <class W> void EntryChargesCases(GridEdits<W>& t, const std::string& idNum) {
-    auto prepare = [](W& f) { f.stMed.Tab(2); };
-    auto charges = [](W& f) -> ui::EditGrid& { return f.geCharges; };
-    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctors; };
-    for (const bool computed : {true, false}) {
-        SCOPED_TRACE(computed ? "the patient's claim worked out at entry" : "the patient's claim typed");
+// works it out at entry; the TOTAL row sums every column; the save stores the charges as shown. Both
+// settings are walked (the case's SetUp sets them, as each road starts afresh).
+template <class W> class EntryChargesSaves : public GridEdits<W> {
+protected:
+    // Run again for each road (after an earlier road's failure too: its settings hold for every road).
+    void SetUp() override {
+        GridEdits<W>::SetUp();
         auto& s = app::Shared();
         // Whether the claim is the hospital's (PTB) or a direct filer's, the setting of either works it out.
-        s.isAllowEntryAutomaticCompute = computed;
-        s.isAllowDirectAutomaticCompute = computed;
+        s.isAllowEntryAutomaticCompute = computed_;
+        s.isAllowDirectAutomaticCompute = computed_;
         s.isAllowCashMeds = false;
-        t.invariant = [computed](W& f) {
-            const ui::EditGrid& g = f.geCharges;
-            TotalsAddUp(g);
-            if (!computed) return;
-            for (int r = 1; r <= 4; ++r)
-                EXPECT_EQ(Cents(g.TextMatrix(r, 3)), Cents(g.TextMatrix(r, 1)) - Cents(g.TextMatrix(r, 2)))
-                    << "the patient's claim of row " << r;
-        };
-        for (const CellEdit& e : {CellEdit{2, 1, "15000", {4, 2}}, CellEdit{2, 2, "2000", {4, 2}},
-                                  CellEdit{3, 3, "150.5", {4, 2}}, CellEdit{5, 1, "800", {4, 2}}})
-            t.ExpectEveryRoadAsEnter(idNum, prepare, charges, {charges, doctors}, e, [e, computed](const Cells& g) {
-                // A patient's claim of rows a. to d. typed where it is worked out gives way to the rule.
-                if (!(computed && e.col == 3 && e.row <= 4)) {
-                    EXPECT_EQ(Cents(g[e.row][e.col]), Cents(e.typed));
-                }
-            });
-        // A text that is no amount is refused alike on every road.
-        t.ExpectEveryRoadAsEnter(idNum, prepare, charges, {charges, doctors}, {3, 1, "9x", {4, 2}},
-                                 [](const Cells& g) { EXPECT_NE(g[3][1], "9x"); });
     }
-}
+    void ExpectChargesStoredAsShown(const std::string& idNum) {
+        auto prepare = [](W& f) {
+            // A claim saved without the patient's relationship is refused: the demo's first-period claim
+            // has none, the member's own is chosen.
+            bool related = false;
+            for (int i = 0; i <= 3; ++i)
+                related = related || f.optRel(i).Value();
+            if (!related) f.optRel(0).Value(true);
+            f.stMed.Tab(2);
+        };
+        auto charges = [](W& f) -> ui::EditGrid& { return f.geCharges; };
+        auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctors; };
+        const typename GridEdits<W>::Saving save{[](W& f) -> ui::CommandButton& { return f.cmdSave; },
+                                                 [this, idNum] { return StoredCharges(*this->conn, idNum); }};
+        for (const bool computed : {true, false}) {
+            SCOPED_TRACE(computed ? "the patient's claim worked out at entry" : "the patient's claim typed");
+            computed_ = computed;
+            this->invariant = [computed](W& f) {
+                const ui::EditGrid& g = f.geCharges;
+                TotalsAddUp(g);
+                if (!computed) return;
+                for (int r = 1; r <= 4; ++r)
+                    EXPECT_EQ(Cents(g.TextMatrix(r, 3)), Cents(g.TextMatrix(r, 1)) - Cents(g.TextMatrix(r, 2)))
+                        << "the patient's claim of row " << r;
+            };
+            for (const CellEdit& e : {CellEdit{2, 1, "15000", {4, 2}}, CellEdit{2, 2, "20", {4, 2}},
+                                      CellEdit{3, 3, "150.5", {4, 2}}, CellEdit{5, 1, "800", {4, 2}},
+                                      CellEdit{3, 1, "9x", {4, 2}}})
+                this->ExpectEveryRoadSavesAsEnter(
+                    idNum, prepare, charges, {charges, doctors}, e, save, [e, computed](const Outcome& o) {
+                        const Cells& g = o.grids.front();
+                        if (e.typed == "9x") {
+                            EXPECT_NE(g[e.row][e.col], e.typed) << "a text that is no amount is refused";
+                        } else if (!(computed && e.col == 3 && e.row <= 4)) {
+                            // (A patient's claim of rows a. to d. typed where it is worked out gives way.)
+                            EXPECT_EQ(Cents(g[e.row][e.col]), Cents(e.typed));
+                        }
+                        // A hospital claim above its row's charge (the first-period claim has none) asks
+                        // before saving; the default answer, No, writes nothing.
+                        bool asked = false;
+                        for (const std::string& told : o.told)
+                            asked = asked || told.find("is more than the Actual Charges") != std::string::npos;
+                        if (asked) {
+                            EXPECT_TRUE(o.stored.empty()) << "nothing is written";
+                        } else {
+                            ChargesStoredAsShown(o.stored, g);
+                        }
+                    });
+        }
+    }
+    bool computed_ = true;
+};
 
-using AllCaseRateEntryCharges = GridEdits<entry::frmEntryACR>;
-TEST_F(AllCaseRateEntryCharges, TheChargesAddUpAfterEveryCommit) {
-    EntryChargesCases(*this, "24000098");
+using AllCaseRateEntryCharges = EntryChargesSaves<entry::frmEntryACR>;
+TEST_F(AllCaseRateEntryCharges, TheChargesAddUpAndAreStoredAsShown) {
+    ExpectChargesStoredAsShown("24000098");
 }
 // This window refuses a hospital claim above the actual charge of its row, whatever ends the edit.
 TEST_F(AllCaseRateEntryCharges, AHospitalClaimAboveTheChargeIsRefusedOnEveryRoad) {
@@ -272,13 +316,13 @@ TEST_F(AllCaseRateEntryCharges, AHospitalClaimAboveTheChargeIsRefusedOnEveryRoad
     ExpectEveryRoadAsEnter("24000098", prepare, charges, {charges}, {2, 2, "5000", {4, 2}},
                            [](const Cells& g) { EXPECT_EQ(g[2][2], "500.00") << "the claim from before the edit"; });
 }
-using MiddleEntryCharges = GridEdits<entry::frmEntry>;
-TEST_F(MiddleEntryCharges, TheChargesAddUpAfterEveryCommit) {
-    EntryChargesCases(*this, "13000612");
+using MiddleEntryCharges = EntryChargesSaves<entry::frmEntry>;
+TEST_F(MiddleEntryCharges, TheChargesAddUpAndAreStoredAsShown) {
+    ExpectChargesStoredAsShown("13000612");
 }
-using FirstPeriodEntryCharges = GridEdits<entry::frmOldEntry>;
-TEST_F(FirstPeriodEntryCharges, TheChargesAddUpAfterEveryCommit) {
-    EntryChargesCases(*this, "11000363");
+using FirstPeriodEntryCharges = EntryChargesSaves<entry::frmOldEntry>;
+TEST_F(FirstPeriodEntryCharges, TheChargesAddUpAndAreStoredAsShown) {
+    ExpectChargesStoredAsShown("11000363");
 }
 
 // ---- The computation windows' own grid, every generation --------------------------------------------------
