@@ -358,14 +358,15 @@ TEST_F(StatementOfCharges, AFailingFillIsReportedAndLeavesNoWorkRowsNorHourglass
 // ---- Purchases outside the hospital ------------------------------------------------------------------
 
 TEST_F(Charges, OutsidePurchaseBoxesTakeNumbersOnly) {
-    // An amount taken stays in the house amount form; a refused text is emptied.
+    // An amount taken stays in the house amount form; a refused text is emptied, and the empty box is let
+    // go (no purchase, which the save writes as 0): the clerk is never held in it.
     struct Case {
         const char* text;
         bool refused;
         const char* shown;
     };
     for (auto* box : {&w().txtTotalDrugs, &w().txtTotalLab}) {
-        for (const Case& c : {Case{"abc", true, ""}, Case{"", true, ""}, Case{"12abc", true, ""},
+        for (const Case& c : {Case{"abc", true, ""}, Case{"", false, ""}, Case{"   ", false, "   "}, Case{"12abc", true, ""},
                               Case{"5OOO", true, ""}, Case{"1E5", true, ""}, Case{"1500", false, "1,500.00"},
                               Case{"-1,200.50", false, "-1,200.50"}, Case{" 0 ", false, "0.00"},
                               Case{"1234567.5", false, "1,234,567.50"}, Case{".5", false, "0.50"}}) {

@@ -6,10 +6,10 @@
 
 #include <functional>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
-#include "OnDesktop.h"
+#include "GridEdits.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
@@ -30,74 +30,9 @@
 namespace {
 
 namespace qtgrid = testsupport::qtgrid;
-using Cells = std::vector<std::vector<std::string>>;
-
-struct CellEdit {
-    int row, col;
-    std::string typed;
-    std::pair<int, int> elsewhere; // the cell a click elsewhere lands on
-};
-
-// What a road left: every editable grid of the window and the messages shown.
-struct Outcome {
-    std::vector<Cells> grids;
-    std::vector<std::string> told;
-    bool operator==(const Outcome&) const = default;
-};
-
-template <class W> class GridEdits : public testprogram::OnDesktop<W> {
-public:
-    using Grid = std::function<ui::EditGrid&(W&)>;
-
-    // Opens the window on the claim, lets `prepare` set it up with the scripted gestures, edits the cell of
-    // `grid` by `road` (none: a click, the typing and Enter, as the scripted desktop makes them) and answers
-    // what the window's grids hold and what it told. The window is put away unsaved.
-    Outcome Run(const std::string& idNum, const std::function<void(W&)>& prepare, const Grid& grid,
-                const std::vector<Grid>& grids, const CellEdit& e, const qtgrid::Road* road) {
-        W& f = this->Window();
-        if constexpr (requires { f.IdNum(idNum); }) f.IdNum(idNum);
-        Outcome out;
-        this->ShowModal(f, [&](qtui::FormWindow& w) {
-            if (prepare) prepare(f);
-            QCoreApplication::processEvents();
-            this->boxes.clear();
-            ui::EditGrid& g = grid(f);
-            if (road) {
-                qtgrid::EditCell(w, g, e.row, e.col, e.typed, *road, e.elsewhere);
-            } else {
-                g.SetFocus();
-                EXPECT_TRUE(g.UserClickCell(e.row, e.col));
-                f.Type(e.typed);
-                f.PressKey(ui::vbKeyReturn);
-                QCoreApplication::processEvents();
-            }
-            for (const Grid& each : grids)
-                out.grids.push_back(qtgrid::Cells(each(f)));
-            for (const auto& b : this->boxes)
-                out.told.push_back(b.text);
-            f.Hide(); // put away unsaved: the next road starts on a fresh window
-        });
-        ui::Forms::Reset();
-        QCoreApplication::processEvents();
-        return out;
-    }
-
-    // Every road against the scripted Enter; `check` states what the rule made of the edit.
-    void ExpectEveryRoadAsEnter(const std::string& idNum, const std::function<void(W&)>& prepare, const Grid& grid,
-                                const std::vector<Grid>& grids, const CellEdit& e,
-                                const std::function<void(const Cells&)>& check, bool withF2 = true) {
-        SCOPED_TRACE("cell " + std::to_string(e.row) + "," + std::to_string(e.col) + " typed \"" + e.typed + "\"");
-        const Outcome byEnter = Run(idNum, prepare, grid, grids, e, nullptr);
-        ASSERT_FALSE(byEnter.grids.empty());
-        check(byEnter.grids.front());
-        for (const qtgrid::Road& road : qtgrid::AllRoads(withF2)) {
-            SCOPED_TRACE(road.Name());
-            const Outcome got = Run(idNum, prepare, grid, grids, e, &road);
-            EXPECT_EQ(got.grids, byEnter.grids);
-            EXPECT_EQ(got.told, byEnter.told);
-        }
-    }
-};
+using testprogram::Cells;
+using testprogram::CellEdit;
+using testprogram::GridEdits;
 
 // ---- Entry windows: the doctors' shares worked out on Enter, a code looked up, a diagnosis described -------
 

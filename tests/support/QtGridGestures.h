@@ -56,14 +56,15 @@ inline void ClickCell(QTableWidget* t, const ui::EditGrid& g, int r, int c) {
     QCoreApplication::processEvents();
 }
 
-// Edits cell (r, c) to `text` the way `road` says; `elsewhere` is the cell a click elsewhere lands on. After a
-// double click or F2 the edit holds the cell's text, which the clerk erases before typing.
-inline void EditCell(qtui::FormWindow& w, ui::EditGrid& g, int r, int c, const std::string& text, Road road,
-                     std::pair<int, int> elsewhere) {
+// Opens the edit of cell (r, c) the way `open` says and types `text`, leaving the edit open; answers the
+// table (nullptr, a failure, when the grid is not drawn as one). After a double click or F2 the edit holds
+// the cell's text, which the clerk erases before typing.
+inline QTableWidget* OpenAndType(qtui::FormWindow& w, ui::EditGrid& g, int r, int c, const std::string& text,
+                                 Road road) {
     QTableWidget* t = TableOf(w, g);
     if (!t) {
         ADD_FAILURE() << g.Name() << " is not drawn as a table";
-        return;
+        return nullptr;
     }
     t->setFocus();
     ClickCell(t, g, r, c);
@@ -85,6 +86,14 @@ inline void EditCell(qtui::FormWindow& w, ui::EditGrid& g, int r, int c, const s
     }
     QTest::keyClicks(t, QString::fromStdString(text));
     QCoreApplication::processEvents();
+    return t;
+}
+
+// Edits cell (r, c) to `text` the way `road` says; `elsewhere` is the cell a click elsewhere lands on.
+inline void EditCell(qtui::FormWindow& w, ui::EditGrid& g, int r, int c, const std::string& text, Road road,
+                     std::pair<int, int> elsewhere) {
+    QTableWidget* t = OpenAndType(w, g, r, c, text, road);
+    if (!t) return;
     switch (road.end) {
     case End::Enter:
         QTest::keyClick(t, Qt::Key_Return);

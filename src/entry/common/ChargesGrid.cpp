@@ -61,11 +61,12 @@ std::string PurchaseAmount(const rt::Value& stored) {
 }
 
 void NumbersOnly(ui::TextBox& box, bool& Cancel) {
-    if (!rt::Trim(box.Text()).empty()) {
-        if (const std::optional<double> v = rt::ReadAmount(box.Text())) {
-            box.Text(PurchaseAmount(*v));
-            return;
-        }
+    // An empty box is no purchase (the save writes 0): the clerk who passes through it, or who was just
+    // told and had it emptied, may leave it.
+    if (rt::Trim(box.Text()).empty()) return;
+    if (const std::optional<double> v = rt::ReadAmount(box.Text())) {
+        box.Text(PurchaseAmount(*v));
+        return;
     }
     ui::MsgBox("Please enter numbers only.", ui::vbInformation);
     box.Text("");

@@ -57,8 +57,8 @@ double CellAmount(const std::string& text);
 // A charge as its cell shows it.
 std::string ChargeAmount(rt::Money m);
 std::string ChargeAmount(double v);
-// A purchase box holds an amount, shown in the house amount form ("1,500.00"), or is emptied after telling
-// the clerk.
+// A purchase box holds an amount, shown in the house amount form ("1,500.00"), or nothing; any other text
+// is emptied after telling the clerk.
 void NumbersOnly(ui::TextBox& box, bool& Cancel);
 // A purchase amount as its box shows it ("0.00", "1,250.50"); a stored one as it was read.
 std::string PurchaseAmount(double v);

@@ -2333,7 +2333,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!c || !c->CanFocus() || form_->ActiveControl() == c) return false;
         if (fe->reason() == Qt::MouseFocusReason || fe->reason() == Qt::ShortcutFocusReason) {
             try {
-                if (!form_->MoveFocus(c)) QTimer::singleShot(0, this, [this] { SyncFocus(); });
+                if (!form_->MoveFocus(c)) {
+                    // The focus stays where Validate kept it: the press that asked for it clicks nothing.
+                    if (fe->reason() == Qt::MouseFocusReason) refusedPress_ = qobject_cast<QWidget*>(watched);
+                    QTimer::singleShot(0, this, [this] { SyncFocus(); });
+                }
             } catch (const std::exception& e) {
                 ReportFailure(e);
             }
@@ -2342,6 +2346,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, this, [this] { SyncFocus(); });
         }
         return false;
+    }
+    case QEvent::MouseButtonPress: {
+        // Qt gives the focus before it delivers the press: the press follows a refused focus move.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!refusedPress_ || !w || w->window() != this) return false;
+        const bool refused = w == refusedPress_ || refusedPress_->isAncestorOf(w);
+        refusedPress_ = nullptr;
+        return refused;
     }
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(event);

@@ -210,6 +210,9 @@ private:
     std::vector<QWidget*> bars_; // toolbars and status bars attached to the main window
     const void* lastKey_ = nullptr;
     QPointer<QWidget> lastKeyWidget_;
+    // The widget a mouse press would have given the focus to, had the focused control's Validate not
+    // refused to let it go: the press itself is not delivered (no click, no second Validate).
+    QPointer<QWidget> refusedPress_;
 };
 
 // Twips to pixels and back (15 twips a pixel).

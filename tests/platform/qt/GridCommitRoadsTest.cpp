@@ -229,6 +229,85 @@ TEST_F(GridCommitRoads, ADoubleClickedCellIsCorrectedAfterAnArrowOrBackspace) {
         QTest::keyClick(t, Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
+
+// ---- A click on another control while the focused box refuses to be left (its Validate cancels, telling
+// the clerk why): the clerk is told once, the focus stays in the box, and the clicked control does nothing:
+// a button is not clicked, a grid's current cell does not move.
+
+class frmRefusing : public ui::Form {
+public:
+    frmRefusing() : ui::Form("frmRefusing") {
+        Caption("Refusing");
+        Width(9000);
+        Height(5200);
+        txtAmount.Move(120, 120, 2000, 315);
+        txtAmount.Validate = [this](bool& Cancel) {
+            if (rt::Trim(txtAmount.Text()) == "abc") {
+                ui::MsgBox("Please enter numbers only.", ui::vbInformation);
+                Cancel = true;
+            }
+        };
+        cmdSave.Move(2400, 120, 1500, 400);
+        cmdSave.Caption("Save");
+        cmdSave.Click = [this] { ++saves; };
+        geList.Move(120, 720, 8600, 3000);
+        geList.FormatString("<Item |<Text ");
+        geList.Rows(4);
+        geList.FixedCols(1);
+    }
+    ui::TextBox txtAmount{*this, "txtAmount"};
+    ui::CommandButton cmdSave{*this, "cmdSave"};
+    ui::EditGrid geList{*this, "geList"};
+    int saves = 0;
+};
+
+class RefusedFocus : public QtFixture {
+protected:
+    // The window with "abc" typed into the box that refuses it.
+    frmRefusing& ShowWithRefusedText() {
+        auto& f = ui::Forms::Get<frmRefusing>();
+        f.Show();
+        Window(f).activateWindow();
+        QApplication::setActiveWindow(&Window(f));
+        QCoreApplication::processEvents();
+        auto* box = Widget<QLineEdit>(f.txtAmount);
+        box->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.txtAmount.SetFocus());
+        QTest::keyClicks(box, "abc");
+        QCoreApplication::processEvents();
+        return f;
+    }
+};
+
+TEST_F(RefusedFocus, AButtonClickedIsNotClickedAndTheClerkIsToldOnce) {
+    frmRefusing& f = ShowWithRefusedText();
+    answers = {QMessageBox::Ok};
+    QTest::mouseClick(Widget<QPushButton>(f.cmdSave), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(shown.size(), 1u) << "told once";
+    EXPECT_EQ(shown[0].text, "Please enter numbers only.");
+    EXPECT_EQ(f.saves, 0) << "the button is not clicked";
+    EXPECT_EQ(f.ActiveControl(), &f.txtAmount);
+
+    // Once the box holds what it takes, the same click saves.
+    f.txtAmount.Text("12");
+    QTest::mouseClick(Widget<QPushButton>(f.cmdSave), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.saves, 1);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(RefusedFocus, AGridCellClickedIsNotMadeCurrent) {
+    frmRefusing& f = ShowWithRefusedText();
+    f.geList.Row(1);
+    f.geList.Col(1);
+    answers = {QMessageBox::Ok};
+    qtgrid::ClickCell(qtgrid::TableOf(Window(f), f.geList), f.geList, 3, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown.size(), 1u) << "told once";
+    EXPECT_EQ(f.geList.Row(), 1) << "the current cell stays";
+    EXPECT_EQ(f.ActiveControl(), &f.txtAmount);
 }
 
 } // namespace
