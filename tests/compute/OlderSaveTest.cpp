@@ -303,19 +303,27 @@ protected:
 
 // Where Save is open at the opening: at a hospital that does not tag, for a claim nobody computed
 // (08000302) and for the clerk's own computation (08000305), not for another clerk's (08000306); at a
-// hospital that tags, for the clerk's own only (the claim nobody computed waits for its tagging).
+// hospital that tags, by the clerk's tagging alone: not for the claim nobody computed (it waits for its
+// tagging), nor for the clerk's own computation without the clerk's charges tagged, but for that
+// computation once the clerk has tagged its charges.
 TEST_F(OlderSaveRoadTest, SaveIsOpenAtTheOpeningWhereTheClaimIsTheClerksToSave) {
+    const std::string tagged = "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+                               "isCompensable, QtyAllowed, AmountAllowed) VALUES "
+                               "('08000305', 'CLERK', 'D001', 'PH', '20', 4000, 0, 1, 4000)";
     struct {
         const char* hospNum;
         const char* idNum;
         bool tags;
+        bool clerkTagged; // the clerk's charges of the claim tagged (kept for the cases after)
         bool saveOpen;
-    } const cases[] = {{"000902", "08000302", false, true},  {"000905", "08000305", false, true},
-                       {"000906", "08000306", false, false}, {"000902", "08000302", true, false},
-                       {"000905", "08000305", true, true}};
+    } const cases[] = {{"000902", "08000302", false, false, true}, {"000905", "08000305", false, false, true},
+                       {"000906", "08000306", false, false, false}, {"000902", "08000302", true, false, false},
+                       {"000905", "08000305", true, false, false}, {"000905", "08000305", true, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.idNum) + (c.tags ? " at a hospital that tags" : ""));
+        SCOPED_TRACE(std::string(c.idNum) + (c.tags ? " at a hospital that tags" : "") +
+                     (c.clerkTagged ? ", the clerk's charges tagged" : ""));
         app::Shared().isAllowSlashing = c.tags;
+        if (c.clerkTagged) Seed(tagged);
         Find(kDischarge, c.hospNum);
         ASSERT_TRUE(Listed(kDischarge, 3, c.idNum));
         Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {

@@ -4,7 +4,8 @@
 // (form "2"), the hospital whose tagged charges do not open Save (QTRV) and the one that allocates packages
 // by hand (YQB); and in each state of a claim: never computed, saved by this clerk, saved by another clerk,
 // a saved cataract case, no charges at all, charges tagged on an earlier day, charges tagged now in the
-// window. What Save, "Part 3 and 4", "Slashing" and the computation frames show at the opening, and after
+// window (and, for the older in-patient window, whose opening follows the clerk's tagging rather than who
+// saved, the clerk's own computation with the clerk's charges tagged). What Save, "Part 3 and 4", "Slashing" and the computation frames show at the opening, and after
 // the clerk's first choice of a case type; each row names the rule it follows.
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ using namespace compute;
 
 enum class Win { OlderIn, NewIn, AcrIn, OlderOut, NewOut, AcrOut };
 enum class Profile { Demo, NoTagging, FormOne, FormTwo, Qtrv, Yqb };
-enum class State { NeverComputed, SavedHere, SavedByAnother, Cataract, NoCharges, TaggedEarlier, TaggedNow };
+enum class State { NeverComputed, SavedHere, SavedTagged, SavedByAnother, Cataract, NoCharges, TaggedEarlier, TaggedNow };
 
 const char* NameOf(Win w) {
     switch (w) {
@@ -61,6 +62,7 @@ const char* NameOf(State s) {
     switch (s) {
     case State::NeverComputed: return "NeverComputed";
     case State::SavedHere: return "SavedHere";
+    case State::SavedTagged: return "SavedTagged";
     case State::SavedByAnother: return "SavedByAnother";
     case State::Cataract: return "Cataract";
     case State::NoCharges: return "NoCharges";
@@ -127,6 +129,16 @@ Claim ClaimOf(Win w, State s) {
         case State::NeverComputed:
         case State::TaggedNow: return {"08000304", "FLORES", {}};
         case State::SavedHere: return {"08000305", "GUEVARRA", {owner("08000305", "CLERK")}};
+        // The clerk's own computation with the clerk's charges tagged (LUCERO's tagging, made this claim's).
+        case State::SavedTagged:
+            return {"08000305",
+                    "GUEVARRA",
+                    {owner("08000305", "CLERK"),
+                     "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Amount, "
+                     "isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, Description, Quantity, Position, "
+                     "ItemType, CaseType, MedType) SELECT '08000305', UserID, Code, RevenueID, RefNum, LocationID, "
+                     "Amount, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, Description, Quantity, "
+                     "Position, ItemType, 'I', MedType FROM Medic_DumpCompensable WHERE IDNum = '08000309'"}};
         case State::SavedByAnother: return {"08000306", "HERNANDEZ", {owner("08000306", "SUPER")}};
         case State::Cataract: return {"", "", {}}; // the older in-patient window has no cataract case
         case State::NoCharges: return {"08000302", "DELOS SANTOS", {noBill("08000302", "tbBillDailyBill")}};
@@ -138,6 +150,7 @@ Claim ClaimOf(Win w, State s) {
         case State::NeverComputed:
         case State::TaggedNow: return {"13000501", "ALCANTARA", {}};
         case State::SavedHere: return {"13000505", "ESGUERRA", {owner("13000505", "CLERK")}};
+        case State::SavedTagged: return {"", "", {}};
         case State::SavedByAnother: return {"13000505", "ESGUERRA", {owner("13000505", "SUPER")}};
         case State::Cataract: return {"13000507", "GATCHALIAN", cataract("13000507")};
         case State::NoCharges: return {"13000502", "BALTAZAR", {noBill("13000502", "tbBillDailyBill")}};
@@ -149,6 +162,7 @@ Claim ClaimOf(Win w, State s) {
         case State::NeverComputed:
         case State::TaggedNow: return {"24000160", "VILLAROMAN", {}};
         case State::SavedHere: return {"24000070", "ROXAS", {owner("24000070", "CLERK")}};
+        case State::SavedTagged: return {"", "", {}};
         case State::SavedByAnother: return {"24000070", "ROXAS", {owner("24000070", "SUPER")}};
         case State::Cataract: return {"24000070", "ROXAS", cataract("24000070")};
         case State::NoCharges: return {"24000160", "VILLAROMAN", {noBill("24000160", "tbBillDailyBill")}};
@@ -162,6 +176,7 @@ Claim ClaimOf(Win w, State s) {
         // the hand-off.
         case State::TaggedNow: return {"", "", {}};
         case State::SavedHere: return {"08000352B", "08000352B", {owner("08000352B", "CLERK")}};
+        case State::SavedTagged: return {"", "", {}};
         case State::SavedByAnother: return {"08000353B", "08000353B", {owner("08000353B", "SUPER")}};
         case State::Cataract: return {"08000352B", "08000352B", cataract("08000352B")};
         case State::NoCharges: return {"08000356B", "08000356B", {}};
@@ -173,6 +188,7 @@ Claim ClaimOf(Win w, State s) {
         case State::NeverComputed:
         case State::TaggedNow: return {"12000651B", "12000651B", {}};
         case State::SavedHere: return {"12000653B", "12000653B", {owner("12000653B", "CLERK")}};
+        case State::SavedTagged: return {"", "", {}};
         case State::SavedByAnother: return {"12000658B", "12000658B", {owner("12000658B", "SUPER")}};
         case State::Cataract: return {"12000655B", "12000655B", cataract("12000655B")};
         case State::NoCharges: return {"12000651B", "12000651B", {noBill("12000651B", "tbBillOPDailyOut")}};
@@ -184,6 +200,7 @@ Claim ClaimOf(Win w, State s) {
         case State::NeverComputed:
         case State::TaggedNow: return {"24000570B", "24000570B", {}};
         case State::SavedHere: return {"24000520B", "24000520B", {owner("24000520B", "CLERK")}};
+        case State::SavedTagged: return {"", "", {}};
         case State::SavedByAnother: return {"24000520B", "24000520B", {owner("24000520B", "SUPER")}};
         case State::Cataract: return {"24000520B", "24000520B", cataract("24000520B")};
         case State::NoCharges: return {"24000570B", "24000570B", {noBill("24000570B", "tbBillOPDailyOut")}};
@@ -321,7 +338,8 @@ TEST_P(OpeningUnderHospitalProfiles, SaveAndPrintFollowTheRule) {
 }
 
 // One row per window, hospital setting and state of the claim that the window has. Left out: the older
-// in-patient window's cataract case (it has no cataract option); the older out-patient window's tagging in
+// in-patient window's cataract case (it has no cataract option); the other windows' saved and tagged claim
+// (their Save at the opening follows who saved, which the saved claim's rows show); the older out-patient window's tagging in
 // the window (a billed visit opens without a case type, and is tagged only under one); the all-case-rate
 // out-patient window's tagging at the hospital that allocates packages by hand (no tagging there); the
 // all-case-rate windows' charges tagged on an earlier day (no such claim in the demo); the New-rules
@@ -333,8 +351,11 @@ const Row kRows[] = {
      "where the hospital tags, the charges are tagged first: nothing to save or print until then",
      {false, false, true, false}, {false, false, true, false}},
     {Win::OlderIn, Profile::Demo, State::SavedHere,
-     "the clerk's own computation opens with Save and its frames; Part 3 and 4 waits for the clerk's tagging",
-     {true, false, true, true}, {true, false, true, true}},
+     "where the hospital tags, Save follows the clerk's tagging, not the ownership: the clerk's own computation with none of the clerk's charges tagged opens its frames only",
+     {false, false, true, true}, {false, false, true, true}},
+    {Win::OlderIn, Profile::Demo, State::SavedTagged,
+     "the clerk's charges found tagged under the saved case type open Save, Part 3 and 4 and the frames",
+     {true, true, true, true}, {true, true, true, true}},
     {Win::OlderIn, Profile::Demo, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",
      {false, false, true, false}, {false, false, true, false}},
@@ -353,12 +374,15 @@ const Row kRows[] = {
     {Win::OlderIn, Profile::NoTagging, State::SavedHere,
      "a hospital that does not tag opens the claim with Save and Part 3 and 4",
      {true, true, false, true}, {true, true, false, true}},
+    {Win::OlderIn, Profile::NoTagging, State::SavedTagged,
+     "a hospital that does not tag opens the claim with Save and Part 3 and 4",
+     {true, true, false, true}, {true, true, false, true}},
     {Win::OlderIn, Profile::NoTagging, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed",
      {false, false, false, false}, {false, false, false, false}},
     {Win::OlderIn, Profile::NoTagging, State::NoCharges,
-     "a hospital that does not tag opens the claim with Save and Part 3 and 4",
-     {true, true, false, true}, {true, true, false, true}},
+     "a claim with no charges at all opens with Save only, whether or not the hospital tags: nothing charged to print",
+     {true, false, false, true}, {true, false, false, true}},
     {Win::OlderIn, Profile::NoTagging, State::TaggedEarlier,
      "a hospital that does not tag opens the claim with Save and Part 3 and 4",
      {true, true, false, true}, {true, true, false, true}},
@@ -366,8 +390,11 @@ const Row kRows[] = {
      "where the hospital tags, the charges are tagged first: nothing to save or print until then",
      {false, false, true, false}, {false, false, true, false}},
     {Win::OlderIn, Profile::FormOne, State::SavedHere,
-     "the clerk's own computation opens with Save and its frames; Part 3 and 4 waits for the clerk's tagging",
-     {true, false, true, true}, {true, false, true, true}},
+     "where the hospital tags, Save follows the clerk's tagging, not the ownership: the clerk's own computation with none of the clerk's charges tagged opens its frames only",
+     {false, false, true, true}, {false, false, true, true}},
+    {Win::OlderIn, Profile::FormOne, State::SavedTagged,
+     "the clerk's charges found tagged under the saved case type open Save, Part 3 and 4 and the frames",
+     {true, true, true, true}, {true, true, true, true}},
     {Win::OlderIn, Profile::FormOne, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",
      {false, false, true, false}, {false, false, true, false}},
@@ -384,8 +411,11 @@ const Row kRows[] = {
      "where the hospital tags, the charges are tagged first: nothing to save or print until then",
      {false, false, true, false}, {false, false, true, false}},
     {Win::OlderIn, Profile::FormTwo, State::SavedHere,
-     "the clerk's own computation opens with Save and its frames; Part 3 and 4 waits for the clerk's tagging",
-     {true, false, true, true}, {true, false, true, true}},
+     "where the hospital tags, Save follows the clerk's tagging, not the ownership: the clerk's own computation with none of the clerk's charges tagged opens its frames only",
+     {false, false, true, true}, {false, false, true, true}},
+    {Win::OlderIn, Profile::FormTwo, State::SavedTagged,
+     "the clerk's charges found tagged under the saved case type open Save, Part 3 and 4 and the frames",
+     {true, true, true, true}, {true, true, true, true}},
     {Win::OlderIn, Profile::FormTwo, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",
      {false, false, true, false}, {false, false, true, false}},
@@ -402,8 +432,11 @@ const Row kRows[] = {
      "where the hospital tags, the charges are tagged first: nothing to save or print until then",
      {false, false, true, false}, {false, false, true, false}},
     {Win::OlderIn, Profile::Qtrv, State::SavedHere,
-     "the clerk's own computation opens with Save and its frames; Part 3 and 4 waits for the clerk's tagging",
-     {true, false, true, true}, {true, false, true, true}},
+     "where the hospital tags, Save follows the clerk's tagging, not the ownership: the clerk's own computation with none of the clerk's charges tagged opens its frames only",
+     {false, false, true, true}, {false, false, true, true}},
+    {Win::OlderIn, Profile::Qtrv, State::SavedTagged,
+     "where tagged charges do not open Save, the clerk's tagged and saved claim opens with neither Save nor Part 3 and 4: its frames only",
+     {false, false, true, true}, {false, false, true, true}},
     {Win::OlderIn, Profile::Qtrv, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",
      {false, false, true, false}, {false, false, true, false}},
@@ -420,8 +453,11 @@ const Row kRows[] = {
      "where the hospital tags, the charges are tagged first: nothing to save or print until then",
      {false, false, true, false}, {false, false, true, false}},
     {Win::OlderIn, Profile::Yqb, State::SavedHere,
-     "the clerk's own computation opens with Save and its frames; Part 3 and 4 waits for the clerk's tagging",
-     {true, false, true, true}, {true, false, true, true}},
+     "where the hospital tags, Save follows the clerk's tagging, not the ownership: the clerk's own computation with none of the clerk's charges tagged opens its frames only",
+     {false, false, true, true}, {false, false, true, true}},
+    {Win::OlderIn, Profile::Yqb, State::SavedTagged,
+     "the clerk's charges found tagged under the saved case type open Save, Part 3 and 4 and the frames",
+     {true, true, true, true}, {true, true, true, true}},
     {Win::OlderIn, Profile::Yqb, State::SavedByAnother,
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",
      {false, false, true, false}, {false, false, true, false}},

@@ -136,6 +136,12 @@ struct Generation {
     // window's multipliers start at nothing (in-patient), 1 where they start at one and a claim without a
     // saved case rate reads as one (out-patient).
     int MultiplierWithoutCaseRate = 0;
+    // The opening, as SaveOpenForOwner: the window opens with Save by the claim's tagging state alone,
+    // whoever owns the computation (the older in-patient window): a claim with no charges to tag (Save
+    // only), a hospital that does not tag (Save and "Part 3 and 4"), or the clerk's charges found tagged
+    // under a case type (FindTaggingOnRecord); what the opening computed besides stands as it does for
+    // SaveOpenForOwner.
+    bool SaveOpenByTaggingState = false;
 };
 
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the

@@ -210,14 +210,23 @@ template <class W> void OpenComputation(W& w) {
 
     // Only the clerk who saved the computation works on it. What the opening found to print and to save
     // (the owner's computation as it stands, or a claim nobody has computed at a hospital that does not
-    // tag, where the generation opens with Save for them); what its own steps did before stands for nothing.
+    // tag, where the generation opens with Save for them; any claim at a hospital that does not tag, where
+    // Save follows the tagging state); what its own steps did before stands for nothing.
     LoadOwnership(w);
     bool toSave = false;
+    bool toPrint = PrintableAtOpening(w);
     if constexpr (W::kGeneration.SaveOpenForOwner)
         toSave = w.IsOwnComputation() || (!app::HasActualRecord(w.IdNum()) && !app::Shared().isAllowSlashing);
-    // A claim with no charges at all, neither tagged nor billed, has nothing to tag first.
-    if constexpr (requires { w.CheckChargesExist(); }) toSave = toSave || !w.CheckChargesExist();
-    w.Claim.Opened(PrintableAtOpening(w), toSave);
+    if constexpr (W::kGeneration.SaveOpenByTaggingState) toSave = !app::Shared().isAllowSlashing;
+    // A claim with no charges at all, neither tagged nor billed, has nothing to tag first: there is a
+    // computation to save, and nothing charged to print.
+    if constexpr (requires { w.CheckChargesExist(); }) {
+        if (!w.CheckChargesExist()) {
+            toSave = true;
+            if constexpr (W::kGeneration.SaveOpenByTaggingState) toPrint = false;
+        }
+    }
+    w.Claim.Opened(toPrint, toSave);
     FindTaggingOnRecord(w);
     w.ApplyButtons();
 
@@ -228,7 +237,8 @@ template <class W> void OpenComputation(W& w) {
     // The saved case-rate amounts; the window opens with nothing to add, and, unless the generation opens
     // with Save for the owner, with nothing to save whatever its amounts computed (there to print).
     if constexpr (W::kGeneration.CaseRateFrames > 0) LoadA_CaseRateAmount(w, w.IdNum());
-    if constexpr (!W::kGeneration.SaveOpenForOwner) w.Claim.OpensWithNothingToSave();
+    if constexpr (!W::kGeneration.SaveOpenForOwner && !W::kGeneration.SaveOpenByTaggingState)
+        w.Claim.OpensWithNothingToSave();
     if constexpr (W::kGeneration.SaveOpenWithoutTagging)
         if ((!app::Shared().isAllowSlashing || w.IsCataract) && !app::profile::AllocatesManually())
             w.Claim.OpensToSave();
