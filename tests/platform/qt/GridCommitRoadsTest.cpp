@@ -229,6 +229,7 @@ TEST_F(GridCommitRoads, ADoubleClickedCellIsCorrectedAfterAnArrowOrBackspace) {
         QTest::keyClick(t, Qt::Key_Escape);
         QCoreApplication::processEvents();
     }
+}
 
 // ---- A click on another control while the focused box refuses to be left (its Validate cancels, telling
 // the clerk why): the clerk is told once, the focus stays in the box, and the clicked control does nothing:
