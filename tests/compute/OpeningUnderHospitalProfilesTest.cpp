@@ -282,9 +282,10 @@ protected:
         ASSERT_TRUE(option.UserClick());
     }
 
-    // Where packages are allocated by hand, the New-rules in-patient window opens with the word of the
-    // claim's stored package last: tagging offered and the hand allocation closed when the package's charges
-    // are tagged, the other way round when they are not (another clerk's computation is never allocated).
+    // Where packages are allocated by hand, the New-rules windows (in- and out-patient) open with the word
+    // of the claim's stored package last: tagging offered and the hand allocation closed when the package's
+    // charges are tagged, the other way round when they are not (another clerk's computation is never
+    // allocated).
     template <class W> void CheckPackageWord(W& w, const std::string& idNum, const Seen& opened) {
         const bool tags = StoredPackageTags(idNum);
         EXPECT_EQ(opened.slashing, tags)
@@ -307,7 +308,8 @@ protected:
                 if (HasFatalFailure()) return;
             }
             opened = SeenIn(w);
-            if constexpr (std::is_same_v<W, frmMedComputationNew>)
+            if constexpr (std::is_same_v<W, frmMedComputationNew> ||
+                          std::is_same_v<W, frmMedComputationOPNew>)
                 if (row.profile == Profile::Yqb && row.state != State::TaggedNow)
                     CheckPackageWord(w, claim.idNum, opened);
             ChooseCaseType(w);
