@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/Shared.h"
@@ -24,6 +25,7 @@
 #include "compute/older/frmMedComputationOP.h"
 #include "compute/tagging/frmSlashing.h"
 #include "compute/tagging/frmSlashingNew.h"
+#include "platform/db/Quote.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Text.h"
 
@@ -103,6 +105,24 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) {
     *os << NameOf(r.win) << "/" << NameOf(r.profile) << "/" << NameOf(r.state);
+}
+
+// Whether the package file lets the charges of the claim's stored package be tagged: the package the
+// computation was saved with, "no package" ("1", a row of the file too) when none was.
+bool StoredPackageTags(const std::string& idNum) {
+    std::string package = "1";
+    db::Recordset saved = app::Connection().Open(
+        "Select isnull(PackageID,'') PackageID From Medicare..tbMedActual Where IDNum = " + db::Quote(idNum));
+    if (!saved.IsEOF()) {
+        const std::string id = rt::Trim(saved.Fields("PackageID").Text());
+        if (!id.empty() && id != "0") package = id;
+    }
+    db::Recordset row = app::Connection().Open(
+        "Select IsAllowSlashing From Medicare..tbMedPackage Where PackageID = " + db::Quote(package));
+    EXPECT_FALSE(row.IsEOF()) << "package " << package << " of " << idNum << " is in the package file";
+    if (row.IsEOF()) return false;
+    const rt::Value& flag = row.Fields("IsAllowSlashing");
+    return !flag.IsNull() && flag.AsBoolean() && *flag.AsBoolean();
 }
 
 // The claim of each window in each state, and what makes it so on the demo data.
@@ -287,6 +307,19 @@ protected:
         ASSERT_TRUE(option.UserClick());
     }
 
+    // Where packages are allocated by hand, the New-rules windows (in- and out-patient) open with the word
+    // of the claim's stored package last: tagging offered and the hand allocation closed when the package's
+    // charges are tagged, the other way round when they are not (another clerk's computation is never
+    // allocated).
+    template <class W> void CheckPackageWord(W& w, const std::string& idNum, const Seen& opened) {
+        const bool tags = StoredPackageTags(idNum);
+        EXPECT_EQ(opened.slashing, tags)
+            << "the package of " << idNum << " says whether its charges are tagged";
+        if (!w.Claim.SavedByAnother())
+            EXPECT_EQ(w.cmdManual.Enabled(), !tags)
+                << "the package of " << idNum << " says whether it is allocated";
+    }
+
     template <class W> void Play(const char* window) {
         const Row& row = GetParam();
         const Claim claim = ClaimOf(row.win, row.state);
@@ -300,6 +333,10 @@ protected:
                 if (HasFatalFailure()) return;
             }
             opened = SeenIn(w);
+            if constexpr (std::is_same_v<W, frmMedComputationNew> ||
+                          std::is_same_v<W, frmMedComputationOPNew>)
+                if (row.profile == Profile::Yqb && row.state != State::TaggedNow)
+                    CheckPackageWord(w, claim.idNum, opened);
             ChooseCaseType(w);
             chosen = SeenIn(w);
             if (w.IsLoaded()) w.Unload(); // the exit question answered yes
@@ -582,8 +619,8 @@ const Row kRows[] = {
      "another clerk's computation is that clerk's: nothing writes it and its frames stay closed; tagging only shows its items",
      {false, false, true, false}, {false, false, true, false}},
     {Win::NewIn, Profile::Yqb, State::Cataract,
-     "a saved cataract case is printed at once, but where packages are allocated by hand Save waits for the allocation",
-     {false, true, false, true}, {false, true, false, true}},
+     "where packages are allocated by hand the claim's package has the last word, for a saved cataract case too: its charges are tagged (Slashing), and the claim opens with Part 3 and 4, which saves first, while Save waits for the tagging",
+     {false, true, true, true}, {false, true, true, true}},
     {Win::NewIn, Profile::Yqb, State::NoCharges,
      "where packages are allocated by hand, the claim opens with Part 3 and 4, which saves first, and Save waits for the package's tagging or allocation",
      {false, true, true, false}, {false, true, true, false}},

@@ -178,10 +178,13 @@ void frmMedComputationNew::ClearInsurerShares() {
 // chosen package says whether its charges are tagged or allocated, and the claim opens with Part 3 and 4
 // (which saves first) but not Save, whatever the opening found before (another clerk's computation is
 // never written, so it stays closed to both); a filed claim not computed yet has its shares cleared, last.
+// The package speaks after the saved cataract flag: a saved cataract case under a package whose charges
+// are tagged is offered its tagging too.
 void frmMedComputationNew::AfterOpeningAmounts() {
     if (app::profile::AllocatesManually()) {
         if (Model.CaseRateChosen(0)) {
             const bool tagged = ClaimPackage && ClaimPackage->allowsTagging;
+            if (tagged) Claim.WithoutTagging(false);
             Claim.CaseRateTagging(tagged);
             Claim.PickerOffersManual(!tagged);
         }
