@@ -183,6 +183,9 @@ protected:
         // The window loads the admission the main window's command hands over.
         app::Shared().Form1IdNum = kPatient;
         app::Shared().Form1Key = kPatient;
+        // A hospital without the attending doctor's accreditation check before the save: the gestures are
+        // the list's own.
+        app::Shared().EnablePFPHICValidCF1 = false;
     }
     // The member chosen as the patient himself, then the list's tab.
     static void Prepare(W& f) {
@@ -340,6 +343,7 @@ protected:
         s.UserValidated = true;
         s.isAllowPatientAutomaticCompute = true;
         s.isAllowDirectAutomaticCompute = true;
+        s.isAllowSlashing = false; // a hospital that does not tag: the grid is open at once
     }
     void ExpectSharesAddUp(const std::string& idNum) {
         namespace common = compute::common;
