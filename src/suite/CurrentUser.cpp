@@ -37,7 +37,7 @@ std::string RunningProgramFolder() {
     return fs::current_path(ec).string();
 }
 
-// The engine runs on this machine: its name is the server's name.
+// A data folder's engine runs on this machine: its name is the server's name.
 std::string MachineName() {
     char name[256] = {};
     if (::gethostname(name, sizeof name - 1) == 0 && name[0] != '\0') return rt::UCase(name);
@@ -177,7 +177,9 @@ bool CurrentUser::SignIn(const std::string& userCode, const std::string& passwor
     conn_ = std::move(pending_);
     pending_.reset();
     PublishConnection(conn_);
-    serverName_ = MachineName();
+    // The status bar names the database server the workstation works on; a data folder's engine is this machine.
+    serverName_ = conn_->ServerHost();
+    if (serverName_.empty()) serverName_ = MachineName();
     database_ = "Medicare";
     // The embedded engine has no server log-on of its own: reports log on as the signed-in user and need
     // no password. The user's password is never handed out.

@@ -94,6 +94,8 @@ TEST(CurrentUserOnServer, TheWorkstationsUserSignsInWithoutReadingAPassword) {
     suite::CurrentUser user;
     user.PasswordDeptCode("8");
     ASSERT_TRUE(user.SignIn("SUPER", "super"));
+    // The status bar's server is the database server, not the workstation's own machine.
+    EXPECT_EQ(user.ServerName(), address.host);
     db::Connection& ws = user.SQLConnection();
     for (const char* reading : {"Select Password from Password..tbPasswordMain where EmployeeID = 'CLERK'",
                                 "Select * from Password..tbPasswordMain",

@@ -132,6 +132,12 @@ const std::string& Connection::ConnectionString() const {
     return connectionString_;
 }
 
+std::string Connection::ServerHost() const {
+    static const std::string prefix = "Server=";
+    if (connectionString_.rfind(prefix, 0) != 0) return "";
+    return connectionString_.substr(prefix.size(), connectionString_.find(';') - prefix.size());
+}
+
 int Connection::State() const {
     return open_ && engine_ ? 1 : 0;
 }

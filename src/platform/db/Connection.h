@@ -51,6 +51,8 @@ public:
     // "Data Folder=...;Default Database=Medicare", or "Server=...;Port=...;Database=...;Server User=...;
     // Default Database=Medicare"
     const std::string& ConnectionString() const;
+    // The database server's name as the connection names it; "" on a data folder (its engine runs here).
+    std::string ServerHost() const;
     int State() const;                           // 1 while open, 0 after Close
     void Close();
 
