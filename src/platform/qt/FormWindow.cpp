@@ -1306,7 +1306,12 @@ QWidget* FormWindow::CreateStatusBar(ui::Control& c, QWidget* parent) {
 QWidget* FormWindow::CreateCustom(ui::Control& c, QWidget* parent) {
     if (!customFactory()) return nullptr;
     QWidget* w = customFactory()(c, parent);
-    if (w) Bind(c, w, nullptr, false);
+    if (!w) return nullptr;
+    Binding& b = Bind(c, w, nullptr, false);
+    if (auto* r = dynamic_cast<ReleasedControl*>(w))
+        b.release = [shown = QPointer<QWidget>(w), r] {
+            if (shown) r->Release();
+        };
     return w;
 }
 

@@ -86,6 +86,13 @@ public:
 
     // A factory for controls of a kind defined outside the windows layer (the report viewer).
     using CustomFactory = std::function<QWidget*(ui::Control&, QWidget* parent)>;
+    // What such a widget does when its control goes away or is no longer drawn here: it stops reading it
+    // (the widget itself may be deleted later, after the form).
+    class ReleasedControl {
+    public:
+        virtual ~ReleasedControl() = default;
+        virtual void Release() = 0;
+    };
     static void SetCustomFactory(CustomFactory f);
 
 protected:

@@ -119,7 +119,7 @@ ReportPreview::ReportPreview(ui::ReportViewer& viewer, QWidget* parent) : QWidge
     const QIcon printer(DrawnPicture(QStringLiteral("print")));
     auto* print = bar_->addAction(printer, QStringLiteral("Print"), [this] {
         try {
-            viewer_->UserPrintButton();
+            if (viewer_) viewer_->UserPrintButton();
         } catch (const std::exception& e) {
             ReportFailure(e);
         }
@@ -145,18 +145,24 @@ ReportPreview::ReportPreview(ui::ReportViewer& viewer, QWidget* parent) : QWidge
 }
 
 ReportPreview::~ReportPreview() {
-    // The form may already be gone when the window is torn down after it.
+    Release();
+}
+
+// The widget may be torn down after the form it shows (its window deleted later): the window releases it
+// first, so the destructor never reaches a form that is gone.
+void ReportPreview::Release() {
     if (viewer_) viewer_->OwnerForm().Unobserve(observer_);
+    viewer_ = nullptr;
 }
 
 void ReportPreview::Sync() {
-    if (viewer_->ViewCount() > 0) Reload();
+    if (viewer_ && viewer_->ViewCount() > 0) Reload();
 }
 
 void ReportPreview::Reload() {
     doc_ = report::Document{};
     message_.clear();
-    if (auto* r = viewer_->ReportSource(); r && viewer_->Viewed()) {
+    if (auto* r = viewer_ ? viewer_->ReportSource() : nullptr; r && viewer_->Viewed()) {
         try {
             doc_ = r->Render();
         } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "platform/qt/FormWindow.h"
 #include "platform/report/PageModel.h"
 
 class QComboBox;
@@ -23,7 +24,7 @@ class ReportViewer;
 
 namespace qtui {
 
-class ReportPreview : public QWidget {
+class ReportPreview : public QWidget, public FormWindow::ReleasedControl {
 public:
     explicit ReportPreview(ui::ReportViewer& viewer, QWidget* parent = nullptr);
     ~ReportPreview() override;
@@ -37,6 +38,9 @@ public:
     void FitWidth();
     bool FittedToWidth() const { return fitWidth_; }
     QString Message() const; // what shows instead of pages (a failure), or empty
+    // The viewer's form is going away (its window releases its controls): nothing of it is read again.
+    void Release() override;
+    bool ReadsItsViewer() const { return viewer_ != nullptr; }
     // Reads the viewer's report again (after ViewReport).
     void Reload();
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
@@ -101,6 +103,26 @@ TEST_F(ReportPreviewTest, ShowsThePagesAndPrintsFromItsOwnButton) {
     EXPECT_EQ(printed, 1);
     QImage shot = preview->grab().toImage();
     EXPECT_FALSE(shot.isNull());
+}
+
+// A preview whose form is unloaded stops reading it at once: its widget may be deleted later, after the
+// form, and then must not reach the form again.
+TEST_F(ReportPreviewTest, AnUnloadedFormsPreviewNoLongerReadsIt) {
+    auto r = data.Open(reporttest::kBills);
+    r->ParameterFields().Item(1).AddCurrentValue(rt::Value("24000123"));
+    auto& f = ui::Forms::Get<frmPreviewHost>();
+    f.Show();
+    f.CRViewer1.ReportSource(r.get());
+    f.CRViewer1.ViewReport();
+    QPointer<qtui::ReportPreview> preview = dynamic_cast<qtui::ReportPreview*>(Window(f).WidgetFor(f.CRViewer1));
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_TRUE(preview->ReadsItsViewer());
+    ASSERT_TRUE(f.Unload());
+    if (preview) {
+        EXPECT_FALSE(preview->ReadsItsViewer()) << "the preview still reads the unloaded form";
+        preview->Reload(); // reads nothing of the form
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The preview opens its window as large as the screen allows, with the page at the window's width, and
