@@ -104,10 +104,11 @@ const std::vector<SqlType> kItemTypes{SqlType::Text,  SqlType::Text,    SqlType:
                                       SqlType::Money, SqlType::Integer, SqlType::Text, SqlType::Money,
                                       SqlType::Text,  SqlType::Text};
 
-// Medic_GetCompensablePHIC(admission number, category filter, mode): the compensable items, ten columns
-// read by position: revenue centre, item, description, quantity, amount (what tagging allowed of the
-// item's lines at its location, each held to its bill as it stands, else the bill's), distributed flag, category code, PHIC amount, category name, location. An empty filter lists
-// every category; mode only says which window asks.
+// Medic_GetCompensablePHIC(admission number, category filter, mode): the compensable items, ten columns read
+// by position: revenue centre, item, description, quantity, amount (what tagging allowed of the item's lines
+// at its location, each held to its bill as it stands, else the bill's), distributed flag, category code,
+// PHIC amount, category name, location. An empty filter lists every category; mode only says which window
+// asks.
 Recordset GetCompensablePHIC(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     std::string bill = procsupport::BillTable(idNum);

@@ -176,9 +176,9 @@ Recordset GetNewCompensable(Engine& e, const ProcArgs& a) {
 // Medic_GetBillChangesSinceTagging(admission[, user]): the charge lines whose bill is no longer what the
 // claim's tagging (the user's, when one is given) holds: billed now at another amount, no longer billed, or
 // billed after the claim was last tagged and not tagged. Fields Code, RevenueID, RefNum, Tagged (null: not
-// tagged), Billed (null: no longer billed). Nothing when nobody (or not the user) tagged the claim. A tagging line without its amount or its reference (tagged
-// before lines kept theirs), or a claim tagged without a date, says nothing of the bill it was made from:
-// it is not compared.
+// tagged), Billed (null: no longer billed). Nothing when nobody (or not the user) tagged the claim. A tagging
+// line without its amount or its reference (tagged before lines kept theirs), or a claim tagged without a
+// date, says nothing of the bill it was made from: it is not compared.
 Recordset GetBillChangesSinceTagging(Engine& e, const ProcArgs& a) {
     if (a.size() != 2) procsupport::ExpectArguments(a, 1, "Medic_GetBillChangesSinceTagging");
     const std::string idNum = Trimmed(a, 0);

@@ -113,7 +113,8 @@ std::string BillChangedSinceTaggingMessage(const std::string& form) {
     // Each form takes the new bill by its own gesture: the item tagging window's refresh keeps the tags,
     // the default window's refresh tags the charges afresh, the late-charge window lists the charges billed
     // since and tags afresh by its "Recompute".
-    if (form == "1") return changed + "Tick the refresh box before \"Slashing\" to tag the charges again from the new bill.";
+    if (form == "1")
+        return changed + "Tick the refresh box before \"Slashing\" to tag the charges again from the new bill.";
     if (form == "3")
         return changed + "\"Slashing\" lists the charges billed since; its \"Recompute\" tags the charges again from "
                          "the new bill.";
