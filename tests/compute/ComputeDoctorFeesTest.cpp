@@ -10,6 +10,7 @@
 #include "compute/ComputeFixture.h"
 #include "compute/ComputeShared.h"
 #include "compute/OutPatientFixture.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorFeeModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -86,11 +87,21 @@ protected:
     }
 };
 
-// Two doctors entered by code, the second given the surgeon's role by the right button: the RVU rule gives
-// him 16,000.00 (RUV 200 at 100, within the surgeons' limit) without the total box hearing of it. The grid
-// shows the model, and the save stores the model's rows and its total of the shares, 16,700.00.
+// The claim's first case rate as the picker chooses it, its doctors' part `fee` (a doctor's first-case share
+// is a share of it).
+template <class W> void ChooseFirstCaseRate(W& w, double fee) {
+    w.Model.ChooseCaseRate(0, {"J18.9", "5", 1, M(9000), M(fee)});
+    compute::common::SpreadCaseRatesByModel(w);
+    compute::common::RecalculateGrid(w);
+}
+
+// Two doctors entered by code under the first case rate (700 for the doctors), the second given the
+// surgeon's role by the right button: the RVU rule gives him 16,000.00 (RUV 200 at 100, within the surgeons'
+// limit) without the total box hearing of it. The grid shows the model, and the save stores the model's
+// rows and its total of the shares, 16,700.00.
 TEST_F(InPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
     frmMedComputationACR& w = OpenOn(kFeesAdmission);
+    ChooseFirstCaseRate(w, 700);
     w.Frame3.Enabled(true);
     w.lblRUV.Caption("200 ");
     ui::EditGrid& g = w.geDoctor;
@@ -135,11 +146,12 @@ protected:
     }
 };
 
-// The out-patient grid: a physician entered by code with a typed first-case share, an anesthesiologist
-// given his role (RUV 250 at the demo's 40 a point: 3,000.00 for him). The grid shows the model and the
-// save stores its rows and total, 3,450.00.
+// The out-patient grid under the first case rate (450 for the doctors): a physician entered by code with a
+// typed first-case share, an anesthesiologist given his role (RUV 250 at the demo's 40 a point: 3,000.00
+// for him). The grid shows the model and the save stores its rows and total, 3,450.00.
 TEST_F(OutPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
     frmMedComputationOPACR& w = OpenOn(kFeesVisit);
+    ChooseFirstCaseRate(w, 450);
     w.Frame3.Enabled(true);
     w.lblRUV.Caption(" 250");
     ui::EditGrid& g = w.geDoctor;

@@ -364,13 +364,15 @@ struct RefusalCase {
     DoctorLine row;
     int refusedCell; // -1: none
     const char* why;
+    bool secondChosen = true; // a second case rate is chosen (the first always is)
 };
 
 class DoctorFeeRefusals : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(DoctorFeeRefusals, ACaseShareBelowNothingOrAboveTheActualFee) {
+TEST_P(DoctorFeeRefusals, ACaseShareBelowNothingOfNoCaseRateOrAboveTheActualFee) {
     const RefusalCase& c = GetParam();
-    const DoctorFeeModel m = ModelOf({c.row});
+    DoctorFeeModel m = ModelOf({c.row});
+    m.SetCaseRateChosen(1, c.secondChosen);
     const auto refused = m.Refused();
     if (c.refusedCell < 0) {
         EXPECT_FALSE(refused.has_value());
@@ -389,6 +391,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   Cell::SecondCase,
                                   "\" is more than the doctor's actual fee of 1,000.00."},
                       RefusalCase{{"D001", "0", "", "9000", "", "P"}, -1, ""},
+                      // The whole share above the fee, though each case share is within it.
+                      RefusalCase{{"D001", "4500", "5200.00", "4500", "700", "P"},
+                                  Cell::Share,
+                                  "\" is more than the doctor's actual fee of 4,500.00."},
+                      RefusalCase{{"D001", "4500", "4500.00", "3800", "700", "P"}, -1, ""},
+                      // A share of a second case rate not chosen, whatever the fee.
+                      RefusalCase{{"D001", "4500", "5200.00", "4500", "700", "P"},
+                                  Cell::SecondCase,
+                                  "\" is a share of the second case rate, and none is chosen.",
+                                  false},
+                      RefusalCase{{"D001", "0", "700.00", "", "700", "P"},
+                                  Cell::SecondCase,
+                                  "\" is a share of the second case rate, and none is chosen.",
+                                  false},
+                      RefusalCase{{"D001", "4500", "4500.00", "4500", "0.00", "P"}, -1, "", false},
                       RefusalCase{{"", "1000", "", "-5", "", ""}, -1, ""}));
 
 // Every gesture is checked: a sequence of them keeps the model sound, and the reporter hears nothing.

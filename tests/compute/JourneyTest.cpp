@@ -183,6 +183,75 @@ TEST_F(JourneyTest, InPatientDoctorsNotTakingTheWholeFeeAreTold) {
     EXPECT_DOUBLE_EQ(rs.Fields(1).ToDouble(), 4500);
 }
 
+// In-patient 24000160 VILLAROMAN, J18.9 first (4,500 for the doctors), D001's actual fee 6,000, at a
+// hospital that splits the case rates' fees among the doctors. A doctor's insurer share is never stored
+// above his fee or from a case rate the claim does not have: without a second case rate, a "2nd Case"
+// share is refused by name; with A09 second (900 for the doctors), case shares whose sum is above the
+// actual fee are refused on the PhilHealth share. Nothing is stored until the clerk mends the share; then
+// the save stores the share shown.
+struct DoctorShareRefusedCase {
+    const char* name;
+    bool secondCaseRate;
+    const char* second;      // typed into "2nd Case"
+    const char* refusedCol;  // the column the refusal names
+    int refusedAt;           // and the cell it makes current
+    const char* why;
+    const char* mended;      // the "2nd Case" share that passes
+    double stored;           // the share the save then stores
+};
+class JourneyDoctorShareRefused : public JourneyTest, public ::testing::WithParamInterface<DoctorShareRefusedCase> {};
+TEST_P(JourneyDoctorShareRefused, NoShareAboveTheFeeOrOfACaseRateNotChosenIsStored) {
+    const DoctorShareRefusedCase& c = GetParam();
+    app::Shared().isallowSplitCaserate = true;
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    Find(kDischarge, "VILLAROMAN");
+    ASSERT_TRUE(Listed(kDischarge, 3, "24000160"));
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        Search(w, 0, "J18.9", "INPATIENT");
+        if (c.secondCaseRate) Search(w, 1, "A09", "INPATIENT");
+        ui::EditGrid& g = w.geDoctor;
+        if (g.TextMatrix(1, 0).empty()) {
+            ASSERT_TRUE(g.UserClickCell(1, 0));
+            w.Type("D001\r");
+        }
+        ASSERT_EQ(g.TextMatrix(1, 0), "D001");
+        ASSERT_EQ(rt::AmountOrZero(g.TextMatrix(1, 2)), 6000) << "D001's actual fee";
+        ASSERT_TRUE(g.UserClickCell(1, 4));
+        w.Type("4500\r");
+        ASSERT_TRUE(g.UserClickCell(1, 5));
+        w.Type(std::string(c.second) + "\r");
+        const std::string shown = g.TextMatrix(1, c.refusedAt);
+        desk.ExpectMsgBox(std::string(c.refusedCol) + " of D001: \"" + shown + c.why, ui::vbOK);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.IsLoaded()) << "nothing saved";
+        EXPECT_EQ(g.Row(), 1);
+        EXPECT_EQ(g.Col(), c.refusedAt);
+        EXPECT_EQ(Stored("24000160"), "<none>");
+
+        ASSERT_TRUE(g.UserClickCell(1, 5));
+        w.Type(std::string(c.mended) + "\r");
+        EXPECT_EQ(rt::AmountOrZero(g.TextMatrix(1, 3)), c.stored) << "the share is the case shares";
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_FALSE(w.IsLoaded());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    auto rs = conn->engine().Query(
+        "SELECT MedicarePF, ActualPF FROM main.tbMedDoctors WHERE IDNum = '24000160' AND DocCode = 'D001'");
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_DOUBLE_EQ(rs.Fields(0).ToDouble(), c.stored);
+    EXPECT_LE(rs.Fields(0).ToDouble(), rs.Fields(1).ToDouble()) << "within the doctor's fee";
+}
+INSTANTIATE_TEST_SUITE_P(
+    Shares, JourneyDoctorShareRefused,
+    ::testing::Values(DoctorShareRefusedCase{"OfNoSecondCaseRate", false, "700", "2nd Case", 5,
+                                             "\" is a share of the second case rate, and none is chosen.", "0",
+                                             4500},
+                      DoctorShareRefusedCase{"AboveTheActualFee", true, "1600", "PhilHealth", 3,
+                                             "\" is more than the doctor's actual fee of 6,000.00.", "900", 5400}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The picker closed without a choice: the window keeps no case rate and the grid as it was, and nothing
 // is stored when the clerk leaves.
 TEST_F(JourneyTest, InPatientPickerClosedWithoutAChoice) {

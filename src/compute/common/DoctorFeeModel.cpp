@@ -105,6 +105,7 @@ const RoleRule* FindRoleRule(const std::string& code) {
 void DoctorFeeModel::Reset() {
     rows_.assign(1, Row{});
     fees_ = {};
+    chosen_ = {true, true};
     Derive();
 }
 
@@ -144,6 +145,11 @@ void DoctorFeeModel::SetCaseRateFee(int index, rt::Money fee) {
     fees_[static_cast<std::size_t>(index)] = fee;
     Derive();
     Checked();
+}
+
+void DoctorFeeModel::SetCaseRateChosen(int index, bool chosen) {
+    if (index < 0 || index > 1) return;
+    chosen_[static_cast<std::size_t>(index)] = chosen;
 }
 
 // ---- Gestures ----------------------------------------------------------------------------------------------
@@ -304,14 +310,21 @@ std::optional<DoctorFeeModel::Refusal> DoctorFeeModel::Refused() const {
     for (int r = 1; r <= Rows(); ++r) {
         if (!IsDoctor(r)) continue;
         const double actual = rt::AmountOrZero(CellAt(r, Actual));
+        const std::string aboveFee =
+            "\" is more than the doctor's actual fee of " + rt::Format(actual, "###,###,##0.00") + ".";
         for (Cell c : {FirstCase, SecondCase}) {
             const double share = rt::AmountOrZero(CellAt(r, c));
             if (share < 0) return Refusal{r, c, "\" is below 0."};
-            if (actual > 0 && share > actual + 0.005)
+            // A share of a case rate not chosen would be paid by no case rate the claim makes.
+            const std::size_t i = c == FirstCase ? 0 : 1;
+            if (!sharesDivideFirstFee_ && !chosen_[i] && share != 0)
                 return Refusal{r, c,
-                               "\" is more than the doctor's actual fee of " + rt::Format(actual, "###,###,##0.00") +
-                                   "."};
+                               std::string("\" is a share of the ") + (i == 0 ? "first" : "second") +
+                                   " case rate, and none is chosen."};
+            if (actual > 0 && share > actual + 0.005) return Refusal{r, c, aboveFee};
         }
+        // The insurer pays a doctor no more than his fee, whatever the parts the share is made of.
+        if (actual > 0 && rt::AmountOrZero(CellAt(r, Share)) > actual + 0.005) return Refusal{r, Share, aboveFee};
     }
     return std::nullopt;
 }

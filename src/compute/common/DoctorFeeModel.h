@@ -87,6 +87,9 @@ public:
     void TakeShown(const std::vector<Cells>& rows);
     // The professional fee of a chosen case rate (index 0 first, 1 second); 0 without one.
     void SetCaseRateFee(int index, rt::Money fee);
+    // Whether a case rate is chosen in that place (index 0 first, 1 second): a doctor's share of a case
+    // rate not chosen is refused by a save. Until told, the model takes both as chosen.
+    void SetCaseRateChosen(int index, bool chosen);
     // A grid without case columns: the doctors' shares themselves divide the first case rate's fee (a
     // package's doctors' part). Kept across Reset.
     void SetSharesDivideFirstFee(bool divide);
@@ -134,7 +137,8 @@ public:
     FeeGiven Given(int index) const;
     // The part of the case rate's fee given to no doctor (negative: given beyond the fee).
     rt::Money Ungiven(int index) const { return CaseRateFee(index) - CaseShares(index); }
-    // The first cell a save refuses: on a doctor row, a case share below 0 or above the actual fee.
+    // The first cell a save refuses: on a doctor row, a case share below 0, of a case rate not chosen or
+    // above the actual fee, or the whole share above the actual fee.
     std::optional<Refusal> Refused() const;
     // The fee the hospital pays the row's role, as the role was given here (none for a role loaded or
     // typed, or one the hospital pays no fee).
@@ -168,6 +172,7 @@ private:
     rt::Money totalShare_;
     std::array<rt::Money, 2> caseShares_{};
     std::array<bool, 2> split_{};
+    std::array<bool, 2> chosen_{true, true};
     bool sharesDivideFirstFee_ = false;
 };
 

@@ -780,8 +780,9 @@ template <class W> void mnuDoctorRole_Click(W& w, const std::string& code) {
 // ---- Before a save ---------------------------------------------------------------------------------------
 
 // The doctors' amounts as a save stores them: on every row with a doctor code, the fee and share cells
-// hold amounts (a cell that does not is refused as the grid refuses any), and the "1st Case" and "2nd Case"
-// shares are neither below 0 nor, where the row carries an actual fee, above it. The first cell refused is
+// hold amounts (a cell that does not is refused as the grid refuses any), the "1st Case" and "2nd Case"
+// shares are neither below 0, nor of a case rate not chosen, nor, where the row carries an actual fee, above
+// it, and neither is the doctor's whole share above that fee. The first cell refused is
 // named by its column heading and the row's code, becomes the current cell, and false is returned.
 template <class W> bool DoctorSharesAreValid(W& w) {
     ui::EditGrid& g = w.geDoctor;
@@ -902,11 +903,13 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
 // doctor's case shares above the fee of the doctor's role, are told; the clerk says whether the computation
 // is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
-    if (!DoctorCodesAreDoctors(w) || !DoctorsStandOnceInEachRole(w) || !DoctorSharesAreValid(w)) return false;
     DoctorFeeModel& m = w.DoctorFees;
     m.SetSharesDivideFirstFee(!DoctorRulesOf<W>().caseShares);
-    for (int i : {0, 1})
+    for (int i : {0, 1}) {
+        m.SetCaseRateChosen(i, w.Model.CaseRateChosen(i));
         m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
+    }
+    if (!DoctorCodesAreDoctors(w) || !DoctorsStandOnceInEachRole(w) || !DoctorSharesAreValid(w)) return false;
     std::string told = UngivenFeesMessage(m, W::kGeneration.HospitalPartLessFee);
     if (const std::string above = SharesAboveRoleFeesMessage(m); !above.empty())
         told += (told.empty() ? "" : "\n") + above;
