@@ -16,6 +16,7 @@
 #include "compute/newrules/frmMedComputationNew.h"
 #include "compute/tagging/frmSlashing.h"
 #include "lookup/frmRVS.h"
+#include "print/frmView.h"
 #include "platform/db/Engine.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
@@ -78,6 +79,45 @@ protected:
         ASSERT_TRUE(w.cmdRUV.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
+    // 13000501 ALCANTARA on a hospital that tags in its first tagging window: every charge tagged, then
+    // 505 PNEUMONIA (15,000, PF 4,500) chosen and tagged again, and D001's share of the package's PF typed:
+    // 4,000 of it, 500 given to no doctor. `sound` runs after each gesture.
+    void GiveD001PartOfThePackageFee(frmMedComputationNew& w, const std::function<void(const char*)>& sound) {
+        auto tagEverything = [&] {
+            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                TagEveryLineBut(t, {});
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        };
+        tagEverything();
+        sound("tagged");
+        int pneumonia = -1;
+        for (std::size_t i = 0; i < w.Packages.size(); ++i)
+            if (w.Packages[i].id == "505") pneumonia = static_cast<int>(i);
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(pneumonia));
+        EXPECT_EQ(w.Model.CaseAmount(), rt::CCur("10500")) << "the hospital part alone is spread";
+        EXPECT_EQ(w.Model.TotalInsurer(), rt::CCur("10500"));
+        EXPECT_EQ(w.Model.ProfessionalFee(0), rt::CCur("4500"));
+        EXPECT_EQ(w.txtPF(0).Text(), "4500");
+        EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 0) << "no share of the PF until the clerk gives it";
+        sound("package chosen");
+        tagEverything();
+        EXPECT_EQ(w.Model.TotalInsurer(), rt::CCur("10500")) << "tagging spreads the package again";
+        sound("tagged under the package");
+
+        // No case columns in this window: the share is typed into its own column, which the hospital's
+        // setting opens.
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colPhilHealth));
+        w.Type("4000\r");
+        // A typed share stands as typed (no case shares are summed into it any more).
+        EXPECT_EQ(DoctorRow(w, 1)[2], "4000");
+        sound("D001's part typed");
+    }
+    static constexpr const char* kPartOfThePackageFeeUngiven =
+        "The doctors' shares of the package come to 4,000.00 of its professional fee of 4,500.00: 500.00 is given "
+        "to no doctor.\n\nSave the computation as it is?";
+
     // A right click on the row's name and the item chosen in the pop-up ("" dismisses it).
     void GiveRole(frmMedComputationNew& w, int row, const std::string& item) {
         desk.ExpectPopup("mnuDoctors", item);
@@ -371,41 +411,11 @@ TEST_F(NewRulesDoctorsTest, UnderAPackageTheDoctorsSharesDivideItsProfessionalFe
         ASSERT_EQ(DoctorRow(w, 1)[0], "D001");
         // Every charge line tagged compensable; the package list opens with the tagged charges, and a package
         // chosen wants its charges tagged again before it is saved.
-        auto tagEverything = [&] {
-            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-                TagEveryLineBut(t, {});
-            });
-            ASSERT_TRUE(w.cmdSlashing.UserClick());
-            EXPECT_TRUE(desk.Done()) << desk.Pending();
-        };
-        tagEverything();
-        expectWithinTheFee("tagged");
-        int pneumonia = -1;
-        for (std::size_t i = 0; i < w.Packages.size(); ++i)
-            if (w.Packages[i].id == "505") pneumonia = static_cast<int>(i);
-        ASSERT_TRUE(w.cmbPackage(0).UserSelect(pneumonia));
-        EXPECT_EQ(w.Model.CaseAmount(), rt::CCur("10500")) << "the hospital part alone is spread";
-        EXPECT_EQ(w.Model.TotalInsurer(), rt::CCur("10500"));
+        GiveD001PartOfThePackageFee(w, expectWithinTheFee);
         EXPECT_EQ(w.Model.ProfessionalFee(0), packageFee);
-        EXPECT_EQ(w.txtPF(0).Text(), "4500");
-        EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 0) << "no share of the PF until the clerk gives it";
-        expectWithinTheFee("package chosen");
-        tagEverything();
-        EXPECT_EQ(w.Model.TotalInsurer(), rt::CCur("10500")) << "tagging spreads the package again";
-        expectWithinTheFee("tagged under the package");
-
-        // No case columns in this window: the share is typed into its own column, which the hospital's
-        // setting opens.
-        ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colPhilHealth));
-        w.Type("4000\r");
-        // A typed share stands as typed (no case shares are summed into it any more).
-        EXPECT_EQ(DoctorRow(w, 1)[2], "4000");
-        expectWithinTheFee("D001's part typed");
 
         ASSERT_TRUE(w.cmdSave.Enabled());
-        desk.ExpectMsgBox("The doctors' shares of the package come to 4,000.00 of its professional fee of "
-                          "4,500.00: 500.00 is given to no doctor.\n\nSave the computation as it is?",
-                          ui::vbYes, "MESSAGE");
+        desk.ExpectMsgBox(kPartOfThePackageFeeUngiven, ui::vbYes, "MESSAGE");
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     });
@@ -417,6 +427,61 @@ TEST_F(NewRulesDoctorsTest, UnderAPackageTheDoctorsSharesDivideItsProfessionalFe
     EXPECT_EQ(Scalar("SELECT ActualPF FROM Medicare..tbMedDoctors WHERE IDNum = '13000501' AND DocCode = 'D001'"),
               "4000");
 }
+
+} // namespace
+} // namespace computetest
+
+namespace computetest {
+namespace {
+
+// "Part 3 and 4" saves before it prints, and asks the clerk its question about the PF given to no doctor
+// once: the clerk's answer stands for the save and the print together. Yes saves the shares shown and prints
+// them; No saves nothing and prints nothing. (The window's "Part 3 and 4" used to ask again inside its save,
+// so that Yes then No stored and printed nothing.)
+class NewRulesPrintAsksOnce : public NewRulesDoctorsTest, public ::testing::WithParamInterface<int> {
+protected:
+    ReportsOfTheSourceTree reports_;
+};
+
+TEST_P(NewRulesPrintAsksOnce, TheQuestionOfTheUngivenFeeIsAskedOnce) {
+    const bool yes = GetParam() == ui::vbYes;
+    auto& s = app::Shared();
+    s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    s.isAllowUpdateDoctorPF = true;
+    Find(kDischarge, "ALCANTARA");
+    ASSERT_TRUE(Listed(kDischarge, 3, "13000501"));
+    bool printed = false;
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        GiveD001PartOfThePackageFee(w, [&](const char* after) { ExpectSound(w, after); });
+        ASSERT_TRUE(w.cmdPrint34.Enabled());
+        desk.ExpectMsgBox(kPartOfThePackageFeeUngiven, GetParam(), "MESSAGE");
+        if (yes)
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+                printed = true;
+                EXPECT_EQ(v.IdNum, "13000501");
+                // What the print shows is stored by then.
+                EXPECT_EQ(Scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '13000501' AND "
+                                 "DocCode = 'D001'"),
+                          "4000");
+                v.Unload();
+            });
+        ASSERT_TRUE(w.cmdPrint34.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending(); // a second question would be unexpected
+        ExpectSound(w, "Part 3 and 4");
+        if (w.IsLoaded()) w.UnloadWithoutAsking();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(printed, yes);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Medicare..tbMedDoctors WHERE IDNum = '13000501' AND MedicarePF = 4000"),
+              yes ? "1" : "0");
+    EXPECT_EQ(Scalar("SELECT count(*) FROM Medicare..tbMedActual WHERE IDNum = '13000501' AND PackageID = '505'"),
+              yes ? "1" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NewRulesPrintAsksOnce, ::testing::Values(ui::vbYes, ui::vbNo),
+                         [](const auto& info) { return std::string(info.param == ui::vbYes ? "Yes" : "No"); });
 
 } // namespace
 } // namespace computetest

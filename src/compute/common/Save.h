@@ -581,9 +581,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Whether the save asks the supervisor itself, or runs inside a gesture the supervisor has already
-// verified (a print that saves first): one verification per gesture, so the clerk is not asked twice and
-// a save the supervisor has just allowed is not refused by a second prompt.
+// Whether the save checks what it stores and asks the supervisor itself, or runs inside a gesture that has
+// done both already (a print that saves first): one question of each kind per gesture, so the clerk is not
+// asked twice ("… Save the computation as it is?" answered Yes and then No would save nothing and print
+// nothing), and a save the supervisor has just allowed is not refused by a second prompt.
 enum class SaveVerification { Ask, AlreadyVerified };
 
 // The Save button: the checks, the supervisor's verification, the guards, then every statement and the
@@ -601,7 +602,9 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
         ui::MsgBox("There is no claim number to save the computation under.", ui::vbOKOnly | ui::vbExclamation);
         return false;
     }
-    if (!MayBeSaved(w)) return false; // a refused case rate is never saved, whatever enabled Save
+    // A refused case rate is never saved, whatever enabled Save. A gesture that verified the save has
+    // checked it just before, and its clerk's answers stand.
+    if (verification == SaveVerification::Ask && !MayBeSaved(w)) return false;
     // Another clerk's computation is theirs, whichever button or route asked for the save; told before
     // the supervisor is asked for anything.
     if (SavedByAnother(idNum)) {
