@@ -65,14 +65,22 @@ const ButtonCase kCases[] = {
     {"OwnPrintSaves", [](ButtonInputs& in) { in.printSaves = true; },
      With("Save, Part 3 and 4, Distribute, Recompute, Slashing")},
     // An endorsed account: nothing that saves; the server's re-tagging writes no computation, and the
-    // clerk may still work the claim out (the save tells why it refuses).
+    // clerk may still work the claim out (the save tells why it refuses). A print that saves first prints
+    // the stored computation there without saving it.
     {"Endorsed", [](ButtonInputs& in) { in.endorsed = true; }, With("Part 3 and 4, Recompute, Slashing")},
     {"EndorsedPrintSaves",
      [](ButtonInputs& in) {
          in.endorsed = true;
          in.printSaves = true;
      },
-     With("Recompute, Slashing")},
+     With("Part 3 and 4, Recompute, Slashing")},
+    {"EndorsedAnotherClerksPrintSaves",
+     [](ButtonInputs& in) {
+         in.endorsed = true;
+         in.savedByAnother = true;
+         in.printSaves = true;
+     },
+     With("Slashing", "")},
     // A refused case rate holds back Save, the print and Distribute (which saves first), not the rest.
     {"CaseRateRefused", [](ButtonInputs& in) { in.caseRateRefused = true; }, With("Recompute, Slashing")},
     {"TaggingPending", [](ButtonInputs& in) { in.taggingPending = true; }, With("Recompute, Slashing")},
@@ -141,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonsTable, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever the other inputs, a computation saved by another clerk or an endorsed account never has Save or
-// Distribute on, another clerk's computation never has Recompute or a frame of its stored inputs open, a
+// Distribute on, nor a print that saves first but on an endorsed account of the clerk's own (it prints
+// what is stored without saving), another clerk's computation never has Recompute or a frame of its stored inputs open, a
 // refusal that stands holds back Save and the print, and nothing comes on without a computation for it.
 TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
     for (unsigned bits = 0; bits < (1u << 19); ++bits) {
@@ -175,7 +184,7 @@ TEST(Buttons, NoInputTurnsOnWhatWritesAnotherClerksOrAnEndorsedComputation) {
         if (in.savedByAnother || in.endorsed || in.viewedOnly) {
             EXPECT_FALSE(b.Save);
             EXPECT_FALSE(b.Distribute);
-            if (in.printSaves) {
+            if (in.printSaves && (in.savedByAnother || in.viewedOnly)) {
                 EXPECT_FALSE(b.Print34);
             }
         }

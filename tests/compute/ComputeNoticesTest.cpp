@@ -245,16 +245,28 @@ TEST_F(OutPatientNotices, AnEndorsedAccountIsToldAtOpening) {
     desk.ExpectMsgBox(kEndorsed, ui::vbOK, "MESSAGE", ui::vbOKOnly | ui::vbInformation);
     frmMedComputationOPACR& w = Computed();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    // Parts 3 and 4 save before they print here.
     EXPECT_FALSE(w.cmdSave.Enabled());
-    EXPECT_FALSE(w.cmdPrint34.Enabled());
     EXPECT_FALSE(w.cmdDistribute.Enabled());
     ASSERT_TRUE(w.optCataract(0).UserClick());
     EXPECT_FALSE(w.cmdSave.Enabled());
-    EXPECT_FALSE(w.cmdPrint34.Enabled());
     desk.ExpectMsgBox(kEndorsed, ui::vbOK, "MESSAGE");
     w.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Stored(), "0");
+    // Parts 3 and 4 save before they print here: on the endorsed account the clerk is told why nothing is
+    // saved, and what is stored prints.
+    const ReportsOfTheSourceTree reports;
+    ASSERT_TRUE(w.cmdPrint34.Enabled());
+    desk.ExpectMsgBox(kEndorsed, ui::vbOK, "MESSAGE");
+    bool printed = false;
+    desk.OnModal<print::frmView>("frmView", [&printed](print::frmView& v) {
+        printed = true;
+        EXPECT_EQ(v.IdNum, "24000570B");
+        v.Unload();
+    });
+    ASSERT_TRUE(w.cmdPrint34.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(printed);
     EXPECT_EQ(Stored(), "0");
     w.SaveCompleted = true;
 }

@@ -403,16 +403,25 @@ TEST_F(OutPatientSaveTest, SectionsThreeAndFourPrintTheSavedComputation) {
     w.SaveCompleted = true;
 }
 
-TEST_F(OutPatientSaveTest, SectionsThreeAndFourOfARefusedSavePrintNothing) {
+// An endorsed account takes no adjustment: sections 3 and 4 save nothing, tell the clerk so, and print the
+// visit as stored.
+TEST_F(OutPatientSaveTest, SectionsThreeAndFourOfAnEndorsedAccountPrintWhatIsStored) {
     frmMedComputationOPACR& w = Computed();
     Seed("UPDATE patient_data.tbOutPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '24000570B'");
+    const std::string before = One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B'");
     desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
                       "asked permission from VORA to Adjust the Account.",
                       ui::vbOK, "MESSAGE");
+    bool printed = false;
+    desk.OnModal<print::frmView>("frmView", [&printed](print::frmView& v) {
+        printed = true;
+        v.Unload();
+    });
     w.cmdPrint34.Enabled(true);
     w.cmdPrint34.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_TRUE(printed);
+    EXPECT_EQ(One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B'"), before);
     w.SaveCompleted = true;
 }
 

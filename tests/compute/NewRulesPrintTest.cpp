@@ -91,18 +91,28 @@ TEST_F(NewRulesPrintTest, ARefusedSavePrintsNothing) {
     w.SaveCompleted = true;
 }
 
-// An endorsed account refuses the save inside the print: the supervisor was asked, nothing is printed.
-TEST_F(NewRulesPrintTest, AnEndorsedAccountPrintsNothing) {
+// An endorsed account takes no adjustment: the print saves nothing, tells the clerk so, and prints the
+// claim as stored.
+TEST_F(NewRulesPrintTest, AnEndorsedAccountPrintsTheStoredClaimWithoutSaving) {
+    const ReportsOfTheSourceTree reports;
     frmMedComputationNew& w = OpenOn("13000505");
     const auto logBefore = ComputedLog("13000505");
+    const auto sharesBefore = StoredShares("13000505");
     Seed("UPDATE tbPatient SET InvoiceNumber = 'INV-1', isAdjust = 0 WHERE IDNum = '13000505'");
     desk.ExpectMsgBox("You cannot make any adjustments in this account because its already been endorsed. Kindly "
                       "asked permission from VORA to Adjust the Account.",
                       ui::vbOK, "MESSAGE");
+    int report = 0;
+    desk.OnModal<print::frmView>("frmView", [&report](print::frmView& v) {
+        report = v.WhatReport;
+        EXPECT_EQ(v.IdNum, "13000505");
+        v.Unload();
+    });
     w.cmdPrint34_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_EQ(report, 2);
     EXPECT_EQ(ComputedLog("13000505"), logBefore);
+    EXPECT_EQ(StoredShares("13000505"), sharesBefore);
     w.SaveCompleted = true;
 }
 

@@ -14,6 +14,7 @@
 #include "compute/MainWindowRoad.h"
 #include "compute/OlderSavedFixture.h"
 #include "compute/common/Print.h"
+#include "compute/tagging/frmSlashing.h"
 #include "print/frmView.h"
 #include "rates/frmPHICAmountNew.h"
 #include "shell/WindowCatalogue.h"
@@ -112,14 +113,16 @@ TEST_F(OlderPrintTest, PartThreeAndFourSavesThenPrintsWhatItStored) {
     EXPECT_EQ(SaveAudits().size(), 2u);
 }
 
-// A save refused inside "Part 3 and 4" prints nothing: the endorsed account (08000311, which the opening
-// tells of too) and the unpaid bill of a claim the hospital does not claim (08000310). The clerk reads the
-// refusal; no viewer opens, nothing is written, and the next save leaves the window open.
+// A save refused inside "Part 3 and 4": nothing is written, and the next save leaves the window open. An
+// endorsed account (08000311, which the opening tells of too) takes no adjustment: the clerk is told so and
+// sections 3 and 4 of what is stored are printed all the same, on report 2. The unpaid bill of a claim the
+// hospital does not claim (08000310) prints nothing: the clerk can settle it and print what the window shows.
 struct RefusedPrintCase {
     const char* label;
     const char* idNum;
     const char* refusal;
     bool toldAtOpening;
+    bool prints;
 };
 
 class OlderRefusedPrint : public OlderPrintTest, public ::testing::WithParamInterface<RefusedPrintCase> {};
@@ -130,9 +133,14 @@ TEST_P(OlderRefusedPrint, NothingIsPrinted) {
     frmMedComputation& w = OpenOn(c.idNum);
     const std::vector<std::string> stored = Stored(c.idNum), log = ComputedLog(c.idNum);
     desk.ExpectMsgBox(c.refusal);
+    if (c.prints) ExpectViewer(c.idNum);
     w.cmdPrint34_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_EQ(desk.ModalShown(), std::vector<std::string>{});
+    EXPECT_EQ(desk.ModalShown(), c.prints ? std::vector<std::string>{"frmView"} : std::vector<std::string>{});
+    if (c.prints) {
+        EXPECT_EQ(viewer["WhatReport"], "2");
+        EXPECT_EQ(viewer["IdNum"], c.idNum);
+    }
     EXPECT_EQ(Stored(c.idNum), stored);
     EXPECT_EQ(ComputedLog(c.idNum), log);
     EXPECT_EQ(SaveAudits(), std::vector<std::string>{});
@@ -145,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedPrintCase{"Endorsed", "08000311",
                                        "You cannot make any adjustments in this account because its already been "
                                        "endorsed. Kindly asked permission from VORA to Adjust the Account.",
-                                       true},
-                      RefusedPrintCase{"UnpaidBill", "08000310", "This patient has an unpaid bill! ", false}),
+                                       true, true},
+                      RefusedPrintCase{"UnpaidBill", "08000310", "This patient has an unpaid bill! ", false, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // "Tentative Part 3 and 4": the screen's amounts into the clerk's work row, report 44, nothing saved; the
@@ -235,6 +243,59 @@ protected:
     }
     ReportsOfTheSourceTree reports_;
 };
+
+// 08000311 NAVARRO, the account endorsed, from the Discharge list, at a hospital that does not tag and at
+// one that tags (where the clerk tags the charges first): the opening tells the clerk the account takes no
+// adjustment; Save stays off, "&Part 3 and 4" is on, tells the clerk again and prints report 2 of the claim
+// as stored; nothing is saved.
+class OlderEndorsedPrintRoad : public OlderPrintRoadTest, public ::testing::WithParamInterface<bool> {};
+TEST_P(OlderEndorsedPrintRoad, PartThreeAndFourPrintsTheStoredClaimWithoutSaving) {
+    const char* endorsed = "You cannot make any adjustments in this account because its already been endorsed. "
+                           "Kindly asked permission from VORA to Adjust the Account.";
+    if (GetParam()) TaggingHospital("1");
+    Find(kDischarge, "000911"); // NAVARRO's hospital number
+    ASSERT_TRUE(Listed(kDischarge, 3, "08000311"));
+    auto stored = [this] {
+        return Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '08000311'") + "/" +
+               Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '08000311'") + "/" +
+               Scalar("SELECT sum(MedicarePF) FROM tbMedDoctors WHERE IDNum = '08000311'") + "/" +
+               Scalar("SELECT count(*) FROM tbMedLogs WHERE remarks LIKE '%Save Computation'");
+    };
+    const std::string storedBefore = stored();
+    std::string report;
+    desk.ExpectMsgBox(endorsed);
+    Compute<frmMedComputation>("frmMedComputation", [&](frmMedComputation& w) {
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_FALSE(w.cmdSave.Enabled());
+        if (GetParam()) {
+            // Nothing tagged, nothing to print yet: the clerk tags the charges first.
+            EXPECT_FALSE(w.cmdPrint34.Enabled());
+            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                TagEveryLineBut(t, {});
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_FALSE(w.cmdSave.Enabled());
+        }
+        ASSERT_TRUE(w.cmdPrint34.Enabled());
+        desk.ExpectMsgBox(endorsed);
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            report = std::to_string(v.WhatReport);
+            EXPECT_EQ(v.IdNum, "08000311");
+            v.Unload();
+        });
+        ASSERT_TRUE(w.cmdPrint34.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(w.IsLoaded()) << "the print keeps the window open";
+        EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
+        w.UnloadWithoutAsking();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(report, "2");
+    EXPECT_EQ(stored(), storedBefore) << "nothing is saved";
+}
+INSTANTIATE_TEST_SUITE_P(Hospitals, OlderEndorsedPrintRoad, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Tags" : "DoesNotTag"); });
 
 // 08000302 DELOS SANTOS from the Discharge list: "Automatic Computation", the case type chosen again,
 // "&Part 3 and 4" saves and prints report 2 of the claim it stored and leaves the window open; "&Close"

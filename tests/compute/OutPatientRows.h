@@ -52,20 +52,30 @@ inline std::string RefusedSaveMessage(const std::string& idNum, bool endorsed) {
                     : compute::common::NotOwnComputationMessage(idNum);
 }
 
-// A save that is refused prints and distributes nothing: the command is off, and reached all the same its save
-// tells the clerk why, no viewer or distribution window opens, and the stored computation stays as it was.
+// A save that is refused distributes nothing and prints nothing: the command is off, and reached all the
+// same its save tells the clerk why, no viewer or distribution window opens, and the stored computation stays
+// as it was. On an endorsed account (`printsStored`), which takes no adjustment, "Part 3 and 4" tells the
+// clerk so and prints the computation as stored, saving nothing.
 template <class W>
 void ExpectRefusedSaveChangesNothing(ui::ScriptedDesktop& desk, db::Connection& c, W& w, const std::string& idNum,
-                                     const std::string& message, bool distribute) {
+                                     const std::string& message, bool distribute, bool printsStored = false) {
     const std::vector<std::string> stored = StoredOutPatientAmounts(c, idNum);
-    EXPECT_FALSE((distribute ? w.cmdDistribute : w.cmdPrint34).Enabled());
+    if (!printsStored) EXPECT_FALSE((distribute ? w.cmdDistribute : w.cmdPrint34).Enabled());
     desk.ExpectMsgBox(message, ui::vbOK, "MESSAGE");
+    bool printed = false;
+    if (printsStored)
+        desk.OnModal<print::frmView>("frmView", [&printed, idNum](print::frmView& v) {
+            printed = true;
+            EXPECT_EQ(rt::Trim(v.IdNum), idNum);
+            v.Unload();
+        });
     if (distribute)
         w.cmdDistribute_Click();
     else
         w.cmdPrint34_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_EQ(printed, printsStored);
+    if (!printsStored) EXPECT_TRUE(desk.ModalShown().empty());
     EXPECT_EQ(StoredOutPatientAmounts(c, idNum), stored);
 }
 
@@ -113,7 +123,7 @@ void ExpectOpenedVisitRefusesItsSave(ui::ScriptedDesktop& desk, db::Connection& 
     W& w = open(rc.idNum);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     sound("the opening");
-    ExpectRefusedSaveChangesNothing(desk, c, w, rc.idNum, message, rc.distribute);
+    ExpectRefusedSaveChangesNothing(desk, c, w, rc.idNum, message, rc.distribute, rc.endorsed && !rc.distribute);
     sound("the refusal");
     w.SaveCompleted = true;
 }

@@ -44,7 +44,9 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     const bool mayWrite = !in.savedByAnother && !in.endorsed && !in.noClaim;
     EnabledButtons b;
     b.Save = in.computationToSave && !refused && mayWrite && !in.viewedOnly && !in.taggingDeclined;
-    b.Print34 = in.computationToPrint && !refused && (!in.printSaves || mayWrite) && !in.viewedOnly;
+    // A print that saves first prints an endorsed account's stored computation without saving it.
+    const bool printsStored = in.endorsed && !in.savedByAnother && !in.noClaim;
+    b.Print34 = in.computationToPrint && !refused && (!in.printSaves || mayWrite || printsStored) && !in.viewedOnly;
     // Distribute saves before it distributes what is stored: what refuses the save refuses it (a claim with
     // nothing computed in this window is saved again as it stands, and its stored computation distributed).
     // With neither a computation to save nor one to print there is nothing to distribute: it would store

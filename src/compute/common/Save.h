@@ -677,8 +677,17 @@ template <class W> bool SaveComputation(W& w, SaveVerification verification = Sa
 // troubled. `claimOf()` gives the claim and its report once the save has stored it. The window stays open.
 // `action` is the print as the supervisor's verification names it (the out-patient claim form numbers the
 // same sections 2 and 3).
+// An endorsed account takes no adjustment, so nothing is saved: the clerk is told so, and sections 3 and 4
+// print the computation billing endorsed, as stored.
 template <class W, class ClaimOf>
 bool SaveThenPrintPart34(W& w, ClaimOf claimOf, const char* action = "Print Part 3 and 4") {
+    if (std::string shown = rt::Trim(save_detail::Shown(w)); IsEndorsed(shown.empty() ? rt::Trim(w.IdNum()) : shown)) {
+        if (!Verified(W::kGeneration, action)) return false;
+        w.CloseAfterSave = false;
+        TellEndorsed();
+        PrintPart34(claimOf(), W::kGeneration);
+        return true;
+    }
     if (!MayBeSaved(w)) return false;
     if (!Verified(W::kGeneration, action)) return false;
     w.CloseAfterSave = false;
