@@ -388,6 +388,92 @@ TYPED_TEST(ComputeGridEdits, AnInsurersShareTypedKeepsTheSharesAddingUp) {
     this->ExpectSharesAddUp(kComputedClaim<TypeParam>);
 }
 
+// ---- The patient's shares the clerk enters ------------------------------------------------------------------
+
+// The New-rules in-patient window on a claim the hospital files itself (Hosp Claim "Yes"), at a hospital that
+// does not tag. Where the clerk enters the patient's shares (neither setting works them out), a patient's
+// share typed with Enter stands however another cell is committed afterwards and whatever ends that edit,
+// and Save stores every share as the grid showed it; where the hospital works them out, the typed share
+// gives way to the bill less the insurer's share, and that is stored.
+class NewRulesPatientShares : public GridEdits<compute::frmMedComputationNew> {
+protected:
+    // Run again for each road: its settings hold for every road.
+    void SetUp() override {
+        GridEdits::SetUp();
+        if (HasFatalFailure()) return;
+        auto& s = app::Shared();
+        s.UserValidated = true;
+        s.isAllowPatientAutomaticCompute = automatic_;
+        s.isAllowDirectAutomaticCompute = automatic_;
+        s.isAllowSlashing = false;
+    }
+    bool automatic_ = false;
+};
+TEST_F(NewRulesPatientShares, ATypedPatientsShareStandsOnEveryCommitAndIsStored) {
+    using W = compute::frmMedComputationNew;
+    namespace common = compute::common;
+    constexpr common::GridRows rows = common::Rows<W>();
+    constexpr int drugs = common::Row<W>(common::kDrugs), others = common::Row<W>(common::kOthers);
+    const std::string idNum = "13000501";
+    auto prepare = [](W& f) {
+        ASSERT_TRUE(f.optPTB(1).UserClick()) << "Hosp Claim \"Yes\"";
+        ui::EditGrid& g = f.geCompute;
+        g.SetFocus();
+        ASSERT_TRUE(g.UserClickCell(drugs, common::kPatient));
+        f.Type("500");
+        f.PressKey(ui::vbKeyReturn);
+    };
+    auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
+    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
+    const Saving save{[](W& f) -> ui::CommandButton& { return f.cmdSave; }, [this, idNum] {
+                          return Rows(*conn, "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, "
+                                             "PatOthers, PatOR FROM Medicare..tbMedActual WHERE IDNum = '" + idNum + "'");
+                      }};
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "the patient's shares worked out" : "the patient's shares entered by the clerk");
+        automatic_ = automatic;
+        // Money after every edit: the totals add up, each insurer's share within its bill, and where the shares
+        // are worked out, insurer and patient make the bill.
+        invariant = [automatic](W& f) {
+            constexpr common::GridRows rows = common::Rows<W>();
+            const ui::EditGrid& g = f.geCompute;
+            for (int c : {common::kMedicare, common::kPatient}) {
+                long long sum = 0;
+                for (int r = rows.first; r <= rows.last; ++r) {
+                    sum += Cents(g.TextMatrix(r, c));
+                    if (c == common::kMedicare)
+                        EXPECT_LE(Cents(g.TextMatrix(r, c)), Cents(g.TextMatrix(r, common::kActualHB)));
+                    if (c == common::kPatient && automatic)
+                        EXPECT_EQ(Cents(g.TextMatrix(r, c)),
+                                  Cents(g.TextMatrix(r, common::kActualHB)) - Cents(g.TextMatrix(r, common::kMedicare)));
+                }
+                EXPECT_EQ(Cents(g.TextMatrix(rows.total, c)), sum) << "the TOTAL of column " << c;
+            }
+        };
+        for (const CellEdit& e : {CellEdit{others, common::kMedicare, "100", {rows.first, common::kMedicare}},
+                                  CellEdit{others, common::kPatient, "250", {rows.first, common::kMedicare}}})
+            ExpectEveryRoadSavesAsEnter(
+                idNum, prepare, compute, {compute, doctors}, e, save,
+                [automatic, e](const Outcome& o) {
+                    constexpr common::GridRows rows = common::Rows<W>();
+                    const Cells& g = o.grids.front();
+                    const long long drugsPatient =
+                        automatic ? Cents(g[drugs][common::kActualHB]) - Cents(g[drugs][common::kMedicare]) : 50000;
+                    EXPECT_EQ(Cents(g[drugs][common::kPatient]), drugsPatient) << "the drugs' patient's share";
+                    if (!automatic && e.col == common::kPatient)
+                        EXPECT_EQ(Cents(g[others][common::kPatient]), 25000) << "the others' patient's share";
+                    ASSERT_EQ(o.stored.size(), 1u) << "the computation is saved";
+                    for (int r = rows.first; r <= rows.last; ++r) {
+                        const std::size_t at = static_cast<std::size_t>(common::CategoryOfRow(W::kGeneration, r) - 1);
+                        EXPECT_EQ(Cents(o.stored[0][at]), Cents(g[r][common::kMedicare])) << "saved = shown, row " << r;
+                        EXPECT_EQ(Cents(o.stored[0][4 + at]), Cents(g[r][common::kPatient]))
+                            << "saved = shown, row " << r;
+                    }
+                },
+                false);
+    }
+}
+
 // ---- The statistics windows' section grids -----------------------------------------------------------------
 
 // Every section: a count typed into the last line's last cell is kept there (Enter stays; a click or Tab

@@ -548,9 +548,15 @@ template <class W> void geCompute_Validate(W& w, bool& Cancel) {
     // The ceilings hold only without a case rate.
     std::string lowered;
     if (!w.Model.AnyCaseRateChosen()) {
+        ui::EditGrid& g = w.geCompute;
+        const std::string before[] = {g.TextMatrix(Row<W>(kDrugs), kMedicare), g.TextMatrix(Row<W>(kOthers), kMedicare)};
         lowered = LoadMedAmount(w);
-        // A share the ceiling lowered: the patient pays the rest.
-        SetPatientShares(w.geCompute, Row<W>(kDrugs), Row<W>(kOthers));
+        // A share the ceiling lowered: the patient pays the rest. Any other patient's share stands as it
+        // is shown (where the clerk enters the patient's shares, the one typed is the clerk's).
+        for (int i = 0; i < 2; ++i) {
+            const int r = Row<W>(i == 0 ? kDrugs : kOthers);
+            if (g.TextMatrix(r, kMedicare) != before[i]) SetPatientShares(g, r, r);
+        }
     }
     RecalculateGrid(w);
     if (lowered.empty()) return;
@@ -1171,10 +1177,11 @@ template <class W> void WireProcessingOption(W& w) {
         };
 }
 
-// Where the patient's shares do not follow the bill at every recalculation, leaving the grid without a case
-// rate still makes the patient of drugs and others pay the rest of the bill (geCompute_Validate), and a save
-// (which leaves the grid) stores that. A share the clerk types there shows that patient's part at once, so
-// the grid never shows one the save would not store; leaving the grid then lowers it to a ceiling as before.
+// Where the patient's shares do not follow the bill at every recalculation, an insurer's share the clerk
+// types into drugs or others without a case rate shows the patient's part of the rest at once; leaving the
+// grid then lowers it to a ceiling as before (and the patient's part with it). A patient's share the clerk
+// types afterwards stands: no commit and no leaving of the grid puts another in its place, so the save
+// stores the one shown.
 template <class W> void PatientFollowsTypedInsurer(W& w, int row) {
     if (PatientFollowsBill(w) || w.Model.AnyCaseRateChosen() || CreditMemoHeld(w)) return;
     if (row == Row<W>(kDrugs) || row == Row<W>(kOthers)) SetPatientShares(w.geCompute, row, row);

@@ -353,3 +353,23 @@ TEST(ClerkSequences, ASavedComputationShownKeepsTheAllocationItWasSavedWith) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Where the clerk enters the patient's shares (13000501 under the New rules, the hospital's own claim), a
+// patient's share typed stands when another cell is typed and the grid is left, and the save stores the
+// shares shown (the random clerk compares the stored row with the grid after every save).
+TEST(ClerkSequences, ATypedPatientsShareStandsAndIsSavedAsShown) {
+    const std::string typed = "open as CLERK #1\ntag 1 #5\nhosp claim yes #1\ntype patient row 2 \"500\" #1\n"
+                              "type row 3 \"0\" #2\nleave grid #1\n";
+    ExpectSound({"a patient's share typed, another cell typed, the grid left", "nr-patient", typed.c_str()});
+    const auto grid = GridAfter("nr-patient", typed);
+    ASSERT_GE(grid.size(), 5u);
+    EXPECT_EQ(rt::AmountOrZero(grid[1][2]), 500) << "the drugs' patient's share typed";
+    const std::string saved = typed + "save #3\n";
+    ExpectSound({"... then saved", "nr-patient", saved.c_str()});
+}
+
+} // namespace
+} // namespace clerktest

@@ -84,6 +84,7 @@ struct Kind {
     std::vector<std::string> prologue;  // steps every sequence of the kind starts with
     bool twoClerks = false;             // a second workstation works beside the first ("B:" steps)
     std::string otherIdNum;             // the claim the second workstation may open instead
+    bool patientTyped = false;          // the clerk enters the patient's shares: some typing goes there
 };
 
 // The hospital's case-rate tables hold "NONE" as the case rate of ID and code "1" (what the lists offer
@@ -112,6 +113,16 @@ inline Kind MakeKind(std::string name, std::string description, Window window, s
 inline std::string ItemsUnderAPackage(const std::string& idNum, const std::string& billTable) {
     return "INSERT INTO medic_dumptable (idnum, Code, RevenueID, Position) SELECT IDNum, ItemID, RevenueID, '1' "
            "FROM " + billTable + " WHERE IDNum = '" + idNum + "';";
+}
+
+// A hospital where the clerk enters the patient's shares (neither setting works them out): the clerk types
+// into the patient's column too.
+constexpr const char* kPatientSharesTyped =
+    "UPDATE tbMedHospital SET isAllowPatientAutomaticCompute = 0, isAllowDirectAutomaticCompute = 0;";
+inline Kind PatientTyped(Kind k) {
+    k.setup += kPatientSharesTyped;
+    k.patientTyped = true;
+    return k;
 }
 
 inline Kind TwoClerks(Kind k, std::string otherIdNum) {
@@ -147,6 +158,8 @@ inline std::vector<Kind> OlderKinds(Window window, const std::string& schedule,
                                  !c.tagsFirst                          ? std::vector<std::string>{}
                                  : window == Window::OlderOutPatient ? kOlderVisitTagged
                                                                        : kOlderTagged));
+    for (Kind& k : kinds)
+        k.patientTyped = k.setup.find(kPatientSharesTyped) != std::string::npos;
     return kinds;
 }
 
@@ -161,6 +174,8 @@ inline std::vector<Kind> OlderScheduleKinds() {
     std::vector<Kind> kinds = OlderKinds(Window::Older, "older schedule: ", {
         {"old-o", "08000301", "ordinary case, not computed", "DEMO", "", false},
         {"old-i", "08000302", "intensive case", "DEMO", "", true},
+        {"old-patient", "08000302", "intensive case, at a hospital where the clerk enters the patient's shares",
+         "DEMO", kPatientSharesTyped, true},
         {"old-c", "08000303", "catastrophic case with an O.R. bill, surgeon and anesthesiologist", "DEMO", "", true},
         {"old-d", "08000304", "super catastrophic case", "DEMO", "", true},
         {"old-saved", "08000305", "saved under the intensive case type by CLERK", "DEMO", "", false},
@@ -290,6 +305,8 @@ inline const std::vector<Kind>& Kinds() {
          "24000160", "YQB", ItemsUnderAPackage("24000160", "tbBillDailyBill")),
         MakeKind("ip-twoclerks", "in-patient computed and saved by another clerk first", Window::InPatient, "24000160",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3"}),
+        PatientTyped(MakeKind("ip-patient", "in-patient, pneumonia J18.9, at a hospital where the clerk enters the "
+                              "patient's shares", Window::InPatient, "24000160")),
         MakeKind("op-icd", "out-patient A09 case rate by ICD", Window::OutPatient, "24000570B"),
         MakeKind("op-second", "out-patient J18.9 with A09 as second case rate", Window::OutPatient, "P24000571"),
         MakeKind("op-er", "out-patient night at the emergency room", Window::OutPatient, "P24000572"),
@@ -356,6 +373,8 @@ inline const std::vector<Kind>& Kinds() {
                  "DEMO", kNewRulesClaimed),
         MakeKind("nr-tagged", "New rules: tagged by the clerk, not saved", Window::NewRules, "13000512", "DEMO",
                  kNewRulesClaimed),
+        PatientTyped(MakeKind("nr-patient", "New rules: ordinary case, not computed, at a hospital where the clerk "
+                              "enters the patient's shares", Window::NewRules, "13000501", "DEMO", kNewRulesClaimed)),
         MakeKind("nr-2011", "New rules: admitted in 2011, before any New rates", Window::NewRules, "11000512",
                  "DEMO", kNewRulesClaimed),
         MakeKind("nr-form2", "New rules: ordinary case, tagged in the item tagging window (form \"2\")",
@@ -423,7 +442,8 @@ enum class Op {
     Close,        // "&Close", its question answered from the step
     Search,       // "Search" of case rate `a`, row `b` of the picker (0: "&Close" the picker), `c` times
     List,         // entry `b` of package list `a` (entry 0 is NONE in the second list)
-    Type,         // text into the insurer cell of row `a` (`text`, or `b` per cent of the row's bill)
+    Type,         // text into the insurer cell of row `a` (`text`, or `b` per cent of the row's bill); into
+                  // its patient cell with `c` 3
     LeaveGrid,    // the focus leaves the computation grid
     DoctorFee,    // `b` typed as the actual fee of doctor row `a`, then the focus leaves the grid
     Tag,          // "Slashing": activate, tag or untag `a` lines, close
@@ -492,7 +512,7 @@ inline std::string Format(const Step& s) {
         break;
     case Op::List: o << "list " << s.a + 1 << " entry " << s.b; break;
     case Op::Type:
-        o << "type row " << s.a << " ";
+        o << "type " << (s.c == 3 ? "patient " : "") << "row " << s.a << " ";
         if (s.text.empty()) o << s.b << "% of bill";
         else o << Quoted(s.text);
         break;
@@ -556,7 +576,9 @@ inline std::string GestureName(const Step& s) {
     case Op::Close: return "close";
     case Op::Search: return s.b == 0 ? "search (cancel)" : "search (pick)";
     case Op::List: return "list";
-    case Op::Type: return s.text.empty() || s.text == "0" ? "type (amount within the bill)" : "type " + Quoted(s.text);
+    case Op::Type:
+        return std::string(s.c == 3 ? "type patient" : "type") +
+               (s.text.empty() || s.text == "0" ? " (amount within the bill)" : " " + Quoted(s.text));
     case Op::LeaveGrid: return "leave grid";
     case Op::DoctorFee: return "doctor fee";
     case Op::DoctorShare: return "doctor share";
@@ -643,7 +665,12 @@ inline Step Parse(const std::string& line) {
         s.op = Op::List;
     } else if (w == "type") {
         std::string row;
-        in >> row >> s.a;
+        in >> row;
+        if (row == "patient") {
+            s.c = 3;
+            in >> row;
+        }
+        in >> s.a;
         s.op = Op::Type;
         std::string rest;
         std::getline(in, rest);
@@ -945,6 +972,8 @@ inline std::vector<Step> Generate(const Kind& kind, std::uint64_t seed, int leng
             s.text = kTyped[pick(7)];
             if (onlyValid) s.text.clear();
             if (s.text.empty()) s.b = pick(101);
+            // Where the clerk enters the patient's shares, every other typing goes into the patient's column.
+            if (kind.patientTyped && s.u % 2 == 1) s.c = 3;
             break;
         case Op::Tag: s.a = 1 + pick(3); break;
         case Op::DoctorFee: s.a = 1 + pick(3); s.b = pick(6) * 1000 + pick(2) * 250; break;
@@ -1011,6 +1040,9 @@ public:
     std::vector<std::string>* notes = nullptr;
     int boxesThisStep = 0;
     int windowsThisStep = 0; // windows shown modally by the step's gesture
+    // The questions the step's gesture asked, each by its text: one gesture asks a question once, and the
+    // clerk's first answer stands (asked again, a second answer could undo the first).
+    std::map<std::string, int> questionsThisStep;
 
     std::optional<std::string> FileDialog(const ui::FileDialogRequest&) override {
         Note("file dialog cancelled");
@@ -1050,6 +1082,10 @@ protected:
                                                          {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
                                                          {ui::vbAbort, "Abort"}};
         Note("box " + Quoted(text) + " (" + title + ") -> " + names.at(answer));
+        const int buttons = style & 7;
+        if ((buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel || buttons == ui::vbOKCancel) &&
+            ++questionsThisStep[text] == 2 && onFault)
+            onFault("a gesture asked one question twice", "the clerk was asked " + Quoted(text) + " again");
         // The refusal of a save after another workstation's (the second saver is told) is no fault: another
         // save of the claim, or of the tagging of its charges the computation was made from.
         const bool savedElsewhere =
@@ -1742,6 +1778,7 @@ private:
                 const double bill = Amount(w.geCompute.TextMatrix(s.a, 1)).value_or(0);
                 text = Money(std::floor(bill * s.b) / 100.0);
             }
+            if (s.c == 3) return did(w.geCompute.UserEditCell(s.a, 3, text)) + " typed " + Quoted(text) + " as the patient's";
             typed_ = true;
             return did(w.geCompute.UserEditCell(s.a, 2, text)) + " typed " + Quoted(text);
         }
@@ -2134,7 +2171,9 @@ private:
                                       Money(x.insurer) + ", patient " + Money(x.patient);
             if (x.insurer < -kCent) Record("an insurer share below 0", where);
             if (x.insurer > x.bill + kCent) Record("an insurer share above the bill", where);
-            if (std::fabs(x.insurer + x.patient - x.bill) > kCent) Record("insurer + patient differ from the bill", where);
+            // (Where the clerk enters the patient's shares, the one typed is the clerk's.)
+            if (compute::common::PatientFollowsBill(w) && std::fabs(x.insurer + x.patient - x.bill) > kCent)
+                Record("insurer + patient differ from the bill", where);
         }
         for (int c = 0; c < 4; ++c) {
             double sum = 0, total = 0;
@@ -3130,6 +3169,7 @@ private:
         stepResult_.clear();
         desk_->boxesThisStep = 0;
         desk_->windowsThisStep = 0;
+        desk_->questionsThisStep.clear();
         if (current_ < static_cast<int>(steps_.size())) answers_.seed(steps_[current_].u);
     }
     void EndStep(const std::string& result) {
