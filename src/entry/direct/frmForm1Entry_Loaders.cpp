@@ -45,7 +45,9 @@ void frmForm1Entry::WireLoaders() {
     txtMemNumber.KeyPress = [this](int& k) { txtMemNumber_KeyPress(k); };
     txtMemNumber.Change = [this] { txtMemNumber_Change(); };
     txtMemNumber.Validate = [this](bool& cancel) { txtMemNumber_Validate(cancel); };
+    txtMemNumber.Committed = [this](bool& cancel) { txtMemNumber_Committed(cancel); };
     txtEmplrNumber.KeyPress = [this](int& k) { txtEmplrNumber_KeyPress(k); };
+    txtEmplrNumber.Committed = [this](bool& cancel) { txtEmplrNumber_Committed(cancel); };
     txtEmplrNumber.GotFocus = [this] { txtEmplrNumber_GotFocus(); };
     txtMedCode.KeyPress = [this](int& k) { txtMedCode_KeyPress(k); };
     txtMedCode.Change = [this] { txtMedCode_Change(); };
@@ -313,20 +315,37 @@ void frmForm1Entry::txtMemNumber_KeyPress(int& KeyAscii) {
         return;
     }
     KeyAscii = 0;
-    // Enter settles the number: the grid follows it (or the clerk keeps the rows typed and the number
-    // that goes with them).
-    if (!SettleMemberNumber()) return;
-    if (FindMember(txtMemNumber.Text())) {
-        FillMemberFromRecord(true);
+    if (!txtMemNumber.Commit()) return;
+    if (memberFound_)
+        txtEmplrNumber.SetFocus();
+    else
+        dtpBday.SetFocus();
+}
+
+void frmForm1Entry::txtMemNumber_Committed(bool& Cancel) {
+    // The number is settled: the grid follows it (or the clerk keeps the rows typed and the number that
+    // goes with them).
+    memberFound_ = false;
+    if (!SettleMemberNumber()) {
+        Cancel = true;
         return;
     }
-    dtpBday.SetFocus();
+    memberFound_ = FindMember(txtMemNumber.Text());
+    if (memberFound_) FillMemberFromRecord(false);
 }
 
 bool frmForm1Entry::FindMember(const std::string& number) {
     if (!rt::Trim(number).empty())
         stamps_.Read(app::Connection(), db::StampedRecord::Member(rt::Trim(number)));
-    return common::Member().FindMember(number);
+    // The claim object keeps the type it had when the record has none: what the record itself gave is
+    // told apart, so that the member's own type is shown (the save writes the shown one back).
+    auto& member = common::Member();
+    const std::string before = member.MemberType;
+    member.MemberType.clear();
+    const bool found = member.FindMember(number);
+    memberFileType_ = found ? rt::Trim(member.MemberType) : std::string();
+    if (member.MemberType.empty()) member.MemberType = before;
+    return found;
 }
 
 void frmForm1Entry::txtMemNumber_Validate(bool& Cancel) {
@@ -350,16 +369,23 @@ void frmForm1Entry::txtEmplrNumber_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     KeyAscii = 0;
     if (txtEmplrNumber.Text().empty()) return;
+    txtEmplrNumber.Commit();
+    if (!txtMember(14).Text().empty())
+        txtMember(13).SetFocus();
+    else
+        txtMember(14).SetFocus();
+}
+
+void frmForm1Entry::txtEmplrNumber_Committed(bool& /*Cancel*/) {
+    if (txtEmplrNumber.Text().empty()) return;
     auto& employer = common::Member().Employer;
     if (employer.FindEmployer(txtEmplrNumber.Text())) {
         txtEmplrNumber.Text(employer.Number);
         txtMember(14).Text(employer.Name);
         txtMember(13).Text(employer.Address);
-        txtMember(13).SetFocus();
     } else {
         txtMember(14).Text("");
         txtMember(13).Text("");
-        txtMember(14).SetFocus();
     }
 }
 
