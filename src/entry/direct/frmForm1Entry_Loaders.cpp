@@ -39,6 +39,9 @@ void frmForm1Entry::WireLoaders() {
     vkCommand4.Click = [this] { vkCommand_Click(3); };
     TextSearch.KeyPress = [this](int& k) { TextSearch_KeyPress(k); };
     txtAttdngDrCode.KeyPress = [this](int& k) { txtAttdngDrCode_KeyPress(k); };
+    // As in the doctors' grids, however the box is left: a code the doctors' file knows is taken as typed;
+    // any other opens the picker on what was typed.
+    txtAttdngDrCode.Committed = [this](bool&) { AttendingDoctorLookUp(rt::Trim(txtAttdngDrCode.Text()), true); };
     txtMemberNumber.KeyPress = [this](int& k) { txtMemberNumber_KeyPress(k); };
     txtMember.On(&ui::Control::KeyPress, [this](int Index, int& k) { txtMember_KeyPress(Index, k); });
     txtMember.On(&ui::TextBox::Change, [this](int Index) { txtMember_Change(Index); });
@@ -265,9 +268,7 @@ void frmForm1Entry::TextSearch_KeyPress(int& KeyAscii) {
 void frmForm1Entry::txtAttdngDrCode_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn) {
         KeyAscii = 0;
-        // As in the doctors' grids: a code the doctors' file knows is taken as typed; any other opens the
-        // picker on what was typed.
-        AttendingDoctorLookUp(rt::Trim(txtAttdngDrCode.Text()), true);
+        txtAttdngDrCode.Commit();
         return;
     }
     UpperNoQuote(KeyAscii);
