@@ -95,6 +95,7 @@ frmPayment::frmPayment() : ui::Form("frmPayment") {
     cmdCancel.Move(6600, 6600, 1455, 420);
 
     txtPayment.KeyPress = [this](int& k) { txtPayment_KeyPress(k); };
+    txtPayment.Committed = [this](bool& cancel) { txtPayment_Committed(cancel); };
     cmdsearch.Click = [this] { cmdsearch_Click(); };
     cmdsearch.GotFocus = [this] { cmdsearch_GotFocus(); };
     cmdAutoAllocate.Click = [this] { cmdAutoAllocate_Click(); };
@@ -109,6 +110,7 @@ frmPayment::frmPayment() : ui::Form("frmPayment") {
         b->Change = [this] { SumORAmount(); };
     }
     txtORAmt.KeyPress = [this](int& k) { txtORAmt_KeyPress(k); };
+    txtORAmt.Committed = [this](bool& cancel) { txtORAmt_Committed(cancel); };
     txtORAmt.Change = [this] { SumORAmount(); };
     // "OR Amount" is what the receipt keeps after the payment in the box, typed or computed.
     txtEntry.Change = [this] { ShowORAmountLeft(); };
@@ -162,6 +164,7 @@ void frmPayment::Form_Load() {
     cmdsearch.Enabled(EntryMode == 1);
     sameORConfirmed_.clear();
     orBalance_ = rt::Money();
+    receiptUnknown_ = false;
     EntryChanged = false;
 
     auto& claim = *s.ClassMedicareObject;
@@ -243,6 +246,7 @@ void frmPayment::LoadORAmount(rt::Money listed) {
     std::string copy = txtPayment.Text();
     const bool recorded = app::ValidateORNumber(copy);
     const rt::Money receipt = recorded ? app::ReceiptAmount() : listed;
+    receiptUnknown_ = false;
     listedReceipt_ = recorded ? std::string() : rt::Trim(txtPayment.Text());
     listedAmount_ = listed;
     const bool changing = EntryMode != 1;
@@ -265,13 +269,18 @@ void frmPayment::txtPayment_KeyPress(int& KeyAscii) {
         return;
     }
     KeyAscii = 0;
+    if (txtPayment.Commit()) FocusNext();
+}
+
+void frmPayment::txtPayment_Committed(bool& Cancel) {
     const std::string number = rt::Trim(txtPayment.Text());
     if (ORExists(IdNum, number)) {
         // The receipt is already on the claim: the new payment goes under it as the claim stored it.
         if (ui::MsgBox("OR # already exists. Do you want to insert the new payment with the same OR #",
-                       ui::vbYesNo, "MESSAGE") != ui::vbYes)
+                       ui::vbYesNo, "MESSAGE") != ui::vbYes) {
+            Cancel = true;
             return;
-        FocusNext();
+        }
         LoadORAmount();
         sameORConfirmed_ = number;
         cmdSave.Enabled(true);
@@ -280,14 +289,17 @@ void frmPayment::txtPayment_KeyPress(int& KeyAscii) {
     std::string copy = number;
     if (app::ValidateORNumber(copy)) {
         cmdAutoAllocate.Enabled(!HasPayment(IdNum, number));
-        FocusNext();
         LoadORAmount();
         cmdSave.Enabled(true);
         return;
     }
+    // No balance is shown against a receipt nobody issued, and nothing is posted under it.
+    receiptUnknown_ = true;
+    orBalance_ = rt::Money();
+    txtORAmount.Text("");
     ui::MsgBox(app::UnknownReceiptMessage(number), ui::vbOKOnly | ui::vbExclamation);
-    txtPayment.SetFocus();
     cmdSave.Enabled(false);
+    Cancel = true;
 }
 
 void frmPayment::cmdsearch_Click() {
@@ -392,19 +404,23 @@ void frmPayment::txtORAmt_KeyPress(int& KeyAscii) {
     AmountKey(txtORAmt, KeyAscii);
     if (KeyAscii != ui::vbKeyReturn) return;
     KeyAscii = 0;
-    if (app::profile::WithholdsNoPaymentTax()) {
-        txtTax.Text("0.00");
-    } else {
-        rt::Money base = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) + BoxAmount(txtOthers.Text()) +
-                         BoxAmount(txtORAmt.Text());
-        if (app::HasPackage(IdNum)) base += app::GetDoctorsPaymentTotal(IdNum);
-        txtTax.Text(rt::Format(base.MulDiv(2, 100, 2, rt::Money::Halves::ToEven), kAmountPattern));
-    }
+    txtORAmt.Commit();
     SendKeys("{TAB}");
 }
 
+void frmPayment::txtORAmt_Committed(bool& /*Cancel*/) {
+    const bool withholds = !app::profile::WithholdsNoPaymentTax();
+    rt::Money base;
+    if (withholds) {
+        base = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) + BoxAmount(txtOthers.Text()) +
+               BoxAmount(txtORAmt.Text());
+        if (app::HasPackage(IdNum)) base += app::GetDoctorsPaymentTotal(IdNum);
+    }
+    txtTax.Text(rt::Format(claims::PaymentTax(base, withholds), kAmountPattern));
+}
+
 void frmPayment::ShowORAmountLeft() {
-    if (loading_ || rt::Trim(txtPayment.Text()).empty()) return;
+    if (loading_ || rt::Trim(txtPayment.Text()).empty() || receiptUnknown_) return;
     txtORAmount.Text(rt::Format(orBalance_ - BoxAmount(txtEntry.Text()), kAmountPattern));
 }
 
@@ -413,8 +429,8 @@ void frmPayment::SumORAmount() {
     const rt::Money payment = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) +
                               BoxAmount(txtOthers.Text()) + BoxAmount(txtORAmt.Text()) - BoxAmount(txtTax.Text());
     txtEntry.Text(rt::Format(payment, kAmountPattern));
-    txtORAmount.Text(rt::Format(orBalance_ - payment, kAmountPattern));
-    cmdSave.Enabled(payment > rt::Money() && !rt::Trim(txtPayment.Text()).empty());
+    if (!receiptUnknown_) txtORAmount.Text(rt::Format(orBalance_ - payment, kAmountPattern));
+    cmdSave.Enabled(payment > rt::Money() && !rt::Trim(txtPayment.Text()).empty() && !receiptUnknown_);
 }
 
 // ---- Save ------------------------------------------------------------------------------------------

@@ -80,6 +80,9 @@ protected:
 
 private:
     void txtPayment_KeyPress(int& KeyAscii);
+    // The receipt typed, however the box is left: a receipt the claim already has a payment under is asked
+    // about, one the cashier's records lack is refused with the reason (the focus stays).
+    void txtPayment_Committed(bool& Cancel);
     void cmdsearch_Click();
     void cmdsearch_GotFocus();
     // For a new payment under a receipt the claim already has a payment under: asks once whether to post
@@ -87,6 +90,8 @@ private:
     bool ConfirmSameOR(const std::string& number);
     void cmdAutoAllocate_Click();
     void txtORAmt_KeyPress(int& KeyAscii);
+    // The O.R. share typed, however the box is left: the withholding tax on the payment's parts.
+    void txtORAmt_Committed(bool& Cancel);
     void SumORAmount();
     void ShowORAmountLeft();
     void cmdSave_Click();
@@ -102,6 +107,7 @@ private:
     std::string sameORConfirmed_; // the receipt already on the claim the clerk agreed to pay under again
     bool loading_ = false;
     bool claimOpen_ = false;
+    bool receiptUnknown_ = false; // the receipt typed was refused: no balance to show, nothing to save under it
 };
 
 } // namespace accounts

@@ -655,13 +655,9 @@ void frmPaymentBatchEntry::ComputeTotalEntry() {
 }
 
 void frmPaymentBatchEntry::cmdTaxCompute_Click() {
-    // Two per cent of the claim, to the centavo; nothing where the insurer's payments bear no tax.
-    if (app::profile::WithholdsNoPaymentTax()) {
-        txtTax.Text("0.00");
-        return;
-    }
+    // The claim's withholding tax by the payments' one rule (nothing where the insurer's payments bear none).
     const rt::Money claim = BoxAmount(rt::Trim(lblPayment(3).Caption()));
-    txtTax.Text(rt::Format(claim.MulDiv(2, 100, 2, rt::Money::Halves::AwayFromZero), "######0.00"));
+    txtTax.Text(rt::Format(claims::PaymentTax(claim, !app::profile::WithholdsNoPaymentTax()), "######0.00"));
 }
 
 void frmPaymentBatchEntry::ClearEntry() {

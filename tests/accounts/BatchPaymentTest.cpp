@@ -9,6 +9,7 @@
 #include "accounts/frmDoctorListPatient.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
+#include "claims/PaymentAllocation.h"
 #include "lookup/ListPatients.h"
 #include "platform/runtime/Text.h"
 #include "platform/db/Engine.h"
@@ -279,17 +280,39 @@ TEST_P(BatchEntryRoad, TheClaimsFiguresAreTheRulesNotTheEntrysStoredCharges) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// "Compute" works the tax out by the one payment-tax rule the payment window and the proposal use: a claim
+// whose 2 % falls on half a centavo (6,200.25 -> 124.005) is taxed as everywhere else, not rounded its own way.
 TEST_P(BatchEntryRoad, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWithholdsNone) {
-    Seed("UPDATE tbMedActual SET MedOthers = 900.33 WHERE IDNum = '24000704'");
-    for (const char* client : {"DEMO", "GRUX"}) {
-        app::Shared().ClientName = client;
-        BatchPayment([&](frmPaymentBatchEntry& w) {
-            Confirm(w, "OR-900303");
-            FindClaim(w, "24000704");
-            ASSERT_TRUE(w.cmdTaxCompute.UserClick());
-            EXPECT_EQ(w.txtTax.Text(), std::string(client) == "GRUX" ? "0.00" : "124.01") << client;
-            EXPECT_EQ(w.txtTax.Visible(), std::string(client) != "GRUX");
-        });
+    struct Case {
+        const char* others; // the claim's other charges: the claim is 5,300.00 more
+        const char* claim;
+        const char* tax;    // where the hospital withholds the tax
+    };
+    const Case cases[] = {
+        {"900.33", "6200.33", "124.01"},
+        {"900.25", "6200.25", "124.00"}, // half a centavo, to the even centavo
+        {"900.75", "6200.75", "124.02"},
+        {"900.00", "6200.00", "124.00"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.others);
+        Seed(std::string("UPDATE tbMedActual SET MedOthers = ") + k.others + " WHERE IDNum = '24000704'");
+        for (const char* client : {"DEMO", "GRUX"}) {
+            SCOPED_TRACE(client);
+            const bool withholds = std::string(client) != "GRUX";
+            app::Shared().ClientName = client;
+            BatchPayment([&](frmPaymentBatchEntry& w) {
+                Confirm(w, "OR-900303");
+                FindClaim(w, "24000704");
+                ASSERT_EQ(w.lblPayment(3).Caption(), k.claim);
+                ASSERT_TRUE(w.cmdTaxCompute.UserClick());
+                EXPECT_EQ(w.txtTax.Text(), withholds ? k.tax : "0.00");
+                EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(w.txtTax.Text())),
+                          claims::PaymentTax(rt::Money::FromDouble(rt::AmountOrZero(k.claim)), withholds))
+                    << "the payment window's rule";
+                EXPECT_EQ(w.txtTax.Visible(), withholds);
+            });
+        }
     }
 }
 

@@ -677,9 +677,10 @@ TEST_P(PaymentEntryRoad, APickedReceiptAlreadyOnTheClaimAsksTheSameQuestionAndSa
     EXPECT_EQ(Payment("24000704", 2, "Amount"), "500");
 }
 
-// A receipt already on the claim that reached the box without its question (typed, not entered) is asked
-// about by Save, never passed over in silence.
-TEST_P(PaymentEntryRoad, SaveAsksAboutAReceiptAlreadyOnTheClaimThatWasNotConfirmed) {
+// A receipt already on the claim typed without Enter is asked about as soon as the box is left (here by a
+// click on AutoAllocate), never passed over in silence: No keeps the clerk on the receipt with nothing to
+// save; Yes lets the click allocate, and Save posts under it without asking again.
+TEST_P(PaymentEntryRoad, AReceiptAlreadyOnTheClaimTypedWithoutEnterIsAskedAboutWhenTheBoxIsLeft) {
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
          "('24000704', 1, 'OR-900303', '2024-03-12 00:00:00', 1000, 0)");
     const char* question = "OR # already exists. Do you want to insert the new payment with the same OR #";
@@ -690,11 +691,16 @@ TEST_P(PaymentEntryRoad, SaveAsksAboutAReceiptAlreadyOnTheClaimThatWasNotConfirm
                 desk.OnModal<accounts::frmSearchOR>("frmSearchOR", [](accounts::frmSearchOR& s) { s.Unload(); });
                 ASSERT_TRUE(p.cmdsearch.UserClick());
                 TypeInto(p, p.txtPayment, "OR-900303");
-                ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
-                ASSERT_TRUE(p.cmdSave.Enabled());
                 desk.ExpectMsgBox(question, answer, "MESSAGE");
+                EXPECT_EQ(p.cmdAutoAllocate.UserClick(), answer == ui::vbYes);
+                if (answer == ui::vbNo) {
+                    EXPECT_EQ(p.ActiveControl(), &p.txtPayment);
+                    EXPECT_FALSE(p.cmdSave.Enabled());
+                    return;
+                }
+                ASSERT_TRUE(p.cmdSave.Enabled());
                 ASSERT_TRUE(p.cmdSave.UserClick());
-                EXPECT_EQ(p.IsLoaded(), answer != ui::vbYes);
+                EXPECT_FALSE(p.IsLoaded());
             });
         });
         EXPECT_TRUE(desk.Done()) << desk.Pending();

@@ -135,6 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Schedule, DoctorFeeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EntryDoctorsTest, PatientShareAndActualFromTheParts) {
+    g().TextMatrix(5, 1, "D003"); // a row's fees are its doctor's
     g().TextMatrix(5, 3, "1000");
     g().TextMatrix(5, 4, "800");
     Key(5, 4);

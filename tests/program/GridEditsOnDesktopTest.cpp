@@ -44,6 +44,7 @@ template <class W> void EntryDoctorsCases(GridEdits<W>& t, const std::string& id
         f.txtDays.Text("3");
         f.optCase(0).Value(true);
         ui::EditGrid& g = f.geDoctors;
+        g.TextMatrix(1, 1, "D001"); // the shares are a doctor's: a row without one takes none
         g.TextMatrix(1, 3, "1800.00");
         g.TextMatrix(1, 4, "1500.00");
         g.TextMatrix(1, 5, "300.00");

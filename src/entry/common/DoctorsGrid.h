@@ -334,7 +334,22 @@ template <class Window> bool ClearDoctorRow(Window& w) {
     return true;
 }
 
+// The rows are saved by their doctor: a fee, a service or a date typed on a row with no doctor would be
+// dropped by the save without a word. The key goes nowhere and the clerk is told to choose the doctor first.
+template <class Window> bool TypedOnRowWithoutDoctor(Window& w, int& KeyAscii) {
+    if (KeyAscii < ' ') return false; // Enter, Backspace and Esc keep their roles
+    const int r = w.geDoctors.Row(), c = w.geDoctors.Col();
+    if (c <= 2 || r < w.geDoctors.FixedRows() || r >= w.geDoctors.Rows() || !w.geDoctors.CellEditable(r, c))
+        return false;
+    if (!rt::Trim(w.geDoctors.TextMatrix(r, 1)).empty()) return false;
+    KeyAscii = 0;
+    ui::MsgBox("No doctor is chosen on this row. Type the doctor's code in the Code column first.",
+               ui::vbInformation, "MESSAGE");
+    return true;
+}
+
 template <class Window> void geDoctors_KeyPress(Window& w, int& KeyAscii) {
+    if (TypedOnRowWithoutDoctor(w, KeyAscii)) return;
     if (KeyAscii != 13) return;
     const int r = w.geDoctors.Row();
     auto val = [&](int c) { return rt::AmountOrZero(w.geDoctors.TextMatrix(r, c)); };

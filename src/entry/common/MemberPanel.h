@@ -540,11 +540,18 @@ template <class Window> void cmdHelp_Click(Window& w) {
 
 template <class Window> void txtMedCode_KeyPress(Window& w, int& KeyAscii) {
     if (KeyAscii != kEnter) return;
-    // A code the table lacks opens the picker instead of being written.
+    w.txtMedCode.Commit();
+}
+
+// A code typed is applied however the box is left, as Enter applies it: a code the table lacks opens the
+// picker instead of being written. A code neither written nor picked does not stay beside another type's
+// description: the boxes show the admission's type as stored.
+template <class Window> void txtMedCode_Committed(Window& w, bool& /*Cancel*/) {
     if (w.isExistsPHICTable(w.txtMedCode.Text()))
         w.cmdUpdateMedicare_Click();
     else
         w.cmdHelp_Click();
+    w.LoadAdmMedicareType();
 }
 
 } // namespace entry::common

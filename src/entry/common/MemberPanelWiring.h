@@ -35,6 +35,7 @@ template <class Window> void WireMemberPanel(Window& w) {
     w.cmdHelp.Click = [&w] { w.cmdHelp_Click(); };
     w.cmdUpdateMedicare.Click = [&w] { w.cmdUpdateMedicare_Click(); };
     w.txtMedCode.KeyPress = [&w](int& k) { txtMedCode_KeyPress(w, k); };
+    w.txtMedCode.Committed = [&w](bool& Cancel) { txtMedCode_Committed(w, Cancel); };
 }
 
 } // namespace entry::common

@@ -398,6 +398,9 @@ void frmForm1Entry::FillMemberFromRecord(bool focus) {
     txtEmplrNumber.Text(member.Employer.Number);
     txtMember(14).Text(member.Employer.Name);
     txtMember(13).Text(member.Employer.Address);
+    // The member's recorded type, not the one the list happened to show: the save writes it back.
+    const int type = static_cast<int>(rt::Val(memberFileType_));
+    if (type > 0) common::SelectMemberTypePosition(*this, type - 1);
     loading_ = false;
     LoadMemberSex();
     if (gridMember_ != txtMemNumber.Text()) LoadOtherHospitalConfinements();

@@ -194,6 +194,11 @@ public:
     void txtMember_Change(int Index);
     void txtMemNumber_Change();
     void txtMemNumber_Validate(bool& Cancel); // leaving the box settles the number
+    // The number typed, however the box is left: settled, and the member file's record shown.
+    void txtMemNumber_Committed(bool& Cancel);
+    // The employer number typed, however the box is left: the boxes show that employer (empty for one the
+    // file does not hold), so the save never writes another employer's name into its record.
+    void txtEmplrNumber_Committed(bool& Cancel);
     void txtPatInfo_Change(int Index);
     // The member's stored sex into the sex options (neither when the member file has none).
     void LoadMemberSex();
@@ -258,6 +263,8 @@ private:
     // in the window).
     std::vector<std::optional<std::vector<std::string>>> rowAsLoaded_;
     std::string gridMember_;     // whose rows the grid holds
+    std::string memberFileType_; // the member type the member file's record gave ("" none) at the last look-up
+    bool memberFound_ = false;   // the last look-up of the typed member number found him
     // The stamp of the member's list as the grid last read or wrote it: a save or delete refuses when another
     // workstation saved the list since.
     db::RecordStamps otherHospitalStamps_;

@@ -39,13 +39,18 @@ void frmForm1Entry::WireLoaders() {
     vkCommand4.Click = [this] { vkCommand_Click(3); };
     TextSearch.KeyPress = [this](int& k) { TextSearch_KeyPress(k); };
     txtAttdngDrCode.KeyPress = [this](int& k) { txtAttdngDrCode_KeyPress(k); };
+    // As in the doctors' grids, however the box is left: a code the doctors' file knows is taken as typed;
+    // any other opens the picker on what was typed.
+    txtAttdngDrCode.Committed = [this](bool&) { AttendingDoctorLookUp(rt::Trim(txtAttdngDrCode.Text()), true); };
     txtMemberNumber.KeyPress = [this](int& k) { txtMemberNumber_KeyPress(k); };
     txtMember.On(&ui::Control::KeyPress, [this](int Index, int& k) { txtMember_KeyPress(Index, k); });
     txtMember.On(&ui::TextBox::Change, [this](int Index) { txtMember_Change(Index); });
     txtMemNumber.KeyPress = [this](int& k) { txtMemNumber_KeyPress(k); };
     txtMemNumber.Change = [this] { txtMemNumber_Change(); };
     txtMemNumber.Validate = [this](bool& cancel) { txtMemNumber_Validate(cancel); };
+    txtMemNumber.Committed = [this](bool& cancel) { txtMemNumber_Committed(cancel); };
     txtEmplrNumber.KeyPress = [this](int& k) { txtEmplrNumber_KeyPress(k); };
+    txtEmplrNumber.Committed = [this](bool& cancel) { txtEmplrNumber_Committed(cancel); };
     txtEmplrNumber.GotFocus = [this] { txtEmplrNumber_GotFocus(); };
     txtMedCode.KeyPress = [this](int& k) { txtMedCode_KeyPress(k); };
     txtMedCode.Change = [this] { txtMedCode_Change(); };
@@ -263,9 +268,7 @@ void frmForm1Entry::TextSearch_KeyPress(int& KeyAscii) {
 void frmForm1Entry::txtAttdngDrCode_KeyPress(int& KeyAscii) {
     if (KeyAscii == ui::vbKeyReturn) {
         KeyAscii = 0;
-        // As in the doctors' grids: a code the doctors' file knows is taken as typed; any other opens the
-        // picker on what was typed.
-        AttendingDoctorLookUp(rt::Trim(txtAttdngDrCode.Text()), true);
+        txtAttdngDrCode.Commit();
         return;
     }
     UpperNoQuote(KeyAscii);
@@ -313,20 +316,37 @@ void frmForm1Entry::txtMemNumber_KeyPress(int& KeyAscii) {
         return;
     }
     KeyAscii = 0;
-    // Enter settles the number: the grid follows it (or the clerk keeps the rows typed and the number
-    // that goes with them).
-    if (!SettleMemberNumber()) return;
-    if (FindMember(txtMemNumber.Text())) {
-        FillMemberFromRecord(true);
+    if (!txtMemNumber.Commit()) return;
+    if (memberFound_)
+        txtEmplrNumber.SetFocus();
+    else
+        dtpBday.SetFocus();
+}
+
+void frmForm1Entry::txtMemNumber_Committed(bool& Cancel) {
+    // The number is settled: the grid follows it (or the clerk keeps the rows typed and the number that
+    // goes with them).
+    memberFound_ = false;
+    if (!SettleMemberNumber()) {
+        Cancel = true;
         return;
     }
-    dtpBday.SetFocus();
+    memberFound_ = FindMember(txtMemNumber.Text());
+    if (memberFound_) FillMemberFromRecord(false);
 }
 
 bool frmForm1Entry::FindMember(const std::string& number) {
     if (!rt::Trim(number).empty())
         stamps_.Read(app::Connection(), db::StampedRecord::Member(rt::Trim(number)));
-    return common::Member().FindMember(number);
+    // The claim object keeps the type it had when the record has none: what the record itself gave is
+    // told apart, so that the member's own type is shown (the save writes the shown one back).
+    auto& member = common::Member();
+    const std::string before = member.MemberType;
+    member.MemberType.clear();
+    const bool found = member.FindMember(number);
+    memberFileType_ = found ? rt::Trim(member.MemberType) : std::string();
+    if (member.MemberType.empty()) member.MemberType = before;
+    return found;
 }
 
 void frmForm1Entry::txtMemNumber_Validate(bool& Cancel) {
@@ -350,16 +370,23 @@ void frmForm1Entry::txtEmplrNumber_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     KeyAscii = 0;
     if (txtEmplrNumber.Text().empty()) return;
+    txtEmplrNumber.Commit();
+    if (!txtMember(14).Text().empty())
+        txtMember(13).SetFocus();
+    else
+        txtMember(14).SetFocus();
+}
+
+void frmForm1Entry::txtEmplrNumber_Committed(bool& /*Cancel*/) {
+    if (txtEmplrNumber.Text().empty()) return;
     auto& employer = common::Member().Employer;
     if (employer.FindEmployer(txtEmplrNumber.Text())) {
         txtEmplrNumber.Text(employer.Number);
         txtMember(14).Text(employer.Name);
         txtMember(13).Text(employer.Address);
-        txtMember(13).SetFocus();
     } else {
         txtMember(14).Text("");
         txtMember(13).Text("");
-        txtMember(14).SetFocus();
     }
 }
 

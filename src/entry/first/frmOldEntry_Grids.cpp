@@ -49,6 +49,7 @@ void frmOldEntry::DoctorsGrid_Init() {
 // Enter on a code fills the doctor (the picker opens for a code the file does not know); the fees are the
 // clerk's, except at the hospital that keeps the actual fee the sum of the two shares.
 void frmOldEntry::geDoctors_KeyPress(int& KeyAscii) {
+    if (common::TypedOnRowWithoutDoctor(*this, KeyAscii)) return;
     if (KeyAscii != 13) return;
     const int col = geDoctors.Col();
     if (col == 1) {

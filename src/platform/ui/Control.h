@@ -241,6 +241,9 @@ public:
     // Esc while the control has an edit of its own open (a grid cell): the edit is dropped and the key
     // goes no further, not even to the window. Answers whether there was such an edit (used by Form).
     virtual bool CancelOwnEdit() { return false; }
+    // The focus is about to leave for another control: a typed box runs its rule on what the person typed
+    // (TextBox::Committed); false keeps the focus here, the rule having said why (used by Form).
+    virtual bool CommitBeforeLeaving() { return true; }
     // The focus is about to leave (grids close their cell editor here).
     virtual void BeforeLosingFocus() {}
     // Tab reaches the control's KeyDown before it moves the focus (a box laid over a grid cell commits

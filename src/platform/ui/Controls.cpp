@@ -31,6 +31,7 @@ const std::string& TextBox::Text() const {
 }
 void TextBox::Text(std::string v) {
     if (!Set(s_.text, std::move(v), Prop::Text)) return;
+    pending_ = false; // the person's edits set it again once their change is made
     s_.selStart = std::min(s_.selStart, rt::utf8::Length(s_.text));
     s_.selLength = 0;
     s_.caretAtStart = false;
@@ -148,9 +149,21 @@ bool TextBox::CancelOwnEdit() {
 bool TextBox::UserSetText(std::string v) {
     if (!Usable() || s_.locked) return false;
     detail::GestureScope g;
+    const bool changed = v != s_.text;
     Text(std::move(v));
+    if (changed) pending_ = true;
     s_.selStart = rt::utf8::Length(s_.text);
     return true;
+}
+bool TextBox::Commit() {
+    touch();
+    pending_ = false;
+    bool cancel = false;
+    Committed(cancel);
+    return !cancel;
+}
+bool TextBox::CommitBeforeLeaving() {
+    return !pending_ || Commit();
 }
 bool TextBox::DefaultKeyDown(int keyCode, int shift) {
     int len = rt::utf8::Length(s_.text);
@@ -205,11 +218,14 @@ bool TextBox::DefaultKeyDown(int keyCode, int shift) {
         if (!word || extend) return false;
         SelectAll();
         return true;
-    case vbKeyDelete:
+    case vbKeyDelete: {
         if (s_.locked) return true;
         if (s_.selLength == 0 && s_.selStart < len) s_.selLength = 1;
+        const std::string before = s_.text;
         SelText("");
+        if (s_.text != before) pending_ = true;
         return true;
+    }
     default:
         return false;
     }
@@ -231,6 +247,7 @@ bool TextBox::DefaultKeyPress(int a) {
             s_.selLength = 1;
         }
         SelText("");
+        pending_ = true;
         return true;
     }
     if (a < 32 && a != vbKeyReturn) return true;
@@ -238,6 +255,7 @@ bool TextBox::DefaultKeyPress(int a) {
     int len = rt::utf8::Length(s_.text);
     if (s_.maxLength > 0 && len - s_.selLength + rt::utf8::Length(ch) > s_.maxLength) return true;
     SelText(ch);
+    pending_ = true;
     return true;
 }
 void TextBox::SaveDesign() {
@@ -247,6 +265,7 @@ void TextBox::SaveDesign() {
 void TextBox::RestoreDesign() {
     Control::RestoreDesign();
     s_ = d_;
+    pending_ = false;
 }
 
 // ---- Label -----------------------------------------------------------------------------------------

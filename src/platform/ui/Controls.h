@@ -53,6 +53,16 @@ public:
     int SelCaret() const;
 
     Event<> Change;
+    // The box's rule on a text the person typed (a look-up, a figure worked out, a check), run once per text
+    // however the typing ends: the window's Enter calls Commit, and the focus leaving the box for another
+    // control (Tab, a click on another control or on a button) runs it first, before Validate, when the
+    // person typed since it last ran. Cancel keeps the focus in the box; the rule says why. A text written
+    // from code needs no rule. The rule does not move the focus itself (Enter moves it after Commit).
+    Event<bool&> Committed;
+    // Runs the rule on the text now (Enter); false when it refused.
+    bool Commit();
+    // The person typed since the rule last ran (or the text was last written from code).
+    bool CommitPending() const { return pending_; }
 
     // The person replaces the whole text (a renderer's edit); refused when locked or unusable.
     bool UserSetText(std::string v);
@@ -79,6 +89,7 @@ public:
     bool CanFocus() const override { return true; }
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
+    bool CommitBeforeLeaving() override;
     bool TakesTab() const override;
     bool CancelOwnEdit() override;
     void SaveDesign() override;
@@ -86,6 +97,7 @@ public:
 
 private:
     GridCore* cellGrid_ = nullptr;
+    bool pending_ = false; // typed by the person since the rule last ran
     bool searchBox_ = false;
     GridCore* searchList_ = nullptr;
     struct State {

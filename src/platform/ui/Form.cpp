@@ -542,6 +542,10 @@ bool Form::MoveFocus(Control* to) {
     if (to == active_) return true;
     Control* old = active_;
     if (old) {
+        // What was typed into a box meets its rule on every way of leaving it, as on Enter; the window's
+        // own closing (no control to go to) runs none.
+        if (to && !old->CommitBeforeLeaving()) return false;
+        if (active_ != old) return to == active_;
         old->BeforeLosingFocus();
         if (to && to->c_.causesValidation && old->Validate) {
             bool cancel = false;

@@ -159,6 +159,31 @@ TEST_F(Form1DoctorCheck, EnterTakesAKnownCodeAndOpensThePickerOnAnUnknownOne) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The code typed is looked up and checked however the box is left (Enter, Tab, a click on another box), not
+// left beside the name of the doctor before it; Save is off until then, so no click on it can skip the check.
+TEST_F(Form1DoctorCheck, ACodeTypedIsTakenAndCheckedHoweverTheBoxIsLeft) {
+    Doctor("T01", Day(-400), Day(400));
+    for (const char* leave : {"Enter", "Tab", "click"}) {
+        SCOPED_TRACE(leave);
+        auto& w = Ready();
+        ASSERT_TRUE(w.txtAttdngDrCode.SetFocus());
+        w.Type("t01");
+        EXPECT_FALSE(w.cmdCheckMDR.Enabled()) << "no Save to click while the code is typed";
+        if (std::string(leave) == "Enter")
+            w.PressKey(ui::vbKeyReturn);
+        else if (std::string(leave) == "Tab")
+            w.PressKey(ui::vbKeyTab);
+        else
+            ASSERT_TRUE(w.txtPxPIN.UserClick());
+        EXPECT_EQ(w.txtAttdngDrCode.Text(), "T01");
+        EXPECT_NE(w.txtAttdngDr.Text(), "");
+        EXPECT_TRUE(w.cmdCheckMDR.Enabled()) << "the doctor was checked";
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        desk.ExpectMsgBox("Are you sure to close this form?", ui::vbYes, "Medicare");
+        EXPECT_TRUE(w.UserClose());
+    }
+}
+
 // Both date pickers show the house date format, as every other entry window does.
 TEST_F(Form1DoctorCheck, TheDatePickersShowTheHouseDateFormat) {
     auto& w = Ready();

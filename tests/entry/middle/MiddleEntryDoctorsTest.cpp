@@ -129,6 +129,7 @@ TEST_F(MiddleEntryDoctors, EnterInAShareWorksOutTheOtherColumn) {
         {"KUV", 5, "900", "1,200.00", "300", {"1500.00", "1,200.00", "300"}},
     };
     frmEntry& w = OpenOn(kSavedIn);
+    g(w).TextMatrix(6, 1, "D003"); // a row's fees are its doctor's
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.client) + " column " + std::to_string(c.col));
         app::Shared().ClientName = c.client;

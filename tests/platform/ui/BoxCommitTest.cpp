@@ -1,0 +1,156 @@
+// A typed box's rule (TextBox::Committed) runs once per text the person typed, whatever ends the typing:
+// the window's Enter, Tab, a click on another control or on a button; never for a text written from code,
+// nor when the window itself closes. A rule that refuses keeps the focus in the box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/Ui.h"
+
+namespace {
+
+using namespace ui;
+
+// A receipt box with a look-up rule, an amount box, a Save button and a Close button.
+class frmBoxes : public Form {
+public:
+    frmBoxes() : Form("frmBoxes") {
+        txtNumber.KeyPress = [this](int& k) {
+            if (k != vbKeyReturn) return;
+            k = 0;
+            // Enter runs the rule, then moves on as the windows do.
+            if (txtNumber.Commit()) FocusNext();
+        };
+        txtNumber.Committed = [this](bool& Cancel) {
+            ++rules;
+            log += "rule(" + txtNumber.Text() + ");";
+            if (txtNumber.Text() == "BAD") {
+                MsgBox("Unknown number BAD");
+                Cancel = true;
+                return;
+            }
+            lblName.Caption("NAME OF " + txtNumber.Text());
+        };
+        txtNumber.Validate = [this](bool&) { log += "validate;"; };
+        txtNumber.LostFocus = [this] { log += "lost;"; };
+        cmdSave.Click = [this] { log += "save(" + lblName.Caption() + ");"; };
+        cmdClose.Click = [this] { Unload(); };
+    }
+    int rules = 0;
+    std::string log;
+    TextBox txtNumber{*this, "txtNumber"};
+    Label lblName{*this, "lblName"};
+    TextBox txtAmount{*this, "txtAmount"};
+    CommandButton cmdSave{*this, "cmdSave"};
+    CommandButton cmdClose{*this, "cmdClose"};
+};
+
+class BoxCommit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Forms::Reset();
+        f.Show();
+        ASSERT_TRUE(f.txtNumber.SetFocus());
+    }
+    void TearDown() override {
+        EXPECT_TRUE(desk.Failures().empty()) << desk.Failures().front();
+        Forms::Reset();
+    }
+    ScriptedDesktop desk;
+    frmBoxes f;
+};
+
+enum class BoxCommitLeave { Enter, Tab, ClickBox, ClickSave };
+const char* BoxCommitLeaveName(BoxCommitLeave l) {
+    static const char* names[] = {"Enter", "Tab", "a click on another box", "a click on Save"};
+    return names[static_cast<int>(l)];
+}
+void LeaveBy(frmBoxes& f, BoxCommitLeave l) {
+    switch (l) {
+    case BoxCommitLeave::Enter:
+        f.Type("\r");
+        break;
+    case BoxCommitLeave::Tab:
+        f.Type("\t");
+        break;
+    case BoxCommitLeave::ClickBox:
+        f.txtAmount.UserClick();
+        break;
+    case BoxCommitLeave::ClickSave:
+        f.cmdSave.UserClick();
+        break;
+    }
+}
+
+TEST_F(BoxCommit, EveryWayOfLeavingRunsTheRuleOnceBeforeValidateAndTheClick) {
+    for (BoxCommitLeave l : {BoxCommitLeave::Enter, BoxCommitLeave::Tab, BoxCommitLeave::ClickBox, BoxCommitLeave::ClickSave}) {
+        SCOPED_TRACE(BoxCommitLeaveName(l));
+        ASSERT_TRUE(f.txtNumber.SetFocus());
+        f.txtNumber.Text("");
+        f.rules = 0;
+        f.log.clear();
+        f.Type("a1");
+        EXPECT_TRUE(f.txtNumber.CommitPending());
+        LeaveBy(f, l);
+        EXPECT_EQ(f.rules, 1);
+        EXPECT_EQ(f.lblName.Caption(), "NAME OF a1");
+        EXPECT_NE(f.ActiveControl(), &f.txtNumber);
+        EXPECT_FALSE(f.txtNumber.CommitPending());
+        // The rule has run before the box lets go, and before the button acts on what it left.
+        const std::string expected =
+            l == BoxCommitLeave::ClickSave ? "rule(a1);validate;lost;save(NAME OF a1);" : "rule(a1);validate;lost;";
+        EXPECT_EQ(f.log, expected);
+    }
+}
+
+TEST_F(BoxCommit, ARefusingRuleKeepsTheFocusAndSaysWhyOncePerText) {
+    for (BoxCommitLeave l : {BoxCommitLeave::Enter, BoxCommitLeave::Tab, BoxCommitLeave::ClickBox, BoxCommitLeave::ClickSave}) {
+        SCOPED_TRACE(BoxCommitLeaveName(l));
+        ASSERT_TRUE(f.txtNumber.SetFocus());
+        f.txtNumber.Text("");
+        f.log.clear();
+        f.Type("BAD");
+        desk.ExpectMsgBox("Unknown number BAD", vbOK);
+        LeaveBy(f, l);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(f.ActiveControl(), &f.txtNumber) << "the clerk stays to correct it";
+        EXPECT_EQ(f.log, "rule(BAD);") << "neither Validate nor the button ran";
+        // Told once: the same text leaves by Tab without the message again.
+        f.Type("\t");
+        EXPECT_EQ(f.ActiveControl(), &f.txtAmount);
+        // A corrected text is ruled on again.
+        ASSERT_TRUE(f.txtNumber.SetFocus());
+        f.Type("\b\b\bOK\t");
+        EXPECT_EQ(f.lblName.Caption(), "NAME OF OK");
+    }
+}
+
+TEST_F(BoxCommit, ATextFromCodeOrNoTypingAtAllRunsNoRule) {
+    f.txtNumber.Text("LOADED");
+    f.Type("\t");
+    ASSERT_TRUE(f.txtNumber.SetFocus());
+    f.txtAmount.UserClick();
+    EXPECT_EQ(f.rules, 0);
+    // Typed, then set back from code by a look-up of the window: nothing is left to rule on.
+    ASSERT_TRUE(f.txtNumber.SetFocus());
+    f.Type("X");
+    f.txtNumber.Text("SET");
+    f.Type("\t");
+    EXPECT_EQ(f.rules, 0);
+    // A renderer's edit is the person's typing.
+    ASSERT_TRUE(f.txtNumber.SetFocus());
+    ASSERT_TRUE(f.txtNumber.UserSetText("R1"));
+    f.cmdSave.UserClick();
+    EXPECT_EQ(f.rules, 1);
+    EXPECT_EQ(f.lblName.Caption(), "NAME OF R1");
+}
+
+TEST_F(BoxCommit, TheWindowsOwnCloseRunsNoRule) {
+    f.Type("BAD");
+    EXPECT_TRUE(f.UserClose());
+    EXPECT_EQ(f.rules, 0);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+} // namespace

@@ -1,0 +1,347 @@
+// The typed boxes with a rule, on the Qt desktop: each box typed with real keys on the drawn line edit and
+// left by every way a clerk leaves it (Enter, Tab, a click on another box, a click on the window's Save, the
+// window's close), against the scripted desktop's typing and Enter. What the window shows after leaving, what
+// the clerk is told, whether the focus stayed in the box, and what the window's Save then stores are the
+// same whatever the road; the close runs no rule and stores nothing.
+//
+// The boxes and the rule each gesture runs (TextBox::Committed, run by Enter and by the focus leaving):
+//   "Medicare Payment Entry"  txtPayment  the receipt checked: unknown refused with the reason, focus kept
+//                             txtORAmt    the 2 % withholding tax on the parts (none where none is withheld)
+//   Claim Form 1              txtEmplrNumber  the employer of the number into the name and address
+//                             txtMemNumber    the member file's record, his recorded type among it
+//   the three entry windows   txtMedCode  the admitting member type written (or the picker opened)
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "OnDesktop.h"
+#include "accounts/frmPayment.h"
+#include "app/QueriesPayment.h"
+#include "app/Shared.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/direct/frmForm1Entry.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/middle/frmEntry.h"
+#include "support/DemoDatabase.h"
+
+namespace {
+
+using BoxRows = std::vector<std::vector<std::string>>;
+
+enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close };
+const char* BoxLeaveName(BoxLeave l) {
+    static const char* names[] = {"the scripted Enter", "Enter", "Tab", "a click on another box",
+                                  "a click on Save", "the window's close"};
+    return names[static_cast<int>(l)];
+}
+
+// What a road left.
+struct BoxOutcome {
+    std::vector<std::string> shown; // the window's boxes the rule fills, after leaving (not after a Save click)
+    bool focusKept = false;         // the box kept the focus (a rule that refused)
+    std::vector<std::string> told;  // every message, the save's among them
+    BoxRows stored;                    // read once the window is put away
+    bool operator==(const BoxOutcome&) const = default;
+};
+
+BoxRows BoxQuery(db::Connection& conn, const std::string& sql) {
+    BoxRows v;
+    for (auto rs = conn.Open(sql); !rs.IsEOF(); rs.MoveNext()) {
+        std::vector<std::string> row;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            row.push_back(rs.Fields(i).IsNull() ? "(null)" : rs.Fields(i).Text());
+        v.push_back(row);
+    }
+    return v;
+}
+
+template <class W> class BoxesOnDesktop : public testprogram::OnDesktop<W> {
+public:
+    // One typed box of the window: how the window is made ready, the box and what is typed into it, the
+    // control a click elsewhere lands on, the window's Save, what the rule shows, what the save stores.
+    struct Box {
+        std::function<void(W&)> open;    // before the window is shown (its properties)
+        std::function<void(W&)> prepare; // on the shown window, scripted
+        std::function<ui::TextBox&(W&)> box;
+        std::string typed;
+        std::function<ui::Control&(W&)> elsewhere;
+        std::function<ui::CommandButton&(W&)> save;
+        std::function<std::vector<std::string>(W&)> shown;
+        std::function<BoxRows()> stored;
+        bool saveWhileTyping = true; // false: Save is off while the box is typed (no Save to click)
+    };
+
+    BoxOutcome Run(const Box& b, BoxLeave l) {
+        this->Reconnect(testsupport::DemoConnection());
+        W& f = this->Window();
+        if (b.open) b.open(f);
+        BoxOutcome out;
+        this->ShowModal(f, [&](qtui::FormWindow& w) {
+            if (b.prepare) b.prepare(f);
+            QCoreApplication::processEvents();
+            this->boxes.clear();
+            ui::TextBox& box = b.box(f);
+            if (l == BoxLeave::ScriptedEnter) {
+                EXPECT_TRUE(box.SetFocus());
+                box.Text("");
+                f.Type(b.typed);
+                f.PressKey(ui::vbKeyReturn);
+            } else {
+                auto* edit = qobject_cast<QLineEdit*>(w.WidgetFor(box));
+                EXPECT_NE(edit, nullptr) << box.Name() << " is drawn as a line edit";
+                if (!edit) return;
+                QTest::mouseClick(edit, Qt::LeftButton);
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Backspace);
+                QTest::keyClicks(edit, QString::fromStdString(b.typed));
+                QCoreApplication::processEvents();
+                switch (l) {
+                case BoxLeave::Enter:
+                    QTest::keyClick(edit, Qt::Key_Return);
+                    break;
+                case BoxLeave::Tab:
+                    QTest::keyClick(edit, Qt::Key_Tab);
+                    break;
+                case BoxLeave::ClickBox:
+                    QTest::mouseClick(w.WidgetFor(b.elsewhere(f)), Qt::LeftButton);
+                    break;
+                case BoxLeave::ClickSave:
+                    QTest::mouseClick(w.WidgetFor(b.save(f)), Qt::LeftButton);
+                    break;
+                case BoxLeave::Close:
+                    this->answers = {QMessageBox::Yes}; // "Are you sure to close ...?"
+                    w.close();
+                    break;
+                case BoxLeave::ScriptedEnter:
+                    break;
+                }
+            }
+            QCoreApplication::processEvents();
+            if (l != BoxLeave::ClickSave && l != BoxLeave::Close && f.IsLoaded()) {
+                out.shown = b.shown(f);
+                out.focusKept = f.ActiveControl() == &box;
+                // The save as the clerk clicks it.
+                if (QWidget* save = w.WidgetFor(b.save(f)); save && save->isEnabled()) {
+                    QTest::mouseClick(save, Qt::LeftButton);
+                    QCoreApplication::processEvents();
+                }
+            }
+            for (const auto& m : this->boxes)
+                out.told.push_back(m.text);
+            this->answers = {QMessageBox::Yes};
+            if (f.IsLoaded()) f.Hide();
+        });
+        this->answers.clear();
+        ui::Forms::Reset();
+        QCoreApplication::processEvents();
+        out.stored = b.stored();
+        return out;
+    }
+
+    // Every road against the scripted Enter; the close against the stored rows of an untouched window.
+    // `check` states what the scripted Enter left.
+    void ExpectEveryRoadAsEnter(const Box& b, const std::function<void(const BoxOutcome&)>& check) {
+        SCOPED_TRACE("typed \"" + b.typed + "\"");
+        this->Reconnect(testsupport::DemoConnection());
+        const BoxRows untouched = b.stored();
+        const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
+        check(byEnter);
+        for (BoxLeave l : {BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickSave, BoxLeave::Close}) {
+            if (l == BoxLeave::ClickSave && !b.saveWhileTyping) continue;
+            SCOPED_TRACE(BoxLeaveName(l));
+            const BoxOutcome got = Run(b, l);
+            if (l == BoxLeave::Close) {
+                EXPECT_EQ(got.stored, untouched) << "closing runs no rule and stores nothing";
+                continue;
+            }
+            if (l != BoxLeave::ClickSave) {
+                EXPECT_EQ(got.shown, byEnter.shown);
+                EXPECT_EQ(got.focusKept, byEnter.focusKept);
+            }
+            EXPECT_EQ(got.told, byEnter.told);
+            EXPECT_EQ(got.stored, byEnter.stored);
+        }
+    }
+};
+
+// ---- "Medicare Payment Entry" at each hospital its payments branch on -------------------------------------
+
+class PaymentBoxes : public BoxesOnDesktop<accounts::frmPayment>, public ::testing::WithParamInterface<const char*> {
+protected:
+    using W = accounts::frmPayment;
+    PaymentBoxes() { client_ = GetParam(); }
+    // A new payment on 24000704 (unpaid), as the payment list's "&New" hands it over.
+    static void Open(W& p) {
+        p.IdNum = "24000704";
+        p.EntryMode = 1;
+        p.ORNumber.clear();
+        p.Payment = rt::Money();
+        p.DatePaid = rt::DateTime::EmptyDate();
+    }
+    BoxRows Stored() {
+        return BoxQuery(*conn, "SELECT ORNumber, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt FROM tbMedPayment "
+                            "WHERE IdNum = '24000704' ORDER BY PaymentOrder");
+    }
+    Box Of(std::function<ui::TextBox&(W&)> box, const std::string& typed, std::function<void(W&)> prepare,
+           bool saveWhileTyping) {
+        return {Open,
+                std::move(prepare),
+                std::move(box),
+                typed,
+                [](W& p) -> ui::Control& { return p.txtAPVNum; },
+                [](W& p) -> ui::CommandButton& { return p.cmdSave; },
+                [](W& p) {
+                    return std::vector<std::string>{p.txtTax.Text(), p.txtEntry.Text(), p.txtORAmount.Text(),
+                                                    p.cmdSave.Enabled() ? "Save on" : "Save off"};
+                },
+                [this] { return Stored(); },
+                saveWhileTyping};
+    }
+};
+
+TEST_P(PaymentBoxes, TheTaxOfTheORShareIsWorkedOutHoweverTheBoxIsLeft) {
+    const bool withholds = std::string(GetParam()) != "GRUX";
+    auto prepare = [](W& p) {
+        EXPECT_TRUE(p.txtPayment.SetFocus());
+        p.Type("OR-900303\r");
+    };
+    ExpectEveryRoadAsEnter(Of([](W& p) -> ui::TextBox& { return p.txtORAmt; }, "250", prepare, true),
+                           [withholds](const BoxOutcome& o) {
+                               ASSERT_EQ(o.shown.size(), 4u);
+                               EXPECT_EQ(o.shown[0], withholds ? "5.00" : "0.00");
+                               EXPECT_EQ(o.shown[1], withholds ? "245.00" : "250.00");
+                               ASSERT_EQ(o.stored.size(), 1u);
+                               EXPECT_EQ(rt::AmountOrZero(o.stored[0][1]), withholds ? 245 : 250) << "saved = shown";
+                               EXPECT_EQ(rt::AmountOrZero(o.stored[0][2]), withholds ? 5 : 0);
+                           });
+}
+
+TEST_P(PaymentBoxes, AnUnknownReceiptIsRefusedWithItsReasonHoweverTheBoxIsLeft) {
+    ExpectEveryRoadAsEnter(Of([](W& p) -> ui::TextBox& { return p.txtPayment; }, "OR-12345", nullptr, false),
+                           [](const BoxOutcome& o) {
+                               EXPECT_EQ(o.told, std::vector<std::string>{app::UnknownReceiptMessage("OR-12345")});
+                               EXPECT_TRUE(o.focusKept);
+                               EXPECT_EQ(o.shown.back(), "Save off");
+                               EXPECT_TRUE(o.stored.empty());
+                           });
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, PaymentBoxes, ::testing::Values("DEMO", "GRUX", "RUJ"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---- Claim Form 1 --------------------------------------------------------------------------------------------
+
+class Form1Boxes : public BoxesOnDesktop<entry::frmForm1Entry> {
+protected:
+    using W = entry::frmForm1Entry;
+    void SetUp() override {
+        BoxesOnDesktop::SetUp();
+        // A hospital without the attending doctor's check before the save: the gestures are the boxes' own.
+        app::Shared().EnablePFPHICValidCF1 = false;
+    }
+    // MAÑALAC's admission (no form saved yet), as the main window's command hands it over.
+    static void Open(W&) {
+        app::Shared().Form1IdNum = "26000862";
+        app::Shared().Form1Key = "26000862";
+        app::Shared().EnablePFPHICValidCF1 = false;
+    }
+    BoxRows Stored() {
+        return BoxQuery(*conn,
+                     "SELECT 'employer', EmployerNum, EmployerName, EmployerAddress FROM tbMedEmployer WHERE EmployerNum "
+                     "IN ('20-200000001-1', '20-123456789-0') UNION ALL "
+                     "SELECT 'member', MemberNumber, MemberType, LastName FROM tbMedMember WHERE MemberNumber IN "
+                     "('19-000862003-4', '19-000200779-3') UNION ALL "
+                     "SELECT 'form', Idnum, MemberType, employernum FROM tbMedForm1 WHERE Idnum = '26000862' "
+                     "ORDER BY 1, 2");
+    }
+    Box Of(std::function<ui::TextBox&(W&)> box, const std::string& typed, std::function<void(W&)> prepare) {
+        return {Open,
+                std::move(prepare),
+                std::move(box),
+                typed,
+                [](W& f) -> ui::Control& { return f.txtEmpContactNum; },
+                [](W& f) -> ui::CommandButton& { return f.cmdCheckMDR; },
+                [](W& f) {
+                    return std::vector<std::string>{f.txtMember(12).Text(), f.cmbType.Text(), f.txtEmplrNumber.Text(),
+                                                    f.txtMember(14).Text(), f.txtMember(13).Text()};
+                },
+                [this] { return Stored(); }};
+    }
+};
+
+// D'ORO TRADING picked for JOSE, then BAYANIHAN's number typed over it.
+TEST_F(Form1Boxes, AnEmployerNumberShowsItsOwnEmployerHoweverTheBoxIsLeft) {
+    auto prepare = [](W& f) {
+        EXPECT_TRUE(f.optRelative(0).UserClick());
+        EXPECT_TRUE(f.txtMemNumber.SetFocus());
+        f.Type("19-000862003-4\r");
+        f.txtEmplrNumber.Text("20-123456789-0");
+        f.txtMember(14).Text("D'ORO TRADING CORPORATION");
+        f.txtMember(13).Text("88 ONGPIN ST., BINONDO, MANILA");
+    };
+    ExpectEveryRoadAsEnter(Of([](W& f) -> ui::TextBox& { return f.txtEmplrNumber; }, "20-200000001-1", prepare),
+                           [](const BoxOutcome& o) {
+                               ASSERT_EQ(o.shown.size(), 5u);
+                               EXPECT_EQ(o.shown[3], "BAYANIHAN SHIPPING LINES, INC.");
+                               EXPECT_EQ(o.told, std::vector<std::string>{"Form 1 entry has been successfully saved.."});
+                               ASSERT_EQ(o.stored.size(), 5u);
+                               EXPECT_EQ(o.stored[0][2], "D'ORO TRADING CORPORATION");
+                               EXPECT_EQ(o.stored[1][2], "BAYANIHAN SHIPPING LINES, INC.");
+                               EXPECT_EQ(o.stored[2][3], "20-200000001-1") << "the form under the number typed";
+                           });
+}
+
+// SELF, VILLANUEVA's number typed: her names and her recorded type (SSS-RETIREE, 5), kept by the save.
+TEST_F(Form1Boxes, AMemberNumberBringsTheMembersRecordedTypeHoweverTheBoxIsLeft) {
+    auto prepare = [](W& f) { EXPECT_TRUE(f.optRelative(0).UserClick()); };
+    ExpectEveryRoadAsEnter(Of([](W& f) -> ui::TextBox& { return f.txtMemNumber; }, "19-000200779-3", prepare),
+                           [](const BoxOutcome& o) {
+                               ASSERT_EQ(o.shown.size(), 5u);
+                               EXPECT_EQ(o.shown[0], "VILLANUEVA");
+                               ASSERT_EQ(o.stored.size(), 5u);
+                               EXPECT_EQ(o.stored[2][2], "5") << "the form keeps her type";
+                               EXPECT_EQ(o.stored[4][2], "5") << "her record keeps her type";
+                           });
+}
+
+// ---- The admitting member type of the three entry windows ------------------------------------------------
+
+template <class W> class MemberTypeBoxes : public BoxesOnDesktop<W> {};
+template <class W> const char* BoxClaimOf();
+template <> const char* BoxClaimOf<entry::frmEntryACR>() { return "24000098"; }
+template <> const char* BoxClaimOf<entry::frmEntry>() { return "13000612"; }
+template <> const char* BoxClaimOf<entry::frmOldEntry>() { return "11000363"; }
+
+using EntryWindows = ::testing::Types<entry::frmEntryACR, entry::frmEntry, entry::frmOldEntry>;
+TYPED_TEST_SUITE(MemberTypeBoxes, EntryWindows);
+
+TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
+    using W = TypeParam;
+    const std::string id = BoxClaimOf<W>();
+    typename BoxesOnDesktop<W>::Box b{
+        [id](W& f) { f.IdNum(id); },
+        nullptr,
+        [](W& f) -> ui::TextBox& { return f.txtMedCode; },
+        "gsis",
+        [](W& f) -> ui::Control& { return f.txtMedDescription; },
+        [](W& f) -> ui::CommandButton& { return f.cmdUpdateMedicare; },
+        [](W& f) { return std::vector<std::string>{f.txtMedCode.Text(), f.txtMedDescription.Text()}; },
+        [this, id] {
+            return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
+        }};
+    this->ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
+        ASSERT_EQ(o.shown.size(), 2u);
+        EXPECT_EQ(o.shown[0], "GSIS");
+        EXPECT_NE(o.shown[1], "");
+        ASSERT_EQ(o.stored.size(), 1u);
+        EXPECT_EQ(o.stored[0][0], "GSIS");
+    });
+}
+
+} // namespace
