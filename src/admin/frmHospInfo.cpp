@@ -352,6 +352,9 @@ void frmHospInfo::Save() {
         h.Beds = text(Beds);
         h.Category = text(Category);
     }
+    // The report headings and letters print the new name and address from now on, as the claim forms do.
+    s.HospitalName = text(HospName);
+    s.HospitalAddress = text(Address);
     s.PCF = pcf;
     s.Administrator = rt::Trim(text(Administrator));
     s.AdminTitle = rt::Trim(text(AdminPosition));

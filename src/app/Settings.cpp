@@ -114,12 +114,15 @@ void GetServerDate() {
 }
 
 void LoadHospitalInfo() {
-    auto rs = Connection().Open("Select Top 1 * From Patient_Data..tbHospitalInfo");
-    if (rs.IsEOF()) return;
     auto& s = Shared();
-    s.HospitalName = Text(rs.Fields("Company"));
-    s.HospitalAddress = Text(rs.Fields("Address1"));
-    s.ClientName = Text(rs.Fields("ClientName"));
+    // The client code is the suite's; the name and address are those Hospital Information keeps, the one
+    // place the claim forms, the letters and every report heading take them from.
+    auto rs = Connection().Open("Select Top 1 * From Patient_Data..tbHospitalInfo");
+    if (!rs.IsEOF()) s.ClientName = Text(rs.Fields("ClientName"));
+    auto h = Connection().Open("Select Top 1 HospitalName, HospitalAddress From Medicare..tbMedHospital");
+    if (h.IsEOF()) return;
+    s.HospitalName = Text(h.Fields("HospitalName"));
+    s.HospitalAddress = Text(h.Fields("HospitalAddress"));
 }
 
 void LoadBuildFileSetting() {

@@ -17,7 +17,8 @@ void LoadHospitalFlags();
 void LoadHospitalSettings();
 // ServerDate: the server's clock to the second.
 void GetServerDate();
-// HospitalName, HospitalAddress and ClientName.
+// ClientName (the suite's hospital row), HospitalName and HospitalAddress (the settings row Hospital
+// Information edits).
 void LoadHospitalInfo();
 // UserValidated becomes True, then isAllowUserVerification is read.
 void LoadBuildFileSetting();

@@ -12,6 +12,7 @@
 #include "app/Queries.h"
 #include "app/QueriesRecords.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -74,10 +75,6 @@ std::optional<rt::DateTime> dateOf(const rt::Value& v) {
         d = rt::DateTime::ParseText(rt::Trim(v.Text()));
     if (!d || d->DatePart().IsEmptyDate()) return std::nullopt;
     return d;
-}
-
-bool lastIsDigit(const std::string& s) {
-    return !s.empty() && s.back() >= '0' && s.back() <= '9';
 }
 
 // ---- Formats ---------------------------------------------------------------------------------------
@@ -616,7 +613,9 @@ void PutDeathAndDays(ClaimRun& run) {
     else
         run.putText(29, "n/a");
     run.cashMeds = s.isAllowCashMeds ? app::IsCashMeds(id) : false;
-    if (app::profile::CountsNoDaysForOutPatients() && !lastIsDigit(id)) {
+    // Only an out-patient registration has no days of confinement; a direct filer's claim counts its own.
+    if (app::profile::CountsNoDaysForOutPatients() &&
+        claims::KindOfAdmission(rt::Trim(id)) == claims::AdmissionKind::OutPatient) {
         run.putText(28, "0");
         return;
     }

@@ -4,9 +4,10 @@
 //
 // Values are written in the insurer's forms (claims/EClaimsForms.h): dates MM-DD-YYYY, times hh:mm:ssAM,
 // flags Y/N, amounts with two decimals, PhilHealth numbers as their digits. A coded value the records do not
-// hold is left empty, never guessed: the file's check then names it. The hospital's settings for the file (its accreditation code at the head of the XML number, the
-// service's user name and password, e-mail and the address of the hosted documents) are the one row of
-// tbMedEClaims.
+// hold is left empty, never guessed: the file's check then names it. The hospital's accreditation number (the
+// file's pHospitalCode and the head of its XML number) is the settings row's (tbMedHospital), as Hospital
+// Information keeps it; the file's other settings (the service's user name and password, the e-mail and the
+// address of the hosted documents) are the one row of tbMedEClaims.
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -159,6 +160,12 @@ Series SeriesOf(const std::string& text) {
     return s;
 }
 
+// The hospital's accreditation number as Hospital Information keeps it; empty when there is no settings row.
+std::string HospitalAccreditation(Engine& e) {
+    Recordset h = e.Query("SELECT AccreditationNum FROM main.tbMedHospital LIMIT 1");
+    return h.IsEOF() ? std::string() : rt::Trim(Text(h.Fields("AccreditationNum")));
+}
+
 // The number the file carries (pHospitalTransmittalNo): the transmittal's day as yyMMdd, the series mark and
 // the transmittal number. Unique per hospital, since a number is unique within its series and day.
 std::string TransmittalNumber(const rt::Value& transDate, const Series& series, const std::string& number) {
@@ -247,9 +254,9 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
     const auto transmittal = TransmittalOf(e, a, 0, "MedicRep_PatientXML");
     if (!transmittal) return Recordset(std::move(cols), {});
 
-    Recordset s = e.Query("SELECT AccreCode, UserName, UserPassword, HospitalEmail FROM main.tbMedEClaims LIMIT 1");
-    const std::string accre = s.IsEOF() ? std::string() : rt::Trim(Text(s.Fields("AccreCode")));
-    const std::string hospitalCode = accre;
+    Recordset s = e.Query("SELECT UserName, UserPassword, HospitalEmail FROM main.tbMedEClaims LIMIT 1");
+    // The hospital's accreditation number is the one Hospital Information keeps, whatever the eClaims row holds.
+    const std::string hospitalCode = HospitalAccreditation(e);
     const std::string number = Trimmed(a, 0);
     const Series series = SeriesOf(Trimmed(a, 2));
     const std::string& dateColumn = transmittal->dateColumn;

@@ -101,6 +101,12 @@ const char* const kClaimDiagnoses =
     "G.n = R.n + 1) "
     "SELECT coalesce((SELECT s FROM R ORDER BY n DESC LIMIT 1), '')";
 
+// fn_CaseRateAsPrinted(computation's code, entry's code): a case rate of the claim as the forms print it: the
+// computation's code, else the code the entry saved; "1", the computation's mark for "no case rate", is no code.
+const char* const kCaseRateAsPrinted =
+    "SELECT CASE WHEN X.Code = '1' THEN '' ELSE X.Code END FROM (SELECT coalesce(nullif(trim(coalesce(?1, '')), ''), "
+    "trim(coalesce(?2, ''))) AS Code) X";
+
 } // namespace
 
 void RegisterScalarFunctions() {
@@ -116,6 +122,7 @@ void RegisterScalarFunctions() {
     RegisterSqlFunction("fn_GetORnumberCoalesce", text, {text}, kGetORNumberCoalesce);
     RegisterSqlFunction("funcGetAdmDiagnosis", text, {text}, kGetAdmDiagnosis);
     RegisterSqlFunction("fn_ClaimDiagnoses", text, {text}, kClaimDiagnoses);
+    RegisterSqlFunction("fn_CaseRateAsPrinted", text, {text, text}, kCaseRateAsPrinted);
 }
 
 } // namespace db

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "claims/AdmissionNumber.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -134,6 +135,23 @@ void frmCF4Entry::ReadAdmission() {
         found = &patients.clsAdmission;
     else if (patients.clsOutPatient.OpenOutPatient(idNum_))
         found = &patients.clsOutPatient;
+    if (!found && claims::IsDirectFilerNumber(rt::Trim(idNum_)) && conn_) {
+        // A direct filer has no admission of the hospital's: the claim holds the patient and the dates.
+        db::Recordset rs = conn_->Open("Select LastName, FirstName, MiddleName, AdmDate, DcrDate from "
+                                       "Medicare..tbMedPatient where IDNum = " + db::Quote(rt::Trim(idNum_)));
+        if (!rs.IsEOF()) {
+            txtPatient.Text(FullName(rs.Fields("LastName").Text(), rs.Fields("FirstName").Text(),
+                                     rs.Fields("MiddleName").Text()));
+            auto when = [&](const char* column) {
+                if (rs.Fields(column).IsNull()) return std::string();
+                const rt::DateTime d = rs.Fields(column).ToDate();
+                return d.DatePart().IsEmptyDate() ? std::string() : DateText(d);
+            };
+            txtAdmitted.Text(when("AdmDate"));
+            txtDischarged.Text(when("DcrDate"));
+            return;
+        }
+    }
     if (!found) {
         txtPatient.Text("(no admission on file under this number)");
         return;

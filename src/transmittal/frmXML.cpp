@@ -28,6 +28,13 @@ bool SafeInFileName(const std::string& s) {
     return !s.empty() && s.find_first_of("\\/:*?\"<>|") == std::string::npos && s.find("..") == std::string::npos;
 }
 
+// The hospital's accreditation number as Hospital Information keeps it: the head of every file's number.
+std::string HospitalAccreditation(db::Connection& c) {
+    db::Recordset rs = c.Open("select AccreditationNum from Medicare..tbMedHospital");
+    return rs.IsEOF() || rs.Fields("AccreditationNum").IsNull() ? std::string()
+                                                                 : rt::Trim(rs.Fields("AccreditationNum").Text());
+}
+
 std::string DocumentURL(db::Connection& c) {
     db::Recordset rs = c.Open("select DocumentURL from Medicare..tbMedEClaims");
     return rs.IsEOF() || rs.Fields("DocumentURL").IsNull() ? std::string() : rt::Trim(rs.Fields("DocumentURL").Text());
@@ -159,9 +166,7 @@ std::string frmXML::GetXMLNumber() {
     std::string result;
     const auto day = rt::DateTime::ParseText(TransDate);
     if (day && !TransmittalNum.empty()) {
-        db::Recordset rs = app::Connection().Open("select AccreCode from Medicare..tbMedEClaims");
-        const std::string accre = rs.IsEOF() || rs.Fields("AccreCode").IsNull() ? std::string()
-                                                                                : rt::Trim(rs.Fields("AccreCode").Text());
+        const std::string accre = HospitalAccreditation(app::Connection());
         if (!accre.empty() && grdPatient.Rows() > 1 && !grdPatient.TextMatrix(1, 0).empty())
             result = accre + rt::Right(rt::PlainNumber(rt::Year(*day)), 2) + rt::Right("0" + rt::PlainNumber(rt::Month(*day)), 2) +
                      rt::Right("0" + rt::PlainNumber(rt::Day(*day)), 2) + Series + TransmittalNum;
@@ -187,6 +192,19 @@ bool frmXML::GenerateXMLFile() {
         return false;
     }
     try {
+        const std::string accreditation = HospitalAccreditation(app::Connection());
+        if (accreditation.empty()) {
+            ui::MsgBox("The hospital's accreditation number is not set. Type it in Hospital Information (Options "
+                       "menu) and generate the file again.",
+                       ui::vbExclamation, kTitle);
+            return false;
+        }
+        if (!SafeInFileName(accreditation)) {
+            ui::MsgBox("The hospital's accreditation number " + accreditation +
+                           " cannot name a file. Correct it in Hospital Information (Options menu).",
+                       ui::vbExclamation, kTitle);
+            return false;
+        }
         const std::string number = GetXMLNumber();
         if (number.empty()) {
             ui::MsgBox("No claims found for transmittal " + TransmittalNum + ".", ui::vbExclamation, kTitle);

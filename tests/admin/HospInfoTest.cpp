@@ -8,9 +8,13 @@
 #include "admin/frmHospInfo.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
+#include "print/frmView.h"
 #include "suite/ClaimObject.h"
 #include "suite/Components.h"
 #include "suite/Pickers.h"
+#include "support/ReportText.h"
+#include "transmittal/EClaimsDocument.h"
+#include "transmittal/frmXML.h"
 
 namespace {
 
@@ -117,6 +121,73 @@ TEST_F(HospInfo, EverySettingRoundTripsThroughTheStartUpLoaders) {
         ASSERT_TRUE(w.UserClose());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A hospital that renames itself in Hospital Information: the transmittal letter, the report headings and the
+// eClaims file name it with what the clerk typed, at once and after the next start.
+TEST_F(HospInfo, TheNameAndAccreditationTypedAreOnTheLetterTheReportsAndTheEClaimsFile) {
+    Open([&](admin::frmHospInfo& w) {
+        Retype(w, 0, "ST. JUDE MEDICAL CENTER");
+        Retype(w, 1, "88 TAFT AVENUE, MANILA");
+        Retype(w, 2, "H99000001");
+        desk.ExpectMsgBox(kSaved, ui::vbOK);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+
+    print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    // What the viewer prints for a report number, as its pages' texts.
+    auto printed = [&](int whatReport, int reportType, const std::function<void(print::frmView&)>& set) {
+        std::string text;
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            if (v.Report) text = testsupport::PageText(v.Report->Render());
+            if (v.IsLoaded()) v.Unload();
+        });
+        auto& v = ui::Forms::Get<print::frmView>();
+        v.WhatReport = static_cast<int16_t>(whatReport);
+        v.ReportType = static_cast<int16_t>(reportType);
+        set(v);
+        try {
+            v.Show(ui::vbModal);
+        } catch (const ui::ScriptError& e) {
+            ADD_FAILURE() << e.what() << ": " << v.LastFailure;
+        }
+        return text;
+    };
+    auto letterAndLogBook = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const std::string letter = printed(3, 0, [](print::frmView& v) {
+            v.Address1 = "ROXAS BOULEVARD";
+            v.DateSigned = "06/20/2024";
+            v.MedicType = "SSS";
+        });
+        EXPECT_NE(letter.find("ST. JUDE MEDICAL CENTER"), std::string::npos) << letter;
+        EXPECT_NE(letter.find("88 TAFT AVENUE, MANILA"), std::string::npos) << letter;
+        const std::string logBook = printed(6, 1, [](print::frmView& v) {
+            v.StartDate = "01/01/2024";
+            v.EndDate = "12/31/2024";
+        });
+        EXPECT_NE(logBook.find("ST. JUDE MEDICAL CENTER"), std::string::npos) << logBook;
+        EXPECT_EQ(logBook.find("SAN LORENZO"), std::string::npos) << logBook;
+    };
+    letterAndLogBook("at once");
+
+    // The eClaims file sends the accreditation number typed, and its name begins with it.
+    auto d = transmittal::BuildClaimsXML(*conn, {"T2024-0012", "03/04/2024", "T"}, "https://files.example/soa.enc");
+    ASSERT_NE(d.xml, nullptr);
+    EXPECT_NE(d.xml->Text().find("pHospitalCode='H99000001'"), std::string::npos) << d.xml->Text().substr(0, 300);
+    auto& x = ui::Forms::Get<transmittal::frmXML>();
+    x.TransmittalNum = "T2024-0012";
+    x.TransDate = "03/04/2024";
+    x.LoadPatientList();
+    EXPECT_EQ(x.GetXMLNumber().rfind("H99000001240304", 0), 0u) << x.GetXMLNumber();
+
+    // After the next start, the same name, from the same row.
+    app::Shared().HospitalName = app::Shared().HospitalAddress = "";
+    app::LoadHospitalInfo();
+    EXPECT_EQ(app::Shared().HospitalName, "ST. JUDE MEDICAL CENTER");
+    letterAndLogBook("after a start");
+    print::frmView::SetProgramFolder("");
 }
 
 TEST_F(HospInfo, AnUnknownAccountIsRefusedAndAClearedOneSavesEmpty) {

@@ -227,7 +227,7 @@ TEST_P(ClerksFirstClaim, GalvezIsComputedEnteredAndPrintedAsComputed) {
         print::frmView::SetProgramFolder(xmlFolder.string());
         desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
             const std::string file =
-                (xmlFolder / ("XML123456240620" + x.TransmittalNum + ".xml")).lexically_normal().string();
+                (xmlFolder / ("XMLH13012345240620" + x.TransmittalNum + ".xml")).lexically_normal().string();
             desk.ExpectMsgBox("Record Saved !!!     \n" + file, ui::vbOK, "Transmittal Report");
             EXPECT_TRUE(x.cmdGenerateXML.UserClick());
             std::ifstream in(file, std::ios::binary);

@@ -654,6 +654,65 @@ TEST_F(MoreReportsRender, ClaimForm4PagesCarryThePatientTheWardAndTheMedicines) 
     EXPECT_TRUE(Has(text, "Prepared by: JOSEFINA O'BRIEN")) << text; // CLERK's name
 }
 
+// "1" is the computation's mark for "no case rate": every form prints it as no code (and no amount beside
+// it), whatever code the entry saved, and prints the computation's code where it has one.
+TEST_F(MoreReportsRender, TheNoCaseRateMarkPrintsAsNoCodeOnEveryForm) {
+    Seed("UPDATE tbMedActual SET SecondICDRVS = '1', SecondICDRVSAmount = 0 WHERE IDNum = '24000098'");
+    Seed("UPDATE tbMedPatient SET SecondICDRVS = 'A09' WHERE IDNum = '24000098'");
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000001D'");
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, HospNum, FirstICDRVS, SecondICDRVS, FirstICDRVSAmount) VALUES "
+         "('24000001D', 'CLERK', '000133', 'A90', '1', 10000)");
+    auto direct = [](print::frmView& v) {
+        Claim(v);
+        v.IdNum = "24000001D";
+    };
+    const struct {
+        const char* name;
+        int whatReport, reportType;
+        std::function<void(print::frmView&)> set;
+        const char* first; // the first case rate as printed
+    } forms[] = {
+        {"PartsIIIandIV", 73, 0, Claim, "44950"},
+        {"PartsIIIandIVDirect", 73, 0, direct, "A90"},
+        {"SignatureFormComplete", 87, 2, Claim, "44950"},
+        {"SignatureFormPrePrinted123and5", 87, 3, Claim, "44950"},
+        {"SignatureFormPrePrintedIcdRvs", 87, 4, Claim, "44950"},
+        {"SignatureFormPrePrintedComplete", 87, 5, Claim, "44950"},
+        {"SignatureFormPartsIVandV", 88, 1, Claim, "44950"},
+        {"SignatureFormPartsIVandV2018", 88, 3, Claim, "44950"},
+        {"ClaimForm4Page1", 90, 1, Claim, "44950"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.name);
+        const std::string text = Render(f.whatReport, f.reportType, f.name, f.set);
+        EXPECT_TRUE(Has(text, f.first)) << text;
+        // Neither the mark nor the entry's code, after the first code or after a label of the second.
+        EXPECT_FALSE(Has(text, std::string(f.first) + " +(1|A09)( |\n|$)")) << text;
+        EXPECT_FALSE(Has(text, "([Ss]econd case rate:?|2nd case rate code:) +(1|A09|0\\.00)( |\n|$)")) << text;
+    }
+    // Where the computation holds no code, the entry's code is printed; the mark as first case rate is none.
+    Seed("UPDATE tbMedActual SET SecondICDRVS = NULL WHERE IDNum = '24000098'");
+    EXPECT_TRUE(Has(Render(90, 1, "CF4EntrysCode"), "2nd case rate code: +A09")) << "the entry's code";
+    Seed("UPDATE tbMedActual SET FirstICDRVS = '1' WHERE IDNum = '24000098'");
+    const std::string text = Render(73, 0, "PartsIIIandIVNoCaseRate");
+    EXPECT_FALSE(Has(text, "First case rate: +1( |\n|$)")) << text;
+}
+
+// Claim Form 4 prints the claim's diagnoses, as Claim Forms 2 and 3 do; the ward's only where the claim has
+// none.
+TEST_F(MoreReportsRender, ClaimForm4PrintsTheClaimsDiagnoses) {
+    Seed("UPDATE tbPatientHistory SET FinalDiagnosis = 'WARD NOTE: APPENDICITIS' WHERE IDNum = '24000098'");
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000098'");
+    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, RVSCode, RelatedOperation, Diagnosis, ICDCode) VALUES "
+         "('24000098', '1', '', '', 'ACUTE APPENDICITIS WITH PERFORATION', 'K35.2')");
+    std::string text = Render(90, 1, "CF4ClaimsDiagnosis");
+    EXPECT_TRUE(Has(text, "Discharge diagnosis: +ACUTE APPENDICITIS WITH PERFORATION")) << text;
+    EXPECT_FALSE(Has(text, "WARD NOTE")) << text;
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000098'");
+    text = Render(90, 1, "CF4WardsDiagnosis");
+    EXPECT_TRUE(Has(text, "Discharge diagnosis: +WARD NOTE: APPENDICITIS")) << text;
+}
+
 } // namespace
 } // namespace printtest
 

@@ -240,6 +240,22 @@ TEST_F(CF4Entry, NoAdmissionOpensNothing) {
     EXPECT_TRUE(desk.ModelessShown().empty());
     auto& w = Open("99999999");
     EXPECT_EQ(w.txtPatient.Text(), "(no admission on file under this number)");
+    // A direct filer's number no claim holds, likewise.
+    auto& unknownFiler = Open("99999999D");
+    EXPECT_EQ(unknownFiler.txtPatient.Text(), "(no admission on file under this number)");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A direct filer has no admission of the hospital's: the window shows the patient and the dates his claim
+// holds.
+TEST_F(CF4Entry, ADirectFilerShowsThePatientAndDatesOfHisClaim) {
+    conn->Execute("UPDATE Medicare..tbMedPatient SET AdmDate = '10/28/2024 08:00', DcrDate = '10/31/2024 15:00' "
+                  "WHERE IDNum = '26000779D'");
+    auto& w = Open("26000779D");
+    EXPECT_EQ(w.txtIdNum.Text(), "26000779D");
+    EXPECT_EQ(w.txtPatient.Text(), "VILLANUEVA, MARIA CONCEPCION DE GUZMAN");
+    EXPECT_EQ(w.txtAdmitted.Text(), "10/28/2024 08:00 AM");
+    EXPECT_EQ(w.txtDischarged.Text(), "10/31/2024 03:00 PM");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

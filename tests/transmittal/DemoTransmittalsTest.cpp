@@ -27,18 +27,9 @@
 namespace demotransmittals {
 
 using eclaimstest::AttributeOf;
+using eclaimstest::ClaimOf;
 using eclaimstest::Validate;
 
-// The CLAIM element of the file whose patient has this last name, under the file's declaration (its encoding).
-std::string ClaimOf(const std::string& xml, const std::string& lastName) {
-    const std::size_t at = xml.find("pPatientLastName='" + lastName + "'");
-    if (at == std::string::npos) return {};
-    const std::size_t begin = xml.rfind("<CLAIM ", at);
-    const std::size_t end = xml.find("</CLAIM>", at);
-    if (begin == std::string::npos || end == std::string::npos) return {};
-    const std::size_t declared = xml.rfind("<?xml", 0) == 0 ? xml.find("?>") + 2 : 0;
-    return xml.substr(0, declared) + xml.substr(begin, end + 8 - begin);
-}
 
 
 // The demo's transmittals on the embedded demo and on a database server holding it.
@@ -190,7 +181,7 @@ TEST_P(DemoTransmittals, GenerateXmlFromTheMainWindowWritesTheAllCaseRateTransmi
     print::frmView::SetProgramFolder(folder.string());
     app::Shared().UserValidated = true;
     auto& main = transmittaltest::OpenMainWindow();
-    const fs::path file = folder / "XML123456240304T2024-0012.xml";
+    const fs::path file = folder / "XMLH13012345240304T2024-0012.xml";
     bool generated = false;
     transmittaltest::TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& report) {
         // The day and the member type (SSS) as the clerk picks them.

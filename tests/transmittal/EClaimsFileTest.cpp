@@ -366,8 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
                "24100004|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#"}},
         Fault{"SecondCaseRateOfNothing", "UPDATE tbMedPackage_New SET Amount = 0, PF = 0 WHERE Code = '44950'",
               {"24100001|CASERATE pCaseRateAmount|\"0.00\" is not an amount above 0 with two decimals (6200.00)",
-               "24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 8220.00 = 35280.00) are not "
-               "what the case rates claimed come to (15000.00)"}},
+               "24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 8220.00 = 35280.00) are more "
+               "than the case rates claimed come to (15000.00)"}},
         // The dates in their order.
         Fault{"AdmittedAfterTheDischarge",
               "UPDATE patient_data.tbPatient SET AdmDate = '2024-03-07 08:00:00' WHERE IDNum = '24100002'",
@@ -384,22 +384,18 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"BornAfterTheAdmission",
               "UPDATE patient_data.tbMaster SET BirthDate = '2024-03-10 00:00:00' WHERE HospNum = '900004'",
               {"24100004|CF1 pPatientBirthDate|03-10-2024 is after the admission (03-03-2024 10:00:00AM)"}},
-        // The benefits against the case rates claimed.
-        Fault{"BenefitsShortOfTheCaseRate", "UPDATE tbMedActual SET MedDrug = 1500 WHERE IDNum = 'P24100003'",
-              {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2250.00 + 0.00 = 2250.00) are not what "
+        // The benefits against the case rates claimed: never more than they come to.
+        Fault{"BenefitsAboveTheCaseRate", "UPDATE tbMedActual SET MedDrug = 2000 WHERE IDNum = 'P24100003'",
+              {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2750.00 + 0.00 = 2750.00) are more than "
                "the case rates claimed come to (2600.00)"}},
         Fault{"DoctorsBenefitAboveTheCaseRatesPart", "UPDATE tbMedDoctors SET MedicarePF = 7440 WHERE DocCode = 'D003' AND "
                                                      "IDNum = '24100001'",
-              {"24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 11940.00 = 39000.00) are not "
-               "what the case rates claimed come to (35280.00)"}},
+              {"24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 11940.00 = 39000.00) are "
+               "more than the case rates claimed come to (35280.00)"}},
         // A claim computed without a case rate claims none; the insurer needs one for an all-case-rate claim.
         Fault{"FeeForServiceClaim",
               "UPDATE tbMedActual SET PackageID = '1', FirstICDRVS = '1', SecondICDRVS = '1' WHERE IDNum = '24100002'",
-              {"24100002|CASERATE|the claim has no case rate"}},
-        Fault{"CaseRateClaimedTwiceWithTheBenefitOfOnce",
-              "UPDATE tbMedActual SET FirstMultiplier = 2 WHERE IDNum = 'P24100003'",
-              {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2600.00 + 0.00 = 2600.00) are not what "
-               "the case rates claimed come to (5200.00)"}})),
+              {"24100002|CASERATE|the claim has no case rate"}})),
     testsupport::RowOnBackendName<Fault>([](const Fault& f) { return std::string(f.name); }));
 
 // A case rate written carries the amount of the case-rate table its claim is priced on: the schedule archived
@@ -414,12 +410,23 @@ TEST_P(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
         return v;
     };
     {
-        SCOPED_TRACE("admitted on 03/02/2024: the current table, whose 6000.00 the 5800.00 of benefits fall short of");
+        SCOPED_TRACE("admitted on 03/02/2024: the current table, whose 6000.00 the 5800.00 of benefits stay within");
         auto d = Build();
         EXPECT_EQ(amountOf24100002(d), "6000.00");
+        EXPECT_EQ(Problems(d), std::vector<std::string>{});
+        EXPECT_EQ(Validate(d.xml->Text()), "");
+    }
+    {
+        SCOPED_TRACE("the benefits above the archived table's 5800.00 are refused once the claim is priced on it");
+        testsupport::Seed(*conn, "UPDATE tbMedDoctors SET MedicarePF = 1800 WHERE IDNum = '24100002'");
+        testsupport::Seed(*conn, "UPDATE patient_data.tbPatient SET AdmDate = '2024-02-10 09:00:00' WHERE IDNum = '24100002'");
+        testsupport::Seed(*conn, "UPDATE tbMedPatient SET AdmDate = '2024-02-10 09:00:00' WHERE IDNum = '24100002'");
+        auto d = Build();
+        EXPECT_EQ(amountOf24100002(d), "5800.00");
         EXPECT_EQ(Problems(d), (std::vector<std::string>{
-                                   "24100002|CONSUMPTION|the hospital's and the doctors' benefits (4200.00 + 1600.00 = "
-                                   "5800.00) are not what the case rates claimed come to (6000.00)"}));
+                                   "24100002|CONSUMPTION|the hospital's and the doctors' benefits (4200.00 + 1800.00 = "
+                                   "6000.00) are more than the case rates claimed come to (5800.00)"}));
+        testsupport::Seed(*conn, "UPDATE tbMedDoctors SET MedicarePF = 1600 WHERE IDNum = '24100002'");
     }
     {
         SCOPED_TRACE("admitted on 02/10/2024: the archived table");
@@ -520,8 +527,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "UPDATE tbMedActual SET MedRoomBoard = 1999.99, MedDrug = 1500.01, ActualRoomBoard = 2000.25 "
                 "WHERE IDNum = '24100002'",
                 {}},
-        Variant{"CentavosThatDoNotAddUp", "UPDATE tbMedActual SET MedRoomBoard = 1999.99 WHERE IDNum = '24100002'",
+        // Benefits short of the case rates: the hospital's share held at its bill, a doctor's at his fee.
+        Variant{"CentavosShortOfTheCaseRate", "UPDATE tbMedActual SET MedRoomBoard = 1999.99 WHERE IDNum = '24100002'",
+                {}},
+        Variant{"CentavosAboveTheCaseRate", "UPDATE tbMedActual SET MedRoomBoard = 2000.01 WHERE IDNum = '24100002'",
                 {"24100002|CONSUMPTION"}},
+        Variant{"BenefitsShortOfTheCaseRate", "UPDATE tbMedActual SET MedDrug = 1500 WHERE IDNum = 'P24100003'", {}},
+        Variant{"DoctorsShareHeldAtHisFee",
+                "UPDATE tbMedDoctors SET ActualPF = 1000, MedicarePF = 1000 WHERE IDNum = '24100002' AND DocCode = 'D003'",
+                {}},
+        Variant{"CaseRateClaimedTwiceWithTheBenefitOfOnce",
+                "UPDATE tbMedActual SET FirstMultiplier = 2 WHERE IDNum = 'P24100003'", {}},
         Variant{"AnIcdCodeWithAFifthCharacter", "UPDATE tbMedDiagnosis SET ICDCode = 'C91.00' WHERE IDNum = '24100004'",
                 {}},
         Variant{"AnIcdCodeInSmallLetters", "UPDATE tbMedDiagnosis SET ICDCode = 'c91.0' WHERE IDNum = '24100004'",
@@ -657,7 +673,7 @@ TEST_P(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
     EXPECT_EQ(w.grdBatch.TextMatrix(2, 0) + "|" + w.grdBatch.TextMatrix(2, 1), "R|T2024-0099");
     EXPECT_EQ(w.grdPatient.Rows(), 4); // three claims of the transmittal
 
-    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240308T2024-0099.xml").string(), ui::vbOK,
+    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XMLH13012345240308T2024-0099.xml").string(), ui::vbOK,
                       "Transmittal Report");
     ASSERT_TRUE(w.GenerateXMLFile());
     w.grdBatch.Row(2);
@@ -665,7 +681,7 @@ TEST_P(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
     EXPECT_EQ(w.Series, "R");
     EXPECT_EQ(w.grdPatient.Rows(), 2);
     EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "24100004");
-    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240308RT2024-0099.xml").string(), ui::vbOK,
+    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XMLH13012345240308RT2024-0099.xml").string(), ui::vbOK,
                       "Transmittal Report");
     ASSERT_TRUE(w.GenerateXMLFile());
 
@@ -684,8 +700,8 @@ TEST_P(EClaimsFile, ARefiledTransmittalOfTheSameNumberAndDayIsAFileOfItsOwn) {
         xmlFreeDoc(doc);
         return ids;
     };
-    EXPECT_EQ(claimsOf("XML123456240308T2024-0099.xml"), "24100001 24100002 P24100003 240308T2024-0099");
-    EXPECT_EQ(claimsOf("XML123456240308RT2024-0099.xml"), "24100004 240308RT2024-0099");
+    EXPECT_EQ(claimsOf("XMLH13012345240308T2024-0099.xml"), "24100001 24100002 P24100003 240308T2024-0099");
+    EXPECT_EQ(claimsOf("XMLH13012345240308RT2024-0099.xml"), "24100004 240308RT2024-0099");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
@@ -701,12 +717,12 @@ TEST_P(EClaimsFile, SeparateCountersForFeeForServiceAndCaseRateGiveTwoTransmitta
     EXPECT_EQ(w.grdBatch.TextMatrix(1, 0) + "|" + w.grdBatch.TextMatrix(1, 1), "C|T2024-0099");
     EXPECT_EQ(w.grdBatch.TextMatrix(2, 0) + "|" + w.grdBatch.TextMatrix(2, 1), "F|T2024-0099");
     EXPECT_EQ(w.grdPatient.Rows(), 4); // the case-rate claims
-    EXPECT_EQ(w.GetXMLNumber(), "123456240308CT2024-0099");
+    EXPECT_EQ(w.GetXMLNumber(), "H13012345240308CT2024-0099");
     w.grdBatch.Row(2);
     w.grdBatch_Click();
     ASSERT_EQ(w.grdPatient.Rows(), 2);
     EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "24100004"); // the fee-for-service claim
-    EXPECT_EQ(w.GetXMLNumber(), "123456240308FT2024-0099");
+    EXPECT_EQ(w.GetXMLNumber(), "H13012345240308FT2024-0099");
     EXPECT_EQ(Build(kNumber, kDay, "TF").claims, 1);
     EXPECT_EQ(Build(kNumber, kDay, "TC").claims, 3);
 }
@@ -729,7 +745,7 @@ TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
     });
     FromTheMainWindow([&](frmXML& x) {
         EXPECT_EQ(x.TransmittalNum, kNumber);
-        generated = x.cmdGenerateXML.UserClick() && fs::exists(folder / "XML123456240308T2024-0099.xml");
+        generated = x.cmdGenerateXML.UserClick() && fs::exists(folder / "XMLH13012345240308T2024-0099.xml");
     });
     EXPECT_FALSE(generated);
     EXPECT_EQ(note, "The insurer would refuse transmittal T2024-0099: 3 problems in 2 claims. Nothing was written. "
@@ -755,14 +771,14 @@ TEST_P(EClaimsFile, ABlankPackageIsACaseRateInTheListAndInTheFile) {
         EXPECT_EQ(x.Series + "|" + x.TransmittalNum, "C|T2024-0099");
         for (int r = 1; r < x.grdPatient.Rows(); ++r)
             listed.push_back(x.grdPatient.TextMatrix(r, 0));
-        desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240308CT2024-0099.xml").string(), ui::vbOK,
+        desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XMLH13012345240308CT2024-0099.xml").string(), ui::vbOK,
                           "Transmittal Report");
         EXPECT_TRUE(x.cmdGenerateXML.UserClick());
     });
     // The window lists in the database's order, the file in the admission numbers'.
     std::sort(listed.begin(), listed.end());
     EXPECT_EQ(listed, (std::vector<std::string>{"24100001", "24100002", "P24100003"}));
-    const fs::path file = folder / "XML123456240308CT2024-0099.xml";
+    const fs::path file = folder / "XMLH13012345240308CT2024-0099.xml";
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();

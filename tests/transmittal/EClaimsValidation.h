@@ -172,4 +172,16 @@ inline std::string AttributeOf(const std::string& xml, const char* element, cons
     return value;
 }
 
+// The CLAIM element of the file whose patient has this last name, under the file's declaration (its encoding);
+// "" when there is none.
+inline std::string ClaimOf(const std::string& xml, const std::string& lastName) {
+    const std::size_t at = xml.find("pPatientLastName='" + lastName + "'");
+    if (at == std::string::npos) return {};
+    const std::size_t begin = xml.rfind("<CLAIM ", at);
+    const std::size_t end = xml.find("</CLAIM>", at);
+    if (begin == std::string::npos || end == std::string::npos) return {};
+    const std::size_t declared = xml.rfind("<?xml", 0) == 0 ? xml.find("?>") + 2 : 0;
+    return xml.substr(0, declared) + xml.substr(begin, end + 8 - begin);
+}
+
 } // namespace eclaimstest

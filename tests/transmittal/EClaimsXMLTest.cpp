@@ -75,7 +75,7 @@ TEST_F(EClaimsXML, ListsTheTransmittalsOfTheDayAndTheirAdmissions) {
     EXPECT_EQ(w.Series, "");
     EXPECT_EQ(w.grdBatch.TextMatrix(1, 1), "T2023-0012");
     EXPECT_EQ(w.grdPatient.TextMatrix(1, 0), "23004410");
-    EXPECT_EQ(w.GetXMLNumber(), "123456231020T2023-0012");
+    EXPECT_EQ(w.GetXMLNumber(), "H13012345231020T2023-0012");
 }
 
 // The patient list shows both its columns whole beside its vertical scroll bar (about 255 twips), inside its
@@ -92,7 +92,7 @@ TEST_F(EClaimsXML, ThePatientListShowsItsColumnsWhole) {
 
 TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
     frmXML& w = Open();
-    const fs::path file = folder / "XML123456231020T2023-0012.xml";
+    const fs::path file = folder / "XMLH13012345231020T2023-0012.xml";
     // The message names the file the clerk is to send, with its whole path.
     desk.ExpectMsgBox("Record Saved !!!     \n" + fs::absolute(file).lexically_normal().string(), ui::vbOK,
                       "Transmittal Report");
@@ -108,7 +108,7 @@ TEST_F(EClaimsXML, TheDemoTransmittalGivesAValidFileThatCarriesItsClaims) {
     xmlDocPtr doc = nullptr;
     ASSERT_EQ(Validate(bytes, &doc), "");
     xmlNodePtr root = xmlDocGetRootElement(doc);
-    EXPECT_EQ(Attr(root, "pHospitalCode"), "123456");
+    EXPECT_EQ(Attr(root, "pHospitalCode"), "H13012345");
     EXPECT_EQ(Attr(root, "pUserName"), ":DEMO-CERT-0001");
     xmlNodePtr tr = Child(root, "eTRANSMITTAL");
     // The insurer takes at most 20 characters: the day and the number, the hospital's code being its own.
@@ -183,10 +183,10 @@ TEST_F(EClaimsXML, TheOutPatientTransmittalHasItsVisitsDoctor) {
     // 24000010B has no doctor rows of its own: the attending doctor of its out-patient visit stands in.
     frmXML& w = Open(6, "01/19/2024");
     ASSERT_EQ(w.TransmittalNum, "T2024-0001");
-    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XML123456240119T2024-0001.xml").string(), ui::vbOK,
+    desk.ExpectMsgBox("Record Saved !!!     \n" + (folder / "XMLH13012345240119T2024-0001.xml").string(), ui::vbOK,
                       "Transmittal Report");
     ASSERT_TRUE(w.GenerateXMLFile());
-    const std::string bytes = ReadFile(folder / "XML123456240119T2024-0001.xml");
+    const std::string bytes = ReadFile(folder / "XMLH13012345240119T2024-0001.xml");
     xmlDocPtr doc = nullptr;
     ASSERT_EQ(Validate(bytes, &doc), "");
     xmlNodePtr claim = Child(Child(xmlDocGetRootElement(doc), "eTRANSMITTAL"), "CLAIM");
@@ -201,7 +201,7 @@ TEST_F(EClaimsXML, TheOutPatientTransmittalHasItsVisitsDoctor) {
 
 TEST_F(EClaimsXML, ARefusedDocumentListsItsProblemsLeavesNoFileAndKeepsAnEarlierOne) {
     frmXML& w = Open();
-    const fs::path file = folder / "XML123456231020T2023-0012.xml";
+    const fs::path file = folder / "XMLH13012345231020T2023-0012.xml";
     { std::ofstream(file) << "earlier"; }
     // A doctor without an accreditation number and a patient without a sex: both claims, every problem.
     testsupport::Seed(*conn, "UPDATE build_file.tbcoDoctor SET PhilHealthNum = '' WHERE DoctorID = 'D003'");
@@ -269,6 +269,15 @@ INSTANTIATE_TEST_SUITE_P(
                 // The patient's own number no longer being the member's, who the patient is is not known either.
                 {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits",
                  "23004502|CF1 pPatientIs|has no value (the records hold none)"}},
+        // The file's number starts with the accreditation number Hospital Information keeps.
+        Refusal{"NoAccreditationNumber", "UPDATE tbMedHospital SET AccreditationNum = ''",
+                "The hospital's accreditation number is not set. Type it in Hospital Information (Options menu) and "
+                "generate the file again.",
+                {}},
+        Refusal{"AccreditationNumberThatCannotNameAFile", "UPDATE tbMedHospital SET AccreditationNum = 'H13/012345'",
+                "The hospital's accreditation number H13/012345 cannot name a file. Correct it in Hospital "
+                "Information (Options menu).",
+                {}},
         Refusal{"NoClaims", "UPDATE tbMedPatient SET TransmittalNum = 'X' WHERE TransmittalNum = 'T2023-0012'",
                 "ERROR : No claims found for transmittal T2023-0012.", {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,236 @@
+// Claims computed in the windows go to the insurer: an ordinary claim whose bill is below its case rate's
+// hospital part and whose doctor's fee is below the case rate's professional fee (DELOS SANTOS, dengue) is
+// computed and saved in the all-case-rate window under each hospital profile, typed onto a case-rate
+// transmittal and generated. "Generate &XML" refuses it only for what the entry window asks (how the stay
+// ended, the room), never for its benefits; once the clerk has saved the claim in "Medicare Data Entry" the
+// file is written, valid against the insurer's definition, with the benefits as they were saved: what the
+// case rates come to is a ceiling, not an amount the benefits must reach.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "EClaimsValidation.h"
+#include "app/Settings.h"
+#include "app/Shared.h"
+#include "compute/MainWindowRoad.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/tagging/frmSlashing.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "print/frmView.h"
+#include "rates/frmLookUp.h"
+#include "support/MainWindowRoads.h"
+#include "transmittal/TransmittalRoad.h"
+#include "transmittal/frmEClaimsProblems.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmXML.h"
+
+namespace computedclaimsonthefile {
+
+using eclaimstest::AttributeOf;
+
+// A hospital as its settings row and client code make it: whether (and in which window) it tags the bill
+// before a claim is computed.
+struct Profile {
+    const char* name;
+    const char* client;
+    const char* slashingForm; // nullptr: it does not tag
+};
+
+const Profile kProfiles[] = {
+    {"DemoThatDoesNotTag", "DEMO", nullptr},
+    {"DemoTaggingInTheFirstWindow", "DEMO", "1"},
+    {"NewHospitalThatDoesNotTag", "", nullptr},
+    {"NewHospitalTaggingInTheFirstWindow", "", "1"},
+};
+
+// A claim the clerk computes: its admission number, the patient's hospital number searched on the Discharge
+// list (two patients are named DELOS SANTOS), the ICD-10
+// code chosen in the case-rate picker, the doctor's share typed in his "1st Case" cell (his fee, below the
+// case rate's professional fee, or that fee) and the member type its transmittal is made for.
+struct Claim {
+    const char* idNum;
+    const char* hospNum;
+    const char* lastName; // searched on the Computed list
+    const char* icd;
+    const char* doctorsShare;
+    int memberTypeIndex; // the transmittal's member type, as placed in its list (SSS first)
+    const char* question; // what Save asks (the clerk answers Yes), or nullptr
+};
+
+const Claim kClaims[] = {
+    {"24000166", "000166", "DELOS SANTOS", "A91", "4500", 0,
+     "The doctors' shares of the first case rate come to 4,500.00 of its professional fee of 4,800.00: 300.00 is "
+     "given to no doctor.\n\nSave the computation as it is?"},
+};
+
+class ComputedClaimsOnTheFile : public computetest::MainWindowRoad, public ::testing::WithParamInterface<Profile> {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        const Profile& p = GetParam();
+        app::Shared().ClientName = p.client;
+        // Every doctor's accreditation runs well beyond today: no reminder on the way.
+        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+        if (p.slashingForm) TaggingHospital(p.slashingForm);
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        MainWindowRoad::TearDown();
+    }
+
+    // The clerk computes the claim in the all-case-rate window and saves it.
+    void ComputeAndSave(const Claim& c) {
+        SCOPED_TRACE(c.idNum);
+        ChooseDischarged(c.hospNum, c.idNum);
+        if (HasFatalFailure()) return;
+        Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
+            ASSERT_EQ(w.IdNum(), c.idNum);
+            if (GetParam().slashingForm) {
+                desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                    computetest::TagEveryLineBut(t, {});
+                });
+                ASSERT_TRUE(w.cmdSlashing.UserClick());
+            }
+            Search(w, 0, c.icd, "INPATIENT");
+            EXPECT_EQ(w.txtIcdCode1.Text(), c.icd);
+            ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
+            w.Type(std::string(c.doctorsShare) + "\r");
+            ASSERT_TRUE(w.cmdSave.Enabled());
+            if (c.question) desk.ExpectMsgBox(c.question, ui::vbYes, "MESSAGE");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+        });
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+    }
+    std::string Saved(const std::string& sql) { return Scalar(sql); }
+
+    // The transmittal window on the day, the claim's member type and "Case Rate".
+    static void OnTheDay(transmittal::frmTransmittalReport& t, const Claim& c) {
+        ASSERT_TRUE(t.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 6, 20)));
+        ASSERT_TRUE(t.cmbType.UserSelect(c.memberTypeIndex));
+        ASSERT_TRUE(t.optTransType(2).UserClick());
+    }
+    // "Generate &XML", then "GENERATE XML": the problems listed ("claim|field|problem") when the clerk expects
+    // them (`refusal`), else the file written (its text in `xml`).
+    std::vector<std::string> GenerateXml(const Claim& c, std::string& xml, bool refusal) {
+        std::vector<std::string> problems;
+        xml.clear();
+        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+            OnTheDay(t, c);
+            std::filesystem::create_directories(folder);
+            print::frmView::SetProgramFolder(folder.string());
+            desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+                const std::string file =
+                    (folder / ("XMLH13012345240620" + x.TransmittalNum + ".xml")).lexically_normal().string();
+                bool refused = false;
+                if (refusal)
+                    desk.OnModal<transmittal::frmEClaimsProblems>(
+                    "frmEClaimsProblems", [&](transmittal::frmEClaimsProblems& p) {
+                        refused = true;
+                        for (int r = 1; r < p.grdProblems.Rows(); ++r)
+                            problems.push_back(p.grdProblems.TextMatrix(r, 0) + "|" + p.grdProblems.TextMatrix(r, 2) +
+                                               "|" + p.grdProblems.TextMatrix(r, 3));
+                        p.cmdClose.UserClick();
+                    });
+                // The message names the file written.
+                if (!refusal) desk.ExpectMsgBox("Record Saved !!!     \n" + file, ui::vbOK, "Transmittal Report");
+                x.cmdGenerateXML.UserClick();
+                EXPECT_EQ(refused, refusal);
+                if (!refused) {
+                    std::ifstream in(file, std::ios::binary);
+                    std::stringstream text;
+                    text << in.rdbuf();
+                    xml = text.str();
+                }
+                x.Command1.UserClick();
+            });
+            ASSERT_TRUE(t.cmdGenerateXML.UserClick());
+            print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        return problems;
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("computed-claims-xml-" + std::to_string(::getpid()));
+};
+
+TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
+    for (const Claim& c : kClaims) {
+        ComputeAndSave(c);
+        if (HasFatalFailure()) return;
+    }
+    for (const Claim& c : kClaims) {
+        SCOPED_TRACE(c.idNum);
+        const std::string id = c.idNum;
+        // A transmittal of its own (its member type's), generated.
+        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+            OnTheDay(t, c);
+            t.txtAdmNum.SetFocus();
+            t.Type(id + "\r");
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
+            t.cmdGenerate.UserClick();
+        });
+        ASSERT_NE(Saved("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"),
+                  "");
+        // Its file is refused only for what the computation does not hold and the entry window asks: how the
+        // stay ended and the room. Never for its benefits.
+        std::string xml;
+        EXPECT_EQ(GenerateXml(c, xml, true), (std::vector<std::string>{
+                                           id + "|CF2 pDisposition|has no value (the records hold none)",
+                                           id + "|CF2 pAccommodationType|has no value (the records hold none)"}));
+        EXPECT_TRUE(xml.empty());
+        // The clerk finds the transmitted claim on the Posted list, opens it in "Medicare Data Entry" and saves
+        // it as the window shows it.
+        testsupport::SelectOnPostedList(Main(), c.lastName, id);
+        if (HasFatalFailure()) return;
+        bool entered = false;
+        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+            entered = true;
+            EXPECT_EQ(w.IdNum(), id);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            w.CloseWithoutAsking = true;
+            if (w.IsLoaded()) w.Unload();
+        });
+        ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+        ASSERT_TRUE(entered);
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+
+        EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
+        ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+        EXPECT_EQ(eclaimstest::Validate(xml), "");
+        // The benefits written are those saved, and below what the case rate comes to.
+        const rt::Money hospital = rt::CCur(Saved(
+            "select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual where IDNum = '" + id + "'"));
+        const rt::Money doctors =
+            rt::CCur(Saved("select sum(MedicarePF) from Medicare..tbMedDoctors where IDNum = '" + id + "'"));
+        EXPECT_EQ(doctors, rt::CCur(std::string(c.doctorsShare)));
+        if (AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y") {
+            EXPECT_EQ(AttributeOf(xml, "BENEFITS", "pTotalHCIFees"), rt::Format(hospital, "0.00"));
+            EXPECT_EQ(AttributeOf(xml, "BENEFITS", "pTotalProfFees"), rt::Format(doctors, "0.00"));
+        } else {
+            EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit"), rt::Format(hospital, "0.00"));
+            EXPECT_EQ(AttributeOf(xml, "PROFFEES", "pPhilhealthBenefit"), rt::Format(doctors, "0.00"));
+        }
+        EXPECT_EQ(AttributeOf(xml, "CASERATE", "pICDCode"), c.icd);
+        const rt::Money caseRate = rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount"));
+        EXPECT_LT(hospital + doctors, caseRate) << "the claim claims less than its case rate";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, ComputedClaimsOnTheFile, ::testing::ValuesIn(kProfiles),
+                         [](const ::testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
+
+} // namespace computedclaimsonthefile
