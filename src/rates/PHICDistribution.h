@@ -120,13 +120,39 @@ template <class Window> void EnableCommands(Window& w, bool distributed) {
     w.cmdPart34.Enabled(distributed);
 }
 
+template <class Window>
+void EntryKeyPress(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts, int& KeyAscii);
+template <class Window> bool TakePendingEntry(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts);
+
 // The grid's edit box and the commands, from the window's constructor.
 template <class Window> void WireEntryAndCommands(Window& w, CategoryAmounts& amounts) {
     w.grdPHICAmount.EnterCell = [&w, &amounts] { EnterEntryCell(w, kItemColumns, amounts); };
+    // The box lies over the current PHIC cell: Tab reaches its KeyDown, where it takes the amount as Enter
+    // does; Esc drops what was typed.
+    w.txtEntry.CellEditorOf(&w.grdPHICAmount);
     w.txtEntry.KeyDown = [&w, &amounts](int& KeyCode, int) {
+        if (KeyCode == ui::vbKeyTab) {
+            int enter = ui::vbKeyReturn;
+            EntryKeyPress(w, kItemColumns, amounts, enter);
+            KeyCode = 0;
+            return;
+        }
+        if (KeyCode != ui::vbKeyUp && KeyCode != ui::vbKeyDown && KeyCode != ui::vbKeyLeft &&
+            KeyCode != ui::vbKeyRight)
+            return;
+        // An amount typed is taken before the box moves on; one that is not an amount keeps it here.
+        if (!TakePendingEntry(w, kItemColumns, amounts)) {
+            KeyCode = 0;
+            return;
+        }
         if (w.grdPHICAmount.MoveCellByArrow(KeyCode)) EnterEntryCell(w, kItemColumns, amounts);
     };
     w.txtEntry.KeyPress = [&w, &amounts](int& KeyAscii) { EntryKeyPress(w, kItemColumns, amounts, KeyAscii); };
+    // A click on another control (a command among them) takes the amount typed as Enter takes it, and one
+    // that is not an amount keeps the focus in the box.
+    w.txtEntry.Validate = [&w, &amounts](bool& Cancel) {
+        if (!TakePendingEntry(w, kItemColumns, amounts)) Cancel = true;
+    };
     w.cmdDistribute.Click = [&w, &amounts] { Distribute(w, kItemColumns, amounts); };
     w.cmdSave.Click = [&w, &amounts] { SaveWindow(w, kItemColumns, amounts); };
     w.cmdPart34.Click = [&w, &amounts] { SaveAndPrintPart34(w, kItemColumns, amounts); };
@@ -206,8 +232,24 @@ void EntryKeyPress(Window& w, const ItemColumns& cols, const CategoryAmounts& am
     EnterEntryCell(w, cols, amounts);
 }
 
+// The amount typed in the edit box and not yet taken (the box left by Tab, a click or a command rather than
+// Enter) goes into its cell as Enter puts it, and the category's amounts below follow. False when the text
+// is not an amount: the clerk was told, and the box keeps it for correction.
+template <class Window> bool TakePendingEntry(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
+    ui::ListGrid& g = w.grdPHICAmount;
+    if (!w.txtEntry.Visible() || g.Rows() <= 1 || g.Col() != Window::colPHIC || g.Row() < 1 || g.Row() >= g.Rows())
+        return true;
+    if (w.txtEntry.Text() == g.TextMatrix(g.Row(), g.Col())) return true;
+    if (!TakePHICEntry(g, Window::colPHIC, w.txtEntry)) return false;
+    w.txtEntry.Text(g.TextMatrix(g.Row(), g.Col()));
+    ComputeAmount(w, cols, amounts, g.Row());
+    return true;
+}
+
 // The save; false when it was refused or failed (its message shown).
 template <class Window> bool SaveWindow(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
+    // An amount still in the edit box is part of what the clerk saves.
+    if (!TakePendingEntry(w, cols, amounts)) return false;
     if (!app::ValidatedWhenAsked("Save PHIC Amount")) return false;
     // No item takes more than its amount or less than nothing, whatever else the window asks.
     auto refusal = OverDistribution(w.grdPHICAmount, cols, amounts);

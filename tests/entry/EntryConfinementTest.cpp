@@ -675,6 +675,28 @@ TEST_F(EntryConfinement, WithoutAConfinementRecordOnlyThePayersAndAmountsAreShow
     EXPECT_TRUE(w.optReferred(1).Value());
 }
 
+// A claim without a confinement record shows the accommodation its save stores, Non-Private; after a claim
+// saved as Private the next one without a record shows Non-Private again.
+TEST_F(EntryConfinement, WithoutARecordTheAccommodationShownIsTheOneSaved) {
+    frmEntryACR& w = OpenOn(kSavedClaim);
+    EXPECT_FALSE(w.optAccomodation(0).Value());
+    EXPECT_TRUE(w.optAccomodation(1).Value()) << "Non-Private, as the save stores it";
+    w.txtDays.Text("4");
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    ASSERT_FALSE(w.IsLoaded()) << desk.Pending();
+    EXPECT_EQ(Stored(Confinement("AccomodationType")), "N");
+
+    Seed("UPDATE tbMedConfinementInfo SET AccomodationType = 'P' WHERE idnum = '24000098'");
+    frmEntryACR& again = OpenOn(kSavedClaim);
+    EXPECT_TRUE(again.optAccomodation(0).Value()) << "a stored Private shows as Private";
+    again.CloseWithoutAsking = true;
+    again.Unload();
+    Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000098'");
+    frmEntryACR& third = OpenOn(kSavedClaim);
+    EXPECT_TRUE(third.optAccomodation(1).Value()) << "no record: Non-Private again";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // The death flag Claim Form 2 prints from is the shown claim's, whatever the window showed before.
 TEST_F(EntryConfinement, TheDeathFlagFollowsTheClaimShown) {
     struct Case {

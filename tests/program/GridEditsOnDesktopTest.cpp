@@ -262,7 +262,7 @@ TEST_F(NewOutPatientComputationGrids, ATypedShareStands) {
 // ---- The statistics' section grids ------------------------------------------------------------------------
 
 // The counts of a section typed in: the last line's last cell keeps its count whichever way it is left
-// (Enter stays there; a click or Tab goes on), and no line is added.
+// (Enter and Tab stay there; a click goes on), and no line is added.
 using MandatoryStatisticsGrids = GridEdits<statistics::frmMandatory>;
 TEST_F(MandatoryStatisticsGrids, ACountTypedIsKeptInItsLine) {
     using W = statistics::frmMandatory;
@@ -271,6 +271,54 @@ TEST_F(MandatoryStatisticsGrids, ACountTypedIsKeptInItsLine) {
         ExpectEveryRoadAsEnter("", nullptr, confinement, {confinement}, e, [e](const Cells& g) {
             EXPECT_EQ(g[e.row][e.col], e.typed);
         });
+}
+
+// A description typed over a double click and left by Tab: the count the clerk types next goes into the same
+// line's first count, never into the next section's line 1; every other section stays as it was, and so does
+// what Generate would save from them.
+TEST_F(MandatoryStatisticsGrids, TabAfterADescriptionWalksToItsCount) {
+    using W = statistics::frmMandatory;
+    W& f = Window();
+    ShowModal(f, [&](qtui::FormWindow& w) {
+        const std::vector<ui::EditGrid*> grids = {&f.geConfinement, &f.geSurgical,  &f.geSterilization,
+                                                  &f.geObstetrical, &f.geCeasarian, &f.geMortality,
+                                                  &f.geReferrals,   &f.geNewborn};
+        int tried = 0;
+        for (ui::EditGrid* g : grids) {
+            if (!g->Visible() || g->Rows() < 3 || !g->CellEditable(1, 1)) continue;
+            SCOPED_TRACE(g->Name());
+            ++tried;
+            std::vector<Cells> before;
+            for (ui::EditGrid* each : grids)
+                before.push_back(qtgrid::Cells(*each));
+            const int count = g->Cols() - 2;
+            qtgrid::OpenAndType(w, *g, 1, 1, "NO ICU BED, PEÑA'S REQUEST", {qtgrid::Open::DoubleClick, qtgrid::End::Tab});
+            QTableWidget* t = qtgrid::TableOf(w, *g);
+            QTest::keyClick(t, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(f.ActiveControl(), g) << "Tab stays in the section";
+            EXPECT_EQ(g->Row(), 1);
+            EXPECT_EQ(g->Col(), count);
+            QTest::keyClicks(QApplication::focusWidget(), "2");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCoreApplication::processEvents();
+            for (std::size_t i = 0; i < grids.size(); ++i) {
+                Cells expected = before[i];
+                if (grids[i] == g) {
+                    if (expected.size() < 2) {
+                        // An empty section: its line 1 holds only its number.
+                        expected.resize(2, std::vector<std::string>(g->Cols()));
+                        expected[1][0] = g->TextMatrix(1, 0);
+                    }
+                    expected[1][1] = "NO ICU BED, PEÑA'S REQUEST";
+                    expected[1][count] = "2";
+                }
+                EXPECT_EQ(qtgrid::Cells(*grids[i]), expected) << grids[i]->Name();
+            }
+        }
+        EXPECT_GT(tried, 1) << "sections whose descriptions are typed";
+        EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    });
 }
 
 } // namespace

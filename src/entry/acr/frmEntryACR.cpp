@@ -143,6 +143,9 @@ void frmEntryACR::DesignAccommodationFrame() {
     common::LayFrame(Frame14(1), "Type of Accomodation", 9280, 0, 7060, 620);
     common::LayChoices({&optAccomodation(0)}, {"Private"}, {120, 260, 0, 0, 1, 1500});
     common::LayChoices({&optAccomodation(1)}, {"Non-Private Charity/Service) "}, {1800, 260, 0, 0, 1, 3600});
+    // A claim without a confinement record is saved, and printed on Claim Form 2, as Non-Private: the window
+    // shows that choice rather than neither.
+    optAccomodation(1).Value(true);
 }
 
 void frmEntryACR::DesignDispositionFrame() {

@@ -944,9 +944,42 @@ QWidget* FormWindow::CreateTabControl(ui::Control& c, QWidget* parent) {
     return w;
 }
 
+namespace {
+
+// The date box of a picker with a calendar. Qt's spin box reads a press on the box's text as a press on its
+// down arrow (the combo box's sub-controls share their numbers with the spin box's), so a click to type a
+// date stepped the date back a month or a day before anything was typed. Here only the calendar's arrow
+// answers a press; the text takes the focus and nothing else, and the date typed after it is read whole.
+class PickerDateEdit : public QDateTimeEdit {
+public:
+    using QDateTimeEdit::QDateTimeEdit;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!calendarPopup() || !(displayedSections() & DateSections_Mask) || e->button() != Qt::LeftButton ||
+            OnArrow(e->position().toPoint())) {
+            QDateTimeEdit::mousePressEvent(e);
+            return;
+        }
+        e->accept();
+    }
+
+private:
+    bool OnArrow(QPoint at) const {
+        QStyleOptionComboBox opt;
+        opt.initFrom(this);
+        opt.editable = true;
+        opt.frame = true;
+        opt.subControls = QStyle::SC_All;
+        return style()->hitTestComplexControl(QStyle::CC_ComboBox, &opt, at, this) == QStyle::SC_ComboBoxArrow;
+    }
+};
+
+} // namespace
+
 QWidget* FormWindow::CreateDatePicker(ui::Control& c, QWidget* parent) {
     auto& d = static_cast<ui::DatePicker&>(c);
-    auto* w = new QDateTimeEdit(parent);
+    auto* w = new PickerDateEdit(parent);
     QObject::connect(w, &QDateTimeEdit::dateTimeChanged, w, [this, &d](const QDateTime& v) {
         if (!syncing_) Gesture(d, [&] { d.UserSetValue(FromQDateTime(v)); });
     });

@@ -249,6 +249,9 @@ public:
     // Tab reaches the control's KeyDown before it moves the focus (a box laid over a grid cell commits
     // the cell on it); a handler that takes it sets the key code to 0 (used by Form).
     virtual bool TakesTab() const { return false; }
+    // Tab (Shift+Tab back) moving within the control rather than out of it (an editable grid walks on to
+    // its next cell); answers whether it did. Ctrl+Tab never asks: it leaves (used by Form).
+    virtual bool TabWithin(int shift) { return false; }
 
 protected:
     // Runs after Enabled changed (timers restart their count).

@@ -303,6 +303,50 @@ int EditGrid::NextEditableCol(int, int after) const {
     return -1;
 }
 
+int EditGrid::PrevEditableCol(int before) const {
+    for (int c = std::min(before, g_.cols) - 1; c >= g_.fixedCols; --c)
+        if (g_.colWidth[c] > 0 && !s_.colLocked[c]) return c;
+    return -1;
+}
+
+bool EditGrid::RowWalkable(int r) const {
+    return r >= g_.fixedRows && r < g_.rows && !s_.rowLocked[r] && g_.rowHeight[r] != 0;
+}
+
+bool EditGrid::TabWithin(int shift) {
+    if (!s_.allowEdit || !Usable() || NextEditableCol(0, -1) < 0) return false;
+    const bool back = (shift & vbShiftMask) != 0;
+    int r = g_.row, c = g_.col;
+    int toRow = -1, toCol = -1;
+    if (r < g_.fixedRows || r >= g_.rows) {
+        // Not on a line yet: the first cell a line offers.
+        for (int r2 = g_.fixedRows; r2 < g_.rows && toRow < 0; ++r2)
+            if (RowWalkable(r2)) toRow = r2, toCol = NextEditableCol(r2, -1);
+    } else if (!back) {
+        if (int next = NextEditableCol(r, c); next >= 0) {
+            toRow = r, toCol = next;
+        } else {
+            for (int r2 = r + 1; r2 < g_.rows && toRow < 0; ++r2)
+                if (RowWalkable(r2)) toRow = r2, toCol = NextEditableCol(r2, -1);
+        }
+    } else {
+        if (int prev = PrevEditableCol(c); prev >= 0) {
+            toRow = r, toCol = prev;
+        } else {
+            for (int r2 = r - 1; r2 >= g_.fixedRows && toRow < 0; --r2)
+                if (RowWalkable(r2)) toRow = r2, toCol = PrevEditableCol(g_.cols);
+        }
+    }
+    // At the grid's last (or first) cell the edit is committed and the cell stays: Tab opens no line.
+    if (toRow < 0 || toCol < 0) toRow = r, toCol = c;
+    if (toRow >= g_.rows || toCol >= g_.cols) {
+        CommitAsEnter();
+        return true;
+    }
+    UserMove(toRow, toCol);
+    return true;
+}
+
 bool EditGrid::RowHasText(int r) const {
     for (int c = g_.fixedCols; c < g_.cols; ++c)
         if (!g_.cells.TextRef(r, c).empty()) return true;

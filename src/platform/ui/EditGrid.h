@@ -26,7 +26,14 @@
 //    or Col, even to the same value) during the key or the commit keeps it there.
 //  - moving the current cell (arrow keys, a click on another cell) commits the edit first, then raises
 //    EnterCell for the new cell (not when a handler of the commit placed the cell itself); the focus
-//    leaving the grid (Tab, a click on another control) commits too, before LostFocus/Validate.
+//    leaving the grid (Ctrl+Tab, a click on another control) commits too, before LostFocus/Validate.
+//  - Tab walks on within the grid, as Enter walks when no handler places the cell: the edit is committed
+//    (the commit road below), then the current cell moves to the next editable column, or to the first
+//    editable column of the next row that is not locked; from the last such cell it stays (Tab opens no
+//    line). Shift+Tab walks back the same way and stays at the first. Ctrl+Tab and Ctrl+Shift+Tab leave
+//    the grid. So a key typed after Tab lands in a cell of this grid the person walked to, never in a cell
+//    of the next control (another grid's current line, a button). A grid with no editable cell lets Tab
+//    leave it.
 //  - one commit road: every commit of an edit, whatever closes it (Enter, a move, the focus leaving,
 //    EndEdit, a renderer's in-place editor), first runs the window's Enter rules: when the KeyPress
 //    handlers have not seen Enter on the text being typed, the text is stored in the cell and
@@ -132,6 +139,7 @@ public:
 
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
+    bool TabWithin(int shift) override;
     void BeforeLosingFocus() override;
     void BeforeKeyEvents() override;
     void RaisingKeyPress(int keyAscii) override;
@@ -154,6 +162,8 @@ private:
     bool Accepts(int c, const std::string& text, char32_t ch) const;
     bool UserMove(int r, int c);
     int NextEditableCol(int r, int after) const;
+    int PrevEditableCol(int before) const;
+    bool RowWalkable(int r) const; // a row Enter and Tab walk into: not locked, not hidden
     bool RowHasText(int r) const;
     struct State {
         std::vector<int> colType, colMaxLength;

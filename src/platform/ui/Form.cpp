@@ -385,6 +385,9 @@ void Form::DeliverKey(int keyCode, int shift, int ascii) {
                 c->KeyDown(kc, shift);
                 if (!loaded_ || kc == 0) return;
             }
+            // An editable grid keeps Tab for its cells, so that what is typed next lands in a cell the
+            // person walked to; Ctrl+Tab leaves it.
+            if (Control* c = active_; c && !(shift & vbCtrlMask) && c->TabWithin(shift)) return;
             FocusNext((shift & vbShiftMask) != 0);
             return;
         }

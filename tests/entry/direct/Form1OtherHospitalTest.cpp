@@ -184,6 +184,37 @@ TEST_F(Form1OtherHospital, ALastAmountLeftWithoutEnterOpensNoNewLine) {
     }
 }
 
+// Tab after a period walks on to the row's hospital, within the list: the key typed next goes into that cell,
+// never to the Delete button beside the list (a space there deleted a stored row without a word). From the
+// last cell of the list Tab stays in it; Ctrl+Tab leaves.
+TEST_F(Form1OtherHospital, TabAfterAPeriodStaysInTheListAndNoKeyReachesDelete) {
+    auto& w = Ready();
+    const auto stored = Stored(kUnsavedMember);
+    ASSERT_EQ(stored.size(), 3u);
+    TypeInCell(w, 1, 1, "0310202503152025\t");
+    EXPECT_EQ(w.geList.TextMatrix(1, 1), "03/10/2025-03/15/2025") << "the period's rule ran on Tab";
+    EXPECT_EQ(w.ActiveControl(), &w.geList);
+    EXPECT_EQ(w.geList.Row(), 1);
+    EXPECT_EQ(w.geList.Col(), 2);
+    w.Type(" ");
+    EXPECT_EQ(w.geList.Rows(), 4) << "no row deleted";
+    EXPECT_EQ(Stored(kUnsavedMember), stored);
+    EXPECT_EQ(w.geList.Text(), " ") << "the space is typed into the hospital's cell";
+    w.PressKey(ui::vbKeyEscape);
+
+    // The last amount of the last row: Tab commits and stays.
+    TypeInCell(w, 3, 9, "7\t");
+    EXPECT_EQ(w.ActiveControl(), &w.geList);
+    EXPECT_EQ(w.geList.Row(), 3);
+    EXPECT_EQ(w.geList.Col(), 9);
+    w.Type(" ");
+    EXPECT_EQ(Stored(kUnsavedMember), stored);
+    w.PressKey(ui::vbKeyEscape);
+    w.PressKey(ui::vbKeyTab, ui::vbCtrlMask);
+    EXPECT_NE(w.ActiveControl(), &w.geList) << "Ctrl+Tab leaves the list";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(Form1OtherHospital, AnInvalidPeriodTypedIsRefusedAtSavingButAStoredOneIsNot) {
     Seed("UPDATE tbPHICOtherHospital SET ConfinementPeriod = '13/45/2025-01/01/2025' WHERE MemberNumber = "
          "'19-000862003-4' AND OrderNum = 1");

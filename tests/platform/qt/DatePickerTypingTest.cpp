@@ -190,3 +190,131 @@ TEST_F(DatePickerTyping, AShortDatePickerShowsTheHouseDate) {
 }
 
 } // namespace
+
+namespace {
+
+// However the clerk reaches the picker (a click on the day, on the month or on the year, or the focus given
+// by Tab) the date typed is taken whole or not at all: a day that does not exist, one after the last day
+// allowed or before the first leaves the picker's date as it was, never a date nobody typed (Qt's own field
+// editing would take the month typed and step the rest back into the range).
+TEST_F(DatePickerTyping, ATypedDateIsTakenWholeHoweverThePickerWasReached) {
+    struct Case {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"03142024", "03/14/2024"},
+        {"3/1/2024", "03/01/2024"},
+        {"03182024", "03/15/2024"}, // after the last day allowed
+        {"02302024", "03/15/2024"}, // no such day
+        {"2/30/2024", "03/15/2024"},
+        {"12311999", "03/15/2024"}, // before the first day allowed
+        {"01012000", "01/01/2000"}, // the first day allowed
+    };
+    enum class Reach { Focus, ClickMonth, ClickDay, ClickYear, Tab };
+    const char* names[] = {"focus given", "click on the month", "click on the day", "click on the year",
+                           "Tab from the box before"};
+    frmSample& f = ShowSample();
+    auto* edit = Widget<QDateTimeEdit>(f.dtpBirthDate);
+    ASSERT_NE(edit, nullptr);
+    auto* before = Widget<QWidget>(f.txtFirstName);
+    ASSERT_NE(before, nullptr);
+    for (Reach reach : {Reach::Focus, Reach::ClickMonth, Reach::ClickDay, Reach::ClickYear, Reach::Tab}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(names[static_cast<int>(reach)]) + ": " + c.typed);
+            f.dtpBirthDate.MinDate(rt::DateTime::FromParts(2000, 1, 1));
+            f.dtpBirthDate.MaxDate(rt::DateTime::FromParts(2024, 3, 15));
+            f.dtpBirthDate.Value(rt::DateTime::FromParts(2024, 3, 15));
+            f.txtLastName.SetFocus();
+            QCoreApplication::processEvents();
+            const int y = edit->height() / 2;
+            // The text "MM/dd/yyyy" in the box: the month at its start, the day in its middle, the year after.
+            const int textWidth = edit->fontMetrics().horizontalAdvance(edit->text());
+            switch (reach) {
+            case Reach::Focus:
+                f.dtpBirthDate.SetFocus();
+                break;
+            case Reach::ClickMonth:
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(6, y));
+                break;
+            case Reach::ClickDay:
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4 + textWidth / 2, y));
+                break;
+            case Reach::ClickYear:
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(2 + textWidth * 9 / 10, y));
+                break;
+            case Reach::Tab:
+                f.txtFirstName.SetFocus();
+                QCoreApplication::processEvents();
+                QTest::keyClick(before, Qt::Key_Tab);
+                break;
+            }
+            QCoreApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), edit);
+            EXPECT_EQ(edit->text().toStdString(), "03/15/2024") << "reaching the box changes no date";
+            QTest::keyClicks(QApplication::focusWidget(), c.typed);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(&f.dtpBirthDate, f.ActiveControl());
+            EXPECT_EQ(rt::Format(f.dtpBirthDate.Value(), "mm/dd/yyyy"), c.kept);
+            EXPECT_EQ(edit->text().toStdString(), c.kept) << "the widget shows what the picker holds";
+            // Leaving keeps it.
+            QTest::mouseClick(Widget<QWidget>(f.txtLastName), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(rt::Format(f.dtpBirthDate.Value(), "mm/dd/yyyy"), c.kept);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Every kind of date box the windows show (the short date, the house's "MM/dd/yyyy", a month, a year, a long
+// date): a click anywhere on its text changes nothing, and a date typed after the click that is past the last
+// day allowed, before the first or no date at all leaves the box as it was; one within the range is taken.
+TEST_F(DatePickerTyping, EveryKindOfDateBoxClickedThenTyped) {
+    struct Kind {
+        int format;
+        const char* custom;
+        const char* good;      // typed, and what the box then holds (MM/dd/yyyy)
+        const char* goodKept;
+        std::vector<const char*> refused;
+    } kinds[] = {
+        {ui::dtpShortDate, "", "02292024", "02/29/2024", {"03182024", "02302024", "12311999"}},
+        {ui::dtpCustom, "MM/dd/yyyy", "3/1/2024", "03/01/2024", {"3/16/2024", "2/30/2024", "12/31/1999"}},
+        {ui::dtpCustom, "MMMM dd, yyyy", "01152024", "01/15/2024", {"04012024", "02302024"}},
+        {ui::dtpCustom, "MM/yyyy", "012024", "01/15/2024", {"042024", "132023", "121999"}},
+        {ui::dtpCustom, "yyyy", "2023", "03/15/2023", {"2025", "1999"}},
+    };
+    frmSample& f = ShowSample();
+    auto* edit = Widget<QDateTimeEdit>(f.dtpBirthDate);
+    ASSERT_NE(edit, nullptr);
+    for (const Kind& k : kinds) {
+        f.dtpBirthDate.Format(k.format);
+        if (k.format == ui::dtpCustom) f.dtpBirthDate.CustomFormat(k.custom);
+        f.dtpBirthDate.MinDate(rt::DateTime::FromParts(2000, 1, 1));
+        f.dtpBirthDate.MaxDate(rt::DateTime::FromParts(2024, 3, 15));
+        std::vector<std::pair<const char*, const char*>> typings;
+        for (const char* r : k.refused) typings.emplace_back(r, "03/15/2024");
+        typings.emplace_back(k.good, k.goodKept);
+        for (int tenth : {1, 3, 5, 7, 9}) {
+            for (const auto& [typed, kept] : typings) {
+                SCOPED_TRACE(std::string(k.custom) + " clicked at " + std::to_string(tenth) + "/10, typed " + typed);
+                f.dtpBirthDate.Value(rt::DateTime::FromParts(2024, 3, 15));
+                f.txtLastName.SetFocus();
+                QCoreApplication::processEvents();
+                const QString shown = edit->text();
+                const int x = 4 + edit->fontMetrics().horizontalAdvance(shown) * tenth / 10;
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+                QCoreApplication::processEvents();
+                EXPECT_EQ(rt::Format(f.dtpBirthDate.Value(), "mm/dd/yyyy"), "03/15/2024") << "the click alone";
+                EXPECT_EQ(edit->text(), shown);
+                QTest::keyClicks(QApplication::focusWidget(), typed);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(rt::Format(f.dtpBirthDate.Value(), "mm/dd/yyyy"), kept);
+                EXPECT_EQ(edit->text().toStdString(), f.dtpBirthDate.Text()) << "the box shows what it holds";
+            }
+        }
+    }
+}
+
+} // namespace

@@ -394,6 +394,8 @@ TEST_F(EditGridParts, EveryGestureThatEndsAnEditRunsTheEnterRulesFirst) {
         {"an arrow key", [](frmGridWork& f, EditGrid&) { f.PressKey(vbKeyDown); },
          "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);EnterCell(2,3);"},
         {"Tab", [](frmGridWork& f, EditGrid&) { f.PressKey(vbKeyTab); },
+         "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);EnterCell(1,4);"},
+        {"Ctrl+Tab", [](frmGridWork& f, EditGrid&) { f.PressKey(vbKeyTab, vbCtrlMask); },
          "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);"},
         {"a click on another control", [](frmGridWork& f, EditGrid&) { f.txtOther.UserClick(); },
          "KeyPress13(1,3)[750|750];ValidateCell(1,3)[750];AfterEdit(1,3);"},
@@ -627,6 +629,61 @@ TEST_F(ListGridParts, RowsCutToTheHeaderThenAddedKeepTheHeaderFixed) {
     g.RemoveItem(2);
     EXPECT_EQ(g.TopRow(), 1) << "the top row stays inside the grid";
     EXPECT_THROW(g.RemoveItem(1), Error) << "the last data row cannot be removed";
+}
+
+} // namespace
+
+namespace {
+
+// Tab walks within an editable grid as Enter walks (locked columns and rows skipped), Shift+Tab walks back,
+// neither opens a line nor leaves from the grid's last or first cell; Ctrl+Tab and Ctrl+Shift+Tab leave. The
+// key typed next lands in the cell walked to. A grid nobody may edit lets Tab leave it.
+TEST_F(EditGridParts, TabWalksWithinTheGridAndCtrlTabLeavesIt) {
+    struct Case {
+        const char* name;
+        int row, col, shift;
+        int toRow, toCol; // -1: the focus left the grid
+    } cases[] = {
+        {"to the next column", 1, 1, 0, 1, 3},           // column 2 is locked
+        {"to the next line", 1, 4, 0, 2, 1},
+        {"over a locked line", 2, 4, 0, 4, 1},           // line 3 locked
+        {"the last cell stays", 4, 4, 0, 4, 4},
+        {"back a column", 1, 3, vbShiftMask, 1, 1},
+        {"back a line", 4, 1, vbShiftMask, 2, 4},
+        {"the first cell stays", 1, 1, vbShiftMask, 1, 1},
+        {"Ctrl+Tab leaves", 1, 1, vbCtrlMask, -1, -1},
+        {"Ctrl+Shift+Tab leaves", 2, 3, vbCtrlMask | vbShiftMask, -1, -1},
+    };
+    g.RowLocked(3, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.SetFocus();
+        g.Row(c.row);
+        g.Col(c.col);
+        f.Type("7");
+        f.PressKey(vbKeyTab, c.shift);
+        EXPECT_EQ(g.TextMatrix(c.row, c.col), "7") << "the edit is committed";
+        EXPECT_FALSE(g.Editing());
+        EXPECT_EQ(g.Rows(), 5) << "no line opened";
+        if (c.toRow < 0) {
+            EXPECT_NE(f.ActiveControl(), &g);
+            continue;
+        }
+        ASSERT_EQ(f.ActiveControl(), &g);
+        EXPECT_EQ(g.Row(), c.toRow);
+        EXPECT_EQ(g.Col(), c.toCol);
+        f.Type("2");
+        EXPECT_TRUE(g.Editing());
+        EXPECT_EQ(g.Row(), c.toRow);
+        EXPECT_EQ(g.Col(), c.toCol);
+        EXPECT_EQ(g.Text(), "2") << "typed into the cell walked to";
+        f.PressKey(vbKeyEscape);
+    }
+
+    g.AllowEdit(false);
+    g.SetFocus();
+    f.PressKey(vbKeyTab);
+    EXPECT_NE(f.ActiveControl(), &g) << "a grid nobody may edit lets Tab leave";
 }
 
 } // namespace
