@@ -722,16 +722,18 @@ void PutCharges(ClaimRun& run) {
                                        ch.HospitalClaimOthers, ch.HospitalClaimOR, ch.HospitalClaimOutside};
     const rt::Money patientClaim[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrug, ch.PatientClaimOthers,
                                       ch.PatientClaimOR, ch.PatientClaimOutside};
+    for (int i = 0; i < 5; ++i) {
+        run.putText(30 + i, rt::Format(actual[i], kColumnAmount));
+        run.patientClaim[i] = patientClaim[i];
+    }
+
     ReadAdmissionPeriods(run);
 
     // The three totals count the outside purchases (e.) unless the claim's totals leave them out, as the
     // entry window's TOTAL row does: each total row adds up.
     const int counted = app::profile::TotalsLeaveOutsideOut(run.cashMeds, run.formsPeriod) ? 4 : 5;
     rt::Money actualSum, hospitalSum;
-    for (int i = 0; i < 5; ++i) {
-        run.putText(30 + i, rt::Format(actual[i], kColumnAmount));
-        run.patientClaim[i] = patientClaim[i];
-        if (i >= counted) continue;
+    for (int i = 0; i < counted; ++i) {
         actualSum += actual[i];
         hospitalSum += hospitalClaim[i];
         run.patientSum += patientClaim[i];

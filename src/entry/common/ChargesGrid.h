@@ -139,7 +139,8 @@ template <class Window> void geCharges_AfterEdit(Window& w) {
     else
         compute = s.isAllowEntryAutomaticCompute;
 
-    if (compute) {
+    // A computed claim's rows a. to d. keep the computation's patient shares.
+    if (compute && !w.computedCharges_.locked) {
         for (int r = kFirstCategoryRow; r <= kLastClaimRow; ++r) {
             const double patient = CellAmount(w.geCharges.TextMatrix(r, kActualCol)) -
                                    CellAmount(w.geCharges.TextMatrix(r, kHospitalCol));
