@@ -1,6 +1,8 @@
-// A computed claim's charges a. to d. in the entry windows on the Qt desktop: whichever way the clerk opens
-// a cell (typing over it, a double click, F2) and leaves it (Enter, Tab, a click on another cell, a click on
-// Save), nothing typed reaches the cell, the clerk is told why once, and Save stores the charges as shown.
+// The entry windows' charges grid on the Qt desktop. A computed claim's charges a. to d.: whichever way the
+// clerk opens a cell (typing over it, a double click, F2) and leaves it (Enter, Tab, a click on another cell,
+// a click on Save), nothing typed reaches the cell, the clerk is told why once, and Save stores the charges
+// as shown. The TOTAL row of a claim paid in cash where the hospital keeps cash medicines apart: the outside
+// purchases stay out of it whichever way their cell is left.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,12 +12,15 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "GridEdits.h"
 #include "OnDesktop.h"
+#include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/ChargesGrid.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Money.h"
 #include "support/DemoDatabase.h"
 #include "support/QtGridGestures.h"
 
@@ -110,6 +115,48 @@ TEST_F(FirstPeriodEntryComputedCharges, EveryRoadLeavesTheComputationsCharges) {
 using AllCaseRateEntryComputedCharges = ComputedChargesOnDesktop<entry::frmEntryACR>;
 TEST_F(AllCaseRateEntryComputedCharges, EveryRoadLeavesTheComputationsCharges) {
     EveryRoad("24000163");
+}
+
+// ---- Cash medicines kept apart ---------------------------------------------------------------------------
+
+template <class W> class CashMedsTotals : public testprogram::GridEdits<W> {
+public:
+    CashMedsTotals() { this->client_ = "PWB"; }
+
+protected:
+    void SetUp() override {
+        testprogram::GridEdits<W>::SetUp();
+        app::Shared().isAllowCashMeds = true;
+    }
+    // Row e. typed on a claim paid in cash; `lastRow`: the last row the TOTAL row adds.
+    void ExpectTotalsByEveryRoad(const std::string& idNum, int lastRow) {
+        auto prepare = [](W& f) {
+            f.stMed.Tab(2);
+            f.chkCashMeds.Value(ui::vbChecked);
+        };
+        auto charges = [](W& f) -> ui::EditGrid& { return f.geCharges; };
+        for (int col = 1; col <= 3; ++col)
+            this->ExpectEveryRoadAsEnter(idNum, prepare, charges, {charges}, {5, col, "700", {5, col == 3 ? 1 : 3}},
+                                         [lastRow](const testprogram::Cells& g) {
+                                             for (int c = 1; c <= 3; ++c) {
+                                                 rt::Money sum;
+                                                 for (int r = 1; r <= lastRow; ++r)
+                                                     sum += rt::CCur(g[r][c].empty() ? std::string("0") : g[r][c]);
+                                                 EXPECT_EQ(rt::CCur(g[6][c]), sum) << "TOTAL of column " << c;
+                                             }
+                                         });
+    }
+};
+
+using MiddleEntryCashMedsTotals = CashMedsTotals<entry::frmEntry>;
+TEST_F(MiddleEntryCashMedsTotals, TheOutsidePurchasesStayOutOfTheTotalByEveryRoad) {
+    ExpectTotalsByEveryRoad("13000610", 4);
+}
+
+// The first period's TOTAL row adds every row, at this hospital too.
+using FirstPeriodEntryCashMedsTotals = CashMedsTotals<entry::frmOldEntry>;
+TEST_F(FirstPeriodEntryCashMedsTotals, TheOutsidePurchasesCountInTheTotalByEveryRoad) {
+    ExpectTotalsByEveryRoad("11000361", 5);
 }
 
 } // namespace
