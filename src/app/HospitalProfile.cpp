@@ -97,6 +97,9 @@ bool TracksQualityObjective() {
 bool KeepsCashMedsApart() {
     return ClientIs({"PWB"});
 }
+bool TotalsLeaveOutsideOut(bool cashMeds, bool formsPeriod) {
+    return KeepsCashMedsApart() && cashMeds && formsPeriod;
+}
 
 // ---- Computation ----
 

@@ -36,6 +36,11 @@ bool StoresAdmittingDiagnosis();   // the admitting diagnosis is kept for the cl
 bool TracksQualityObjective();     // each save updates the quality-objective record
 // Medicines paid in cash (outside purchases) stay out of the claim's totals and print on their own.
 bool KeepsCashMedsApart();
+// Whether a claim's totals leave its outside purchases (charges row e.) out: where the hospital keeps cash
+// medicines apart, for a claim paid in cash (`cashMeds`) of the forms' period (`formsPeriod`: the middle
+// and all-case-rate entry windows; the first period's totals add every row). The one rule of the entry
+// windows' TOTAL row (at opening and after each edit) and of Claim Form 2's three totals.
+bool TotalsLeaveOutsideOut(bool cashMeds, bool formsPeriod);
 // The medical-records diagnosis button reads the patient's history into the grid once more.
 bool RereadsHistoryAfterRecordsDiagnosis();
 

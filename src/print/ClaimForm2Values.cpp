@@ -509,6 +509,36 @@ std::string GetICDRVSCodes(const std::string& IDNum) {
     return "";
 }
 
+// A case rate the clerk chose in the all-case-rate entry window for a claim not computed is stored as its
+// package alone (tbMedActual's PackageID, PackageIDSecondary): where the claim holds no case-rate code, the
+// form prints the chosen package's code instead of a blank.
+namespace {
+void PrintChosenCaseRatePackages(const std::string& IDNum) {
+    auto rs = app::Connection().Open(
+        "Select isnull(p.FirstICDRVS,'') FirstICDRVS, isnull(p.SecondICDRVS,'') SecondICDRVS, "
+        "isnull(a.PackageID,'') PackageID, isnull(a.PackageIDSecondary,'') PackageIDSecondary From "
+        "Medicare..tbMedPatient p inner join Medicare..tbMedActual a on a.IDNum = p.IDNum Where p.IDNum = " +
+        db::Quote(rt::Trim(IDNum)));
+    if (rs.IsEOF()) return;
+    auto& c = Form2Carry();
+    const struct {
+        const char* code;
+        const char* package;
+        std::string& printed;
+    } rates[] = {{"FirstICDRVS", "PackageID", c.FirstCaseRateCodes},
+                 {"SecondICDRVS", "PackageIDSecondary", c.SecondCaseRateCodes}};
+    for (const auto& rate : rates) {
+        const std::string package = rt::Trim(text(rs.Fields(rate.package)));
+        if (!rt::Trim(text(rs.Fields(rate.code))).empty() || package.empty() || package == "1") continue;
+        auto code = app::Connection().Open(
+            "Select isnull(Code,'') Code From medicare..tbmedpackage_New Where PackageID = " + db::Quote(package) +
+            " and isacr = 1 Order By Status Desc");
+        if (!code.IsEOF() && !rt::Trim(text(code.Fields("Code"))).empty())
+            rate.printed = rt::Trim(text(code.Fields("Code")));
+    }
+}
+} // namespace
+
 // ---- The claim values ------------------------------------------------------------------------------------
 
 namespace {
@@ -647,8 +677,6 @@ std::string ActualTotalText(const ClaimRun& run, rt::Money actualSum) {
     const std::string& id = run.id();
     if (app::profile::LeavesMaternityPackageOutOfTotal() && s.PrintMaternityPackage)
         return amount(actualSum.ToDouble() - number(app::GetTempActualAmount(id, "5")));
-    if (app::profile::KeepsCashMedsApart() && run.cashMeds && run.formsPeriod)
-        return amount(actualSum - run.claim.Amounts.Charges.ActualOutside);
     if (app::profile::AddsDoctorsFeesToPackageTotal())
         return app::HasPackage(id) ? amount(actualSum.ToDouble() + GetDoctorsActualPF(id))
                                    : amount(actualSum);
@@ -693,16 +721,22 @@ void PutCharges(ClaimRun& run) {
                                        ch.HospitalClaimOthers, ch.HospitalClaimOR, ch.HospitalClaimOutside};
     const rt::Money patientClaim[] = {ch.PatientClaimRoomBoard, ch.PatientClaimDrug, ch.PatientClaimOthers,
                                       ch.PatientClaimOR, ch.PatientClaimOutside};
-    rt::Money actualSum, hospitalSum;
     for (int i = 0; i < 5; ++i) {
         run.putText(30 + i, rt::Format(actual[i], kColumnAmount));
-        actualSum += actual[i];
-        hospitalSum += hospitalClaim[i];
         run.patientClaim[i] = patientClaim[i];
-        run.patientSum += patientClaim[i];
     }
 
     ReadAdmissionPeriods(run);
+
+    // The three totals count the outside purchases (e.) unless the claim's totals leave them out, as the
+    // entry window's TOTAL row does: each total row adds up.
+    const int counted = app::profile::TotalsLeaveOutsideOut(run.cashMeds, run.formsPeriod) ? 4 : 5;
+    rt::Money actualSum, hospitalSum;
+    for (int i = 0; i < counted; ++i) {
+        actualSum += actual[i];
+        hospitalSum += hospitalClaim[i];
+        run.patientSum += patientClaim[i];
+    }
 
     run.putText(45, ActualTotalText(run, actualSum));
     for (int i = 0; i < 5; ++i)
@@ -767,6 +801,7 @@ void PutDiagnoses(ClaimRun& run) {
             GetDiagnosisDetails(id, std::to_string(item.DiagID), static_cast<int16_t>(std::min(k, 32767)));
     }
     if (run.acrPeriod) GetICDRVSCodes(id);
+    if (run.acrPeriod) PrintChosenCaseRatePackages(id);
     run.putText(51, rt::Left(joined, 254));
 }
 

@@ -240,8 +240,7 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
                                   &HospitalClaimOR};
     rt::Money* patientClaim[] = {&PatientClaimRoomBoard, &PatientClaimDrug, &PatientClaimOthers,
                                  &PatientClaimOR};
-    // A computation row without shares (one that only marks a package) computed nothing to claim.
-    if (insurer[0] + insurer[1] + insurer[2] + insurer[3] == rt::Money()) return false;
+    if (!c.HasShares()) return false;
     // One that keeps no actual charges leaves the saved ones.
     const bool withActual = actual[0] + actual[1] + actual[2] + actual[3] != rt::Money();
     // The outside purchases' row is no category of the computation: it stays as the clerk saved it.
@@ -256,6 +255,11 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
         *patientClaim[i] = patient[i];
     }
     return true;
+}
+
+bool ClaimComputation::HasShares() const {
+    auto money = [](double v) { return rt::Money::FromDouble(v); };
+    return money(InsurerRoomBoard) + money(InsurerDrug) + money(InsurerOthers) + money(InsurerOR) != rt::Money();
 }
 
 bool ClaimComputation::LoadComputation(const std::string& idNum) {

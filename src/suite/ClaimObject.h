@@ -148,6 +148,9 @@ public:
     double RUV = 0;
     std::string RVSCode;
     double TotalHospitalClaim() const { return InsurerRoomBoard + InsurerDrug + InsurerOthers + InsurerOR; }
+    // Whether the computation claims anything: a row without insurer shares (one that only marks a
+    // package) computed nothing, and the charges as entered stand.
+    bool HasShares() const;
 
     // True when a computation was saved for the admission; the amounts then hold it. False sets them
     // all to 0 and the RVS code to "".

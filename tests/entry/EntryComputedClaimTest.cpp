@@ -11,11 +11,13 @@
 
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/ChargesGrid.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
+#include "print/ClaimForm2.h"
 #include "print/ClaimForm2Printer.h"
 #include "shell/frmMedicare.h"
 #include "support/ComputedList.h"
@@ -51,6 +53,8 @@ protected:
 
 public:
     using EntryFromMain::Main;
+    using EntryFromMain::Column;
+    using EntryFromMain::desk;
 
     // The hospital's row says whether the clerk edits the confinement days, and so does the setting read
     // from it.
@@ -171,6 +175,150 @@ TEST_F(EntryOnComputedClaim, TheOutsidePurchasesRowReopensAsSavedInEveryGenerati
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// ---- A computed claim's charges ---------------------------------------------------------------------------
+
+// Charges a. to d. of a computed claim are the computation's: the window shows them, Claim Form 2 prints them
+// and the save stores them. Typing over one (13000456's drugs' hospital claim 2,100 -> 2,000, its X-ray
+// actual 1,280 -> 1,500) changes nothing and the clerk is told why, once per cell; what is shown is stored,
+// shown again and printed.
+template <class W> void ComputedChargesTakeNoTyping(EntryOnComputedClaim& t, const char* window, const char* idNum) {
+    SCOPED_TRACE(window);
+    using Rows = std::vector<std::vector<std::string>>;
+    auto shownRows = [](W& w) {
+        Rows v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back({w.geCharges.TextMatrix(r, 1), w.geCharges.TextMatrix(r, 2), w.geCharges.TextMatrix(r, 3)});
+        return v;
+    };
+    Rows shown;
+    t.template Enter<W>(window, idNum, [&](W& w) {
+        ASSERT_TRUE(w.stMed.UserSelectTab(2)); // "&3. Charges"
+        shown = shownRows(w);
+        // Typed over the drugs' hospital claim and ended with Enter.
+        t.desk.ExpectMsgBox(entry::common::kComputedChargesMessage, ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.geCharges.UserClickCell(2, 2));
+        w.Type("2000");
+        w.PressKey(ui::vbKeyReturn);
+        // A double click on the X-ray actual charge, then typing.
+        t.desk.ExpectMsgBox(entry::common::kComputedChargesMessage, ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.geCharges.UserDblClickCell(3, 1));
+        w.Type("1500");
+        EXPECT_FALSE(w.geCharges.Editing());
+        // The in-place editor of a drawn grid is not opened on them either.
+        EXPECT_FALSE(w.geCharges.UserEditCell(3, 2, "99"));
+        EXPECT_TRUE(t.desk.Done()) << t.desk.Pending();
+        EXPECT_EQ(shownRows(w), shown) << "nothing typed over the computation's charges";
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+    });
+    const char* columns[3][4] = {
+        {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"},
+        {"HospitalClaimRoomBoard", "HospitalClaimDrug", "HospitalClaimOthers", "HospitalClaimOR"},
+        {"PatientClaimRoomBoard", "PatientClaimDrug", "PatientClaimOthers", "PatientClaimOR"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(rt::CCur(t.Column("tbMedClaim", columns[c][r], idNum)), rt::CCur(shown[r][c]))
+                << columns[c][r] << ": stored is shown";
+    t.template Enter<W>(window, idNum, [&](W& w) { EXPECT_EQ(shownRows(w), shown) << "reopened"; });
+    app::Shared().CurrentIDNum = idNum;
+    const auto form = print::ClaimForm2Values(idNum, true, false);
+    ASSERT_TRUE(form);
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(rt::CCur(form->Text(30 + r)), rt::CCur(shown[r][0])) << "printed actual charge, row " << r + 1;
+        EXPECT_EQ(rt::CCur(form->Text(35 + r)), rt::CCur(shown[r][1])) << "printed hospital claim, row " << r + 1;
+    }
+}
+
+TEST_F(EntryOnComputedClaim, AComputedClaimsChargesAreTheComputationsInEveryGeneration) {
+    ComputedChargesTakeNoTyping<frmEntryACR>(*this, "frmEntryACR", kAcrComputed);
+    ComputedChargesTakeNoTyping<entry::frmEntry>(*this, "frmEntry", kMiddleComputed);
+    ComputedChargesTakeNoTyping<entry::frmOldEntry>(*this, "frmOldEntry", kFirstComputed);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A claim whose computation claims nothing (a row that only marks a package) keeps its charges as entered:
+// they take typing, and what is typed is stored and shown again.
+TEST_F(EntryOnComputedClaim, ChargesOfAComputationWithoutSharesStayTheClerks) {
+    ComputationClaimsNothing(kMiddleComputed);
+    Enter<entry::frmEntry>("frmEntry", kMiddleComputed, [&](entry::frmEntry& w) {
+        ASSERT_TRUE(w.stMed.UserSelectTab(2));
+        ASSERT_TRUE(w.geCharges.UserEditCell(2, 2, "1000"));
+        EXPECT_EQ(rt::CCur(w.geCharges.TextMatrix(2, 2)), rt::CCur("1000"));
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_EQ(rt::CCur(Column("tbMedClaim", "HospitalClaimDrug", kMiddleComputed)), rt::CCur("1000"));
+    Enter<entry::frmEntry>("frmEntry", kMiddleComputed, [&](entry::frmEntry& w) {
+        EXPECT_EQ(rt::CCur(w.geCharges.TextMatrix(2, 2)), rt::CCur("1000"));
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- Cash medicines and the TOTAL row -------------------------------------------------------------------------
+
+// Where the hospital keeps cash medicines apart (PWB), a claim paid in cash leaves the outside purchases (e.)
+// out of its totals in the windows of the forms' period (middle, all case rates); the first period adds every
+// row, at every hospital. One rule per generation: the TOTAL row after each edit, when "Cash Meds." is
+// clicked, at the next opening, and Claim Form 2's three totals all add the same rows.
+template <class W>
+void CashMedsTotals(EntryOnComputedClaim& t, const char* window, const char* idNum, bool leavesOutsideOut) {
+    SCOPED_TRACE(std::string(window) + (leavesOutsideOut ? ", outside left out" : ", every row"));
+    const int last = leavesOutsideOut ? 4 : 5;
+    auto expectTotals = [last](W& w, const std::string& after, int lastRow = 0) {
+        for (int c = 1; c <= 3; ++c) {
+            rt::Money sum;
+            for (int r = 1; r <= (lastRow ? lastRow : last); ++r)
+                sum += rt::CCur(w.geCharges.TextMatrix(r, c).empty() ? std::string("0") : w.geCharges.TextMatrix(r, c));
+            EXPECT_EQ(rt::CCur(w.geCharges.TextMatrix(6, c)), sum) << "column " << c << " after " << after;
+        }
+    };
+    std::vector<std::string> totals;
+    t.template Enter<W>(window, idNum, [&](W& w) {
+        ASSERT_TRUE(w.chkCashMeds.Visible());
+        ASSERT_TRUE(w.stMed.UserSelectTab(2));
+        const char* typed[] = {"700", "400", "300"};
+        for (int c = 1; c <= 3; ++c) {
+            ASSERT_TRUE(w.geCharges.UserEditCell(5, c, typed[c - 1]));
+            expectTotals(w, "typing row 5, column " + std::to_string(c));
+        }
+        // "Cash Meds." cleared then ticked again: the TOTAL row follows at once.
+        ASSERT_TRUE(w.chkCashMeds.UserClick());
+        EXPECT_EQ(w.chkCashMeds.Value(), ui::vbUnchecked);
+        expectTotals(w, "\"Cash Meds.\" cleared", 5);
+        ASSERT_TRUE(w.chkCashMeds.UserClick());
+        expectTotals(w, "\"Cash Meds.\" ticked again");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+    });
+    t.template Enter<W>(window, idNum, [&](W& w) {
+        EXPECT_EQ(w.chkCashMeds.Value(), ui::vbChecked);
+        expectTotals(w, "opening");
+        for (int c = 1; c <= 3; ++c)
+            totals.push_back(w.geCharges.TextMatrix(6, c));
+    });
+    app::Shared().CurrentIDNum = idNum;
+    const auto form = print::ClaimForm2Values(idNum, true, false);
+    ASSERT_TRUE(form);
+    ASSERT_EQ(totals.size(), 3u);
+    EXPECT_EQ(rt::CCur(form->Text(45)), rt::CCur(totals[0])) << "the form's actual charges total";
+    EXPECT_EQ(rt::CCur(form->Text(46)), rt::CCur(totals[1])) << "the form's hospital claim total";
+    EXPECT_EQ(rt::CCur(form->Text(47)), rt::CCur(totals[2])) << "the form's patient claim total";
+}
+
+TEST_F(EntryOnComputedClaim, TheTotalRowAddsTheSameRowsOnScreenAtOpeningAndOnTheForm) {
+    app::Shared().isAllowCashMeds = true;
+    for (const char* client : {"PWB", "DEMO"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        const bool apart = std::string(client) == "PWB";
+        for (const char* id : {kAcrComputed, kMiddleComputed, kFirstComputed})
+            Seed(std::string("UPDATE tbMedPatient SET isCashMeds = 1 WHERE IDNum = '") + id + "'");
+        CashMedsTotals<frmEntryACR>(*this, "frmEntryACR", kAcrComputed, apart);
+        CashMedsTotals<entry::frmEntry>(*this, "frmEntry", kMiddleComputed, apart);
+        CashMedsTotals<entry::frmOldEntry>(*this, "frmOldEntry", kFirstComputed, false);
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // ---- The days box ----------------------------------------------------------------------------------------
 
 // Days typed are kept where the hospital lets them be edited; elsewhere the box is locked and shows the days
@@ -247,6 +395,48 @@ TEST_F(EntryOnComputedClaim, AComputedClaimsPackagesAreTheComputations) {
     ASSERT_FALSE(chosen.empty());
     EXPECT_EQ(Column("tbMedActual", "PackageID", kAcrNotComputed), chosen);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The "1st Case Rate" a clerk chooses for a claim nobody computed is the claim's from the Save on (not only
+// after a print): stored, shown again at the next opening (the claim has no case-rate code to select it by),
+// kept by a save with nothing touched, and printed on Claim Form 2. At the hospitals that claim benefit
+// packages the total row then names the package.
+TEST_F(EntryOnComputedClaim, TheChosenCaseRateOfAClaimNobodyComputedIsSavedShownAndPrinted) {
+    for (const char* client : {"DEMO", "YQB"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        Seed("UPDATE tbMedActual SET PackageID = '', PackageIDSecondary = '' WHERE IDNum = '24000098'");
+        std::string chosenID, chosenName;
+        DirectFiling("000102", kAcrNotComputed, [&](frmEntryACR& w) {
+            ASSERT_FALSE(w.cmbPackage(0).Locked());
+            ASSERT_GT(w.cmbPackage(0).ListCount(), 1);
+            ASSERT_TRUE(w.cmbPackage(0).UserSelect(1));
+            chosenID = w.cmbPackageID(0).Text();
+            chosenName = w.cmbPackage(0).Text();
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a good save closes the window";
+        });
+        ASSERT_FALSE(chosenID.empty());
+        EXPECT_EQ(Column("tbMedActual", "PackageID", kAcrNotComputed), chosenID) << "stored by the Save";
+        const std::string code =
+            Scalar("select Code from tbmedpackage_New where PackageID = '" + chosenID + "' and isacr = 1");
+        ASSERT_FALSE(code.empty());
+
+        for (int pass = 0; pass < 2; ++pass)
+            DirectFiling("000102", kAcrNotComputed, [&](frmEntryACR& w) {
+                EXPECT_EQ(w.cmbPackageID(0).Text(), chosenID) << "pass " << pass;
+                EXPECT_EQ(w.cmbPackage(0).Text(), chosenName) << "pass " << pass;
+                EXPECT_EQ(w.geCharges.TextMatrix(6, 0), std::string(client) == "YQB" ? "Benefit Package" : "TOTAL");
+                if (pass == 0) ASSERT_TRUE(w.cmdSave.UserClick());
+            });
+        EXPECT_EQ(Column("tbMedActual", "PackageID", kAcrNotComputed), chosenID) << "a save with nothing touched";
+
+        app::Shared().CurrentIDNum = kAcrNotComputed;
+        const auto form = print::ClaimForm2Values(kAcrNotComputed, true, false);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(rt::Trim(form->Text(194)), code) << "the form's First Case Rate";
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
 }
 
 // ---- The older newborn frame -----------------------------------------------------------------------------

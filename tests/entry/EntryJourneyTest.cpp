@@ -15,6 +15,7 @@
 #include "MainWindowTabs.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "entry/common/ChargesGrid.h"
 #include "lookup/frmMedType.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -132,6 +133,7 @@ private:
 };
 
 TEST_P(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
+    std::vector<std::string> roomBoard; // the computation's room and board as the entry window shows it
     // ---- The computation: the case-rate picker closed, then J18.9 chosen by its code.
     Find(kDischarge, "VILLAROMAN");
     bool computed = false;
@@ -242,11 +244,16 @@ TEST_P(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
         w.txtRVS.UserSetText("99213");
         w.txtIllnessCode.UserSetText("J18");
 
-        // Charges page: the hospital's claim, outside purchases, who paid, the footer.
+        // Charges page: the computation's room and board stands (the clerk who types over it is told why),
+        // outside purchases, who paid, the footer.
         ASSERT_TRUE(w.stMed.UserSelectTab(2));
-        ASSERT_TRUE(w.geCharges.UserEditCell(1, 1, "4800.00"));
-        ASSERT_TRUE(w.geCharges.UserEditCell(1, 2, "3000.00"));
-        ASSERT_TRUE(w.geCharges.UserEditCell(1, 3, "1800.00"));
+        for (int c = 1; c <= 3; ++c)
+            roomBoard.push_back(rt::PlainNumber(rt::AmountOrZero(w.geCharges.TextMatrix(1, c))));
+        desk.ExpectMsgBox(entry::common::kComputedChargesMessage, ui::vbOK, "MESSAGE");
+        ASSERT_TRUE(w.geCharges.UserClickCell(1, 1));
+        w.Type("4800.00");
+        w.PressKey(ui::vbKeyReturn);
+        EXPECT_EQ(rt::PlainNumber(rt::AmountOrZero(w.geCharges.TextMatrix(1, 1))), roomBoard[0]);
         w.txtTotalDrugs.UserSetText("750.25");
         w.txtTotalLab.UserSetText("0");
         ASSERT_TRUE(w.optPaidBy(0).UserClick());
@@ -312,8 +319,11 @@ TEST_P(EntryJourney, ComputeEnterEveryPanelPrintCloseReopenAndCompare) {
                    {"RelatedOperation", "CHEST TUBE"},
                    {"DateOfOperation", "04/03/2024"}}));
     EXPECT_EQ(Scalar("select ICDCode from tbMedDiagnosis where IDNum = '24000160' and DiagID = '2'"), "A09");
+    ASSERT_EQ(roomBoard.size(), 3u);
     EXPECT_EQ(Stored("tbMedClaim", {"ActualRoomBoard", "HospitalClaimRoomBoard", "PatientClaimRoomBoard"}),
-              (Row{{"ActualRoomBoard", "4800"}, {"HospitalClaimRoomBoard", "3000"}, {"PatientClaimRoomBoard", "1800"}}));
+              (Row{{"ActualRoomBoard", roomBoard[0]},
+                   {"HospitalClaimRoomBoard", roomBoard[1]},
+                   {"PatientClaimRoomBoard", roomBoard[2]}}));
     EXPECT_EQ(Stored("tbMedActual", {"PaidBy", "DocPaidBy", "DrugsOutside", "LabOutside", "FirstICDRVS"}),
               (Row{{"PaidBy", "MBC"},
                    {"DocPaidBy", "AHC"},

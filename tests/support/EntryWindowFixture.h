@@ -48,6 +48,13 @@ protected:
         return w;
     }
 
+    // The claim's computation made one that claims nothing (a row that only marks a package), so that its
+    // charges are the clerk's to type: a computed claim's charges are the computation's and take no typing.
+    void ComputationClaimsNothing(const std::string& idNum) {
+        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0 WHERE IDNum = '" +
+                   idNum + "'");
+    }
+
     // One stored column of the claim's row in a table of the Medicare database.
     std::string Column(const std::string& table, const std::string& column, const std::string& idNum) {
         return this->Scalar("select " + column + " from " + table + " where IDNum = '" + idNum + "'");

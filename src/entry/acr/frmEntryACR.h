@@ -370,6 +370,10 @@ public:
     bool DischargeByDefault() const {
         return dischargeByDefault_ && dtpDcr.Value().DatePart() == dischargeDefaultDay_;
     }
+    // The charges grid: whether its TOTAL row follows the forms' period (Cash Meds. kept apart where the
+    // hospital does so), and whether rows a. to d. are a computation's.
+    static constexpr bool kFormsPeriod = true;
+    common::ComputedCharges computedCharges_;
     bool EntryValid() const { return IsEntryValid; }
     const std::string& InvalidEntry() const { return InvalidEntryName; }
     void WireSave(); // the handlers above to their controls (called from the constructor)
@@ -434,6 +438,8 @@ public:
     void LoadSecondCaseRatePackages();
     void SelectFirstCaseRatePackage(const std::string& code);
     void SelectSecondCaseRatePackage(const std::string& code);
+    // The stored package of each list that has no case-rate code (`first`, `second`) is shown.
+    void SelectChosenCaseRatePackages(bool first, bool second);
     // Member and employer: look-ups by number, the pickers, zip codes and provinces, "Self" copying the
     // patient, the member-type list and the transmittal category of one hospital.
     void txtMemNumber_KeyPress(int& KeyAscii);
@@ -533,6 +539,7 @@ public:
 private:
     // ==== Private state of printing =====================================================================
     void WritePrintStatements(); // step 8 of the print action: the writes after the claim object's
+    void WriteCaseRatePackages(); // the chosen case-rate packages, by the save and the print alike
 
     std::string idNum_; // IdNum
     // The opening is filling the window: the values it sets are the claim's as stored, so the handlers

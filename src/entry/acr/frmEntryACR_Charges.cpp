@@ -41,6 +41,21 @@ void frmEntryACR::SelectSecondCaseRatePackage(const std::string& code) {
     common::SelectSecondCaseRatePackage(*this, code);
 }
 
+void frmEntryACR::SelectChosenCaseRatePackages(bool first, bool second) {
+    if (!first && !second) return;
+    auto rs = app::Connection().Open(
+        "Select isnull(PackageID,'') PackageID, isnull(PackageIDSecondary,'') PackageIDSecondary From "
+        "Medicare..tbMedActual Where IDNum = " +
+        db::Quote(rt::Trim(IdNum())));
+    if (rs.IsEOF()) return;
+    const std::string ids[] = {rt::Trim(rs.Fields("PackageID").Text()),
+                               rt::Trim(rs.Fields("PackageIDSecondary").Text())};
+    const bool wanted[] = {first, second};
+    for (int i = 0; i <= 1; ++i)
+        if (wanted[i] && !ids[i].empty() && ids[i] != common::kNoPackage)
+            common::SelectCaseRatePackageByID(*this, i, ids[i]);
+}
+
 void frmEntryACR::cmdCharges_Click() {
     common::cmdCharges_Click(*this);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/ChargesGrid.h"
 #include "entry/common/EntryChecks.h"
 #include "entry/common/MemberPanel.h"
 #include "entry/common/MemberPanelWiring.h"
@@ -89,6 +90,7 @@ void frmEntryACR::WireChargesMemberStatus() {
     // Charges page and packages.
     geCharges.ValidateCell = [this](int& a) { geCharges_ValidateCell(a); };
     geCharges.AfterEdit = [this] { geCharges_AfterEdit(); };
+    common::WireChargesGrid(*this);
     cmbPackage.On(&ui::ComboBox::Change, [this](int i) { cmbPackage_Change(i); });
     cmbPackage.On(&ui::Control::Click, [this](int i) { cmbPackage_Click(i); });
     cmdCharges.Click = [this] { cmdCharges_Click(); };

@@ -127,6 +127,8 @@ void frmEntryACR::OpenSettings() {
     SelectFirstCaseRatePackage(codes[0]);
     LoadSecondCaseRatePackages();
     SelectSecondCaseRatePackage(codes[1]);
+    // No case-rate code: the package the clerk chose and saved, so that the next save or print keeps it.
+    SelectChosenCaseRatePackages(codes[0] == "1", codes[1] == "1");
     // Computed case rates are changed by computing the claim again, not here: a package chosen here would be
     // claimed beside the computation's shares of another case rate (a computation row that names no case
     // rate leaves the choice to the clerk).

@@ -114,9 +114,16 @@ void frmEntryACR::WritePrintStatements() {
         c.Execute("Insert into Medicare..tbPHIC_AdmDiagnosis values(" + text(txtAdmDx) + ")");
     }
     app::ClaimObject().RecordClaimUser(IdNum(), app::EmployeeCode());
-    // The packages of computed case rates are the computation's, stored with it. A package list that shows
-    // no package leaves the stored one as it is: an empty ID is no choice.
+    WriteCaseRatePackages();
+}
+
+// The case-rate packages the clerk chose, stored by the save as by the print (a choice that only a print
+// stored was lost by a Save). The packages of computed case rates are the computation's, stored with it. A
+// package list that shows no package leaves the stored one as it is: an empty ID is no choice.
+void frmEntryACR::WriteCaseRatePackages() {
     if (computedCaseRates_) return;
+    db::Connection& c = app::Connection();
+    const std::string where = " where IDNum = " + db::Quote(rt::Trim(IdNum()));
     std::string packages;
     const char* columns[] = {"PackageID", "PackageIDSecondary"};
     for (int i = 0; i <= 1; ++i) {

@@ -90,7 +90,7 @@ void frmEntryACR::cmdSave_Click() {
 }
 
 void frmEntryACR::WriteClaim() {
-    common::WriteClaim(*this);
+    common::WriteClaim(*this, [this] { WriteCaseRatePackages(); });
 }
 
 std::string frmEntryACR::HearingCode(int pass, int refer, int notPerformed) {

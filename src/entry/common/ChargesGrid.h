@@ -50,6 +50,20 @@ constexpr const char* kBenefitPackageList =
 // The package ID that stands for no benefit package.
 constexpr const char* kNoPackage = "1";
 
+// Charges a. to d. of a computed claim. They are the computation's: the window shows them, Claim Form 2
+// prints them and the save stores them again, so that anything typed over them here would be stored only to
+// be replaced at the next opening. They take no typing in the entry windows (the computation window is
+// where they change), and the clerk who tries is told why, once per cell.
+struct ComputedCharges {
+    bool locked = false; // the rows are the computation's
+    bool told = false;   // the clerk was told about the current cell
+};
+
+// What the clerk is told on trying to type over a computed claim's charges.
+inline constexpr const char* kComputedChargesMessage =
+    "This claim has been computed: charges a. to d. are the computation's and are changed in the "
+    "computation window, not here.";
+
 // A running sum is rounded to two decimals at every step, as the cell texts are.
 double Rounded(double v);
 // An amount cell to two decimals ("1,200.00" is 1200); the grid keeps no text that is not an amount.
@@ -64,6 +78,55 @@ void NumbersOnly(ui::TextBox& box, bool& Cancel);
 std::string PurchaseAmount(double v);
 std::string PurchaseAmount(const rt::Value& stored);
 
+// Locks rows a. to d. when the claim's computation (read last into `computation`) claims anything.
+template <class Window> void LockComputedCharges(Window& w, const suite::ClaimComputation& computation) {
+    w.computedCharges_ = ComputedCharges{computation.HasShares(), false};
+    if (!w.computedCharges_.locked) return;
+    for (int r = kFirstCategoryRow; r <= kLastClaimRow; ++r)
+        w.geCharges.RowLocked(r, true);
+}
+
+template <class Window> bool InComputedCharges(Window& w) {
+    const int r = w.geCharges.Row(), c = w.geCharges.Col();
+    return w.computedCharges_.locked && r >= kFirstCategoryRow && r <= kLastClaimRow && c >= kActualCol &&
+           c <= kPatientCol;
+}
+
+template <class Window> void TellChargesAreComputed(Window& w) {
+    if (w.computedCharges_.told) return;
+    w.computedCharges_.told = true;
+    ui::MsgBox(kComputedChargesMessage, ui::vbInformation, "MESSAGE");
+}
+
+// A character typed, or a double click, on a computed charge: nothing changes, and the clerk is told why.
+template <class Window> void geCharges_KeyPress(Window& w, int& KeyAscii) {
+    if (KeyAscii < 32 || !InComputedCharges(w)) return; // Enter, Tab, Esc and Backspace go their way
+    KeyAscii = 0;
+    TellChargesAreComputed(w);
+}
+template <class Window> void geCharges_DblClick(Window& w) {
+    if (InComputedCharges(w)) TellChargesAreComputed(w);
+}
+template <class Window> void geCharges_EnterCell(Window& w) {
+    w.computedCharges_.told = false;
+}
+
+// The TOTAL row: each column's amounts of rows a. to e., the running sum rounded to two decimals at each
+// step; row e. is left out where the claim's totals leave the outside purchases out (Claim Form 2 prints
+// the same totals). `Window::kFormsPeriod`: the window enters claims of the forms' period. The same rule
+// at opening, after each edit and when "Cash Meds." changes, so that the row always adds up.
+template <class Window> void TotalCharges(Window& w) {
+    const bool cashMeds = w.chkCashMeds.Value() == ui::vbChecked;
+    const int lastRow =
+        app::profile::TotalsLeaveOutsideOut(cashMeds, Window::kFormsPeriod) ? kLastClaimRow : kOutsideRow;
+    for (int c = kActualCol; c <= kPatientCol; ++c) {
+        double sum = 0;
+        for (int r = kFirstCategoryRow; r <= lastRow; ++r)
+            sum = Rounded(sum) + CellAmount(w.geCharges.TextMatrix(r, c));
+        w.geCharges.TextMatrix(kTotalRow, c, rt::Format(sum, kAmount));
+    }
+}
+
 template <class Window> void geCharges_AfterEdit(Window& w) {
     const auto& s = app::Shared();
     const bool cashMeds = w.chkCashMeds.Value() == ui::vbChecked;
@@ -76,7 +139,8 @@ template <class Window> void geCharges_AfterEdit(Window& w) {
     else
         compute = s.isAllowEntryAutomaticCompute;
 
-    if (compute) {
+    // A computed claim's rows a. to d. keep the computation's patient shares.
+    if (compute && !w.computedCharges_.locked) {
         for (int r = kFirstCategoryRow; r <= kLastClaimRow; ++r) {
             const double patient = CellAmount(w.geCharges.TextMatrix(r, kActualCol)) -
                                    CellAmount(w.geCharges.TextMatrix(r, kHospitalCol));
@@ -84,14 +148,15 @@ template <class Window> void geCharges_AfterEdit(Window& w) {
         }
     }
 
-    // One hospital keeps the outside purchases out of the totals while the medicines are paid in cash.
-    const int lastRow = (app::profile::KeepsCashMedsApart() && cashMeds) ? kLastClaimRow : kOutsideRow;
-    for (int c = kActualCol; c <= kPatientCol; ++c) {
-        double sum = 0;
-        for (int r = kFirstCategoryRow; r <= lastRow; ++r)
-            sum = Rounded(sum) + CellAmount(w.geCharges.TextMatrix(r, c));
-        w.geCharges.TextMatrix(kTotalRow, c, rt::Format(sum, kAmount));
-    }
+    TotalCharges(w);
+}
+
+// The charges grid's own events besides its after-edit, and "Cash Meds.", which decides the TOTAL row.
+template <class Window> void WireChargesGrid(Window& w) {
+    w.geCharges.KeyPress = [&w](int& k) { geCharges_KeyPress(w, k); };
+    w.geCharges.DblClick = [&w] { geCharges_DblClick(w); };
+    w.geCharges.EnterCell = [&w] { geCharges_EnterCell(w); };
+    w.chkCashMeds.Click = [&w] { TotalCharges(w); };
 }
 
 // The hidden ID list stands on the same position as the name list; no position for a typed name that
@@ -230,11 +295,11 @@ template <class Window> void LoadSecondCaseRatePackages(Window& w) {
 // Setting the name raises the name list's change handler, which moves the ID list. The claim's package
 // is shown whatever its status: one taken out of use since the claim chose it joins the two lists (the
 // lists offer only the packages in use), so that the print stores it again instead of an empty ID.
-template <class Window> void SelectCaseRatePackage(Window& w, int i, const std::string& code) {
+template <class Window> void SelectCaseRatePackageWhere(Window& w, int i, const std::string& condition) {
     auto rs = app::Connection().Open(
         "Select IsNull(Package,'1') Package, PackageID,Code, Amount, PF From medicare..tbmedpackage_New "
-        "Where Code = " +
-        db::Quote(rt::Trim(code)) + " and isacr = 1 Order By Status Desc");
+        "Where " +
+        condition + " and isacr = 1 Order By Status Desc");
     if (rs.IsEOF()) return;
     const std::string id = rs.Fields("PackageID").Text();
     bool listed = false;
@@ -248,6 +313,16 @@ template <class Window> void SelectCaseRatePackage(Window& w, int i, const std::
     w.cmbPackage(i).Text(rs.Fields("Package").Text());
     w.cmbTotalPF(i).Text(rs.Fields("PF").Text());
     w.cmbTotalMedicare(i).Text(rs.Fields("Amount").Text());
+}
+
+template <class Window> void SelectCaseRatePackage(Window& w, int i, const std::string& code) {
+    SelectCaseRatePackageWhere(w, i, "Code = " + db::Quote(rt::Trim(code)));
+}
+
+// The same by the package's ID: a package the clerk chose for a claim whose case rate is not computed
+// (stored by the save or the print, with no case-rate code beside it).
+template <class Window> void SelectCaseRatePackageByID(Window& w, int i, const std::string& packageID) {
+    SelectCaseRatePackageWhere(w, i, "PackageID = " + db::Quote(rt::Trim(packageID)));
 }
 
 template <class Window> void SelectFirstCaseRatePackage(Window& w, const std::string& code) {
@@ -354,7 +429,10 @@ template <class Window> void InitChargesGrid(Window& w) {
     const bool outPatient =
         kind == claims::AdmissionKind::OutPatient || kind == claims::AdmissionKind::Unknown;
     w.geCharges.RowLocked(1, outPatient);
+    for (int r = kFirstCategoryRow + 1; r <= kLastClaimRow; ++r)
+        w.geCharges.RowLocked(r, false);
     w.geCharges.RowLocked(6, true);
+    w.computedCharges_ = ComputedCharges{};
 }
 
 // The computation's amounts, when the claim has one, into the charges grid; the totals follow.
@@ -371,8 +449,8 @@ template <class Window> void LoadComputedCharges(Window& w) {
             for (int r = 1; r <= 4; ++r)
                 w.geCharges.TextMatrix(r, c, ChargeAmount(cells[c - 1][r - 1]));
     }
-    for (int c = 1; c <= 3; ++c)
-        w.geCharges.TotalColumn(c, 6, c);
+    TotalCharges(w);
+    LockComputedCharges(w, computation);
 }
 
 template <class Window> void LoadSavedCharges(Window& w) {
@@ -422,8 +500,9 @@ template <class Window> void LoadSavedCharges(Window& w) {
         column(3, {ChargeAmount(computation.PatientRoomBoard), ChargeAmount(computation.PatientDrug),
                    ChargeAmount(computation.PatientOthers), ChargeAmount(computation.PatientOR)});
     }
-    for (int c = 1; c <= 3; ++c)
-        w.geCharges.TotalColumn(c, 6, c);
+    TotalCharges(w);
+    // A direct filer's charges are its claim-only record's, never replaced by a computation.
+    if (!direct) LockComputedCharges(w, computation);
 }
 
 } // namespace entry::common

@@ -90,8 +90,10 @@ int LeadingNumber(const std::string& text);
 // The discharge of a saved claim into dtpDcr and dpDcrTime. An out-patient's: the claim's, or without one
 // the visit's own moment (never a time before the visit began). An in-patient's: the claim's when the
 // admission record says the same; today while the patient is not discharged yet; the claim's own at the
-// hospitals that show it, or when it falls on the record's discharge day (the time the clerk saved is the
-// claim's); else the record's (a claim saved on another day was saved before the recorded discharge).
+// hospitals that show it, wherever the window lets the clerk edit the date (dtpDcr open: the date the
+// clerk corrected and saved is the claim's, and the record's would be saved back over it), or when it
+// falls on the record's discharge day (the time the clerk saved is the claim's); else the record's (a
+// claim saved on another day was saved before the recorded discharge). The pickers are prepared before.
 // True when today only stands in for a discharge not made yet (the save asks before storing it).
 template <class Window> bool ShowSavedDischarge(Window& w, const suite::ClaimObject& claim, bool outPatient) {
     if (outPatient) {
@@ -123,7 +125,8 @@ template <class Window> bool ShowSavedDischarge(Window& w, const suite::ClaimObj
         } else {
             shown = P;
         }
-    } else if (app::profile::ShowsClaimDischargeDate() || (p && x->DatePart() == p->DatePart())) {
+    } else if (app::profile::ShowsClaimDischargeDate() || w.dtpDcr.Enabled() ||
+               (p && x->DatePart() == p->DatePart())) {
         shown = X;
     } else {
         shown = p ? P : X;

@@ -2,6 +2,7 @@
 // and the wiring of its handlers to the controls.
 #include "entry/first/frmOldEntry.h"
 
+#include "entry/common/ChargesGrid.h"
 #include "entry/common/EntryLayout.h"
 #include "entry/common/MemberPanelWiring.h"
 
@@ -129,6 +130,7 @@ void frmOldEntry::WireGrids() {
     cmdICDSearch.Click = [this] { cmdICDSearch_Click(); };
     cmdMedDiag.Click = [this] { cmdMedDiag_Click(); };
     geCharges.AfterEdit = [this] { geCharges_AfterEdit(); };
+    common::WireChargesGrid(*this);
     geDoctors.KeyPress = [this](int& k) { geDoctors_KeyPress(k); };
     geDoctors.ValidateCell = [this](int& a) { geDoctors_ValidateCell(a); };
     geDoctors.LookUp = [this] { common::geDoctors_LookUp(*this); };

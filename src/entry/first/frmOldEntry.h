@@ -81,6 +81,11 @@ public:
     bool& DiagnosisHasCodes = isDiagnosisCoded;
     std::string& claimPTB_ = PTBText;
 
+    // The charges grid: whether its TOTAL row follows the forms' period (Cash Meds. kept apart where the
+    // hospital does so), and whether rows a. to d. are a computation's.
+    static constexpr bool kFormsPeriod = false;
+    common::ComputedCharges computedCharges_;
+
     // The window as the last successful write left it: closing asks only when something changed since.
     void MarkWritten();
     bool ChangedSinceWritten() const;

@@ -274,6 +274,10 @@ public:
     bool dischargeAsked_ = false;
     bool dischargeConfirmed_ = false;
     common::CaseAtOpening caseAtOpening_; // what the save compares the case with
+    // The charges grid: whether its TOTAL row follows the forms' period (Cash Meds. kept apart where the
+    // hospital does so), and whether rows a. to d. are a computation's.
+    static constexpr bool kFormsPeriod = true;
+    common::ComputedCharges computedCharges_;
     std::string footerFailure_;
     // dtpDcr shows today only because the patient is not discharged yet: a day the clerk chose instead is
     // the clerk's.

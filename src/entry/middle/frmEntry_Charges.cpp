@@ -13,6 +13,7 @@ namespace entry {
 
 void frmEntry::WireCharges() {
     geCharges.AfterEdit = [this] { geCharges_AfterEdit(); };
+    common::WireChargesGrid(*this);
     cmbPackage.Change = [this] { cmbPackage_Change(); };
     cmbPackage.Click = [this] { cmbPackage_Click(); };
     cmdCharges.Click = [this] { cmdCharges_Click(); };

@@ -46,6 +46,7 @@ TEST_F(OldEntryRules, AStoredConditionOtherThanDischargedOrExpiredSelectsNeither
 
 TEST_F(OldEntryRules, AHospitalClaimAboveItsChargeIsAskedAboutAndNoWritesNothing) {
     app::Shared().isAllowEntryAutomaticCompute = true;
+    ComputationClaimsNothing(kSavedIn); // charges the clerk types (a computed claim's take none)
     frmOldEntry& w = OpenOn(kSavedIn);
     const std::string stored = Column("Medicare..tbMedClaim", "HospitalClaimDrug", kSavedIn);
     const double actual = rt::AmountOrZero(w.geCharges.TextMatrix(2, 1));

@@ -58,6 +58,7 @@ TEST_P(OldEntryNegativeAmount, IsRefusedBySaveAndNothingIsWritten) {
                              rs.Fields("MedicarePF").Text() + "|" + rs.Fields("PatientPF").Text());
         return values;
     };
+    ComputationClaimsNothing(kSavedIn); // charges the clerk types (a computed claim's take none)
     const std::vector<std::string> before = stored();
     ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmOldEntry& w) {
         ASSERT_TRUE(w.stMed.UserSelectTab(c.page));
@@ -99,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(EveryTypedAmount, OldEntryNegativeAmount,
 // Zero is an amount like any other: a category with nothing charged saves, and what is stored is what
 // the grid showed.
 TEST_F(OldEntryWalk, ZeroChargesAreSavedAsShown) {
+    ComputationClaimsNothing(kSavedIn); // charges the clerk types (a computed claim's take none)
     std::vector<std::string> shown;
     ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmOldEntry& w) {
         ASSERT_TRUE(w.stMed.UserSelectTab(2));

@@ -25,6 +25,8 @@ protected:
     void SetUp() override {
         MiddleEntryFixture::SetUp();
         app::Shared().isAllowEntryAutomaticCompute = true;
+        // The charges as the clerk enters them (a computed claim's take no typing).
+        ComputationClaimsNothing(kSavedIn);
     }
     static long Cents(const std::string& text) {
         return std::lround(rt::ReadAmount(rt::Trim(text)).value_or(0) * 100);

@@ -105,7 +105,9 @@ TEST_F(MiddleEntryLoad, MemberNoLongerOnFileKeepsTheClaimsNumber) {
 }
 
 // In-patient discharge: the claim's own time is shown when only the time differs from the admission
-// record's; another day is replaced by the record's, except at ZALF; no discharge anywhere shows today.
+// record's; another day is replaced by the record's, except where the hospital opens the date to the
+// clerk (DUQ, ZALF, QTRV, KUV: the claim's date is the one the clerk saved); no discharge anywhere shows
+// today.
 TEST_F(MiddleEntryLoad, InPatientDischargeOfTheClaimOrTheRecord) {
     struct Case {
         const char* client;
@@ -116,7 +118,11 @@ TEST_F(MiddleEntryLoad, InPatientDischargeOfTheClaimOrTheRecord) {
         {"DEMO", "'2013-05-10 16:45:00.000'", "05/10/2013", "16:45"}, // same day, the clerk's time
         {"QTRV", "'2013-05-10 16:45:00.000'", "05/10/2013", "16:45"},
         {"DEMO", "'2013-05-12 09:00:00.000'", "05/10/2013", "10:30"}, // another day: the record's
-        {"ZALF", "'2013-05-12 09:00:00.000'", "05/12/2013", "09:00"}, // ZALF keeps the claim's
+        {"ZALF", "'2013-05-12 09:00:00.000'", "05/12/2013", "09:00"}, // the hospitals that edit it
+        {"DUQ", "'2013-05-12 09:00:00.000'", "05/12/2013", "09:00"},  // keep the claim's
+        {"QTRV", "'2013-05-12 09:00:00.000'", "05/12/2013", "09:00"},
+        {"KUV", "'2013-05-12 09:00:00.000'", "05/12/2013", "09:00"},
+        {"PWB", "'2013-05-12 09:00:00.000'", "05/10/2013", "10:30"},  // the date closed: the record's
         {"DEMO", "NULL", "05/10/2013", "10:30"},                      // none on the claim: the record's
     };
     for (const Case& c : cases) {

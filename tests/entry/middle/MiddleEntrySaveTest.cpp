@@ -10,6 +10,7 @@
 #include "entry/middle/MiddleEntryFixture.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
+#include "print/ClaimForm2.h"
 
 namespace middletest {
 namespace {
@@ -87,6 +88,59 @@ TEST_F(MiddleEntrySaveRoad, RefusedSavesWriteNothing) {
         EXPECT_EQ(Column("tbMedPatient", "ClaimDate", kSavedIn), stamp);
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
+}
+
+// A discharge date the clerk corrects, at each hospital that opens the date to the clerk, is the claim's from
+// then on: stored, shown at the next opening, printed on Claim Form 2, and saved again as it is by a save
+// with nothing touched. Where the date is closed (the demo), the record's stays.
+TEST_F(MiddleEntrySaveRoad, CorrectedDischargeDateIsTheClaimsAtEveryOpeningAndPrint) {
+    const auto stored = [&] {
+        const auto d = rt::DateTime::ParseText(Column("tbMedPatient", "DcrDate", kSavedIn));
+        return d ? rt::Format(*d, "mm/dd/yyyy") : std::string("(none)");
+    };
+    for (const char* client : {"DUQ", "QTRV", "KUV", "ZALF"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        Seed("update tbMedPatient set DcrDate = '2013-05-10 10:30:00.000' where IDNum = '13000610'");
+        ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmEntry& w) {
+            ASSERT_TRUE(w.dtpDcr.Enabled());
+            ASSERT_TRUE(w.dtpDcr.UserSetValue(rt::DateTime::FromParts(2013, 5, 12)));
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        }));
+        ASSERT_EQ(stored(), "05/12/2013");
+
+        // Opened again, saved with nothing touched.
+        std::string shown, days;
+        ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmEntry& w) {
+            shown = rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
+            days = w.txtDays.Text();
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        }));
+        EXPECT_EQ(shown, "05/12/2013");
+        EXPECT_EQ(days, "6");
+        EXPECT_EQ(stored(), "05/12/2013") << "a save with nothing touched keeps the corrected date";
+
+        app::Shared().CurrentIDNum = kSavedIn;
+        const auto form = print::ClaimForm2Values(kSavedIn, true, false);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->Text(25), "05/12/2013");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+
+    // The demo hospital does not open the date: the admission record's stays the claim's.
+    app::Shared().ClientName = "DEMO";
+    Seed("update tbMedPatient set DcrDate = '2013-05-12 10:30:00.000' where IDNum = '13000610'");
+    std::string shown;
+    bool open = true;
+    ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmEntry& w) {
+        open = w.dtpDcr.Enabled();
+        shown = rt::Format(w.dtpDcr.Value(), "mm/dd/yyyy");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    }));
+    EXPECT_FALSE(open);
+    EXPECT_EQ(shown, "05/10/2013");
+    EXPECT_EQ(stored(), "05/10/2013");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 // ---- What the save keeps of the stored claim --------------------------------------------------------------

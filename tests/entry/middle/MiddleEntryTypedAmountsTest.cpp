@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(MiddleEntryTypedAmounts, AChargeBelowZeroIsNamedAndNothingIsWritten) {
+    ComputationClaimsNothing(kSavedIn); // charges the clerk types (a computed claim's take none)
     const std::vector<std::string> before = Stored();
     ASSERT_TRUE(OpenFromComputedList(kSavedIn, [&](frmEntry& w) {
         ASSERT_TRUE(w.stMed.UserSelectTab(2));
