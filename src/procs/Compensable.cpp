@@ -66,6 +66,14 @@ void rebuildRows(Engine& e, const std::string& idNum, const std::string& user, b
         "AND X.isCompensable = 0) "
         "ORDER BY C.Position, C.RevenueID, C.Code";
     e.Exec(sql, {idNum, user, ownTagging ? 1 : 0});
+    // An item kept compensable from an earlier build (another clerk's tagging) that this tagging makes not
+    // compensable has just been written again as such: its earlier row goes, so each item has one row.
+    if (!whole)
+        e.Exec("DELETE FROM main.Medic_Compensable WHERE IDNum = ?1 AND isCompensable = 0 AND EXISTS (SELECT 1 "
+               "FROM main.Medic_Compensable N WHERE N.IDNum = ?1 AND N.isCompensable = 1 AND N.Code = "
+               "Medic_Compensable.Code AND N.RevenueID = Medic_Compensable.RevenueID AND coalesce(N.LocationID, '') "
+               "= coalesce(Medic_Compensable.LocationID, ''))",
+               {idNum});
 }
 
 void rebuild(Engine& e, const std::string& idNum, const std::string& user, bool whole) {

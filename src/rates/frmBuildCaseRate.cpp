@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
 #include "rates/frmCaserateTerms.h"
 
@@ -550,6 +551,15 @@ bool frmBuildCaseRate::ReadEntry(Entry& e) {
     // The hospital part of the case rate is the total less the PF: it must not go below 0.
     if (e.pf > e.total) {
         Refuse("PF cannot be more than the TOTAL PACKAGE.");
+        return false;
+    }
+    // The first case takes the hospital part as the total less the PF, the second case from the HCI Amount:
+    // parts that do not make the total would give one case rate two hospital parts.
+    if (e.pf + e.hci != e.total) {
+        Refuse("PF and HCI Amount must add up to the TOTAL PACKAGE: " + rt::Format(e.pf, "###,###,##0.00") +
+               " + " + rt::Format(e.hci, "###,###,##0.00") + " is not " + rt::Format(e.total, "###,###,##0.00") +
+               ".");
+        txtHCI.SetFocus();
         return false;
     }
 

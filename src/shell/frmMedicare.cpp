@@ -584,14 +584,23 @@ void frmMedicare::Form_QueryUnload(int& Cancel, int UnloadMode) {
     closing_ = true;
     if (WindowCatalogue::IsRegistered("frmReportList")) WindowCatalogue::Window("frmReportList").Unload();
     if (ui::Forms::IsLoaded<app::frmSplash>()) ui::Forms::Get<app::frmSplash>().Unload();
-    CloseAllForm();
+    // A window that keeps itself open (its clerk answered No to its own question) stops the closing: the
+    // program stays signed in and the clerk is back in that window, so what was kept can still be saved.
+    if (!CloseAllForm()) {
+        closing_ = false;
+        Cancel = 1;
+    }
 }
 
-void frmMedicare::CloseAllForm() {
-    // The other windows first: their own unloading may still need the connection this window closes.
-    for (ui::Form* f : ui::Forms::Loaded())
-        if (f != this) f->Unload();
-    Unload();
+bool frmMedicare::CloseAllForm() {
+    // The other windows first: their own unloading may still need the connection this window closes. The
+    // first that refuses ends it, before anything this window holds is released.
+    for (ui::Form* f : ui::Forms::Loaded()) {
+        if (f == this || f->Unload()) continue;
+        if (f->IsLoaded() && f->Visible() && ui::HasDesktop()) ui::desktop().Show(*f);
+        return false;
+    }
+    return Unload();
 }
 
 void frmMedicare::Form_Unload(int& Cancel) {

@@ -277,8 +277,9 @@ public:
     // The admission being entered or printed (the shared CurrentIDNum).
     std::string IdNum() const;
     void IdNum(const std::string& v);
-    // Unloads every loaded window of the program, this one among them.
-    void CloseAllForm();
+    // Unloads every loaded window of the program, this one among them; false, with the window that refused
+    // to close brought to the front and nothing else released, when one refuses.
+    bool CloseAllForm();
 
     // Commands reached from the toolbar, the menus and the lists' pop-up menu.
     void mnuMedicareDataEntry_Click();

@@ -375,6 +375,28 @@ TEST_F(CompensableItems, TheSaveRemakesTheNonCompensableItemsAndKeepsTheDistribu
                                                  "M2:2:1:0", "L2:3:1:0"}));
 }
 
+// Two users tagging the claim at once: U2's lines (M1 paid, L1 not) built the items last; U1 (M1 not paid, L1
+// paid) saves. The items are then U1's tagging whole, each item once, whichever procedure the hospital uses;
+// an item U1 leaves paid keeps its distributed amount.
+TEST_F(CompensableItems, TheSaveWritesTheSaversTaggingWholeOverAnotherUsersItems) {
+    Seed("UPDATE Medic_DumpCompensable SET isCompensable = 1 WHERE UserID = 'U1' AND Code = 'M1'");
+    Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
+         "VALUES ('24000700', 'U2', 'M1', 'PH', '20', 800, 0), ('24000700', 'U2', 'M2', 'PH', '20', 0, 1), "
+         "('24000700', 'U2', 'L1', 'LB', '30', 0, 1)");
+    c->Execute("Medicare..Medic_AutoComputeCompensable '24000700','U2'");
+    ASSERT_EQ(Items(), (std::vector<std::string>{"R1:1:0:0", "M1:2:0:0", "Z1:3:0:0", "O1:4:0:0", "M2:2:1:0",
+                                                 "L1:3:1:0", "L2:3:1:0"}));
+    Seed("UPDATE Medic_Compensable SET PHICAmount = 900, isDistribute = 1 WHERE Code = 'O1'");
+    c->Execute("delete Medicare..Medic_Compensable where IDNum = '24000700' and IsCompensable = 1");
+    c->Execute("Medicare..Medic_AutoComputeNonCompensable '24000700','U1'");
+    EXPECT_EQ(Items(), (std::vector<std::string>{"R1:1:0:0", "L1:3:0:0", "Z1:3:0:0", "O1:4:0:900", "M1:2:1:0",
+                                                 "M2:2:1:0", "L2:3:1:0"}));
+    EXPECT_EQ(Sqlite("SELECT count(*) FROM Medic_Compensable WHERE IDNum = '24000700' GROUP BY Code, RevenueID, "
+                     "LocationID HAVING count(*) > 1"),
+              std::vector<std::string>{})
+        << "an item with two rows";
+}
+
 TEST_F(CompensableItems, WithoutTaggingTheBuildFilesSplitTheItems) {
     Seed("DELETE FROM Medic_DumpCompensable");
     c->Execute("Medicare..Medic_AutoComputeNonCompensableNew '24000700'");

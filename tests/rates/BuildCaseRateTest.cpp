@@ -485,6 +485,94 @@ INSTANTIATE_TEST_SUITE_P(
                     ui::vbCritical}),
     [](const ::testing::TestParamInfo<RefusalCase>& i) { return std::string(i.param.what); });
 
+// The first case takes the hospital part as TOTAL less PF, the second case the HCI Amount: a case rate whose
+// PF and HCI Amount do not make its total is refused, added or edited, whichever box was changed, and nothing
+// is written; the clerk is back in the HCI Amount box. Parts that make it are stored as typed.
+struct PartsCase {
+    const char* what;
+    const char* total;
+    const char* pf;
+    const char* hci;
+    const char* message; // empty: the save passes
+};
+
+class BuildCaseRateParts : public BuildCaseRateTest, public ::testing::WithParamInterface<PartsCase> {
+protected:
+    // The stored PF, TOTAL and HCI Amount of a case rate, and the list's hospital part and PF.
+    std::string Amounts(frmBuildCaseRate& w, const std::string& code) {
+        const auto row = Stored(code);
+        if (row.empty()) return "not stored";
+        const int r = RowOf(w, code);
+        return row[3] + "|" + row[4] + "|" + row[8] + " listed " + w.flxPackage.TextMatrix(r, 3) + "|" +
+               w.flxPackage.TextMatrix(r, 4);
+    }
+    void Save(frmBuildCaseRate& w, const PartsCase& c, bool adding) {
+        if (std::string(c.message).empty()) {
+            if (adding)
+                SaveNew(w);
+            else
+                SaveEdit(w);
+            return;
+        }
+        desk.ExpectMsgBox(c.message, ui::vbOK, kInfo, ui::vbCritical);
+        w.cmdAdd.UserClick();
+        EXPECT_TRUE(w.cmdAdd.Enabled()) << "the entry is still open";
+        EXPECT_TRUE(w.txtHCI.HasFocus());
+        EXPECT_EQ(w.txtPF.Text(), c.pf) << "the fields keep what was typed";
+        EXPECT_EQ(w.txtHCI.Text(), c.hci);
+    }
+};
+
+TEST_P(BuildCaseRateParts, PFAndHCIAmountMakeTheTotal) {
+    const PartsCase& c = GetParam();
+    const bool passes = std::string(c.message).empty();
+    auto& w = Open();
+    const Rows before = Schedule();
+
+    // Editing HEMODIALYSIS (2,600 = 780 + 1,820).
+    EditRow(w, "90935");
+    w.txtHospital.Text(c.total);
+    w.txtPF.Text(c.pf);
+    w.txtHCI.Text(c.hci);
+    Save(w, c, false);
+    if (passes) {
+        const std::string pf = rt::PlainNumber(rt::ReadAmount(c.pf).value_or(-1));
+        const std::string hci = rt::PlainNumber(rt::ReadAmount(c.hci).value_or(-1));
+        const std::string total = rt::PlainNumber(rt::ReadAmount(c.total).value_or(-1));
+        EXPECT_EQ(Amounts(w, "90935"), pf + "|" + total + "|" + hci + " listed " + hci + "|" + pf);
+    } else {
+        EXPECT_EQ(Schedule(), before);
+        w.cmdCancel.UserClick();
+    }
+
+    // A new case rate with the same parts.
+    StartByHand(w, "X01", "NEW CASE");
+    Fill(w, c.total, c.pf, c.hci);
+    Save(w, c, true);
+    if (passes)
+        EXPECT_NE(Amounts(w, "X01"), "not stored");
+    else
+        EXPECT_EQ(Stored("X01"), std::vector<std::string>{});
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Save, BuildCaseRateParts,
+    ::testing::Values(
+        PartsCase{"BothPartsRaisedTotalKept", "2600", "800", "1900",
+                  "PF and HCI Amount must add up to the TOTAL PACKAGE: 800.00 + 1,900.00 is not 2,600.00."},
+        PartsCase{"PFRaised", "2600", "800", "1820",
+                  "PF and HCI Amount must add up to the TOTAL PACKAGE: 800.00 + 1,820.00 is not 2,600.00."},
+        PartsCase{"HCILowered", "2600", "780", "1800",
+                  "PF and HCI Amount must add up to the TOTAL PACKAGE: 780.00 + 1,800.00 is not 2,600.00."},
+        PartsCase{"TotalRaised", "3,000.00", "780", "1820",
+                  "PF and HCI Amount must add up to the TOTAL PACKAGE: 780.00 + 1,820.00 is not 3,000.00."},
+        PartsCase{"ACentShort", "2600", "780", "1819.99",
+                  "PF and HCI Amount must add up to the TOTAL PACKAGE: 780.00 + 1,819.99 is not 2,600.00."},
+        PartsCase{"PFMovedIntoHCI", "2600", "800", "1800", ""},
+        PartsCase{"AllThreeRaised", "3,000.00", "800.50", "2199.50", ""}),
+    [](const ::testing::TestParamInfo<PartsCase>& i) { return std::string(i.param.what); });
+
 TEST_F(BuildCaseRateTest, ANewCaseRateNeedsACode) {
     auto& w = Open();
     StartByHand(w, "  ", "NO CODE");

@@ -60,7 +60,8 @@ void Retype(frmBuildCaseRate& w, ui::TextBox& box, const std::string& text) {
     AllSaves::TypeInto(w, box, text);
 }
 
-// J18.9 edited on both workstations: one raises its total to 16,000 (PF 4,800), the other renames it.
+// J18.9 edited on both workstations: one raises its total to 16,000 (PF 4,800, HCI Amount 11,200), the other
+// renames it.
 TwoWorkstationCase CaseRateEditCase() {
     return {"CaseRateEdited", kCaseRateSeed.c_str(),
             [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
@@ -69,6 +70,7 @@ TwoWorkstationCase CaseRateEditCase() {
                     if (role == Role::First) {
                         Retype(w, w.txtHospital, "16000");
                         Retype(w, w.txtPF, "4800");
+                        Retype(w, w.txtHCI, "11200");
                     } else {
                         Retype(w, w.txtCaseRate, "PNEUMONIA MODERATE RISK (B)");
                     }
@@ -90,6 +92,7 @@ TwoWorkstationCase CaseRateEditCase() {
                           "PNEUMONIA MODERATE RISK");
                 EXPECT_EQ(t.Scalar("SELECT Amount FROM tbMedPackage_New WHERE Code = 'J18.9'"), "16000");
                 EXPECT_EQ(t.Scalar("SELECT PF FROM tbMedPackage_New WHERE Code = 'J18.9'"), "4800");
+                EXPECT_EQ(t.Scalar("SELECT MedRoomBoard FROM tbMedPackage_New WHERE Code = 'J18.9'"), "11200");
             }};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClaimStamp.h"
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -142,10 +143,14 @@ void WriteCompensableItems(const std::string& idNum) {
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(idNum));
     c.Execute("delete Medicare..Medic_Compensable where IDNum = " + adm + " and IsCompensable = 1");
-    if (app::profile::UsesNewNonCompensable())
+    if (app::profile::UsesNewNonCompensable()) {
         c.Execute("Medicare..Medic_AutoComputeNonCompensableNew " + adm);
-    else
-        c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + db::Quote(app::EmployeeCode()));
+        return;
+    }
+    // The items are the saving clerk's tagging, whole: another clerk tagging the claim meanwhile is refused
+    // his next tag (it would rebuild the items of a computation that is not his) and told why.
+    app::OthersTaggingChanged(c, idNum, app::EmployeeCode());
+    c.Execute("Medicare..Medic_AutoComputeNonCompensable " + adm + "," + db::Quote(app::EmployeeCode()));
 }
 
 namespace {

@@ -218,7 +218,20 @@ template <class W> void OpenTagging(W& w) {
     }
     // The computation frames open after tagging; another clerk's computation stays closed to this one
     // (tagging only showed its items), also when that clerk saved it while this one was tagging.
-    if (SavedByAnother(w.IdNum())) w.Claim.SavedMeanwhile(SavedBy(w.IdNum()));
+    if (SavedByAnother(w.IdNum())) {
+        // Saved while this clerk was tagging: the frames close, and the clerk is told why and what became of
+        // the tags (the claim's items are the saving clerk's tagging).
+        if (!w.Claim.SavedByAnother()) {
+            const std::string owner = SavedBy(w.IdNum());
+            std::string name = rt::Trim(app::GetUserName(owner));
+            if (name.empty()) name = owner;
+            ui::MsgBox(name + " saved the computation of this claim while you were tagging its charges. The claim "
+                              "is computed from " + name + "'s tagging, not yours, and only " + name +
+                           " can change it: this window can no longer save.",
+                       ui::vbOKOnly | ui::vbInformation, "MESSAGE");
+        }
+        w.Claim.SavedMeanwhile(SavedBy(w.IdNum()));
+    }
     // The opening's check of the clerk's tagged charges runs again: a tagging not saved from here (form
     // "2") leaves the claim as one tagged in an earlier session.
     FindTaggingOnRecord(w);
