@@ -145,31 +145,39 @@ Recordset SearchListWithPHIC(Engine& e, const ProcArgs&) {
 // nearly over.
 constexpr int kFilingDays = 60, kNearlyElapsedFrom = 45;
 
+// The claims C (tbMedPatient) discharged, not yet transmitted (nor denied), whose filing period is nearly over;
+// of every member type, or of the type at position ?1 (0: every type).
+std::string NearlyElapsedClaims(const SqlDialect& d) {
+    // Read by a range of discharge days that the discharge date's index serves: a day count computed for
+    // every claim read them all, at every sign-in.
+    return "FROM main.tbMedPatient C "
+           "WHERE C.DcrDate >= " + d.DaysBeforeToday(kFilingDays) + " AND C.DcrDate < " +
+           d.DaysBeforeToday(kNearlyElapsedFrom - 1) + " "
+           "AND (C.TransDate IS NULL OR C.TransDate < '1901-01-01') AND coalesce(C.PaymentDenied, 0) = 0 "
+           "AND (?1 = 0 OR C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
+           "T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET ?1 - 1)) ";
+}
+
 // Medic_CheckNearlyElapsedClaims([member-type position]): the discharged claims not yet transmitted (nor
 // denied) whose filing period is nearly over, of every member type or of the type at that position from 1
 // in the member-type list (codes in order). Columns: admission number, patient, member number,
 // confinement, the hospital claim, the days since the discharge; the days left follow, unseen.
+// Called without an argument (the main window's check, which reads only whether a row comes back) it answers
+// one such claim's number, or none: it neither reads the claims' amounts nor sorts them all.
 Recordset CheckNearlyElapsedClaims(Engine& e, const ProcArgs& a) {
-    const std::string position = a.empty() ? std::string() : Trimmed(a, 0);
-    const int n = position.empty() ? 0 : static_cast<int>(rt::Val(position));
     const SqlDialect& d = e.dialect();
-    // Read by a range of discharge days that the discharge date's index serves: a day count computed for
-    // every claim read them all, at every sign-in. Each listed claim's amount is read within the statement:
-    // a call of the claim's function per row made the server start and end a statement for each.
+    if (a.empty()) return e.Query("SELECT C.IDNum AS \"Adm. #\" " + NearlyElapsedClaims(d) + "LIMIT 1", {0});
+    const std::string position = Trimmed(a, 0);
+    const int n = position.empty() ? 0 : static_cast<int>(rt::Val(position));
+    // Each listed claim's amount is read within the statement: a call of the claim's function per row made the
+    // server start and end a statement for each.
     const std::string days = d.WholeDays("C.DcrDate", d.LocalToday());
     return e.Query(
         "SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
         "coalesce(C.MiddleName, '') AS \"Patient Name\", coalesce(C.MemberNumber, '') AS \"Member #\", " +
             d.DateText("C.AdmDate") + " || ' - ' || " + d.DateText("C.DcrDate") + " AS \"Confinement Date\", " +
             d.Fixed2("coalesce(" + ClaimAmountSql("C.IDNum") + ", 0)") + " AS Claims, " + days +
-            " AS Days, ?2 - " + days + " AS DaysLeft "
-            "FROM main.tbMedPatient C "
-            "WHERE C.DcrDate >= " + d.DaysBeforeToday(kFilingDays) + " AND C.DcrDate < " +
-            d.DaysBeforeToday(kNearlyElapsedFrom - 1) + " "
-            "AND (C.TransDate IS NULL OR C.TransDate < '1901-01-01') AND coalesce(C.PaymentDenied, 0) = 0 "
-            "AND (?1 = 0 OR C.MemberType = (SELECT CAST(T.Code AS TEXT) FROM main.tbMedType T WHERE "
-            "T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET ?1 - 1)) "
-            "ORDER BY 6 DESC, C.IDNum",
+            " AS Days, ?2 - " + days + " AS DaysLeft " + NearlyElapsedClaims(d) + "ORDER BY 6 DESC, C.IDNum",
         {n, kFilingDays});
 }
 

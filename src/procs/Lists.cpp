@@ -68,19 +68,16 @@ ProcQuery ComputedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
     std::string sql =
         // The list is one walk of its kept rows (tbMedListed, List 3) in name order: its first rows come
         // without sorting the rest, the history of posted claims is never read, and what a row shows is in
-        // the walked index (who computed it and its credit memo are looked up in small tables). The kind
-        // not asked for and the claims not computed today (when only those are asked for) are left out.
+        // the walked index (who computed it and its credit memo kept with it). The kind not asked for and the
+        // claims not computed today (when only those are asked for) are left out.
         std::string("SELECT ") + kName +
         ", K.IDNum AS IDNum, coalesce(K.AccountNum, '') AS AccountNum, "
         "coalesce(" + d.DateText("K.LastComputed") + ", '') AS DateComputed, "
-        "CASE WHEN U.EmployeeID IS NULL THEN coalesce(K.UserID, '') "
-        "ELSE coalesce(U.LastName, '') || ', ' || coalesce(U.FirstName, '') END AS ComputedBy, "
+        "coalesce(K.ComputedBy, K.UserID, '') AS ComputedBy, "
         "coalesce(K.HospNum, '') AS HospNum, "
-        "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = K.IDNum) THEN 'True' ELSE 'False' "
-        "END AS CreditMemo, " +
+        "CASE WHEN K.CreditMemo = 1 THEN 'True' ELSE 'False' END AS CreditMemo, " +
         kMarks + "FROM main.tbMedListed K" + d.IndexHint("ix_tbMedListed_Order") +
-        " LEFT JOIN password.tbPasswordMaster U ON U.EmployeeID = K.UserID "
-        "WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 OR K.Kind = 2 AND ?3 <> 1) AND " +
+        " WHERE K.List = 3 AND (K.Kind = 1 AND ?3 <> 2 OR K.Kind = 2 AND ?3 <> 1) AND " +
         ComputedToday(d, "K") + kSexFilter + SearchFilter(d, byId, "K.IDNum", Search(Arg(a, 0))) +
         d.OrderUpNullsFirst("K.LastName, K.FirstName, K.IDNum, K.Kind");
     return {sql,
@@ -117,7 +114,7 @@ ProcQuery PostedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
         "coalesce(" + d.DateText("K.DcrDate") + ", '') AS Discharged, "
         "K.IDNum AS IDNum, coalesce(K.TransmittalNum, '') AS Transmittal, coalesce(K.RefiledNum, '') AS Refiled, " +
         kMarks + "FROM main.tbMedListed K" + d.IndexHint("ix_tbMedListed_Order") +
-        " WHERE K.List = 4 AND (?4 NOT IN (1, 2, 3) OR " + KindOf(d, "K.IDNum") + " = ?4) AND (?2 <> 2 OR " +
+        " WHERE K.List = 4 AND (?4 NOT IN (1, 2, 3) OR K.ClaimKind = ?4) AND (?2 <> 2 OR " +
         d.LeadingInteger("K.MemberType") +
         " = ?3) "
         "AND (?5 <> 1 OR EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = K.IDNum))" +
@@ -169,7 +166,8 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
 // discharged yet whose patient is on file, with his name and its Claim Form 1 mark.
 const char* const kKeptColumns =
     "(List, IDNum, Kind, HospNum, LastName, FirstName, MiddleName, Sex, AccountNum, UserID, LastComputed, "
-    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum, TagDate, Filed, HasForm1)";
+    "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum, TagDate, Filed, HasForm1, ComputedBy, "
+    "CreditMemo, ClaimKind)";
 
 // The row marks of the claim record MP as the lists keep them: its transmittal date when its tag is neither
 // null nor zero, its filed flag when that is neither null nor zero.
@@ -183,7 +181,19 @@ const char* const kKeptAgain =
     "AccountNum = excluded.AccountNum, UserID = excluded.UserID, LastComputed = excluded.LastComputed, "
     "MemberNumber = excluded.MemberNumber, MemberType = excluded.MemberType, AdmDate = excluded.AdmDate, "
     "DcrDate = excluded.DcrDate, TransmittalNum = excluded.TransmittalNum, RefiledNum = excluded.RefiledNum, "
-    "TagDate = excluded.TagDate, Filed = excluded.Filed, HasForm1 = excluded.HasForm1";
+    "TagDate = excluded.TagDate, Filed = excluded.Filed, HasForm1 = excluded.HasForm1, "
+    "ComputedBy = excluded.ComputedBy, CreditMemo = excluded.CreditMemo, ClaimKind = excluded.ClaimKind";
+
+// Who computed a claim as the Computed list shows it, from his user code (an SQL text): his last and first name
+// when he is on the users' file, else the code.
+std::string KeptComputedBy(const std::string& user) {
+    return "coalesce((SELECT coalesce(U.LastName, '') || ', ' || coalesce(U.FirstName, '') FROM "
+           "password.tbPasswordMaster U WHERE U.EmployeeID = " + user + " LIMIT 1), " + user + ", '')";
+}
+// The Computed list's credit-memo mark of a claim: 1 when a credit memo is entered for it.
+std::string KeptCreditMemo(const std::string& id) {
+    return "CASE WHEN EXISTS (SELECT 1 FROM main.tbMedCM C WHERE C.IDNum = " + id + ") THEN 1 ELSE 0 END";
+}
 
 std::string KeptComputed(const SqlDialect& d, const std::string& ids) {
     const std::string join = " " + d.OrderedJoin() + " ";
@@ -192,7 +202,8 @@ std::string KeptComputed(const SqlDialect& d, const std::string& ids) {
                                "WHERE MP.IDNum = X.IDNum AND coalesce(MP.TransmittalNum, '') <> '')";
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
-           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + ", NULL FROM ("
+           "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + ", NULL, " +
+           KeptComputedBy("Q.UserID") + ", " + KeptCreditMemo("Q.IDNum") + ", NULL FROM ("
            "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
            "X.UserID AS UserID, X.LastComputed AS LastComputed " +
            computed + d.OrderedJoin() + " patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
@@ -206,7 +217,8 @@ std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
            " SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName, "
            "M.MiddleName, M.Sex, NULL, NULL, NULL, MP.MemberNumber, MP.MemberType, "
            "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
-           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + ", NULL FROM (" +
+           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + ", NULL, NULL, NULL, " + KindOf(d, "MP.IDNum") +
+           " FROM (" +
            ids +
            ") I " + d.OrderedJoin() + " main.tbMedPatient MP ON MP.IDNum = I.IDNum "
            "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
@@ -225,7 +237,8 @@ std::string HasForm1(const std::string& id) {
 std::string KeptConfined(const SqlDialect& d, const std::string& admissions, const std::string& which = "") {
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 1, P.IDNum, 0, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, P.AccountNum, NULL, "
-           "NULL, NULL, NULL, P.AdmDate, P.DcrDate, NULL, NULL, NULL, NULL, " + HasForm1("P.IDNum") + " FROM " +
+           "NULL, NULL, NULL, P.AdmDate, P.DcrDate, NULL, NULL, NULL, NULL, " + HasForm1("P.IDNum") +
+           ", NULL, NULL, NULL FROM " +
            admissions + " " + d.OrderedJoin() + " patient_data.tbMaster M ON M.HospNum = P.HospNum WHERE "
            "P.DcrDate IS NULL" + which + kKeptAgain + ";";
 }
@@ -250,7 +263,7 @@ void KeepListsReady(Engine& e) {
     // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
     // nothing to keep.
     const SqlDialect& d = e.dialect();
-    if (e.Query(d.TableExists("'tbMedListedFill'") + " AND " + d.ColumnExists("tbMedListed", "HasForm1")).IsEOF())
+    if (e.Query(d.TableExists("'tbMedListedFill'") + " AND " + d.ColumnExists("tbMedListed", "ClaimKind")).IsEOF())
         return;
     struct Watched {
         const char* table;
@@ -303,6 +316,20 @@ void KeepListsReady(Engine& e) {
         triggers.push_back({std::string("tr_tbMedListed_form1") + suffix, event, "main.tbMedForm1",
                             "UPDATE tbMedListed SET HasForm1 = " + HasForm1("tbMedListed.IDNum") +
                                 " WHERE List = 1 AND IDNum IN (" + d.TriggerKeys(event, "IDNum") + ");"});
+    // A credit memo entered or removed: the Computed list's mark of its claim follows.
+    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
+                                        {"_d", "DELETE"},
+                                        {"_u", "UPDATE OF IDNum"}})
+        triggers.push_back({std::string("tr_tbMedListed_cm") + suffix, event, "main.tbMedCM",
+                            "UPDATE tbMedListed SET CreditMemo = " + KeptCreditMemo("tbMedListed.IDNum") +
+                                " WHERE List = 3 AND IDNum IN (" + d.TriggerKeys(event, "IDNum") + ");"});
+    // A user's name written: the Computed list's name of the claims he computed follows.
+    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
+                                        {"_d", "DELETE"},
+                                        {"_u", "UPDATE OF EmployeeID, LastName, FirstName"}})
+        triggers.push_back({std::string("tr_tbMedListed_users") + suffix, event, "password.tbPasswordMaster",
+                            "UPDATE tbMedListed SET ComputedBy = " + KeptComputedBy("tbMedListed.UserID") +
+                                " WHERE List = 3 AND UserID IN (" + d.TriggerKeys(event, "EmployeeID") + ");"});
     std::string sql;
     for (const auto& t : triggers)
         sql += d.Trigger(t.name, t.event, t.table, t.body);

@@ -70,7 +70,7 @@ std::string ClaimList(const ProcArgs& a, std::size_t from) {
 
 // The claims of the JSON list in parameter ?1 as a table (Ord: their place in the list, IDNum).
 std::string ListedClaims(const SqlDialect& d) {
-    return "(SELECT " + d.JsonRowNumber("J") + " AS Ord, " + d.JsonItem("J", 0) + " AS IDNum FROM " +
+    return "(SELECT " + d.JsonRowNumber("J") + " AS Ord, " + d.JsonText("J", 0) + " AS IDNum FROM " +
            d.JsonRows("?1", "J") + ")";
 }
 

@@ -137,12 +137,13 @@ bool CurrentUser::SignIn(const std::string& userCode, const std::string& passwor
 
     const std::string enciphered = EncryptDecrypt("E", PasswordKey, password);
     // The password is compared by the one function that may read it (on a server the workstations' user may
-    // not read the column itself).
+    // not read the column itself). Its cipher goes as a bound value, never in the statement's text: every
+    // workstation signs in to the server as the same user and could read the others' statements there.
     auto user = pending_->Open("Select EmployeeID, Right_Code1, Right_Code2, LastName "
                                "from Password..tbPasswordMain where EmployeeID = " +
-                               db::Quote(code) + " and DepartmentID = " + db::Quote(deptCode_) +
-                               " and Medicare.dbo.fn_PasswordMatches(EmployeeID, " + db::Quote(enciphered) +
-                               ") = 1");
+                                   db::Quote(code) + " and DepartmentID = " + db::Quote(deptCode_) +
+                                   " and Medicare.dbo.fn_PasswordMatches(EmployeeID, ?) = 1",
+                               {rt::Value(enciphered)});
     if (user.IsEOF()) {
         // A server database whose schema was laid down but into which no hospital was copied has no users:
         // no code or password is wrong there, and the clerk is told what is.

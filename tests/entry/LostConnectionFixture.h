@@ -48,10 +48,12 @@ protected:
             qtui::ReportFailure(e);
         }
     }
-    // The message says the connection to the server failed (lost, lost at the commit, or none to be had).
+    // The message says the connection to the server failed (lost in a save or while reading, lost at the
+    // commit, or none to be had).
     static bool SaysConnectionFailed(const std::string& text) {
         return text.find(db::CannotConnectOpening) != std::string::npos ||
                text.find(db::LostConnectionMessage) != std::string::npos ||
+               text.find(db::LostReadingMessage) != std::string::npos ||
                text.find(db::LostAtCommitMessage) != std::string::npos;
     }
     static std::string Joined(const std::vector<std::string>& texts) {

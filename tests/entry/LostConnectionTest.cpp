@@ -84,6 +84,8 @@ TEST_P(LostConnection, AnOpeningThatLosesTheConnectionIsToldOnceAndLeavesNoHalfR
     ASSERT_TRUE(downSeen) << "the opening did not reach the patient's own PIN";
     ASSERT_EQ(told.size(), 1u) << Joined(told);
     EXPECT_TRUE(SaysConnectionFailed(told[0])) << told[0];
+    // An opening saves nothing: the clerk is not told that a save was lost.
+    EXPECT_EQ(told[0].find(db::LostConnectionMessage), std::string::npos) << told[0];
     EXPECT_FALSE(f.IsLoaded()) << "a half-read claim stays open";
 
     told.clear();

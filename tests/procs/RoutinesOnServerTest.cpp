@@ -226,9 +226,18 @@ TEST_F(RoutinesOnServer, TheNearlyElapsedClaimsAreThoseDischargedFortyFiveToSixt
                      r.sent ? Value(day.AddDays(2)) : Value(), Value(std::int64_t{r.denied ? 1 : 0})});
         }
         std::vector<std::string> listed;
-        for (auto rs = e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims"); !rs.IsEOF(); rs.MoveNext())
+        for (auto rs = e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims ''"); !rs.IsEOF(); rs.MoveNext())
             listed.push_back(rs.Fields(0).Text() + ":" + rs.Fields("Days").Text() + ":" + rs.Fields("DaysLeft").Text());
         EXPECT_EQ(listed, (std::vector<std::string>{"E60:60:0", "E60L:60:0", "E52:52:8", "E45:45:15", "E45L:45:15"}))
+            << (e == server.get() ? "server" : "embedded");
+        // The main window's check (no argument) asks only whether there is one: it answers one of them.
+        auto any = e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims");
+        ASSERT_EQ(any.RecordCount(), 1) << (e == server.get() ? "server" : "embedded");
+        const std::string one = any.Fields(0).Text();
+        EXPECT_TRUE(one == "E60" || one == "E60L" || one == "E52" || one == "E45" || one == "E45L") << one;
+        // None left: the check answers no row.
+        e->Exec("UPDATE main.tbMedPatient SET PaymentDenied = 1");
+        EXPECT_EQ(e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims").RecordCount(), 0)
             << (e == server.get() ? "server" : "embedded");
     }
 }
@@ -256,7 +265,7 @@ TEST_F(RoutinesOnServer, TheNearlyElapsedClaimsCarryEachClaimsOwnAmount) {
                 "HospitalClaimOR) VALUES ('B2D', 800, 150.5, NULL, 49.5), ('C3', 999, 0, 0, 0), "
                 "('C3D', 60, 0, 0, 0)");
         std::map<std::string, std::string> claims;
-        for (auto rs = e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims"); !rs.IsEOF(); rs.MoveNext()) {
+        for (auto rs = e->RunStatement("EXEC Medic_CheckNearlyElapsedClaims ''"); !rs.IsEOF(); rs.MoveNext()) {
             const std::string id = rs.Fields(0).Text(), shown = rs.Fields("Claims").Text();
             claims[id] = shown;
             const std::string fn = e->dialect().Fixed2("coalesce(fn_ClaimAmount(?1), 0)");

@@ -9,8 +9,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "suite/Cipher.h"
 #include "suite/CurrentUser.h"
 #include "support/PgCluster.h"
+#include "support/ServerActivity.h"
 #include "support/ServerProgram.h"
 #include "support/ServerWorkstation.h"
 
@@ -111,6 +113,41 @@ TEST(CurrentUserOnServer, TheWorkstationsUserSignsInWithoutReadingAPassword) {
     // What the windows read of the users stays open to it.
     EXPECT_EQ(ws.Open("Select LastName from Password..tbPasswordMain where EmployeeID = 'SUPER'").Fields(0).Text(),
               "PEÑARANDA");
+    suite::CurrentUser::SetConnectionSource(nullptr);
+}
+
+// Every workstation signs in to the server as the same user, who may read the statements of the others'
+// sessions: a clerk's password, and its cipher, never stand in a statement's text there, whether the sign-in
+// succeeds or not.
+TEST(CurrentUserOnServer, NoOtherWorkstationReadsAPasswordOfASignIn) {
+    auto* pg = testsupport::PgCluster::Shared();
+    if (!pg) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+    const auto owner = testsupport::DemoServerDatabase(*pg);
+    const auto address = testsupport::AsWorkstation(*pg, owner);
+    suite::CurrentUser::SetConnectionSource(
+        [address] { return std::shared_ptr<db::Connection>(db::Connection::OpenServer(address)); });
+    struct Case {
+        const char* code;
+        const char* password;
+        bool signsIn;
+    };
+    for (const Case& c : {Case{"SUPER", "super", true}, Case{"CLERK", "clerk", true},
+                          Case{"SUPER", "clerk", false}, Case{"AUDIT", "audit", false}}) {
+        SCOPED_TRACE(std::string(c.code) + " / " + c.password);
+        suite::CurrentUser user;
+        user.PasswordDeptCode("8");
+        bool signedIn = !c.signsIn;
+        const auto seen = testsupport::StatementsSeenWhileWaiting(
+            owner, address, "password.tbPasswordMain", [&] { signedIn = user.SignIn(c.code, c.password); });
+        EXPECT_EQ(signedIn, c.signsIn);
+        ASSERT_NE(seen.waiting.find("fn_PasswordMatches"), std::string::npos)
+            << "the sign-in's statement was not seen waiting: " << seen.waiting;
+        const std::string cipher = suite::EncryptDecrypt("E", suite::PasswordKey, c.password);
+        for (const auto& text : seen.statements) {
+            EXPECT_EQ(text.find(cipher), std::string::npos) << "the cipher stands in: " << text;
+            EXPECT_EQ(text.find(c.password), std::string::npos) << "the password stands in: " << text;
+        }
+    }
     suite::CurrentUser::SetConnectionSource(nullptr);
 }
 

@@ -15,6 +15,11 @@ inline constexpr const char* BusyMessage =
 inline constexpr const char* LostConnectionMessage =
     "The connection to the database server was lost. Nothing of the save was kept: please try again.";
 
+// What the clerk reads when the connection broke off while the program was only reading (a window opening, a
+// list filling) and no save was open: there was nothing to keep, and the next action connects again.
+inline constexpr const char* LostReadingMessage =
+    "The connection to the database server was lost while reading; nothing was being saved. Please try again.";
+
 // What the clerk reads when the connection broke off while the save was being committed: the server may
 // have kept the save or not, and only the record read again tells (saved again on a stale reading, it is
 // refused as saved on another workstation, never kept twice).
@@ -39,7 +44,8 @@ inline std::string CannotConnectMessage(const std::string& server, const std::st
 // whole action the clerk asked for, never of its one statement.
 inline bool IsConnectionFailure(const std::exception& e) {
     const std::string_view what = e.what();
-    return what == LostConnectionMessage || what == LostAtCommitMessage || what.starts_with(CannotConnectOpening);
+    return what == LostConnectionMessage || what == LostReadingMessage || what == LostAtCommitMessage ||
+           what.starts_with(CannotConnectOpening);
 }
 
 // Whether `e` is the failure of BusyMessage.

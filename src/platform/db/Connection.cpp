@@ -78,11 +78,15 @@ void Connection::noteWhetherUndone(const Error& e) {
 }
 
 Recordset Connection::Execute(std::string_view statement) {
+    return Execute(statement, {});
+}
+
+Recordset Connection::Execute(std::string_view statement, const std::vector<rt::Value>& values) {
     if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
     refuseWhenUndone(statement);
     if (observer_) observer_(statement);
     try {
-        return engine_->RunStatement(statement);
+        return engine_->RunStatement(statement, values);
     } catch (const Error& e) {
         noteWhetherUndone(e);
         throw;
@@ -90,11 +94,15 @@ Recordset Connection::Execute(std::string_view statement) {
 }
 
 Cursor Connection::OpenCursor(std::string_view statement) {
+    return OpenCursor(statement, {});
+}
+
+Cursor Connection::OpenCursor(std::string_view statement, const std::vector<rt::Value>& values) {
     if (!open_ || !engine_) throw Error(kClosed, std::string(statement));
     refuseWhenUndone(statement);
     if (observer_) observer_(statement);
     try {
-        return engine_->OpenCursor(statement);
+        return engine_->OpenCursor(statement, values);
     } catch (const Error& e) {
         noteWhetherUndone(e);
         throw;

@@ -12,6 +12,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ServerAddress.h"
+#include "platform/runtime/Value.h"
 
 namespace db {
 
@@ -38,11 +39,21 @@ public:
     // A write, a procedure call or a batch. When the statement returns rows they are read and returned
     // as well (the caller may ignore them). Throws db::Error.
     Recordset Execute(std::string_view statement);
+    // The same with values bound rather than spliced: each `?` of the text (outside quotes) takes the next
+    // value, as a quoted text would stand there (a procedure call's `?` argument takes it as it is). A value
+    // that must not stand in the statement's text (a password, its cipher) goes so: on the server the
+    // statement travels with its values apart, and neither the server's activity view nor a db::Error shows
+    // them. A `?` without a value is null.
+    Recordset Execute(std::string_view statement, const std::vector<rt::Value>& values);
     // A statement whose rows are read; same as Execute, named for the role the program gives it.
     Recordset Open(std::string_view statement) { return Execute(statement); }
+    Recordset Open(std::string_view statement, const std::vector<rt::Value>& values) {
+        return Execute(statement, values);
+    }
     // A statement whose rows are read as far as the caller asks (a long list's first page before the
     // rest); see db::Cursor. Throws db::Error.
     Cursor OpenCursor(std::string_view statement);
+    Cursor OpenCursor(std::string_view statement, const std::vector<rt::Value>& values);
 
     const std::string& DefaultDatabase() const;
     void SetDefaultDatabase(std::string_view name); // only "Medicare" resolves unqualified names

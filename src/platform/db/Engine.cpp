@@ -536,6 +536,17 @@ static std::vector<ConnectionSetup> registeredSetups() {
     return setups;
 }
 
+// A procedure call's arguments, each `?` of its text replaced by the value bound to it (a value not passed
+// is null).
+static ProcArgs CallArguments(const tsql::Translation& t, const std::vector<rt::Value>& values) {
+    ProcArgs args = t.arguments;
+    for (std::size_t i = 0; i < args.size() && i < t.argumentParams.size(); ++i) {
+        const auto k = static_cast<std::size_t>(t.argumentParams[i]);
+        if (k > 0) args[i] = k <= values.size() ? values[k - 1] : rt::Value();
+    }
+    return args;
+}
+
 // ---- the engine ---------------------------------------------------------------------------------------
 
 class Engine::Impl : public tsql::Catalogue {
@@ -1010,33 +1021,35 @@ public:
         }
     }
 
-    Recordset call(const tsql::Translation& t) {
+    Recordset call(const tsql::Translation& t, const std::vector<rt::Value>& params) {
         const Procedure* proc = FindProcedure(t.procedure);
         if (!proc) throw Error("Could not find stored procedure '" + t.procedure + "'.", t.procedure);
-        return (*proc)(engine, t.arguments);
+        return (*proc)(engine, CallArguments(t, params));
     }
 
-    // A translated query or command, on the backend it was translated for.
-    Recordset runTranslated(const std::string& sql, const std::vector<SqlType>* types) {
-        if (engine.server_) return engine.server_->Run(sql, {}, types, nullptr);
-        return run(sql, {}, types, nullptr);
+    // A translated query or command, on the backend it was translated for, with the statement's bound
+    // values (the translation keeps their places as ?1, ?2, ...).
+    Recordset runTranslated(const std::string& sql, const std::vector<SqlType>* types,
+                            const std::vector<rt::Value>& params) {
+        if (engine.server_) return engine.server_->Run(sql, params, types, nullptr);
+        return run(sql, params, types, nullptr);
     }
 
-    Recordset runTranslation(const tsql::Translation& t) {
+    Recordset runTranslation(const tsql::Translation& t, const std::vector<rt::Value>& params) {
         using K = tsql::Translation::Kind;
         switch (t.kind) {
         case K::Query:
-            return runTranslated(t.sql, &t.columnTypes);
+            return runTranslated(t.sql, &t.columnTypes, params);
         case K::Command:
             if (t.undo.empty()) {
-                runTranslated(t.sql, nullptr);
+                runTranslated(t.sql, nullptr, params);
                 return Recordset();
             }
             try {
-                runTranslated(t.sql, nullptr);
+                runTranslated(t.sql, nullptr, params);
             } catch (const Error&) {
                 try {
-                    runTranslated(t.undo, nullptr);
+                    runTranslated(t.undo, nullptr, {});
                 } catch (const Error&) {
                     // the failure that stopped the command is the one to tell
                 }
@@ -1044,24 +1057,24 @@ public:
             }
             return Recordset();
         case K::Call:
-            return call(t);
+            return call(t, params);
         case K::Batch: {
             Recordset last;
-            runSteps(t.steps, last);
+            runSteps(t.steps, last, params);
             return last;
         }
         }
         return Recordset();
     }
 
-    void runSteps(const std::vector<tsql::BatchStep>& steps, Recordset& last) {
+    void runSteps(const std::vector<tsql::BatchStep>& steps, Recordset& last, const std::vector<rt::Value>& params) {
         for (const auto& step : steps) {
             if (step.condition) {
-                bool exists = runTranslation(*step.condition).RecordCount() > 0;
+                bool exists = runTranslation(*step.condition, params).RecordCount() > 0;
                 if (step.negate) exists = !exists;
-                runSteps(exists ? step.thenSteps : step.elseSteps, last);
+                runSteps(exists ? step.thenSteps : step.elseSteps, last, params);
             } else if (step.statement) {
-                auto rs = runTranslation(*step.statement);
+                auto rs = runTranslation(*step.statement, params);
                 if (rs.FieldCount() > 0) last = std::move(rs);
             }
         }
@@ -1275,10 +1288,10 @@ long Engine::Exec(std::string_view sql, const std::vector<rt::Value>& params) {
     return changes;
 }
 
-Recordset Engine::RunStatement(std::string_view tsql) {
+Recordset Engine::RunStatement(std::string_view tsql, const std::vector<rt::Value>& values) {
     try {
         auto t = translator_->Translate(tsql);
-        return impl_->runTranslation(*t);
+        return impl_->runTranslation(*t, values);
     } catch (const Error& e) {
         throw Error(e.what(), std::string(tsql));
     } catch (const std::exception& e) {
@@ -1286,7 +1299,7 @@ Recordset Engine::RunStatement(std::string_view tsql) {
     }
 }
 
-Cursor Engine::OpenCursor(std::string_view tsql) {
+Cursor Engine::OpenCursor(std::string_view tsql, const std::vector<rt::Value>& values) {
     try {
         auto t = translator_->Translate(tsql);
         using K = tsql::Translation::Kind;
@@ -1298,16 +1311,16 @@ Cursor Engine::OpenCursor(std::string_view tsql) {
             return Cursor(server_->Run(sql, params, known, nullptr));
         };
         if (t->kind == K::Query) {
-            if (server_) return onServer(t->sql, {}, t->columnTypes);
-            return impl_->openCursor(t->sql, {}, t->columnTypes);
+            if (server_) return onServer(t->sql, values, t->columnTypes);
+            return impl_->openCursor(t->sql, values, t->columnTypes);
         }
         if (t->kind == K::Call)
             if (const QueryProcedure* q = FindQueryProcedure(t->procedure)) {
-                ProcQuery query = (*q)(*this, t->arguments);
+                ProcQuery query = (*q)(*this, CallArguments(*t, values));
                 if (server_) return onServer(query.sql, query.params, query.types);
                 return impl_->openCursor(query.sql, query.params, query.types);
             }
-        return Cursor(impl_->runTranslation(*t));
+        return Cursor(impl_->runTranslation(*t, values));
     } catch (const Error& e) {
         throw Error(e.what(), std::string(tsql));
     } catch (const std::exception& e) {
@@ -1316,7 +1329,7 @@ Cursor Engine::OpenCursor(std::string_view tsql) {
 }
 
 Recordset Engine::Run(const tsql::Translation& translation) {
-    return impl_->runTranslation(translation);
+    return impl_->runTranslation(translation, {});
 }
 
 void Engine::Prepare(std::string_view tsql) {

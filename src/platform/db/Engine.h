@@ -67,12 +67,13 @@ public:
     // Runs SQLite SQL without reading rows; returns the number of rows changed.
     long Exec(std::string_view sql, const std::vector<rt::Value>& params = {});
 
-    // Runs one T-SQL statement text as the program sends it (translated, cached).
-    Recordset RunStatement(std::string_view tsql);
+    // Runs one T-SQL statement text as the program sends it (translated, cached), with `values` bound to its
+    // `?` places in order (see Connection::Execute).
+    Recordset RunStatement(std::string_view tsql, const std::vector<rt::Value>& values = {});
     // The same statement opened as a cursor: a query, or a call of a procedure that is one query, is
     // stepped as far as the cursor is read (on the server, a cursor of the server's fetched a page at a time:
     // see ServerBackend::OpenCursor); anything else is run and read whole. Throws db::Error.
-    Cursor OpenCursor(std::string_view tsql);
+    Cursor OpenCursor(std::string_view tsql, const std::vector<rt::Value>& values = {});
     // Runs a translated statement: a query, a command, a procedure call or a batch.
     Recordset Run(const tsql::Translation& translation);
     // Translates a statement text and prepares every SQLite statement it gives (batch steps included) without

@@ -570,12 +570,9 @@ PGconn* serverConnectTo(const ServerAddress& address, const std::string& databas
     return PQconnectdbParams(keys.data(), values.data(), 0);
 }
 
-// Why a connection failed, without the client library's trailing line break.
+// Why a connection failed, in the client library's words (see FirstConnectReason).
 std::string serverConnectFailure(PGconn* conn) {
-    std::string why = conn ? PQerrorMessage(conn) : "out of memory";
-    while (!why.empty() && (why.back() == '\n' || why.back() == ' '))
-        why.pop_back();
-    return why;
+    return FirstConnectReason(conn ? PQerrorMessage(conn) : "out of memory");
 }
 
 std::string serverCannotConnect(const ServerAddress& address, const std::string& why) {
@@ -584,10 +581,24 @@ std::string serverCannotConnect(const ServerAddress& address, const std::string&
 
 } // namespace
 
+std::string FirstConnectReason(std::string_view libraryMessage) {
+    std::string why(libraryMessage);
+    for (std::size_t eol = why.find('\n'); eol != std::string::npos; eol = why.find('\n', eol + 1)) {
+        const std::size_t next = eol + 1;
+        if (next < why.size() && why[next] != '\t' && why[next] != ' ') {
+            why.erase(eol);
+            break;
+        }
+    }
+    while (!why.empty() && (why.back() == '\n' || why.back() == ' '))
+        why.pop_back();
+    return why;
+}
+
 void ServerBackend::connect() {
     // The cursors of the connection go with it.
     for (Portal* p : portals_)
-        p->lose(LostConnectionMessage);
+        p->lose(cursorTransaction_ || reading_ ? LostReadingMessage : LostConnectionMessage);
     portals_.clear();
     cursorTransaction_ = false;
     // The prepared statements and the temporary tables go with it.
@@ -1054,15 +1065,24 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
         };
         Result r;
         try {
-            r = runOnce();
+            try {
+                r = runOnce();
+            } catch (const Error& e) {
+                // The connection was found gone (a server restarted, a network that came back) outside any
+                // transaction, before anything of a write reached the server, or by a read: connected again, the
+                // statement runs once more.
+                const bool lost = std::string_view(e.what()) == LostConnectionMessage;
+                if (!lost || inTransaction || lostSave_ || (begun && !st.reads)) throw;
+                connect();
+                r = runOnce();
+            }
         } catch (const Error& e) {
-            // The connection was found gone (a server restarted, a network that came back) outside any
-            // transaction, before anything of a write reached the server, or by a read: connected again, the
-            // statement runs once more.
-            const bool lost = std::string_view(e.what()) == LostConnectionMessage;
-            if (!lost || inTransaction || lostSave_ || (begun && !st.reads)) throw;
-            connect();
-            r = runOnce();
+            // Lost inside a read transaction (a window opening), or by a read outside any transaction: no save
+            // was under way, and the clerk is told so.
+            if (std::string_view(e.what()) == LostConnectionMessage && !lostSave_ &&
+                (inTransaction ? reading_ : st.reads))
+                throw Error(LostReadingMessage, e.Statement());
+            throw;
         }
         PGresult* rows = r.rows.get();
         const int ncol = rows ? PQnfields(rows) : 0;
@@ -1212,11 +1232,15 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
     } catch (...) {
         const bool connected = conn_ && PQstatus(conn_) == CONNECTION_OK;
         if (!connected) {
-            if (!cursorTransaction_) lostSave_ = true; // the program's transaction went with the connection
+            // The program's transaction went with the connection, or only the cursors' own read one.
+            const bool save = !cursorTransaction_ && !reading_;
+            if (save) lostSave_ = true;
             for (Portal* other : portals_)
-                other->lose(LostConnectionMessage);
+                other->lose(save ? LostConnectionMessage : LostReadingMessage);
             portals_.clear();
             cursorTransaction_ = false;
+            portal->orphan();
+            throw Error(save ? LostConnectionMessage : LostReadingMessage, std::string(sql));
         } else if (own && portals_.empty()) {
             PQclear(PQexec(conn_, "ROLLBACK"));
             cursorTransaction_ = false;
@@ -1231,9 +1255,11 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
 }
 
 bool ServerBackend::fetch(Portal& p, std::size_t count) {
+    // A cursor of a read (its own read transaction, or the program's read) lost no save with the connection.
+    const char* lost = cursorTransaction_ || reading_ ? LostReadingMessage : LostConnectionMessage;
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
-        p.lose(LostConnectionMessage);
-        throw Error(LostConnectionMessage, p.text_);
+        p.lose(lost);
+        throw Error(lost, p.text_);
     }
     const bool all = count >= Portal::kAll;
     const std::string sql =
@@ -1259,11 +1285,12 @@ bool ServerBackend::fetch(Portal& p, std::size_t count) {
         if (!connected) {
             // The program's transaction (a save) is undone with the connection; the cursors' own had nothing
             // to undo, and the next statement connects again.
-            if (!cursorTransaction_) lostSave_ = true;
+            if (!cursorTransaction_ && !reading_) lostSave_ = true;
             for (Portal* other : portals_)
-                other->lose(LostConnectionMessage);
+                other->lose(lost);
             portals_.clear();
             cursorTransaction_ = false;
+            if (std::string_view(e.what()) == LostConnectionMessage) throw Error(lost, e.Statement());
             throw;
         }
         p.lose(e.what());

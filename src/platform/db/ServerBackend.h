@@ -43,6 +43,12 @@ struct ServerStatement {
 std::vector<ServerStatement> ServerStatements(std::string_view sqliteSql,
                                               std::map<std::string, std::string>* spellings = nullptr);
 
+// Why a connection failed, from the client library's message: the first attempt's reason with its indented
+// hint lines, without the trailing line break. The library tries again on its own (without encryption when the
+// first attempt asked for it, at the name's next address) and adds each later attempt's reason on a line of its
+// own, about a connection nobody asked for ("no pg_hba.conf entry ... no encryption" after a wrong password).
+std::string FirstConnectReason(std::string_view libraryMessage);
+
 class ServerBackend {
 public:
     // Connects; throws db::Error naming the server when it cannot.

@@ -241,6 +241,10 @@ std::string SqlDialect::JsonItem(std::string_view alias, int index) const {
                     : rt::Joined({"json_extract(", alias, ".value, '$[", i, "]')"});
 }
 
+std::string SqlDialect::JsonText(std::string_view alias, int index) const {
+    return server() ? rt::Joined({"CAST(", JsonItem(alias, index), " AS bpchar)"}) : JsonItem(alias, index);
+}
+
 std::string SqlDialect::RowId(std::string_view alias) const {
     return alias.empty() ? std::string("rowid") : rt::Joined({alias, ".rowid"});
 }
@@ -343,6 +347,12 @@ struct SqlDialectServerTrigger {
     std::string mark;
 };
 
+// How the server plans a trigger's statements. They join the few keys a statement wrote with whole tables by
+// codes of the case-insensitive collation, whose hashing costs the server far more than its planner counts: a
+// transmittal's 999 claims hashed against every claim of the history took three times as long as looking each
+// up by its index. No hash join, as for the lists (ServerBackend::OpenCursor).
+constexpr const char* kSqlDialectTriggerSettings = "SET enable_hashjoin = off";
+
 SqlDialectServerTrigger sqlDialectServerTrigger(std::string_view name, std::string_view event, std::string_view table,
                                                 std::string_view body) {
     SqlDialectServerTrigger t;
@@ -357,7 +367,8 @@ SqlDialectServerTrigger sqlDialectServerTrigger(std::string_view name, std::stri
     t.body += "END IF; ";
     t.firing = sqlDialectServerFiring(event, table);
     std::uint64_t h = 14695981039346656037ull; // FNV-1a
-    for (std::string_view part : {name, event, std::string_view(t.firing), std::string_view(t.body)}) {
+    for (std::string_view part : {name, event, std::string_view(t.firing), std::string_view(t.body),
+                                  std::string_view(kSqlDialectTriggerSettings)}) {
         for (unsigned char c : part)
             h = (h ^ c) * 1099511628211ull;
         h = (h ^ 0xffu) * 1099511628211ull;
@@ -379,7 +390,8 @@ std::string SqlDialect::Trigger(std::string_view name, std::string_view event, s
     const auto t = sqlDialectServerTrigger(name, event, table, body);
     return rt::Joined(
         {"CREATE OR REPLACE FUNCTION medicare.", name,
-         "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT AS $medicare_trigger$ ", t.mark,
+         "() RETURNS trigger LANGUAGE plpgsql SET search_path FROM CURRENT ", kSqlDialectTriggerSettings,
+         " AS $medicare_trigger$ ", t.mark,
          " BEGIN ", t.body, "RETURN NULL; END $medicare_trigger$; DROP TRIGGER IF EXISTS ", name, " ON ",
          table, "; CREATE TRIGGER ", name, " ", t.firing, " EXECUTE FUNCTION medicare.", name, "(); "});
 }

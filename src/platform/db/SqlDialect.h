@@ -97,6 +97,9 @@ public:
     std::string JsonRowNumber(std::string_view alias) const;
     // The row's item at `index` (from 0) as text or number; JSON null as null.
     std::string JsonItem(std::string_view alias, int index) const;
+    // The same item as the schema's text type, to be compared with a stored text column: on the server a
+    // plain text beside the column would compare as text and keep the column's index out.
+    std::string JsonText(std::string_view alias, int index) const;
 
     // --- rows and tables ---
     // The row's insertion number (its order of arrival) of table alias `alias` (empty: the one table).

@@ -262,7 +262,8 @@ TEST_P(CursorTest, TwoListsReadSideBySide) {
 }
 
 // A connection lost half-way through a list (the server's alone: the embedded engine has none to lose): the
-// list's next read tells the clerk, and the next action connects again.
+// list's next read tells the clerk that it was lost while reading (no save was under way), and the next action
+// connects again.
 class CursorOnServer : public CursorTest {};
 
 TEST_P(CursorOnServer, AConnectionLostHalfWayIsToldAndTheNextActionConnects) {
@@ -270,7 +271,7 @@ TEST_P(CursorOnServer, AConnectionLostHalfWayIsToldAndTheNextActionConnects) {
     auto cursor = c->OpenCursor("Test_PeopleFrom 0");
     EXPECT_EQ(cursor.Read(10).RecordCount(), 10);
     pg_->Admin("SELECT pg_terminate_backend(" + std::to_string(pid) + ", 10000)");
-    EXPECT_EQ(dbtest::Failure([&] { cursor.ReadAll(); }), db::LostConnectionMessage);
+    EXPECT_EQ(dbtest::Failure([&] { cursor.ReadAll(); }), db::LostReadingMessage);
     EXPECT_EQ(c->engine().Query("SELECT count(*) FROM main.tbPeople").Fields(0).ToDouble(), kPeople);
     auto again = c->OpenCursor("Test_PeopleFrom 0");
     EXPECT_EQ(again.ReadAll().RecordCount(), kPeople);

@@ -323,6 +323,64 @@ TEST_P(ListsKept, StatementsOfManyRowsKeepEveryClaimTheyTouch) {
     EXPECT_EQ(Kept(e), FilledFromScratch(e));
 }
 
+// What the Computed and Posted lists show of each claim besides its patient: who computed it (his name from the
+// users' file, else his code), its credit-memo mark and, posted, the kind of its number; "List IDNum by|memo|kind"
+// in the key's order.
+std::string Shown(db::Engine& e) {
+    auto rs = e.Query("SELECT List, IDNum, coalesce(ComputedBy, '-'), coalesce(CAST(CreditMemo AS TEXT), '-'), "
+                      "coalesce(CAST(ClaimKind AS TEXT), '-') FROM main.tbMedListed WHERE List IN (3, 4) "
+                      "ORDER BY List, IDNum, Kind");
+    std::string out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out += (out.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " +
+               rs.Fields(2).Text() + "|" + rs.Fields(3).Text() + "|" + rs.Fields(4).Text();
+    return out;
+}
+
+// They are kept with the claim, and follow every write of the users' file, of the credit memos and of the claims,
+// as a fill from scratch would keep them.
+TEST_P(ListsKept, TheClerksNameTheCreditMemoAndTheKindFollowEveryWrite) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
+           "('101', 'H1', '2024-02-01');"
+           "INSERT INTO patient_data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('200B', 'H1', '2024-01-05');"
+           "INSERT INTO password.tbPasswordMaster (EmployeeID, LastName, FirstName) VALUES ('CLERK', 'CRUZ', 'ANA')");
+    struct Step {
+        const char* sql;
+        const char* shown;
+    } steps[] = {
+        {"INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('100', 'CLERK'), ('101', 'NOBODY'), ('200B', 'clerk')",
+         "3 100 CRUZ, ANA|0|-; 3 101 NOBODY|0|-; 3 200B CRUZ, ANA|0|-"},
+        // The clerk renamed, the unknown user put on file, then taken off it again.
+        {"UPDATE password.tbPasswordMaster SET LastName = 'DE LA CRUZ' WHERE EmployeeID = 'CLERK'",
+         "3 100 DE LA CRUZ, ANA|0|-; 3 101 NOBODY|0|-; 3 200B DE LA CRUZ, ANA|0|-"},
+        {"INSERT INTO password.tbPasswordMaster (EmployeeID, LastName, FirstName) VALUES ('NOBODY', 'REYES', 'BO')",
+         "3 100 DE LA CRUZ, ANA|0|-; 3 101 REYES, BO|0|-; 3 200B DE LA CRUZ, ANA|0|-"},
+        {"DELETE FROM password.tbPasswordMaster WHERE EmployeeID = 'NOBODY'",
+         "3 100 DE LA CRUZ, ANA|0|-; 3 101 NOBODY|0|-; 3 200B DE LA CRUZ, ANA|0|-"},
+        // Computed by another clerk.
+        {"UPDATE main.tbMedActual SET UserID = 'NOBODY' WHERE IDNum = '100'",
+         "3 100 NOBODY|0|-; 3 101 NOBODY|0|-; 3 200B DE LA CRUZ, ANA|0|-"},
+        // A credit memo entered, moved to another claim (its number in another case), removed.
+        {"INSERT INTO main.tbMedCM (IDNum, CMNumber) VALUES ('101', 'CM1')",
+         "3 100 NOBODY|0|-; 3 101 NOBODY|1|-; 3 200B DE LA CRUZ, ANA|0|-"},
+        {"UPDATE main.tbMedCM SET IDNum = '200b' WHERE CMNumber = 'CM1'",
+         "3 100 NOBODY|0|-; 3 101 NOBODY|0|-; 3 200B DE LA CRUZ, ANA|1|-"},
+        {"DELETE FROM main.tbMedCM", "3 100 NOBODY|0|-; 3 101 NOBODY|0|-; 3 200B DE LA CRUZ, ANA|0|-"},
+        // Posted: the kind of each number; a direct filer's claim.
+        {"INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('100', 'H1', 'T1'), "
+         "('200B', 'H1', 'T1'), ('300D', 'H1', NULL), ('P400', 'H1', 'T1')",
+         "3 101 NOBODY|0|-; 4 100 -|-|1; 4 200B -|-|2; 4 300D -|-|3; 4 P400 -|-|2"},
+    };
+    for (const auto& st : steps) {
+        e.Exec(st.sql);
+        EXPECT_EQ(Shown(e), st.shown) << st.sql;
+        EXPECT_EQ(Kept(e), FilledFromScratch(e)) << st.sql;
+    }
+}
+
 // The first opening fills the kept claims once; two workstations opening at once fill them once between them,
 // and what is kept afterwards is the triggers' work alone.
 TEST_P(ListsKept, TheFirstOpeningFillsTheKeptClaimsOnce) {

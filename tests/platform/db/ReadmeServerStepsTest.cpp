@@ -234,22 +234,30 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
 
     // Backups: pg_dump while the workstations work, restored into an empty database; the dump readable by its
     // owner only (it holds every user's password).
+    // The dump's file names as written: run in a folder of the case's own, the restore finds the file the dump
+    // wrote only when both lines name the same.
     const std::string backup = testsupport::ReadmeBlock("make an empty database and restore the dump into it:");
-    ASSERT_EQ(CommandLines(backup).size(), 4u) << backup;
-    const fs::path dump = root.path() / "medicare.dump";
+    ASSERT_EQ(CommandLines(backup).size(), 5u) << backup;
+    const fs::path dumps = root.path() / "dumps";
+    fs::create_directories(dumps);
     const std::vector<std::pair<std::string, std::string>> server = {
         {"-h db.hospital.local", "-h " + owner.host + " -p " + std::to_string(owner.port)},
         {"-U medicare", "-U " + owner.user},
-        {"medicare-$(date +%Y%m%d).dump", dump.string()},
-        {"medicare-20250101.dump", dump.string()},
         {"--role=medicare", "--role=" + owner.user},
         {"sudo -u postgres createdb --owner medicare medicare_restored",
          "createdb --owner " + ownerRole + " " + restored + asSuperuser},
         {"medicare_restored", restored},
         {" medicare\n", " " + database + "\n"},
     };
-    const std::string backupScript = "set -e\nexport PGPASSWORD=secret\n" + Replaced(backup + "\n", server);
+    const std::string backupScript =
+        "set -e\ncd " + dumps.string() + "\nexport PGPASSWORD=secret\n" + Replaced(backup + "\n", server);
     ASSERT_EQ(RunScript(root.path(), backupScript), 0) << backupScript;
+    std::vector<fs::path> dumped;
+    for (const auto& entry : fs::directory_iterator(dumps))
+        dumped.push_back(entry.path());
+    ASSERT_EQ(dumped.size(), 1u) << "the backup wrote one dump";
+    const fs::path dump = dumped.front();
+    EXPECT_EQ(dump.extension(), ".dump");
     const auto dumpRights = fs::status(dump).permissions();
     EXPECT_EQ(dumpRights & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
         << "the dump can be read by other users of the computer";

@@ -251,14 +251,14 @@ TEST_P(ServerSaves, AWorkstationGoneSilentInASaveFreesTheSaveLockWithinHalfAMinu
 }
 
 // A connection lost inside a read transaction (a window reading a claim as the server restarts): the read is
-// refused with the message, its end finds no transaction open (and so ends nothing, as the windows' reads do),
+// refused with the message that says so (no save was under way), its end finds no transaction open (and so ends nothing, as the windows' reads do),
 // and the next action connects again instead of being refused as if a save were still to be ended.
 TEST_P(ServerSaves, AConnectionLostInsideAReadIsMadeAgainByTheNextAction) {
     const auto pid = c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
     c->BeginRead();
     EXPECT_EQ(Count(), 3);
     Kill(pid);
-    EXPECT_EQ(Failure([&] { Count(); }), db::LostConnectionMessage);
+    EXPECT_EQ(Failure([&] { Count(); }), db::LostReadingMessage);
     EXPECT_FALSE(c->InTransaction());
     EXPECT_EQ(Count(), 3);
     EXPECT_NE(c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble(), pid);

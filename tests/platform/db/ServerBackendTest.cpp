@@ -484,4 +484,37 @@ TEST(ServerUnreachable, OpeningSaysWhichServerAndWhatToCheck) {
     }
 }
 
+// The client library tries again on its own and adds each attempt's reason: the clerk reads the first one,
+// with its hint, and not the second attempt's about a connection nobody asked for.
+TEST(ServerUnreachable, OnlyTheFirstAttemptsReasonIsTold) {
+    struct Case {
+        const char* what;
+        const char* library;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"a wrong password, then the attempt without encryption",
+         "connection to server at \"db\" (10.0.0.5), port 5432 failed: FATAL:  password authentication failed for "
+         "user \"medicare_workstation\"\n"
+         "connection to server at \"db\" (10.0.0.5), port 5432 failed: FATAL:  no pg_hba.conf entry for host "
+         "\"10.0.0.7\", user \"medicare_workstation\", database \"medicare\", no encryption\n",
+         "connection to server at \"db\" (10.0.0.5), port 5432 failed: FATAL:  password authentication failed for "
+         "user \"medicare_workstation\""},
+        {"a refusal with its hint, then the name's next address",
+         "connection to server at \"localhost\" (::1), port 5433 failed: Connection refused\n"
+         "\tIs the server running on that host and accepting TCP/IP connections?\n"
+         "connection to server at \"localhost\" (127.0.0.1), port 5433 failed: Connection refused\n"
+         "\tIs the server running on that host and accepting TCP/IP connections?\n",
+         "connection to server at \"localhost\" (::1), port 5433 failed: Connection refused\n"
+         "\tIs the server running on that host and accepting TCP/IP connections?"},
+        {"one attempt", "could not translate host name \"nowhere\" to address: Name or service not known\n",
+         "could not translate host name \"nowhere\" to address: Name or service not known"},
+        {"nothing said", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(db::FirstConnectReason(c.library), c.told);
+    }
+}
+
 } // namespace

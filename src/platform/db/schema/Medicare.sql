@@ -1704,3 +1704,20 @@ INSERT INTO tbMedListedFill (FillPending) VALUES (1);
 UPDATE tbMedPayment SET ORNumber = trim(ORNumber) WHERE ORNumber IS NOT NULL;
 UPDATE tbMedDoctors SET OrNumber = trim(OrNumber) WHERE OrNumber IS NOT NULL;
 UPDATE tbMedPettyCash SET ORNumber = trim(ORNumber) WHERE ORNumber IS NOT NULL;
+-- step 125
+-- A transmittal's claims are found by its number: its eClaims file reads them by this index rather than every
+-- claim of the history. The kept rows of the Computed and Posted lists carry what those lists looked up for
+-- each row they showed: the name of the clerk who computed the claim (ComputedBy: last and first name, or the
+-- user code of a user not on file), its credit-memo mark (CreditMemo, 1 when it has one) and, for a posted
+-- claim, the kind of its number (ClaimKind: 1 in-patient, 2 out-patient, 3 direct filer, 0 other). The walked
+-- index holds them, and the kept rows are made again on the next opening (FillPending).
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_TransmittalNum ON tbMedPatient (TransmittalNum);
+ALTER TABLE tbMedListed ADD COLUMN ComputedBy TEXT COLLATE SQLSRV;
+ALTER TABLE tbMedListed ADD COLUMN CreditMemo INTEGER;
+ALTER TABLE tbMedListed ADD COLUMN ClaimKind INTEGER;
+DROP INDEX IF EXISTS ix_tbMedListed_Order;
+CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, FirstName, IDNum, Kind,
+    MiddleName, Sex, HospNum, AccountNum, UserID, LastComputed, MemberNumber, MemberType, AdmDate, DcrDate,
+    TransmittalNum, RefiledNum, TagDate, Filed, ComputedBy, CreditMemo, ClaimKind);
+DELETE FROM tbMedListedFill;
+INSERT INTO tbMedListedFill (FillPending) VALUES (1);

@@ -45,6 +45,7 @@ struct Expr {
         Like,     // args[0], args[1]; negate
         IsNull,   // args[0]; negate (IS NOT NULL)
         Paren,    // args[0]
+        Param,    // text: the bound value's number, from 1 (the text's n-th `?`)
     };
     Kind kind = Kind::Null;
     std::string text;
@@ -119,6 +120,7 @@ struct Statement {
     std::vector<Statement> thenSteps, elseSteps;
     std::string procedure;
     std::vector<rt::Value> arguments;
+    std::vector<int> argumentParams;      // Call: per argument, the bound value it stands for (0: as written)
     std::vector<ColumnDef> definitions;   // CreateTable
     std::vector<std::string> primaryKey;  // CreateTable: PRIMARY KEY (a, b) after the columns
     bool ifExists = false;                // DROP TABLE IF EXISTS

@@ -183,6 +183,7 @@ private:
             t->kind = Translation::Kind::Call;
             t->procedure = s.procedure;
             t->arguments = s.arguments;
+            t->argumentParams = s.argumentParams;
             inserted_.unknown(); // a procedure may insert anywhere
             break;
         case Statement::Kind::CreateTable:
@@ -973,6 +974,9 @@ private:
         }
         case K::Null:
             return make("NULL", SqlType::Null);
+        case K::Param:
+            // A bound value stands where a quoted text would: a text whose value the translation never sees.
+            return make("?" + e.text, SqlType::Text);
         case K::Column:
             return col(e.parts, scope);
         case K::Star:

@@ -53,6 +53,7 @@ private:
 
     static constexpr int kMaxDepth = kMaxNesting;
     int depth_ = 0;
+    int params_ = 0; // the `?` places met so far: the next is bound to value params_ + 1
     [[noreturn]] void tooDeep() const {
         fail("Some part of your SQL statement is nested too deeply. Rewrite the query or break it up into "
              "smaller queries.");
@@ -162,7 +163,13 @@ private:
         if (s.procedure.empty()) failNear();
         if (at().kind == Token::Kind::End || at().isSymbol(";")) return s;
         while (true) {
-            s.arguments.push_back(callArgument());
+            if (acceptSymbol("?")) {
+                s.arguments.emplace_back();
+                s.argumentParams.push_back(++params_);
+            } else {
+                s.arguments.push_back(callArgument());
+                s.argumentParams.push_back(0);
+            }
             if (!acceptSymbol(",")) break;
         }
         return s;
@@ -734,6 +741,11 @@ private:
         case Token::Kind::End:
             failNear();
         case Token::Kind::Symbol:
+            if (acceptSymbol("?")) {
+                auto e = make(Expr::Kind::Param);
+                e->text = std::to_string(++params_);
+                return e;
+            }
             if (acceptSymbol("(")) {
                 if (at().is("select")) {
                     auto e = make(Expr::Kind::Subquery);

@@ -151,7 +151,7 @@ std::vector<Token> Tokenize(std::string_view s) {
                 }
                 if (c == '!') fail("Incorrect syntax near '!'");
             }
-            static const std::string_view singles = "(),.+-*/%=<>;~&|^";
+            static const std::string_view singles = "(),.+-*/%=<>;~&|^?";
             if (singles.find(static_cast<char>(c)) == std::string_view::npos)
                 fail(std::string("Incorrect syntax near '") + static_cast<char>(c) + "'");
             t.text = std::string(1, static_cast<char>(c));

@@ -1,7 +1,7 @@
 #pragma once
 // The lexical side of the dialect: T-SQL text cut into tokens. Quoted texts keep their value with the
 // doubled quotes undone; [bracketed] and "quoted" names become identifiers; "< =" written with a blank
-// is one operator, as SQL Server reads it.
+// is one operator, as SQL Server reads it. A `?` outside quotes is a bound value's place (a symbol).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -69,6 +69,7 @@ struct Translation {
     std::vector<SqlType> columnTypes; // one per result column (Query)
     std::string procedure;            // name without database or owner (Call)
     std::vector<rt::Value> arguments; // text, whole number, double or boolean; '' stays "" (Call)
+    std::vector<int> argumentParams;  // per argument, the bound value it takes (from 1), 0 when written (Call)
     std::vector<BatchStep> steps;     // (Batch)
     // A Command that makes or drops a temporary table: the server cannot plan it without running it, and
     // the statements after it in its batch name a table that exists only once it has run.

@@ -47,7 +47,7 @@ TEST(Tokenizer, KindsAndKeywordsIgnoreCase) {
 }
 
 TEST(Tokenizer, UnterminatedTextsFailWithTheStatement) {
-    for (const char* s : {"select * from t where a = 'abc", "select [abc from t", "select a ? b"}) {
+    for (const char* s : {"select * from t where a = 'abc", "select [abc from t", "select a ` b"}) {
         try {
             Tokenize(s);
             ADD_FAILURE() << "no error for " << s;
