@@ -20,6 +20,17 @@ std::string MemberSubTypeLetter(std::string_view memberTypeText, int option) {
     }
 }
 
+std::string StoredTransmittalCategory(std::string_view memberTypeText, int option) {
+    switch (option) {
+    case 0:
+        return "E";
+    case 1:
+        return "P";
+    default:
+        return MemberSubTypeLetter(memberTypeText, option);
+    }
+}
+
 std::string BatchLetter(bool directFiling, int batchOption) {
     if (directFiling) return "D";
     switch (batchOption) {

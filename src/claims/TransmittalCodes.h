@@ -14,6 +14,13 @@ namespace claims {
 // member type, or no option, gives "".
 std::string MemberSubTypeLetter(std::string_view memberTypeText, int option);
 
+// The transmittal category a claim's entry stores (TransMemberType) for the option chosen in its "... -
+// Transmittal Category" frame, which the entry windows show for every member type: "Employed" E and
+// "Pensioner" P whatever the member type, the third option as the transmittal windows letter it (S or I for
+// the four member types above, nothing for any other); no option, "". The transmittal windows' letter of
+// the four member types is the one stored; for any other they give none and so take every category.
+std::string StoredTransmittalCategory(std::string_view memberTypeText, int option);
+
 // The batch letter: "Direct Filing" gives D; otherwise the batch option by its position, 0 "Hemo" H,
 // 1 "Radio Therapy" C, 2 "Chemo" R, 3 "Other" O, 4 "TP" T; no option (-1) O.
 std::string BatchLetter(bool directFiling, int batchOption);

@@ -91,10 +91,28 @@ Recordset GetLoadRev(Engine& e, const ProcArgs& a) {
     return Recordset(std::move(columns), std::move(rows));
 }
 
+// Medicare..Medic_DumpBillItems(admission number): the allocation's work table of the admission's items
+// under a package (medic_dumptable), filled afresh from its bill as the compensable items are from its
+// tagging: one row per item code and revenue centre that carries an amount, its position the item's charge
+// category ('1' to '4'). Doctors' fee lines are no items. The allocation window lists its revenue centres
+// from these rows, and Medic_GetLoadRev the same bill's items of a centre.
+Recordset DumpBillItems(Engine& e, const ProcArgs& a) {
+    ExpectArguments(a, 1, "Medic_DumpBillItems");
+    const std::string idNum = Trimmed(a, 0);
+    e.Exec("DELETE FROM main.medic_dumptable WHERE idnum = ?1", {idNum});
+    e.Exec("INSERT INTO main.medic_dumptable (idnum, Code, RevenueID, Position) SELECT ?1, B.ItemID, B.RevenueID, "
+           "max(" + claims::CategoryCodeSql("B") + ") FROM " + procsupport::BillTable(idNum) +
+               " B WHERE B.IDNum = ?1 AND NOT " + claims::FeeLineSql("B") +
+               " GROUP BY B.ItemID, B.RevenueID HAVING sum(coalesce(B.Amount, 0)) > 0",
+           {idNum});
+    return procsupport::Nothing();
+}
+
 } // namespace
 
 void RegisterAllocationProcedures() {
     RegisterProcedure("Medic_GetLoadRev", GetLoadRev);
+    RegisterProcedure("Medic_DumpBillItems", DumpBillItems);
 }
 
 } // namespace db

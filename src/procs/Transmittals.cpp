@@ -266,7 +266,8 @@ Recordset TransmittalList(Engine& e, const ProcArgs& a, const ListKind& k, const
     // The fee-for-service list's sixth argument is the clerk whose work list it also shows; elsewhere it is
     // the member sub-type letter.
     const bool byClerk = k.scope == ListScope::FeeService && a.size() == 6;
-    const bool bySubType = a.size() == 6 && !byClerk;
+    // An empty sub-type letter is a member type without categories: its claims of every category.
+    const bool bySubType = a.size() == 6 && !byClerk && !Trimmed(a, 5).empty();
 
     const std::string name = "trim(coalesce(MP.LastName, '') || ', ' || coalesce(MP.FirstName, '') || ' ' || "
                              "coalesce(MP.MiddleName, ''))";
@@ -352,7 +353,7 @@ Recordset ListByBatch(Engine& e, const ProcArgs& a, bool caseType, bool refiledL
     if (!refiled) sql += " AND NOT " + claims::OnTBDotsTransmittalCondition("MP.");
     if (patientType > 0) sql += " AND coalesce(MP." + std::string(c.batch) + ", 1) = ?5";
     if (!batch.empty()) sql += " AND coalesce(MP.BatchType, 'O') = ?6";
-    if (a.size() == 7) sql += " AND coalesce(MP.TransMemberType, '') = ?7";
+    if (a.size() == 7 && !Trimmed(a, 6).empty()) sql += " AND coalesce(MP.TransMemberType, '') = ?7";
     sql += " ORDER BY PatientName, MP.IDNum";
     return e.Query(sql, {rt::Value(memberType), rt::Value(day), rt::Value(next), rt::Value(number),
                          rt::Value(patientType), rt::Value(batch),

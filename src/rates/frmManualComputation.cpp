@@ -112,6 +112,13 @@ void frmManualComputation::Form_Load() {
     storedPHIC_.clear();
     closingAnswered_ = false;
     const std::string id = db::Quote(IdNum);
+    // Under a package the items are the bill's: the work table the revenue centres are read from is filled
+    // from it afresh (without a package, the tagging fills the compensable items the centres come from).
+    if (rt::Trim(PackageID) != "1") {
+        db::Transaction transaction(app::Connection());
+        app::Connection().Execute("Medicare..Medic_DumpBillItems " + id);
+        transaction.Commit();
+    }
     std::string sql;
     if (rt::Trim(PackageID) == "1")
         sql = "Select A.RevenueID,B.ItemName from medicare..medic_dumpcompensable a left outer join "

@@ -356,7 +356,8 @@ std::string frmTransmittalByBatch::BatchStatement() const {
                       "where " + day(Refiled == 0 ? "A.TransDate" : "A.RefiledDate", TransDate) +
                       " and A.MemberType = " + db::Quote(rt::PlainNumber(MedicType + 1)) +
                       " and not isnull(A." + column + ",'') = '' and " + feeForService(!package);
-    if (profile::GroupsTransmittalsByMemberCategory())
+    // A member type without categories (no sub-type letter) takes its claims of every category.
+    if (profile::GroupsTransmittalsByMemberCategory() && !rt::Trim(TransMemType).empty())
         sql += " and A.TransMemberType = " + db::Quote(rt::Trim(TransMemType));
     return sql + " Group by A." + column;
 }

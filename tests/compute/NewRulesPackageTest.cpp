@@ -181,13 +181,15 @@ TEST_F(NewRulesPackageTest, WhereFeesGoWithTheHospitalPartThePackagesFeeIsNotAdd
 }
 
 // At the hospital that allocates by hand (YQB) a package is shared by its allocation: the insurer pays
-// nothing until then, and neither Save nor "Part 3 and 4" stores or prints a package without shares. A
-// package without tagging offers the allocation.
+// nothing of drugs, others and the O.R. until then (room and board keeps its share), and neither Save nor
+// "Part 3 and 4" stores or prints a package without shares. A package without tagging offers the allocation.
 TEST_F(NewRulesPackageTest, WhereTheHospitalAllocatesByHandAPackageWaitsForItsAllocation) {
     app::Shared().ClientName = "YQB";
     frmMedComputationNew& w = OpenOn("13000501");
+    const std::string room = Amounts(kMedicare)[0];
+    EXPECT_NE(room, "0.00") << "room and board has an insurer share before the package";
     Choose("503");
-    EXPECT_EQ(Amounts(kMedicare)[4], "0.00");
+    EXPECT_EQ(Amounts(kMedicare), (std::vector<std::string>{room, "0.00", "0.00", "0.00", room}));
     EXPECT_FALSE(w.cmdSave.Enabled());
     EXPECT_FALSE(w.cmdPrint34.Enabled());
     EXPECT_TRUE(w.Claim.AwaitingAllocation());

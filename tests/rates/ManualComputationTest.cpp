@@ -311,6 +311,27 @@ INSTANTIATE_TEST_SUITE_P(Answers, ManualAllocationPackage,
                                            PackageCase{"No", ui::vbNo, "OLD PACKAGE", "1400.00", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Under a package the revenue centres are those of the bill as it stands (the work table is filled from it
+// at every opening, whatever it held): the X-ray only here, since the drugs' (group D) and the laboratory's
+// (group L) centres are not allocated under a package, and an old row of another item goes.
+TEST_F(ManualAllocation, UnderAPackageTheCentresAreTheBillsAsItStands) {
+    Seed("INSERT INTO medic_dumptable (idnum, Code, RevenueID, Position) VALUES ('24009941', 'OLD', 'OR', '4')");
+    auto& w = Open(1500, "503");
+    ASSERT_EQ(w.grdRevenueCenters.Rows(), 2);
+    EXPECT_EQ(w.grdRevenueCenters.TextMatrix(1, 0), "XR");
+    EXPECT_EQ(Column(frmManualComputation::colItemID), (std::vector<std::string>{"X9"}));
+    std::vector<std::string> dumped;
+    auto rs = conn->engine().Query("SELECT Code || '/' || RevenueID || '/' || Position FROM main.medic_dumptable "
+                                   "WHERE idnum = '24009941' ORDER BY Code");
+    for (; !rs.IsEOF(); rs.MoveNext())
+        dumped.push_back(rs.Fields(0).Text());
+    EXPECT_EQ(dumped, (std::vector<std::string>{"D1/PH/2", "D2/PH/2", "L1/LB/3", "X9/XR/3"}));
+    // Auto Allocate gives the item its charge, and Save stores it.
+    ASSERT_TRUE(w.cmdAutoAllocate.UserClick());
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"XR/X9@X:700"}));
+}
+
 // The senior-citizen discount of one item: a double-click takes 20% off the undiscounted amount, a second
 // puts it back; an item that came discounted cannot be toggled.
 TEST_F(ManualAllocation, DoubleClickTogglesTheSeniorDiscount) {

@@ -175,6 +175,8 @@ const std::map<std::string, Listed>& SaveList() {
         {"rates/PHICDistribution.cpp:SaveItems", {Rule::Covered, "TwoWorkstationsRates/PHICDistribution"}},
         {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveNew", {Rule::Covered, "TwoWorkstationsRates/CaseRateAddedTwice"}},
         {"rates/frmBuildCaseRate.cpp:frmBuildCaseRate::SaveEdit", {Rule::Covered, "TwoWorkstationsRates/CaseRateEdited"}},
+        // The work table of the bill's items under a package, refilled from the bill at each opening.
+        {"rates/frmManualComputation.cpp:frmManualComputation::Form_Load", {Rule::WorkRows, ""}},
         {"rates/frmManualComputation.cpp:frmManualComputation::cmdSave_Click", {Rule::Delegates, "rates/frmManualComputation.cpp:frmManualComputation::StoreRows"}},
         {"rates/frmManualComputation.cpp:frmManualComputation::StoreRows", {Rule::Covered, "TwoWorkstationsRates/ManualAllocation"}},
         {"rates/frmManualComputation.cpp:frmManualComputation::SaveManualAllocation", {Rule::Covered, "TwoWorkstationsRates/ManualAllocation"}},

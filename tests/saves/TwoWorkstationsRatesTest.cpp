@@ -236,9 +236,7 @@ TwoWorkstationCase DistributionCase() {
 
 // At a hospital that allocates by hand (YQB), 13000505 computed by SUPER, the 503 MALARIA PACKAGE chosen (its
 // charges not tagged): its X-ray charge XR001 (2,000.00) is what the allocation lists.
-const char* const kManualSeed =
-    "UPDATE tbMedActual SET UserID = 'SUPER' WHERE IDNum = '13000505';"
-    "INSERT INTO medic_dumptable (idnum, Code, RevenueID, Position) VALUES ('13000505', 'XR001', 'XR', '3')";
+const char* const kManualSeed = "UPDATE tbMedActual SET UserID = 'SUPER' WHERE IDNum = '13000505'";
 
 std::string AllocationChanged() {
     return "ERROR : The manual allocation of claim 13000505 was saved on another workstation after you opened it, "

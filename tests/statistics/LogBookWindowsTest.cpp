@@ -517,6 +517,68 @@ TEST_F(ClientLogBookRoadTest, TheLaboratoryLogbookByPatientTypeFromTheTypedCase)
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Each admission logbook of the "NEW PHIC LogBook" menu, at the hospital whose menu opens it (the demo's
+// PhilHealth logbook, the YQB hospital's daily admission logbook, numbered from a case 1), lists and numbers the
+// admissions of the month only: an out-patient registration in either form ("...B", "P...") is neither listed
+// nor counted, and the two list the same admissions under the same numbers.
+class AdmissionLogbooksOfEachHospital : public LogBookRoadTest {
+protected:
+    // "number admission" of each line: the case number, then the admission number it numbers.
+    static std::vector<std::string> NumberedAdmissions(const std::string& text) {
+        std::vector<std::string> out;
+        static const std::regex line(R"((?:^|\n)\s*(\d+)\s+(P?\d{6,}[A-Z]?)\b)");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it)
+            out.push_back((*it)[1].str() + " " + (*it)[2].str());
+        return out;
+    }
+    std::string Logbook(const std::string& client) {
+        app::Shared().ClientName = client;
+        std::string text;
+        if (client == "YQB") {
+            FromReportsWindow<frmReportLogYQB>("mnuNewPHICAdm", "frmReportLogYQB", [&](frmReportLogYQB& w) {
+                PickOctober(w.period);
+                EXPECT_TRUE(w.txtStartCase.UserSetText("1"));
+                EXPECT_TRUE(w.txtStartPage.UserSetText("1"));
+                ExpectLogBook("DailyAdmissionLogbook.rpt", 34, text);
+                EXPECT_TRUE(w.buttons.cmdGenerate.UserClick());
+            });
+        } else {
+            FromReportsWindow<frmReportLogNew>("mnuNewPHICAdm", "frmReportLogNew", [&](frmReportLogNew& w) {
+                PickOctober(w.period);
+                ExpectLogBook("PHICLogbook_Admission.rpt", 34, text);
+                EXPECT_TRUE(w.buttons.cmdGenerate.UserClick());
+            });
+        }
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        return text;
+    }
+};
+
+TEST_F(AdmissionLogbooksOfEachHospital, ListAndNumberTheSameAdmissionsOnly) {
+    Seed("INSERT INTO tbMedPatient (IDNum, LastName, FirstName, AdmDate) VALUES "
+         "('21100097B', 'OUTPATIENTB', 'ONE', '2021-10-12 09:00:00'), "
+         "('P21100098', 'OUTPATIENTP', 'TWO', '2021-10-13 09:00:00')");
+    // The admissions of October by the claims rule, in the logbooks' order (admitted, then number).
+    std::vector<std::string> expected;
+    auto rs = conn->Open("SELECT IDNum FROM tbMedPatient WHERE AdmDate >= '10/01/2021' AND AdmDate < '11/01/2021' "
+                         "ORDER BY AdmDate, IDNum");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const std::string id = rt::Trim(rs.Fields("IDNum").Text());
+        if (claims::KindOfAdmission(id) == claims::AdmissionKind::InPatient)
+            expected.push_back(std::to_string(expected.size() + 1) + " " + id);
+    }
+    ASSERT_GT(expected.size(), 1u);
+    for (const char* client : {"DEMO", "YQB"}) {
+        SCOPED_TRACE(client);
+        const std::string text = Logbook(client);
+        EXPECT_EQ(NumberedAdmissions(text), expected) << text;
+        for (const char* outPatient : {"OUTPATIENTB", "OUTPATIENTP", "21100097B", "P21100098"})
+            EXPECT_EQ(text.find(outPatient), std::string::npos) << outPatient;
+        EXPECT_NE(text.find("TOTAL (" + std::to_string(expected.size()) + " admission(s))"), std::string::npos)
+            << text;
+    }
+}
+
 TEST_F(ClientLogBookRoadTest, TheDailyAdmissionLogbookAndTheHmoReport) {
     std::string text;
     FromReportsWindow<frmReportLogYQB>("mnuNewPHICAdm", "frmReportLogYQB", [&](frmReportLogYQB& w) {

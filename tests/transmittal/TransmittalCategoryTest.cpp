@@ -1,5 +1,6 @@
-// The member's transmittal category as the claim entry stores it: in the letters the transmittal windows
-// look for, and untouched when no category was chosen.
+// The member's transmittal category as the claim entry stores it: "Employed" and "Pensioner" for every member
+// type (the frame shows for every one), the third category in the letters the transmittal windows look for,
+// and untouched when no category was chosen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,9 @@ TEST_F(TransmittalCategory, IsStoredAsTheTransmittalWindowsLookForIt) {
         {"GSIS", 1, "P"},
         {"SSS", 2, "S"},
         {"GSIS", 2, "I"},
-        {"OWWA", 0, ""}, // no category for this member type
+        {"OWWA", 0, "E"}, // "Employed" and "Pensioner" whatever the member type
+        {"SSS-RETIREE", 1, "P"},
+        {"OWWA", 2, ""}, // no third category for this member type
         {"SSS", -1, "X"}, // nobody chose one: the stored category stays
         {"GSIS", -1, "X"},
     };
@@ -42,9 +45,11 @@ TEST_F(TransmittalCategory, IsStoredAsTheTransmittalWindowsLookForIt) {
         if (c.option >= 0) w.optOptions(c.option).Value(true);
         w.UpdateTransmittalCategory("24000098");
         EXPECT_EQ(Stored(), c.stored);
-        // The transmittal window's letter for the same choice is the stored one.
+        // The transmittal window's letter for the same choice is the stored one; for a member type without
+        // categories it has none, and takes the claims of every category.
         if (c.option >= 0) {
-            EXPECT_EQ(claims::MemberSubTypeLetter(c.memberType, c.option), c.stored);
+            const std::string letter = claims::MemberSubTypeLetter(c.memberType, c.option);
+            if (!letter.empty()) EXPECT_EQ(letter, c.stored);
         }
     }
 }

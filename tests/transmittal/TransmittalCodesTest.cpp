@@ -32,6 +32,19 @@ TEST(TransmittalCodes, MemberSubTypeLetter) {
         EXPECT_EQ(claims::MemberSubTypeLetter(c.memberType, c.option), c.letter) << c.memberType << " " << c.option;
 }
 
+// What the claim entry stores: "Employed" and "Pensioner" whatever the member type; the third option as the
+// transmittal windows letter it.
+TEST(TransmittalCodes, StoredTransmittalCategory) {
+    const SubType cases[] = {
+        {"SSS-RETIREE", 0, "E"}, {"SSS-RETIREE", 1, "P"}, {"SSS-RETIREE", 2, ""}, {"OWWA", 0, "E"},
+        {"OWWA", 1, "P"},        {"SSS", 2, "S"},         {"GSIS", 2, "I"},       {"EMPLOYED GOVERNMENT", 2, "I"},
+        {"EMPLOYED PRIVATE", 2, "S"}, {"SSS", -1, ""},
+    };
+    for (const SubType& c : cases)
+        EXPECT_EQ(claims::StoredTransmittalCategory(c.memberType, c.option), c.letter)
+            << c.memberType << " " << c.option;
+}
+
 TEST(TransmittalCodes, BatchLetterFollowsTheOptionsPosition) {
     const char* byOption[] = {"H", "C", "R", "O", "T"};
     for (int i = 0; i < 5; ++i) {

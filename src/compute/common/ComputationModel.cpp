@@ -33,6 +33,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     caseAmount_ = rt::Money();
     allocation_.reset();
     allocatesManually_ = false;
+    manualRoom_ = rt::Money();
     tagsCharges_ = true;
     caseType_.clear();
     memberType_ = 0;
@@ -118,8 +119,14 @@ void ComputationModel::SetMemberType(int memberType) {
     memberType_ = memberType;
 }
 
-void ComputationModel::SetAllocatesManually(bool manual) {
+void ComputationModel::SetAllocatesManually(bool manual, rt::Money room) {
     allocatesManually_ = manual;
+    manualRoom_ = manual && roomAndBoard_ ? std::max(rt::Money(), room) : rt::Money();
+}
+
+rt::Money ComputationModel::RoomHeldForAllocation() const {
+    if (!allocatesManually_ || !roomAndBoard_) return {};
+    return std::min(manualRoom_, std::max(rt::Money(), Bill(1)));
 }
 
 void ComputationModel::SetTagsCharges(bool tags) {
@@ -380,7 +387,7 @@ rt::Money ComputationModel::TotalCompensable() const {
 }
 
 rt::Money ComputationModel::AllocatableAmount() const {
-    const rt::Money room = roomAndBoard_ && !allocatesManually_ ? Insurer(1) : rt::Money();
+    const rt::Money room = !roomAndBoard_ ? rt::Money() : allocatesManually_ ? RoomHeldForAllocation() : Insurer(1);
     const rt::Money billLessRoom = TotalBill() - (roomAndBoard_ ? Bill(1) : rt::Money());
     return std::max(rt::Money(), std::min(billLessRoom, caseAmount_ - room));
 }
@@ -416,14 +423,12 @@ void ComputationModel::Derive() {
             claims::SpreadOverBills(waiting ? rt::Money() : caseAmount_, bills);
         for (int c = first; c <= kCategories; ++c)
             derived_[Index(c)] = {parts[static_cast<std::size_t>(c - first)], {}, Source::CaseRate};
+        // Allocated by hand, room and board keeps the share it holds, waiting or allocated.
+        if (allocatesManually_ && roomAndBoard_) derived_[0].insurer = RoomHeldForAllocation();
         if (allocation_) {
             // The stored allocation, never more than the case amount left after room and board, over the
             // categories outside room and board.
-            rt::Money room;
-            if (roomAndBoard_) {
-                if (allocatesManually_) derived_[0].insurer = rt::Money();
-                room = derived_[0].insurer;
-            }
+            const rt::Money room = roomAndBoard_ ? derived_[0].insurer : rt::Money();
             const std::vector<rt::Money> allocated = AllocatedShares(room);
             for (int c = 2; c <= kCategories; ++c)
                 derived_[Index(c)] = {allocated[static_cast<std::size_t>(c - 2)], {}, Source::Allocation};
@@ -521,15 +526,18 @@ std::vector<std::string> ComputationModel::Violations() const {
 }
 
 rt::Money ComputationModel::CaseRatesShare() const {
-    if (!AnyCaseRateChosen() || (allocatesManually_ && !allocation_)) return rt::Money();
+    if (!AnyCaseRateChosen()) return rt::Money();
+    // Waiting for the allocation by hand: room and board's held share alone.
+    if (allocatesManually_ && !allocation_) return RoomHeldForAllocation();
     const rt::Money bill = TotalBill();
     if (!allocation_) return std::min(caseAmount_, std::max(rt::Money(), bill));
     // Room and board as the case rates give it, the allocation over the other categories.
     std::vector<rt::Money> bills;
     for (int c = FirstCategory(); c <= kCategories; ++c)
         bills.push_back(Bill(c));
-    const rt::Money room = roomAndBoard_ && !allocatesManually_ ? claims::SpreadOverBills(caseAmount_, bills)[0]
-                                                                : rt::Money();
+    const rt::Money room = !roomAndBoard_        ? rt::Money()
+                           : allocatesManually_ ? RoomHeldForAllocation()
+                                                : claims::SpreadOverBills(caseAmount_, bills)[0];
     rt::Money allocated;
     for (rt::Money share : AllocatedShares(room))
         allocated += share;
@@ -555,6 +563,16 @@ std::optional<rt::Money> ComputationModel::ManualAllocation() const {
     for (rt::Money part : *allocation_)
         total += part;
     return total;
+}
+
+bool ComputationModel::SharesFollowAllocation() const {
+    const std::optional<rt::Money> total = ManualAllocation();
+    if (!total || *total <= rt::Money()) return false;
+    for (int c = 2; c <= kCategories; ++c) {
+        const Source source = derived_[Index(c)].source;
+        if (source != Source::Allocation && source != Source::Saved) return false;
+    }
+    return true;
 }
 
 rt::Money ComputationModel::AllocatedTo(int category) const {

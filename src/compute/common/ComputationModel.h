@@ -87,8 +87,10 @@ public:
     void SetCaseType(const std::string& letter);
     void SetMemberType(int memberType);
     // The hospital of this claim first allocates a chosen case rate by hand: until it has, the insurer
-    // shares nothing.
-    void SetAllocatesManually(bool manual);
+    // shares nothing outside room and board. Room and board keeps `room` as the insurer's share (held within
+    // its bill) through the wait and the allocation, which shares the case amount left after it: the share it
+    // had when the case rate was chosen, where the window keeps it, or nothing.
+    void SetAllocatesManually(bool manual, rt::Money room = {});
     // The hospital tags the charges (true by default): a category nothing was tagged in is compensable for
     // nothing until the clerk tags it. At a hospital that does not tag nobody ever will, and such a
     // category is compensable for its whole bill. Set at each opening from the hospital's setting.
@@ -192,7 +194,13 @@ public:
     std::optional<rt::Money> ManualAllocation() const;
     // What the stored allocation gives a category; nothing without one.
     rt::Money AllocatedTo(int category) const;
+    // The insurer's shares outside room and board are the stored allocation's (computed from it, or saved
+    // with it and shown as saved), and it allocated something: the clerk's allocation, item by item, is then
+    // the claim's statement. An allocation of nothing, or shares the clerk typed over it, are not.
+    bool SharesFollowAllocation() const;
     bool AllocatesManually() const { return allocatesManually_; }
+    // The insurer's room-and-board share held while the case rate is allocated by hand.
+    rt::Money RoomHeldForAllocation() const;
     const std::string& CaseType() const { return caseType_; }
     int MemberType() const { return memberType_; }
     // Any bill discounted; or the bill of one category.
@@ -254,6 +262,7 @@ private:
     rt::Money caseAmount_; // derived from caseRates_
     std::optional<Allocation> allocation_;
     bool allocatesManually_ = false;
+    rt::Money manualRoom_; // room and board's insurer share while allocated by hand
     bool tagsCharges_ = true;
     std::string caseType_;
     int memberType_ = 0;

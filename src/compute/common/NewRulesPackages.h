@@ -122,6 +122,9 @@ template <class W> void PackageChosen(W& w) {
     const int position = w.cmbPackage(0).ListIndex();
     if (position < 0 || position >= static_cast<int>(w.Packages.size())) return;
     const claims::Package chosen = w.Packages[static_cast<std::size_t>(position)];
+    // Room and board's insurer share as the clerk sees it before the choice: a package allocated by hand
+    // leaves it as it is.
+    const rt::Money roomShare = w.Model.Insurer(kRoomBoard);
 
     w.CaseRateLists.loading = true;
     w.cmbPackageSlashing(0).ListIndex(position);
@@ -142,10 +145,12 @@ template <class W> void PackageChosen(W& w) {
     if (AfterBenefitsDate(w.IdNum())) {
         w.setFirstProcMultiplier(1);
         // Where the hospital allocates by hand, a package whose charges are not tagged is shared by its
-        // allocation alone: the insurer pays nothing of it until then, and nothing is saved or printed
-        // without shares. A package with tagging is spread, and its tagging spreads it again.
+        // allocation alone: the insurer pays nothing of drugs, others and the O.R. until then, and nothing is
+        // saved or printed without shares; room and board keeps its insurer share through the choice, the
+        // allocation and the save (the allocation shares what the package leaves after it). A package with
+        // tagging is spread, and its tagging spreads it again.
         const bool awaitsAllocation = byHand && packageChosen && !chosen.allowsTagging;
-        w.Model.SetAllocatesManually(awaitsAllocation);
+        w.Model.SetAllocatesManually(awaitsAllocation, roomShare);
         ChoosePackageInModel(w, w.ClaimPackage);
         SpreadOrRestoreCaseRate(w, 0);
         // No package and no case type chosen (a hospital that presets none): nothing computes the claim
@@ -173,6 +178,15 @@ template <class W> void PackageChosen(W& w) {
         option.Value(true);
     else if (!W::kGeneration.PackageDecidesTagging && option.Click)
         option.Click();
+    // Where the hospital allocates by hand, the in-patient window's package has the last word on tagging
+    // after the cataract option: a package whose charges are not tagged closes "Slashing" (it waits for its
+    // allocation, not for a tagging), one whose charges are tagged offers it.
+    if constexpr (!W::kGeneration.PackageDecidesTagging) {
+        if (byHand && packageChosen && !cataract && AfterBenefitsDate(w.IdNum())) {
+            w.Claim.WantTagging(chosen.allowsTagging);
+            w.Claim.CaseRateTagging(chosen.allowsTagging);
+        }
+    }
     // Where the package decides (the out-patient window), its tagging flag has the last word on the
     // buttons, at every hospital but one that leaves them as they are: a package with tagging waits for it
     // (only where the hospital tags: elsewhere nothing would ever lift the wait); one without is computed at

@@ -399,9 +399,10 @@ template <class W> void WriteStatementOfAccount(W& w) {
         }
         return;
     }
-    // Where the hospital allocates by hand, a claim allocated so has the clerk's allocation as its
+    // Where the hospital allocates by hand, a claim whose shares are the clerk's allocation has it as its
     // statement: rebuilt from the category totals, it would lose which items the clerk gave the amounts to.
-    if (app::profile::AllocatesManually() && w.Model.ManualAllocation()) return;
+    // Shares not allocated (nothing allocated, typed over it) have the statement of their totals.
+    if (app::profile::AllocatesManually() && w.Model.SharesFollowAllocation()) return;
     const bool split = save_detail::SplitsCaseRates<W>();
     const std::string args = db::Quote(rt::Trim(w.IdNum())) + "," + db::Quote(app::EmployeeCode());
     auto plain = [&] {

@@ -187,6 +187,9 @@ void frmMedComputationNew::AfterOpeningAmounts() {
             if (tagged) Claim.WithoutTagging(false);
             Claim.CaseRateTagging(tagged);
             Claim.PickerOffersManual(!tagged);
+            // A package allocated by hand, computed again, keeps the room-and-board share it was saved with
+            // beside its allocation.
+            if (!tagged && Model.ManualAllocation()) Model.SetAllocatesManually(true, Model.Insurer(common::kRoomBoard));
         }
         if (!Claim.SavedByAnother()) Claim.OpensToPrint();
         ApplyButtons();

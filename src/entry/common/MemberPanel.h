@@ -476,14 +476,15 @@ template <class Window> bool EmployerComplete(Window& w) {
     return false;
 }
 
-// The category is stored in the letters the transmittal windows look for (one rule for both); with no option
-// chosen nobody chose a category, so the stored one stays.
+// The category is stored in the letters the transmittal windows look for: "Employed" and "Pensioner" for
+// every member type, as the frame offers them; with no option chosen nobody chose a category, so the stored
+// one stays.
 template <class Window> void UpdateTransmittalCategory(Window& w, const std::string& idNum) {
     int option = -1;
     for (int i = 0; i < 3; ++i)
         if (w.optOptions(i).Value()) option = i;
     if (option < 0) return;
-    const std::string code = claims::MemberSubTypeLetter(rt::Trim(w.cmbType.Text()), option);
+    const std::string code = claims::StoredTransmittalCategory(rt::Trim(w.cmbType.Text()), option);
     app::Connection().Execute("Update Medicare..tbMedPatient Set TransMemberType = " + db::Quote(code) +
                               " Where Idnum = " + db::Quote(idNum));
 }

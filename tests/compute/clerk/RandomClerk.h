@@ -108,13 +108,6 @@ inline Kind MakeKind(std::string name, std::string description, Window window, s
                 kNoneCaseRate + std::move(setup), std::move(prologue)};
 }
 
-// The server's work table of a claim's items under a chosen case rate, which the allocation window lists its
-// revenue centres from (the demo leaves it empty, and so the window would list nothing to allocate to).
-inline std::string ItemsUnderAPackage(const std::string& idNum, const std::string& billTable) {
-    return "INSERT INTO medic_dumptable (idnum, Code, RevenueID, Position) SELECT IDNum, ItemID, RevenueID, '1' "
-           "FROM " + billTable + " WHERE IDNum = '" + idNum + "';";
-}
-
 // A hospital where the clerk enters the patient's shares (neither setting works them out): the clerk types
 // into the patient's column too.
 constexpr const char* kPatientSharesTyped =
@@ -262,7 +255,7 @@ inline std::vector<Kind> NewOutPatientKinds() {
         MakeKind("nop-rvu", "New-rules out-patient: appendectomy by RVU, surgeon and anesthesiologist, tagged", w,
                  "12000657B"),
         MakeKind("nop-manual", "New-rules out-patient at a hospital that allocates a package by hand", w,
-                 "12000653B", "YQB", ItemsUnderAPackage("12000653B", "tbBillOPDailyOut")),
+                 "12000653B", "YQB"),
         TwoClerks(MakeKind("nop-twoclerks",
                            "New-rules out-patient: another clerk's computation, two workstations (or the second "
                            "on 12000652B)", w, "12000658B"),
@@ -302,7 +295,7 @@ inline const std::vector<Kind>& Kinds() {
         MakeKind("ip-nobill", "in-patient without bill lines", Window::InPatient, "24000160", "DEMO",
          "DELETE FROM tbBillDailyBill WHERE IDNum = '24000160';"),
         MakeKind("ip-manual", "in-patient at a hospital that allocates the case amount by hand", Window::InPatient,
-         "24000160", "YQB", ItemsUnderAPackage("24000160", "tbBillDailyBill")),
+         "24000160", "YQB"),
         MakeKind("ip-twoclerks", "in-patient computed and saved by another clerk first", Window::InPatient, "24000160",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3"}),
         PatientTyped(MakeKind("ip-patient", "in-patient, pneumonia J18.9, at a hospital where the clerk enters the "
@@ -316,7 +309,7 @@ inline const std::vector<Kind>& Kinds() {
         MakeKind("op-nobill", "out-patient without bill lines", Window::OutPatient, "24000570B", "DEMO",
          "DELETE FROM tbBillOPDailyOut WHERE IDNum = '24000570B';"),
         MakeKind("op-manual", "out-patient at a hospital that allocates the case amount by hand", Window::OutPatient,
-         "24000570B", "YQB", ItemsUnderAPackage("24000570B", "tbBillOPDailyOut")),
+         "24000570B", "YQB"),
         MakeKind("op-twoclerks", "out-patient computed and saved by another clerk first", Window::OutPatient, "24000570B",
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "list 1 entry 1 #2", "save #3"}),
         MakeKind("ip-wez", "in-patient senior citizen where the hospital allocates the discounted bill (Allocate Actual)",
@@ -391,10 +384,10 @@ inline const std::vector<Kind>& Kinds() {
                  Window::NewRules, "13000506", "DEMO",
                  std::string(kNewRulesClaimed) + "UPDATE tbMedHospital SET isAllowDistributeSlashing = 1;"),
         MakeKind("nr-manual", "New rules: at a hospital that allocates the package's amount by hand", Window::NewRules,
-                 "13000501", "YQB", std::string(kNewRulesClaimed) + ItemsUnderAPackage("13000501", "tbBillDailyBill")),
+                 "13000501", "YQB", kNewRulesClaimed),
         MakeKind("nr-manual-chosen", "New rules: a package without tagging chosen at a hospital that allocates by hand",
                  Window::NewRules, "13000501", "YQB",
-                 std::string(kNewRulesClaimed) + ItemsUnderAPackage("13000501", "tbBillDailyBill"),
+                 kNewRulesClaimed,
                  {"open as CLERK #1", "tag 1 #5", "list 1 entry 4 #2"}),
         MakeKind("nr-latecharges", "New rules: tagged in the late-charge window, a charge posted after its save",
                  Window::NewRules, "13000501", "DEMO",
@@ -414,7 +407,7 @@ inline const std::vector<Kind>& Kinds() {
                   "24000161"),
         TwoClerks(MakeKind("ip-race-manual", "in-patient at a hospital that allocates the case amount by hand: two "
                            "clerks at once on two workstations (or the second on 24000161)",
-                           Window::InPatient, "24000160", "YQB", ItemsUnderAPackage("24000160", "tbBillDailyBill")),
+                           Window::InPatient, "24000160", "YQB"),
                   "24000161"),
         TwoClerks(MakeKind("op-race-qtrv", "out-patient at QTRV, tagged in the item tagging window (form \"2\"): "
                            "two clerks at once on two workstations (or the second on P24000571)",
@@ -2921,6 +2914,17 @@ private:
         }
         // Where the case amount is allocated by hand, a case rate chosen waits for the clerk's allocation.
         if (app::profile::AllocatesManually()) allowed.push_back(0);
+        // The New rules' in-patient package allocated by hand leaves room and board's insurer share as it
+        // stood: the other categories wait for the allocation, then make what it holds outside room and board
+        // (at most what the package leaves after the room share).
+        if (std::is_same_v<W, compute::frmMedComputationNew> && app::profile::AllocatesManually()) {
+            const double room = rows[0].insurer;
+            const double outsideRoom = StoredAllocation(" and RevenueID <> 'RA'");
+            allowed.push_back(room);
+            allowed.push_back(room + outsideRoom);
+            allowed.push_back(room + std::min(outsideRoom, std::max(0.0, caseAmount - room)));
+            if (SavedComputationShown(w) && allocationAtSave_) allowed.push_back(room + *allocationAtSave_);
+        }
         for (double a : allowed)
             if (std::fabs(insurer - a) <= 0.01) return;
         Record("the insurer's shares do not add up to the case amount",

@@ -75,7 +75,7 @@ const ClaimWindow kWindows[] = {
     {"New-rules in-patient, late-charge window", Window::NewRules, "13000501", "DEMO",
      std::string(kNewRulesClaimed) + kUpdateCharges + kLateCharges, "tag 1 #5\n", "B: tag 1 #6\n"},
     {"New-rules in-patient, allocated by hand", Window::NewRules, "13000501", "YQB",
-     std::string(kNewRulesClaimed) + ItemsUnderAPackage("13000501", "tbBillDailyBill"),
+     kNewRulesClaimed,
      "tag 1 #5\nlist 1 entry 4 #2\nmanual 3 #4\nallocate by hand 50% #5\n",
      "B: tag 1 #6\nB: list 1 entry 4 #3\nB: manual 3 #4\nB: allocate by hand 100% #5\n"},
     {"New-rules out-patient", Window::NewRulesOutPatient, "12000651B", "DEMO", "",
