@@ -249,6 +249,10 @@ protected:
         s.isAllowEntryAutomaticCompute = computed_;
         s.isAllowDirectAutomaticCompute = computed_;
         s.isAllowCashMeds = false;
+        // The charges are the clerk's to type: no computation claims anything yet (a computed claim's
+        // charges a. to d. are the computation's and take no typing, ComputedChargesOnDesktopTest.cpp).
+        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0, PatRoomBoard = "
+                   "ActualRoomBoard, PatDrug = ActualDrug, PatOthers = ActualOthers, PatOR = ActualOR");
     }
     void ExpectChargesStoredAsShown(const std::string& idNum) {
         auto prepare = [](W& f) {

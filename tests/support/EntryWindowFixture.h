@@ -51,7 +51,8 @@ protected:
     // The claim's computation made one that claims nothing (a row that only marks a package), so that its
     // charges are the clerk's to type: a computed claim's charges are the computation's and take no typing.
     void ComputationClaimsNothing(const std::string& idNum) {
-        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0 WHERE IDNum = '" +
+        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0, PatRoomBoard = "
+                   "ActualRoomBoard, PatDrug = ActualDrug, PatOthers = ActualOthers, PatOR = ActualOR WHERE IDNum = '" +
                    idNum + "'");
     }
 
