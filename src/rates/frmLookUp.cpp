@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kFormat = "<|<Code  |<Description |<Description |<Hospital |<PF";
 constexpr int kWidths[7] = {0, 1000, 0, 9550, 900, 900, 0};
+constexpr const char* kNoCaseRateFound = "No case rate was found.";
 
 // The percentage shares of a case rate claimed as a second case rate, as the second-case list shows them.
 constexpr const char* kSecondCaseShares =
@@ -194,8 +195,12 @@ void frmLookUp::ShowRows(const std::string& sql) {
     flxPackage.FormatString(kFormat);
     flxPackage.Cols(7);
     if (rs.IsEOF()) {
-        flxPackage.Clear();
+        // Nothing found: the headings stay, and the one line says so in the shown description (it holds no
+        // package or code, so Select takes nothing from it).
         flxPackage.Rows(2);
+        for (int c = 0; c < flxPackage.Cols(); ++c)
+            flxPackage.TextMatrix(1, c, "");
+        flxPackage.TextMatrix(1, 3, kNoCaseRateFound);
         flxPackage.Enabled(false);
     } else {
         flxPackage.DataSource(app::ListTable(rs));

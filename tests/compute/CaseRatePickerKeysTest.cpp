@@ -157,4 +157,35 @@ TYPED_TEST(CaseRatePickerKeys, LeavingThePickerWithoutAChoiceChangesNothing) {
     }
 }
 
+// A search that finds nothing keeps the list's headings and says so on its one line; Enter then takes nothing
+// (the window stays as it was), and a search that finds something again lists it.
+TYPED_TEST(CaseRatePickerKeys, ASearchThatFindsNothingSaysSo) {
+    auto& w = this->Open();
+    const std::string caseRate = w.txtIcdCode1.Text();
+    this->Search(w, [](rates::frmLookUp& p) {
+        const ui::ListGrid& g = p.flxPackage;
+        p.Type("ZZQX");
+        ASSERT_EQ(g.Rows(), 2);
+        EXPECT_EQ(g.TextMatrix(0, 1), "Code  ") << "the headings stay";
+        EXPECT_EQ(g.TextMatrix(0, 3), "Description ");
+        EXPECT_EQ(g.TextMatrix(1, 3), "No case rate was found.");
+        EXPECT_EQ(g.TextMatrix(1, 0), "");
+        EXPECT_EQ(g.TextMatrix(1, 1), "");
+        p.Type("\r");
+        EXPECT_TRUE(p.IsLoaded()) << "nothing to take";
+        p.txtSearch.SetFocus();
+        p.txtSearch.SelectAll();
+        p.Type("PNEU");
+        EXPECT_EQ(p.txtSearch.Text(), "PNEU");
+        EXPECT_NE(g.TextMatrix(1, 3), "No case rate was found.");
+        EXPECT_EQ(g.TextMatrix(1, 1), "J18.9");
+        p.Type("\x1b");
+    });
+    EXPECT_EQ(w.txtIcdCode1.Text(), caseRate) << "nothing was chosen";
+    EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
+    EXPECT_TRUE(this->desk.MessageBoxes().empty()) << this->desk.MessageBoxes().front().text;
+    w.SaveCompleted = true;
+    w.Unload();
+}
+
 } // namespace pickerkeys

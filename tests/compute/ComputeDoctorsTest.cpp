@@ -289,6 +289,37 @@ TEST_F(ComputeDoctorsTest, AccreditationReminderByDaysToExpiry) {
     }
 }
 
+// Each doctor is reminded once an opening: further changes of the row (the code entered again, a share typed)
+// show nothing more; another doctor near his expiry gets his own reminder; the next opening reminds again.
+TEST_F(ComputeDoctorsTest, EachDoctorIsRemindedOnceAnOpening) {
+    SetExpiry("D001", -1);
+    SetExpiry("D004", 5);
+    Open();
+    SetRows({{"D001", "", "", "", "", "", ""}, {"D004", "", "", "", "", "", ""}});
+    const std::string expired = rt::UsDate(rt::Today().AddDays(-1)), near = rt::UsDate(rt::Today().AddDays(5));
+    desk.ExpectMsgBox("PhilHealth Acrreditation License for Dr. " + Name("D001") + " was already expired : " + expired,
+                      ui::vbOK, "REMINDERS!!", ui::vbExclamation);
+    Key(1, 0);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    for (int col : {0, 3, 0}) {
+        Key(1, col);
+        EXPECT_TRUE(desk.MessageBoxes().size() == 1u) << "reminded again after column " << col;
+    }
+    desk.ExpectMsgBox("PhilHealth Acrreditation License for Dr. " + Name("D004") + " will expired on : " + near,
+                      ui::vbOK, "REMINDERS!!", ui::vbExclamation);
+    Key(2, 0);
+    Key(2, 0);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(desk.MessageBoxes().size(), 2u);
+
+    Open();
+    SetRows({{"D001", "", "", "", "", "", ""}});
+    desk.ExpectMsgBox("PhilHealth Acrreditation License for Dr. " + Name("D001") + " was already expired : " + expired,
+                      ui::vbOK, "REMINDERS!!", ui::vbExclamation);
+    Key(1, 0);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(ComputeDoctorsTest, NoExpiryOnFileShowsNothingAndLeavesSaveAlone) {
     Seed("UPDATE tbcoDoctor SET PhilHealthNum = '' WHERE DoctorID = 'D001'");
     Seed("UPDATE tbcoDoctor SET PHICExpireDate = '  /  /    ' WHERE DoctorID = 'D004'");

@@ -104,6 +104,7 @@ public:
     // ==== State the shared parts read ==================================================================
     bool SaveCompleted = false, CloseAfterSave = true, RefreshSlashedItems = false;
     std::string SavedState, SavedCaseType, PatientHospNum, HemodialysisSessionCount, DoctorPHICExpiry;
+    std::string AccreditationTold;
     bool SavedComputationLoaded = false, SavedComputationFound = false, SavedAmountsLoaded = false;
     bool IsMaximize = false, IsCataract = false;
     double LoadedActualPF[31] = {};

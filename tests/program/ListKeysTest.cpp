@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -67,6 +68,28 @@ TEST_F(ListKeys, EveryListKeyLeavesTheFocusInTheListsSearchBox) {
         Press(Qt::Key_Backspace);
         Press(Qt::Key_Backspace);
     }
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+// The key of the list already shown, pressed while the clerk is in its rows (a row clicked) or on another
+// control of the main window: the cursor goes back into that list's search box.
+TEST_F(ListKeys, TheShownListsKeyFromItsRowsGoesBackToItsSearchBox) {
+    shell::frmMedicare& m = Window();
+    qtui::FormWindow& w = *qt->WindowOf(m);
+    Press(Qt::Key_3, Qt::AltModifier);
+    Typed("GALV");
+    Press(Qt::Key_Return);
+    auto* table = qobject_cast<QAbstractItemView*>(w.WidgetFor(m.flexMSHList(2)));
+    ASSERT_NE(table, nullptr);
+    ASSERT_GT(table->model()->rowCount(), 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+    QTest::qWait(250);
+    ASSERT_EQ(m.ActiveControl(), &m.flexMSHList(2)) << "the row was clicked";
+    Press(Qt::Key_3, Qt::AltModifier);
+    EXPECT_EQ(m.ActiveControl(), &m.txtSearch(2));
+    EXPECT_EQ(QApplication::focusWidget(), w.WidgetFor(m.txtSearch(2)));
+    Typed("ZQ");
+    EXPECT_EQ(m.txtSearch(2).Text(), "ZQ") << "the last search is selected and replaced";
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 

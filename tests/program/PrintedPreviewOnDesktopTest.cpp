@@ -14,6 +14,7 @@
 
 #include "OnDesktop.h"
 #include "platform/qt/ReportPreview.h"
+#include "platform/runtime/Convert.h"
 #include "platform/ui/ReportViewer.h"
 #include "print/frmView.h"
 #include "reports/frmReportAllYear.h"
@@ -109,7 +110,9 @@ TEST_F(PrintedPreview, TheEscAfterPrintReachesNothingAndTheNextEscClosesTheWindo
     // The preview and the PDF say what was printed: the report's own title, not "Form1" nor its file.
     EXPECT_EQ(caption, "PHILHEALTH AGING REPORT BY YEAR");
     ASSERT_EQ(offered.size(), 1u);
-    EXPECT_EQ(offered[0], "PHILHEALTH AGING REPORT BY YEAR.pdf");
+    // ... and the PDF names the year reported (the window opens on this year), so that one year's file is told
+    // from another's.
+    EXPECT_EQ(offered[0], "PHILHEALTH AGING REPORT BY YEAR " + std::to_string(rt::Today().Year()) + ".pdf");
     EXPECT_TRUE(fs::exists(folder / offered[0]));
     ASSERT_FALSE(boxes.empty());
     EXPECT_NE(boxes.back().text.find("saved as a PDF"), std::string::npos) << boxes.back().text;

@@ -242,6 +242,7 @@ public:
     double RoomBoardAmount = 0;
     rt::Money SpreadRunningTotal; // four decimals
     std::string DoctorPHICExpiry;
+    std::string AccreditationTold; // the doctors whose accreditation reminder this opening has shown
     std::string HemodialysisSessionCount; // left by the allotment check of the chosen first case rate
     common::CaseRateLists CaseRateLists;  // what the package lists hold beside their combos
 

@@ -284,6 +284,7 @@ public:
     void ComputeRVUProfessionalFee() { common::ComputeRVUProfessionalFee(*this); }
     bool LoadAutomaticRUV(const std::string& admission) { return common::LoadAutomaticRUV(*this, admission); }
     std::string DoctorPHICExpiry; // the accreditation expiry of the doctor of the last Enter
+    std::string AccreditationTold; // the doctors whose accreditation reminder this opening has shown
 
     // ==== Saving, tagging and printing ===================================================================
     // The save (compute/common/Save.h): the computation row through the claim object, its flags, case

@@ -259,6 +259,8 @@ template <class W> std::string RvsCaption(const std::string& text) {
 
 template <class W> void InitGridDoctor(W& w) {
     ui::EditGrid& g = w.geDoctor;
+    // The grid of an opening: none of its doctors has been reminded of his accreditation yet.
+    w.AccreditationTold.clear();
     // The code column is typed into, so the grid has no fixed column; only the heading row is fixed.
     g.FixedCols(0);
     g.FixedRows(1);
@@ -471,11 +473,17 @@ template <class W> void RemindAccreditation(W& w, int row) {
     // A date the master file holds in a form no one can read is treated as no date on file.
     if (!rt::IsDate(expiry)) return;
     const auto days = rt::DateDiffDays(rt::Today(), rt::CDate(expiry));
+    if (days >= rt::Val(app::GetDaysToPromptPFExpiry())) return;
+    // Each doctor is reminded once an opening: every later change of the row (a share, a fee, a role)
+    // would otherwise show the same box again.
+    const std::string key = "|" + rt::UCase(rt::Trim(g.TextMatrix(row, colCode))) + "|";
+    if (w.AccreditationTold.find(key) != std::string::npos) return;
+    w.AccreditationTold += key;
     const std::string doctor = DoctorRulesOf<W>().accreditationLicense + rt::Trim(g.TextMatrix(row, colName));
     if (days < 0) {
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(doctor + " was already expired : " + expiry, ui::vbExclamation, "REMINDERS!!");
-    } else if (days < rt::Val(app::GetDaysToPromptPFExpiry())) {
+    } else {
         app::ReadSnapshot::EndBeforeDialog();
         ui::MsgBox(doctor + " will expired on : " + expiry, ui::vbExclamation, "REMINDERS!!");
     }

@@ -54,6 +54,7 @@ struct OutPatientWindowState {
     std::string CeilingsMissingTold;
     std::string ORRangeMissingTold;
     std::string DoctorPHICExpiry;
+    std::string AccreditationTold; // the doctors whose accreditation reminder this opening has shown
     std::string HemodialysisSessionCount;
 };
 

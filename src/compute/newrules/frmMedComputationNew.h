@@ -191,6 +191,7 @@ public:
     double RoomBoardAmount = 0;
     rt::Money SpreadRunningTotal;
     std::string CeilingsMissingTold, ORRangeMissingTold, DoctorPHICExpiry, HemodialysisSessionCount;
+    std::string AccreditationTold; // the doctors whose accreditation reminder this opening has shown
     common::CaseRateLists CaseRateLists;
     int FirstProcMultiplier = 1; // a package counts once
 

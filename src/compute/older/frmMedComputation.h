@@ -149,6 +149,7 @@ public:
     rt::Money SpreadRunningTotal;
     std::string CeilingsMissingTold, ORRangeMissingTold;
     std::string DoctorPHICExpiry, HemodialysisSessionCount;
+    std::string AccreditationTold; // the doctors whose accreditation reminder this opening has shown
 
     // What the shared parts read of this generation: the older schedule's, in-patient
     // (compute/older/OlderGeneration.h).

@@ -218,7 +218,10 @@ std::string Report::PrintedRecord() {
             if (c == '/' || c == ':') c = '-';
         return text;
     };
-    const std::string from = day("@STARTDATE"), to = day("@ENDDATE");
+    // A yearly report (the aging reports) by its year.
+    if (std::string year = given("@INTYEAR"); !year.empty()) return year;
+    std::string from = day("@STARTDATE"), to = day("@ENDDATE");
+    if (from.empty() && to.empty()) from = day("@STRSTARTDATE"), to = day("@STRENDDATE");
     if (from.empty() || to.empty() || from == to) return from.empty() ? to : from;
     return from + " to " + to;
 }

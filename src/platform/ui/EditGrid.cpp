@@ -316,6 +316,28 @@ bool EditGrid::RowWalkable(int r) const {
 bool EditGrid::TabWithin(int shift) {
     if (!s_.allowEdit || !Usable() || NextEditableCol(0, -1) < 0) return false;
     const bool back = (shift & vbShiftMask) != 0;
+    // The edit is committed by the commit road (the Enter rules first, once per text). Tab walks as Enter
+    // walks: where those rules or ValidateCell put the cell (a code refused, kept for its correction), or
+    // a text they refused, the cell stays.
+    placed_ = false;
+    bool refused = false;
+    if (editing_ && !enterSeen_) {
+        if (RefuseNonAmount()) return true;
+        StoreEdit();
+        enterSeen_ = true;
+        int key = vbKeyReturn;
+        commitRaised_ = true;
+        try {
+            KeyPress(key);
+        } catch (...) {
+            commitRaised_ = false;
+            throw;
+        }
+        commitRaised_ = false;
+        refused = key == 0;
+    }
+    Commit();
+    if (refused || placed_ || editing_) return true;
     int r = g_.row, c = g_.col;
     int toRow = -1, toCol = -1;
     if (r < g_.fixedRows || r >= g_.rows) {

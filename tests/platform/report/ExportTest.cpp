@@ -232,4 +232,41 @@ section detail height=12
     }
 }
 
+// The aging reports are offered under their year, or the range of discharges they cover, so that one year's
+// file is not taken for another's.
+TEST_F(Exports, AnAgingReportIsNamedForItsYearOrRange) {
+    static const char* kByYear = R"(report "Aging Report"
+page size=letter margin=0.5in
+font family=Helvetica size=9
+parameter @INTYEAR number
+parameter @STRMEMBERTYPE text
+table Bill Billing.dbo.tbBillDailyBill
+query
+select Amount from {table Bill} where IDNum = '-'
+end query
+section detail height=12
+  field Amount x=0 y=0 w=100
+)";
+    static const char* kByRange = R"(report "Aging Report"
+page size=letter margin=0.5in
+font family=Helvetica size=9
+parameter @STRSTARTDATE text
+parameter @STRENDDATE text
+table Bill Billing.dbo.tbBillDailyBill
+query
+select Amount from {table Bill} where IDNum = '-'
+end query
+section detail height=12
+  field Amount x=0 y=0 w=100
+)";
+    auto year = Open(kByYear, "AgingReportByYear.rpt");
+    year->ParameterFields().Item(1).AddCurrentValue(rt::Value(2024));
+    year->ParameterFields().Item(2).AddCurrentValue(rt::Value(std::string("SSS")));
+    EXPECT_EQ(report::OfferedFileName(year->Render(), "pdf"), "Aging Report 2024.pdf");
+    auto range = Open(kByRange, "AgingReportByRange.rpt");
+    range->ParameterFields().Item(1).AddCurrentValue(rt::Value(std::string("01/01/2024")));
+    range->ParameterFields().Item(2).AddCurrentValue(rt::Value(std::string("06/30/2024")));
+    EXPECT_EQ(report::OfferedFileName(range->Render(), "pdf"), "Aging Report 01-01-2024 to 06-30-2024.pdf");
+}
+
 } // namespace
