@@ -1,7 +1,7 @@
 // Claims computed in the windows go to the insurer: an ordinary claim whose bill is below its case rate's
 // hospital part and whose doctor's fee is below the case rate's professional fee (DELOS SANTOS, dengue) is
-// computed and saved in the all-case-rate window under each hospital profile, typed onto a case-rate
-// transmittal and generated. "Generate &XML" refuses it only for what the entry window asks (how the stay
+// computed and saved in the all-case-rate window under each hospital profile (each of the three tagging
+// windows, or none), typed onto a case-rate transmittal and generated. "Generate &XML" refuses it only for what the entry window asks (how the stay
 // ended, the room), never for its benefits; once the clerk has saved the claim in "Medicare Data Entry" the
 // file is written, valid against the insurer's definition, with the benefits as they were saved: what the
 // case rates come to is a ceiling, not an amount the benefits must reach. A senior citizen's claim
@@ -23,7 +23,9 @@
 #include "app/Shared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
+#include "compute/tagging/frmSlashingNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -52,6 +54,8 @@ const Profile kProfiles[] = {
     {"DemoTaggingInTheFirstWindow", "DEMO", "1"},
     {"NewHospitalThatDoesNotTag", "", nullptr},
     {"NewHospitalTaggingInTheFirstWindow", "", "1"},
+    {"NewHospitalTaggingItems", "", "2"},
+    {"NewHospitalTaggingLateCharges", "", "3"},
 };
 
 // A claim the clerk computes: its admission number, the patient's hospital number searched on the Discharge
@@ -112,12 +116,30 @@ protected:
         if (HasFatalFailure()) return;
         Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
             ASSERT_EQ(w.IdNum(), c.idNum);
-            if (GetParam().slashingForm) {
+            const std::string form = GetParam().slashingForm ? GetParam().slashingForm : "";
+            // The clerk activates the bill in the hospital's tagging window, every charge compensable.
+            if (form == "1")
                 desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
                     computetest::TagEveryLineBut(t, {});
                 });
-                ASSERT_TRUE(w.cmdSlashing.UserClick());
-            }
+            else if (form == "2")
+                desk.OnModal<compute::tagging::frmSlashingNew>(
+                    "frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
+                        EXPECT_TRUE(t.cmdActivate.UserClick());
+                        EXPECT_TRUE(t.cmdExit.UserClick());
+                        if (t.IsLoaded()) t.Unload();
+                    });
+            else if (form == "3")
+                desk.OnModal<compute::tagging::frmNewSlashing>(
+                    "frmNewSlashing", [this](compute::tagging::frmNewSlashing& t) {
+                        EXPECT_TRUE(t.cmdActivate.UserClick());
+                        ASSERT_TRUE(t.cmdSave.Usable());
+                        desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+                        EXPECT_TRUE(t.cmdSave.UserClick());
+                        EXPECT_TRUE(t.cmdExit.UserClick());
+                        if (t.IsLoaded()) t.Unload();
+                    });
+            if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
             Search(w, 0, c.icd, "INPATIENT");
             EXPECT_EQ(w.txtIcdCode1.Text(), c.icd);
             ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
@@ -232,6 +254,7 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
         const rt::Money doctors =
             rt::CCur(Saved("select sum(MedicarePF) from Medicare..tbMedDoctors where IDNum = '" + id + "'"));
         EXPECT_EQ(doctors, rt::CCur(std::string(c.doctorsShare)));
+        EXPECT_GT(hospital, rt::Money()) << "the charges, tagged compensable, give the hospital a share";
         if (AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y") {
             EXPECT_EQ(AttributeOf(xml, "BENEFITS", "pTotalHCIFees"), rt::Format(hospital, "0.00"));
             EXPECT_EQ(AttributeOf(xml, "BENEFITS", "pTotalProfFees"), rt::Format(doctors, "0.00"));
