@@ -8,6 +8,10 @@ rt::Money LessSeniorDiscount(rt::Money amount) {
     return (amount - discount).Rounded(2, Halves::ToEven);
 }
 
+rt::Money SeniorDiscountTaken(rt::Money bill, rt::Money saved) {
+    return saved != bill && LessSeniorDiscount(bill) == saved ? bill - saved : rt::Money();
+}
+
 rt::Money WithinCeiling(rt::Money ceiling, rt::Money compensable) {
     return ceiling < compensable ? ceiling : compensable;
 }

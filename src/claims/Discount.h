@@ -11,6 +11,11 @@ constexpr int kSeniorDiscountPercent = 20;
 // the net rounded to centavos again.
 rt::Money LessSeniorDiscount(rt::Money amount);
 
+// The discount taken off a bill, read back from the amount saved for it: the bill less the saved amount
+// where the saved amount is the bill less the discount; none where it is not (no discount was taken, or
+// the bill has changed since).
+rt::Money SeniorDiscountTaken(rt::Money bill, rt::Money saved);
+
 // The insurer's share of a category under its ceiling: no more than the ceiling and no more than what is
 // compensable.
 rt::Money WithinCeiling(rt::Money ceiling, rt::Money compensable);

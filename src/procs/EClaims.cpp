@@ -13,9 +13,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "claims/AdmissionNumber.h"
+#include "claims/ChargeCategory.h"
+#include "claims/Discount.h"
 #include "claims/EClaimsForms.h"
 #include "claims/TransmittalCodes.h"
 #include "platform/db/Engine.h"
@@ -68,6 +71,39 @@ std::string Amount(rt::Money m) {
 
 rt::Money MoneyOf(const rt::Value& v) {
     return v.IsNull() ? rt::Money() : rt::CCur(v);
+}
+
+// Columns of the claims query for the discount in the actual charges: per charge category, the bill as
+// billing holds it (BillIn1..4 for an admission, BillOut1..4 for an out-patient registration) and the
+// actual charges the computation (SavedX1..4) and the entry window (SavedE1..4) saved.
+std::string ChargesDiscountColumnsSql() {
+    static const char* const kSaved[] = {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"};
+    std::string sql;
+    for (claims::ChargeCategory category : claims::kChargeCategories) {
+        const std::string n = claims::Code(category);
+        for (const auto& [table, name] : {std::pair{"billing.tbBillDailyBill", "BillIn"},
+                                          std::pair{"billing.tbBillOPDailyOut", "BillOut"}})
+            sql += std::string("(SELECT sum(coalesce(B.Amount, 0)) FROM ") + table + " B WHERE B.IDNum = P.IDNum AND " +
+                   claims::CategoryCodeSql("B") + " = '" + n + "') AS " + name + n + ", ";
+        const std::string column = kSaved[claims::Index(category)];
+        sql += "X." + column + " AS SavedX" + n + ", (SELECT " + column +
+               " FROM main.tbMedClaim WHERE IDNum = P.IDNum LIMIT 1) AS SavedE" + n + ", ";
+    }
+    return sql;
+}
+
+// The senior-citizen/PWD discount the claim's actual charges were saved less of (the computation's, or the
+// entry window's where `fromEntry`): per charge category, the bill read against the amount saved. None
+// where the charges were saved whole.
+template <class Field> rt::Money DiscountInTheCharges(Field field, const std::string& idNum, bool fromEntry) {
+    const std::string bill = claims::IsAllDigitsNumber(idNum) ? "BillIn" : "BillOut";
+    const std::string saved = fromEntry ? "SavedE" : "SavedX";
+    rt::Money taken;
+    for (claims::ChargeCategory category : claims::kChargeCategories) {
+        const std::string n = claims::Code(category);
+        taken += claims::SeniorDiscountTaken(MoneyOf(field((bill + n).c_str())), MoneyOf(field((saved + n).c_str())));
+    }
+    return taken;
 }
 
 // The insurer's membership type of a member type, by the member type's name in the member-type table (its
@@ -288,7 +324,8 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "(SELECT sum(coalesce(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
             "(SELECT sum(" + DoctorDiscountSql("G") + ") FROM main.tbMedDoctors G WHERE G.IDNum = P.IDNum) "
             "AS PFDiscountAmount, "
-            "(SELECT sum(coalesce(Amount, 0)) FROM main.tbMedSOADiscount WHERE IDNum = P.IDNum) AS HCIDiscountAmount, "
+            "(SELECT sum(coalesce(Amount, 0)) FROM main.tbMedSOADiscount WHERE IDNum = P.IDNum) AS HCIDiscountAmount, " +
+            ChargesDiscountColumnsSql() +
             "coalesce(X.DrugsOutside, 0) AS DrugsOutside, coalesce(X.LabOutside, 0) AS LabOutside "
             "FROM main.tbMedPatient P "
             "LEFT JOIN main.tbMedMember M ON M.MemberNumber = P.MemberNumber "
@@ -346,9 +383,13 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         const bool entered = !v("EntryActual").IsNull();
         const bool computedShares = !v("ComputedID").IsNull() && MoneyOf(v("HCIBenefit")) != rt::Money();
         const bool fromEntry = entered && !computedShares;
-        const rt::Money hciActual = MoneyOf(fromEntry ? v("EntryActual") : v("HCIActual"));
         const rt::Money hciBenefit = MoneyOf(fromEntry ? v("EntryBenefit") : v("HCIBenefit"));
-        const rt::Money hciDiscount = MoneyOf(v("HCIDiscountAmount"));
+        // Where the charges were saved less the senior-citizen/PWD discount, that discount is the claim's: the
+        // actual charges are the bill before it, so the discount is taken off once. Otherwise the discount is
+        // the statement's.
+        const rt::Money discountTaken = DiscountInTheCharges(v, id, fromEntry);
+        const rt::Money hciActual = MoneyOf(fromEntry ? v("EntryActual") : v("HCIActual")) + discountTaken;
+        const rt::Money hciDiscount = discountTaken != rt::Money() ? discountTaken : MoneyOf(v("HCIDiscountAmount"));
         const rt::Money pfActual = MoneyOf(v("PFActual"));
         const rt::Money pfBenefit = MoneyOf(v("PFBenefit"));
         const rt::Money pfDiscount = MoneyOf(v("PFDiscountAmount"));

@@ -28,6 +28,25 @@ TEST(SeniorDiscountTest, TwentyPercentOffToTheCentavo) {
         EXPECT_EQ(claims::LessSeniorDiscount(M(c.amount)), M(c.net)) << c.amount;
 }
 
+TEST(SeniorDiscountTest, TheDiscountTakenIsReadBackFromTheAmountSaved) {
+    struct Case {
+        const char* bill;
+        const char* saved;
+        const char* taken;
+    } cases[] = {
+        // Saved less the discount: the discount is the difference.
+        {"11200.00", "8960.00", "2240.00"}, {"123.45", "98.76", "24.69"}, {"0.05", "0.04", "0.01"},
+        // Saved whole: no discount was taken.
+        {"11200.00", "11200.00", "0.00"}, {"0.00", "0.00", "0.00"},
+        // A bill changed since the save (more charged, or some taken away): no discount is read into it.
+        {"12000.00", "8960.00", "0.00"}, {"10000.00", "8960.00", "0.00"},
+        // A saved amount one centavo off the discounted bill is not the discount's.
+        {"123.45", "98.75", "0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(claims::SeniorDiscountTaken(M(c.bill), M(c.saved)), M(c.taken)) << c.bill << " " << c.saved;
+}
+
 TEST(CeilingTest, TheShareStaysWithinTheCeilingAndTheCompensableAmount) {
     struct Case {
         const char* share;

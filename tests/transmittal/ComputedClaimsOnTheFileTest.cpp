@@ -1,10 +1,12 @@
 // Claims computed in the windows go to the insurer: an ordinary claim whose bill is below its case rate's
 // hospital part and whose doctor's fee is below the case rate's professional fee (DELOS SANTOS, dengue) is
-// computed and saved in the all-case-rate window under each hospital profile, typed onto a case-rate
-// transmittal and generated. "Generate &XML" refuses it only for what the entry window asks (how the stay
+// computed and saved in the all-case-rate window under each hospital profile (each of the three tagging
+// windows, or none), typed onto a case-rate transmittal and generated. "Generate &XML" refuses it only for what the entry window asks (how the stay
 // ended, the room), never for its benefits; once the clerk has saved the claim in "Medicare Data Entry" the
 // file is written, valid against the insurer's definition, with the benefits as they were saved: what the
-// case rates come to is a ceiling, not an amount the benefits must reach.
+// case rates come to is a ceiling, not an amount the benefits must reach. A senior citizen's claim
+// (BUENAVENTURA, pneumonia), its bills less the senior discount, states that discount once: her actual
+// charges are the discount, the benefit and what is left to her.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +23,9 @@
 #include "app/Shared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
+#include "compute/tagging/frmSlashingNew.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -50,6 +54,8 @@ const Profile kProfiles[] = {
     {"DemoTaggingInTheFirstWindow", "DEMO", "1"},
     {"NewHospitalThatDoesNotTag", "", nullptr},
     {"NewHospitalTaggingInTheFirstWindow", "", "1"},
+    {"NewHospitalTaggingItems", "", "2"},
+    {"NewHospitalTaggingLateCharges", "", "3"},
 };
 
 // A claim the clerk computes: its admission number, the patient's hospital number searched on the Discharge
@@ -64,12 +70,21 @@ struct Claim {
     const char* doctorsShare;
     int memberTypeIndex; // the transmittal's member type, as placed in its list (SSS first)
     const char* question; // what Save asks (the clerk answers Yes), or nullptr
+    // Where the benefits do not cover the charges (the file's HCIFEES): the hospital's actual charges before
+    // the senior-citizen/PWD discount and that discount as the computation took it; nullptr where they do.
+    const char* hciActualCharges;
+    const char* hciDiscount;
 };
 
 const Claim kClaims[] = {
     {"24000166", "000166", "DELOS SANTOS", "A91", "4500", 0,
      "The doctors' shares of the first case rate come to 4,500.00 of its professional fee of 4,800.00: 300.00 is "
-     "given to no doctor.\n\nSave the computation as it is?"},
+     "given to no doctor.\n\nSave the computation as it is?", nullptr, nullptr},
+    // A senior citizen whose statement carries the senior discount: the computation takes a fifth off every
+    // bill (11,200.00 to 8,960.00) and the hospital's share is the whole discounted bill; her doctor's fee
+    // (7,500.00) is above his share, so the file states the charges, the discount and the benefits. The
+    // discount is taken off once: the statement's own discount line (1,200.00) is not taken again.
+    {"24000165", "000165", "BUENAVENTURA", "J18.9", "4500", 4, nullptr, "11200.00", "2240.00"},
 };
 
 class ComputedClaimsOnTheFile : public computetest::MainWindowRoad, public ::testing::WithParamInterface<Profile> {
@@ -81,6 +96,10 @@ protected:
         // Every doctor's accreditation runs well beyond today: no reminder on the way.
         Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
         if (p.slashingForm) TaggingHospital(p.slashingForm);
+        // Every profile gives seniors and persons with disability their discount before the insurer's share.
+        Seed("UPDATE tbMedHospital SET isAlloSeniorDiscountPhic = 1, isAllowPWDDiscountPhic = 1");
+        app::Shared().isAlloSeniorDiscountPhic = true;
+        app::Shared().isAllowPWDDiscountPhic = true;
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
     }
     void TearDown() override {
@@ -97,12 +116,30 @@ protected:
         if (HasFatalFailure()) return;
         Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
             ASSERT_EQ(w.IdNum(), c.idNum);
-            if (GetParam().slashingForm) {
+            const std::string form = GetParam().slashingForm ? GetParam().slashingForm : "";
+            // The clerk activates the bill in the hospital's tagging window, every charge compensable.
+            if (form == "1")
                 desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
                     computetest::TagEveryLineBut(t, {});
                 });
-                ASSERT_TRUE(w.cmdSlashing.UserClick());
-            }
+            else if (form == "2")
+                desk.OnModal<compute::tagging::frmSlashingNew>(
+                    "frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
+                        EXPECT_TRUE(t.cmdActivate.UserClick());
+                        EXPECT_TRUE(t.cmdExit.UserClick());
+                        if (t.IsLoaded()) t.Unload();
+                    });
+            else if (form == "3")
+                desk.OnModal<compute::tagging::frmNewSlashing>(
+                    "frmNewSlashing", [this](compute::tagging::frmNewSlashing& t) {
+                        EXPECT_TRUE(t.cmdActivate.UserClick());
+                        ASSERT_TRUE(t.cmdSave.Usable());
+                        desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+                        EXPECT_TRUE(t.cmdSave.UserClick());
+                        EXPECT_TRUE(t.cmdExit.UserClick());
+                        if (t.IsLoaded()) t.Unload();
+                    });
+            if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
             Search(w, 0, c.icd, "INPATIENT");
             EXPECT_EQ(w.txtIcdCode1.Text(), c.icd);
             ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
@@ -217,12 +254,27 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
         const rt::Money doctors =
             rt::CCur(Saved("select sum(MedicarePF) from Medicare..tbMedDoctors where IDNum = '" + id + "'"));
         EXPECT_EQ(doctors, rt::CCur(std::string(c.doctorsShare)));
+        EXPECT_GT(hospital, rt::Money()) << "the charges, tagged compensable, give the hospital a share";
         if (AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y") {
             EXPECT_EQ(AttributeOf(xml, "BENEFITS", "pTotalHCIFees"), rt::Format(hospital, "0.00"));
             EXPECT_EQ(AttributeOf(xml, "BENEFITS", "pTotalProfFees"), rt::Format(doctors, "0.00"));
+            EXPECT_EQ(c.hciActualCharges, nullptr) << "the benefits were expected short of the charges";
         } else {
             EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit"), rt::Format(hospital, "0.00"));
             EXPECT_EQ(AttributeOf(xml, "PROFFEES", "pPhilhealthBenefit"), rt::Format(doctors, "0.00"));
+            ASSERT_NE(c.hciActualCharges, nullptr) << "the benefits were expected to cover the charges";
+            EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pTotalActualCharges"), c.hciActualCharges);
+            EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pDiscount"), c.hciDiscount);
+            // The charges are the discount, the benefit and what is left to the patient, as saved.
+            const rt::Money patient = rt::CCur(Saved(
+                "select PatRoomBoard + PatDrug + PatOthers + PatOR from Medicare..tbMedActual where IDNum = '" + id +
+                "'"));
+            EXPECT_EQ(rt::CCur(std::string(c.hciActualCharges)),
+                      rt::CCur(std::string(c.hciDiscount)) + hospital + patient);
+            EXPECT_EQ(rt::CCur(AttributeOf(xml, "HCIFEES", "pTotalAmount")), patient);
+            const rt::Money fees = rt::CCur(AttributeOf(xml, "PROFFEES", "pTotalActualCharges"));
+            EXPECT_EQ(fees - rt::CCur(AttributeOf(xml, "PROFFEES", "pDiscount")) - doctors,
+                      rt::CCur(AttributeOf(xml, "PROFFEES", "pTotalAmount")));
         }
         EXPECT_EQ(AttributeOf(xml, "CASERATE", "pICDCode"), c.icd);
         const rt::Money caseRate = rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount"));
