@@ -386,10 +386,14 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         const rt::Money hciBenefit = MoneyOf(fromEntry ? v("EntryBenefit") : v("HCIBenefit"));
         // Where the charges were saved less the senior-citizen/PWD discount, that discount is the claim's: the
         // actual charges are the bill before it, so the discount is taken off once. Otherwise the discount is
-        // the statement's.
+        // the statement's, held to what the benefit leaves of the charges: a discount spares the patient's
+        // part and no more, and the clerk has no window to change billing's statement.
         const rt::Money discountTaken = DiscountInTheCharges(v, id, fromEntry);
         const rt::Money hciActual = MoneyOf(fromEntry ? v("EntryActual") : v("HCIActual")) + discountTaken;
-        const rt::Money hciDiscount = discountTaken != rt::Money() ? discountTaken : MoneyOf(v("HCIDiscountAmount"));
+        const rt::Money leftAfterBenefit = std::max(rt::Money(), hciActual - hciBenefit);
+        const rt::Money hciDiscount = discountTaken != rt::Money()
+                                          ? discountTaken
+                                          : std::min(MoneyOf(v("HCIDiscountAmount")), leftAfterBenefit);
         const rt::Money pfActual = MoneyOf(v("PFActual"));
         const rt::Money pfBenefit = MoneyOf(v("PFBenefit"));
         const rt::Money pfDiscount = MoneyOf(v("PFDiscountAmount"));

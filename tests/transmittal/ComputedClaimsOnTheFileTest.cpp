@@ -47,6 +47,9 @@ struct Profile {
     const char* name;
     const char* client;
     const char* slashingForm; // nullptr: it does not tag
+    // Whether seniors and persons with disability get their discount before the insurer's share (the
+    // computation takes it off the bill) or after it (billing's statement carries it).
+    bool discountBeforeTheShare = true;
 };
 
 const Profile kProfiles[] = {
@@ -56,6 +59,7 @@ const Profile kProfiles[] = {
     {"NewHospitalTaggingInTheFirstWindow", "", "1"},
     {"NewHospitalTaggingItems", "", "2"},
     {"NewHospitalTaggingLateCharges", "", "3"},
+    {"NewHospitalDiscountAfterTheShare", "", nullptr, false},
 };
 
 // A claim the clerk computes: its admission number, the patient's hospital number searched on the Discharge
@@ -74,6 +78,9 @@ struct Claim {
     // the senior-citizen/PWD discount and that discount as the computation took it; nullptr where they do.
     const char* hciActualCharges;
     const char* hciDiscount;
+    // Where the discount comes after the insurer's share: the discount the file states, the statement's held
+    // to what the benefit leaves of the charges (nullptr where the benefits cover them).
+    const char* hciStatementDiscount;
 };
 
 const Claim kClaims[] = {
@@ -84,7 +91,10 @@ const Claim kClaims[] = {
     // bill (11,200.00 to 8,960.00) and the hospital's share is the whole discounted bill; her doctor's fee
     // (7,500.00) is above his share, so the file states the charges, the discount and the benefits. The
     // discount is taken off once: the statement's own discount line (1,200.00) is not taken again.
-    {"24000165", "000165", "BUENAVENTURA", "J18.9", "4500", 4, nullptr, "11200.00", "2240.00"},
+    // Where the discount comes after the insurer's share the hospital's share is the case rate's (10,500.00)
+    // and 700.00 is left to her, which the statement's discount line (1,200.00) more than covers: the file
+    // states the 700.00 of it that she is spared, so that nothing is left to her and nothing is counted twice.
+    {"24000165", "000165", "BUENAVENTURA", "J18.9", "4500", 4, nullptr, "11200.00", "2240.00", "700.00"},
 };
 
 class ComputedClaimsOnTheFile : public computetest::MainWindowRoad, public ::testing::WithParamInterface<Profile> {
@@ -96,10 +106,10 @@ protected:
         // Every doctor's accreditation runs well beyond today: no reminder on the way.
         Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
         if (p.slashingForm) TaggingHospital(p.slashingForm);
-        // Every profile gives seniors and persons with disability their discount before the insurer's share.
-        Seed("UPDATE tbMedHospital SET isAlloSeniorDiscountPhic = 1, isAllowPWDDiscountPhic = 1");
-        app::Shared().isAlloSeniorDiscountPhic = true;
-        app::Shared().isAllowPWDDiscountPhic = true;
+        const std::string before = p.discountBeforeTheShare ? "1" : "0";
+        Seed("UPDATE tbMedHospital SET isAlloSeniorDiscountPhic = " + before + ", isAllowPWDDiscountPhic = " + before);
+        app::Shared().isAlloSeniorDiscountPhic = p.discountBeforeTheShare;
+        app::Shared().isAllowPWDDiscountPhic = p.discountBeforeTheShare;
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
     }
     void TearDown() override {
@@ -264,14 +274,23 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
             EXPECT_EQ(AttributeOf(xml, "PROFFEES", "pPhilhealthBenefit"), rt::Format(doctors, "0.00"));
             ASSERT_NE(c.hciActualCharges, nullptr) << "the benefits were expected to cover the charges";
             EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pTotalActualCharges"), c.hciActualCharges);
-            EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pDiscount"), c.hciDiscount);
-            // The charges are the discount, the benefit and what is left to the patient, as saved.
             const rt::Money patient = rt::CCur(Saved(
                 "select PatRoomBoard + PatDrug + PatOthers + PatOR from Medicare..tbMedActual where IDNum = '" + id +
                 "'"));
+            const rt::Money left = rt::CCur(AttributeOf(xml, "HCIFEES", "pTotalAmount"));
+            // The charges are the discount, the benefit and what is left to the patient.
             EXPECT_EQ(rt::CCur(std::string(c.hciActualCharges)),
-                      rt::CCur(std::string(c.hciDiscount)) + hospital + patient);
-            EXPECT_EQ(rt::CCur(AttributeOf(xml, "HCIFEES", "pTotalAmount")), patient);
+                      rt::CCur(AttributeOf(xml, "HCIFEES", "pDiscount")) + hospital + left);
+            if (GetParam().discountBeforeTheShare) {
+                // The computation took the discount: what is left is her part as saved.
+                EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pDiscount"), c.hciDiscount);
+                EXPECT_EQ(left, patient);
+            } else {
+                // Billing's discount spares her part, never more than it.
+                EXPECT_EQ(AttributeOf(xml, "HCIFEES", "pDiscount"), c.hciStatementDiscount);
+                EXPECT_GE(left, rt::Money());
+                EXPECT_LE(left, patient);
+            }
             const rt::Money fees = rt::CCur(AttributeOf(xml, "PROFFEES", "pTotalActualCharges"));
             EXPECT_EQ(fees - rt::CCur(AttributeOf(xml, "PROFFEES", "pDiscount")) - doctors,
                       rt::CCur(AttributeOf(xml, "PROFFEES", "pTotalAmount")));
