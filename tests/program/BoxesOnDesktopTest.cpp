@@ -22,6 +22,7 @@
 
 #include "OnDesktop.h"
 #include "accounts/frmPayment.h"
+#include "accounts/frmPaymentBatchEntry.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
@@ -75,6 +76,7 @@ public:
         std::function<std::vector<std::string>(W&)> shown;
         std::function<BoxRows()> stored;
         bool saveWhileTyping = true; // false: Save is off while the box is typed (no Save to click)
+        bool enterMovesOn = true;    // false: Enter applies the rule and stays (Tab and a click still leave)
     };
 
     BoxOutcome Run(const Box& b, BoxLeave l) {
@@ -162,7 +164,10 @@ public:
             }
             if (l != BoxLeave::ClickSave) {
                 EXPECT_EQ(got.shown, byEnter.shown);
-                EXPECT_EQ(got.focusKept, byEnter.focusKept);
+                if (b.enterMovesOn || l == BoxLeave::Enter)
+                    EXPECT_EQ(got.focusKept, byEnter.focusKept);
+                else
+                    EXPECT_FALSE(got.focusKept) << "a rule that refuses nothing lets the focus go";
             }
             EXPECT_EQ(got.told, byEnter.told);
             EXPECT_EQ(got.stored, byEnter.stored);
@@ -233,6 +238,53 @@ TEST_P(PaymentBoxes, AnUnknownReceiptIsRefusedWithItsReasonHoweverTheBoxIsLeft) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, PaymentBoxes, ::testing::Values("DEMO", "GRUX", "RUJ"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---- "Payment - Batch" at each hospital its tax branches on ------------------------------------------------
+
+// The over payment typed into the claim's entry goes into "HB Payment" however the box is left: the save,
+// which refuses an allocation that does not add up to the payment, posts what Enter posts.
+class BatchBoxes : public BoxesOnDesktop<accounts::frmPaymentBatchEntry>,
+                   public ::testing::WithParamInterface<const char*> {
+protected:
+    using W = accounts::frmPaymentBatchEntry;
+    BatchBoxes() { client_ = GetParam(); }
+};
+
+TEST_P(BatchBoxes, AnOverPaymentGoesIntoThePaymentHoweverTheBoxIsLeft) {
+    Box b{nullptr,
+          [](W& w) {
+              // The receipt confirmed ("Yes", the default), then DIMAANO's claim found.
+              EXPECT_TRUE(w.txtPayment.SetFocus());
+              w.Type("OR-900303\r");
+              EXPECT_TRUE(w.txtSearch.SetFocus());
+              w.Type("24000704\r");
+          },
+          [](W& w) -> ui::TextBox& { return w.txtOverPayment; },
+          "100",
+          [](W& w) -> ui::Control& { return w.txtAPVNum; },
+          [](W& w) -> ui::CommandButton& { return w.cmdSave; },
+          [](W& w) { return std::vector<std::string>{w.txtOverPayment.Text(), w.txtEntry.Text(), w.txtTax.Text()}; },
+          [this] {
+              return BoxQuery(*conn, "SELECT ORNumber, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt FROM "
+                                     "tbMedPayment WHERE IdNum = '24000704' ORDER BY PaymentOrder");
+          },
+          true,
+          false};
+    ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
+        ASSERT_EQ(o.shown.size(), 3u);
+        EXPECT_EQ(o.shown[0], "100");
+        ASSERT_EQ(o.stored.size(), 1u) << "posted";
+        // The parts and the over payment, less the tax, are the payment shown and stored.
+        EXPECT_EQ(rt::AmountOrZero(o.stored[0][1]), rt::AmountOrZero(o.shown[1])) << "saved = shown";
+        double parts = 100 - rt::AmountOrZero(o.stored[0][2]);
+        for (int i = 3; i <= 6; ++i)
+            parts += rt::AmountOrZero(o.stored[0][i]);
+        EXPECT_NEAR(parts, rt::AmountOrZero(o.stored[0][1]), 0.001);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, BatchBoxes, ::testing::Values("DEMO", "GRUX"),
                          [](const auto& info) { return std::string(info.param); });
 
 // ---- Claim Form 1 --------------------------------------------------------------------------------------------
@@ -342,6 +394,74 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
         ASSERT_EQ(o.stored.size(), 1u);
         EXPECT_EQ(o.stored[0][0], "GSIS");
     });
+}
+
+// The member page's numbers of the three entry windows, looked up when the box is left (Validate) as Enter
+// looks them up: the employer of the number typed into the name and address, the member of the number into
+// the names. The save writes the boxes into the master records, so what a road leaves shown is what is
+// stored: no employer renamed after the one the boxes showed before.
+template <class W> class MemberPageBoxes : public BoxesOnDesktop<W> {
+protected:
+    BoxRows Stored() {
+        return BoxQuery(*this->conn,
+                        "SELECT 'employer', EmployerNum, EmployerName, EmployerAddress FROM tbMedEmployer WHERE "
+                        "EmployerNum IN ('20-200000001-1', '20-123456789-0') UNION ALL "
+                        "SELECT 'member', MemberNumber, MemberType, LastName FROM tbMedMember WHERE MemberNumber IN "
+                        "('19-000862003-4', '19-000200779-3') ORDER BY 1, 2");
+    }
+};
+TYPED_TEST_SUITE(MemberPageBoxes, EntryWindows);
+
+TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
+    using W = TypeParam;
+    using Box = typename BoxesOnDesktop<W>::Box;
+    const std::string id = BoxClaimOf<W>();
+    struct Row {
+        const char* name;
+        std::function<ui::TextBox&(W&)> box;
+        const char* typed;
+        std::function<void(W&)> prepare;
+        std::function<void(const BoxOutcome&)> check;
+    };
+    const Row rows[] = {
+        // Another employer's name and address left in the boxes, BAYANIHAN's number typed over D'ORO's.
+        {"txtEmplrNumber", [](W& f) -> ui::TextBox& { return f.txtEmplrNumber; }, "20-200000001-1",
+         [](W& f) {
+             f.txtEmplrNumber.Text("20-123456789-0");
+             f.txtMember(5).Text("D'ORO TRADING CORPORATION");
+             f.txtMember(6).Text("88 ONGPIN ST., BINONDO, MANILA");
+         },
+         [](const BoxOutcome& o) {
+             ASSERT_EQ(o.shown.size(), 5u);
+             EXPECT_EQ(o.shown[1], "BAYANIHAN SHIPPING LINES, INC.");
+             ASSERT_EQ(o.stored.size(), 4u);
+             EXPECT_EQ(o.stored[0][2], "D'ORO TRADING CORPORATION");
+             EXPECT_EQ(o.stored[1][2], "BAYANIHAN SHIPPING LINES, INC.");
+         }},
+        // VILLANUEVA's number typed: her names from the member file.
+        {"txtMemNumber", [](W& f) -> ui::TextBox& { return f.txtMemNumber; }, "19-000200779-3", nullptr,
+         [](const BoxOutcome& o) {
+             ASSERT_EQ(o.shown.size(), 5u);
+             EXPECT_EQ(o.shown[3], "VILLANUEVA");
+             ASSERT_EQ(o.stored.size(), 4u);
+             EXPECT_EQ(o.stored[2][3], "VILLANUEVA");
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Box b{[id](W& f) { f.IdNum(id); },
+              r.prepare,
+              r.box,
+              r.typed,
+              [](W& f) -> ui::Control& { return f.txtMember(1); },
+              [](W& f) -> ui::CommandButton& { return f.cmdSave; },
+              [](W& f) {
+                  return std::vector<std::string>{f.txtEmplrNumber.Text(), f.txtMember(5).Text(), f.txtMember(6).Text(),
+                                                  f.txtMember(0).Text(), f.txtMember(7).Text()};
+              },
+              [this] { return this->Stored(); }};
+        this->ExpectEveryRoadAsEnter(b, r.check);
+    }
 }
 
 } // namespace
