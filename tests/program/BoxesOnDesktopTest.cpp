@@ -12,6 +12,7 @@
 //   the three entry windows   txtMedCode  the admitting member type written (or the picker opened)
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,6 +30,7 @@
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
+#include "rates/frmBuildCaseRate.h"
 #include "support/DemoDatabase.h"
 
 namespace {
@@ -286,6 +288,36 @@ TEST_P(BatchBoxes, AnOverPaymentGoesIntoThePaymentHoweverTheBoxIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, BatchBoxes, ::testing::Values("DEMO", "GRUX"),
                          [](const auto& info) { return std::string(info.param); });
+
+// ---- The case rates' new code ---------------------------------------------------------------------------------
+
+// A new case rate's code typed by hand that the schedule has is pointed out once, however the box is left
+// (Enter, then the box left later, warned twice); the save then refuses it and stores nothing.
+class CaseRateBoxes : public BoxesOnDesktop<rates::frmBuildCaseRate> {};
+
+TEST_F(CaseRateBoxes, AScheduledCodeIsPointedOutOnceHoweverTheBoxIsLeft) {
+    using W = rates::frmBuildCaseRate;
+    Box b{nullptr,
+          [](W& w) {
+              EXPECT_TRUE(w.vkcmdNew.UserClick());
+              EXPECT_TRUE(w.cmdNewCaseRate.UserClick());
+              w.txtCaseRate.Text("DUPLICATE");
+          },
+          [](W& w) -> ui::TextBox& { return w.txtNewCode; },
+          "J18.9",
+          [](W& w) -> ui::Control& { return w.txtCaseRate; },
+          [](W& w) -> ui::CommandButton& { return w.cmdAdd; },
+          [](W& w) { return std::vector<std::string>{w.txtNewCode.Text(), w.txtCaseRate.Text()}; },
+          [this] { return BoxQuery(*conn, "SELECT Code, COUNT(*) FROM tbMedPackage_New GROUP BY Code ORDER BY Code"); },
+          true,
+          false};
+    ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
+        ASSERT_FALSE(o.told.empty());
+        EXPECT_EQ(o.told[0], "Case Rate Code is already in the list..");
+        EXPECT_EQ(std::count(o.told.begin(), o.told.end(), std::string("Case Rate Code is already in the list..")), 1)
+            << "once per code";
+    });
+}
 
 // ---- Claim Form 1 --------------------------------------------------------------------------------------------
 
