@@ -10,6 +10,8 @@
 //   Claim Form 1              txtEmplrNumber  the employer of the number into the name and address
 //                             txtMemNumber    the member file's record, his recorded type among it
 //   the three entry windows   txtMedCode  the admitting member type written (or the picker opened)
+//   Claim Form 1 txtMember(9); the three entry windows and the direct filer's txtMember(3) (the member's) and
+//   txtPatInfo(5) (the patient's): the zip code's province, or the zip picker for a code the file lacks
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/direct/frmDirect.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
@@ -91,6 +94,13 @@ public:
             QCoreApplication::processEvents();
             this->boxes.clear();
             ui::TextBox& box = b.box(f);
+            // A picker a rule opens is named among what the clerk is told, and given up with Esc.
+            this->qt->ModalHook = [this, &out](ui::Form& shown) {
+                out.told.push_back("[" + shown.Name() + "]");
+                if (qtui::FormWindow* pw = this->Drawn(shown)) this->Key(*pw, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+            };
             if (l == BoxLeave::ScriptedEnter) {
                 EXPECT_TRUE(box.SetFocus());
                 box.Text("");
@@ -173,6 +183,44 @@ public:
             }
             EXPECT_EQ(got.told, byEnter.told);
             EXPECT_EQ(got.stored, byEnter.stored);
+        }
+    }
+
+    // A zip code box and the province it brings: a code the zip file holds ("6000", CEBU) shows and stores
+    // its province; one it lacks ("9999") opens the zip picker once, given up here. Every road as Enter.
+    struct ZipBox {
+        const char* name;
+        std::function<ui::TextBox&(W&)> zip, province;
+        std::function<ui::Control&(W&)> elsewhere;
+        bool enterMovesOn; // Enter on a known code goes on to the next box
+    };
+    void ExpectZipCodesEveryRoad(const std::string& id, std::function<void(W&)> open, std::function<void(W&)> prepare,
+                                 std::function<ui::CommandButton&(W&)> save, const ZipBox& z) {
+        SCOPED_TRACE(z.name);
+        for (const char* typed : {"6000", "9999"}) {
+            const bool known = std::string(typed) == "6000";
+            Box b{open,
+                  prepare,
+                  z.zip,
+                  typed,
+                  z.elsewhere,
+                  save,
+                  [z](W& f) { return std::vector<std::string>{z.zip(f).Text(), z.province(f).Text()}; },
+                  [this, id] {
+                      return BoxQuery(*this->conn,
+                                      "SELECT 'patient', ZipCode, Province FROM tbMedPatient WHERE IDNum = '" + id +
+                                          "' UNION ALL SELECT 'member', ZipCode, Province FROM tbMedMember WHERE "
+                                          "ZipCode IN ('6000', '9999') ORDER BY 1, 2, 3");
+                  },
+                  true,
+                  known && z.enterMovesOn};
+            ExpectEveryRoadAsEnter(b, [known, typed](const BoxOutcome& o) {
+                ASSERT_EQ(o.shown.size(), 2u);
+                EXPECT_EQ(o.shown[0], typed);
+                EXPECT_EQ(std::count(o.told.begin(), o.told.end(), std::string("[frmZipCodeList]")), known ? 0 : 1)
+                    << "the picker opens once for a code the file lacks";
+                if (known) EXPECT_EQ(o.shown[1], "CEBU");
+            });
         }
     }
 };
@@ -394,6 +442,21 @@ TEST_F(Form1Boxes, AMemberNumberBringsTheMembersRecordedTypeHoweverTheBoxIsLeft)
                            });
 }
 
+// MAÑALAC's member zip code, SELF under JOSE's number.
+TEST_F(Form1Boxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
+    ExpectZipCodesEveryRoad(
+        "26000862", Open,
+        [](W& f) {
+            EXPECT_TRUE(f.optRelative(0).UserClick());
+            EXPECT_TRUE(f.txtMemNumber.SetFocus());
+            f.Type("19-000862003-4\r");
+        },
+        [](W& f) -> ui::CommandButton& { return f.cmdCheckMDR; },
+        {"txtMember(9)", [](W& f) -> ui::TextBox& { return f.txtMember(9); },
+         [](W& f) -> ui::TextBox& { return f.txtMember(6); },
+         [](W& f) -> ui::Control& { return f.txtEmpContactNum; }, false});
+}
+
 // ---- The admitting member type of the three entry windows ------------------------------------------------
 
 template <class W> class MemberTypeBoxes : public BoxesOnDesktop<W> {};
@@ -494,6 +557,39 @@ TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
               [this] { return this->Stored(); }};
         this->ExpectEveryRoadAsEnter(b, r.check);
     }
+}
+
+// The zip codes of the member and of the patient, in the three entry windows (one road, entry/common) and
+// in the direct filer's window.
+template <class W> class ZipBoxes : public BoxesOnDesktop<W> {
+protected:
+    using Zip = typename BoxesOnDesktop<W>::ZipBox;
+    void ExpectBothZipCodes(const std::string& id, bool patientEnterMovesOn) {
+        const Zip zips[] = {
+            {"txtMember(3)", [](W& f) -> ui::TextBox& { return f.txtMember(3); },
+             [](W& f) -> ui::TextBox& { return f.txtMember(4); }, [](W& f) -> ui::Control& { return f.txtMember(1); },
+             true},
+            {"txtPatInfo(5)", [](W& f) -> ui::TextBox& { return f.txtPatInfo(5); },
+             [](W& f) -> ui::TextBox& { return f.txtPatInfo(6); },
+             [](W& f) -> ui::Control& { return f.txtPatInfo(3); }, patientEnterMovesOn},
+        };
+        for (const Zip& z : zips)
+            this->ExpectZipCodesEveryRoad(
+                id, [id](W& f) { f.IdNum(id); }, nullptr, [](W& f) -> ui::CommandButton& { return f.cmdSave; }, z);
+    }
+};
+template <class W> class EntryZipBoxes : public ZipBoxes<W> {};
+TYPED_TEST_SUITE(EntryZipBoxes, EntryWindows);
+
+TYPED_TEST(EntryZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
+    this->ExpectBothZipCodes(BoxClaimOf<TypeParam>(), true);
+}
+
+class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {};
+
+// The direct filer 24000777D; Enter in its patient zip code stays in the box.
+TEST_F(DirectZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
+    ExpectBothZipCodes("24000777D", false);
 }
 
 } // namespace
