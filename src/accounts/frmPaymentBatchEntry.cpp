@@ -171,10 +171,12 @@ frmPaymentBatchEntry::frmPaymentBatchEntry() : ui::Form("frmPaymentBatchEntry") 
         };
         b->Validate = [this](bool&) { ComputeTotalEntry(); };
     }
+    // The over payment typed goes into "HB Payment" however the box is left, as on Enter.
+    txtOverPayment.Committed = [this](bool&) { ComputeTotalEntry(); };
     txtOverPayment.KeyPress = [this](int& k) {
         if (k == ui::vbKeyReturn) {
             k = 0;
-            ComputeTotalEntry();
+            txtOverPayment.Commit();
             return;
         }
         if (!(k == 8 || k == '.' || (k >= '0' && k <= '9')) ||

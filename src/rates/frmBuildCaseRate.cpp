@@ -393,6 +393,7 @@ void frmBuildCaseRate::vkcmdNew_Click() {
         box->Text("");
     blnAddNewCase = true;
     loadedCode_.clear();
+    checkedNewCode_.clear();
     // A new case rate is always checked against earlier confinements; only an edit can clear the box.
     chkValidate.Value(ui::vbChecked);
 }
@@ -469,7 +470,9 @@ void frmBuildCaseRate::cmdSearchCancel_Click() {
 void frmBuildCaseRate::CheckNewCode() {
     if (!blnAddNewCase) return;
     const std::string code = rt::Trim(txtNewCode.Text());
-    if (code.empty()) return;
+    // Once per code: Enter and then the box's leaving would point the same code out twice.
+    if (code.empty() || code == checkedNewCode_) return;
+    checkedNewCode_ = code;
     ValidateSameCaseCode(code);
     if (blnSameCaseCode) Refuse("Case Rate Code is already in the list..");
 }

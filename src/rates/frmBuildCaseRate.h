@@ -97,6 +97,7 @@ public:
     void Get_RVSCOdeName(const std::string& code);
 
     bool blnAddNewCase = false;  // the fields hold a new case rate
+    std::string checkedNewCode_; // the new code last checked against the schedule
     bool blnSameCaseCode = false; // result of the last duplicate check
 
 protected:

@@ -163,8 +163,17 @@ TEST_F(Member, TypingGivesUpperCaseAndTheZipBoxTakesDigitsOnly) {
     w().Type("1a-0.0\b8");
     EXPECT_EQ(w().txtMember(3).Text(), "108");
 
+    // Leaving a code the zip file lacks opens the zip picker, as Enter does; given up, the code stays.
+    bool picked = false;
+    desk.OnModal<suite::frmPickList>("frmZipCodeList", [&picked](suite::frmPickList& f) {
+        picked = true;
+        f.Type("\x1b");
+    });
     w().txtMemNumber.Text("");
     ASSERT_TRUE(w().txtMemNumber.SetFocus());
+    EXPECT_TRUE(picked);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(w().txtMember(3).Text(), "108");
     w().Type("ab-12");
     EXPECT_EQ(w().txtMemNumber.Text(), "AB-12");
 

@@ -10,8 +10,11 @@
 //   Claim Form 1              txtEmplrNumber  the employer of the number into the name and address
 //                             txtMemNumber    the member file's record, his recorded type among it
 //   the three entry windows   txtMedCode  the admitting member type written (or the picker opened)
+//   Claim Form 1 txtMember(9); the three entry windows and the direct filer's txtMember(3) (the member's) and
+//   txtPatInfo(5) (the patient's): the zip code's province, or the zip picker for a code the file lacks
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,12 +25,15 @@
 
 #include "OnDesktop.h"
 #include "accounts/frmPayment.h"
+#include "accounts/frmPaymentBatchEntry.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/direct/frmDirect.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
+#include "rates/frmBuildCaseRate.h"
 #include "support/DemoDatabase.h"
 
 namespace {
@@ -75,6 +81,7 @@ public:
         std::function<std::vector<std::string>(W&)> shown;
         std::function<BoxRows()> stored;
         bool saveWhileTyping = true; // false: Save is off while the box is typed (no Save to click)
+        bool enterMovesOn = true;    // false: Enter applies the rule and stays (Tab and a click still leave)
     };
 
     BoxOutcome Run(const Box& b, BoxLeave l) {
@@ -87,6 +94,13 @@ public:
             QCoreApplication::processEvents();
             this->boxes.clear();
             ui::TextBox& box = b.box(f);
+            // A picker a rule opens is named among what the clerk is told, and given up with Esc.
+            this->qt->ModalHook = [this, &out](ui::Form& shown) {
+                out.told.push_back("[" + shown.Name() + "]");
+                if (qtui::FormWindow* pw = this->Drawn(shown)) this->Key(*pw, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+            };
             if (l == BoxLeave::ScriptedEnter) {
                 EXPECT_TRUE(box.SetFocus());
                 box.Text("");
@@ -162,10 +176,51 @@ public:
             }
             if (l != BoxLeave::ClickSave) {
                 EXPECT_EQ(got.shown, byEnter.shown);
-                EXPECT_EQ(got.focusKept, byEnter.focusKept);
+                if (b.enterMovesOn || l == BoxLeave::Enter)
+                    EXPECT_EQ(got.focusKept, byEnter.focusKept);
+                else
+                    EXPECT_FALSE(got.focusKept) << "a rule that refuses nothing lets the focus go";
             }
             EXPECT_EQ(got.told, byEnter.told);
             EXPECT_EQ(got.stored, byEnter.stored);
+        }
+    }
+
+    // A zip code box and the province it brings: a code the zip file holds ("6000", CEBU) shows and stores
+    // its province; one it lacks ("9999") opens the zip picker once, given up here. Every road as Enter.
+    struct ZipBox {
+        const char* name;
+        std::function<ui::TextBox&(W&)> zip, province;
+        std::function<ui::Control&(W&)> elsewhere;
+        bool enterMovesOn; // Enter on a known code goes on to the next box
+    };
+    void ExpectZipCodesEveryRoad(const std::string& id, std::function<void(W&)> open, std::function<void(W&)> prepare,
+                                 std::function<ui::CommandButton&(W&)> save, const ZipBox& z) {
+        SCOPED_TRACE(z.name);
+        for (const char* typed : {"6000", "9999"}) {
+            const bool known = std::string(typed) == "6000";
+            Box b{open,
+                  prepare,
+                  z.zip,
+                  typed,
+                  z.elsewhere,
+                  save,
+                  [z](W& f) { return std::vector<std::string>{z.zip(f).Text(), z.province(f).Text()}; },
+                  [this, id] {
+                      return BoxQuery(*this->conn,
+                                      "SELECT 'patient', ZipCode, Province FROM tbMedPatient WHERE IDNum = '" + id +
+                                          "' UNION ALL SELECT 'member', ZipCode, Province FROM tbMedMember WHERE "
+                                          "ZipCode IN ('6000', '9999') ORDER BY 1, 2, 3");
+                  },
+                  true,
+                  known && z.enterMovesOn};
+            ExpectEveryRoadAsEnter(b, [known, typed](const BoxOutcome& o) {
+                ASSERT_EQ(o.shown.size(), 2u);
+                EXPECT_EQ(o.shown[0], typed);
+                EXPECT_EQ(std::count(o.told.begin(), o.told.end(), std::string("[frmZipCodeList]")), known ? 0 : 1)
+                    << "the picker opens once for a code the file lacks";
+                if (known) EXPECT_EQ(o.shown[1], "CEBU");
+            });
         }
     }
 };
@@ -234,6 +289,83 @@ TEST_P(PaymentBoxes, AnUnknownReceiptIsRefusedWithItsReasonHoweverTheBoxIsLeft) 
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, PaymentBoxes, ::testing::Values("DEMO", "GRUX", "RUJ"),
                          [](const auto& info) { return std::string(info.param); });
+
+// ---- "Payment - Batch" at each hospital its tax branches on ------------------------------------------------
+
+// The over payment typed into the claim's entry goes into "HB Payment" however the box is left: the save,
+// which refuses an allocation that does not add up to the payment, posts what Enter posts.
+class BatchBoxes : public BoxesOnDesktop<accounts::frmPaymentBatchEntry>,
+                   public ::testing::WithParamInterface<const char*> {
+protected:
+    using W = accounts::frmPaymentBatchEntry;
+    BatchBoxes() { client_ = GetParam(); }
+};
+
+TEST_P(BatchBoxes, AnOverPaymentGoesIntoThePaymentHoweverTheBoxIsLeft) {
+    Box b{nullptr,
+          [](W& w) {
+              // The receipt confirmed ("Yes", the default), then DIMAANO's claim found.
+              EXPECT_TRUE(w.txtPayment.SetFocus());
+              w.Type("OR-900303\r");
+              EXPECT_TRUE(w.txtSearch.SetFocus());
+              w.Type("24000704\r");
+          },
+          [](W& w) -> ui::TextBox& { return w.txtOverPayment; },
+          "100",
+          [](W& w) -> ui::Control& { return w.txtAPVNum; },
+          [](W& w) -> ui::CommandButton& { return w.cmdSave; },
+          [](W& w) { return std::vector<std::string>{w.txtOverPayment.Text(), w.txtEntry.Text(), w.txtTax.Text()}; },
+          [this] {
+              return BoxQuery(*conn, "SELECT ORNumber, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt FROM "
+                                     "tbMedPayment WHERE IdNum = '24000704' ORDER BY PaymentOrder");
+          },
+          true,
+          false};
+    ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
+        ASSERT_EQ(o.shown.size(), 3u);
+        EXPECT_EQ(o.shown[0], "100");
+        ASSERT_EQ(o.stored.size(), 1u) << "posted";
+        // The parts and the over payment, less the tax, are the payment shown and stored.
+        EXPECT_EQ(rt::AmountOrZero(o.stored[0][1]), rt::AmountOrZero(o.shown[1])) << "saved = shown";
+        double parts = 100 - rt::AmountOrZero(o.stored[0][2]);
+        for (int i = 3; i <= 6; ++i)
+            parts += rt::AmountOrZero(o.stored[0][i]);
+        EXPECT_NEAR(parts, rt::AmountOrZero(o.stored[0][1]), 0.001);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, BatchBoxes, ::testing::Values("DEMO", "GRUX"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// ---- The case rates' new code ---------------------------------------------------------------------------------
+
+// A new case rate's code typed by hand that the schedule has is pointed out once, however the box is left
+// (Enter, then the box left later, warned twice); the save then refuses it and stores nothing.
+class CaseRateBoxes : public BoxesOnDesktop<rates::frmBuildCaseRate> {};
+
+TEST_F(CaseRateBoxes, AScheduledCodeIsPointedOutOnceHoweverTheBoxIsLeft) {
+    using W = rates::frmBuildCaseRate;
+    Box b{nullptr,
+          [](W& w) {
+              EXPECT_TRUE(w.vkcmdNew.UserClick());
+              EXPECT_TRUE(w.cmdNewCaseRate.UserClick());
+              w.txtCaseRate.Text("DUPLICATE");
+          },
+          [](W& w) -> ui::TextBox& { return w.txtNewCode; },
+          "J18.9",
+          [](W& w) -> ui::Control& { return w.txtCaseRate; },
+          [](W& w) -> ui::CommandButton& { return w.cmdAdd; },
+          [](W& w) { return std::vector<std::string>{w.txtNewCode.Text(), w.txtCaseRate.Text()}; },
+          [this] { return BoxQuery(*conn, "SELECT Code, COUNT(*) FROM tbMedPackage_New GROUP BY Code ORDER BY Code"); },
+          true,
+          false};
+    ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
+        ASSERT_FALSE(o.told.empty());
+        EXPECT_EQ(o.told[0], "Case Rate Code is already in the list..");
+        EXPECT_EQ(std::count(o.told.begin(), o.told.end(), std::string("Case Rate Code is already in the list..")), 1)
+            << "once per code";
+    });
+}
 
 // ---- Claim Form 1 --------------------------------------------------------------------------------------------
 
@@ -310,6 +442,21 @@ TEST_F(Form1Boxes, AMemberNumberBringsTheMembersRecordedTypeHoweverTheBoxIsLeft)
                            });
 }
 
+// MAÑALAC's member zip code, SELF under JOSE's number.
+TEST_F(Form1Boxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
+    ExpectZipCodesEveryRoad(
+        "26000862", Open,
+        [](W& f) {
+            EXPECT_TRUE(f.optRelative(0).UserClick());
+            EXPECT_TRUE(f.txtMemNumber.SetFocus());
+            f.Type("19-000862003-4\r");
+        },
+        [](W& f) -> ui::CommandButton& { return f.cmdCheckMDR; },
+        {"txtMember(9)", [](W& f) -> ui::TextBox& { return f.txtMember(9); },
+         [](W& f) -> ui::TextBox& { return f.txtMember(6); },
+         [](W& f) -> ui::Control& { return f.txtEmpContactNum; }, false});
+}
+
 // ---- The admitting member type of the three entry windows ------------------------------------------------
 
 template <class W> class MemberTypeBoxes : public BoxesOnDesktop<W> {};
@@ -342,6 +489,107 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
         ASSERT_EQ(o.stored.size(), 1u);
         EXPECT_EQ(o.stored[0][0], "GSIS");
     });
+}
+
+// The member page's numbers of the three entry windows, looked up when the box is left (Validate) as Enter
+// looks them up: the employer of the number typed into the name and address, the member of the number into
+// the names. The save writes the boxes into the master records, so what a road leaves shown is what is
+// stored: no employer renamed after the one the boxes showed before.
+template <class W> class MemberPageBoxes : public BoxesOnDesktop<W> {
+protected:
+    BoxRows Stored() {
+        return BoxQuery(*this->conn,
+                        "SELECT 'employer', EmployerNum, EmployerName, EmployerAddress FROM tbMedEmployer WHERE "
+                        "EmployerNum IN ('20-200000001-1', '20-123456789-0') UNION ALL "
+                        "SELECT 'member', MemberNumber, MemberType, LastName FROM tbMedMember WHERE MemberNumber IN "
+                        "('19-000862003-4', '19-000200779-3') ORDER BY 1, 2");
+    }
+};
+TYPED_TEST_SUITE(MemberPageBoxes, EntryWindows);
+
+TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
+    using W = TypeParam;
+    using Box = typename BoxesOnDesktop<W>::Box;
+    const std::string id = BoxClaimOf<W>();
+    struct Row {
+        const char* name;
+        std::function<ui::TextBox&(W&)> box;
+        const char* typed;
+        std::function<void(W&)> prepare;
+        std::function<void(const BoxOutcome&)> check;
+    };
+    const Row rows[] = {
+        // Another employer's name and address left in the boxes, BAYANIHAN's number typed over D'ORO's.
+        {"txtEmplrNumber", [](W& f) -> ui::TextBox& { return f.txtEmplrNumber; }, "20-200000001-1",
+         [](W& f) {
+             f.txtEmplrNumber.Text("20-123456789-0");
+             f.txtMember(5).Text("D'ORO TRADING CORPORATION");
+             f.txtMember(6).Text("88 ONGPIN ST., BINONDO, MANILA");
+         },
+         [](const BoxOutcome& o) {
+             ASSERT_EQ(o.shown.size(), 5u);
+             EXPECT_EQ(o.shown[1], "BAYANIHAN SHIPPING LINES, INC.");
+             ASSERT_EQ(o.stored.size(), 4u);
+             EXPECT_EQ(o.stored[0][2], "D'ORO TRADING CORPORATION");
+             EXPECT_EQ(o.stored[1][2], "BAYANIHAN SHIPPING LINES, INC.");
+         }},
+        // VILLANUEVA's number typed: her names from the member file.
+        {"txtMemNumber", [](W& f) -> ui::TextBox& { return f.txtMemNumber; }, "19-000200779-3", nullptr,
+         [](const BoxOutcome& o) {
+             ASSERT_EQ(o.shown.size(), 5u);
+             EXPECT_EQ(o.shown[3], "VILLANUEVA");
+             ASSERT_EQ(o.stored.size(), 4u);
+             EXPECT_EQ(o.stored[2][3], "VILLANUEVA");
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Box b{[id](W& f) { f.IdNum(id); },
+              r.prepare,
+              r.box,
+              r.typed,
+              [](W& f) -> ui::Control& { return f.txtMember(1); },
+              [](W& f) -> ui::CommandButton& { return f.cmdSave; },
+              [](W& f) {
+                  return std::vector<std::string>{f.txtEmplrNumber.Text(), f.txtMember(5).Text(), f.txtMember(6).Text(),
+                                                  f.txtMember(0).Text(), f.txtMember(7).Text()};
+              },
+              [this] { return this->Stored(); }};
+        this->ExpectEveryRoadAsEnter(b, r.check);
+    }
+}
+
+// The zip codes of the member and of the patient, in the three entry windows (one road, entry/common) and
+// in the direct filer's window.
+template <class W> class ZipBoxes : public BoxesOnDesktop<W> {
+protected:
+    using Zip = typename BoxesOnDesktop<W>::ZipBox;
+    void ExpectBothZipCodes(const std::string& id, bool patientEnterMovesOn) {
+        const Zip zips[] = {
+            {"txtMember(3)", [](W& f) -> ui::TextBox& { return f.txtMember(3); },
+             [](W& f) -> ui::TextBox& { return f.txtMember(4); }, [](W& f) -> ui::Control& { return f.txtMember(1); },
+             true},
+            {"txtPatInfo(5)", [](W& f) -> ui::TextBox& { return f.txtPatInfo(5); },
+             [](W& f) -> ui::TextBox& { return f.txtPatInfo(6); },
+             [](W& f) -> ui::Control& { return f.txtPatInfo(3); }, patientEnterMovesOn},
+        };
+        for (const Zip& z : zips)
+            this->ExpectZipCodesEveryRoad(
+                id, [id](W& f) { f.IdNum(id); }, nullptr, [](W& f) -> ui::CommandButton& { return f.cmdSave; }, z);
+    }
+};
+template <class W> class EntryZipBoxes : public ZipBoxes<W> {};
+TYPED_TEST_SUITE(EntryZipBoxes, EntryWindows);
+
+TYPED_TEST(EntryZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
+    this->ExpectBothZipCodes(BoxClaimOf<TypeParam>(), true);
+}
+
+class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {};
+
+// The direct filer 24000777D; Enter in its patient zip code stays in the box.
+TEST_F(DirectZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
+    ExpectBothZipCodes("24000777D", false);
 }
 
 } // namespace

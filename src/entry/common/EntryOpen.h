@@ -122,13 +122,13 @@ template <class Window> void txtPatInfo_KeyPress(Window& w, int Index, int& KeyA
         return;
     }
     if (Index != 5) return;
-    auto& zip = app::Shared().ZipCodes;
-    if (zip && zip->FindZip(w.txtPatInfo(5).Text())) {
-        w.txtPatInfo(6).Text(zip->Province);
-        w.SendKeys("{TAB}"); // over the picker button to the field after the province
-    } else {
+    if (rt::Trim(w.txtPatInfo(5).Text()).empty()) {
         w.cmdFindZip_Click();
+        return;
     }
+    w.txtPatInfo(5).Commit();
+    // A province brought (by the code or the picker): over the picker button to the field after it.
+    if (Zip().FindZip(w.txtPatInfo(5).Text())) w.SendKeys("{TAB}");
 }
 
 template <class Window> void txtPatInfo_Change(Window& w, int Index) {

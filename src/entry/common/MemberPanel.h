@@ -240,13 +240,31 @@ template <class Window> void txtMember_GotFocus(Window& w, int Index) {
     if (toName) w.txtMember(5).SetFocus();
 }
 
+// A zip code's rule, whichever way the box is left (Enter runs it too): a code the zip file holds brings
+// its province; a blank one leaves none; any other opens the picker, so the province shown and saved is
+// always the zip code's. It moves no focus.
+template <class Pick> void ZipCode_Committed(ui::TextBox& zip, ui::TextBox& province, Pick pick) {
+    const std::string code = zip.Text();
+    if (Zip().FindZip(code))
+        province.Text(Zip().Province);
+    else if (rt::Trim(code).empty())
+        province.Text("");
+    else
+        pick();
+}
+
+// Enter in a zip code box: the rule on the text (a blank box opens the picker to choose from).
+template <class Pick> void ZipCode_Enter(ui::TextBox& zip, Pick pick) {
+    if (rt::Trim(zip.Text()).empty())
+        pick();
+    else
+        zip.Commit();
+}
+
 template <class Window> void txtMember_KeyPress(Window& w, int Index, int& KeyAscii) {
     if (KeyAscii == kEnter) {
         if (Index == 3) {
-            if (Zip().FindZip(w.txtMember(3).Text()))
-                w.txtMember(4).Text(Zip().Province);
-            else
-                w.cmdMemFindZip_Click();
+            ZipCode_Enter(w.txtMember(3), [&w] { w.cmdMemFindZip_Click(); });
             w.txtEmplrNumber.SetFocus();
             w.FocusEmployerNumber = true;
         } else if (Index == 6) {
@@ -269,14 +287,31 @@ template <class Window> void cmdMemFindZip_Click(Window& w) {
     if (Zip().FindZip(picked)) w.txtMember(4).Text(Zip().Province);
 }
 
-template <class Window> void cmdFindZip_Click(Window& w) {
+// The patient's zip code picked from the list (started at the code typed); true when it brought a province.
+template <class Window> bool PickPatientZip(Window& w) {
     const std::string picked = app::ZipCodeList().PickZip(rt::Trim(w.txtPatInfo(5).Text()));
-    if (picked.empty()) return;
+    if (picked.empty()) return false;
     w.txtPatInfo(5).Text(picked);
-    if (Zip().FindZip(picked)) {
-        w.txtPatInfo(6).Text(Zip().Province);
-        w.SendKeys("{TAB}");
-    }
+    if (!Zip().FindZip(picked)) return false;
+    w.txtPatInfo(6).Text(Zip().Province);
+    return true;
+}
+
+template <class Window> void cmdFindZip_Click(Window& w) {
+    if (PickPatientZip(w)) w.SendKeys("{TAB}");
+}
+
+// The zip codes' rules, on every way of leaving their boxes: the member's (txtMember(3)) and the
+// patient's (txtPatInfo(5)).
+template <class Window> void WireMemberZip(Window& w) {
+    w.txtMember.On(&ui::TextBox::Committed, [&w](int i, bool&) {
+        if (i == 3) ZipCode_Committed(w.txtMember(3), w.txtMember(4), [&w] { w.cmdMemFindZip_Click(); });
+    });
+}
+template <class Window> void WirePatientZip(Window& w) {
+    w.txtPatInfo.On(&ui::TextBox::Committed, [&w](int i, bool&) {
+        if (i == 5) ZipCode_Committed(w.txtPatInfo(5), w.txtPatInfo(6), [&w] { PickPatientZip(w); });
+    });
 }
 
 template <class Window> void txtEmplrNumber_GotFocus(Window& w) {

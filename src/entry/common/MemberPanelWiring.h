@@ -21,6 +21,8 @@ template <class Window> void WireMemberPanel(Window& w) {
     w.txtMember.On(&ui::TextBox::Change, [&w](int i) { txtMember_Change(w, i); });
     w.txtMember.On(&ui::Control::GotFocus, [&w](int i) { txtMember_GotFocus(w, i); });
     w.txtMember.On(&ui::Control::KeyPress, [&w](int i, int& k) { txtMember_KeyPress(w, i, k); });
+    WireMemberZip(w);
+    WirePatientZip(w);
     w.cmdMemFindZip.Click = [&w] { w.cmdMemFindZip_Click(); };
     w.cmdFindZip.Click = [&w] { w.cmdFindZip_Click(); };
     w.txtEmplrNumber.GotFocus = [&w] { txtEmplrNumber_GotFocus(w); };

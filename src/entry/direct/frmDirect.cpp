@@ -300,6 +300,8 @@ void frmDirect::Wire() {
                  [this](int Index, int& k) { common::txtMember_KeyPress(*this, Index, k); });
     cmdMemFindZip.Click = [this] { cmdMemFindZip_Click(); };
     cmdFindZip.Click = [this] { common::cmdFindZip_Click(*this); };
+    common::WireMemberZip(*this);
+    common::WirePatientZip(*this);
     txtEmplrNumber.GotFocus = [this] { common::txtEmplrNumber_GotFocus(*this); };
     txtEmplrNumber.KeyPress = [this](int& k) {
         if (k != kEnter) common::UpperKey(k);
@@ -320,10 +322,10 @@ void frmDirect::Wire() {
             return;
         }
         if (Index != 5) return;
-        if (common::Zip().FindZip(txtPatInfo(5).Text()))
-            txtPatInfo(6).Text(common::Zip().Province);
-        else
-            common::cmdFindZip_Click(*this);
+        const bool known = common::Zip().FindZip(txtPatInfo(5).Text());
+        common::ZipCode_Enter(txtPatInfo(5), [this] { common::PickPatientZip(*this); });
+        // A code picked from the list moves on, as the picker's button does.
+        if (!known && common::Zip().FindZip(txtPatInfo(5).Text())) SendKeys("{TAB}");
     });
     txtPatInfo.On(&ui::Control::GotFocus, [this](int Index) { txtPatInfo(Index).SelectAll(); });
     // An age that is no age keeps the clerk in the box: the save would store it as typed.

@@ -45,6 +45,9 @@ void frmForm1Entry::WireLoaders() {
     txtMemberNumber.KeyPress = [this](int& k) { txtMemberNumber_KeyPress(k); };
     txtMember.On(&ui::Control::KeyPress, [this](int Index, int& k) { txtMember_KeyPress(Index, k); });
     txtMember.On(&ui::TextBox::Change, [this](int Index) { txtMember_Change(Index); });
+    txtMember.On(&ui::TextBox::Committed, [this](int Index, bool&) {
+        if (Index == 9) common::ZipCode_Committed(txtMember(9), txtMember(6), [this] { cmdMemFindZip_Click(); });
+    });
     txtMemNumber.KeyPress = [this](int& k) { txtMemNumber_KeyPress(k); };
     txtMemNumber.Change = [this] { txtMemNumber_Change(); };
     txtMemNumber.Validate = [this](bool& cancel) { txtMemNumber_Validate(cancel); };
@@ -285,10 +288,7 @@ void frmForm1Entry::txtMember_KeyPress(int Index, int& KeyAscii) {
         // The zip code: digits only; Enter looks it up or opens the picker.
         if (KeyAscii == ui::vbKeyReturn) {
             KeyAscii = 0;
-            if (common::Zip().FindZip(txtMember(9).Text()))
-                txtMember(6).Text(common::Zip().Province);
-            else
-                cmdMemFindZip_Click();
+            common::ZipCode_Enter(txtMember(9), [this] { cmdMemFindZip_Click(); });
             return;
         }
         if (KeyAscii >= ' ' && !(KeyAscii >= '0' && KeyAscii <= '9')) KeyAscii = 0;
