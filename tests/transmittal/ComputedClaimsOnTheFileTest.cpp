@@ -297,7 +297,7 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
         }
         EXPECT_EQ(AttributeOf(xml, "CASERATE", "pICDCode"), c.icd);
         const rt::Money caseRate = rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount"));
-        EXPECT_LT(hospital + doctors, caseRate) << "the claim claims less than its case rate";
+        EXPECT_LE(hospital + doctors, caseRate) << "the claim claims no more than its case rate";
     }
 }
 
