@@ -142,6 +142,10 @@ void EClaimsFile(benchmark::State& state, long admissions, bench::Backend backen
             "INSERT INTO main.tbMedEClaims (AccreCode, UserName, UserPassword, HospitalEmail, DocumentURL) "
             "VALUES ('123456', ':BENCH-CERT', '', 'eclaims@bench.example', "
             "'https://files.bench.example/soa.enc')");
+        // The accreditation number the file sends is the one Hospital Information holds.
+        e.Exec("UPDATE main.tbMedHospital SET AccreditationNum = 'H13012345'");
+        e.Exec("INSERT INTO main.tbMedHospital (AccreditationNum) SELECT 'H13012345' WHERE NOT EXISTS "
+               "(SELECT 1 FROM main.tbMedHospital)");
         // The case rates of the claims' diagnoses, on both schedules (the claims were admitted over six
         // years): 1000.00 each, all of it the hospital's.
         for (const char* table : {"main.tbMedPackage_New", "main.tbmedpackage_New_2_14_2024"})

@@ -396,10 +396,15 @@ const Named kAcrLeftAlone = {
                       "print (a computed claim's is the computation's, and locked)"},
     {"chkDenied", "tags the claim denied, which resets its computation after a question"},
     {"chkRTH", "tags the claim returned to the hospital; the returns window's row compares it"}};
+// The zip codes are looked up as they are left, and a code the zip file lacks opens its picker: each entry
+// window is given one the file holds (its province comes with it).
+const Named kZipValues = {{"txtMember(3)", "1100"}, {"txtPatInfo(5)", "1100"}};
 const Named kAcrValues = {{"txtPatInfo(10)", "19-000861002-7"},
                           {"txtZBPPreAuthDate", "03/01/2024"},
                           {"txtTotalDrugs", "1500"},
-                          {"txtTotalLab", "300"}};
+                          {"txtTotalLab", "300"},
+                          {"txtMember(3)", "1100"},
+                          {"txtPatInfo(5)", "1100"}};
 const Named kWaiverNotStored = {
     {"txtORNumber", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
     {"txtAmount", "not stored: the waiver's fields come from the waiver data and go only to the printed waiver"},
@@ -432,14 +437,14 @@ void EntryRows(std::vector<Row>& rows) {
                                                "with its number (a look-up)"},
                               {"txtMember(6)", "the employer's address: this member has none, and an employer comes "
                                                "with its number (a look-up)"}}))},
-        {"frmEntry", "Computed", EntryOn<entry::frmEntry>("frmEntry", "13000610"), SaveAndClose<entry::frmEntry>, {},
-         ChargesShownFromComputation(), EntryLeftAlone({})},
+        {"frmEntry", "Computed", EntryOn<entry::frmEntry>("frmEntry", "13000610"), SaveAndClose<entry::frmEntry>,
+         kZipValues, ChargesShownFromComputation(), EntryLeftAlone({})},
         {"frmEntry", "NotComputed", EntryOn<entry::frmEntry>("frmEntry", "13000610"), SaveAndClose<entry::frmEntry>,
-         {}, {}, EntryLeftAlone({}), notComputed("13000610")},
+         kZipValues, {}, EntryLeftAlone({}), notComputed("13000610")},
         {"frmOldEntry", "Computed", EntryOn<entry::frmOldEntry>("frmOldEntry", "11000361"),
-         SaveAndClose<entry::frmOldEntry>, {}, ChargesShownFromComputation(), EntryLeftAlone({})},
+         SaveAndClose<entry::frmOldEntry>, kZipValues, ChargesShownFromComputation(), EntryLeftAlone({})},
         {"frmOldEntry", "NotComputed", EntryOn<entry::frmOldEntry>("frmOldEntry", "11000361"),
-         SaveAndClose<entry::frmOldEntry>, {}, {}, EntryLeftAlone({}), notComputed("11000361")},
+         SaveAndClose<entry::frmOldEntry>, kZipValues, {}, EntryLeftAlone({}), notComputed("11000361")},
         {"frmDirect", "DirectFiler", DirectFilerOnPostedList, SaveAndClose<entry::frmDirect>, {}, kWaiverNotStored,
          WithPickedGrids({{"txtMemNumber", "the member's PhilHealth number picks the member record the claim shows"},
                           {"txtEmplrNumber", "the employer's number picks the employer record (a look-up)"}})},
