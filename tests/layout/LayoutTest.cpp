@@ -643,12 +643,16 @@ protected:
 };
 
 // "&Transmittal Report": the work lists and the transmitted claims of each day the demo transmitted, of
-// each member type, with the patients' and members' names whole.
-TEST_F(FilledLists, TheTransmittalListShowsItsMembersNamesWhole) {
+// each member type, with the patients' and members' names whole; on the demo hospital and on those whose list
+// shows the confinement and the amount, or that offer every batch.
+class TransmittalListOfHospital : public FilledLists {};
+
+TEST_P(TransmittalListOfHospital, ShowsItsMembersNamesWhole) {
     // The claim of the demo's longest member's name, the member the patient herself.
     static constexpr const char* kLongestNamed = "13000610";
     static const std::string kLongestName = "DEL ROSARIO-PEÑAFLOR, MA. TERESA IBAÑEZ";
     ASSERT_TRUE(program::Start());
+    if (GetParam() != "demo") app::Shared().ClientName = GetParam();
     auto& main = ui::Forms::Get<shell::frmMedicare>();
     std::vector<rt::DateTime> days = {rt::DateTime::FromParts(2024, 3, 15)};
     {
@@ -771,6 +775,9 @@ TEST_F(FilledLists, ThePaymentRegisterShowsItsClaimsIndexWhole) {
     EXPECT_GT(claims, 0) << "the receipts showed the claims they paid, with their index numbers";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << All();
 }
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, TransmittalListOfHospital, ::testing::Values("demo", "FIMB", "PWB"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 INSTANTIATE_TEST_SUITE_P(Registry, Layout, ::testing::ValuesIn(RegisteredWindows()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
