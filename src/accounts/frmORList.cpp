@@ -29,8 +29,9 @@ const ui::Color kSelection = ui::vbInfoBackground;
 
 frmORList::frmORList() : ui::Form("frmORList") {
     Caption("O.R. Information");
-    // The details list as wide as a receipt line's columns side by side.
-    Width(11820);
+    // The details list as wide as a receipt line's columns side by side, a long name and the index number
+    // included.
+    Width(14220);
     Height(7425);
     Frame1.Caption("&Medicare Type");
     Frame1.Move(120, 60, 4095, 735);
@@ -39,7 +40,7 @@ frmORList::frmORList() : ui::Form("frmORList") {
     chkAll.Caption("All");
     chkAll.Move(3120, 300, 855, 255);
     Frame2.Caption("&Search");
-    Frame2.Move(4320, 60, 7275, 735);
+    Frame2.Move(4320, 60, 9675, 735);
     OptByOR.Caption("OR");
     OptByOR.Move(120, 300, 615, 255);
     OptByDate.Caption("Date");
@@ -56,16 +57,16 @@ frmORList::frmORList() : ui::Form("frmORList") {
     flexMSHORList.Move(120, 240, 3255, 4335);
     flexMSHORList.SelectionMode(1);
     fraOrDetails.Caption("O.R. List");
-    fraOrDetails.Move(3720, 900, 7875, 4695);
-    flexMSHORDetails.Move(120, 240, 7635, 4335);
+    fraOrDetails.Move(3720, 900, 10275, 4695);
+    flexMSHORDetails.Move(120, 240, 10035, 4335);
     flexMSHORDetails.SelectionMode(1);
     frmDescription.Caption("Report Name");
-    frmDescription.Move(120, 5700, 8715, 735);
-    txtDescription.Move(120, 270, 8475, 315);
+    frmDescription.Move(120, 5700, 11115, 735);
+    txtDescription.Move(120, 270, 10875, 315);
     cmdGenerate.Caption("&Generate Report");
-    cmdGenerate.Move(8940, 5760, 1335, 615);
+    cmdGenerate.Move(11340, 5760, 1335, 615);
     cmdClose.Caption("&Close");
-    cmdClose.Move(10380, 5760, 1215, 615);
+    cmdClose.Move(12780, 5760, 1215, 615);
     cmdClose.Cancel(true);
 
     cmbType.Click = [this] {
@@ -162,8 +163,9 @@ void frmORList::LayOutDetails() {
     flexMSHORDetails.Cols(5);
     flexMSHORDetails.Rows(2);
     flexMSHORDetails.FormatString("<Adm. # |<Patient Name |<Amount |<Confinement |<Index #");
-    const int w = flexMSHORDetails.Width() / 5;
-    const int widths[] = {w, 3 * w, w, 2 * w, 2 * w};
+    // The columns share the list's width, the patient's name the most.
+    const int w = flexMSHORDetails.Width() / 20;
+    const int widths[] = {3 * w, 7 * w, 2 * w, 4 * w, 4 * w};
     for (int c = 0; c < 5; ++c)
         flexMSHORDetails.ColWidth(c, widths[c]);
 }

@@ -27,7 +27,8 @@ TransmittalFlags& Flags() {
 
 frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") {
     Caption("Transmittal Report");
-    Width(11160);
+    // The list as wide as the longest patient's and member's names side by side, the options to its right.
+    Width(13560);
     Height(9465);
     StartUpPosition(2);
     KeyPreview(true);
@@ -42,7 +43,7 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     Frame2.Move(4320, 60, 2295, 1095);
     dpTransDate.Move(120, 360, 2055, 375);
     Frame3.Caption("&4. Medicare Type");
-    Frame3.Move(6720, 60, 4215, 1095);
+    Frame3.Move(6720, 60, 6615, 1095);
     chkAllMedType.Caption("All");
     chkAllMedType.Move(120, 390, 735, 315);
     cmbType.Move(900, 360, 3180, 375);
@@ -57,10 +58,10 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     optOptions(2).Move(3960, 180, 2055, 255);
 
     Frame4.Caption("&2. Claims for Transmittal");
-    Frame4.Move(120, 1200, 10815, 6255);
-    flexMSHEntry.Move(120, 300, 7815, 5775);
+    Frame4.Move(120, 1200, 13215, 6255);
+    flexMSHEntry.Move(120, 300, 10215, 5775);
     Frame8.Caption("Select Case Type ");
-    Frame8.Move(8040, 240, 2655, 1995);
+    Frame8.Move(10440, 240, 2655, 1995);
     frmTransmit.Move(120, 240, 2415, 375);
     chkNewTransmit.Caption("New Transmit");
     chkNewTransmit.Move(60, 60, 2055, 255);
@@ -70,8 +71,8 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     // Its caption takes two lines in the frame's width: the button is as high as they need.
     cmdForTransmittal.Move(120, 1440, 2415, 525);
     chkVoluntary.Caption("Voluntary");
-    chkVoluntary.Move(8160, 2280, 1935, 255);
-    Frame6.Move(8040, 2520, 2655, 855);
+    chkVoluntary.Move(10560, 2280, 1935, 255);
+    Frame6.Move(10440, 2520, 2655, 855);
     chkHemo.Caption("Hemodialysis");
     chkHemo.Move(120, 180, 1935, 255);
     chkEClaims.Caption("E-Claims");
@@ -79,23 +80,23 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     const char* cancer[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
     for (int i = 0; i < 5; ++i) {
         OptCancer(i).Caption(cancer[i]);
-        OptCancer(i).Move(8160 + (i % 2) * 1260, 3420 + (i / 2) * 300, 1215, 255);
+        OptCancer(i).Move(10560 + (i % 2) * 1260, 3420 + (i / 2) * 300, 1215, 255);
     }
     chkDirect.Caption("Direct Filing");
-    chkDirect.Move(8160, 4320, 2295, 255);
+    chkDirect.Move(10560, 4320, 2295, 255);
     chkAlphabetically.Caption("Alphabetically Arranged");
-    chkAlphabetically.Move(8160, 4620, 2535, 255);
+    chkAlphabetically.Move(10560, 4620, 2535, 255);
     chkTransmitted.Caption("Show Transmitted Claims");
-    chkTransmitted.Move(8160, 4920, 2535, 255);
+    chkTransmitted.Move(10560, 4920, 2535, 255);
     chkOutRight.Caption("Outright Deduction");
-    chkOutRight.Move(8160, 5220, 2535, 255);
-    fraGEBA.Move(8040, 5520, 2655, 135);
+    chkOutRight.Move(10560, 5220, 2535, 255);
+    fraGEBA.Move(10440, 5520, 2655, 135);
     cmdDelete.Caption("&Delete");
-    cmdDelete.Move(8040, 5580, 855, 330);
+    cmdDelete.Move(10440, 5580, 855, 330);
     cmdClear.Caption("&Clear");
-    cmdClear.Move(8940, 5580, 855, 330);
+    cmdClear.Move(11340, 5580, 855, 330);
     cmdReprint.Caption("Reprint Transmittal");
-    cmdReprint.Move(8040, 5940, 1755, 300); // inside the frame, whose lower edge is at 6255
+    cmdReprint.Move(10440, 5940, 1755, 300); // inside the frame, whose lower edge is at 6255
 
     cmdGenerateNew.Caption("&Tentative Transmittal Report");
     cmdGenerateNew.Move(120, 10260, 3255, 375);
@@ -104,7 +105,7 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     cmdGenerateXML.Caption("Generate &XML");
     cmdGenerateXML.Move(3480, 7560, 1935, 435);
     cmdClose.Caption("&Close");
-    cmdClose.Move(9480, 7560, 1455, 435);
+    cmdClose.Move(11880, 7560, 1455, 435);
     optTransType(1).Caption("Fee For Service");
     optTransType(1).Move(120, 930, 2055, 255);
     optTransType(2).Caption("Case Rate");
@@ -112,7 +113,7 @@ frmTransmittalReport::frmTransmittalReport() : ui::Form("frmTransmittalReport") 
     optTransType(5).Caption("View Transmitted");
     optTransType(5).Move(5520, 7620, 1935, 315);
     Frame7.Caption("View List");
-    Frame7.Move(120, 8040, 10815, 1335);
+    Frame7.Move(120, 8040, 13215, 1335);
     const char* views[] = {"&All", "&I.P.", "&O.P.", "&Case Rate", "Fee For Service"};
     for (int i = 0; i < 5; ++i) {
         optAll(i).Caption(views[i]);
@@ -216,8 +217,8 @@ void frmTransmittalReport::LayOut() {
     if (!profile::OffersEveryTransmittalBatch()) {
         for (int i : {3, 1, 4})
             OptCancer(i).Visible(false);
-        OptCancer(0).Left(90 + 8040);
-        OptCancer(2).Left(1140 + 8040);
+        OptCancer(0).Left(90 + 10440);
+        OptCancer(2).Left(1140 + 10440);
     }
     if (profile::GroupsTransmittalsByMemberCategory()) {
         Height(8960);
@@ -364,8 +365,9 @@ void frmTransmittalReport::ClearGrid() {
     flexMSHEntry.FixedCols(1);
     flexMSHEntry.FormatString("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No.");
     flexMSHEntry.Cols(7);
-    const int w = static_cast<int>(std::lround(flexMSHEntry.Width() / 10.0));
-    const int widths[] = {w, 2 * w, 7 * w, 7 * w, 0, 0, 0};
+    // The columns share the list's width, the names the most.
+    const int w = static_cast<int>(std::lround(flexMSHEntry.Width() / 20.0));
+    const int widths[] = {w, 3 * w, 8 * w, 8 * w, 0, 0, 0};
     for (int c = 0; c < 7; ++c)
         flexMSHEntry.ColWidth(c, widths[c]);
     RowNumber();
@@ -379,8 +381,9 @@ void frmTransmittalReport::ClearGridNew() {
     flexMSHEntry.FormatString(
         "># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims");
     flexMSHEntry.Cols(7);
-    const int w = static_cast<int>(std::lround(flexMSHEntry.Width() / 10.0));
-    const int widths[] = {w, 2 * w, 7 * w, 7 * w, 0, 7 * w, static_cast<int>(std::lround(flexMSHEntry.Width() / 8.0))};
+    // The columns share the list's width.
+    const int w = static_cast<int>(std::lround(flexMSHEntry.Width() / 20.0));
+    const int widths[] = {w, 2 * w, 5 * w, 5 * w, 0, 4 * w, 3 * w};
     for (int c = 0; c < 7; ++c)
         flexMSHEntry.ColWidth(c, widths[c]);
     RowNumber();

@@ -46,6 +46,7 @@
 #include <QTextDocument>
 
 #include "Program.h"
+#include "accounts/frmORList.h"
 #include "accounts/frmSearchOR.h"
 #include "app/Shared.h"
 #include "app/UserConfig.h"
@@ -59,6 +60,8 @@
 #include "suite/frmLogin.h"
 #include "transmittal/EClaimsCheck.h"
 #include "transmittal/frmEClaimsProblems.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "reports/frmReportList.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
 #include "print/ClaimForm2.h"
@@ -617,6 +620,164 @@ TEST_F(MainWindowMarks, ShowTheirTextsWholeBesideTheFilters) {
         all += "  " + f + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << all;
 }
+
+// The lists as the clerk fills them, opened from the main window's commands: every row of the demo's data
+// read whole in its column, the columns side by side within their list.
+class FilledLists : public Layout {
+protected:
+    // The faults of the window as drawn now, each told once however many lists show it.
+    void Measure(ui::Form& form, const std::string& what) {
+        QCoreApplication::processEvents();
+        qtui::FormWindow* w = desk->WindowOf(form);
+        ASSERT_NE(w, nullptr);
+        for (auto& f : LayoutFaults(*w))
+            if (told.insert(f).second) faults.push_back(f + " (" + what + ")");
+    }
+    std::string All() const {
+        std::string all;
+        for (const auto& f : faults)
+            all += "  " + f + "\n";
+        return all;
+    }
+    std::set<std::string> told;
+};
+
+// "&Transmittal Report": the work lists and the transmitted claims of each day the demo transmitted, of
+// each member type, with the patients' and members' names whole; on the demo hospital and on those whose list
+// shows the confinement and the amount, or that offer every batch.
+class TransmittalListOfHospital : public FilledLists {};
+
+TEST_P(TransmittalListOfHospital, ShowsItsMembersNamesWhole) {
+    // The claim of the demo's longest member's name, the member the patient herself.
+    static constexpr const char* kLongestNamed = "13000610";
+    static const std::string kLongestName = "DEL ROSARIO-PEÑAFLOR, MA. TERESA IBAÑEZ";
+    ASSERT_TRUE(program::Start());
+    if (GetParam() != "demo") app::Shared().ClientName = GetParam();
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    std::vector<rt::DateTime> days = {rt::DateTime::FromParts(2024, 3, 15)};
+    {
+        auto rs = app::Connection().Open("SELECT DISTINCT convert(varchar(10), TransDate, 101) AS Day FROM "
+                                         "Medicare..tbMedPatient WHERE isnull(TransmittalNum, '') <> '' ORDER BY 1");
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const std::string d = rs.Fields(0).Text(); // MM/dd/yyyy
+            days.push_back(rt::DateTime::FromParts(std::stoi(d.substr(6, 4)), std::stoi(d.substr(0, 2)),
+                                                   std::stoi(d.substr(3, 2))));
+        }
+    }
+    ASSERT_GE(days.size(), 2u) << "the demo has transmittals";
+    int rows = 0;
+    std::string longest;
+    desk->ModalHook = [&](ui::Form& form) {
+        auto* w = dynamic_cast<transmittal::frmTransmittalReport*>(&form);
+        if (!w) return Inspect(form);
+        opened.push_back(form.Name());
+        auto onList = [w](const std::string& member) {
+            auto& g = w->flexMSHEntry;
+            for (int r = g.FixedRows(); r < g.Rows(); ++r)
+                if (g.TextMatrix(r, 3) == member) return true;
+            return false;
+        };
+        auto count = [&] {
+            auto& g = w->flexMSHEntry;
+            for (int r = g.FixedRows(); r < g.Rows(); ++r) {
+                const std::string member = g.TextMatrix(r, 3);
+                if (g.TextMatrix(r, 1).empty()) continue;
+                ++rows;
+                if (member.size() > longest.size()) longest = member;
+            }
+        };
+        // The demo's longest names (patient and member), put on the work list of their member type as the
+        // clerk puts a claim on it: its admission number typed, then "&Add".
+        for (int type = 0; type < w->cmbType.ListCount() && !onList(kLongestName); ++type)
+            for (int kind : {1, 2}) {
+                ASSERT_TRUE(w->dpTransDate.UserSetValue(days.front()));
+                ASSERT_TRUE(w->cmbType.UserSelect(type));
+                ASSERT_TRUE(w->optTransType(kind).UserClick());
+                ASSERT_TRUE(w->txtAdmNum.UserSetText(kLongestNamed));
+                ASSERT_TRUE(w->cmdAdd.UserClick());
+                if (onList(kLongestName)) {
+                    count();
+                    Measure(*w, "work list with " + std::string(kLongestNamed));
+                    break;
+                }
+            }
+        EXPECT_TRUE(onList(kLongestName)) << kLongestNamed << " was not put on a work list";
+        for (const rt::DateTime& day : days)
+            for (int type = 0; type < w->cmbType.ListCount(); ++type) {
+                ASSERT_TRUE(w->dpTransDate.UserSetValue(day));
+                ASSERT_TRUE(w->cmbType.UserSelect(type));
+                const std::string on = day.ToIso().substr(0, 10) + ", " + w->cmbType.Text();
+                ASSERT_TRUE(w->optTransType(1).UserClick());
+                count();
+                Measure(*w, "fee-for-service work list of " + on);
+                ASSERT_TRUE(w->optTransType(2).UserClick());
+                count();
+                Measure(*w, "case-rate work list of " + on);
+                // The claims transmitted that day, by each view of the list.
+                ASSERT_TRUE(w->optTransType(5).UserClick());
+                for (int view = 0; view < 4; ++view) {
+                    ASSERT_TRUE(w->optAll(view).UserClick());
+                    count();
+                    Measure(*w, "transmitted on " + on + ", view " +
+                                    Plain(QString::fromStdString(w->optAll(view).Caption())).toStdString());
+                }
+            }
+        if (form.IsLoaded()) form.Unload();
+        if (form.IsLoaded()) form.Hide();
+    };
+    ASSERT_TRUE(main.mnuTransmittalReport.UserClick());
+    ASSERT_EQ(opened, std::vector<std::string>{"frmTransmittalReport"});
+    EXPECT_GT(rows, 0) << "the lists showed the demo's claims";
+    EXPECT_EQ(longest, kLongestName) << "the longest member's name the lists showed";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << All();
+}
+
+// "Reports And Logbooks", "Payment Regis&ter": every receipt of every member type with the claims it paid,
+// their index numbers whole (the demo's paid claims numbered as at a hospital that gives index numbers, the
+// longest a day's hundredth batch).
+TEST_F(FilledLists, ThePaymentRegisterShowsItsClaimsIndexWhole) {
+    ASSERT_TRUE(program::Start());
+    app::Connection().Execute("UPDATE Medicare..tbMedPatient SET IndexNumber = '20240315-128' WHERE IDNum IN "
+                              "(SELECT IdNum FROM Medicare..tbMedPayment)");
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    int receipts = 0, claims = 0;
+    desk->ModalHook = [&](ui::Form& form) {
+        if (auto* list = dynamic_cast<reports::frmReportList*>(&form)) {
+            EXPECT_TRUE(list->Item("mnuPaymentRegister").UserClick());
+            if (form.IsLoaded()) form.Unload();
+            return;
+        }
+        auto* w = dynamic_cast<accounts::frmORList*>(&form);
+        if (!w) return Inspect(form);
+        opened.push_back(form.Name());
+        EXPECT_EQ(w->Caption(), "Payment Register");
+        Measure(*w, "member type " + w->cmbType.Text());
+        ASSERT_TRUE(w->chkAll.UserClick());
+        auto& list = w->flexMSHORList;
+        for (int r = list.FixedRows(); r < list.Rows(); ++r) {
+            if (list.TextMatrix(r, 0).empty()) continue;
+            ++receipts;
+            ASSERT_TRUE(list.UserClickCell(r, 0));
+            auto& details = w->flexMSHORDetails;
+            for (int d = details.FixedRows(); d < details.Rows(); ++d)
+                if (!details.TextMatrix(d, 0).empty()) {
+                    ++claims;
+                    EXPECT_EQ(details.TextMatrix(d, 4), "20240315-128") << details.TextMatrix(d, 0);
+                }
+            Measure(*w, "receipt " + list.TextMatrix(r, 0));
+        }
+        if (form.IsLoaded()) form.Unload();
+        if (form.IsLoaded()) form.Hide();
+    };
+    ASSERT_TRUE(main.mnuReportAndLogBooks.UserClick());
+    ASSERT_EQ(opened, std::vector<std::string>{"frmORList"});
+    EXPECT_GE(receipts, 3) << "the register listed the demo's receipts";
+    EXPECT_GT(claims, 0) << "the receipts showed the claims they paid, with their index numbers";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << All();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, TransmittalListOfHospital, ::testing::Values("demo", "FIMB", "PWB"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 INSTANTIATE_TEST_SUITE_P(Registry, Layout, ::testing::ValuesIn(RegisteredWindows()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
