@@ -221,16 +221,17 @@ void frmTransmittalReport::LayOut() {
         OptCancer(2).Left(1140 + 10440);
     }
     if (profile::GroupsTransmittalsByMemberCategory()) {
-        Height(8960);
-        cmdGenerate.Top(7810);
-        cmdClose.Top(7840);
-        optAll(0).Top(8020);
-        optAll(3).Top(8020);
-        optAll(1).Top(7720);
-        optAll(2).Top(7720);
-        Frame4.Top(1250);
-        Frame5.Top(740);
-        Frame6.Top(5880);
+        // The sub-type frame in a band of its own under the top frames: the claims frame, the buttons and
+        // "View List" move down by its height, and the window grows by as much. The Hemodialysis/E-Claims
+        // frame and the view options keep their places within their frames.
+        constexpr int band = 540;
+        Frame5.Top(1200);
+        Frame4.Top(1200 + band);
+        for (ui::CommandButton* b : {&cmdGenerate, &cmdGenerateXML, &cmdClose})
+            b->Top(7560 + band);
+        optTransType(5).Top(7620 + band);
+        Frame7.Top(8040 + band);
+        Height(9465 + band);
     }
     frmTransmit.Visible(profile::OffersNewTransmit());
 }

@@ -644,7 +644,7 @@ protected:
 
 // "&Transmittal Report": the work lists and the transmitted claims of each day the demo transmitted, of
 // each member type, with the patients' and members' names whole; on the demo hospital and on those whose list
-// shows the confinement and the amount, or that offer every batch.
+// shows the confinement and the amount, that offer every batch, or that group member types into sub-types.
 class TransmittalListOfHospital : public FilledLists {};
 
 TEST_P(TransmittalListOfHospital, ShowsItsMembersNamesWhole) {
@@ -776,7 +776,7 @@ TEST_F(FilledLists, ThePaymentRegisterShowsItsClaimsIndexWhole) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << All();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hospitals, TransmittalListOfHospital, ::testing::Values("demo", "FIMB", "PWB"),
+INSTANTIATE_TEST_SUITE_P(Hospitals, TransmittalListOfHospital, ::testing::Values("demo", "FIMB", "PWB", "YQB"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 INSTANTIATE_TEST_SUITE_P(Registry, Layout, ::testing::ValuesIn(RegisteredWindows()),
