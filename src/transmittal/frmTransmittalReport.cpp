@@ -201,19 +201,10 @@ void frmTransmittalReport::LoadTypes() {
 void frmTransmittalReport::LayOut() {
     const auto& s = app::Shared();
     cmdGenerateNew.Visible(s.isAllowTentativeTransmittal);
-    if (s.isAllowTentativeTransmittal) {
-        Height(8625);
-        cmdGenerate.Height(345);
-        cmdGenerate.Top(7170);
-        cmdGenerateNew.Height(345);
-        cmdGenerateNew.Top(6780);
-        optAll(0).Top(7230);
-        optAll(3).Top(7230);
-        optAll(1).Top(6820);
-        optAll(2).Top(6820);
-    } else {
-        Height(9465);
-    }
+    // The tentative letter's button takes the free place in the row of Generate and Close, so that nothing
+    // lies over the claims frame or "View List" and the window keeps its height.
+    if (s.isAllowTentativeTransmittal) cmdGenerateNew.Move(7560, 7560, 3255, 435);
+    Height(9465);
     if (!profile::OffersEveryTransmittalBatch()) {
         for (int i : {3, 1, 4})
             OptCancer(i).Visible(false);
@@ -227,7 +218,7 @@ void frmTransmittalReport::LayOut() {
         constexpr int band = 540;
         Frame5.Top(1200);
         Frame4.Top(1200 + band);
-        for (ui::CommandButton* b : {&cmdGenerate, &cmdGenerateXML, &cmdClose})
+        for (ui::CommandButton* b : {&cmdGenerate, &cmdGenerateXML, &cmdGenerateNew, &cmdClose})
             b->Top(7560 + band);
         optTransType(5).Top(7620 + band);
         Frame7.Top(8040 + band);

@@ -652,7 +652,14 @@ TEST_P(TransmittalListOfHospital, ShowsItsMembersNamesWhole) {
     static constexpr const char* kLongestNamed = "13000610";
     static const std::string kLongestName = "DEL ROSARIO-PEÑAFLOR, MA. TERESA IBAÑEZ";
     ASSERT_TRUE(program::Start());
-    if (GetParam() != "demo") app::Shared().ClientName = GetParam();
+    // "...Tentative": the hospital also prints tentative transmittals, whose button the window lays out too.
+    std::string client = GetParam();
+    const std::string tentative = "Tentative";
+    if (client.size() > tentative.size() && client.ends_with(tentative)) {
+        client.resize(client.size() - tentative.size());
+        app::Shared().isAllowTentativeTransmittal = true;
+    }
+    if (client != "demo") app::Shared().ClientName = client;
     auto& main = ui::Forms::Get<shell::frmMedicare>();
     std::vector<rt::DateTime> days = {rt::DateTime::FromParts(2024, 3, 15)};
     {
@@ -776,7 +783,8 @@ TEST_F(FilledLists, ThePaymentRegisterShowsItsClaimsIndexWhole) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:\n" << All();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hospitals, TransmittalListOfHospital, ::testing::Values("demo", "FIMB", "PWB", "YQB"),
+INSTANTIATE_TEST_SUITE_P(Hospitals, TransmittalListOfHospital,
+                         ::testing::Values("demo", "FIMB", "PWB", "YQB", "demoTentative", "YQBTentative"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
 
 INSTANTIATE_TEST_SUITE_P(Registry, Layout, ::testing::ValuesIn(RegisteredWindows()),
