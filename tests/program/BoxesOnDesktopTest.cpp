@@ -12,6 +12,8 @@
 //   the three entry windows   txtMedCode  the admitting member type written (or the picker opened)
 //   Claim Form 1 txtMember(9); the three entry windows and the direct filer's txtMember(3) (the member's) and
 //   txtPatInfo(5) (the patient's): the zip code's province, or the zip picker for a code the file lacks
+//   "Denied Claims"           dtDenied, dtAppeal, dtApproved, dtDeniedMan  the date checked: one that is no
+//                             date or before 1995 refused with "Invalid date!", focus kept, nothing stored
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 
 #include "OnDesktop.h"
+#include "accounts/frmDenied.h"
 #include "accounts/frmPayment.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "app/QueriesPayment.h"
@@ -74,7 +77,7 @@ public:
     struct Box {
         std::function<void(W&)> open;    // before the window is shown (its properties)
         std::function<void(W&)> prepare; // on the shown window, scripted
-        std::function<ui::TextBox&(W&)> box;
+        std::function<ui::Control&(W&)> box; // a line edit or a date box
         std::string typed;
         std::function<ui::Control&(W&)> elsewhere;
         std::function<ui::CommandButton&(W&)> save;
@@ -93,7 +96,7 @@ public:
             if (b.prepare) b.prepare(f);
             QCoreApplication::processEvents();
             this->boxes.clear();
-            ui::TextBox& box = b.box(f);
+            ui::Control& box = b.box(f);
             // A picker a rule opens is named among what the clerk is told, and given up with Esc.
             this->qt->ModalHook = [this, &out](ui::Form& shown) {
                 out.told.push_back("[" + shown.Name() + "]");
@@ -103,7 +106,8 @@ public:
             };
             if (l == BoxLeave::ScriptedEnter) {
                 EXPECT_TRUE(box.SetFocus());
-                box.Text("");
+                if (auto* t = dynamic_cast<ui::TextBox*>(&box)) t->Text("");
+                if (auto* m = dynamic_cast<ui::MaskEdBox*>(&box)) m->Text("");
                 f.Type(b.typed);
                 f.PressKey(ui::vbKeyReturn);
             } else {
@@ -183,6 +187,36 @@ public:
             }
             EXPECT_EQ(got.told, byEnter.told);
             EXPECT_EQ(got.stored, byEnter.stored);
+        }
+    }
+
+    // A text the rule refuses: the scripted Enter tells `message` and keeps the clerk in the box; every road
+    // does the same and stores nothing; a click on Save is told once and clicks nothing (the harness's Save
+    // click after the other roads is told again, as after Enter); the close tells nothing and stores nothing.
+    void ExpectEveryRoadRefuses(const Box& b, const std::string& message) {
+        SCOPED_TRACE("typed \"" + b.typed + "\"");
+        this->Reconnect(testsupport::DemoConnection());
+        const BoxRows untouched = b.stored();
+        const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
+        EXPECT_TRUE(byEnter.focusKept);
+        ASSERT_FALSE(byEnter.told.empty());
+        EXPECT_EQ(byEnter.told[0], message);
+        EXPECT_EQ(byEnter.stored, untouched);
+        for (BoxLeave l : {BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickSave, BoxLeave::Close}) {
+            SCOPED_TRACE(BoxLeaveName(l));
+            const BoxOutcome got = Run(b, l);
+            EXPECT_EQ(got.stored, untouched) << "nothing stored";
+            if (l == BoxLeave::Close) {
+                EXPECT_TRUE(got.told.empty()) << "closing runs no check";
+                continue;
+            }
+            if (l == BoxLeave::ClickSave) {
+                EXPECT_EQ(got.told, std::vector<std::string>{message}) << "told once; Save clicks nothing";
+                continue;
+            }
+            EXPECT_TRUE(got.focusKept);
+            EXPECT_EQ(got.shown, byEnter.shown);
+            EXPECT_EQ(got.told, byEnter.told);
         }
     }
 
@@ -505,7 +539,10 @@ protected:
                         "('19-000862003-4', '19-000200779-3') ORDER BY 1, 2");
     }
 };
-TYPED_TEST_SUITE(MemberPageBoxes, EntryWindows);
+// The direct filer's window wires the same look-ups (its claim 24000777D).
+template <> const char* BoxClaimOf<entry::frmDirect>() { return "24000777D"; }
+using MemberPageWindows = ::testing::Types<entry::frmEntryACR, entry::frmEntry, entry::frmOldEntry, entry::frmDirect>;
+TYPED_TEST_SUITE(MemberPageBoxes, MemberPageWindows);
 
 TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
     using W = TypeParam;
@@ -590,6 +627,65 @@ class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {};
 // The direct filer 24000777D; Enter in its patient zip code stays in the box.
 TEST_F(DirectZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
     ExpectBothZipCodes("24000777D", false);
+}
+
+// ---- "Denied Claims": the four dates of the denial and the appeal ---------------------------------------------
+
+// A date typed into any of the four boxes is checked however the box is left: a good one goes on and the save
+// stores it, one that is no date keeps the clerk in the box with "Invalid date!" and nothing is stored (a click
+// on Save clicks nothing); the window's Close leaves without a check.
+class DeniedBoxes : public BoxesOnDesktop<accounts::frmDenied> {
+protected:
+    using W = accounts::frmDenied;
+    static void Open(W& w) {
+        w.IdNum = "23004502";
+        w.PatientName = "A PATIENT";
+    }
+    BoxRows Stored() {
+        return BoxQuery(*conn, "SELECT DateDenied, DateAppealMain, DateApproved, DateDeniedMain FROM tbMedPatient "
+                               "WHERE IDNum = '23004502'");
+    }
+    Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
+        return {Open,
+                nullptr,
+                std::move(box),
+                typed,
+                [](W& w) -> ui::Control& { return w.txtReasonDenied; },
+                [](W& w) -> ui::CommandButton& { return w.cmdSave; },
+                [](W& w) {
+                    return std::vector<std::string>{w.dtDenied.Text(), w.dtAppeal.Text(), w.dtApproved.Text(),
+                                                    w.dtDeniedMan.Text()};
+                },
+                [this] { return Stored(); }};
+    }
+};
+
+TEST_F(DeniedBoxes, ADateIsCheckedHoweverTheBoxIsLeft) {
+    struct Row {
+        const char* name;
+        std::function<ui::Control&(W&)> box;
+        int column; // of the stored row
+    };
+    const Row rows[] = {
+        {"dtDenied", [](W& w) -> ui::Control& { return w.dtDenied; }, 0},
+        {"dtAppeal", [](W& w) -> ui::Control& { return w.dtAppeal; }, 1},
+        {"dtApproved", [](W& w) -> ui::Control& { return w.dtApproved; }, 2},
+        {"dtDeniedMan", [](W& w) -> ui::Control& { return w.dtDeniedMan; }, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int column = r.column;
+        // A good date: every road as Enter, the save storing it.
+        ExpectEveryRoadAsEnter(Of(r.box, "02/29/2024"), [column](const BoxOutcome& o) {
+            EXPECT_FALSE(o.focusKept);
+            EXPECT_TRUE(o.told.empty());
+            ASSERT_EQ(o.stored.size(), 1u);
+            EXPECT_EQ(o.stored[0][column].rfind("2/29/2024", 0), 0u) << o.stored[0][column];
+        });
+        // Dates refused: the clerk is kept in the box and told, and nothing is stored.
+        for (const char* typed : {"02/30/2024", "12/31/1994"})
+            ExpectEveryRoadRefuses(Of(r.box, typed), "Invalid date!");
+    }
 }
 
 } // namespace
