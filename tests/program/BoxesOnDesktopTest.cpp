@@ -27,10 +27,12 @@
 
 #include "OnDesktop.h"
 #include "accounts/frmDenied.h"
+#include "admin/frmLoadSignatory.h"
 #include "accounts/frmPayment.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
+#include "print/frmView.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/direct/frmDirect.h"
 #include "entry/direct/frmForm1Entry.h"
@@ -686,6 +688,48 @@ TEST_F(DeniedBoxes, ADateIsCheckedHoweverTheBoxIsLeft) {
         for (const char* typed : {"02/30/2024", "12/31/1994"})
             ExpectEveryRoadRefuses(Of(r.box, typed), "Invalid date!");
     }
+}
+
+// ---- "Search Signatory": the signatory's code typed by hand ------------------------------------------------
+
+// The code is looked up however the box is left (Enter, Tab, a click on the name, a click on Print): a known
+// code shows its signatory and Print prints with it; an unknown one keeps the clerk in the box with the reason
+// and nothing is printed.
+class SignatoryBoxes : public BoxesOnDesktop<admin::frmLoadSignatory> {
+protected:
+    using W = admin::frmLoadSignatory;
+    // The demo has no signatory: two are put in each fresh copy the road opens on.
+    Box Of(const std::string& typed) {
+        return {[this](W& w) {
+                    Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
+                         "(2, 'JOSE RIZAL', 'MEDICAL DIRECTOR', 1, 0), (3, 'ANDRES BONIFACIO', 'ADMINISTRATOR', 1, 0)");
+                    w.ReportType = 2;
+                    w.TempIDNum = "23004502";
+                    w.UserID = "ADMIN";
+                },
+                nullptr,
+                [](W& w) -> ui::Control& { return w.txtAsignatoryCode; },
+                typed,
+                [](W& w) -> ui::Control& { return w.txtSignatory; },
+                [](W& w) -> ui::CommandButton& { return w.cmdPrint; },
+                [](W& w) { return std::vector<std::string>{w.txtAsignatoryCode.Text(), w.txtSignatory.Text()}; },
+                [] { return BoxRows{}; }};
+    }
+};
+
+TEST_F(SignatoryBoxes, ACodeIsLookedUpHoweverTheBoxIsLeft) {
+    ExpectEveryRoadAsEnter(Of("2"), [](const BoxOutcome& o) {
+        ASSERT_EQ(o.shown.size(), 2u);
+        EXPECT_EQ(o.shown[1], "JOSE RIZAL");
+        EXPECT_FALSE(o.focusKept);
+        ASSERT_EQ(o.told.size(), 1u);
+        // Print went ahead with the code looked up: the report viewer (or its own word when the report files
+        // are not at hand), neither refusal of the code.
+        EXPECT_NE(o.told[0], "No signatory has the code 2.");
+        EXPECT_NE(o.told[0], "Choose a signatory first.") << o.told[0];
+        EXPECT_TRUE(o.told[0] == "[frmView]" || o.told[0] == print::frmView::OpenFailureText) << o.told[0];
+    });
+    ExpectEveryRoadRefuses(Of("99"), "No signatory has the code 99.");
 }
 
 } // namespace
