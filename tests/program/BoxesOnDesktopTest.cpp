@@ -631,6 +631,63 @@ TEST_F(DirectZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
     ExpectBothZipCodes("24000777D", false);
 }
 
+// ---- The all-case-rate window's purchases outside the hospital ---------------------------------------------
+
+// An amount typed into the drugs or the laboratory purchase is read and shown in the house form however the
+// box is left (Enter goes on as Tab does), and the save stores it; a text that is no amount is emptied after
+// telling the clerk, who stays in the box.
+class PurchaseBoxes : public BoxesOnDesktop<entry::frmEntryACR> {
+protected:
+    using W = entry::frmEntryACR;
+    Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
+        return {[](W& f) { f.IdNum("24000098"); },
+                [](W& f) { f.stMed.Tab(2); },
+                std::move(box),
+                typed,
+                [](W& f) -> ui::Control& { return f.txtFooter; },
+                [](W& f) -> ui::CommandButton& { return f.cmdSave; },
+                [](W& f) { return std::vector<std::string>{f.txtTotalDrugs.Text(), f.txtTotalLab.Text()}; },
+                [this] {
+                    return BoxQuery(*conn, "SELECT DrugsOutside, LabOutside FROM tbMedActual WHERE IdNum = '24000098'");
+                }};
+    }
+};
+
+TEST_F(PurchaseBoxes, AnAmountIsReadHoweverTheBoxIsLeft) {
+    struct Row {
+        const char* name;
+        std::function<ui::Control&(W&)> box;
+        int column;
+    };
+    const Row rows[] = {
+        {"txtTotalDrugs", [](W& f) -> ui::Control& { return f.txtTotalDrugs; }, 0},
+        {"txtTotalLab", [](W& f) -> ui::Control& { return f.txtTotalLab; }, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int column = r.column;
+        ExpectEveryRoadAsEnter(Of(r.box, "1500"), [column](const BoxOutcome& o) {
+            ASSERT_EQ(o.shown.size(), 2u);
+            EXPECT_EQ(o.shown[column], "1,500.00");
+            EXPECT_FALSE(o.focusKept);
+            ASSERT_EQ(o.stored.size(), 1u);
+            EXPECT_DOUBLE_EQ(rt::AmountOrZero(o.stored[0][column]), 1500) << "saved = shown";
+        });
+        // Not an amount: told, emptied, kept in the box, on every road that leaves it.
+        const Box bad = Of(r.box, "abc");
+        for (BoxLeave l : {BoxLeave::ScriptedEnter, BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickSave}) {
+            SCOPED_TRACE(BoxLeaveName(l));
+            const BoxOutcome got = Run(bad, l);
+            ASSERT_FALSE(got.told.empty());
+            EXPECT_EQ(got.told[0], "Please enter numbers only.");
+            if (l == BoxLeave::ClickSave) continue;
+            ASSERT_EQ(got.shown.size(), 2u);
+            EXPECT_EQ(got.shown[column], "");
+            EXPECT_TRUE(got.focusKept);
+        }
+    }
+}
+
 // ---- "Denied Claims": the four dates of the denial and the appeal ---------------------------------------------
 
 // A date typed into any of the four boxes is checked however the box is left: a good one goes on and the save
