@@ -14,6 +14,11 @@
 //   txtPatInfo(5) (the patient's): the zip code's province, or the zip picker for a code the file lacks
 //   "Denied Claims"           dtDenied, dtAppeal, dtApproved, dtDeniedMan  the date checked: one that is no
 //                             date or before 1995 refused with "Invalid date!", focus kept, nothing stored
+//   "Search Signatory"        txtAsignatoryCode  the signatory of the code shown (Enter goes on to Print as Tab
+//                             does); an unknown code refused with the reason, focus kept, nothing printed
+//   the all-case-rate window  txtTotalDrugs, txtTotalLab  the amount in the house form (Enter goes on as Tab);
+//                             a text that is no amount emptied with "Please enter numbers only.", focus kept
+//   the entry windows' txtEmplrNumber and txtMemNumber are driven in the direct filer's window as well
 #include <gtest/gtest.h>
 
 #include <algorithm>
