@@ -98,11 +98,17 @@ frmDenied::frmDenied() : ui::Form("frmDenied") {
     cmdCancel.Caption("Close");
     cmdCancel.Move(5880, 6720, 1320, 495);
     cmdCancel.Cancel(true);
+    // Close leaves without the dates' check: nothing is stored.
+    cmdCancel.CausesValidation(false);
 
     dtDenied.KeyPress = [this](int& k) { DateBox_KeyPress(dtDenied, txtReasonForDenial, k); };
     dtAppeal.KeyPress = [this](int& k) { DateBox_KeyPress(dtAppeal, dtApproved, k); };
     dtApproved.KeyPress = [this](int& k) { DateBox_KeyPress(dtApproved, dtDeniedMan, k); };
     dtDeniedMan.KeyPress = [this](int& k) { DateBox_KeyPress(dtDeniedMan, txtReasonDenied, k); };
+    // The date's check runs however the box is left (Enter, Tab, a click on another box or on a button): a
+    // refused date keeps the clerk in the box, so no other gesture stores or skips past it.
+    for (ui::MaskEdBox* box : {&dtDenied, &dtAppeal, &dtApproved, &dtDeniedMan})
+        box->Validate = [box](bool& cancel) { cancel = !ValidDate(box->Text()); };
     txtReasonForDenial.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
@@ -181,8 +187,11 @@ bool frmDenied::ValidDate(const std::string& text) {
 void frmDenied::DateBox_KeyPress(ui::MaskEdBox& box, ui::Control& next, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
+    if (!ValidDate(box.Text())) {
+        box.SetFocus();
+        return;
+    }
     next.SetFocus();
-    if (!ValidDate(box.Text())) box.SetFocus();
 }
 
 // A click of the clerk's (not the loading's) is a status chosen for this claim.

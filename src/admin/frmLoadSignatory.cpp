@@ -33,6 +33,13 @@ frmLoadSignatory::frmLoadSignatory() : ui::Form("frmLoadSignatory") {
     cmdPrint.Click = [this] { cmdPrint_Click(); };
     cmdsearch.Click = [] { ui::Forms::Get<frmSignatoryList>().Show(ui::vbModal); };
     txtAsignatoryCode.Validate = [this](bool& cancel) { cancel = !LookUpCode(); };
+    // Enter leaves for Print as Tab does: the code is looked up on the way, and an unknown one keeps the clerk
+    // in the box with the reason.
+    txtAsignatoryCode.KeyPress = [this](int& k) {
+        if (k != ui::vbKeyReturn) return;
+        k = 0;
+        cmdPrint.SetFocus();
+    };
 }
 
 void frmLoadSignatory::Form_Load() {

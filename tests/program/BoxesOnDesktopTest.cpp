@@ -12,6 +12,13 @@
 //   the three entry windows   txtMedCode  the admitting member type written (or the picker opened)
 //   Claim Form 1 txtMember(9); the three entry windows and the direct filer's txtMember(3) (the member's) and
 //   txtPatInfo(5) (the patient's): the zip code's province, or the zip picker for a code the file lacks
+//   "Denied Claims"           dtDenied, dtAppeal, dtApproved, dtDeniedMan  the date checked: one that is no
+//                             date or before 1995 refused with "Invalid date!", focus kept, nothing stored
+//   "Search Signatory"        txtAsignatoryCode  the signatory of the code shown (Enter goes on to Print as Tab
+//                             does); an unknown code refused with the reason, focus kept, nothing printed
+//   the all-case-rate window  txtTotalDrugs, txtTotalLab  the amount in the house form (Enter goes on as Tab);
+//                             a text that is no amount emptied with "Please enter numbers only.", focus kept
+//   the entry windows' txtEmplrNumber and txtMemNumber are driven in the direct filer's window as well
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,10 +31,13 @@
 #include <QPushButton>
 
 #include "OnDesktop.h"
+#include "accounts/frmDenied.h"
+#include "admin/frmLoadSignatory.h"
 #include "accounts/frmPayment.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
+#include "print/frmView.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/direct/frmDirect.h"
 #include "entry/direct/frmForm1Entry.h"
@@ -74,7 +84,7 @@ public:
     struct Box {
         std::function<void(W&)> open;    // before the window is shown (its properties)
         std::function<void(W&)> prepare; // on the shown window, scripted
-        std::function<ui::TextBox&(W&)> box;
+        std::function<ui::Control&(W&)> box; // a line edit or a date box
         std::string typed;
         std::function<ui::Control&(W&)> elsewhere;
         std::function<ui::CommandButton&(W&)> save;
@@ -93,7 +103,7 @@ public:
             if (b.prepare) b.prepare(f);
             QCoreApplication::processEvents();
             this->boxes.clear();
-            ui::TextBox& box = b.box(f);
+            ui::Control& box = b.box(f);
             // A picker a rule opens is named among what the clerk is told, and given up with Esc.
             this->qt->ModalHook = [this, &out](ui::Form& shown) {
                 out.told.push_back("[" + shown.Name() + "]");
@@ -103,7 +113,8 @@ public:
             };
             if (l == BoxLeave::ScriptedEnter) {
                 EXPECT_TRUE(box.SetFocus());
-                box.Text("");
+                if (auto* t = dynamic_cast<ui::TextBox*>(&box)) t->Text("");
+                if (auto* m = dynamic_cast<ui::MaskEdBox*>(&box)) m->Text("");
                 f.Type(b.typed);
                 f.PressKey(ui::vbKeyReturn);
             } else {
@@ -183,6 +194,36 @@ public:
             }
             EXPECT_EQ(got.told, byEnter.told);
             EXPECT_EQ(got.stored, byEnter.stored);
+        }
+    }
+
+    // A text the rule refuses: the scripted Enter tells `message` and keeps the clerk in the box; every road
+    // does the same and stores nothing; a click on Save is told once and clicks nothing (the harness's Save
+    // click after the other roads is told again, as after Enter); the close tells nothing and stores nothing.
+    void ExpectEveryRoadRefuses(const Box& b, const std::string& message) {
+        SCOPED_TRACE("typed \"" + b.typed + "\"");
+        this->Reconnect(testsupport::DemoConnection());
+        const BoxRows untouched = b.stored();
+        const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
+        EXPECT_TRUE(byEnter.focusKept);
+        ASSERT_FALSE(byEnter.told.empty());
+        EXPECT_EQ(byEnter.told[0], message);
+        EXPECT_EQ(byEnter.stored, untouched);
+        for (BoxLeave l : {BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickSave, BoxLeave::Close}) {
+            SCOPED_TRACE(BoxLeaveName(l));
+            const BoxOutcome got = Run(b, l);
+            EXPECT_EQ(got.stored, untouched) << "nothing stored";
+            if (l == BoxLeave::Close) {
+                EXPECT_TRUE(got.told.empty()) << "closing runs no check";
+                continue;
+            }
+            if (l == BoxLeave::ClickSave) {
+                EXPECT_EQ(got.told, std::vector<std::string>{message}) << "told once; Save clicks nothing";
+                continue;
+            }
+            EXPECT_TRUE(got.focusKept);
+            EXPECT_EQ(got.shown, byEnter.shown);
+            EXPECT_EQ(got.told, byEnter.told);
         }
     }
 
@@ -505,7 +546,10 @@ protected:
                         "('19-000862003-4', '19-000200779-3') ORDER BY 1, 2");
     }
 };
-TYPED_TEST_SUITE(MemberPageBoxes, EntryWindows);
+// The direct filer's window wires the same look-ups (its claim 24000777D).
+template <> const char* BoxClaimOf<entry::frmDirect>() { return "24000777D"; }
+using MemberPageWindows = ::testing::Types<entry::frmEntryACR, entry::frmEntry, entry::frmOldEntry, entry::frmDirect>;
+TYPED_TEST_SUITE(MemberPageBoxes, MemberPageWindows);
 
 TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
     using W = TypeParam;
@@ -590,6 +634,164 @@ class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {};
 // The direct filer 24000777D; Enter in its patient zip code stays in the box.
 TEST_F(DirectZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
     ExpectBothZipCodes("24000777D", false);
+}
+
+// ---- The all-case-rate window's purchases outside the hospital ---------------------------------------------
+
+// An amount typed into the drugs or the laboratory purchase is read and shown in the house form however the
+// box is left (Enter goes on as Tab does), and the save stores it; a text that is no amount is emptied after
+// telling the clerk, who stays in the box.
+class PurchaseBoxes : public BoxesOnDesktop<entry::frmEntryACR> {
+protected:
+    using W = entry::frmEntryACR;
+    Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
+        return {[](W& f) { f.IdNum("24000098"); },
+                [](W& f) { f.stMed.Tab(2); },
+                std::move(box),
+                typed,
+                [](W& f) -> ui::Control& { return f.txtFooter; },
+                [](W& f) -> ui::CommandButton& { return f.cmdSave; },
+                [](W& f) { return std::vector<std::string>{f.txtTotalDrugs.Text(), f.txtTotalLab.Text()}; },
+                [this] {
+                    return BoxQuery(*conn, "SELECT DrugsOutside, LabOutside FROM tbMedActual WHERE IdNum = '24000098'");
+                }};
+    }
+};
+
+TEST_F(PurchaseBoxes, AnAmountIsReadHoweverTheBoxIsLeft) {
+    struct Row {
+        const char* name;
+        std::function<ui::Control&(W&)> box;
+        int column;
+    };
+    const Row rows[] = {
+        {"txtTotalDrugs", [](W& f) -> ui::Control& { return f.txtTotalDrugs; }, 0},
+        {"txtTotalLab", [](W& f) -> ui::Control& { return f.txtTotalLab; }, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int column = r.column;
+        ExpectEveryRoadAsEnter(Of(r.box, "1500"), [column](const BoxOutcome& o) {
+            ASSERT_EQ(o.shown.size(), 2u);
+            EXPECT_EQ(o.shown[column], "1,500.00");
+            EXPECT_FALSE(o.focusKept);
+            ASSERT_EQ(o.stored.size(), 1u);
+            EXPECT_DOUBLE_EQ(rt::AmountOrZero(o.stored[0][column]), 1500) << "saved = shown";
+        });
+        // Not an amount: told, emptied, kept in the box, on every road that leaves it.
+        const Box bad = Of(r.box, "abc");
+        for (BoxLeave l : {BoxLeave::ScriptedEnter, BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickSave}) {
+            SCOPED_TRACE(BoxLeaveName(l));
+            const BoxOutcome got = Run(bad, l);
+            ASSERT_FALSE(got.told.empty());
+            EXPECT_EQ(got.told[0], "Please enter numbers only.");
+            if (l == BoxLeave::ClickSave) continue;
+            ASSERT_EQ(got.shown.size(), 2u);
+            EXPECT_EQ(got.shown[column], "");
+            EXPECT_TRUE(got.focusKept);
+        }
+    }
+}
+
+// ---- "Denied Claims": the four dates of the denial and the appeal ---------------------------------------------
+
+// A date typed into any of the four boxes is checked however the box is left: a good one goes on and the save
+// stores it, one that is no date keeps the clerk in the box with "Invalid date!" and nothing is stored (a click
+// on Save clicks nothing); the window's Close leaves without a check.
+class DeniedBoxes : public BoxesOnDesktop<accounts::frmDenied> {
+protected:
+    using W = accounts::frmDenied;
+    static void Open(W& w) {
+        w.IdNum = "23004502";
+        w.PatientName = "A PATIENT";
+    }
+    BoxRows Stored() {
+        return BoxQuery(*conn, "SELECT DateDenied, DateAppealMain, DateApproved, DateDeniedMain FROM tbMedPatient "
+                               "WHERE IDNum = '23004502'");
+    }
+    Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
+        return {Open,
+                nullptr,
+                std::move(box),
+                typed,
+                [](W& w) -> ui::Control& { return w.txtReasonDenied; },
+                [](W& w) -> ui::CommandButton& { return w.cmdSave; },
+                [](W& w) {
+                    return std::vector<std::string>{w.dtDenied.Text(), w.dtAppeal.Text(), w.dtApproved.Text(),
+                                                    w.dtDeniedMan.Text()};
+                },
+                [this] { return Stored(); }};
+    }
+};
+
+TEST_F(DeniedBoxes, ADateIsCheckedHoweverTheBoxIsLeft) {
+    struct Row {
+        const char* name;
+        std::function<ui::Control&(W&)> box;
+        int column; // of the stored row
+    };
+    const Row rows[] = {
+        {"dtDenied", [](W& w) -> ui::Control& { return w.dtDenied; }, 0},
+        {"dtAppeal", [](W& w) -> ui::Control& { return w.dtAppeal; }, 1},
+        {"dtApproved", [](W& w) -> ui::Control& { return w.dtApproved; }, 2},
+        {"dtDeniedMan", [](W& w) -> ui::Control& { return w.dtDeniedMan; }, 3},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int column = r.column;
+        // A good date: every road as Enter, the save storing it.
+        ExpectEveryRoadAsEnter(Of(r.box, "02/29/2024"), [column](const BoxOutcome& o) {
+            EXPECT_FALSE(o.focusKept);
+            EXPECT_TRUE(o.told.empty());
+            ASSERT_EQ(o.stored.size(), 1u);
+            EXPECT_EQ(o.stored[0][column].rfind("2/29/2024", 0), 0u) << o.stored[0][column];
+        });
+        // Dates refused: the clerk is kept in the box and told, and nothing is stored.
+        for (const char* typed : {"02/30/2024", "12/31/1994"})
+            ExpectEveryRoadRefuses(Of(r.box, typed), "Invalid date!");
+    }
+}
+
+// ---- "Search Signatory": the signatory's code typed by hand ------------------------------------------------
+
+// The code is looked up however the box is left (Enter, Tab, a click on the name, a click on Print): a known
+// code shows its signatory and Print prints with it; an unknown one keeps the clerk in the box with the reason
+// and nothing is printed.
+class SignatoryBoxes : public BoxesOnDesktop<admin::frmLoadSignatory> {
+protected:
+    using W = admin::frmLoadSignatory;
+    // The demo has no signatory: two are put in each fresh copy the road opens on.
+    Box Of(const std::string& typed) {
+        return {[this](W& w) {
+                    Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
+                         "(2, 'JOSE RIZAL', 'MEDICAL DIRECTOR', 1, 0), (3, 'ANDRES BONIFACIO', 'ADMINISTRATOR', 1, 0)");
+                    w.ReportType = 2;
+                    w.TempIDNum = "23004502";
+                    w.UserID = "ADMIN";
+                },
+                nullptr,
+                [](W& w) -> ui::Control& { return w.txtAsignatoryCode; },
+                typed,
+                [](W& w) -> ui::Control& { return w.txtSignatory; },
+                [](W& w) -> ui::CommandButton& { return w.cmdPrint; },
+                [](W& w) { return std::vector<std::string>{w.txtAsignatoryCode.Text(), w.txtSignatory.Text()}; },
+                [] { return BoxRows{}; }};
+    }
+};
+
+TEST_F(SignatoryBoxes, ACodeIsLookedUpHoweverTheBoxIsLeft) {
+    ExpectEveryRoadAsEnter(Of("2"), [](const BoxOutcome& o) {
+        ASSERT_EQ(o.shown.size(), 2u);
+        EXPECT_EQ(o.shown[1], "JOSE RIZAL");
+        EXPECT_FALSE(o.focusKept);
+        ASSERT_EQ(o.told.size(), 1u);
+        // Print went ahead with the code looked up: the report viewer (or its own word when the report files
+        // are not at hand), neither refusal of the code.
+        EXPECT_NE(o.told[0], "No signatory has the code 2.");
+        EXPECT_NE(o.told[0], "Choose a signatory first.") << o.told[0];
+        EXPECT_TRUE(o.told[0] == "[frmView]" || o.told[0] == print::frmView::OpenFailureText) << o.told[0];
+    });
+    ExpectEveryRoadRefuses(Of("99"), "No signatory has the code 99.");
 }
 
 } // namespace
