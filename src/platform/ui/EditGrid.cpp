@@ -258,18 +258,23 @@ void EditGrid::CommitAsEnter() {
         // Where an Enter handler puts the current cell is where Enter goes next; the gesture that ends the
         // edit here goes where it goes (the clicked cell), so that placing does not hold it back.
         const bool placed = placed_;
-        int key = vbKeyReturn;
-        commitRaised_ = true;
-        try {
-            KeyPress(key);
-        } catch (...) {
-            commitRaised_ = false;
-            throw;
-        }
-        commitRaised_ = false;
+        RaiseEnterRules();
         placed_ = placed;
     }
     Commit();
+}
+
+int EditGrid::RaiseEnterRules() {
+    int key = vbKeyReturn;
+    commitRaised_ = true;
+    try {
+        KeyPress(key);
+    } catch (...) {
+        commitRaised_ = false;
+        throw;
+    }
+    commitRaised_ = false;
+    return key;
 }
 
 bool EditGrid::Accepts(int c, const std::string& text, char32_t ch) const {
@@ -325,16 +330,7 @@ bool EditGrid::TabWithin(int shift) {
         if (RefuseNonAmount()) return true;
         StoreEdit();
         enterSeen_ = true;
-        int key = vbKeyReturn;
-        commitRaised_ = true;
-        try {
-            KeyPress(key);
-        } catch (...) {
-            commitRaised_ = false;
-            throw;
-        }
-        commitRaised_ = false;
-        refused = key == 0;
+        refused = RaiseEnterRules() == 0;
     }
     Commit();
     if (refused || placed_ || editing_) return true;

@@ -154,6 +154,7 @@ private:
     void WritingCell(int r, int c, const std::string& v) override;
     void Commit();
     void CommitAsEnter(); // the commit of every gesture but Enter's own: the Enter rules first
+    int RaiseEnterRules(); // the window's Enter handlers, raised by a commit; the key they leave (0: refused)
     void OpenEdit();      // the current cell's edit, holding its text (F2, a double click)
     bool RefuseNonAmount();  // true when it refused the text being typed
     void StoreEdit();        // the edit's text into the cell, no events; the editor stays open
