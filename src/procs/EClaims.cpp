@@ -22,6 +22,7 @@
 #include "claims/EClaimsForms.h"
 #include "claims/TransmittalCodes.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Quote.h"
 #include "procs/CaseRateTable.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
@@ -84,7 +85,7 @@ std::string ChargesDiscountColumnsSql() {
         for (const auto& [table, name] : {std::pair{"billing.tbBillDailyBill", "BillIn"},
                                           std::pair{"billing.tbBillOPDailyOut", "BillOut"}})
             sql += std::string("(SELECT sum(coalesce(B.Amount, 0)) FROM ") + table + " B WHERE B.IDNum = P.IDNum AND " +
-                   claims::CategoryCodeSql("B") + " = '" + n + "') AS " + name + n + ", ";
+                   claims::CategoryCodeSql("B") + " = " + Quote(n) + ") AS " + name + n + ", ";
         const std::string column = kSaved[claims::Index(category)];
         sql += "X." + column + " AS SavedX" + n + ", (SELECT " + column +
                " FROM main.tbMedClaim WHERE IDNum = P.IDNum LIMIT 1) AS SavedE" + n + ", ";
