@@ -562,7 +562,11 @@ void MarkFolderMoved(const fs::path& folder, const ServerAddress& server) {
     const fs::path mark = MovedMarkFile(folder);
     {
         std::ofstream out(mark, std::ios::trunc);
-        out << server.Describe() << ", on " << Stamp() << "\n"
+        // Where the data went, not who copied it: a workstation told to put these lines in its medicare.conf
+        // signs in as the workstations' user, never as the database's owner.
+        ServerAddress where = server;
+        where.user.clear();
+        out << where.Describe() << ", on " << Stamp() << "\n"
             << "The program no longer opens this folder: the hospital's data is on that server.\n";
         if (!out)
             throw Error("The data folder " + folder.string() + " was copied, but it cannot be marked as moved (" +

@@ -17,10 +17,10 @@ struct ServerAddress {
     int connectSeconds = 10;
 
     // "Server=host;Port=5432;Database=name;Server User=user": what the connection shows of itself
-    // (never the password).
+    // (never the password; no user when none is named).
     std::string Describe() const {
         return "Server=" + host + ";Port=" + std::to_string(port) + ";Database=" + database +
-               ";Server User=" + user;
+               (user.empty() ? "" : ";Server User=" + user);
     }
 };
 

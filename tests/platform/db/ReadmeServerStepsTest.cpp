@@ -194,6 +194,8 @@ TEST(ReadmeServerSteps, AHospitalFollowsThemToTwoWorkstations) {
     } catch (const db::Error& e) {
         EXPECT_NE(std::string(e.what()).find("was moved to the database server"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("Database=" + owner.database), std::string::npos) << e.what();
+        // The lines a workstation is told to copy never name the owner, whose password stays with the IT person.
+        EXPECT_EQ(std::string(e.what()).find(owner.user), std::string::npos) << e.what();
     }
 
     // The workstations' user and its rights (the GRANT block as written).
