@@ -1179,6 +1179,10 @@ bool DatePicker::TakesTypedDate() const {
     return TypedFields() > 0;
 }
 bool DatePicker::DefaultKeyPress(int a) {
+    if (a == vbKeyReturn) {
+        if (pending_) Commit();
+        return true;
+    }
     if (!TakesTypedDate() || !Usable()) return false;
     if (a == vbKeyBack) {
         if (typed_.empty()) return false;
@@ -1395,7 +1399,11 @@ bool MaskEdBox::CommitBeforeLeaving() {
     return !pending_ || Commit();
 }
 bool MaskEdBox::DefaultKeyPress(int a) {
-    if (a == vbKeyReturn || a == vbKeyEscape) return false;
+    if (a == vbKeyReturn) {
+        if (pending_) Commit();
+        return true;
+    }
+    if (a == vbKeyEscape) return false;
     if (s_.mask.empty()) {
         std::string t = s_.text;
         if (a == vbKeyBack)

@@ -472,10 +472,11 @@ private:
 
 // ---------------------------------------------------------------------------------------------------
 // The rule of a date or masked box on what the person gave it, on the road TextBox::Committed takes: run once
-// per date or text the person typed or picked, by the window's Enter (Commit) or first thing when the focus
-// leaves the box for another control (Tab, a click on another control or on a button), before Validate.
-// Cancel keeps the focus in the box; the rule says why. A value written from code needs no rule, and the
-// window's own closing runs none.
+// per date or text the person typed or picked, by Enter or first thing when the focus leaves the box for
+// another control (Tab, a click on another control or on a button), before Validate. Enter that the window
+// leaves to the box runs the rule on what was typed and stays; a window's own Enter calls Commit. Cancel
+// keeps the focus in the box; the rule says why. A value written from code needs no rule, and the window's
+// own closing runs none.
 class CommittedBox {
 public:
     Event<bool&> Committed;

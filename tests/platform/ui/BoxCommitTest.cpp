@@ -384,4 +384,22 @@ TEST_F(DateBoxCommit, TheWindowsCloseAndAButtonThatLeavesWithoutChecksRunNoRule)
     }
 }
 
+// A box whose window leaves Enter to it: Enter rules on what was typed, once, and the clerk stays in the box.
+TEST_F(DateBoxCommit, EnterLeftToTheBoxRunsTheRuleAndStays) {
+    f.dtpFrom.KeyPress = nullptr;
+    f.mskDate.KeyPress = nullptr;
+    for (const DateBoxKind& k : kDateBoxKinds) {
+        SCOPED_TRACE(k.name);
+        Fresh(k);
+        f.Type("\r");
+        EXPECT_EQ(f.rules, 0) << "nothing typed, nothing to rule on";
+        f.Type(std::string(k.good) + "\r");
+        EXPECT_EQ(f.lblShown.Caption(), k.shown);
+        EXPECT_EQ(f.ActiveControl(), &k.box(f));
+        f.Type("\r\t");
+        EXPECT_EQ(f.rules, 1);
+        EXPECT_EQ(f.log, "rule(" + std::string(k.shown) + ");validate;");
+    }
+}
+
 } // namespace
