@@ -795,6 +795,27 @@ TEST_F(DeniedBoxes, ADateIsCheckedHoweverTheBoxIsLeft) {
     }
 }
 
+// The window's Close button leaves without the dates' check: a date typed and not yet checked is neither
+// told nor stored, and the window closes at the first click.
+TEST_F(DeniedBoxes, CloseLeavesWithoutTheCheck) {
+    Reconnect(testsupport::DemoConnection());
+    const BoxRows untouched = Stored();
+    W& w = Window();
+    Open(w);
+    ShowModal(w, [&](qtui::FormWindow& drawn) {
+        auto* edit = qobject_cast<QLineEdit*>(drawn.WidgetFor(w.dtApproved));
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, "02302024");
+        EXPECT_TRUE(w.dtApproved.CommitPending());
+        QTest::mouseClick(drawn.WidgetFor(w.cmdCancel), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.IsLoaded()) << "closed at the first click";
+    });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(Stored(), untouched);
+}
+
 // ---- "Search Signatory": the signatory's code typed by hand ------------------------------------------------
 
 // The code is looked up however the box is left (Enter, Tab, a click on the name, a click on Print): a known
