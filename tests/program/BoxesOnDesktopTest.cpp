@@ -66,8 +66,8 @@ namespace {
 
 using BoxRows = std::vector<std::vector<std::string>>;
 
-// Every road but FocusedTab clicks into the box before typing; FocusedTab gives it the focus as Tab from the
-// control before it does, with no click, and leaves it by Tab.
+// Every road but FocusedTab clicks into the box before typing; FocusedTab gives the drawn box the keyboard's
+// focus with no click (as a Tab into it does), types, and leaves it by Tab.
 enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close, FocusedTab };
 const char* BoxLeaveName(BoxLeave l) {
     static const char* names[] = {"the scripted Enter", "Enter", "Tab", "a click on another box",
