@@ -105,10 +105,11 @@ frmDenied::frmDenied() : ui::Form("frmDenied") {
     dtAppeal.KeyPress = [this](int& k) { DateBox_KeyPress(dtAppeal, dtApproved, k); };
     dtApproved.KeyPress = [this](int& k) { DateBox_KeyPress(dtApproved, dtDeniedMan, k); };
     dtDeniedMan.KeyPress = [this](int& k) { DateBox_KeyPress(dtDeniedMan, txtReasonDenied, k); };
-    // The date's check runs however the box is left (Enter, Tab, a click on another box or on a button): a
-    // refused date keeps the clerk in the box, so no other gesture stores or skips past it.
+    // The date typed is checked however the box is left (Enter, Tab, a click on another box or on a button):
+    // a refused date keeps the clerk in the box, so no other gesture stores or skips past it. Close leaves
+    // without the check.
     for (ui::MaskEdBox* box : {&dtDenied, &dtAppeal, &dtApproved, &dtDeniedMan})
-        box->Validate = [box](bool& cancel) { cancel = !ValidDate(box->Text()); };
+        box->Committed = [box](bool& cancel) { cancel = !ValidDate(box->Text()); };
     txtReasonForDenial.KeyPress = [this](int& k) {
         if (k != ui::vbKeyReturn) return;
         k = 0;
@@ -187,11 +188,8 @@ bool frmDenied::ValidDate(const std::string& text) {
 void frmDenied::DateBox_KeyPress(ui::MaskEdBox& box, ui::Control& next, int& keyAscii) {
     if (keyAscii != ui::vbKeyReturn) return;
     keyAscii = 0;
-    if (!ValidDate(box.Text())) {
-        box.SetFocus();
-        return;
-    }
-    next.SetFocus();
+    // Enter checks the date as it stands, typed or not; refused, the clerk stays in the box.
+    if (box.Commit()) next.SetFocus();
 }
 
 // A click of the clerk's (not the loading's) is a status chosen for this claim.

@@ -36,8 +36,10 @@ void MandatoryReportFrame::KeepPeriodInOrder(ui::DatePicker& start, ui::DatePick
     auto check = [&start, &end](bool& Cancel) {
         if (!PeriodInOrder(start, end)) Cancel = true;
     };
-    start.Validate = check;
-    end.Validate = check;
+    // A date typed or picked is checked however the picker is left (Enter, Tab, a click on another control
+    // or on a button); the print buttons and Search check the period again.
+    start.Committed = check;
+    end.Committed = check;
 }
 
 void MandatoryReportFrame::SaveLine(db::Connection& c, const std::string& start, const std::string& end, char code,

@@ -31,7 +31,7 @@ protected:
 
     // False, after telling the clerk, when the start is later than the end (equal dates are a period).
     static bool PeriodInOrder(const ui::DatePicker& start, const ui::DatePicker& end);
-    // The validate handler of both pickers: the focus stays while the period is reversed.
+    // The rule of both pickers on a date the clerk gives: a reversed period is told and the focus stays.
     void KeepPeriodInOrder(ui::DatePicker& start, ui::DatePicker& end);
 
     // One line of the period's saved report (start and end as "mm/dd/yyyy"); an apostrophe of the

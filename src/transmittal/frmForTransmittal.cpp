@@ -91,10 +91,13 @@ frmForTransmittal::frmForTransmittal() : ui::Form("frmForTransmittal") {
     cmdSearch.Click = [this] { cmdSearch_Click(); };
     cmdExit.Click = [this] { cmdExit_Click(); };
     grdForTransmittal.Click = [this] { grdForTransmittal_Click(); };
-    dtpStartDate.Validate = [this](bool&) {
+    // A date typed or picked is checked and the list reloaded for the period however the picker is left
+    // (Tab, a click on another control or on a button) and on Enter, which stays in the picker; a wrong
+    // period is told and the date set back to today, and the clerk moves on.
+    dtpStartDate.Committed = [this](bool&) {
         if (PeriodIsRight(true)) ReloadByPeriod();
     };
-    dtpEndDate.Validate = [this](bool&) {
+    dtpEndDate.Committed = [this](bool&) {
         if (PeriodIsRight(false)) ReloadByPeriod();
     };
 }

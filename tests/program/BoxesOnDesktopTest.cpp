@@ -1,10 +1,12 @@
-// The typed boxes with a rule, on the Qt desktop: each box typed with real keys on the drawn line edit and
-// left by every way a clerk leaves it (Enter, Tab, a click on another box, a click on the window's Save, the
-// window's close), against the scripted desktop's typing and Enter. What the window shows after leaving, what
+// The typed boxes with a rule, on the Qt desktop: each box typed with real keys on the drawn line edit or date
+// box, clicked into first or given the focus without a click, and left by every way a clerk leaves it (Enter,
+// Tab, a click on another box, a click on the window's Save or other button, the window's close), against the
+// scripted desktop's typing and Enter. What the window shows after leaving, what
 // the clerk is told, whether the focus stayed in the box, and what the window's Save then stores are the
 // same whatever the road; the close runs no rule and stores nothing.
 //
-// The boxes and the rule each gesture runs (TextBox::Committed, run by Enter and by the focus leaving):
+// The boxes and the rule each gesture runs (TextBox::Committed, and CommittedBox::Committed of the date and
+// masked boxes, run by Enter and by the focus leaving; the window's close runs none):
 //   "Medicare Payment Entry"  txtPayment  the receipt checked: unknown refused with the reason, focus kept
 //                             txtORAmt    the 2 % withholding tax on the parts (none where none is withheld)
 //   Claim Form 1              txtEmplrNumber  the employer of the number into the name and address
@@ -19,6 +21,10 @@
 //   the all-case-rate window  txtTotalDrugs, txtTotalLab  the amount in the house form (Enter goes on as Tab);
 //                             a text that is no amount emptied with "Please enter numbers only.", focus kept
 //   the entry windows' txtEmplrNumber and txtMemNumber are driven in the direct filer's window as well
+//   "List of Patient For Transmittal" dtpStartDate, dtpEndDate  the period checked and the list reloaded for
+//                             it (Enter too, staying in the picker); a wrong period told and the date set back
+//                             to today, the clerk moving on; a day that does not exist not taken
+//   the mandatory report and its earlier form  dpStart, dpEndDate  a start later than the end told, focus kept
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -43,19 +50,33 @@
 #include "entry/direct/frmForm1Entry.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "rates/frmBuildCaseRate.h"
+#include "shell/UserSetting.h"
+#include "statistics/frmMandatory.h"
+#include "statistics/frmStatistics.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
+#include "transmittal/frmForTransmittal.h"
+#include "transmittal/frmTransmittalReport.h"
 
 namespace {
 
 using BoxRows = std::vector<std::vector<std::string>>;
 
-enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close };
+// Every road but FocusedTab clicks into the box before typing; FocusedTab gives the drawn box the keyboard's
+// focus with no click (as a Tab into it does), types, and leaves it by Tab.
+enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close, FocusedTab };
 const char* BoxLeaveName(BoxLeave l) {
     static const char* names[] = {"the scripted Enter", "Enter", "Tab", "a click on another box",
-                                  "a click on Save", "the window's close"};
+                                  "a click on Save", "the window's close", "focused without a click, Tab"};
     return names[static_cast<int>(l)];
 }
+// The roads a box is left by on the Qt desktop, compared with the scripted Enter.
+constexpr BoxLeave kDesktopRoads[] = {BoxLeave::Enter,     BoxLeave::Tab,   BoxLeave::ClickBox,
+                                      BoxLeave::ClickSave, BoxLeave::Close, BoxLeave::FocusedTab};
 
 // What a road left.
 struct BoxOutcome {
@@ -84,7 +105,7 @@ public:
     struct Box {
         std::function<void(W&)> open;    // before the window is shown (its properties)
         std::function<void(W&)> prepare; // on the shown window, scripted
-        std::function<ui::Control&(W&)> box; // a line edit or a date box
+        std::function<ui::Control&(W&)> box; // a line edit, a masked box or a date picker
         std::string typed;
         std::function<ui::Control&(W&)> elsewhere;
         std::function<ui::CommandButton&(W&)> save;
@@ -92,6 +113,9 @@ public:
         std::function<BoxRows()> stored;
         bool saveWhileTyping = true; // false: Save is off while the box is typed (no Save to click)
         bool enterMovesOn = true;    // false: Enter applies the rule and stays (Tab and a click still leave)
+        // How the clerk brings the window up, running `act` once it is drawn (its openers' own windows and
+        // commands); by default the window is shown modally on its own.
+        std::function<void(W&, const std::function<void(qtui::FormWindow&)>& act)> reach = {};
     };
 
     BoxOutcome Run(const Box& b, BoxLeave l) {
@@ -99,7 +123,7 @@ public:
         W& f = this->Window();
         if (b.open) b.open(f);
         BoxOutcome out;
-        this->ShowModal(f, [&](qtui::FormWindow& w) {
+        const std::function<void(qtui::FormWindow&)> act = [&](qtui::FormWindow& w) {
             if (b.prepare) b.prepare(f);
             QCoreApplication::processEvents();
             this->boxes.clear();
@@ -118,19 +142,34 @@ public:
                 f.Type(b.typed);
                 f.PressKey(ui::vbKeyReturn);
             } else {
-                auto* edit = qobject_cast<QLineEdit*>(w.WidgetFor(box));
-                EXPECT_NE(edit, nullptr) << box.Name() << " is drawn as a line edit";
-                if (!edit) return;
-                QTest::mouseClick(edit, Qt::LeftButton);
-                edit->selectAll();
-                QTest::keyClick(edit, Qt::Key_Backspace);
-                QTest::keyClicks(edit, QString::fromStdString(b.typed));
+                QWidget* edit = w.WidgetFor(box);
+                if (auto* date = qobject_cast<QDateTimeEdit*>(edit)) {
+                    // A picker takes the date typed whole, over the one it holds: clicked on its text (not its
+                    // calendar's arrow) or given the focus.
+                    if (l == BoxLeave::FocusedTab)
+                        date->setFocus(Qt::TabFocusReason);
+                    else
+                        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(8, date->height() / 2));
+                    QTest::keyClicks(date, QString::fromStdString(b.typed));
+                } else {
+                    auto* line = qobject_cast<QLineEdit*>(edit);
+                    EXPECT_NE(line, nullptr) << box.Name() << " is drawn as a line edit or a date box";
+                    if (!line) return;
+                    if (l == BoxLeave::FocusedTab)
+                        line->setFocus(Qt::TabFocusReason);
+                    else
+                        QTest::mouseClick(line, Qt::LeftButton);
+                    line->selectAll();
+                    QTest::keyClick(line, Qt::Key_Backspace);
+                    QTest::keyClicks(line, QString::fromStdString(b.typed));
+                }
                 QCoreApplication::processEvents();
                 switch (l) {
                 case BoxLeave::Enter:
                     QTest::keyClick(edit, Qt::Key_Return);
                     break;
                 case BoxLeave::Tab:
+                case BoxLeave::FocusedTab:
                     QTest::keyClick(edit, Qt::Key_Tab);
                     break;
                 case BoxLeave::ClickBox:
@@ -161,7 +200,11 @@ public:
                 out.told.push_back(m.text);
             this->answers = {QMessageBox::Yes};
             if (f.IsLoaded()) f.Hide();
-        });
+        };
+        if (b.reach)
+            b.reach(f, act);
+        else
+            this->ShowModal(f, act);
         this->answers.clear();
         ui::Forms::Reset();
         QCoreApplication::processEvents();
@@ -177,7 +220,7 @@ public:
         const BoxRows untouched = b.stored();
         const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
         check(byEnter);
-        for (BoxLeave l : {BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickSave, BoxLeave::Close}) {
+        for (BoxLeave l : kDesktopRoads) {
             if (l == BoxLeave::ClickSave && !b.saveWhileTyping) continue;
             SCOPED_TRACE(BoxLeaveName(l));
             const BoxOutcome got = Run(b, l);
@@ -209,7 +252,7 @@ public:
         ASSERT_FALSE(byEnter.told.empty());
         EXPECT_EQ(byEnter.told[0], message);
         EXPECT_EQ(byEnter.stored, untouched);
-        for (BoxLeave l : {BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickSave, BoxLeave::Close}) {
+        for (BoxLeave l : kDesktopRoads) {
             SCOPED_TRACE(BoxLeaveName(l));
             const BoxOutcome got = Run(b, l);
             EXPECT_EQ(got.stored, untouched) << "nothing stored";
@@ -752,6 +795,27 @@ TEST_F(DeniedBoxes, ADateIsCheckedHoweverTheBoxIsLeft) {
     }
 }
 
+// The window's Close button leaves without the dates' check: a date typed and not yet checked is neither
+// told nor stored, and the window closes at the first click.
+TEST_F(DeniedBoxes, CloseLeavesWithoutTheCheck) {
+    Reconnect(testsupport::DemoConnection());
+    const BoxRows untouched = Stored();
+    W& w = Window();
+    Open(w);
+    ShowModal(w, [&](qtui::FormWindow& drawn) {
+        auto* edit = qobject_cast<QLineEdit*>(drawn.WidgetFor(w.dtApproved));
+        ASSERT_NE(edit, nullptr);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, "02302024");
+        EXPECT_TRUE(w.dtApproved.CommitPending());
+        QTest::mouseClick(drawn.WidgetFor(w.cmdCancel), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.IsLoaded()) << "closed at the first click";
+    });
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+    EXPECT_EQ(Stored(), untouched);
+}
+
 // ---- "Search Signatory": the signatory's code typed by hand ------------------------------------------------
 
 // The code is looked up however the box is left (Enter, Tab, a click on the name, a click on Print): a known
@@ -792,6 +856,195 @@ TEST_F(SignatoryBoxes, ACodeIsLookedUpHoweverTheBoxIsLeft) {
         EXPECT_TRUE(o.told[0] == "[frmView]" || o.told[0] == print::frmView::OpenFailureText) << o.told[0];
     });
     ExpectEveryRoadRefuses(Of("99"), "No signatory has the code 99.");
+}
+
+// ---- "List of Patient For Transmittal": the period of the "Dcr. Date" search ------------------------------
+
+// The two pickers of the period, reached as the clerk reaches them: the main window's "&Transmittal Report",
+// the fee-for-service work list of the first member type, "View Patient List For Transmittal". A date typed
+// over either is checked and the list reloaded for the period however the picker is left, Enter reloading
+// it too and staying; a wrong period is told, the date set back to today, the list left as it was, and the
+// clerk moves on; a day that does not exist is not taken and changes nothing. The list's period search
+// (cmdSearchNew) is the window's button. Run at each hospital the list's loading branches on.
+class TransmittalPeriodBoxes : public BoxesOnDesktop<transmittal::frmForTransmittal>,
+                               public ::testing::WithParamInterface<const char*> {
+protected:
+    using W = transmittal::frmForTransmittal;
+    TransmittalPeriodBoxes() { client_ = GetParam(); }
+
+    void FromMainWindow(W&, const std::function<void(qtui::FormWindow&)>& act) {
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        auto& main = ui::Forms::Get<shell::frmMedicare>();
+        main.Load();
+        bool reached = false;
+        qt->ModalHook = [&](ui::Form& shown) {
+            auto* report = dynamic_cast<transmittal::frmTransmittalReport*>(&shown);
+            ASSERT_NE(report, nullptr) << shown.Name();
+            qtui::FormWindow* rw = Drawn(shown);
+            if (!rw) return;
+            ASSERT_TRUE(report->dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
+            ASSERT_TRUE(report->cmbType.UserSelect(0));
+            ASSERT_TRUE(report->optTransType(1).UserClick());
+            ASSERT_TRUE(report->cmdForTransmittal.Enabled());
+            qt->ModalHook = [&](ui::Form& picker) {
+                reached = true;
+                if (qtui::FormWindow* pw = Drawn(picker)) act(*pw);
+                QCoreApplication::processEvents();
+                if (picker.IsLoaded() && picker.Visible()) picker.Unload();
+            };
+            QTest::mouseClick(rw->WidgetFor(report->cmdForTransmittal), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            // "Are sure to close Transmittal Report windows?"
+            answers = {QMessageBox::Yes};
+            boxes.clear();
+            if (report->IsLoaded()) rw->close();
+            QCoreApplication::processEvents();
+            if (report->IsLoaded()) report->Unload();
+        };
+        EXPECT_TRUE(main.mnuTransmittalReport.UserClick());
+        qt->ModalHook = nullptr;
+        EXPECT_TRUE(reached) << "the list for transmittal was not opened";
+    }
+
+    // The claims listed (their admission numbers), then the two dates.
+    static std::vector<std::string> Shown(W& p) {
+        std::vector<std::string> v;
+        const ui::ListGrid& g = p.grdForTransmittal;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, 1).empty()) v.push_back(g.TextMatrix(r, 1));
+        v.push_back(p.dtpStartDate.Text());
+        v.push_back(p.dtpEndDate.Text());
+        return v;
+    }
+    static std::vector<std::string> Claims(const BoxOutcome& o) {
+        return {o.shown.begin(), o.shown.end() - 2};
+    }
+
+    // `startFirst` is put into the start picker by the window before the end is typed.
+    Box Of(bool start, const std::string& typed, std::optional<rt::DateTime> startFirst = std::nullopt) {
+        return {nullptr,
+                [startFirst](W& p) {
+                    EXPECT_TRUE(p.cmbSearch.UserSelect(2)); // "Dcr. Date"
+                    if (startFirst) p.dtpStartDate.Value(*startFirst);
+                },
+                [start](W& p) -> ui::Control& { return start ? p.dtpStartDate : p.dtpEndDate; },
+                typed,
+                [start](W& p) -> ui::Control& { return start ? p.dtpEndDate : p.dtpStartDate; },
+                [](W& p) -> ui::CommandButton& { return p.cmdSearchNew; },
+                [](W& p) { return Shown(p); },
+                [this] { return BoxQuery(*conn, "SELECT IDNum, UserID FROM Medic_DumpTransmittal ORDER BY 1"); },
+                true,
+                false,
+                [this](W& f, const std::function<void(qtui::FormWindow&)>& act) { FromMainWindow(f, act); }};
+    }
+    static std::string Today() { return rt::Format(rt::Today(), "MM/dd/yyyy"); }
+};
+
+TEST_P(TransmittalPeriodBoxes, ADateTypedIsCheckedAndTheListReloadedHoweverThePickerIsLeft) {
+    const bool periodSent = std::string(GetParam()) != "YQB";
+    struct Row {
+        const char* name;
+        Box box;
+        std::function<void(const BoxOutcome&)> check;
+    };
+    const std::string today = Today();
+    const Row rows[] = {
+        // The start of 2024: the claims discharged since (none of 2011), or at YQB the list as opened.
+        {"dtpStartDate, a start", Of(true, "01012024"),
+         [&](const BoxOutcome& o) {
+             EXPECT_TRUE(o.told.empty()) << o.told.front();
+             EXPECT_EQ(o.shown[o.shown.size() - 2], "01/01/2024");
+             EXPECT_EQ(o.shown.back(), today);
+             const auto claims = Claims(o);
+             if (periodSent) {
+                 EXPECT_EQ(std::find(claims.begin(), claims.end(), "11000234"), claims.end())
+                     << "discharged in 2011";
+             }
+             EXPECT_TRUE(o.focusKept) << "Enter stays in the picker";
+         }},
+        // An end typed after a start of 2024 set first.
+        {"dtpEndDate, an end", Of(false, "12312024", rt::DateTime::FromParts(2024, 1, 1)),
+         [&](const BoxOutcome& o) {
+             EXPECT_TRUE(o.told.empty()) << o.told.front();
+             EXPECT_EQ(o.shown[o.shown.size() - 2], "01/01/2024");
+             EXPECT_EQ(o.shown.back(), "12/31/2024");
+         }},
+        // A start after the end: told, the start back to today.
+        {"dtpStartDate, after the end", Of(true, "12312099"),
+         [&](const BoxOutcome& o) {
+             ASSERT_FALSE(o.told.empty());
+             EXPECT_EQ(o.told[0], "Invalid Date, Start period must be lower or equal the end period.");
+             EXPECT_EQ(o.shown[o.shown.size() - 2], today);
+         }},
+        // An end before the start: told, the end back to today.
+        {"dtpEndDate, before the start", Of(false, "01012024"),
+         [&](const BoxOutcome& o) {
+             ASSERT_FALSE(o.told.empty());
+             EXPECT_EQ(o.told[0], "Invalid Date! End period must be higher or equal the start period.");
+             EXPECT_EQ(o.shown.back(), today);
+         }},
+        // A day that does not exist: not taken, the period as it was.
+        {"dtpStartDate, a day that does not exist", Of(true, "02302024"),
+         [&](const BoxOutcome& o) {
+             EXPECT_TRUE(o.told.empty()) << o.told.front();
+             EXPECT_EQ(o.shown[o.shown.size() - 2], today);
+             EXPECT_EQ(o.shown.back(), today);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        ExpectEveryRoadAsEnter(r.box, r.check);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, TransmittalPeriodBoxes, ::testing::Values("DEMO", "YQB", "JOZ"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// ---- The mandatory reports' period ---------------------------------------------------------------------------
+
+// The two pickers of "&Report Period" in the mandatory report and in its earlier form: a date typed is checked
+// however the picker is left, a start later than the end told with the clerk kept in the picker; the window's
+// button (Search, or the earlier form's front part) goes on with a period in order and checks it again.
+template <class W> class PeriodBoxes : public BoxesOnDesktop<W> {
+protected:
+    using Box = typename BoxesOnDesktop<W>::Box;
+    static ui::CommandButton& Button(W& w);
+    Box Of(bool start, const std::string& typed) {
+        return {nullptr,
+                nullptr,
+                [start](W& w) -> ui::Control& { return start ? w.dpStart : w.dpEndDate; },
+                typed,
+                [start](W& w) -> ui::Control& { return start ? w.dpEndDate : w.dpStart; },
+                [](W& w) -> ui::CommandButton& { return Button(w); },
+                [](W& w) { return std::vector<std::string>{w.dpStart.Text(), w.dpEndDate.Text()}; },
+                [this] {
+                    return BoxQuery(*this->conn, "SELECT StartDate, EndDate, count(*) FROM tbMedStatisticsReport "
+                                                 "GROUP BY StartDate, EndDate ORDER BY 1, 2");
+                },
+                true,
+                false};
+    }
+};
+template <> ui::CommandButton& PeriodBoxes<statistics::frmMandatory>::Button(statistics::frmMandatory& w) {
+    return w.cmdSearch;
+}
+template <> ui::CommandButton& PeriodBoxes<statistics::frmStatistics>::Button(statistics::frmStatistics& w) {
+    return w.cmdFront;
+}
+using PeriodWindows = ::testing::Types<statistics::frmMandatory, statistics::frmStatistics>;
+TYPED_TEST_SUITE(PeriodBoxes, PeriodWindows);
+
+TYPED_TEST(PeriodBoxes, ADateTypedIsCheckedHoweverThePickerIsLeft) {
+    const std::string today = rt::Format(rt::Today(), "MM/dd/yyyy");
+    // An end some years on: a period in order, shown as typed.
+    this->ExpectEveryRoadAsEnter(this->Of(false, "12312030"), [&](const BoxOutcome& o) {
+        ASSERT_EQ(o.shown.size(), 2u);
+        EXPECT_EQ(o.shown, (std::vector<std::string>{today, "12/31/2030"}));
+        EXPECT_EQ(std::count(o.told.begin(), o.told.end(), std::string("Beginning date is greater than ending date.")), 0);
+    });
+    // A start after the end: told, kept in the picker.
+    this->ExpectEveryRoadRefuses(this->Of(true, "12312030"), "Beginning date is greater than ending date.");
 }
 
 } // namespace

@@ -984,12 +984,18 @@ void DatePicker::Value(rt::DateTime v) {
     if (v < s_.minDate || v.DatePart() > s_.maxDate.DatePart()) throw Error("Invalid property value");
     const bool filled = s_.blank;
     if (filled) Set(s_.blank, false, Prop::Value);
-    if (Set(s_.value, v, Prop::Value) || filled) Change();
+    if (Set(s_.value, v, Prop::Value) || filled) {
+        pending_ = false; // a gesture that changed it sets it again
+        Change();
+    }
 }
 void DatePicker::Clear() {
     touch();
     typed_.clear();
-    if (Set(s_.blank, true, Prop::Value)) Change();
+    if (Set(s_.blank, true, Prop::Value)) {
+        pending_ = false;
+        Change();
+    }
 }
 bool DatePicker::IsBlank() const {
     touch();
@@ -1119,8 +1125,17 @@ std::string DatePicker::FormatDate(rt::DateTime v, std::string_view f) {
 bool DatePicker::UserSetValue(rt::DateTime v) {
     if (!Usable() || v < s_.minDate || v.DatePart() > s_.maxDate.DatePart()) return false;
     detail::GestureScope g;
+    const bool changed = s_.blank || v != s_.value;
     Value(v);
+    if (changed) pending_ = true;
     return true;
+}
+bool DatePicker::Commit() {
+    touch();
+    return RunCommitted();
+}
+bool DatePicker::CommitBeforeLeaving() {
+    return !pending_ || Commit();
 }
 namespace {
 // The same day and time of day some months later or earlier, the day held within the month it lands in.
@@ -1154,13 +1169,20 @@ bool DatePicker::DefaultKeyDown(int keyCode, int) {
     case 2: next = MonthsLater(s_.value, step); break;
     default: next = s_.value.AddDays(step); break;
     }
-    if (next >= s_.minDate && next.DatePart() <= s_.maxDate.DatePart()) Value(next);
+    if (next >= s_.minDate && next.DatePart() <= s_.maxDate.DatePart() && next != s_.value) {
+        Value(next);
+        pending_ = true;
+    }
     return true;
 }
 bool DatePicker::TakesTypedDate() const {
     return TypedFields() > 0;
 }
 bool DatePicker::DefaultKeyPress(int a) {
+    if (a == vbKeyReturn) {
+        if (pending_) Commit();
+        return true;
+    }
     if (!TakesTypedDate() || !Usable()) return false;
     if (a == vbKeyBack) {
         if (typed_.empty()) return false;
@@ -1231,6 +1253,7 @@ void DatePicker::SaveDesign() {
 void DatePicker::RestoreDesign() {
     Control::RestoreDesign();
     s_ = d_;
+    pending_ = false;
 }
 
 // ---- MaskEdBox -------------------------------------------------------------------------------------
@@ -1290,6 +1313,7 @@ void MaskEdBox::Mask(std::string v) {
     s_.mask = std::move(v);
     s_.text = EmptyText();
     s_.selStart = 0;
+    pending_ = false;
     Notify(Prop::Text);
 }
 const std::string& MaskEdBox::Format() const {
@@ -1328,7 +1352,10 @@ void MaskEdBox::Text(std::string v) {
         if (v.empty()) v = EmptyText();
         if (!Fits(v)) throw Error("Invalid property value");
     }
-    if (Set(s_.text, std::move(v), Prop::Text)) Change();
+    if (Set(s_.text, std::move(v), Prop::Text)) {
+        pending_ = false; // the person's edits set it again once their change is made
+        Change();
+    }
 }
 std::string MaskEdBox::ClipText() const {
     touch();
@@ -1359,18 +1386,34 @@ bool MaskEdBox::UserSetText(std::string v) {
     if (!Usable()) return false;
     if (!s_.mask.empty() && !v.empty() && !Fits(v)) return false;
     detail::GestureScope g;
+    const std::string before = s_.text;
     Text(std::move(v));
+    if (s_.text != before) pending_ = true;
     return true;
 }
+bool MaskEdBox::Commit() {
+    touch();
+    return RunCommitted();
+}
+bool MaskEdBox::CommitBeforeLeaving() {
+    return !pending_ || Commit();
+}
 bool MaskEdBox::DefaultKeyPress(int a) {
-    if (a == vbKeyReturn || a == vbKeyEscape) return false;
+    if (a == vbKeyReturn) {
+        if (pending_) Commit();
+        return true;
+    }
+    if (a == vbKeyEscape) return false;
     if (s_.mask.empty()) {
         std::string t = s_.text;
         if (a == vbKeyBack)
             rt::utf8::PopBack(t);
         else if (a >= 32 && (s_.maxLength == 0 || rt::utf8::Length(t) < s_.maxLength))
             t += rt::utf8::Encode(static_cast<char32_t>(a));
-        Text(std::move(t));
+        if (t != s_.text) {
+            Text(std::move(t));
+            pending_ = true;
+        }
         return true;
     }
     int n = static_cast<int>(s_.mask.size());
@@ -1388,7 +1431,10 @@ bool MaskEdBox::DefaultKeyPress(int a) {
         for (auto& c : chars)
             t += c;
         s_.selStart = p;
-        Text(std::move(t));
+        if (t != s_.text) {
+            Text(std::move(t));
+            pending_ = true;
+        }
         return true;
     }
     int p = s_.selStart;
@@ -1400,7 +1446,10 @@ bool MaskEdBox::DefaultKeyPress(int a) {
     for (auto& c : chars)
         t += c;
     s_.selStart = p + 1;
-    Text(std::move(t));
+    if (t != s_.text) {
+        Text(std::move(t));
+        pending_ = true;
+    }
     return true;
 }
 void MaskEdBox::SaveDesign() {
@@ -1410,6 +1459,7 @@ void MaskEdBox::SaveDesign() {
 void MaskEdBox::RestoreDesign() {
     Control::RestoreDesign();
     s_ = d_;
+    pending_ = false;
 }
 
 // ---- UpDown ----------------------------------------------------------------------------------------

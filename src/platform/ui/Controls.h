@@ -471,12 +471,35 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------------
+// The rule of a date or masked box on what the person gave it, on the road TextBox::Committed takes: run once
+// per date or text the person typed or picked, by Enter or first thing when the focus leaves the box for
+// another control (Tab, a click on another control or on a button), before Validate. Enter that the window
+// leaves to the box runs the rule on what was typed and stays; a window's own Enter calls Commit. Cancel
+// keeps the focus in the box; the rule says why. A value written from code needs no rule, and the window's
+// own closing runs none.
+class CommittedBox {
+public:
+    Event<bool&> Committed;
+    // The person changed the box since the rule last ran (or the value was last written from code).
+    bool CommitPending() const { return pending_; }
+
+protected:
+    bool RunCommitted() {
+        pending_ = false;
+        bool cancel = false;
+        Committed(cancel);
+        return !cancel;
+    }
+    bool pending_ = false;
+};
+
+// ---------------------------------------------------------------------------------------------------
 // Date and time picker. Value is a date (and time); it can also be set from a text, read as the program
 // writes dates ("MM/dd/yyyy", with or without a time). A value outside MinDate..MaxDate is refused from
 // code with ui::Error, and refused for a person's gesture. Setting MaxDate or MinDate moves a value that
 // falls outside. Text() is the value as the picker shows it (Format/CustomFormat).
 enum DateFormat : int { dtpLongDate = 0, dtpShortDate = 1, dtpTime = 2, dtpCustom = 3 };
-class DatePicker : public Control {
+class DatePicker : public Control, public CommittedBox {
 public:
     DatePicker(Container& parent, std::string name, int index = -1);
     rt::DateTime Value() const;
@@ -506,6 +529,9 @@ public:
     Event<> CloseUp;
 
     bool UserSetValue(rt::DateTime v);
+    // Runs the rule on the date now (Enter); false when it refused.
+    bool Commit();
+    bool CommitBeforeLeaving() override;
     bool CanFocus() const override { return true; }
     bool DefaultKeyDown(int keyCode, int shift) override;
     // A picker that shows a day takes the date typed as digits: "03152024" (MMDDYYYY) or "3/15/2024". The
@@ -544,7 +570,7 @@ private:
 // literals and shows PromptChar in empty positions ("##/##/####" empty with a blank prompt reads
 // "  /  /    "). With no mask it behaves as a plain text box. Setting Text from code that does not fit
 // the mask raises ui::Error; the empty text empties every position.
-class MaskEdBox : public Control {
+class MaskEdBox : public Control, public CommittedBox {
 public:
     MaskEdBox(Container& parent, std::string name, int index = -1);
     const std::string& Mask() const;
@@ -565,6 +591,9 @@ public:
     Event<> Change;
 
     bool UserSetText(std::string v);
+    // Runs the rule on the text now (Enter); false when it refused.
+    bool Commit();
+    bool CommitBeforeLeaving() override;
     bool CanFocus() const override { return true; }
     bool DefaultKeyPress(int keyAscii) override;
     void SaveDesign() override;

@@ -546,8 +546,9 @@ bool Form::MoveFocus(Control* to) {
     Control* old = active_;
     if (old) {
         // What was typed into a box meets its rule on every way of leaving it, as on Enter; the window's
-        // own closing (no control to go to) runs none.
-        if (to && !old->CommitBeforeLeaving()) return false;
+        // own closing (no control to go to) runs none, nor does a control that leaves without checks (a
+        // Close button that does not cause validation): the rule waits until the box is left again.
+        if (to && to->c_.causesValidation && !old->CommitBeforeLeaving()) return false;
         if (active_ != old) return to == active_;
         old->BeforeLosingFocus();
         if (to && to->c_.causesValidation && old->Validate) {

@@ -3,8 +3,10 @@
 // nor when the window itself closes. A rule that refuses keeps the focus in the box.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "platform/runtime/Format.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
 
@@ -151,6 +153,253 @@ TEST_F(BoxCommit, TheWindowsOwnCloseRunsNoRule) {
     EXPECT_TRUE(f.UserClose());
     EXPECT_EQ(f.rules, 0);
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// ---- The date and masked boxes take the same road (CommittedBox::Committed) -------------------------------
+
+// A period's first day (a date picker) whose rule refuses a day after 2030, and a date typed into a masked
+// box whose rule refuses a text that is no date; a remark box, a Save button and a Close button that leaves
+// without checks, as the denials window has it.
+class frmDates : public Form {
+public:
+    frmDates() : Form("frmDates") {
+        dtpFrom.KeyPress = [this](int& k) { EnterCommits(dtpFrom, k); };
+        mskDate.KeyPress = [this](int& k) { EnterCommits(mskDate, k); };
+        mskDate.PromptChar(" ");
+        mskDate.Mask("##/##/####");
+        dtpFrom.Committed = [this](bool& Cancel) {
+            ++rules;
+            const std::string day = rt::Format(dtpFrom.Value(), "MM/dd/yyyy");
+            log += "rule(" + day + ");";
+            if (dtpFrom.Value().Year() > 2030) {
+                MsgBox("Too late: " + day);
+                Cancel = true;
+                return;
+            }
+            lblShown.Caption(day);
+        };
+        mskDate.Committed = [this](bool& Cancel) {
+            ++rules;
+            log += "rule(" + mskDate.Text() + ");";
+            if (!rt::DateTime::ParseText(mskDate.Text())) {
+                MsgBox("Invalid date!");
+                Cancel = true;
+                return;
+            }
+            lblShown.Caption(mskDate.Text());
+        };
+        dtpFrom.Validate = [this](bool&) { log += "validate;"; };
+        mskDate.Validate = [this](bool&) { log += "validate;"; };
+        cmdSave.Click = [this] { log += "save(" + lblShown.Caption() + ");"; };
+        cmdClose.CausesValidation(false);
+        cmdClose.Click = [this] { Unload(); };
+    }
+    // Enter runs the rule, then moves on as the windows do.
+    template <class B> void EnterCommits(B& box, int& k) {
+        if (k != vbKeyReturn) return;
+        k = 0;
+        if (box.Commit()) FocusNext();
+    }
+    int rules = 0;
+    std::string log;
+    DatePicker dtpFrom{*this, "dtpFrom"};
+    MaskEdBox mskDate{*this, "mskDate"};
+    Label lblShown{*this, "lblShown"};
+    TextBox txtRemarks{*this, "txtRemarks"};
+    CommandButton cmdSave{*this, "cmdSave"};
+    CommandButton cmdClose{*this, "cmdClose"};
+};
+
+// One of the two boxes: how it is focused and emptied, a text its rule takes (and what it shows), one it
+// refuses (and what it says), and whether the box holds a text the rule would refuse after the refusal.
+struct DateBoxKind {
+    const char* name;
+    std::function<Control&(frmDates&)> box;
+    std::function<bool(frmDates&)> pending;
+    std::function<void(frmDates&)> fromCode; // a value written by the window itself
+    const char* good;
+    const char* shown;
+    const char* bad;
+    const char* told;
+};
+
+const DateBoxKind kDateBoxKinds[] = {
+    {"date picker", [](frmDates& f) -> Control& { return f.dtpFrom; },
+     [](frmDates& f) { return f.dtpFrom.CommitPending(); },
+     [](frmDates& f) { f.dtpFrom.Value(rt::DateTime::FromParts(2020, 1, 1)); }, "03152024", "03/15/2024",
+     "01012031", "Too late: 01/01/2031"},
+    {"masked date box", [](frmDates& f) -> Control& { return f.mskDate; },
+     [](frmDates& f) { return f.mskDate.CommitPending(); },
+     [](frmDates& f) { f.mskDate.Text("01/01/2020"); }, "03152024", "03/15/2024", "02302024", "Invalid date!"},
+};
+
+class DateBoxCommit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Forms::Reset();
+        f.Show();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(desk.Failures().empty()) << desk.Failures().front();
+        Forms::Reset();
+    }
+    // The box focused and emptied from code, nothing ruled on yet.
+    void Fresh(const DateBoxKind& k) {
+        ASSERT_TRUE(k.box(f).SetFocus());
+        f.dtpFrom.Value(rt::DateTime::FromParts(2020, 1, 1));
+        EmptyMask();
+        f.lblShown.Caption("");
+        f.rules = 0;
+        f.log.clear();
+    }
+    // Emptied from code, typing starts at its first place again.
+    void EmptyMask() {
+        f.mskDate.Text("");
+        f.mskDate.SelStart(0);
+    }
+    ScriptedDesktop desk;
+    frmDates f;
+};
+
+void LeaveDateBoxBy(frmDates& f, BoxCommitLeave l) {
+    switch (l) {
+    case BoxCommitLeave::Enter:
+        f.Type("\r");
+        break;
+    case BoxCommitLeave::Tab:
+        f.Type("\t");
+        break;
+    case BoxCommitLeave::ClickBox:
+        f.txtRemarks.UserClick();
+        break;
+    case BoxCommitLeave::ClickSave:
+        f.cmdSave.UserClick();
+        break;
+    }
+}
+
+TEST_F(DateBoxCommit, EveryWayOfLeavingRunsTheRuleOnceBeforeValidateAndTheClick) {
+    for (const DateBoxKind& k : kDateBoxKinds) {
+        for (BoxCommitLeave l : {BoxCommitLeave::Enter, BoxCommitLeave::Tab, BoxCommitLeave::ClickBox, BoxCommitLeave::ClickSave}) {
+            SCOPED_TRACE(std::string(k.name) + ", " + BoxCommitLeaveName(l));
+            Fresh(k);
+            f.Type(k.good);
+            EXPECT_TRUE(k.pending(f));
+            LeaveDateBoxBy(f, l);
+            EXPECT_EQ(f.rules, 1);
+            EXPECT_EQ(f.lblShown.Caption(), k.shown);
+            EXPECT_NE(f.ActiveControl(), &k.box(f));
+            EXPECT_FALSE(k.pending(f));
+            const std::string ruled = "rule(" + std::string(k.shown) + ");";
+            EXPECT_EQ(f.log, l == BoxCommitLeave::ClickSave ? ruled + "validate;save(" + k.shown + ");"
+                                                            : ruled + "validate;");
+        }
+    }
+}
+
+TEST_F(DateBoxCommit, ARefusingRuleKeepsTheFocusAndSaysWhyOncePerDate) {
+    for (const DateBoxKind& k : kDateBoxKinds) {
+        for (BoxCommitLeave l : {BoxCommitLeave::Enter, BoxCommitLeave::Tab, BoxCommitLeave::ClickBox, BoxCommitLeave::ClickSave}) {
+            SCOPED_TRACE(std::string(k.name) + ", " + BoxCommitLeaveName(l));
+            Fresh(k);
+            f.Type(k.bad);
+            desk.ExpectMsgBox(k.told, vbOK);
+            LeaveDateBoxBy(f, l);
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_EQ(f.ActiveControl(), &k.box(f)) << "the clerk stays to correct it";
+            EXPECT_EQ(f.rules, 1);
+            EXPECT_EQ(f.lblShown.Caption(), "") << "neither Validate nor the button ran";
+            // Told once: the same date leaves by Tab without the message again.
+            f.Type("\t");
+            EXPECT_EQ(f.rules, 1);
+            EXPECT_NE(f.ActiveControl(), &k.box(f));
+            // A corrected date is ruled on again.
+            ASSERT_TRUE(k.box(f).SetFocus());
+            EmptyMask();
+            f.Type(std::string(k.good) + "\t");
+            EXPECT_EQ(f.lblShown.Caption(), k.shown);
+        }
+    }
+}
+
+TEST_F(DateBoxCommit, AValueFromCodeOrNoChangeAtAllRunsNoRule) {
+    for (const DateBoxKind& k : kDateBoxKinds) {
+        SCOPED_TRACE(k.name);
+        Fresh(k);
+        k.fromCode(f);
+        f.Type("\t");
+        ASSERT_TRUE(k.box(f).SetFocus());
+        f.txtRemarks.UserClick();
+        EXPECT_EQ(f.rules, 0);
+        // Typed, then written over by the window: nothing is left to rule on.
+        ASSERT_TRUE(k.box(f).SetFocus());
+        EmptyMask();
+        f.Type(k.good);
+        EXPECT_TRUE(k.pending(f));
+        k.fromCode(f);
+        f.Type("\t");
+        EXPECT_EQ(f.rules, 0);
+    }
+    // A date typed that is the one the picker holds changes nothing; a day that does not exist is refused
+    // whole by the picker itself, and its rule has nothing to rule on.
+    Fresh(kDateBoxKinds[0]);
+    f.Type("01012020");
+    EXPECT_FALSE(f.dtpFrom.CommitPending());
+    f.Type("02302024\t");
+    EXPECT_EQ(f.rules, 0);
+    EXPECT_EQ(f.dtpFrom.Value(), rt::DateTime::FromParts(2020, 1, 1));
+}
+
+TEST_F(DateBoxCommit, ADatePickedOrSteppedIsThePersonsToo) {
+    Fresh(kDateBoxKinds[0]);
+    ASSERT_TRUE(f.dtpFrom.UserSetValue(rt::DateTime::FromParts(2024, 3, 15))); // the calendar
+    f.cmdSave.UserClick();
+    EXPECT_EQ(f.log, "rule(03/15/2024);validate;save(03/15/2024);");
+    Fresh(kDateBoxKinds[0]);
+    f.PressKey(vbKeyUp); // the arrow steps a day
+    f.Type("\t");
+    EXPECT_EQ(f.lblShown.Caption(), "01/02/2020");
+    // A masked box's text the renderer hands over whole.
+    Fresh(kDateBoxKinds[1]);
+    ASSERT_TRUE(f.mskDate.UserSetText("12/31/2024"));
+    f.Type("\t");
+    EXPECT_EQ(f.lblShown.Caption(), "12/31/2024");
+}
+
+TEST_F(DateBoxCommit, TheWindowsCloseAndAButtonThatLeavesWithoutChecksRunNoRule) {
+    for (const DateBoxKind& k : kDateBoxKinds) {
+        SCOPED_TRACE(k.name);
+        Fresh(k);
+        f.Type(k.bad);
+        f.cmdClose.UserClick();
+        EXPECT_FALSE(f.IsLoaded()) << "Close leaves without the check";
+        EXPECT_EQ(f.rules, 0);
+        f.Show();
+        Fresh(k);
+        f.Type(k.bad);
+        EXPECT_TRUE(f.UserClose());
+        EXPECT_EQ(f.rules, 0);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        f.Show();
+    }
+}
+
+// A box whose window leaves Enter to it: Enter rules on what was typed, once, and the clerk stays in the box.
+TEST_F(DateBoxCommit, EnterLeftToTheBoxRunsTheRuleAndStays) {
+    f.dtpFrom.KeyPress = nullptr;
+    f.mskDate.KeyPress = nullptr;
+    for (const DateBoxKind& k : kDateBoxKinds) {
+        SCOPED_TRACE(k.name);
+        Fresh(k);
+        f.Type("\r");
+        EXPECT_EQ(f.rules, 0) << "nothing typed, nothing to rule on";
+        f.Type(std::string(k.good) + "\r");
+        EXPECT_EQ(f.lblShown.Caption(), k.shown);
+        EXPECT_EQ(f.ActiveControl(), &k.box(f));
+        f.Type("\r\t");
+        EXPECT_EQ(f.rules, 1);
+        EXPECT_EQ(f.log, "rule(" + std::string(k.shown) + ");validate;");
+    }
 }
 
 } // namespace
