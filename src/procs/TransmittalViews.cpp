@@ -66,8 +66,9 @@ Recordset ReadyClaims(Engine& e, const Ready& r) {
     if (r.package != Package::Any)
         where += " AND " + claims::FeeForServicePackageCondition("A.PackageID", r.package == Package::FeeService);
     if (!r.condition.empty()) where += " AND " + r.condition;
+    // Listed by the patient's name without regard to case, as the server compares the name columns.
     return e.Query("SELECT coalesce(A.PackageID, '1') AS PackageID, MP.IDNum AS \"Adm #\", " + kPatientName +
-                       " AS \"Patient Name\", " + UsDay(e.dialect(), "MP.AdmDate") + " || ' - ' || " + UsDay(e.dialect(), "MP.DcrDate") +
+                       e.dialect().CaseInsensitive() + " AS \"Patient Name\", " + UsDay(e.dialect(), "MP.AdmDate") + " || ' - ' || " + UsDay(e.dialect(), "MP.DcrDate") +
                        " AS \"Confinement Date\", coalesce(MP.MemberNumber, '') AS \"Member Number\", '0' AS State " +
                        kFrom + "WHERE " + where + " ORDER BY 3, 2",
                    r.params);
@@ -127,8 +128,9 @@ template <bool Refiled, bool CaseType> Recordset ByPeriod(Engine& e, const ProcA
 // Member-type name and the start of the patient's last name.
 Recordset ByLastName(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 2, "Medic_GetForTransmittal_FeeService_SearchbyLastName");
-    return ReadyClaims(e, {false, Package::FeeService, std::string(kTypeByName) + " AND substr(coalesce(MP.LastName, "
-                                                                                  "''), 1, length(?2)) = ?2",
+    return ReadyClaims(e, {false, Package::FeeService,
+                           std::string(kTypeByName) + " AND substr(coalesce(MP.LastName, ''), 1, length(?2)) = ?2" +
+                               e.dialect().CaseInsensitive(),
                            {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1))}});
 }
 
@@ -145,7 +147,8 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
     if (type == "0") type.clear();
     const std::string typeName = "coalesce((SELECT T.Name FROM main.tbMedType T WHERE CAST(T.Code AS TEXT) = "
                                  "coalesce(MP.MemberType, '1')), '')";
-    const std::string common = "SELECT MP.IDNum AS \"Adm. #\", " + kPatientName + " AS \"Patient Name\", " +
+    const std::string common = "SELECT MP.IDNum AS \"Adm. #\", " + kPatientName + e.dialect().CaseInsensitive() +
+                               " AS \"Patient Name\", " +
                                kMemberName + " AS \"Member Name\", coalesce(MP.MemberNumber, '') AS \"Member Number\", ";
     const std::string typeCondition = type.empty() ? "" : " AND coalesce(MP.MemberType, '1') = ?3";
     // Transmitted within the period: the ordinary transmittal's day, or the refiled one's.
