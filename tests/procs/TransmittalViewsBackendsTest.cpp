@@ -60,6 +60,11 @@ TEST_P(ReadyClaimsOnBoth, ThePeriodsReadyClaimsAreListedByNameWithoutRegardToCas
               (std::vector<std::string>{"24000003 abad, LINA", "24000002 de la Cruz, Jose R",
                                         "24000004 DIAZ, ANA"}))
         << (OnServer() ? "server" : "embedded");
+    // The hospitals that transmit by case type: the claims without an operation, whatever their member type.
+    EXPECT_EQ(Listed("Medicare..Medic_GetForTransmittalByPeriod_New '1','03/04/2024','06/03/2024'"),
+              (std::vector<std::string>{"24000003 abad, LINA", "24000002 de la Cruz, Jose R", "24000001 DIAZ, ANA",
+                                        "24000004 DIAZ, ANA", "24000008 ESPIRITU, AL"}))
+        << (OnServer() ? "server" : "embedded");
     // The computed claims of the period not transmitted (the transmitted-claims window), in the same order.
     EXPECT_EQ(Listed("Medicare..Medic_GetClaimsTransmitted '03/05/2024','06/03/2024','4','1'", 0),
               (std::vector<std::string>{"24000003 abad, LINA", "24000002 de la Cruz, Jose R",
