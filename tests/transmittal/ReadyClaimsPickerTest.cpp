@@ -278,7 +278,8 @@ TEST_F(ReadyClaims, ThePeriodListIsInNameOrderWithoutRegardToCase) {
 }
 
 // A period of any length is read from the untransmitted claims' own index, searched by the discharge days,
-// and from that index alone: not every untransmitted claim's row of the history, one by one.
+// and from that index alone, each claim's computation from its index alone: not every untransmitted claim's
+// row of the history, one by one, nor each listed claim's computation row.
 TEST_F(ReadyClaims, ThePeriodSearchReadsTheUntransmittedClaimsIndexAlone) {
     frmTransmittalReport& w = Open(1);
     Pick(w, [&](frmForTransmittal& p) {
@@ -293,7 +294,12 @@ TEST_F(ReadyClaims, ThePeriodSearchReadsTheUntransmittedClaimsIndexAlone) {
                 std::istringstream words(step.detail);
                 std::string verb, name;
                 words >> verb >> name;
-                if ((verb != "SEARCH" && verb != "SCAN") || testsupport::TableOf(sql, name) != "tbmedpatient") continue;
+                if (verb != "SEARCH" && verb != "SCAN") continue;
+                const std::string table = testsupport::TableOf(sql, name);
+                if (table == "tbmedactual")
+                    EXPECT_NE(step.detail.find("COVERING INDEX ix_tbMedActual_Package (IDNum=?)"), std::string::npos)
+                        << step.detail << "\n  in " << sql;
+                if (table != "tbmedpatient") continue;
                 ++readsClaims;
                 EXPECT_NE(step.detail.find("COVERING INDEX ix_tbMedPatient_Untransmitted (TransDate=? AND DcrDate>?"),
                           std::string::npos)
