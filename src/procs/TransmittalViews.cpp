@@ -30,7 +30,7 @@ const std::string kMemberName = "trim(coalesce(MM.LastName, '') || ', ' || coale
 // its package too: a list of every year's claims looks up no computation's row.
 std::string From(const SqlDialect& d) {
     return "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber LEFT JOIN "
-           "main.tbMedActual A" + d.IndexHint("ix_tbMedActual_Package") + " ON A.IDNum = MP.IDNum ";
+           "main.tbMedActual A" + d.IndexHint("ix_tbMedActual_PackageID") + " ON A.IDNum = MP.IDNum ";
 }
 
 std::string UsDay(const SqlDialect& d, const std::string& column) {

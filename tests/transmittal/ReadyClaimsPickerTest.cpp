@@ -297,7 +297,7 @@ TEST_F(ReadyClaims, ThePeriodSearchReadsTheUntransmittedClaimsIndexAlone) {
                 if (verb != "SEARCH" && verb != "SCAN") continue;
                 const std::string table = testsupport::TableOf(sql, name);
                 if (table == "tbmedactual")
-                    EXPECT_NE(step.detail.find("COVERING INDEX ix_tbMedActual_Package (IDNum=?)"), std::string::npos)
+                    EXPECT_NE(step.detail.find("COVERING INDEX ix_tbMedActual_PackageID (IDNum=?)"), std::string::npos)
                         << step.detail << "\n  in " << sql;
                 if (table != "tbmedpatient") continue;
                 ++readsClaims;

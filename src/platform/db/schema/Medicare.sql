@@ -1728,4 +1728,4 @@ INSERT INTO tbMedListedFill (FillPending) VALUES (1);
 -- listed claim is computed, and its package, are read from the computation's index alone.
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_Untransmitted ON tbMedPatient (TransDate, DcrDate, MemberType,
     TagTransmittal, IDNum, LastName, FirstName, MiddleName, AdmDate, MemberNumber) WHERE TransDate IS NULL;
-CREATE INDEX IF NOT EXISTS ix_tbMedActual_Package ON tbMedActual (IDNum, PackageID);
+CREATE INDEX IF NOT EXISTS ix_tbMedActual_PackageID ON tbMedActual (IDNum, PackageID);
