@@ -1,7 +1,8 @@
 // Timing of the transmittal look-ups on large data sets: the claims ready for a transmittal over a
 // period (the picker's list, every member type's claims of a year and of every year) and the
 // untransmitted claims of a period (the transmitted-claims window), each statement as the program sends
-// it, with the rows read to the end; the sign-in's check of the claims whose filing period is nearly over;
+// it, with the rows read to the end; the picker itself opened from the transmittal window and its period
+// search over every year (the statement, the list's fill and its marks); the sign-in's check of the claims whose filing period is nearly over;
 // the eClaims file of a 999-claim transmittal, built and held to the
 // insurer's rules and written, on the largest data set; and the generation of a 999-claim transmittal from the
 // transmittal window (the clerk's Generate on a work list of 999 claims), on the largest data set. At the end a
@@ -36,6 +37,7 @@
 #include "procs/Procedures.h"
 #include "shell/frmMedicare.h"
 #include "transmittal/EClaimsDocument.h"
+#include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalReport.h"
 
 namespace {
@@ -77,7 +79,30 @@ const Lookup kLookups[] = {
     {"Untransmitted/Year", "Medicare..Medic_GetClaimsTransmitted '01/01/2023','12/31/2023','4','S'"},
 };
 
-std::map<std::string, std::pair<double, long>> results; // ms per run, rows
+// What a benchmark measured: each run's milliseconds, in order, and its rows (or problems, or claims). The
+// first run reads what the earlier ones left in no cache (the engine's pages, the server's buffers); a
+// workstation opens a look-up with them warm after its first time, so the goal is checked on the median of
+// the later runs, with the first run beside it.
+struct Figure {
+    std::vector<double> runs;
+    long count = 0;
+    double Mean() const {
+        double total = 0;
+        for (double ms : runs)
+            total += ms;
+        return runs.empty() ? 0.0 : total / static_cast<double>(runs.size());
+    }
+    double First() const { return runs.empty() ? 0.0 : runs.front(); }
+    // The median of the runs after the first (of the first alone when there is no other).
+    double Warm() const {
+        if (runs.size() < 2) return First();
+        std::vector<double> later(runs.begin() + 1, runs.end());
+        std::sort(later.begin(), later.end());
+        const std::size_t n = later.size();
+        return n % 2 ? later[n / 2] : (later[n / 2 - 1] + later[n / 2]) / 2;
+    }
+};
+std::map<std::string, Figure> results;
 std::map<std::string, std::string> failures;            // why a benchmark has no figure
 bool eclaimsFileRefused = false;                         // the eClaims check found problems: no file timed
 
@@ -97,12 +122,11 @@ template <class Body> void Guarded(benchmark::State& state, const std::string& n
     }
 }
 
-// Runs `sql` once per iteration of the state, reading every row, on manual time: the mean in milliseconds
-// and the rows read (also shown as the "rows" counter).
-std::pair<double, long> TimeRows(benchmark::State& state, bool& looped, db::Connection& c, const std::string& sql) {
-    double total = 0;
+// Runs `sql` once per iteration of the state, reading every row, on manual time: each run's milliseconds and
+// the rows read (also shown as the "rows" counter).
+Figure TimeRows(benchmark::State& state, bool& looped, db::Connection& c, const std::string& sql) {
+    Figure f;
     long rows = 0;
-    int n = 0;
     for (auto _ : state) {
         looped = true;
         const auto start = std::chrono::steady_clock::now();
@@ -112,18 +136,17 @@ std::pair<double, long> TimeRows(benchmark::State& state, bool& looped, db::Conn
             ++rows;
         const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(s);
-        total += s * 1000;
-        ++n;
+        f.runs.push_back(s * 1000);
     }
     state.counters["rows"] = static_cast<double>(rows);
-    return {n > 0 ? total / n : 0.0, rows};
+    f.count = rows;
+    return f;
 }
 
 void Run(benchmark::State& state, long admissions, const Lookup& l, bench::Backend backend) {
     Guarded(state, NameOf(l.name, backend, admissions), [&](bool& looped) {
         db::Connection& c = Data(admissions, backend);
-        const auto [ms, rows] = TimeRows(state, looped, c, l.sql);
-        results[NameOf(l.name, backend, admissions)] = {ms, rows};
+        results[NameOf(l.name, backend, admissions)] = TimeRows(state, looped, c, l.sql);
     });
 }
 
@@ -199,8 +222,7 @@ void EClaimsFile(benchmark::State& state, long admissions, bench::Backend backen
 
         const auto folder = bench::BenchFolder() / "eclaims";
         std::filesystem::create_directories(folder);
-        double total = 0;
-        int n = 0;
+        Figure f;
         std::size_t problems = 0;
         for (auto _ : state) {
             looped = true;
@@ -211,8 +233,7 @@ void EClaimsFile(benchmark::State& state, long admissions, bench::Backend backen
             if (doc.Clean()) doc.xml->Save(folder / ("XML123456240614T-BENCH.xml"));
             const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             state.SetIterationTime(s);
-            total += s * 1000;
-            ++n;
+            f.runs.push_back(s * 1000);
             state.counters["claims"] = doc.claims;
         }
         state.counters["problems"] = static_cast<double>(problems);
@@ -227,7 +248,8 @@ void EClaimsFile(benchmark::State& state, long admissions, bench::Backend backen
             eclaimsFileRefused = true;
             state.SkipWithError("the check refused the benchmark's transmittal: no file was written");
         }
-        results[NameOf("EClaimsFile/999", backend, admissions)] = {total / n, static_cast<long>(problems)};
+        f.count = static_cast<long>(problems);
+        results[NameOf("EClaimsFile/999", backend, admissions)] = f;
         e.Exec("DROP TABLE bench_claims");
     });
 }
@@ -251,8 +273,7 @@ void Generate(benchmark::State& state, long admissions, bench::Backend backend) 
         // A small data set has fewer computed claims: its transmittal takes them all.
         auto count = e.Query("SELECT count(*) FROM bench_generate", {});
         const long claims = count.IsEOF() ? 0 : static_cast<long>(count.Fields(0).ToDouble());
-        double total = 0;
-        int n = 0;
+        Figure f;
         long numbered = 0;
         for (auto _ : state) {
             looped = true;
@@ -294,11 +315,91 @@ void Generate(benchmark::State& state, long admissions, bench::Backend backend) 
             if (numbered != claims)
                 throw std::runtime_error("only " + std::to_string(numbered) + " claims were numbered");
             state.SetIterationTime(ms / 1000);
-            total += ms;
-            ++n;
+            f.runs.push_back(ms);
         }
         state.counters["claims"] = static_cast<double>(numbered);
-        results[name] = {n > 0 ? total / n : 0.0, numbered};
+        f.count = numbered;
+        results[name] = f;
+    });
+}
+
+// The picker of claims ready for a transmittal as the clerk opens it: the transmittal window opened from the main
+// window on its first member type, with 999 claims on its work list already (the claims of one generated
+// member type moved to that type, in the program's own copy of the data set), the picker opened from its
+// button (its list of every untransmitted claim of the type, the 999 marked), and then its period search over
+// every year ("Dcr. Date" from 01/01/1900). Timed apart: the opening (the button's press to the picker shown,
+// its list filled, formatted and marked) and the search (the press of its button to the list shown again).
+void Picker(benchmark::State& state, long admissions, bench::Backend backend) {
+    const std::string opening = NameOf("Picker/Open", backend, admissions),
+                      period = NameOf("Picker/EveryYear", backend, admissions);
+    Guarded(state, period, [&](bool& looped) {
+        bench::ProgramRun run(bench::RunStore(admissions, backend), bench::Desktop::Headless);
+        auto& e = run.connection().engine();
+        // The window's first member type is code 1; the generated claims carry their type as a letter.
+        e.Exec("UPDATE main.tbMedPatient SET MemberType = '1' WHERE MemberType = 'S'");
+        e.Exec("CREATE TEMP TABLE bench_picked AS SELECT P.IDNum FROM main.tbMedPatient P JOIN main.tbMedActual X ON "
+               "X.IDNum = P.IDNum WHERE P.MemberType = '1' AND P.DcrDate IS NOT NULL AND P.TransDate IS NULL AND "
+               "coalesce(P.TagTransmittal, 0) = 0 ORDER BY P.IDNum LIMIT " + std::to_string(kTransmittalClaims));
+        e.Exec("DELETE FROM main.Medic_DumpTransmittal");
+        e.Exec("INSERT INTO main.Medic_DumpTransmittal (IDNum, PatientName, MemberName, PackageID, TrackingNumber, "
+               "isRefiled, MemberType, UserID) SELECT IDNum, 'BENCH', '', '1', '', '0', '1', '' FROM bench_picked");
+        // A small data set has fewer: its work list holds them all.
+        auto picked = e.Query("SELECT count(*) FROM bench_picked", {});
+        const long claims = picked.IsEOF() ? 0 : static_cast<long>(picked.Fields(0).ToDouble());
+        Figure opened, searched;
+        long openRows = 0, searchRows = 0, marked = 0, onList = 0;
+        for (auto _ : state) {
+            looped = true;
+            double openMs = -1, searchMs = -1;
+            run.OnModal("frmTransmittalReport", [&](ui::Form& form) {
+                auto& w = dynamic_cast<transmittal::frmTransmittalReport&>(form);
+                w.cmbType.ListIndex(0);
+                w.optTransType(1).Value(true);
+                onList = 0;
+                for (int r = 1; r < w.flexMSHEntry.Rows(); ++r)
+                    if (!w.flexMSHEntry.TextMatrix(r, 1).empty()) ++onList;
+                w.cmdForTransmittal.Enabled(true);
+                std::chrono::steady_clock::time_point start;
+                run.OnModal("frmForTransmittal", [&](ui::Form& shown) {
+                    openMs = bench::Ms(start, std::chrono::steady_clock::now());
+                    auto& p = dynamic_cast<transmittal::frmForTransmittal&>(shown);
+                    const ui::ListGrid& g = p.grdForTransmittal;
+                    auto count = [&](long& rows) {
+                        rows = 0;
+                        marked = 0;
+                        for (int r = 1; r < g.Rows(); ++r)
+                            if (!g.TextMatrix(r, 1).empty()) {
+                                ++rows;
+                                if (g.TextMatrix(r, 5) == "2") ++marked;
+                            }
+                    };
+                    count(openRows);
+                    p.cmbSearch.ListIndex(2);
+                    p.dtpStartDate.Value(rt::DateTime::FromParts(1900, 1, 1));
+                    const auto pressed = std::chrono::steady_clock::now();
+                    p.cmdSearchNew_Click();
+                    searchMs = bench::Ms(pressed, std::chrono::steady_clock::now());
+                    count(searchRows);
+                    p.Unload();
+                });
+                start = std::chrono::steady_clock::now();
+                w.cmdForTransmittal_Click();
+                w.Unload();
+            });
+            if (!run.Main().mnuTransmittalReport.UserClick() || openMs < 0 || searchMs < 0)
+                throw std::runtime_error("the transmittal window or its picker was not opened");
+            if (onList != claims || marked != onList)
+                throw std::runtime_error("the work list showed " + std::to_string(onList) + " claims, the picker marked " +
+                                         std::to_string(marked));
+            state.SetIterationTime(searchMs / 1000);
+            opened.runs.push_back(openMs);
+            searched.runs.push_back(searchMs);
+        }
+        state.counters["rows"] = static_cast<double>(searchRows);
+        opened.count = openRows;
+        searched.count = searchRows;
+        results[opening] = opened;
+        results[period] = searched;
     });
 }
 
@@ -323,8 +424,7 @@ void NearlyElapsed(benchmark::State& state, long admissions, bench::Backend back
                    "(SELECT IDNum FROM bench_elapsed ORDER BY IDNum LIMIT " + std::to_string(perDay) + " OFFSET " +
                        std::to_string(day * perDay) + ")",
                    {rt::Value(rt::DateTime::FromMilliseconds(today.AddDays(-(45 + day)).Milliseconds() + 10 * 3600000LL))});
-        const auto [ms, rows] = TimeRows(state, looped, c, "Medicare..Medic_CheckNearlyElapsedClaims");
-        results[name] = {ms, rows};
+        results[name] = TimeRows(state, looped, c, "Medicare..Medic_CheckNearlyElapsedClaims");
         e.Exec("DROP TABLE bench_elapsed");
     });
 }
@@ -349,10 +449,21 @@ int main(int argc, char** argv) {
                 const std::string name = NameOf(l.name, b, n);
                 benchmark::RegisterBenchmark(name.c_str(),
                                              [n, &l, b](benchmark::State& s) { Run(s, n, l, b); })
-                    ->Iterations(3)
+                    ->Iterations(5) // the first, then four with what it left in the caches
                     ->UseManualTime()
                     ->Unit(benchmark::kMillisecond);
             }
+    // The picker as the clerk opens it: on the largest data set asked for, as the transmittal's other work.
+    if (const auto sizes = Sizes(); !sizes.empty()) {
+        const long largest = *std::max_element(sizes.begin(), sizes.end());
+        for (bench::Backend b : backends) {
+            const std::string name = NameOf("Picker/EveryYear", b, largest);
+            benchmark::RegisterBenchmark(name.c_str(), [largest, b](benchmark::State& s) { Picker(s, largest, b); })
+                ->Iterations(5)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     // The nearly-elapsed check: on every size, as the look-ups (the 100,000-admission hospital in the goal).
     for (long n : Sizes())
         for (bench::Backend b : backends) {
@@ -369,7 +480,7 @@ int main(int argc, char** argv) {
             const std::string name = NameOf("EClaimsFile/999", b, largest);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [largest, b](benchmark::State& s) { EClaimsFile(s, largest, b); })
-                ->Iterations(3)
+                ->Iterations(4)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
@@ -378,7 +489,7 @@ int main(int argc, char** argv) {
             const std::string name = NameOf("Generate/999", b, largest);
             benchmark::RegisterBenchmark(name.c_str(),
                                          [largest, b](benchmark::State& s) { Generate(s, largest, b); })
-                ->Iterations(3)
+                ->Iterations(4)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
@@ -395,37 +506,40 @@ int main(int argc, char** argv) {
         if (name.rfind("NearlyElapsed", 0) == 0) return kNearlyElapsedGoalMs;
         return 500.0;
     };
-    std::printf("\nSummary (ms per run, rows, problems or claims, goal)\n");
-    for (const auto& [name, r] : results) {
+    // The goal is checked on the warm figure (the median of the runs after the first); the first run is
+    // marked too when it alone is over.
+    std::printf("\nSummary (ms: the median of the runs after the first, the first run, the mean; rows, problems "
+                "or claims; goal)\n  %-40s %9s %9s %9s %8s %8s\n", "", "warm", "first", "mean", "count", "goal");
+    for (const auto& [name, f] : results) {
         const double goal = goalOf(name);
-        std::printf("  %-40s %9.2f %8ld %8.0f%s\n", name.c_str(), r.first, r.second, goal,
-                    r.first > goal ? "  over" : "");
+        std::printf("  %-40s %9.2f %9.2f %9.2f %8ld %8.0f%s\n", name.c_str(), f.Warm(), f.First(), f.Mean(), f.count,
+                    goal, f.Warm() > goal ? "  over" : f.First() > goal ? "  first run over" : "");
     }
     // Each measure on both backends.
     bool any = false;
     for (long n : Sizes())
         for (const std::string what :
-             {"ReadyByPeriod/Year", "ReadyByPeriod/All", "Untransmitted/Year", "NearlyElapsed", "EClaimsFile/999",
-              "Generate/999"}) {
+             {"ReadyByPeriod/Year", "ReadyByPeriod/All", "Untransmitted/Year", "Picker/Open", "Picker/EveryYear",
+              "NearlyElapsed", "EClaimsFile/999", "Generate/999"}) {
             const std::string embedded = NameOf(what, bench::Backend::Embedded, n),
                               server = NameOf(what, bench::Backend::Server, n);
             const bool ran = results.count(embedded) || failures.count(embedded);
             if (!ran || !(results.count(server) || failures.count(server))) continue;
             if (!any) {
-                std::printf("\nOn both backends (ms per run)\n  %-28s %7s %10s %10s %8s %8s\n", "measure",
-                            "N", "embedded", "server", "server/e", "goal");
+                std::printf("\nOn both backends (ms: warm, the first run in brackets)\n  %-28s %7s %19s %19s %8s %8s\n",
+                            "measure", "N", "embedded", "server", "server/e", "goal");
                 any = true;
             }
             auto figure = [&](const std::string& name) -> std::string {
                 if (failures.count(name) || !results.count(name)) return "-";
-                char text[32];
-                std::snprintf(text, sizeof text, "%.2f", results[name].first);
+                char text[48];
+                std::snprintf(text, sizeof text, "%.2f (%.2f)", results[name].Warm(), results[name].First());
                 return text;
             };
             std::string ratio = "-";
-            if (figure(embedded) != "-" && figure(server) != "-" && results[embedded].first > 0) {
+            if (figure(embedded) != "-" && figure(server) != "-" && results[embedded].Warm() > 0) {
                 char text[32];
-                std::snprintf(text, sizeof text, "%.2f", results[server].first / results[embedded].first);
+                std::snprintf(text, sizeof text, "%.2f", results[server].Warm() / results[embedded].Warm());
                 ratio = text;
             }
             std::string why;
@@ -433,7 +547,7 @@ int main(int argc, char** argv) {
                 if (failures.count(name))
                     why += std::string(why.empty() ? "  " : "; ") +
                            (name == server ? "server: " : "embedded: ") + failures[name].substr(0, 160);
-            std::printf("  %-28s %7ld %10s %10s %8s %8.0f%s\n", what.c_str(), n, figure(embedded).c_str(),
+            std::printf("  %-28s %7ld %19s %19s %8s %8.0f%s\n", what.c_str(), n, figure(embedded).c_str(),
                         figure(server).c_str(), ratio.c_str(), goalOf(what), why.c_str());
         }
     benchmark::Shutdown();

@@ -74,18 +74,14 @@ rt::Money MoneyOf(const rt::Value& v) {
     return v.IsNull() ? rt::Money() : rt::CCur(v);
 }
 
-// Columns of the claims query for the discount in the actual charges: per charge category, the bill as
-// billing holds it (BillIn1..4 for an admission, BillOut1..4 for an out-patient registration) and the
-// actual charges the computation (SavedX1..4) and the entry window (SavedE1..4) saved.
+// Columns of the claims query for the discount in the actual charges: per charge category, the actual
+// charges the computation (SavedX1..4) and the entry window (SavedE1..4) saved. The bill they are read
+// against is TransmittalBills'.
 std::string ChargesDiscountColumnsSql() {
     static const char* const kSaved[] = {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"};
     std::string sql;
     for (claims::ChargeCategory category : claims::kChargeCategories) {
         const std::string n = claims::Code(category);
-        for (const auto& [table, name] : {std::pair{"billing.tbBillDailyBill", "BillIn"},
-                                          std::pair{"billing.tbBillOPDailyOut", "BillOut"}})
-            sql += std::string("(SELECT sum(coalesce(B.Amount, 0)) FROM ") + table + " B WHERE B.IDNum = P.IDNum AND " +
-                   claims::CategoryCodeSql("B") + " = " + Quote(n) + ") AS " + name + n + ", ";
         const std::string column = kSaved[claims::Index(category)];
         sql += "X." + column + " AS SavedX" + n + ", (SELECT " + column +
                " FROM main.tbMedClaim WHERE IDNum = P.IDNum LIMIT 1) AS SavedE" + n + ", ";
@@ -93,16 +89,49 @@ std::string ChargesDiscountColumnsSql() {
     return sql;
 }
 
+// The bill of every claim of the transmittal per charge category, as billing holds it: an admission's from
+// its in-patient bill, an out-patient registration's from its out-patient bill. Each charge line of the
+// claims is read once, with its category, and summed here, rather than each claim's lines read and sorted
+// into categories again for every category.
+class TransmittalBills {
+public:
+    // `ofTheClaims`: the condition on a line's admission number that picks the transmittal's claims.
+    TransmittalBills(Engine& e, const std::string& ofTheClaims, const std::vector<rt::Value>& params) {
+        for (const bool admissions : {true, false}) {
+            Recordset rs = e.Query("SELECT B.IDNum, " + claims::CategoryCodeSql("B") + " AS Category, B.Amount FROM " +
+                                       (admissions ? "billing.tbBillDailyBill" : "billing.tbBillOPDailyOut") +
+                                       " B WHERE B.IDNum" + ofTheClaims,
+                                   params);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                if (rs.Fields(1).IsNull()) continue; // a doctor's fee: no charge category
+                sums_[{admissions, Key(rs.Fields(0))}][Text(rs.Fields(1))] += MoneyOf(rs.Fields(2));
+            }
+        }
+    }
+    // The claim's bill in the category (numbered 1..4), nothing where it has no line of it.
+    rt::Money Of(const std::string& idNum, const std::string& category) const {
+        auto claim = sums_.find({claims::IsAllDigitsNumber(idNum), Key(rt::Value(idNum))});
+        if (claim == sums_.end()) return {};
+        auto sum = claim->second.find(category);
+        return sum == claim->second.end() ? rt::Money() : sum->second;
+    }
+
+private:
+    // An admission number as the database matches it: its case and surrounding blanks aside.
+    static std::string Key(const rt::Value& id) { return rt::UCase(rt::Trim(Text(id))); }
+    std::map<std::pair<bool, std::string>, std::map<std::string, rt::Money>> sums_;
+};
+
 // The senior-citizen/PWD discount the claim's actual charges were saved less of (the computation's, or the
 // entry window's where `fromEntry`): per charge category, the bill read against the amount saved. None
 // where the charges were saved whole.
-template <class Field> rt::Money DiscountInTheCharges(Field field, const std::string& idNum, bool fromEntry) {
-    const std::string bill = claims::IsAllDigitsNumber(idNum) ? "BillIn" : "BillOut";
+template <class Field>
+rt::Money DiscountInTheCharges(Field field, const TransmittalBills& bills, const std::string& idNum, bool fromEntry) {
     const std::string saved = fromEntry ? "SavedE" : "SavedX";
     rt::Money taken;
     for (claims::ChargeCategory category : claims::kChargeCategories) {
         const std::string n = claims::Code(category);
-        taken += claims::SeniorDiscountTaken(MoneyOf(field((bill + n).c_str())), MoneyOf(field((saved + n).c_str())));
+        taken += claims::SeniorDiscountTaken(bills.Of(idNum, n), MoneyOf(field((saved + n).c_str())));
     }
     return taken;
 }
@@ -340,6 +369,10 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             where + " ORDER BY P.IDNum",
         params);
 
+    const TransmittalBills bills(e,
+                                 " IN (SELECT P.IDNum FROM main.tbMedPatient P LEFT JOIN main.tbMedActual X ON "
+                                 "X.IDNum = P.IDNum " + where + ")",
+                                 params);
     const std::string total = std::to_string(claims.RecordCount());
     for (; !claims.IsEOF(); claims.MoveNext()) {
         auto f = [&](const char* n) { return Text(claims.Fields(n)); };
@@ -389,7 +422,7 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         // actual charges are the bill before it, so the discount is taken off once. Otherwise the discount is
         // the statement's, held to what the benefit leaves of the charges: a discount spares the patient's
         // part and no more, and the clerk has no window to change billing's statement.
-        const rt::Money discountTaken = DiscountInTheCharges(v, id, fromEntry);
+        const rt::Money discountTaken = DiscountInTheCharges(v, bills, id, fromEntry);
         const rt::Money hciActual = MoneyOf(fromEntry ? v("EntryActual") : v("HCIActual")) + discountTaken;
         const rt::Money leftAfterBenefit = std::max(rt::Money(), hciActual - hciBenefit);
         const rt::Money hciDiscount = discountTaken != rt::Money()

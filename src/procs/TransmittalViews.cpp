@@ -26,8 +26,12 @@ const std::string kPatientName = "trim(coalesce(MP.LastName, '') || ', ' || coal
                                  "coalesce(MP.MiddleName, ''))";
 const std::string kMemberName = "trim(coalesce(MM.LastName, '') || ', ' || coalesce(MM.FirstName, '') || ' ' || "
                                 "coalesce(MM.MiddleName, ''))";
-const std::string kFrom = "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = "
-                          "MP.MemberNumber LEFT JOIN main.tbMedActual A ON A.IDNum = MP.IDNum ";
+// The claims MP with their member MM and their computation A. The computation is read by its index that holds
+// its package too: a list of every year's claims looks up no computation's row.
+std::string From(const SqlDialect& d) {
+    return "FROM main.tbMedPatient MP LEFT JOIN main.tbMedMember MM ON MM.MemberNumber = MP.MemberNumber LEFT JOIN "
+           "main.tbMedActual A" + d.IndexHint("ix_tbMedActual_PackageID") + " ON A.IDNum = MP.IDNum ";
+}
 
 std::string UsDay(const SqlDialect& d, const std::string& column) {
     return "coalesce(" + d.DateText(column) + ", '')";
@@ -66,10 +70,11 @@ Recordset ReadyClaims(Engine& e, const Ready& r) {
     if (r.package != Package::Any)
         where += " AND " + claims::FeeForServicePackageCondition("A.PackageID", r.package == Package::FeeService);
     if (!r.condition.empty()) where += " AND " + r.condition;
+    // Listed by the patient's name without regard to case, as the server compares the name columns.
     return e.Query("SELECT coalesce(A.PackageID, '1') AS PackageID, MP.IDNum AS \"Adm #\", " + kPatientName +
-                       " AS \"Patient Name\", " + UsDay(e.dialect(), "MP.AdmDate") + " || ' - ' || " + UsDay(e.dialect(), "MP.DcrDate") +
+                       e.dialect().CaseInsensitive() + " AS \"Patient Name\", " + UsDay(e.dialect(), "MP.AdmDate") + " || ' - ' || " + UsDay(e.dialect(), "MP.DcrDate") +
                        " AS \"Confinement Date\", coalesce(MP.MemberNumber, '') AS \"Member Number\", '0' AS State " +
-                       kFrom + "WHERE " + where + " ORDER BY 3, 2",
+                       From(e.dialect()) + "WHERE " + where + " ORDER BY 3, 2",
                    r.params);
 }
 
@@ -127,8 +132,9 @@ template <bool Refiled, bool CaseType> Recordset ByPeriod(Engine& e, const ProcA
 // Member-type name and the start of the patient's last name.
 Recordset ByLastName(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 2, "Medic_GetForTransmittal_FeeService_SearchbyLastName");
-    return ReadyClaims(e, {false, Package::FeeService, std::string(kTypeByName) + " AND substr(coalesce(MP.LastName, "
-                                                                                  "''), 1, length(?2)) = ?2",
+    return ReadyClaims(e, {false, Package::FeeService,
+                           std::string(kTypeByName) + " AND substr(coalesce(MP.LastName, ''), 1, length(?2)) = ?2" +
+                               e.dialect().CaseInsensitive(),
                            {rt::Value(Trimmed(a, 0)), rt::Value(Trimmed(a, 1))}});
 }
 
@@ -145,7 +151,8 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
     if (type == "0") type.clear();
     const std::string typeName = "coalesce((SELECT T.Name FROM main.tbMedType T WHERE CAST(T.Code AS TEXT) = "
                                  "coalesce(MP.MemberType, '1')), '')";
-    const std::string common = "SELECT MP.IDNum AS \"Adm. #\", " + kPatientName + " AS \"Patient Name\", " +
+    const std::string common = "SELECT MP.IDNum AS \"Adm. #\", " + kPatientName + e.dialect().CaseInsensitive() +
+                               " AS \"Patient Name\", " +
                                kMemberName + " AS \"Member Name\", coalesce(MP.MemberNumber, '') AS \"Member Number\", ";
     const std::string typeCondition = type.empty() ? "" : " AND coalesce(MP.MemberType, '1') = ?3";
     // Transmitted within the period: the ordinary transmittal's day, or the refiled one's.
@@ -158,17 +165,17 @@ Recordset ClaimsTransmitted(Engine& e, const ProcArgs& a) {
     const std::string received = "CASE WHEN " + refiledShown + " THEN MP.PHICRefiledReceived ELSE MP.PHICReceived END";
     std::string sql;
     if (mode == "1" || mode == "3") {
-        sql = common + UsDay(e.dialect(), sentDay) + " AS \"Date Transmitted\", " + typeName + " AS \"Member Type\" " + kFrom +
+        sql = common + UsDay(e.dialect(), sentDay) + " AS \"Date Transmitted\", " + typeName + " AS \"Member Type\" " + From(e.dialect()) +
               "WHERE " + sent + typeCondition + " ORDER BY 2, 1";
     } else if (mode == "2" || mode == "4") {
-        sql = common + "'' AS \"Date Transmitted\", " + typeName + " AS \"Member Type\" " + kFrom +
+        sql = common + "'' AS \"Date Transmitted\", " + typeName + " AS \"Member Type\" " + From(e.dialect()) +
               "WHERE A.IDNum IS NOT NULL AND coalesce(MP.TagTransmittal, 0) = 0 AND MP.DcrDate >= ?1 AND MP.DcrDate < "
               "?2" +
               typeCondition + " ORDER BY 2, 1";
     } else if (mode == "5") {
         sql = common + UsDay(e.dialect(), sentDay) + " AS \"Date Transmitted\", " + typeName + " AS \"Member Type\", " +
               UsDay(e.dialect(), received) + " AS \"PHIC Received\", CASE WHEN " + received +
-              " IS NULL THEN '0' ELSE '1' END AS Received " + kFrom + "WHERE " + sent + typeCondition +
+              " IS NULL THEN '0' ELSE '1' END AS Received " + From(e.dialect()) + "WHERE " + sent + typeCondition +
               " ORDER BY 2, 1";
     } else {
         throw Error("Unknown list mode '" + mode + "'.", "Medic_GetClaimsTransmitted");
@@ -183,7 +190,7 @@ Recordset TBDotsTransmittalList(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 1, "Medic_TBDotsTransmittalList");
     const DayRange p = DaysOf(a, 0, 0, "Medic_TBDotsTransmittalList");
     return e.Query("SELECT MP.IDNum AS \"Adm. #\", " + kPatientName + " AS \"Patient Name\", " + kMemberName +
-                       " AS \"Member Name\", coalesce(MP.TransmittalNum, '') AS TransmittalNum " + kFrom +
+                       " AS \"Member Name\", coalesce(MP.TransmittalNum, '') AS TransmittalNum " + From(e.dialect()) +
                        "WHERE coalesce(MP.isTBDotsPatient, 0) = 1 AND coalesce(MP.TagTransmittal, 0) = 1 AND "
                        "MP.TransDate >= ?1 AND MP.TransDate < ?2 ORDER BY 1",
                    {rt::Value(p.from), rt::Value(p.to)});

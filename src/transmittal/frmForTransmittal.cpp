@@ -1,6 +1,8 @@
 #include "transmittal/frmForTransmittal.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "app/HospitalProfile.h"
 #include "app/Shared.h"
@@ -230,20 +232,23 @@ void frmForTransmittal::SetMarker(int row, const ui::Picture& picture) {
 
 void frmForTransmittal::CompareGrid() {
     ui::ListGrid& g = grdForTransmittal;
+    // The claims on the transmittal window's list and those this opening picked, each read once: a list of
+    // every year's claims is compared with them row by row.
+    std::unordered_set<std::string> listed;
+    if (Transmittal)
+        for (int t = 1; t < Transmittal->Rows(); ++t)
+            if (std::string id = rt::Trim(Transmittal->TextMatrix(t, 1)); !id.empty()) listed.insert(std::move(id));
+    const std::unordered_set<std::string> picked(picked_.begin(), picked_.end());
     for (int r = 1; r < g.Rows(); ++r) {
         g.TextMatrix(r, kStateCol, "0");
         g.TextMatrix(r, 0, "");
         const std::string id = rt::Trim(g.TextMatrix(r, 1));
         // A claim this opening picked stays picked (and can be taken back) after a search.
-        if (std::find(picked_.begin(), picked_.end(), id) != picked_.end()) {
+        if (picked.count(id)) {
             g.TextMatrix(r, kStateCol, "1");
             continue;
         }
-        if (!Transmittal) continue;
-        for (int t = 1; t < Transmittal->Rows(); ++t) {
-            const std::string listed = rt::Trim(Transmittal->TextMatrix(t, 1));
-            if (!listed.empty() && listed == id) g.TextMatrix(r, kStateCol, "2");
-        }
+        if (listed.count(id)) g.TextMatrix(r, kStateCol, "2");
     }
     for (int r = 1; r < g.Rows(); ++r) {
         if (rt::Trim(g.TextMatrix(r, 1)).empty()) continue;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/Shared.h"
+#include "support/QueryPlan.h"
 #include "support/WindowFixture.h"
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -250,6 +252,60 @@ TEST_F(ReadyClaims, ThePeriodSearchChecksItsDates) {
         const auto ids = Column(p.grdForTransmittal, 1);
         EXPECT_NE(std::find(ids.begin(), ids.end(), "24000061"), ids.end());
         EXPECT_EQ(std::find(ids.begin(), ids.end(), "11000234"), ids.end()); // discharged in 2011
+        p.Unload();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// The list is in the patients' name order without regard to case, as the server orders it: "de la Cruz"
+// comes before "DIAZ" (a byte order would put every capital first).
+TEST_F(ReadyClaims, ThePeriodListIsInNameOrderWithoutRegardToCase) {
+    Seed("UPDATE tbMedPatient SET LastName = 'de la Cruz' WHERE IDNum = '11000234'");
+    Seed("UPDATE tbMedPatient SET LastName = 'DIAZ' WHERE IDNum = '24000061'");
+    frmTransmittalReport& w = Open(1);
+    Pick(w, [&](frmForTransmittal& p) {
+        p.cmbSearch.ListIndex(2);
+        p.dtpStartDate.Value(rt::DateTime::FromParts(2000, 1, 1));
+        p.cmdSearchNew_Click();
+        const int cruz = RowOf(p, "11000234"), diaz = RowOf(p, "24000061");
+        ASSERT_GT(cruz, 0);
+        ASSERT_GT(diaz, 0);
+        EXPECT_LT(cruz, diaz);
+        EXPECT_EQ(p.grdForTransmittal.TextMatrix(cruz, 2).rfind("de la Cruz, ", 0), 0u);
+        p.Unload();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A period of any length is read from the untransmitted claims' own index, searched by the discharge days,
+// and from that index alone, each claim's computation from its index alone: not every untransmitted claim's
+// row of the history, one by one, nor each listed claim's computation row.
+TEST_F(ReadyClaims, ThePeriodSearchReadsTheUntransmittedClaimsIndexAlone) {
+    frmTransmittalReport& w = Open(1);
+    Pick(w, [&](frmForTransmittal& p) {
+        p.cmbSearch.ListIndex(2);
+        p.dtpStartDate.Value(rt::DateTime::FromParts(1990, 1, 1));
+        testsupport::StatementRecorder rec(*conn);
+        p.cmdSearchNew_Click();
+        int readsClaims = 0;
+        for (const auto& sql : rec.statements())
+            for (const auto& step : testsupport::QueryPlan(rec.handle(), sql)) {
+                // "SEARCH MP USING ...", "SCAN MP": the table the step reads, by its name in the statement.
+                std::istringstream words(step.detail);
+                std::string verb, name;
+                words >> verb >> name;
+                if (verb != "SEARCH" && verb != "SCAN") continue;
+                const std::string table = testsupport::TableOf(sql, name);
+                if (table == "tbmedactual")
+                    EXPECT_NE(step.detail.find("COVERING INDEX ix_tbMedActual_PackageID (IDNum=?)"), std::string::npos)
+                        << step.detail << "\n  in " << sql;
+                if (table != "tbmedpatient") continue;
+                ++readsClaims;
+                EXPECT_NE(step.detail.find("COVERING INDEX ix_tbMedPatient_Untransmitted (TransDate=? AND DcrDate>?"),
+                          std::string::npos)
+                    << step.detail << "\n  in " << sql;
+            }
+        EXPECT_EQ(readsClaims, 1);
         p.Unload();
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();

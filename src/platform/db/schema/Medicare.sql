@@ -1721,3 +1721,11 @@ CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, 
     TransmittalNum, RefiledNum, TagDate, Filed, ComputedBy, CreditMemo, ClaimKind);
 DELETE FROM tbMedListedFill;
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
+-- step 127
+-- The claims not yet on a transmittal, with all the transmittal picker reads of them, by discharge day: the
+-- picker's period (or the whole history) is one walk of this index rather than a look-up of every
+-- untransmitted claim's row, and its member-type and transmittal marks are read in the walk. Whether a
+-- listed claim is computed, and its package, are read from the computation's index alone.
+CREATE INDEX IF NOT EXISTS ix_tbMedPatient_Untransmitted ON tbMedPatient (TransDate, DcrDate, MemberType,
+    TagTransmittal, IDNum, LastName, FirstName, MiddleName, AdmDate, MemberNumber) WHERE TransDate IS NULL;
+CREATE INDEX IF NOT EXISTS ix_tbMedActual_PackageID ON tbMedActual (IDNum, PackageID);
