@@ -29,6 +29,9 @@
 #include "app/Shared.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/newrules/frmMedComputationOPNew.h"
+#include "compute/tagging/OverMedicationGrid.h"
+#include "compute/tagging/frmOverMedication.h"
+#include "compute/tagging/frmOverMedicationNew.h"
 #include "compute/tagging/frmSlashing.h"
 #include "compute/tagging/frmSlashingNew.h"
 #include "platform/runtime/Convert.h"
@@ -585,6 +588,111 @@ TEST_P(DistributionRoad, ABadAmountIsRefusedHoweverTheBoxIsLeft) {
                       "0")
                 << "nothing stored";
         }
+}
+
+// ---- The over-medication box on the same road --------------------------------------------------------------
+// In the tagging window "Update" opens the over-medication editor of the hospital's tagging window (the first
+// window's "Update Over Medication", the second's "Update Over Medication/HMO"); a box comes over the allowed
+// quantity or amount a click chose. The laboratory's allowed amount typed (600.00 of 800.00) and left every
+// way: it is in its cell, "Update/Exit" stores it, and the out-patient window computes from it (others
+// 600 + 400, the patient's part the 200 left of the bill).
+
+enum class AllowanceLeft { Enter, Tab, ClickOtherLine, ClickOtherDescription, ClickOnWindow, ClickOnUpdate, ClickOnUpdateExit };
+
+TEST_P(DistributionRoad, AnAllowanceTypedOverItsCellIsKeptHoweverTheBoxIsLeft) {
+    namespace om = compute::tagging::overmedication;
+    const std::pair<AllowanceLeft, const char*> ways[] = {
+        {AllowanceLeft::Enter, "Enter"},
+        {AllowanceLeft::Tab, "Tab"},
+        {AllowanceLeft::ClickOtherLine, "a click on the X-ray's allowed amount"},
+        {AllowanceLeft::ClickOtherDescription, "a click on the X-ray's description"},
+        {AllowanceLeft::ClickOnWindow, "a click on the window"},
+        {AllowanceLeft::ClickOnUpdate, "a click on Update"},
+        {AllowanceLeft::ClickOnUpdateExit, "a click on Update/Exit"},
+    };
+    for (const auto& [way, wayName] : ways) {
+        SCOPED_TRACE(wayName);
+        Reconnect(testsupport::DemoConnection());
+        app::Shared().isAllowUpdateSlashingCharges = true; // the first tagging window's "Update"
+        boxes.clear();
+        shown.clear();
+        std::string cellAfter;
+        auto editor = [&](ui::Form& f, qtui::FormWindow& w, ui::ListGrid& g, ui::TextBox& box, ui::CommandButton* update,
+                          ui::CommandButton& updateExit) {
+            int lab = -1, xray = -1;
+            for (int r = 1; r < g.Rows(); ++r) {
+                const std::string item = rt::Trim(g.TextMatrix(r, om::kColCode));
+                if (item == "LB001") lab = r;
+                if (item == "XR001") xray = r;
+            }
+            ASSERT_TRUE(lab > 0 && xray > 0) << "the visit's lines are listed";
+            auto* table = qobject_cast<QTableView*>(w.WidgetFor(g));
+            ASSERT_NE(table, nullptr);
+            ClickAt(w, table, lab, om::kColAmountAllowed);
+            ASSERT_TRUE(box.Visible()) << "the box over the allowed amount; current " << g.Row() << "," << g.Col()
+                                       << " of line " << lab;
+            ASSERT_EQ(QApplication::focusWidget(), w.WidgetFor(box));
+            QTest::keyClicks(QApplication::focusWidget(), "600");
+            switch (way) {
+            case AllowanceLeft::Enter: Key(w, Qt::Key_Return); break;
+            case AllowanceLeft::Tab: Key(w, Qt::Key_Tab); break;
+            case AllowanceLeft::ClickOtherLine: ClickAt(w, table, xray, om::kColAmountAllowed); break;
+            case AllowanceLeft::ClickOtherDescription: ClickAt(w, table, xray, 3); break;
+            case AllowanceLeft::ClickOnWindow:
+                QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(10, w.height() - 10));
+                break;
+            case AllowanceLeft::ClickOnUpdate: Click(w, update ? *update : updateExit); break;
+            case AllowanceLeft::ClickOnUpdateExit: Click(w, updateExit); break;
+            }
+            QCoreApplication::processEvents();
+            // A click on the window moves no focus: the box still holds the amount, which Update/Exit takes.
+            cellAfter = way == AllowanceLeft::ClickOnWindow && box.Visible() ? box.Text()
+                                                                              : g.TextMatrix(lab, om::kColAmountAllowed);
+            if (f.IsLoaded() && f.Visible()) Click(w, updateExit);
+        };
+        inWindow["frmOverMedicationNew"] = [&](ui::Form& f, qtui::FormWindow& w) {
+            auto& e = dynamic_cast<compute::tagging::frmOverMedicationNew&>(f);
+            editor(f, w, e.grdMedication, e.txtEntry, &e.cmdSave, e.cmdUpdate);
+        };
+        inWindow["frmOverMedication"] = [&](ui::Form& f, qtui::FormWindow& w) {
+            auto& e = dynamic_cast<compute::tagging::frmOverMedication&>(f);
+            editor(f, w, e.grdMedication, e.txtEntry, nullptr, e.cmdUpdate);
+        };
+        inWindow["frmSlashing"] = [](ui::Form& f, qtui::FormWindow& w) {
+            auto& t = dynamic_cast<compute::tagging::frmSlashing&>(f);
+            Click(w, t.cmdActivate);
+            Click(w, t.cmdUpdate);
+            Click(w, t.cmdExit);
+        };
+        inWindow["frmSlashingNew"] = [](ui::Form& f, qtui::FormWindow& w) {
+            auto& t = dynamic_cast<compute::tagging::frmSlashingNew&>(f);
+            Click(w, t.cmdActivate);
+            Click(w, t.cmdUpdate);
+            Click(w, t.cmdExit);
+        };
+        Shares actual, insurer, patient;
+        inWindow["frmMedComputationOPNew"] = [&](ui::Form& f, qtui::FormWindow& w) {
+            auto& op = dynamic_cast<frmMedComputationOPNew&>(f);
+            Click(w, op.cmdSlashing);
+            actual = {OpCell(op, cg::kDrugs, cg::kActual), OpCell(op, cg::kOthers, cg::kActual),
+                      OpCell(op, cg::kOR, cg::kActual)};
+            insurer = OpShares(op);
+            patient = {OpCell(op, cg::kDrugs, cg::kPatient), OpCell(op, cg::kOthers, cg::kPatient),
+                       OpCell(op, cg::kOR, cg::kPatient)};
+            op.SaveCompleted = true;
+            op.Unload();
+        };
+        ComputeFromTheMainWindow(kVisit);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(CellMoney(rt::Replace(cellAfter, ",", "")), CellMoney("600")) << "the amount typed is in its cell";
+        EXPECT_EQ(CellMoney(Scalar("SELECT AmountAllowed FROM Medic_DumpCompensable WHERE IDNum = '" + std::string(kVisit) +
+                                   "' AND Code = 'LB001'")),
+                  CellMoney("600"))
+            << "stored as typed";
+        EXPECT_EQ(actual.others, CellMoney("1000")) << "the others' tagged amount in the out-patient window";
+        EXPECT_EQ(insurer.others, CellMoney("1000"));
+        EXPECT_EQ(patient.others, CellMoney("200")) << "the bill less the insurer's share";
+    }
 }
 
 // ---- The earlier distribution window ---------------------------------------------------------------------
