@@ -8,7 +8,8 @@
 // negative, a category's shares stay within what the out-patient window gives it, and the labels below say
 // what the items hold and what is left. After the save: what is stored (the items and the statement) is
 // what was shown, and the out-patient window shows the same shares, the patient's part being the bill less
-// them. Run under each hospital setting the two windows branch on.
+// them. Run under each hospital setting the two windows branch on. On the same road, the box of the tagging
+// windows' over-medication editors; and the box of the earlier distribution window, which no command opens.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -591,11 +592,12 @@ TEST_P(DistributionRoad, ABadAmountIsRefusedHoweverTheBoxIsLeft) {
 }
 
 // ---- The over-medication box on the same road --------------------------------------------------------------
-// In the tagging window "Update" opens the over-medication editor of the hospital's tagging window (the first
-// window's "Update Over Medication", the second's "Update Over Medication/HMO"); a box comes over the allowed
-// quantity or amount a click chose. The laboratory's allowed amount typed (600.00 of 800.00) and left every
-// way: it is in its cell, "Update/Exit" stores it, and the out-patient window computes from it (others
-// 600 + 400, the patient's part the 200 left of the bill).
+// In the tagging window "Update" opens the over-medication editor of the hospital's tagging window (from the
+// first, "Update Over Medication" with "&Update" and "Update/&Exit"; from the second, "Updates Over
+// Medication", whose "Update" writes and closes); a box comes over the allowed quantity or amount a click
+// chose. The laboratory's allowed amount typed (600.00 of 800.00) and left every way: it is in its cell, the
+// editor's writing command stores it, and the out-patient window computes from it (others 600 + 400, the
+// patient's part the 200 left of the bill).
 
 enum class AllowanceLeft { Enter, Tab, ClickOtherLine, ClickOtherDescription, ClickOnWindow, ClickOnUpdate, ClickOnUpdateExit };
 
