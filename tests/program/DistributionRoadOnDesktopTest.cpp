@@ -70,12 +70,14 @@ struct Hospital {
     bool verification;
     bool cashMeds;
     bool distributes = true; // the computation windows offer "&Distribute" (not at QTRV: no road leads there)
+    bool distributionSetting = true; // isAllowDistributeSlashing: off, the windows offer no "&Distribute"
 };
 
 const Hospital kHospitals[] = {
     {"DemoTaggingInTheFirstWindowWithCashMedicines", "DEMO", "1", false, true},
     {"NewHospitalTaggingItemsAskingASupervisor", "", "2", true, false},
     {"QtrvThatDoesNotDistribute", "QTRV", "1", false, false, false},
+    {"DemoWithTheDistributionOff", "DEMO", "1", false, false, false, false},
     {"TolvaTaggingInTheFirstWindow", "TOLVA", "1", false, false},
     // The late-charge tagging window ("3") leaves the claim no items to distribute: not on this road.
 };
@@ -133,7 +135,7 @@ protected:
         s.isAllowCashMeds = h.cashMeds;
         s.isAllowSlashing = true;
         s.SlashingForm = h.slashingForm;
-        s.isAllowDistributeSlashing = true; // where the out-patient window offers "&Distribute"
+        s.isAllowDistributeSlashing = h.distributionSetting; // where the out-patient window offers "&Distribute"
         s.isAllowNewSearchingCaseRate = true;
         s.isAllowPatientAutomaticCompute = true;
         s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
