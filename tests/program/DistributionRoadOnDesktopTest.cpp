@@ -12,6 +12,7 @@
 // windows' over-medication editors; and the box of the earlier distribution window, which no command opens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -217,7 +218,6 @@ protected:
         auto* search = qobject_cast<QLineEdit*>(w.WidgetFor(m.txtSearch(1)));
         ASSERT_NE(search, nullptr);
         QTest::mouseClick(search, Qt::LeftButton);
-        search->selectAll();
         QTest::keyClicks(search, QString::fromStdString(idNum));
         QTest::keyClick(search, Qt::Key_Return);
         QCoreApplication::processEvents();
@@ -440,6 +440,9 @@ TEST_P(DistributionRoad, AnAmountTypedIsTakenHoweverTheBoxIsLeftAndSavedAsShown)
             }
             EXPECT_EQ(budget.others, *c.othersShare ? rt::CCur(std::string(c.othersShare)) : rt::CCur(std::string("1200")));
 
+            if (GetParam().verification)
+                EXPECT_NE(std::find(shown.begin(), shown.end(), "frmTransaction_UserValidation"), shown.end())
+                    << "the supervisor was asked before the save";
             // Stored as shown, on the items and on the statement.
             for (const auto& [item, share] : shownAtSave) {
                 EXPECT_EQ(CellMoney(Stored(kVisit, item)), CellMoney(share)) << item;
