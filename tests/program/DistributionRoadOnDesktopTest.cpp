@@ -365,9 +365,10 @@ TEST_P(DistributionRoad, AnAmountTypedIsTakenHoweverTheBoxIsLeftAndSavedAsShown)
                 QCoreApplication::processEvents();
                 EXPECT_EQ(CellMoney(g.TextMatrix(first, DistCols::colPHIC)), CellMoney(c.firstTyped))
                     << "the amount typed is in its cell";
-                if (leave == Leave::ClickOtherPHIC)
+                if (leave == Leave::ClickOtherPHIC) {
                     EXPECT_NE(CellMoney(g.TextMatrix(other, DistCols::colPHIC)), CellMoney(c.firstTyped))
                         << "and not in the cell clicked";
+                }
                 ExpectSound(d, budget, "the box left");
                 std::vector<std::string> told;
                 for (const auto& b : boxes)
@@ -440,9 +441,10 @@ TEST_P(DistributionRoad, AnAmountTypedIsTakenHoweverTheBoxIsLeftAndSavedAsShown)
             }
             EXPECT_EQ(budget.others, *c.othersShare ? rt::CCur(std::string(c.othersShare)) : rt::CCur(std::string("1200")));
 
-            if (GetParam().verification)
+            if (GetParam().verification) {
                 EXPECT_NE(std::find(shown.begin(), shown.end(), "frmTransaction_UserValidation"), shown.end())
                     << "the supervisor was asked before the save";
+            }
             // Stored as shown, on the items and on the statement.
             for (const auto& [item, share] : shownAtSave) {
                 EXPECT_EQ(CellMoney(Stored(kVisit, item)), CellMoney(share)) << item;
