@@ -291,7 +291,9 @@ void frmMedComputationOPNew::DesignLayout() {
     const std::vector<ui::Control*> unseen = {
         &Picture1,         &Picture2,    &fraBenefitsLeft, &fraDocSpec,      &chkMaximize, &chkPTB,
         &cmbPackageID(0),  &cmbPackageSlashing(0), &cmbzbenefit, &txtTotalPackageAmount(0), &txtPF(0),
-        &txtIcdCode1,      &lblPackageAmount, &lblPF,      &lblZBenefits,    &mnuEdit,     &mnuDoctors};
+        &txtIcdCode1,      &lblPackageAmount, &lblPF,      &lblZBenefits,    &mnuEdit,     &mnuDoctors,
+        // Only a hospital that distributes the insurer's amount over the items has Distribute in view.
+        &cmdDistribute};
     for (ui::Control* c : unseen)
         c->Visible(false);
     chkPTB.Enabled(false);

@@ -124,8 +124,10 @@ void GridInit(Editing& e, int shownCols, const std::string& format, const std::v
     // Amounts in one form, whatever form the read or the clerk gave them.
     g.ColFormat(kColAmount, kAmountFormat);
     g.ColFormat(kColAmountAllowed, kAmountFormat);
-    // Tab commits a cell as Enter does, Esc drops what was typed.
+    // Tab commits a cell as Enter does, Esc drops what was typed; a click elsewhere (another cell among
+    // them) takes it as Enter would, before the box moves to the cell clicked.
     e.txtEntry.CellEditorOf(&g);
+    e.txtEntry.Validate = [&e](bool&) { CommitOpenEntry(e); };
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         g.TextMatrix(r, 0, " " + std::to_string(r));
         const std::size_t i = static_cast<std::size_t>(r - g.FixedRows());
