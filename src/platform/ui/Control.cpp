@@ -205,7 +205,7 @@ bool Control::Usable() const {
 bool Control::UserClick() {
     if (!Usable()) return false;
     detail::GestureScope g;
-    if (CanFocus() && !form_->MoveFocus(this)) return false;
+    if (CanFocus() && !form_->FocusForPress(this)) return false;
     Click();
     return true;
 }
@@ -220,7 +220,7 @@ bool Control::UserDblClick() {
 bool Control::UserMouse(int button, int shift, float x, float y) {
     if (!Usable()) return false;
     detail::GestureScope g;
-    if (CanFocus() && !form_->MoveFocus(this)) return false;
+    if (CanFocus() && !form_->FocusForPress(this)) return false;
     MouseDown(button, shift, x, y);
     MouseUp(button, shift, x, y);
     if (button == vbLeftButton) Click();
