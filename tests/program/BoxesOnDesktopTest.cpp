@@ -598,9 +598,10 @@ TEST_F(Form1Boxes, AMemberNumberBringsTheMembersRecordedTypeHoweverTheBoxIsLeft)
                            });
 }
 
-// The attending doctor's code and the employer number, each typed, then the "..." beside it: a code the
-// doctor file lacks opens the doctor list once (the rule's), a known one shows its doctor and the button
-// then opens its list; the employer number is looked up on the way and the employer list opens once.
+// The attending doctor's code (shown at a hospital with the doctor's check before the save) and the employer
+// number, each typed, then the "..." beside it, at a hospital with and without the doctor's check: a code
+// the doctor file lacks opens the doctor list once (the rule's) and its word on the doctor comes once, with
+// no second list after it; the employer number is looked up on the way and the employer list opens once.
 TEST_F(Form1Boxes, ABoxThenItsButtonOpensOnePicker) {
     struct Row {
         const char* name;
@@ -608,19 +609,30 @@ TEST_F(Form1Boxes, ABoxThenItsButtonOpensOnePicker) {
         std::function<ui::CommandButton&(W&)> button;
         const char* typed;
         const char* buttonWindow;
+        std::vector<bool> doctorCheck; // the hospital settings the box is shown under
     };
     const Row rows[] = {
         {"txtAttdngDrCode", [](W& f) -> ui::TextBox& { return f.txtAttdngDrCode; },
-         [](W& f) -> ui::CommandButton& { return f.cmdAttdngDr; }, "ZZZ", "[frmDoctorList]"},
+         [](W& f) -> ui::CommandButton& { return f.cmdAttdngDr; }, "ZZZ", "[frmDoctorList]", {true}},
         {"txtEmplrNumber", [](W& f) -> ui::TextBox& { return f.txtEmplrNumber; },
-         [](W& f) -> ui::CommandButton& { return f.cmdEmployerList; }, "20-200000001-1", "[frmEmployerList]"},
+         [](W& f) -> ui::CommandButton& { return f.cmdEmployerList; }, "20-200000001-1", "[frmEmployerList]",
+         {false, true}},
+        {"txtMember(9)", [](W& f) -> ui::TextBox& { return f.txtMember(9); },
+         [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }, "9999", "[frmZipCodeList]", {false, true}},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        Box b = Of(r.box, r.typed, [](W& f) { EXPECT_TRUE(f.optRelative(0).UserClick()); });
-        b.button = r.button;
-        ExpectTheButtonAddsNothingUnderTheRule(b, r.buttonWindow);
-    }
+    for (const Row& r : rows)
+        for (bool check : r.doctorCheck) {
+            SCOPED_TRACE(std::string(r.name) + (check ? ", the doctor checked before the save" : ", no doctor check"));
+            Box b = Of(r.box, r.typed, [](W& f) { EXPECT_TRUE(f.optRelative(0).UserClick()); });
+            b.open = [check](W& f) {
+                Open(f);
+                app::Shared().EnablePFPHICValidCF1 = check;
+            };
+            b.button = r.button;
+            ExpectTheButtonAddsNothingUnderTheRule(b, r.buttonWindow);
+            const BoxOutcome got = Run(b, BoxLeave::ClickButton);
+            EXPECT_EQ(std::count(got.told.begin(), got.told.end(), std::string(r.buttonWindow)), 1) << "one picker, once";
+        }
 }
 
 // MAÑALAC's member zip code, SELF under JOSE's number.
