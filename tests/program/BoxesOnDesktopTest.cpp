@@ -44,7 +44,11 @@
 #include "entry/first/frmOldEntry.h"
 #include "entry/middle/frmEntry.h"
 #include "rates/frmBuildCaseRate.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
 #include "support/DemoDatabase.h"
+#include "support/MainWindowRoads.h"
 
 namespace {
 
@@ -991,6 +995,109 @@ TEST_F(SignatoryBoxes, ACodeIsLookedUpHoweverTheBoxIsLeft) {
         EXPECT_TRUE(o.told[0] == "[frmView]" || o.told[0] == print::frmView::OpenFailureText) << o.told[0];
     });
     ExpectEveryRoadRefuses(Of("99"), "No signatory has the code 99.");
+}
+
+// ---- From the main window: Claim Form 1's member zip code and its "..." -------------------------------------
+
+// The clerk's road as he takes it: MAÑALAC found on the In-Patient list, Claim Form 1 chosen, SELF under
+// JOSE's number; then, on the drawn window, a zip code the file lacks typed and the "..." beside it clicked.
+// The zip list opens once (the box's, started empty as the button starts it); what the clerk takes from it
+// is shown with its province, and Save stores it in the member's record. Esc in it leaves the box as Enter
+// leaves it: the code typed, no province.
+class Form1ZipFromMain : public testprogram::OnDesktop<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        OnDesktop::SetUp();
+        app::Shared().UserValidated = true;
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        Window().Show();
+        QCoreApplication::processEvents();
+    }
+    std::string StoredZip() {
+        return Scalar("SELECT isnull(ZipCode, '') + '/' + isnull(Province, '') FROM tbMedMember WHERE MemberNumber = '19-000862003-4'");
+    }
+};
+
+TEST_F(Form1ZipFromMain, AnUnknownZipCodeThenItsButtonOpensTheListOnce) {
+    // At a hospital that checks the attending doctor before the save (the demo) and at one that does not.
+    for (bool doctorCheck : {true, false})
+    for (const char* pick : {"4027", ""}) {
+        SCOPED_TRACE(std::string(doctorCheck ? "the doctor checked before the save" : "no doctor check") + ", " +
+                     (*pick ? "4027 taken from the list" : "the list given up with Esc"));
+        Reconnect(testsupport::DemoConnection());
+        app::Shared().EnablePFPHICValidCF1 = doctorCheck;
+        const std::string before = StoredZip();
+        testsupport::Form1FromInPatientList(Window(), "MAÑALAC");
+        auto& f = ui::Forms::Get<entry::frmForm1Entry>();
+        ASSERT_TRUE(f.IsLoaded() && f.Visible()) << "Claim Form 1 is open";
+        qtui::FormWindow* w = qt->WindowOf(f);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.optRelative(0).UserClick());
+        EXPECT_TRUE(f.txtMemNumber.SetFocus());
+        f.Type("19-000862003-4\r");
+        if (doctorCheck) {
+            // Save waits for an accredited attending doctor: D006's code typed.
+            EXPECT_TRUE(f.txtAttdngDrCode.SetFocus());
+            f.Type("D006\r");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.cmdCheckMDR.Enabled()) << "Save can be clicked";
+        boxes.clear();
+
+        std::vector<std::string> pickers;
+        qt->ModalHook = [&](ui::Form& shown) {
+            pickers.push_back(shown.Name());
+            if (qtui::FormWindow* pw = Drawn(shown)) {
+                auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (*pick && search && search->window() == pw) {
+                    QTest::keyClicks(search, QString::fromStdString(pick));
+                    QCoreApplication::processEvents();
+                    QTest::keyClick(search, Qt::Key_Return);
+                } else {
+                    Key(*pw, Qt::Key_Escape);
+                }
+            }
+            QCoreApplication::processEvents();
+            if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+        };
+        auto* zip = qobject_cast<QLineEdit*>(w->WidgetFor(f.txtMember(9)));
+        ASSERT_NE(zip, nullptr);
+        QTest::mouseClick(zip, Qt::LeftButton);
+        zip->selectAll();
+        QTest::keyClick(zip, Qt::Key_Backspace);
+        QTest::keyClicks(zip, "9999");
+        QTest::mouseClick(w->WidgetFor(f.cmdMemFindZip), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pickers, std::vector<std::string>{"frmZipCodeList"}) << "one zip list, once";
+        EXPECT_TRUE(boxes.empty()) << "no message with it";
+        const std::string shownZip = f.txtMember(9).Text(), shownProvince = f.txtMember(6).Text();
+        if (*pick) {
+            EXPECT_EQ(shownZip, "4027");
+            EXPECT_NE(shownProvince, "");
+        } else {
+            EXPECT_EQ(shownZip, "9999") << "as Enter leaves it";
+            EXPECT_EQ(shownProvince, "");
+        }
+        // Save as the clerk clicks it.
+        qt->ModalHook = nullptr;
+        QTest::mouseClick(w->WidgetFor(f.cmdCheckMDR), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, "Form 1 entry has been successfully saved..");
+        if (*pick)
+            EXPECT_EQ(StoredZip(), shownZip + "/" + shownProvince) << "saved = shown";
+        else // the member file keeps its province for a code the zip file lacks
+            EXPECT_EQ(StoredZip().substr(0, 5), shownZip + "/") << "saved = shown";
+        EXPECT_NE(StoredZip(), before);
+        boxes.clear();
+        answers = {QMessageBox::Yes};
+        if (f.IsLoaded()) f.Unload();
+        answers.clear();
+    }
 }
 
 } // namespace
