@@ -19,6 +19,10 @@
 //   the all-case-rate window  txtTotalDrugs, txtTotalLab  the amount in the house form (Enter goes on as Tab);
 //                             a text that is no amount emptied with "Please enter numbers only.", focus kept
 //   the entry windows' txtEmplrNumber and txtMemNumber are driven in the direct filer's window as well
+// A click on the button beside a box (its "...", its list, "Update") after typing leaves the box first: the
+// rule runs on the way, and a window it raised (a picker, a message, a refusal) takes the click, so the
+// clerk meets one picker or one message, never the button's own under it; a rule that raised none lets the
+// button do its work. The same holds for a click on Save: the clerk clicks it again once he has answered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
