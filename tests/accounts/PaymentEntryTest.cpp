@@ -679,7 +679,8 @@ TEST_P(PaymentEntryRoad, APickedReceiptAlreadyOnTheClaimAsksTheSameQuestionAndSa
 
 // A receipt already on the claim typed without Enter is asked about as soon as the box is left (here by a
 // click on AutoAllocate), never passed over in silence: No keeps the clerk on the receipt with nothing to
-// save; Yes lets the click allocate, and Save posts under it without asking again.
+// save; Yes takes the receipt, the question having taken the click (nothing is allocated under it), the
+// next click allocates and Save posts under it without asking again.
 TEST_P(PaymentEntryRoad, AReceiptAlreadyOnTheClaimTypedWithoutEnterIsAskedAboutWhenTheBoxIsLeft) {
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
          "('24000704', 1, 'OR-900303', '2024-03-12 00:00:00', 1000, 0)");
@@ -692,12 +693,14 @@ TEST_P(PaymentEntryRoad, AReceiptAlreadyOnTheClaimTypedWithoutEnterIsAskedAboutW
                 ASSERT_TRUE(p.cmdsearch.UserClick());
                 TypeInto(p, p.txtPayment, "OR-900303");
                 desk.ExpectMsgBox(question, answer, "MESSAGE");
-                EXPECT_EQ(p.cmdAutoAllocate.UserClick(), answer == ui::vbYes);
+                EXPECT_FALSE(p.cmdAutoAllocate.UserClick()) << "the question took the click";
                 if (answer == ui::vbNo) {
                     EXPECT_EQ(p.ActiveControl(), &p.txtPayment);
                     EXPECT_FALSE(p.cmdSave.Enabled());
                     return;
                 }
+                EXPECT_TRUE(desk.Done()) << desk.Pending();
+                ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
                 ASSERT_TRUE(p.cmdSave.Enabled());
                 ASSERT_TRUE(p.cmdSave.UserClick());
                 EXPECT_FALSE(p.IsLoaded());

@@ -63,16 +63,10 @@ protected:
         case EntryLeave::ClickBox:
             EXPECT_TRUE(w.txtMedDescription.UserClick());
             break;
-        case EntryLeave::ClickSave: {
-            // What the save asks or says after the type is applied is the save's own business here.
-            this->desk.answer = [](const std::string& text) -> std::optional<int> {
-                if (text == "Membership updated.") return std::nullopt;
-                return ui::vbYes;
-            };
-            EXPECT_TRUE(w.cmdSave.UserClick());
-            this->desk.answer = nullptr;
+        case EntryLeave::ClickSave:
+            // "Membership updated." takes the click: nothing is saved under it.
+            EXPECT_FALSE(w.cmdSave.UserClick());
             break;
-        }
         }
     }
     void Close(W& w) {

@@ -25,6 +25,10 @@
 //                             it (Enter too, staying in the picker); a wrong period told and the date set back
 //                             to today, the clerk moving on; a day that does not exist not taken
 //   the mandatory report and its earlier form  dpStart, dpEndDate  a start later than the end told, focus kept
+// A click on the button beside a box (its "...", its list, "Update") after typing leaves the box first: the
+// rule runs on the way, and a window it raised (a picker, a message, a refusal) takes the click, so the
+// clerk meets one picker or one message, never the button's own under it; a rule that raised none lets the
+// button do its work. The same holds for a click on Save: the clerk clicks it again once he has answered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,11 +58,12 @@
 #include "platform/runtime/Format.h"
 #include "rates/frmBuildCaseRate.h"
 #include "shell/UserSetting.h"
-#include "statistics/frmMandatory.h"
-#include "statistics/frmStatistics.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "statistics/frmMandatory.h"
+#include "statistics/frmStatistics.h"
 #include "support/DemoDatabase.h"
+#include "support/MainWindowRoads.h"
 #include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalReport.h"
 
@@ -68,10 +73,11 @@ using BoxRows = std::vector<std::vector<std::string>>;
 
 // Every road but FocusedTab clicks into the box before typing; FocusedTab gives the drawn box the keyboard's
 // focus with no click (as a Tab into it does), types, and leaves it by Tab.
-enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close, FocusedTab };
+enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close, FocusedTab, ClickButton };
 const char* BoxLeaveName(BoxLeave l) {
     static const char* names[] = {"the scripted Enter", "Enter", "Tab", "a click on another box",
-                                  "a click on Save", "the window's close", "focused without a click, Tab"};
+                                  "a click on Save", "the window's close", "focused without a click, Tab",
+                                  "a click on the box's button"};
     return names[static_cast<int>(l)];
 }
 // The roads a box is left by on the Qt desktop, compared with the scripted Enter.
@@ -84,6 +90,7 @@ struct BoxOutcome {
     bool focusKept = false;         // the box kept the focus (a rule that refused)
     std::vector<std::string> told;  // every message, the save's among them
     BoxRows stored;                    // read once the window is put away
+    int toldLeaving = 0;               // of `told`, what leaving the box told (before any Save click)
     bool operator==(const BoxOutcome&) const = default;
 };
 
@@ -116,9 +123,13 @@ public:
         // How the clerk brings the window up, running `act` once it is drawn (its openers' own windows and
         // commands); by default the window is shown modally on its own.
         std::function<void(W&, const std::function<void(qtui::FormWindow&)>& act)> reach = {};
+        std::function<ui::CommandButton&(W&)> button = nullptr; // the picker button beside the box, if any
+        std::string pick = {}; // what the clerk searches for in a picker and takes with Enter; "": Esc
     };
 
-    BoxOutcome Run(const Box& b, BoxLeave l) {
+    // `saveAgain`: a click on Save that leaving the box answered with a window (a picker, a message) went
+    // to that window; the clerk then clicks Save again.
+    BoxOutcome Run(const Box& b, BoxLeave l, bool saveAgain = false) {
         this->Reconnect(testsupport::DemoConnection());
         W& f = this->Window();
         if (b.open) b.open(f);
@@ -128,10 +139,22 @@ public:
             QCoreApplication::processEvents();
             this->boxes.clear();
             ui::Control& box = b.box(f);
-            // A picker a rule opens is named among what the clerk is told, and given up with Esc.
-            this->qt->ModalHook = [this, &out](ui::Form& shown) {
+            // A picker a rule opens is named among what the clerk is told, and given up with Esc (or the
+            // row searched for taken with Enter).
+            this->qt->ModalHook = [this, &out, &b](ui::Form& shown) {
                 out.told.push_back("[" + shown.Name() + "]");
-                if (qtui::FormWindow* pw = this->Drawn(shown)) this->Key(*pw, Qt::Key_Escape);
+                if (qtui::FormWindow* pw = this->Drawn(shown)) {
+                    auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    if (!b.pick.empty() && search && search->window() == pw) {
+                        search->selectAll();
+                        QTest::keyClick(search, Qt::Key_Backspace);
+                        QTest::keyClicks(search, QString::fromStdString(b.pick));
+                        QCoreApplication::processEvents();
+                        QTest::keyClick(search, Qt::Key_Return);
+                    } else {
+                        this->Key(*pw, Qt::Key_Escape);
+                    }
+                }
                 QCoreApplication::processEvents();
                 if (shown.IsLoaded() && shown.Visible()) shown.Unload();
             };
@@ -177,6 +200,13 @@ public:
                     break;
                 case BoxLeave::ClickSave:
                     QTest::mouseClick(w.WidgetFor(b.save(f)), Qt::LeftButton);
+                    QCoreApplication::processEvents();
+                    out.toldLeaving = static_cast<int>(out.told.size() + this->boxes.size());
+                    if (QWidget* save = w.WidgetFor(b.save(f)); saveAgain && f.IsLoaded() && save->isEnabled())
+                        QTest::mouseClick(save, Qt::LeftButton);
+                    break;
+                case BoxLeave::ClickButton:
+                    QTest::mouseClick(w.WidgetFor(b.button(f)), Qt::LeftButton);
                     break;
                 case BoxLeave::Close:
                     this->answers = {QMessageBox::Yes}; // "Are you sure to close ...?"
@@ -190,6 +220,7 @@ public:
             if (l != BoxLeave::ClickSave && l != BoxLeave::Close && f.IsLoaded()) {
                 out.shown = b.shown(f);
                 out.focusKept = f.ActiveControl() == &box;
+                out.toldLeaving = static_cast<int>(out.told.size() + this->boxes.size());
                 // The save as the clerk clicks it.
                 if (QWidget* save = w.WidgetFor(b.save(f)); save && save->isEnabled()) {
                     QTest::mouseClick(save, Qt::LeftButton);
@@ -223,11 +254,14 @@ public:
         for (BoxLeave l : kDesktopRoads) {
             if (l == BoxLeave::ClickSave && !b.saveWhileTyping) continue;
             SCOPED_TRACE(BoxLeaveName(l));
-            const BoxOutcome got = Run(b, l);
+            const BoxOutcome got = Run(b, l, l == BoxLeave::ClickSave && byEnter.toldLeaving > 0);
             if (l == BoxLeave::Close) {
                 EXPECT_EQ(got.stored, untouched) << "closing runs no rule and stores nothing";
                 continue;
             }
+            if (l == BoxLeave::ClickSave && byEnter.toldLeaving > 0)
+                EXPECT_EQ(got.toldLeaving, byEnter.toldLeaving)
+                    << "the press on Save tells what leaving the box tells, and saves nothing under it";
             if (l != BoxLeave::ClickSave) {
                 EXPECT_EQ(got.shown, byEnter.shown);
                 if (b.enterMovesOn || l == BoxLeave::Enter)
@@ -270,6 +304,26 @@ public:
         }
     }
 
+    // The box typed, then the button beside it clicked (its picker, its command): the box's rule runs on the
+    // way, as on Enter. When the rule raised a window (a picker, a message, a refusal) that window took the
+    // press: the clerk meets what Enter shows him, once, and the button runs nothing under it; when it
+    // raised none, the button does its own work, `buttonWindow` once.
+    void ExpectTheButtonAddsNothingUnderTheRule(const Box& b, const std::string& buttonWindow) {
+        SCOPED_TRACE("typed \"" + b.typed + "\", then " + BoxLeaveName(BoxLeave::ClickButton));
+        const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
+        const BoxOutcome got = Run(b, BoxLeave::ClickButton);
+        if (byEnter.toldLeaving > 0) {
+            EXPECT_EQ(got.told, byEnter.told);
+            EXPECT_EQ(got.toldLeaving, byEnter.toldLeaving);
+            EXPECT_EQ(got.shown, byEnter.shown);
+            EXPECT_EQ(got.stored, byEnter.stored);
+        } else {
+            EXPECT_EQ(got.toldLeaving, 1);
+            ASSERT_FALSE(got.told.empty());
+            EXPECT_EQ(got.told[0], buttonWindow);
+        }
+    }
+
     // A zip code box and the province it brings: a code the zip file holds ("6000", CEBU) shows and stores
     // its province; one it lacks ("9999") opens the zip picker once, given up here. Every road as Enter.
     struct ZipBox {
@@ -277,6 +331,7 @@ public:
         std::function<ui::TextBox&(W&)> zip, province;
         std::function<ui::Control&(W&)> elsewhere;
         bool enterMovesOn; // Enter on a known code goes on to the next box
+        std::function<ui::CommandButton&(W&)> button; // its "..." picker button
     };
     void ExpectZipCodesEveryRoad(const std::string& id, std::function<void(W&)> open, std::function<void(W&)> prepare,
                                  std::function<ui::CommandButton&(W&)> save, const ZipBox& z) {
@@ -305,6 +360,62 @@ public:
                     << "the picker opens once for a code the file lacks";
                 if (known) EXPECT_EQ(o.shown[1], "CEBU");
             });
+        }
+        ExpectOnePickerBesideTheButton(id, open, prepare, save, z);
+    }
+
+    // The zip code typed, then the box left by Enter, Tab, a click on another box or a click on its "..."
+    // button, the picker given up (Esc) or "4027" taken from it: the picker opens once, for a code the file
+    // lacks as for the button's own click (whose press the rule's picker takes), and no message comes
+    // with it; what is picked is what is shown and what Save stores; given up, the box is left as Enter
+    // leaves it.
+    void ExpectOnePickerBesideTheButton(const std::string& id, std::function<void(W&)> open,
+                                        std::function<void(W&)> prepare, std::function<ui::CommandButton&(W&)> save,
+                                        const ZipBox& z) {
+        const std::string picker = "[frmZipCodeList]";
+        for (const char* pick : {"", "4027"}) {
+            SCOPED_TRACE(std::string("in the picker: ") + (*pick ? "4027 taken" : "Esc"));
+            std::optional<BoxOutcome> picked; // what Enter on an unknown code leaves once 4027 is taken
+            for (const char* typed : {"9999", "6000"}) {
+                SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+                const bool known = std::string(typed) == "6000";
+                Box b{open, prepare, z.zip, typed, z.elsewhere, save,
+                      [z](W& f) { return std::vector<std::string>{z.zip(f).Text(), z.province(f).Text()}; },
+                      [this, id] {
+                          return BoxQuery(*this->conn,
+                                          "SELECT 'patient', ZipCode, Province FROM tbMedPatient WHERE IDNum = '" +
+                                              id + "' UNION ALL SELECT 'member', ZipCode, Province FROM "
+                                                   "tbMedMember WHERE ZipCode IN ('6000', '9999', '4027') ORDER BY 1, 2, 3");
+                      }};
+                b.button = z.button;
+                b.pick = pick;
+                this->Reconnect(testsupport::DemoConnection());
+                const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
+                ASSERT_EQ(byEnter.shown.size(), 2u);
+                if (!known && *pick) {
+                    EXPECT_EQ(byEnter.shown[0], "4027") << "the code picked is shown";
+                    EXPECT_NE(byEnter.shown[1], "") << "with its province";
+                    picked = byEnter;
+                }
+                for (BoxLeave l : {BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::ClickButton}) {
+                    SCOPED_TRACE(BoxLeaveName(l));
+                    const BoxOutcome got = Run(b, l);
+                    const auto pickers = std::count(got.told.begin(), got.told.end(), picker);
+                    EXPECT_EQ(pickers, known && l != BoxLeave::ClickButton ? 0 : 1) << "one picker, once";
+                    EXPECT_EQ(got.toldLeaving, pickers) << "no message on the way";
+                    // The save's own word, after the picker, is what it says after Enter.
+                    std::vector<std::string> saveTold = got.told, enterSaveTold = byEnter.told;
+                    std::erase(saveTold, picker);
+                    std::erase(enterSaveTold, picker);
+                    EXPECT_EQ(saveTold, enterSaveTold);
+                    // The button's own picker on a known code: 4027 taken replaces it, Esc keeps it.
+                    const bool buttonPicked = known && l == BoxLeave::ClickButton && *pick;
+                    if (buttonPicked && !picked) continue;
+                    const BoxOutcome& as = buttonPicked ? *picked : byEnter;
+                    EXPECT_EQ(got.shown, as.shown);
+                    EXPECT_EQ(got.stored, as.stored) << "saved = shown";
+                }
+            }
         }
     }
 };
@@ -369,6 +480,16 @@ TEST_P(PaymentBoxes, AnUnknownReceiptIsRefusedWithItsReasonHoweverTheBoxIsLeft) 
                                EXPECT_EQ(o.shown.back(), "Save off");
                                EXPECT_TRUE(o.stored.empty());
                            });
+}
+
+// An unknown receipt, then the receipt list's button: the refusal alone, no list over it.
+TEST_P(PaymentBoxes, AnUnknownReceiptThenItsListButtonIsRefusedAlone) {
+    Box b = Of([](W& p) -> ui::TextBox& { return p.txtPayment; }, "OR-12345", nullptr, false);
+    b.button = [](W& p) -> ui::CommandButton& { return p.cmdsearch; };
+    ExpectTheButtonAddsNothingUnderTheRule(b, "[frmSearchOR]");
+    const BoxOutcome got = Run(b, BoxLeave::ClickButton);
+    EXPECT_EQ(got.told, std::vector<std::string>{app::UnknownReceiptMessage("OR-12345")});
+    EXPECT_TRUE(got.focusKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, PaymentBoxes, ::testing::Values("DEMO", "GRUX", "RUJ"),
@@ -526,6 +647,43 @@ TEST_F(Form1Boxes, AMemberNumberBringsTheMembersRecordedTypeHoweverTheBoxIsLeft)
                            });
 }
 
+// The attending doctor's code (shown at a hospital with the doctor's check before the save) and the employer
+// number, each typed, then the "..." beside it, at a hospital with and without the doctor's check: a code
+// the doctor file lacks opens the doctor list once (the rule's) and its word on the doctor comes once, with
+// no second list after it; the employer number is looked up on the way and the employer list opens once.
+TEST_F(Form1Boxes, ABoxThenItsButtonOpensOnePicker) {
+    struct Row {
+        const char* name;
+        std::function<ui::TextBox&(W&)> box;
+        std::function<ui::CommandButton&(W&)> button;
+        const char* typed;
+        const char* buttonWindow;
+        std::vector<bool> doctorCheck; // the hospital settings the box is shown under
+    };
+    const Row rows[] = {
+        {"txtAttdngDrCode", [](W& f) -> ui::TextBox& { return f.txtAttdngDrCode; },
+         [](W& f) -> ui::CommandButton& { return f.cmdAttdngDr; }, "ZZZ", "[frmDoctorList]", {true}},
+        {"txtEmplrNumber", [](W& f) -> ui::TextBox& { return f.txtEmplrNumber; },
+         [](W& f) -> ui::CommandButton& { return f.cmdEmployerList; }, "20-200000001-1", "[frmEmployerList]",
+         {false, true}},
+        {"txtMember(9)", [](W& f) -> ui::TextBox& { return f.txtMember(9); },
+         [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }, "9999", "[frmZipCodeList]", {false, true}},
+    };
+    for (const Row& r : rows)
+        for (bool check : r.doctorCheck) {
+            SCOPED_TRACE(std::string(r.name) + (check ? ", the doctor checked before the save" : ", no doctor check"));
+            Box b = Of(r.box, r.typed, [](W& f) { EXPECT_TRUE(f.optRelative(0).UserClick()); });
+            b.open = [check](W& f) {
+                Open(f);
+                app::Shared().EnablePFPHICValidCF1 = check;
+            };
+            b.button = r.button;
+            ExpectTheButtonAddsNothingUnderTheRule(b, r.buttonWindow);
+            const BoxOutcome got = Run(b, BoxLeave::ClickButton);
+            EXPECT_EQ(std::count(got.told.begin(), got.told.end(), std::string(r.buttonWindow)), 1) << "one picker, once";
+        }
+}
+
 // MAÑALAC's member zip code, SELF under JOSE's number.
 TEST_F(Form1Boxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
     ExpectZipCodesEveryRoad(
@@ -538,7 +696,8 @@ TEST_F(Form1Boxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
         [](W& f) -> ui::CommandButton& { return f.cmdCheckMDR; },
         {"txtMember(9)", [](W& f) -> ui::TextBox& { return f.txtMember(9); },
          [](W& f) -> ui::TextBox& { return f.txtMember(6); },
-         [](W& f) -> ui::Control& { return f.txtEmpContactNum; }, false});
+         [](W& f) -> ui::Control& { return f.txtEmpContactNum; }, false,
+         [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }});
 }
 
 // ---- The admitting member type of the three entry windows ------------------------------------------------
@@ -573,6 +732,46 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
         ASSERT_EQ(o.stored.size(), 1u);
         EXPECT_EQ(o.stored[0][0], "GSIS");
     });
+}
+
+// A member type typed, then the picker "..." or "Update" beside it: a code the table has is written once and
+// told once ("Membership updated."), with no picker and no second write after it; one it lacks opens the
+// picker once.
+TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
+    using W = TypeParam;
+    const std::string id = BoxClaimOf<W>();
+    struct Row {
+        const char* typed;
+        const char* name;
+        std::function<ui::CommandButton&(W&)> button;
+    };
+    const Row rows[] = {
+        {"gsis", "cmdHelp", [](W& f) -> ui::CommandButton& { return f.cmdHelp; }},
+        {"gsis", "cmdUpdateMedicare", [](W& f) -> ui::CommandButton& { return f.cmdUpdateMedicare; }},
+        {"zzz", "cmdHelp", [](W& f) -> ui::CommandButton& { return f.cmdHelp; }},
+        {"zzz", "cmdUpdateMedicare", [](W& f) -> ui::CommandButton& { return f.cmdUpdateMedicare; }},
+    };
+    for (const Row& r : rows) {
+        typename BoxesOnDesktop<W>::Box b{
+            [id](W& f) { f.IdNum(id); },
+            nullptr,
+            [](W& f) -> ui::TextBox& { return f.txtMedCode; },
+            r.typed,
+            [](W& f) -> ui::Control& { return f.txtMedDescription; },
+            [](W& f) -> ui::CommandButton& { return f.cmdUpdateMedicare; },
+            [](W& f) { return std::vector<std::string>{f.txtMedCode.Text(), f.txtMedDescription.Text()}; },
+            [this, id] {
+                return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
+            }};
+        b.button = r.button;
+        SCOPED_TRACE(r.name);
+        this->ExpectTheButtonAddsNothingUnderTheRule(b, "[frmMedType]");
+        const BoxOutcome got = this->Run(b, BoxLeave::ClickButton);
+        const bool known = std::string(r.typed) == "gsis";
+        EXPECT_EQ(got.toldLeaving, 1) << "one window";
+        ASSERT_FALSE(got.told.empty());
+        EXPECT_EQ(got.told[0], known ? "Membership updated." : "[frmMedType]");
+    }
 }
 
 // The member page's numbers of the three entry windows, looked up when the box is left (Validate) as Enter
@@ -643,6 +842,11 @@ TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
               },
               [this] { return this->Stored(); }};
         this->ExpectEveryRoadAsEnter(b, r.check);
+        // Then the list's button beside the box: looked up on the way, the list opens once.
+        const bool employer = std::string(r.name) == "txtEmplrNumber";
+        b.button = employer ? std::function<ui::CommandButton&(W&)>([](W& f) -> ui::CommandButton& { return f.cmdEmployerList; })
+                            : std::function<ui::CommandButton&(W&)>([](W& f) -> ui::CommandButton& { return f.cmdMemberList; });
+        this->ExpectTheButtonAddsNothingUnderTheRule(b, employer ? "[frmEmployerList]" : "[frmMemberList]");
     }
 }
 
@@ -655,10 +859,11 @@ protected:
         const Zip zips[] = {
             {"txtMember(3)", [](W& f) -> ui::TextBox& { return f.txtMember(3); },
              [](W& f) -> ui::TextBox& { return f.txtMember(4); }, [](W& f) -> ui::Control& { return f.txtMember(1); },
-             true},
+             true, [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }},
             {"txtPatInfo(5)", [](W& f) -> ui::TextBox& { return f.txtPatInfo(5); },
              [](W& f) -> ui::TextBox& { return f.txtPatInfo(6); },
-             [](W& f) -> ui::Control& { return f.txtPatInfo(3); }, patientEnterMovesOn},
+             [](W& f) -> ui::Control& { return f.txtPatInfo(3); }, patientEnterMovesOn,
+             [](W& f) -> ui::CommandButton& { return f.cmdFindZip; }},
         };
         for (const Zip& z : zips)
             this->ExpectZipCodesEveryRoad(
@@ -1045,6 +1250,109 @@ TYPED_TEST(PeriodBoxes, ADateTypedIsCheckedHoweverThePickerIsLeft) {
     });
     // A start after the end: told, kept in the picker.
     this->ExpectEveryRoadRefuses(this->Of(true, "12312030"), "Beginning date is greater than ending date.");
+}
+
+// ---- From the main window: Claim Form 1's member zip code and its "..." -------------------------------------
+
+// The clerk's road as he takes it: MAÑALAC found on the In-Patient list, Claim Form 1 chosen, SELF under
+// JOSE's number; then, on the drawn window, a zip code the file lacks typed and the "..." beside it clicked.
+// The zip list opens once (the box's, started empty as the button starts it); what the clerk takes from it
+// is shown with its province, and Save stores it in the member's record. Esc in it leaves the box as Enter
+// leaves it: the code typed, no province.
+class Form1ZipFromMain : public testprogram::OnDesktop<shell::frmMedicare> {
+protected:
+    void SetUp() override {
+        OnDesktop::SetUp();
+        app::Shared().UserValidated = true;
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        Window().Show();
+        QCoreApplication::processEvents();
+    }
+    std::string StoredZip() {
+        return Scalar("SELECT isnull(ZipCode, '') + '/' + isnull(Province, '') FROM tbMedMember WHERE MemberNumber = '19-000862003-4'");
+    }
+};
+
+TEST_F(Form1ZipFromMain, AnUnknownZipCodeThenItsButtonOpensTheListOnce) {
+    // At a hospital that checks the attending doctor before the save (the demo) and at one that does not.
+    for (bool doctorCheck : {true, false})
+    for (const char* pick : {"4027", ""}) {
+        SCOPED_TRACE(std::string(doctorCheck ? "the doctor checked before the save" : "no doctor check") + ", " +
+                     (*pick ? "4027 taken from the list" : "the list given up with Esc"));
+        Reconnect(testsupport::DemoConnection());
+        app::Shared().EnablePFPHICValidCF1 = doctorCheck;
+        const std::string before = StoredZip();
+        testsupport::Form1FromInPatientList(Window(), "MAÑALAC");
+        auto& f = ui::Forms::Get<entry::frmForm1Entry>();
+        ASSERT_TRUE(f.IsLoaded() && f.Visible()) << "Claim Form 1 is open";
+        qtui::FormWindow* w = qt->WindowOf(f);
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.optRelative(0).UserClick());
+        EXPECT_TRUE(f.txtMemNumber.SetFocus());
+        f.Type("19-000862003-4\r");
+        if (doctorCheck) {
+            // Save waits for an accredited attending doctor: D006's code typed.
+            EXPECT_TRUE(f.txtAttdngDrCode.SetFocus());
+            f.Type("D006\r");
+        }
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.cmdCheckMDR.Enabled()) << "Save can be clicked";
+        boxes.clear();
+
+        std::vector<std::string> pickers;
+        qt->ModalHook = [&](ui::Form& shown) {
+            pickers.push_back(shown.Name());
+            if (qtui::FormWindow* pw = Drawn(shown)) {
+                auto* search = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                if (*pick && search && search->window() == pw) {
+                    QTest::keyClicks(search, QString::fromStdString(pick));
+                    QCoreApplication::processEvents();
+                    QTest::keyClick(search, Qt::Key_Return);
+                } else {
+                    Key(*pw, Qt::Key_Escape);
+                }
+            }
+            QCoreApplication::processEvents();
+            if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+        };
+        auto* zip = qobject_cast<QLineEdit*>(w->WidgetFor(f.txtMember(9)));
+        ASSERT_NE(zip, nullptr);
+        QTest::mouseClick(zip, Qt::LeftButton);
+        zip->selectAll();
+        QTest::keyClick(zip, Qt::Key_Backspace);
+        QTest::keyClicks(zip, "9999");
+        QTest::mouseClick(w->WidgetFor(f.cmdMemFindZip), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pickers, std::vector<std::string>{"frmZipCodeList"}) << "one zip list, once";
+        EXPECT_TRUE(boxes.empty()) << "no message with it";
+        const std::string shownZip = f.txtMember(9).Text(), shownProvince = f.txtMember(6).Text();
+        if (*pick) {
+            EXPECT_EQ(shownZip, "4027");
+            EXPECT_NE(shownProvince, "");
+        } else {
+            EXPECT_EQ(shownZip, "9999") << "as Enter leaves it";
+            EXPECT_EQ(shownProvince, "");
+        }
+        // Save as the clerk clicks it.
+        qt->ModalHook = nullptr;
+        QTest::mouseClick(w->WidgetFor(f.cmdCheckMDR), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(boxes.empty());
+        EXPECT_EQ(boxes.back().text, "Form 1 entry has been successfully saved..");
+        if (*pick)
+            EXPECT_EQ(StoredZip(), shownZip + "/" + shownProvince) << "saved = shown";
+        else // the member file keeps its province for a code the zip file lacks
+            EXPECT_EQ(StoredZip().substr(0, 5), shownZip + "/") << "saved = shown";
+        EXPECT_NE(StoredZip(), before);
+        boxes.clear();
+        answers = {QMessageBox::Yes};
+        if (f.IsLoaded()) f.Unload();
+        answers.clear();
+    }
 }
 
 } // namespace

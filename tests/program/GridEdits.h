@@ -5,6 +5,7 @@
 // saves, what its Save stored, must be the same whatever the road.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@ struct Outcome {
     std::vector<Cells> grids;
     std::vector<std::string> told;
     Cells stored;
+    std::size_t toldEditing = 0; // of `told`, what ending the edit told (before any Save click)
     bool operator==(const Outcome&) const = default;
 };
 
@@ -51,11 +53,12 @@ public:
     // Opens the window on the claim, lets `prepare` set it up with the scripted gestures, edits the cell of
     // `grid` by `road` (none: a click, the typing and Enter, as the scripted desktop makes them) and answers
     // what the window's grids hold and what it told. Without `saving` the window is put away unsaved;
-    // with it, its Save button is clicked and the stored rows read back. `invariant`, when set, states the
+    // with it, its Save button is clicked and the stored rows read back. `saveAgain`: a click on Save that
+    // ended the edit with a message went to that message; the clerk then clicks Save again. `invariant`, when set, states the
     // window's rules on its grids (money adding up) after the edit.
     Outcome Run(const std::string& idNum, const std::function<void(W&)>& prepare, const Grid& grid,
                 const std::vector<Grid>& grids, const CellEdit& e, const testsupport::qtgrid::Road* road,
-                const Saving* saving = nullptr, Ending ending = Ending::Road) {
+                const Saving* saving = nullptr, Ending ending = Ending::Road, bool saveAgain = false) {
         namespace qtgrid = testsupport::qtgrid;
         W& f = this->Window();
         if constexpr (requires { f.IdNum(idNum); }) f.IdNum(idNum);
@@ -82,11 +85,19 @@ public:
                 for (const Grid& each : grids)
                     out.grids.push_back(qtgrid::Cells(each(f)));
             }
+            if (ending == Ending::Road) out.toldEditing = this->boxes.size();
             if (saving) {
                 QWidget* button = w.WidgetFor(saving->button(f));
                 EXPECT_NE(button, nullptr) << "the Save button is drawn";
                 if (button) QTest::mouseClick(button, Qt::LeftButton);
                 QCoreApplication::processEvents();
+                if (ending == Ending::Save) {
+                    out.toldEditing = this->boxes.size();
+                    if (button && saveAgain && f.IsLoaded() && button->isEnabled()) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        QCoreApplication::processEvents();
+                    }
+                }
             }
             for (const auto& b : this->boxes)
                 out.told.push_back(b.text);
@@ -143,7 +154,10 @@ public:
             SCOPED_TRACE(std::string(open == qtgrid::Open::TypeOver ? "typed over" : open == qtgrid::Open::F2 ? "F2" : "double click") +
                          ", then a click on Save with the edit open");
             this->Reconnect(testsupport::DemoConnection());
-            const Outcome got = Run(idNum, prepare, grid, grids, e, &road, &saving, Ending::Save);
+            const Outcome got = Run(idNum, prepare, grid, grids, e, &road, &saving, Ending::Save, byEnter.toldEditing > 0);
+            if (byEnter.toldEditing > 0)
+                EXPECT_EQ(got.toldEditing, byEnter.toldEditing)
+                    << "the press on Save tells what ending the edit tells, and saves nothing under it";
             EXPECT_EQ(got.told, byEnter.told);
             EXPECT_EQ(got.stored, byEnter.stored);
         }

@@ -2359,7 +2359,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         // would go to the button. The key presses the button, as an access key does.
         auto* b = qobject_cast<QAbstractButton*>(watched);
         if (!b || !static_cast<QShortcutEvent*>(event)->isAmbiguous() || !ControlOf(b)) return false;
-        if (b->focusPolicy() != Qt::NoFocus) b->setFocus(Qt::ShortcutFocusReason);
+        if (b->focusPolicy() != Qt::NoFocus) {
+            const int shown = ui::desktop().WindowsShown();
+            b->setFocus(Qt::ShortcutFocusReason);
+            // Refused, or the rule of the box left raised a window: the key went there, it clicks nothing.
+            if (form_->ActiveControl() != ControlOf(b) || ui::desktop().WindowsShown() != shown) return true;
+        }
         b->animateClick();
         return true;
     }
@@ -2371,8 +2376,13 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!c || !c->CanFocus() || form_->ActiveControl() == c) return false;
         if (fe->reason() == Qt::MouseFocusReason || fe->reason() == Qt::ShortcutFocusReason) {
             try {
-                if (!form_->MoveFocus(c)) {
-                    // The focus stays where Validate kept it: the press that asked for it clicks nothing.
+                // A button's press clicks nothing when the focus stays where Validate kept it, or when the
+                // rule of the box it left raised a window (a picker, a message): that window took the press.
+                const ControlKind k = c->Kind();
+                const bool pressable = fe->reason() == Qt::MouseFocusReason &&
+                                       (k == ControlKind::CommandButton || k == ControlKind::CheckBox ||
+                                        k == ControlKind::OptionButton);
+                if (!(pressable ? form_->FocusForPress(c) : form_->MoveFocus(c))) {
                     if (fe->reason() == Qt::MouseFocusReason) refusedPress_ = qobject_cast<QWidget*>(watched);
                     QTimer::singleShot(0, this, [this] { SyncFocus(); });
                 }

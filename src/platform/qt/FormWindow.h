@@ -218,7 +218,8 @@ private:
     const void* lastKey_ = nullptr;
     QPointer<QWidget> lastKeyWidget_;
     // The widget a mouse press would have given the focus to, had the focused control's Validate not
-    // refused to let it go: the press itself is not delivered (no click, no second Validate).
+    // refused to let it go, or the button pressed when leaving the focused box raised a window: the press
+    // itself is not delivered (no click, no second Validate).
     QPointer<QWidget> refusedPress_;
 };
 

@@ -202,10 +202,19 @@ bool Control::Usable() const {
     return form_->IsLoaded() && EffectiveEnabled() && EffectiveVisible();
 }
 
+namespace {
+// The focus moved for the person's press: a button's press is taken by a window the box it left raised;
+// a press into a box only moves the focus.
+bool FocusForUserPress(Control& c, Form& form) {
+    if (!c.CanFocus()) return true;
+    return c.Kind() == ControlKind::CommandButton ? form.FocusForPress(&c) : form.MoveFocus(&c);
+}
+} // namespace
+
 bool Control::UserClick() {
     if (!Usable()) return false;
     detail::GestureScope g;
-    if (CanFocus() && !form_->MoveFocus(this)) return false;
+    if (!FocusForUserPress(*this, *form_)) return false;
     Click();
     return true;
 }
@@ -220,7 +229,7 @@ bool Control::UserDblClick() {
 bool Control::UserMouse(int button, int shift, float x, float y) {
     if (!Usable()) return false;
     detail::GestureScope g;
-    if (CanFocus() && !form_->MoveFocus(this)) return false;
+    if (!FocusForUserPress(*this, *form_)) return false;
     MouseDown(button, shift, x, y);
     MouseUp(button, shift, x, y);
     if (button == vbLeftButton) Click();

@@ -404,7 +404,7 @@ void CheckBox::Alignment(int v) {
 bool CheckBox::UserClick() {
     if (!Usable()) return false;
     detail::GestureScope g;
-    if (!OwnerForm().MoveFocus(this)) return false;
+    if (!OwnerForm().FocusForPress(this)) return false;
     Value(s_.value == vbChecked ? vbUnchecked : vbChecked);
     return true;
 }
@@ -463,7 +463,7 @@ void OptionButton::Value(bool v) {
 bool OptionButton::UserClick() {
     if (!Usable()) return false;
     detail::GestureScope g;
-    if (!OwnerForm().MoveFocus(this)) return false;
+    if (!OwnerForm().FocusForPress(this)) return false;
     Value(true);
     return true;
 }

@@ -53,6 +53,7 @@ void Desktop::ShowModal(Form& form) {
             form.SetModal(false);
         }
     };
+    ++windowsShown_;
     {
         Restore restore{*this, form, previous};
         if (form.IsLoaded() && form.Visible()) {
@@ -100,6 +101,7 @@ void Desktop::Forget(Form& form) {
 }
 
 int Desktop::MsgBox(const std::string& text, int style, const std::string& title) {
+    ++windowsShown_;
     return ShowMessage(text, style, title.empty() ? appTitle_ : title);
 }
 
@@ -128,6 +130,7 @@ int MsgBox(const std::string& text, int style, const std::string& title) {
     return desktop().MsgBox(text, style, title);
 }
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& def) {
+    ++desktop().windowsShown_;
     return desktop().InputBox(prompt, title.empty() ? desktop().AppTitle() : title, def);
 }
 void DoEvents() {

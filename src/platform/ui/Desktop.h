@@ -64,6 +64,11 @@ public:
     // timer runs meanwhile (a long list shows its first page while the rest is read).
     virtual void PaintNow(const Control& control) {}
 
+    // How many windows the person has had to answer so far (modal windows, message boxes, prompts). A
+    // press that raised one on its way (the rule of the box it left) went to that window, not to the
+    // control pressed: Form::FocusForPress.
+    int WindowsShown() const { return windowsShown_; }
+
     // The program's title (message boxes without a title show it).
     const std::string& AppTitle() const { return appTitle_; }
     void AppTitle(std::string v) { appTitle_ = std::move(v); }
@@ -99,6 +104,8 @@ private:
     StatusBar* statusBar_ = nullptr;
     std::vector<std::string> statusTexts_;
     std::vector<Form*> active_; // the activation stack: modal windows on top of the modeless ones
+    int windowsShown_ = 0;
+    friend std::string InputBox(const std::string&, const std::string&, const std::string&);
 };
 
 // The installed desktop (throws std::logic_error when none is).

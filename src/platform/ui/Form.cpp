@@ -405,14 +405,20 @@ void Form::DeliverKey(int keyCode, int shift, int ascii) {
     if (ascii > 0 && loaded_) {
         Control* c = active_;
         bool viaButton = false;
+        // Enter and Esc click their button once the box lets go, whatever its rule showed on the way: only
+        // a press of the mouse is taken by a window a box's rule raised (FocusForPress).
+        auto pressByKey = [this](CommandButton& b) {
+            detail::GestureScope g;
+            if (MoveFocus(&b)) b.Click();
+        };
         if (ascii == vbKeyReturn && !(c && c->Kind() == ControlKind::CommandButton)) {
             if (CommandButton* d = DefaultButton(); d && d->Usable()) {
-                d->UserClick();
+                pressByKey(*d);
                 viaButton = true;
             }
         } else if (ascii == vbKeyEscape) {
             if (CommandButton* x = CancelButton(); x && x->Usable()) {
-                x->UserClick();
+                pressByKey(*x);
                 viaButton = true;
             }
         }
@@ -562,6 +568,13 @@ bool Form::MoveFocus(Control* to) {
     if (old) old->LostFocus();
     if (to && active_ == to) to->GotFocus();
     return true;
+}
+
+bool Form::FocusForPress(Control* to) {
+    if (to == active_) return true;
+    const int shown = HasDesktop() ? desktop().WindowsShown() : 0;
+    if (!MoveFocus(to)) return false;
+    return !HasDesktop() || desktop().WindowsShown() == shown;
 }
 
 void Form::FocusNext(bool backwards) {

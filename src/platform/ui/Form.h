@@ -120,6 +120,11 @@ public:
     // The Tab order: controls that can take the focus, by TabIndex then screen order.
     std::vector<Control*> TabOrder() const;
     bool MoveFocus(Control* to);
+    // The focus moved to `to` for the person's press on it (a click, an access key): true when the press
+    // goes on to click it. False when the focus stayed (the control left refused), and when leaving that
+    // control raised a window (a picker, a message): the press went to that window, as a click does on a
+    // screen, so a button beside a box never runs its picker or its command under the box's own.
+    bool FocusForPress(Control* to);
     void FocusNext(bool backwards = false);
 
     // The control tree, for renderers and tests.

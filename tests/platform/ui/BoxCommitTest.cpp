@@ -402,4 +402,103 @@ TEST_F(DateBoxCommit, EnterLeftToTheBoxRunsTheRuleAndStays) {
     }
 }
 
+// A zip box whose rule opens the picker (or tells the clerk) for a code it does not know, beside the "..."
+// button that opens the same picker, a check box and an option. A press on any of them after typing leaves
+// the box first: when the box's rule raised a window, that window took the press, so the pressed control
+// does nothing more (no second picker, no command run under the rule's message); otherwise the press acts.
+class frmPicked : public Form {
+public:
+    frmPicked() : Form("frmPicked") {}
+    TextBox txtSearch{*this, "txtSearch"};
+};
+
+class frmZip : public Form {
+public:
+    frmZip() : Form("frmZip") {
+        txtZip.Committed = [this](bool&) {
+            if (txtZip.Text() == "6000")
+                lblProvince.Caption("CEBU");
+            else if (txtZip.Text() == "7777")
+                MsgBox("Zip code 7777 is not in the list.");
+            else
+                Pick();
+        };
+        cmdFindZip.Click = [this] {
+            ++clicks;
+            Pick();
+        };
+        chkKeep.Click = [this] { ++clicks; };
+        optA.Click = [this] { ++clicks; };
+        optB.Click = [this] { ++clicks; };
+    }
+    void Pick() {
+        Forms::Get<frmPicked>().Show(vbModal);
+        ++pickers;
+    }
+    int pickers = 0, clicks = 0;
+    TextBox txtZip{*this, "txtZip"};
+    Label lblProvince{*this, "lblProvince"};
+    CommandButton cmdFindZip{*this, "cmdFindZip"};
+    CheckBox chkKeep{*this, "chkKeep"};
+    OptionButton optA{*this, "optA"};
+    OptionButton optB{*this, "optB"};
+};
+
+TEST(BoxCommitPress, APressWhoseBoxRaisedAWindowClicksNothing) {
+    struct Row {
+        const char* typed;
+        int pickersByRule; // the windows the box's own rule raises
+        bool message;
+    };
+    const Row rows[] = {{"6000", 0, false}, {"9999", 1, false}, {"7777", 0, true}};
+    struct Press {
+        const char* name;
+        std::function<bool(frmZip&)> press;
+        int pickersByClick; // what the pressed control runs when the press reaches it
+    };
+    const Press presses[] = {
+        {"a click on the zip button", [](frmZip& f) { return f.cmdFindZip.UserClick(); }, 1},
+        {"a mouse press on the zip button",
+         [](frmZip& f) { return f.cmdFindZip.UserMouse(vbLeftButton, 0, 1, 1); }, 1},
+        {"a click on the check box", [](frmZip& f) { return f.chkKeep.UserClick(); }, 0},
+        {"a click on an option", [](frmZip& f) { return f.optB.UserClick(); }, 0},
+    };
+    for (const Row& r : rows)
+        for (const Press& p : presses) {
+            SCOPED_TRACE(std::string(r.typed) + ", " + p.name);
+            Forms::Reset();
+            ScriptedDesktop desk;
+            frmZip f;
+            f.Show();
+            int pickersShown = 0;
+            desk.OnModal("frmPicked", [&pickersShown](Form& picker) {
+                ++pickersShown;
+                picker.Unload(); // given up, as with Esc
+            });
+            // The second press, which always reaches the control, needs a picker of its own.
+            desk.OnModal("frmPicked", [&pickersShown](Form& picker) {
+                ++pickersShown;
+                picker.Unload();
+            });
+            if (r.message) desk.ExpectMsgBox("Zip code 7777 is not in the list.");
+            ASSERT_TRUE(f.txtZip.SetFocus());
+            f.Type(r.typed);
+            const bool byRule = r.pickersByRule > 0 || r.message;
+            p.press(f);
+            EXPECT_EQ(f.pickers, r.pickersByRule + (byRule ? 0 : p.pickersByClick)) << "one picker, once";
+            EXPECT_EQ(f.clicks, byRule ? 0 : 1);
+            EXPECT_EQ(f.ActiveControl() == &f.txtZip, false) << "the box is left";
+            EXPECT_EQ(f.lblProvince.Caption(), r.typed == std::string("6000") ? "CEBU" : "");
+            // The clerk presses again: nothing is left to rule on, the control acts.
+            const int clicksBefore = f.clicks, pickersBefore = f.pickers;
+            p.press(f);
+            const bool optionChosenAlready = p.name == std::string("a click on an option") && !byRule;
+            EXPECT_EQ(f.clicks, clicksBefore + (optionChosenAlready ? 0 : 1));
+            EXPECT_EQ(f.pickers, pickersBefore + p.pickersByClick);
+            EXPECT_EQ(pickersShown, f.pickers);
+            EXPECT_TRUE(desk.Failures().empty()) << desk.Failures().front();
+            Forms::Reset();
+        }
+}
+
 } // namespace
