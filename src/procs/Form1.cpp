@@ -86,7 +86,8 @@ Recordset DeleteForm1Entry(Engine& e, const ProcArgs& a) {
 // Medic_SaveMemberInfo(member number, type, last, first, middle, street, barangay, zip, employer number,
 // birth date, employer name, employer address, hospital number, sex, employee code): the member row, and
 // the employer's name and address when an employer number is given. An empty sex keeps the one stored
-// (the form's clerk chose none); the province follows the zip code.
+// (the form's clerk chose none); the province follows the zip code: a code the zip file lacks keeps the
+// province stored with it, and a new such code has none (the form shows none), never the old code's.
 Recordset SaveMemberInfo(Engine& e, const ProcArgs& a) {
     ExpectArguments(a, 15, "Medic_SaveMemberInfo");
     const std::string member = Trimmed(a, 0);
@@ -101,8 +102,9 @@ Recordset SaveMemberInfo(Engine& e, const ProcArgs& a) {
     UpdateOrInsert(
         e,
         "UPDATE main.tbMedMember SET MemberType = ?2, LastName = ?3, FirstName = ?4, MiddleName = ?5, Street = ?6, "
-        "Barangay = ?7, ZipCode = ?8, Province = coalesce((SELECT Z.Province FROM build_file.tbcoZipCode Z "
-        "WHERE Z.ZipCode = ?8), Province), EmployerNum = ?9, BirthDate = ?10, "
+        "Barangay = ?7, Province = CASE WHEN EXISTS (SELECT 1 FROM build_file.tbcoZipCode Z WHERE Z.ZipCode = ?8) "
+        "THEN (SELECT Z.Province FROM build_file.tbcoZipCode Z WHERE Z.ZipCode = ?8) WHEN ZipCode = ?8 THEN Province "
+        "END, ZipCode = ?8, EmployerNum = ?9, BirthDate = ?10, "
         "MemberSex = CASE WHEN ?11 = '' THEN MemberSex ELSE ?11 END, HospNum = ?12, UserID = ?13 "
         "WHERE MemberNumber = ?1",
         "INSERT INTO main.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street, Barangay, "

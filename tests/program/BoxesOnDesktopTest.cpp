@@ -1343,10 +1343,8 @@ TEST_F(Form1ZipFromMain, AnUnknownZipCodeThenItsButtonOpensTheListOnce) {
         QCoreApplication::processEvents();
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.back().text, "Form 1 entry has been successfully saved..");
-        if (*pick)
-            EXPECT_EQ(StoredZip(), shownZip + "/" + shownProvince) << "saved = shown";
-        else // the member file keeps its province for a code the zip file lacks
-            EXPECT_EQ(StoredZip().substr(0, 5), shownZip + "/") << "saved = shown";
+        // Saved = shown: a code the zip file lacks stores no province, not the one of the code it replaced.
+        EXPECT_EQ(StoredZip(), shownZip + "/" + shownProvince) << "saved = shown";
         EXPECT_NE(StoredZip(), before);
         boxes.clear();
         answers = {QMessageBox::Yes};
