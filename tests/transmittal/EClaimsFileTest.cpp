@@ -1114,6 +1114,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
                  "('P24100003', 'OR', 'B1', 100), ('P24100003', 'PH', 'B2', 1000)",
                  {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
+        // No share computed: the charges the entry window saved less the discount, not the computation's.
+        BillCase{"AVisitsChargesTheEntrySavedLessTheDiscount",
+                 "UPDATE tbMedActual SET MedDrug = 0, MedOthers = 0, ActualDrug = 2312.50, ActualOthers = 937.50 "
+                 "WHERE IDNum = 'P24100003'; "
+                 "INSERT INTO tbMedClaim (IDNum, ActualDrug, ActualOthers, ActualOR, HospitalClaimDrug, "
+                 "HospitalClaimOthers) VALUES ('P24100003', 1850, 750, 400, 1850, 750); "
+                 "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('P24100003', 'PH', 'A1', 2312.50), ('P24100003', 'LB', 'A3', 937.50), "
+                 "('P24100003', 'OR', 'A5', 500)",
+                 {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
         // Room and board 2500 in two lines (one with the number's trailing blank), drugs 2500, others 875,
         // each saved less 20 %; the doctors' fees, a number with a leading blank (another number to the
         // database) and the admission's number in the out-patient bill are not its charges.
