@@ -1058,10 +1058,9 @@ void ExpectHciFees(xmlDocPtr doc, const std::vector<HciFees>& expected) {
     }
     for (const HciFees& e : expected) {
         SCOPED_TRACE(e.claim);
-        xmlNodePtr tr2 = Child(xmlDocGetRootElement(doc), "eTRANSMITTAL");
         xmlNodePtr claim = nullptr;
-        for (int i = 0; Child(tr2, "CLAIM", i); ++i)
-            if (Attr(Child(tr2, "CLAIM", i), "pClaimNumber") == e.claim) claim = Child(tr2, "CLAIM", i);
+        for (int i = 0; Child(tr, "CLAIM", i); ++i)
+            if (Attr(Child(tr, "CLAIM", i), "pClaimNumber") == e.claim) claim = Child(tr, "CLAIM", i);
         ASSERT_NE(claim, nullptr);
         xmlNodePtr hci = Child(Child(Child(claim, "CF2"), "CONSUMPTION"), "HCIFEES");
         ASSERT_NE(hci, nullptr);
