@@ -1026,6 +1026,149 @@ TEST_P(EClaimsFile, ACopyOfAClaimIsWrittenAsTheClaim) {
     }
 }
 
+// The senior-citizen/PWD discount taken in the saved charges, read against each claim's bill per charge
+// category: an admission's in-patient bill, a visit's out-patient bill, a line counted for the claim whose
+// number it holds as the database compares numbers (case and trailing blanks aside), doctors' fees left out.
+struct HciFees {
+    const char* claim;
+    const char* actual;
+    const char* discount;
+    const char* benefit;
+    const char* patient;
+};
+
+struct BillCase {
+    const char* name;
+    const char* seed;
+    std::vector<HciFees> fees;
+};
+
+// The hospital's fees as written; the same rule on every claim of the file: the charges are the discount,
+// the benefit and the patient's part.
+void ExpectHciFees(xmlDocPtr doc, const std::vector<HciFees>& expected) {
+    xmlNodePtr tr = Child(xmlDocGetRootElement(doc), "eTRANSMITTAL");
+    for (int i = 0; Child(tr, "CLAIM", i); ++i) {
+        xmlNodePtr consumption = Child(Child(Child(tr, "CLAIM", i), "CF2"), "CONSUMPTION");
+        if (xmlNodePtr hci = Child(consumption, "HCIFEES")) {
+            SCOPED_TRACE(Attr(Child(tr, "CLAIM", i), "pClaimNumber"));
+            EXPECT_EQ(rt::CCur(Attr(hci, "pTotalActualCharges")),
+                      rt::CCur(Attr(hci, "pDiscount")) + rt::CCur(Attr(hci, "pPhilhealthBenefit")) +
+                          rt::CCur(Attr(hci, "pTotalAmount")));
+        }
+    }
+    for (const HciFees& e : expected) {
+        SCOPED_TRACE(e.claim);
+        xmlNodePtr claim = nullptr;
+        for (int i = 0; Child(tr, "CLAIM", i); ++i)
+            if (Attr(Child(tr, "CLAIM", i), "pClaimNumber") == e.claim) claim = Child(tr, "CLAIM", i);
+        ASSERT_NE(claim, nullptr);
+        xmlNodePtr hci = Child(Child(Child(claim, "CF2"), "CONSUMPTION"), "HCIFEES");
+        ASSERT_NE(hci, nullptr);
+        EXPECT_EQ(Attr(hci, "pTotalActualCharges"), e.actual);
+        EXPECT_EQ(Attr(hci, "pDiscount"), e.discount);
+        EXPECT_EQ(Attr(hci, "pPhilhealthBenefit"), e.benefit);
+        EXPECT_EQ(Attr(hci, "pTotalAmount"), e.patient);
+    }
+}
+
+class EClaimsDiscountInTheBill : public testsupport::CasesOnBothBackends<EClaimsFileFixture, BillCase> {};
+
+TEST_P(EClaimsDiscountInTheBill, IsReadPerCategoryFromTheClaimsOwnBill) {
+    testsupport::Seed(*conn, Case().seed);
+    auto d = Build();
+    ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
+    xmlDocPtr doc = nullptr;
+    ASSERT_EQ(Validate(d.xml->Text(), &doc), "");
+    ExpectHciFees(doc, Case().fees);
+    xmlFreeDoc(doc);
+}
+
+// The awkward transmittal's first admission, untouched by the bills below: the statement's discount.
+constexpr HciFees kFirstAdmission{"24100001", "29500.50", "1200.00", "27060.00", "1240.50"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Bills, EClaimsDiscountInTheBill,
+    ::testing::Combine(dbtest::Backends(), ::testing::Values(
+        // Drugs 2312.50 in two lines, others 937.50 as laboratory and X-ray, O.R. 500, each saved less 20 %;
+        // a line's number in small letters is the visit's; the doctor's fee is no charge.
+        BillCase{"AVisitsChargesSavedLessTheDiscount",
+                 "UPDATE tbMedActual SET ActualOR = 400 WHERE IDNum = 'P24100003'; "
+                 "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('P24100003', 'PH', 'A1', 2000), ('p24100003', 'PH', 'A2', 312.50), "
+                 "('P24100003', 'LB', 'A3', 600), ('P24100003', 'XR', 'A4', 337.50), "
+                 "('P24100003', 'OR', 'A5', 500), ('P24100003', 'MD', 'A6', 1500)",
+                 {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
+        BillCase{"AVisitsChargesSavedWhole",
+                 "UPDATE tbMedActual SET ActualOR = 500 WHERE IDNum = 'P24100003'; "
+                 "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('P24100003', 'PH', 'A1', 1000), ('P24100003', 'PH', 'A2', 850), "
+                 "('P24100003', 'LB', 'A3', 750), ('P24100003', 'OR', 'A5', 500), ('P24100003', 'MD', 'A6', 1500)",
+                 {{"P24100003", "3100.00", "0.00", "2600.00", "500.00"}, kFirstAdmission}},
+        // The visit's bill is billing's out-patient one alone: its lines in the in-patient bill are not its.
+        BillCase{"AVisitsLinesInTheInPatientBillAreNotItsBill",
+                 "UPDATE tbMedActual SET ActualOR = 400 WHERE IDNum = 'P24100003'; "
+                 "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('P24100003', 'PH', 'A1', 2312.50), ('P24100003', 'LB', 'A3', 937.50), "
+                 "('P24100003', 'OR', 'A5', 500); "
+                 "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('P24100003', 'OR', 'B1', 100), ('P24100003', 'PH', 'B2', 1000)",
+                 {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
+        // No share computed: the charges the entry window saved less the discount, not the computation's.
+        BillCase{"AVisitsChargesTheEntrySavedLessTheDiscount",
+                 "UPDATE tbMedActual SET MedDrug = 0, MedOthers = 0, ActualDrug = 2312.50, ActualOthers = 937.50 "
+                 "WHERE IDNum = 'P24100003'; "
+                 "INSERT INTO tbMedClaim (IDNum, ActualDrug, ActualOthers, ActualOR, HospitalClaimDrug, "
+                 "HospitalClaimOthers) VALUES ('P24100003', 1850, 750, 400, 1850, 750); "
+                 "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('P24100003', 'PH', 'A1', 2312.50), ('P24100003', 'LB', 'A3', 937.50), "
+                 "('P24100003', 'OR', 'A5', 500)",
+                 {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
+        // Room and board 2500 in two lines (one with the number's trailing blank), drugs 2500, others 875,
+        // each saved less 20 %; the doctors' fees, a number with a leading blank (another number to the
+        // database) and the admission's number in the out-patient bill are not its charges.
+        BillCase{"AnAdmissionsChargesSavedLessTheDiscount",
+                 "UPDATE tbMedActual SET ActualDrug = 2000 WHERE IDNum = '24100002'; "
+                 "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('24100002', 'RA', 'A1', 1250), ('24100002 ', 'RB', 'A2', 1250), ('24100002', 'PH', 'A3', 2000), "
+                 "('24100002', 'MS', 'A4', 500), ('24100002', 'LB', 'A5', 500), ('24100002', 'XR', 'A6', 375), "
+                 "('24100002', 'MD', 'A7', 3000), ('24100002', 'FD', 'A8', 700), (' 24100002', 'LB', 'A9', 100); "
+                 "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('24100002', 'PH', 'B1', 5000)",
+                 {{"24100002", "5875.00", "1175.00", "4200.00", "500.00"}, kFirstAdmission}},
+        BillCase{"AnAdmissionsChargesSavedWhole",
+                 "UPDATE tbMedActual SET ActualDrug = 2000 WHERE IDNum = '24100002'; "
+                 "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+                 "('24100002', 'RA', 'A1', 2000), ('24100002', 'PH', 'A3', 2000), ('24100002', 'LB', 'A5', 700), "
+                 "('24100002', 'MD', 'A7', 3000)",
+                 {{"24100002", "4700.00", "0.00", "4200.00", "500.00"}, kFirstAdmission}})),
+    testsupport::RowOnBackendName<BillCase>([](const BillCase& c) { return std::string(c.name); }));
+
+// An admission and a visit whose numbers have the same digits: each claim's discount is read from its own
+// bill, never from the other's.
+TEST_P(EClaimsFile, AnAdmissionAndAVisitOfTheSameDigitsEachHaveTheirOwnBill) {
+    CopyClaim(*conn, "24100002", "", 1);
+    CopyClaim(*conn, "P24100003", "P", 1);
+    testsupport::Seed(*conn, R"SQL(
+UPDATE tbMedActual SET ActualDrug = 2000 WHERE IDNum = '24190001';
+UPDATE tbMedActual SET ActualOR = 400 WHERE IDNum = 'P24190001';
+INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES
+    ('24190001', 'RA', 'A1', 2500), ('24190001', 'PH', 'A2', 2500), ('24190001', 'LB', 'A3', 875),
+    ('P24190001', 'OR', 'A4', 100);
+INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+    ('P24190001', 'PH', 'B1', 2312.50), ('P24190001', 'LB', 'B2', 937.50), ('P24190001', 'OR', 'B3', 500),
+    ('24190001', 'RA', 'B4', 100);
+)SQL");
+    auto d = Build();
+    ASSERT_TRUE(d.Clean()) << ::testing::PrintToString(Problems(d));
+    EXPECT_EQ(d.claims, 6);
+    xmlDocPtr doc = nullptr;
+    ASSERT_EQ(Validate(d.xml->Text(), &doc), "");
+    ExpectHciFees(doc, {{"24190001", "5875.00", "1175.00", "4200.00", "500.00"},
+                        {"P24190001", "3750.00", "750.00", "2600.00", "400.00"},
+                        kFirstAdmission});
+    xmlFreeDoc(doc);
+}
+
 // The statements the file costs do not grow with its claims: the claims' lists are read together.
 class EClaimsFileStatements : public EClaimsFileFixture {};
 
