@@ -1276,10 +1276,13 @@ protected:
 
 TEST_F(Form1ZipFromMain, AnUnknownZipCodeThenItsButtonOpensTheListOnce) {
     // At a hospital that checks the attending doctor before the save (the demo) and at one that does not.
+    // The code typed over the member's own (its province shown) selected whole, or after emptying the box.
+    for (bool emptiedFirst : {true, false})
     for (bool doctorCheck : {true, false})
     for (const char* pick : {"4027", ""}) {
         SCOPED_TRACE(std::string(doctorCheck ? "the doctor checked before the save" : "no doctor check") + ", " +
-                     (*pick ? "4027 taken from the list" : "the list given up with Esc"));
+                     (*pick ? "4027 taken from the list" : "the list given up with Esc") +
+                     (emptiedFirst ? ", the box emptied first" : ", typed over the code selected"));
         Reconnect(testsupport::DemoConnection());
         app::Shared().EnablePFPHICValidCF1 = doctorCheck;
         const std::string before = StoredZip();
@@ -1323,8 +1326,9 @@ TEST_F(Form1ZipFromMain, AnUnknownZipCodeThenItsButtonOpensTheListOnce) {
         ASSERT_NE(zip, nullptr);
         QTest::mouseClick(zip, Qt::LeftButton);
         zip->selectAll();
-        QTest::keyClick(zip, Qt::Key_Backspace);
+        if (emptiedFirst) QTest::keyClick(zip, Qt::Key_Backspace);
         QTest::keyClicks(zip, "9999");
+        EXPECT_EQ(f.txtMember(6).Text(), "") << "no province beside a code the zip file lacks";
         QTest::mouseClick(w->WidgetFor(f.cmdMemFindZip), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(pickers, std::vector<std::string>{"frmZipCodeList"}) << "one zip list, once";

@@ -300,10 +300,9 @@ void frmForm1Entry::txtMember_KeyPress(int Index, int& KeyAscii) {
 void frmForm1Entry::txtMember_Change(int Index) {
     if (Index != 9) return;
     const std::string zip = txtMember(9).Text();
-    if (common::Zip().FindZip(zip))
-        txtMember(6).Text(common::Zip().Province);
-    else if (zip.empty())
-        txtMember(6).Text("");
+    // A code the zip file lacks has no province: the previous code's must not stand beside it, since the save
+    // stores none for it.
+    txtMember(6).Text(common::Zip().FindZip(zip) ? common::Zip().Province : std::string());
 }
 
 void frmForm1Entry::LoadMemberSex() {
