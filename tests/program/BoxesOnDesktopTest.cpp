@@ -35,6 +35,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <QDateTimeEdit>
@@ -45,6 +46,7 @@
 #include "accounts/frmDenied.h"
 #include "admin/frmLoadSignatory.h"
 #include "accounts/frmPayment.h"
+#include "accounts/frmPaymentList.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
@@ -127,12 +129,65 @@ public:
         std::string pick = {}; // what the clerk searches for in a picker and takes with Enter; "": Esc
     };
 
+    using Reach = std::function<void(W&, const std::function<void(qtui::FormWindow&)>&)>;
+    // The clerk's road to the window from the main window. `open` states what the hospital and the fixture
+    // hold, after the main window's load (which reads the hospital's settings); `command` selects the row
+    // and chooses the command on the main window; `onTheWay` works a window met before this one (a list and
+    // its button), which is then closed. The window, shown modally or not, is acted on once drawn.
+    Reach FromMain(std::function<void(W&)> open, std::function<void(shell::frmMedicare&)> command,
+                   std::function<void(ui::Form&, qtui::FormWindow&)> onTheWay = {}) {
+        return [this, open, command, onTheWay](W& f, const std::function<void(qtui::FormWindow&)>& act) {
+            shell::RegisterWindows();
+            shell::UserSettings().Load_UserSetting();
+            auto& main = ui::Forms::Get<shell::frmMedicare>();
+            main.Load();
+            if (open) open(f);
+            bool reached = false;
+            const std::function<void(ui::Form&)> reach = [&](ui::Form& shown) {
+                reached = true;
+                if (qtui::FormWindow* w = this->Drawn(shown)) act(*w);
+                QCoreApplication::processEvents();
+                if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+            };
+            this->qt->ModalHook = [&](ui::Form& shown) {
+                if (&shown == &f) {
+                    reach(shown);
+                    return;
+                }
+                qtui::FormWindow* w = this->Drawn(shown);
+                if (w && onTheWay) {
+                    onTheWay(shown, *w);
+                } else {
+                    ADD_FAILURE() << shown.Name() << " met on the way to " << f.Name();
+                }
+                QCoreApplication::processEvents();
+                this->answers = {QMessageBox::Yes}; // a question on closing it
+                if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+                this->answers.clear();
+            };
+            command(main);
+            QCoreApplication::processEvents();
+            if (!reached && f.IsLoaded() && f.Visible()) reach(f); // a window the command shows modeless
+            this->qt->ModalHook = nullptr;
+            EXPECT_TRUE(reached) << f.Name() << " was not opened from the main window";
+        };
+    }
+
+    // The claim of `name` selected on the Computed list and "&Medicare Data Entry" chosen: the entry window of
+    // the claim's admission date.
+    Reach ByDataEntry(std::function<void(W&)> open, const std::string& name, const std::string& idNum) {
+        return FromMain(std::move(open), [name, idNum](shell::frmMedicare& m) {
+            testsupport::SelectOnComputedList(m, name, idNum);
+            EXPECT_TRUE(m.mnuMedicareDataEntry.UserClick());
+        });
+    }
+
     // `saveAgain`: a click on Save that leaving the box answered with a window (a picker, a message) went
     // to that window; the clerk then clicks Save again.
     BoxOutcome Run(const Box& b, BoxLeave l, bool saveAgain = false) {
         this->Reconnect(testsupport::DemoConnection());
         W& f = this->Window();
-        if (b.open) b.open(f);
+        if (b.open && !b.reach) b.open(f); // a road from the main window sets them once that window is loaded
         BoxOutcome out;
         const std::function<void(qtui::FormWindow&)> act = [&](qtui::FormWindow& w) {
             if (b.prepare) b.prepare(f);
@@ -332,6 +387,7 @@ public:
         std::function<ui::Control&(W&)> elsewhere;
         bool enterMovesOn; // Enter on a known code goes on to the next box
         std::function<ui::CommandButton&(W&)> button; // its "..." picker button
+        Reach reach = {}; // how the clerk brings the window up
     };
     void ExpectZipCodesEveryRoad(const std::string& id, std::function<void(W&)> open, std::function<void(W&)> prepare,
                                  std::function<ui::CommandButton&(W&)> save, const ZipBox& z) {
@@ -353,6 +409,7 @@ public:
                   },
                   true,
                   known && z.enterMovesOn};
+            b.reach = z.reach;
             ExpectEveryRoadAsEnter(b, [known, typed](const BoxOutcome& o) {
                 ASSERT_EQ(o.shown.size(), 2u);
                 EXPECT_EQ(o.shown[0], typed);
@@ -389,6 +446,7 @@ public:
                       }};
                 b.button = z.button;
                 b.pick = pick;
+                b.reach = z.reach;
                 this->Reconnect(testsupport::DemoConnection());
                 const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
                 ASSERT_EQ(byEnter.shown.size(), 2u);
@@ -440,7 +498,7 @@ protected:
     }
     Box Of(std::function<ui::TextBox&(W&)> box, const std::string& typed, std::function<void(W&)> prepare,
            bool saveWhileTyping) {
-        return {Open,
+        Box b{Open,
                 std::move(prepare),
                 std::move(box),
                 typed,
@@ -452,6 +510,14 @@ protected:
                 },
                 [this] { return Stored(); },
                 saveWhileTyping};
+        // DIMAANO's claim on the Posted list, "&Payment Entry", then the payment list's "&New".
+        b.reach = FromMain(Open, [](shell::frmMedicare& m) {
+            testsupport::SelectOnPostedList(m, "DIMAANO", "24000704");
+            EXPECT_TRUE(m.mnuPaymentEntry.UserClick());
+        }, [](ui::Form& list, qtui::FormWindow& w) {
+            QTest::mouseClick(w.WidgetFor(dynamic_cast<accounts::frmPaymentList&>(list).cmdNew), Qt::LeftButton);
+        });
+        return b;
     }
 };
 
@@ -526,6 +592,7 @@ TEST_P(BatchBoxes, AnOverPaymentGoesIntoThePaymentHoweverTheBoxIsLeft) {
           },
           true,
           false};
+    b.reach = FromMain(nullptr, [](shell::frmMedicare& m) { m.PressKey(ui::vbKeyF4); }); // "&Batch Payment Entry"
     ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
         ASSERT_EQ(o.shown.size(), 3u);
         EXPECT_EQ(o.shown[0], "100");
@@ -564,6 +631,7 @@ TEST_F(CaseRateBoxes, AScheduledCodeIsPointedOutOnceHoweverTheBoxIsLeft) {
           [this] { return BoxQuery(*conn, "SELECT Code, COUNT(*) FROM tbMedPackage_New GROUP BY Code ORDER BY Code"); },
           true,
           false};
+    b.reach = FromMain(nullptr, [](shell::frmMedicare& m) { EXPECT_TRUE(m.mnuBuildCaseRates.UserClick()); });
     ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
         ASSERT_FALSE(o.told.empty());
         EXPECT_EQ(o.told[0], "Case Rate Code is already in the list..");
@@ -597,8 +665,12 @@ protected:
                      "SELECT 'form', Idnum, MemberType, employernum FROM tbMedForm1 WHERE Idnum = '26000862' "
                      "ORDER BY 1, 2");
     }
+    // MAÑALAC found on the In-Patient list, "Medicare Form 1 Entry" (F1).
+    Reach Road(std::function<void(W&)> open) {
+        return FromMain(std::move(open), [](shell::frmMedicare& m) { testsupport::Form1FromInPatientList(m, "MAÑALAC"); });
+    }
     Box Of(std::function<ui::TextBox&(W&)> box, const std::string& typed, std::function<void(W&)> prepare) {
-        return {Open,
+        Box b{Open,
                 std::move(prepare),
                 std::move(box),
                 typed,
@@ -609,6 +681,8 @@ protected:
                                                     f.txtMember(14).Text(), f.txtMember(13).Text()};
                 },
                 [this] { return Stored(); }};
+        b.reach = Road(Open);
+        return b;
     }
 };
 
@@ -677,6 +751,7 @@ TEST_F(Form1Boxes, ABoxThenItsButtonOpensOnePicker) {
                 Open(f);
                 app::Shared().EnablePFPHICValidCF1 = check;
             };
+            b.reach = Road(b.open);
             b.button = r.button;
             ExpectTheButtonAddsNothingUnderTheRule(b, r.buttonWindow);
             const BoxOutcome got = Run(b, BoxLeave::ClickButton);
@@ -697,7 +772,7 @@ TEST_F(Form1Boxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
         {"txtMember(9)", [](W& f) -> ui::TextBox& { return f.txtMember(9); },
          [](W& f) -> ui::TextBox& { return f.txtMember(6); },
          [](W& f) -> ui::Control& { return f.txtEmpContactNum; }, false,
-         [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }});
+         [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }, Road(Open)});
 }
 
 // ---- The admitting member type of the three entry windows ------------------------------------------------
@@ -707,6 +782,21 @@ template <class W> const char* BoxClaimOf();
 template <> const char* BoxClaimOf<entry::frmEntryACR>() { return "24000098"; }
 template <> const char* BoxClaimOf<entry::frmEntry>() { return "13000612"; }
 template <> const char* BoxClaimOf<entry::frmOldEntry>() { return "11000363"; }
+// Whose claim it is, as the clerk searches the list for it.
+template <class W> const char* BoxPatientOf();
+template <> const char* BoxPatientOf<entry::frmEntryACR>() { return "PEÑARANDA"; }
+template <> const char* BoxPatientOf<entry::frmEntry>() { return "O'HARA"; }
+template <> const char* BoxPatientOf<entry::frmOldEntry>() { return "D'AQUINO"; }
+// The entry window of the claim from the main window; the direct filer's window stays opened on its own: no
+// main-window command opens it at the demo's setting (Ctrl+N, "&Direct Filing", opens the all-case-rate
+// window; the data-entry command opens it only from the Posted list's direct filers at a hospital that
+// enters claims from the admission lists).
+template <class W> typename BoxesOnDesktop<W>::Reach EntryRoad(BoxesOnDesktop<W>& t, std::function<void(W&)> open) {
+    if constexpr (std::is_same_v<W, entry::frmDirect>)
+        return {};
+    else
+        return t.ByDataEntry(std::move(open), BoxPatientOf<W>(), BoxClaimOf<W>());
+}
 
 using EntryWindows = ::testing::Types<entry::frmEntryACR, entry::frmEntry, entry::frmOldEntry>;
 TYPED_TEST_SUITE(MemberTypeBoxes, EntryWindows);
@@ -725,6 +815,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
         [this, id] {
             return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
         }};
+    b.reach = EntryRoad<W>(*this, b.open);
     this->ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
         ASSERT_EQ(o.shown.size(), 2u);
         EXPECT_EQ(o.shown[0], "GSIS");
@@ -764,6 +855,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
                 return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
             }};
         b.button = r.button;
+        b.reach = EntryRoad<W>(*this, b.open);
         SCOPED_TRACE(r.name);
         this->ExpectTheButtonAddsNothingUnderTheRule(b, "[frmMedType]");
         const BoxOutcome got = this->Run(b, BoxLeave::ClickButton);
@@ -841,6 +933,7 @@ TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
                                                   f.txtMember(0).Text(), f.txtMember(7).Text()};
               },
               [this] { return this->Stored(); }};
+        b.reach = EntryRoad<W>(*this, b.open);
         this->ExpectEveryRoadAsEnter(b, r.check);
         // Then the list's button beside the box: looked up on the way, the list opens once.
         const bool employer = std::string(r.name) == "txtEmplrNumber";
@@ -856,18 +949,20 @@ template <class W> class ZipBoxes : public BoxesOnDesktop<W> {
 protected:
     using Zip = typename BoxesOnDesktop<W>::ZipBox;
     void ExpectBothZipCodes(const std::string& id, bool patientEnterMovesOn) {
+        const std::function<void(W&)> open = [id](W& f) { f.IdNum(id); };
+        const auto reach = EntryRoad<W>(*this, open);
         const Zip zips[] = {
             {"txtMember(3)", [](W& f) -> ui::TextBox& { return f.txtMember(3); },
              [](W& f) -> ui::TextBox& { return f.txtMember(4); }, [](W& f) -> ui::Control& { return f.txtMember(1); },
-             true, [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }},
+             true, [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }, reach},
             {"txtPatInfo(5)", [](W& f) -> ui::TextBox& { return f.txtPatInfo(5); },
              [](W& f) -> ui::TextBox& { return f.txtPatInfo(6); },
              [](W& f) -> ui::Control& { return f.txtPatInfo(3); }, patientEnterMovesOn,
-             [](W& f) -> ui::CommandButton& { return f.cmdFindZip; }},
+             [](W& f) -> ui::CommandButton& { return f.cmdFindZip; }, reach},
         };
         for (const Zip& z : zips)
             this->ExpectZipCodesEveryRoad(
-                id, [id](W& f) { f.IdNum(id); }, nullptr, [](W& f) -> ui::CommandButton& { return f.cmdSave; }, z);
+                id, open, nullptr, [](W& f) -> ui::CommandButton& { return f.cmdSave; }, z);
     }
 };
 template <class W> class EntryZipBoxes : public ZipBoxes<W> {};
@@ -893,7 +988,7 @@ class PurchaseBoxes : public BoxesOnDesktop<entry::frmEntryACR> {
 protected:
     using W = entry::frmEntryACR;
     Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
-        return {[](W& f) { f.IdNum("24000098"); },
+        Box b{[](W& f) { f.IdNum("24000098"); },
                 [](W& f) { f.stMed.Tab(2); },
                 std::move(box),
                 typed,
@@ -903,6 +998,8 @@ protected:
                 [this] {
                     return BoxQuery(*conn, "SELECT DrugsOutside, LabOutside FROM tbMedActual WHERE IdNum = '24000098'");
                 }};
+        b.reach = ByDataEntry(b.open, "PEÑARANDA", "24000098");
+        return b;
     }
 };
 
@@ -958,7 +1055,7 @@ protected:
                                "WHERE IDNum = '23004502'");
     }
     Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
-        return {Open,
+        Box b{Open,
                 nullptr,
                 std::move(box),
                 typed,
@@ -969,6 +1066,14 @@ protected:
                                                     w.dtDeniedMan.Text()};
                 },
                 [this] { return Stored(); }};
+        // ESPIRITU's claim on the Posted list, "&Payment Entry", then the payment list's denial button.
+        b.reach = FromMain(nullptr, [](shell::frmMedicare& m) {
+            testsupport::SelectOnPostedList(m, "ESPIRITU", "23004502");
+            EXPECT_TRUE(m.mnuPaymentEntry.UserClick());
+        }, [](ui::Form& list, qtui::FormWindow& w) {
+            QTest::mouseClick(w.WidgetFor(dynamic_cast<accounts::frmPaymentList&>(list).Command1), Qt::LeftButton);
+        });
+        return b;
     }
 };
 
@@ -1031,7 +1136,7 @@ protected:
     using W = admin::frmLoadSignatory;
     // The demo has no signatory: two are put in each fresh copy the road opens on.
     Box Of(const std::string& typed) {
-        return {[this](W& w) {
+        Box b{[this](W& w) {
                     Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
                          "(2, 'JOSE RIZAL', 'MEDICAL DIRECTOR', 1, 0), (3, 'ANDRES BONIFACIO', 'ADMINISTRATOR', 1, 0)");
                     w.ReportType = 2;
@@ -1045,6 +1150,12 @@ protected:
                 [](W& w) -> ui::CommandButton& { return w.cmdPrint; },
                 [](W& w) { return std::vector<std::string>{w.txtAsignatoryCode.Text(), w.txtSignatory.Text()}; },
                 [] { return BoxRows{}; }};
+        // ESPIRITU's claim on the Computed list, the claim signature form's "Complete".
+        b.reach = FromMain(b.open, [](shell::frmMedicare& m) {
+            testsupport::SelectOnComputedList(m, "ESPIRITU", "23004502");
+            EXPECT_TRUE(m.mnuCSF_Complete.UserClick());
+        });
+        return b;
     }
 };
 
@@ -1216,7 +1327,7 @@ protected:
     using Box = typename BoxesOnDesktop<W>::Box;
     static ui::CommandButton& Button(W& w);
     Box Of(bool start, const std::string& typed) {
-        return {nullptr,
+        Box b{nullptr,
                 nullptr,
                 [start](W& w) -> ui::Control& { return start ? w.dpStart : w.dpEndDate; },
                 typed,
@@ -1229,6 +1340,11 @@ protected:
                 },
                 true,
                 false};
+        // "Mandatory Monthly  Report Hospital" of the Reports menu. The earlier form stays opened on its own:
+        // no command of the main window opens it.
+        if constexpr (std::is_same_v<W, statistics::frmMandatory>)
+            b.reach = this->FromMain(nullptr, [](shell::frmMedicare& m) { EXPECT_TRUE(m.mnuMMHR.UserClick()); });
+        return b;
     }
 };
 template <> ui::CommandButton& PeriodBoxes<statistics::frmMandatory>::Button(statistics::frmMandatory& w) {
