@@ -181,6 +181,14 @@ public:
             EXPECT_TRUE(m.mnuMedicareDataEntry.UserClick());
         });
     }
+    // The confinement of `name` selected on the Discharge list and "&Direct Filing" (Ctrl+N) pressed: the
+    // all-case-rate window, whatever the admission date.
+    Reach ByDirectFiling(std::function<void(W&)> open, const std::string& name, const std::string& idNum) {
+        return FromMain(std::move(open), [name, idNum](shell::frmMedicare& m) {
+            testsupport::SelectOnDischargeList(m, name, idNum);
+            m.PressKey('N', ui::vbCtrlMask);
+        });
+    }
 
     // `saveAgain`: a click on Save that leaving the box answered with a window (a picker, a message) went
     // to that window; the clerk then clicks Save again.
@@ -781,19 +789,26 @@ template <class W> class MemberTypeBoxes : public BoxesOnDesktop<W> {};
 template <class W> const char* BoxClaimOf();
 template <> const char* BoxClaimOf<entry::frmEntryACR>() { return "24000098"; }
 template <> const char* BoxClaimOf<entry::frmEntry>() { return "13000612"; }
-template <> const char* BoxClaimOf<entry::frmOldEntry>() { return "11000363"; }
+// The first-period window's claim is one the Computed list holds: the data-entry command opens that window
+// only from the Computed or Posted list, and D'AQUINO's 11000363 (never computed) is on neither; its
+// confinement on the Discharge list opens in the all-case-rate window.
+template <> const char* BoxClaimOf<entry::frmOldEntry>() { return "11000361"; }
 // Whose claim it is, as the clerk searches the list for it.
 template <class W> const char* BoxPatientOf();
 template <> const char* BoxPatientOf<entry::frmEntryACR>() { return "PEÑARANDA"; }
 template <> const char* BoxPatientOf<entry::frmEntry>() { return "O'HARA"; }
-template <> const char* BoxPatientOf<entry::frmOldEntry>() { return "D'AQUINO"; }
-// The entry window of the claim from the main window; the direct filer's window stays opened on its own: no
+template <> const char* BoxPatientOf<entry::frmOldEntry>() { return "ESTRELLA"; }
+// The entry window of the claim from the main window: the all-case-rate window by "&Direct Filing" on the
+// Discharge list's confinement, the middle and first-period ones by the data-entry command on the Computed
+// list's claim. The direct filer's window stays opened on its own: no
 // main-window command opens it at the demo's setting (Ctrl+N, "&Direct Filing", opens the all-case-rate
 // window; the data-entry command opens it only from the Posted list's direct filers at a hospital that
 // enters claims from the admission lists).
 template <class W> typename BoxesOnDesktop<W>::Reach EntryRoad(BoxesOnDesktop<W>& t, std::function<void(W&)> open) {
     if constexpr (std::is_same_v<W, entry::frmDirect>)
         return {};
+    else if constexpr (std::is_same_v<W, entry::frmEntryACR>)
+        return t.ByDirectFiling(std::move(open), BoxPatientOf<W>(), BoxClaimOf<W>());
     else
         return t.ByDataEntry(std::move(open), BoxPatientOf<W>(), BoxClaimOf<W>());
 }
@@ -998,7 +1013,7 @@ protected:
                 [this] {
                     return BoxQuery(*conn, "SELECT DrugsOutside, LabOutside FROM tbMedActual WHERE IdNum = '24000098'");
                 }};
-        b.reach = ByDataEntry(b.open, "PEÑARANDA", "24000098");
+        b.reach = ByDirectFiling(b.open, "PEÑARANDA", "24000098");
         return b;
     }
 };
