@@ -787,6 +787,8 @@ TEST_F(Form1Boxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
 
 template <class W> class MemberTypeBoxes : public BoxesOnDesktop<W> {};
 template <class W> const char* BoxClaimOf();
+// A hospital whose main window opens the direct filer's window (data entry from the admission lists).
+const char* const kDirectFilersHospital = "KV";
 template <> const char* BoxClaimOf<entry::frmEntryACR>() { return "24000098"; }
 template <> const char* BoxClaimOf<entry::frmEntry>() { return "13000612"; }
 // The first-period window's claim is one the Computed list holds: the data-entry command opens that window
@@ -800,13 +802,15 @@ template <> const char* BoxPatientOf<entry::frmEntry>() { return "O'HARA"; }
 template <> const char* BoxPatientOf<entry::frmOldEntry>() { return "ESTRELLA"; }
 // The entry window of the claim from the main window: the all-case-rate window by "&Direct Filing" on the
 // Discharge list's confinement, the middle and first-period ones by the data-entry command on the Computed
-// list's claim. The direct filer's window stays opened on its own: no
-// main-window command opens it at the demo's setting (Ctrl+N, "&Direct Filing", opens the all-case-rate
-// window; the data-entry command opens it only from the Posted list's direct filers at a hospital that
-// enters claims from the admission lists).
+// list's claim, the direct filer's by the data-entry command on the Posted list's direct filers (only a
+// hospital that enters claims from the admission lists opens it: Ctrl+N, "&Direct Filing", opens the
+// all-case-rate window; its suites run at such a hospital).
 template <class W> typename BoxesOnDesktop<W>::Reach EntryRoad(BoxesOnDesktop<W>& t, std::function<void(W&)> open) {
     if constexpr (std::is_same_v<W, entry::frmDirect>)
-        return {};
+        return t.FromMain(std::move(open), [](shell::frmMedicare& m) {
+            testsupport::SelectOnPostedList(m, "DELA PEÑA", BoxClaimOf<W>(), 2);
+            EXPECT_TRUE(m.mnuMedicareDataEntry.UserClick());
+        });
     else if constexpr (std::is_same_v<W, entry::frmEntryACR>)
         return t.ByDirectFiling(std::move(open), BoxPatientOf<W>(), BoxClaimOf<W>());
     else
@@ -887,6 +891,9 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
 // stored: no employer renamed after the one the boxes showed before.
 template <class W> class MemberPageBoxes : public BoxesOnDesktop<W> {
 protected:
+    MemberPageBoxes() {
+        if constexpr (std::is_same_v<W, entry::frmDirect>) this->client_ = kDirectFilersHospital;
+    }
     BoxRows Stored() {
         return BoxQuery(*this->conn,
                         "SELECT 'employer', EmployerNum, EmployerName, EmployerAddress FROM tbMedEmployer WHERE "
@@ -987,7 +994,10 @@ TYPED_TEST(EntryZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
     this->ExpectBothZipCodes(BoxClaimOf<TypeParam>(), true);
 }
 
-class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {};
+class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {
+protected:
+    DirectZipBoxes() { client_ = kDirectFilersHospital; }
+};
 
 // The direct filer 24000777D; Enter in its patient zip code stays in the box.
 TEST_F(DirectZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
