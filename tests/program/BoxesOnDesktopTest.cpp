@@ -492,21 +492,13 @@ class PaymentBoxes : public BoxesOnDesktop<accounts::frmPayment>, public ::testi
 protected:
     using W = accounts::frmPayment;
     PaymentBoxes() { client_ = GetParam(); }
-    // A new payment on 24000704 (unpaid), as the payment list's "&New" hands it over.
-    static void Open(W& p) {
-        p.IdNum = "24000704";
-        p.EntryMode = 1;
-        p.ORNumber.clear();
-        p.Payment = rt::Money();
-        p.DatePaid = rt::DateTime::EmptyDate();
-    }
     BoxRows Stored() {
         return BoxQuery(*conn, "SELECT ORNumber, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt FROM tbMedPayment "
                             "WHERE IdNum = '24000704' ORDER BY PaymentOrder");
     }
     Box Of(std::function<ui::TextBox&(W&)> box, const std::string& typed, std::function<void(W&)> prepare,
            bool saveWhileTyping) {
-        Box b{Open,
+        Box b{nullptr,
                 std::move(prepare),
                 std::move(box),
                 typed,
@@ -518,8 +510,9 @@ protected:
                 },
                 [this] { return Stored(); },
                 saveWhileTyping};
-        // DIMAANO's claim on the Posted list, "&Payment Entry", then the payment list's "&New".
-        b.reach = FromMain(Open, [](shell::frmMedicare& m) {
+        // A new payment on DIMAANO's unpaid 24000704: his claim on the Posted list, "&Payment Entry", then the
+        // payment list's "&New".
+        b.reach = FromMain(nullptr, [](shell::frmMedicare& m) {
             testsupport::SelectOnPostedList(m, "DIMAANO", "24000704");
             EXPECT_TRUE(m.mnuPaymentEntry.UserClick());
         }, [](ui::Form& list, qtui::FormWindow& w) {
@@ -658,12 +651,9 @@ protected:
         // A hospital without the attending doctor's check before the save: the gestures are the boxes' own.
         app::Shared().EnablePFPHICValidCF1 = false;
     }
-    // MAÑALAC's admission (no form saved yet), as the main window's command hands it over.
-    static void Open(W&) {
-        app::Shared().Form1IdNum = "26000862";
-        app::Shared().Form1Key = "26000862";
-        app::Shared().EnablePFPHICValidCF1 = false;
-    }
+    // MAÑALAC's admission (no form saved yet), handed over by the main window's command, at a hospital
+    // without the doctor's check.
+    static void Open(W&) { app::Shared().EnablePFPHICValidCF1 = false; }
     BoxRows Stored() {
         return BoxQuery(*conn,
                      "SELECT 'employer', EmployerNum, EmployerName, EmployerAddress FROM tbMedEmployer WHERE EmployerNum "
@@ -805,16 +795,16 @@ template <> const char* BoxPatientOf<entry::frmOldEntry>() { return "ESTRELLA"; 
 // list's claim, the direct filer's by the data-entry command on the Posted list's direct filers (only a
 // hospital that enters claims from the admission lists opens it: Ctrl+N, "&Direct Filing", opens the
 // all-case-rate window; its suites run at such a hospital).
-template <class W> typename BoxesOnDesktop<W>::Reach EntryRoad(BoxesOnDesktop<W>& t, std::function<void(W&)> open) {
+template <class W> typename BoxesOnDesktop<W>::Reach EntryRoad(BoxesOnDesktop<W>& t) {
     if constexpr (std::is_same_v<W, entry::frmDirect>)
-        return t.FromMain(std::move(open), [](shell::frmMedicare& m) {
+        return t.FromMain(nullptr, [](shell::frmMedicare& m) {
             testsupport::SelectOnPostedList(m, "DELA PEÑA", BoxClaimOf<W>(), 2);
             EXPECT_TRUE(m.mnuMedicareDataEntry.UserClick());
         });
     else if constexpr (std::is_same_v<W, entry::frmEntryACR>)
-        return t.ByDirectFiling(std::move(open), BoxPatientOf<W>(), BoxClaimOf<W>());
+        return t.ByDirectFiling(nullptr, BoxPatientOf<W>(), BoxClaimOf<W>());
     else
-        return t.ByDataEntry(std::move(open), BoxPatientOf<W>(), BoxClaimOf<W>());
+        return t.ByDataEntry(nullptr, BoxPatientOf<W>(), BoxClaimOf<W>());
 }
 
 using EntryWindows = ::testing::Types<entry::frmEntryACR, entry::frmEntry, entry::frmOldEntry>;
@@ -834,7 +824,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
         [this, id] {
             return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
         }};
-    b.reach = EntryRoad<W>(*this, b.open);
+    b.reach = EntryRoad<W>(*this);
     this->ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
         ASSERT_EQ(o.shown.size(), 2u);
         EXPECT_EQ(o.shown[0], "GSIS");
@@ -874,7 +864,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
                 return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
             }};
         b.button = r.button;
-        b.reach = EntryRoad<W>(*this, b.open);
+        b.reach = EntryRoad<W>(*this);
         SCOPED_TRACE(r.name);
         this->ExpectTheButtonAddsNothingUnderTheRule(b, "[frmMedType]");
         const BoxOutcome got = this->Run(b, BoxLeave::ClickButton);
@@ -955,7 +945,7 @@ TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
                                                   f.txtMember(0).Text(), f.txtMember(7).Text()};
               },
               [this] { return this->Stored(); }};
-        b.reach = EntryRoad<W>(*this, b.open);
+        b.reach = EntryRoad<W>(*this);
         this->ExpectEveryRoadAsEnter(b, r.check);
         // Then the list's button beside the box: looked up on the way, the list opens once.
         const bool employer = std::string(r.name) == "txtEmplrNumber";
@@ -972,7 +962,7 @@ protected:
     using Zip = typename BoxesOnDesktop<W>::ZipBox;
     void ExpectBothZipCodes(const std::string& id, bool patientEnterMovesOn) {
         const std::function<void(W&)> open = [id](W& f) { f.IdNum(id); };
-        const auto reach = EntryRoad<W>(*this, open);
+        const auto reach = EntryRoad<W>(*this);
         const Zip zips[] = {
             {"txtMember(3)", [](W& f) -> ui::TextBox& { return f.txtMember(3); },
              [](W& f) -> ui::TextBox& { return f.txtMember(4); }, [](W& f) -> ui::Control& { return f.txtMember(1); },
@@ -1023,7 +1013,7 @@ protected:
                 [this] {
                     return BoxQuery(*conn, "SELECT DrugsOutside, LabOutside FROM tbMedActual WHERE IdNum = '24000098'");
                 }};
-        b.reach = ByDirectFiling(b.open, "PEÑARANDA", "24000098");
+        b.reach = ByDirectFiling(nullptr, "PEÑARANDA", "24000098");
         return b;
     }
 };
@@ -1071,16 +1061,12 @@ TEST_F(PurchaseBoxes, AnAmountIsReadHoweverTheBoxIsLeft) {
 class DeniedBoxes : public BoxesOnDesktop<accounts::frmDenied> {
 protected:
     using W = accounts::frmDenied;
-    static void Open(W& w) {
-        w.IdNum = "23004502";
-        w.PatientName = "A PATIENT";
-    }
     BoxRows Stored() {
         return BoxQuery(*conn, "SELECT DateDenied, DateAppealMain, DateApproved, DateDeniedMain FROM tbMedPatient "
                                "WHERE IDNum = '23004502'");
     }
     Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
-        Box b{Open,
+        Box b{nullptr,
                 nullptr,
                 std::move(box),
                 typed,
@@ -1136,8 +1122,9 @@ TEST_F(DeniedBoxes, CloseLeavesWithoutTheCheck) {
     Reconnect(testsupport::DemoConnection());
     const BoxRows untouched = Stored();
     W& w = Window();
-    Open(w);
-    ShowModal(w, [&](qtui::FormWindow& drawn) {
+    const Box road = Of([](W& d) -> ui::Control& { return d.dtApproved; }, "02302024");
+    road.reach(w, [&](qtui::FormWindow& drawn) {
+        boxes.clear();
         auto* edit = qobject_cast<QLineEdit*>(drawn.WidgetFor(w.dtApproved));
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
@@ -1175,9 +1162,10 @@ protected:
                 [](W& w) -> ui::CommandButton& { return w.cmdPrint; },
                 [](W& w) { return std::vector<std::string>{w.txtAsignatoryCode.Text(), w.txtSignatory.Text()}; },
                 [] { return BoxRows{}; }};
-        // ESPIRITU's claim on the Computed list, the claim signature form's "Complete".
+        // O'HARA's claim on the Computed list, the claim signature form's "Complete" (ESPIRITU's 23004502 is
+        // on the Posted list alone, which hands over no admission to the form).
         b.reach = FromMain(b.open, [](shell::frmMedicare& m) {
-            testsupport::SelectOnComputedList(m, "ESPIRITU", "23004502");
+            testsupport::SelectOnComputedList(m, "O'HARA", "13000612");
             EXPECT_TRUE(m.mnuCSF_Complete.UserClick());
         });
         return b;
@@ -1213,39 +1201,25 @@ protected:
     using W = transmittal::frmForTransmittal;
     TransmittalPeriodBoxes() { client_ = GetParam(); }
 
-    void FromMainWindow(W&, const std::function<void(qtui::FormWindow&)>& act) {
-        shell::RegisterWindows();
-        shell::UserSettings().Load_UserSetting();
-        auto& main = ui::Forms::Get<shell::frmMedicare>();
-        main.Load();
-        bool reached = false;
-        qt->ModalHook = [&](ui::Form& shown) {
-            auto* report = dynamic_cast<transmittal::frmTransmittalReport*>(&shown);
-            ASSERT_NE(report, nullptr) << shown.Name();
-            qtui::FormWindow* rw = Drawn(shown);
-            if (!rw) return;
-            ASSERT_TRUE(report->dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
-            ASSERT_TRUE(report->cmbType.UserSelect(0));
-            ASSERT_TRUE(report->optTransType(1).UserClick());
-            ASSERT_TRUE(report->cmdForTransmittal.Enabled());
-            qt->ModalHook = [&](ui::Form& picker) {
-                reached = true;
-                if (qtui::FormWindow* pw = Drawn(picker)) act(*pw);
-                QCoreApplication::processEvents();
-                if (picker.IsLoaded() && picker.Visible()) picker.Unload();
-            };
-            QTest::mouseClick(rw->WidgetFor(report->cmdForTransmittal), Qt::LeftButton);
-            QCoreApplication::processEvents();
-            // "Are sure to close Transmittal Report windows?"
-            answers = {QMessageBox::Yes};
-            boxes.clear();
-            if (report->IsLoaded()) rw->close();
-            QCoreApplication::processEvents();
-            if (report->IsLoaded()) report->Unload();
-        };
-        EXPECT_TRUE(main.mnuTransmittalReport.UserClick());
-        qt->ModalHook = nullptr;
-        EXPECT_TRUE(reached) << "the list for transmittal was not opened";
+    // "&Transmittal Report", the fee-for-service work list of the first member type, then "View Patient List
+    // For Transmittal"; the report is closed once the list is put away.
+    Reach FromTransmittalReport() {
+        return FromMain(nullptr, [](shell::frmMedicare& m) { EXPECT_TRUE(m.mnuTransmittalReport.UserClick()); },
+                        [this](ui::Form& shown, qtui::FormWindow& rw) {
+                            auto* report = dynamic_cast<transmittal::frmTransmittalReport*>(&shown);
+                            ASSERT_NE(report, nullptr) << shown.Name();
+                            ASSERT_TRUE(report->dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
+                            ASSERT_TRUE(report->cmbType.UserSelect(0));
+                            ASSERT_TRUE(report->optTransType(1).UserClick());
+                            ASSERT_TRUE(report->cmdForTransmittal.Enabled());
+                            QTest::mouseClick(rw.WidgetFor(report->cmdForTransmittal), Qt::LeftButton);
+                            QCoreApplication::processEvents();
+                            // "Are sure to close Transmittal Report windows?"
+                            answers = {QMessageBox::Yes};
+                            boxes.clear();
+                            if (report->IsLoaded()) rw.close();
+                            QCoreApplication::processEvents();
+                        });
     }
 
     // The claims listed (their admission numbers), then the two dates.
@@ -1277,7 +1251,7 @@ protected:
                 [this] { return BoxQuery(*conn, "SELECT IDNum, UserID FROM Medic_DumpTransmittal ORDER BY 1"); },
                 true,
                 false,
-                [this](W& f, const std::function<void(qtui::FormWindow&)>& act) { FromMainWindow(f, act); }};
+                FromTransmittalReport()};
     }
     static std::string Today() { return rt::Format(rt::Today(), "MM/dd/yyyy"); }
 };
