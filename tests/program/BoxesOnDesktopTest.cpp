@@ -25,6 +25,9 @@
 //                             it (Enter too, staying in the picker); a wrong period told and the date set back
 //                             to today, the clerk moving on; a day that does not exist not taken
 //   the mandatory report and its earlier form  dpStart, dpEndDate  a start later than the end told, focus kept
+// Each window is opened as the clerk opens it: the main window's command on the row of the list the command
+// takes (through the list or window met on the way), the claim handed over by the program; the mandatory
+// report's earlier form, which no command opens, is shown on its own.
 // A click on the button beside a box (its "...", its list, "Update") after typing leaves the box first: the
 // rule runs on the way, and a window it raised (a picker, a message, a refusal) takes the click, so the
 // clerk meets one picker or one message, never the button's own under it; a rule that raised none lets the
