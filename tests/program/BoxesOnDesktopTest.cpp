@@ -817,7 +817,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
     using W = TypeParam;
     const std::string id = BoxClaimOf<W>();
     typename BoxesOnDesktop<W>::Box b{
-        [id](W& f) { f.IdNum(id); },
+        nullptr, // the command hands the claim over
         nullptr,
         [](W& f) -> ui::TextBox& { return f.txtMedCode; },
         "gsis",
@@ -856,7 +856,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
     };
     for (const Row& r : rows) {
         typename BoxesOnDesktop<W>::Box b{
-            [id](W& f) { f.IdNum(id); },
+            nullptr,
             nullptr,
             [](W& f) -> ui::TextBox& { return f.txtMedCode; },
             r.typed,
@@ -937,7 +937,7 @@ TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        Box b{[id](W& f) { f.IdNum(id); },
+        Box b{nullptr,
               r.prepare,
               r.box,
               r.typed,
@@ -964,7 +964,7 @@ template <class W> class ZipBoxes : public BoxesOnDesktop<W> {
 protected:
     using Zip = typename BoxesOnDesktop<W>::ZipBox;
     void ExpectBothZipCodes(const std::string& id, bool patientEnterMovesOn) {
-        const std::function<void(W&)> open = [id](W& f) { f.IdNum(id); };
+        const std::function<void(W&)> open = nullptr; // the command hands the claim over
         const auto reach = EntryRoad<W>(*this);
         const Zip zips[] = {
             {"txtMember(3)", [](W& f) -> ui::TextBox& { return f.txtMember(3); },
@@ -1006,7 +1006,7 @@ class PurchaseBoxes : public BoxesOnDesktop<entry::frmEntryACR> {
 protected:
     using W = entry::frmEntryACR;
     Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
-        Box b{[](W& f) { f.IdNum("24000098"); },
+        Box b{nullptr,
                 [](W& f) { f.stMed.Tab(2); },
                 std::move(box),
                 typed,
