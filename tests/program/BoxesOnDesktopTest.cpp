@@ -25,6 +25,9 @@
 //                             it (Enter too, staying in the picker); a wrong period told and the date set back
 //                             to today, the clerk moving on; a day that does not exist not taken
 //   the mandatory report and its earlier form  dpStart, dpEndDate  a start later than the end told, focus kept
+// Each window is opened as the clerk opens it: the main window's command on the row of the list the command
+// takes (through the list or window met on the way), the claim handed over by the program; the mandatory
+// report's earlier form, which no command opens, is shown on its own.
 // A click on the button beside a box (its "...", its list, "Update") after typing leaves the box first: the
 // rule runs on the way, and a window it raised (a picker, a message, a refusal) takes the click, so the
 // clerk meets one picker or one message, never the button's own under it; a rule that raised none lets the
@@ -35,6 +38,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <QDateTimeEdit>
@@ -45,6 +49,7 @@
 #include "accounts/frmDenied.h"
 #include "admin/frmLoadSignatory.h"
 #include "accounts/frmPayment.h"
+#include "accounts/frmPaymentList.h"
 #include "accounts/frmPaymentBatchEntry.h"
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
@@ -127,12 +132,73 @@ public:
         std::string pick = {}; // what the clerk searches for in a picker and takes with Enter; "": Esc
     };
 
+    using Reach = std::function<void(W&, const std::function<void(qtui::FormWindow&)>&)>;
+    // The clerk's road to the window from the main window. `open` states what the hospital and the fixture
+    // hold, after the main window's load (which reads the hospital's settings); `command` selects the row
+    // and chooses the command on the main window; `onTheWay` works a window met before this one (a list and
+    // its button), which is then closed. The window, shown modally or not, is acted on once drawn.
+    Reach FromMain(std::function<void(W&)> open, std::function<void(shell::frmMedicare&)> command,
+                   std::function<void(ui::Form&, qtui::FormWindow&)> onTheWay = {}) {
+        return [this, open, command, onTheWay](W& f, const std::function<void(qtui::FormWindow&)>& act) {
+            shell::RegisterWindows();
+            shell::UserSettings().Load_UserSetting();
+            auto& main = ui::Forms::Get<shell::frmMedicare>();
+            main.Load();
+            if (open) open(f);
+            bool reached = false;
+            const std::function<void(ui::Form&)> reach = [&](ui::Form& shown) {
+                reached = true;
+                if (qtui::FormWindow* w = this->Drawn(shown)) act(*w);
+                QCoreApplication::processEvents();
+                if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+            };
+            this->qt->ModalHook = [&](ui::Form& shown) {
+                if (&shown == &f) {
+                    reach(shown);
+                    return;
+                }
+                qtui::FormWindow* w = this->Drawn(shown);
+                if (w && onTheWay) {
+                    onTheWay(shown, *w);
+                } else {
+                    ADD_FAILURE() << shown.Name() << " met on the way to " << f.Name();
+                }
+                QCoreApplication::processEvents();
+                this->answers = {QMessageBox::Yes}; // a question on closing it
+                if (shown.IsLoaded() && shown.Visible()) shown.Unload();
+                this->answers.clear();
+            };
+            command(main);
+            QCoreApplication::processEvents();
+            if (!reached && f.IsLoaded() && f.Visible()) reach(f); // a window the command shows modeless
+            this->qt->ModalHook = nullptr;
+            EXPECT_TRUE(reached) << f.Name() << " was not opened from the main window";
+        };
+    }
+
+    // The claim of `name` selected on the Computed list and "&Medicare Data Entry" chosen: the entry window of
+    // the claim's admission date.
+    Reach ByDataEntry(std::function<void(W&)> open, const std::string& name, const std::string& idNum) {
+        return FromMain(std::move(open), [name, idNum](shell::frmMedicare& m) {
+            testsupport::SelectOnComputedList(m, name, idNum);
+            EXPECT_TRUE(m.mnuMedicareDataEntry.UserClick());
+        });
+    }
+    // The confinement of `name` selected on the Discharge list and "&Direct Filing" (Ctrl+N) pressed: the
+    // all-case-rate window, whatever the admission date.
+    Reach ByDirectFiling(std::function<void(W&)> open, const std::string& name, const std::string& idNum) {
+        return FromMain(std::move(open), [name, idNum](shell::frmMedicare& m) {
+            testsupport::SelectOnDischargeList(m, name, idNum);
+            m.PressKey('N', ui::vbCtrlMask);
+        });
+    }
+
     // `saveAgain`: a click on Save that leaving the box answered with a window (a picker, a message) went
     // to that window; the clerk then clicks Save again.
     BoxOutcome Run(const Box& b, BoxLeave l, bool saveAgain = false) {
         this->Reconnect(testsupport::DemoConnection());
         W& f = this->Window();
-        if (b.open) b.open(f);
+        if (b.open && !b.reach) b.open(f); // a road from the main window sets them once that window is loaded
         BoxOutcome out;
         const std::function<void(qtui::FormWindow&)> act = [&](qtui::FormWindow& w) {
             if (b.prepare) b.prepare(f);
@@ -332,6 +398,7 @@ public:
         std::function<ui::Control&(W&)> elsewhere;
         bool enterMovesOn; // Enter on a known code goes on to the next box
         std::function<ui::CommandButton&(W&)> button; // its "..." picker button
+        Reach reach = {}; // how the clerk brings the window up
     };
     void ExpectZipCodesEveryRoad(const std::string& id, std::function<void(W&)> open, std::function<void(W&)> prepare,
                                  std::function<ui::CommandButton&(W&)> save, const ZipBox& z) {
@@ -353,6 +420,7 @@ public:
                   },
                   true,
                   known && z.enterMovesOn};
+            b.reach = z.reach;
             ExpectEveryRoadAsEnter(b, [known, typed](const BoxOutcome& o) {
                 ASSERT_EQ(o.shown.size(), 2u);
                 EXPECT_EQ(o.shown[0], typed);
@@ -389,6 +457,7 @@ public:
                       }};
                 b.button = z.button;
                 b.pick = pick;
+                b.reach = z.reach;
                 this->Reconnect(testsupport::DemoConnection());
                 const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
                 ASSERT_EQ(byEnter.shown.size(), 2u);
@@ -426,21 +495,13 @@ class PaymentBoxes : public BoxesOnDesktop<accounts::frmPayment>, public ::testi
 protected:
     using W = accounts::frmPayment;
     PaymentBoxes() { client_ = GetParam(); }
-    // A new payment on 24000704 (unpaid), as the payment list's "&New" hands it over.
-    static void Open(W& p) {
-        p.IdNum = "24000704";
-        p.EntryMode = 1;
-        p.ORNumber.clear();
-        p.Payment = rt::Money();
-        p.DatePaid = rt::DateTime::EmptyDate();
-    }
     BoxRows Stored() {
         return BoxQuery(*conn, "SELECT ORNumber, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt FROM tbMedPayment "
                             "WHERE IdNum = '24000704' ORDER BY PaymentOrder");
     }
     Box Of(std::function<ui::TextBox&(W&)> box, const std::string& typed, std::function<void(W&)> prepare,
            bool saveWhileTyping) {
-        return {Open,
+        Box b{nullptr,
                 std::move(prepare),
                 std::move(box),
                 typed,
@@ -452,6 +513,15 @@ protected:
                 },
                 [this] { return Stored(); },
                 saveWhileTyping};
+        // A new payment on DIMAANO's unpaid 24000704: his claim on the Posted list, "&Payment Entry", then the
+        // payment list's "&New".
+        b.reach = FromMain(nullptr, [](shell::frmMedicare& m) {
+            testsupport::SelectOnPostedList(m, "DIMAANO", "24000704");
+            EXPECT_TRUE(m.mnuPaymentEntry.UserClick());
+        }, [](ui::Form& list, qtui::FormWindow& w) {
+            QTest::mouseClick(w.WidgetFor(dynamic_cast<accounts::frmPaymentList&>(list).cmdNew), Qt::LeftButton);
+        });
+        return b;
     }
 };
 
@@ -526,6 +596,7 @@ TEST_P(BatchBoxes, AnOverPaymentGoesIntoThePaymentHoweverTheBoxIsLeft) {
           },
           true,
           false};
+    b.reach = FromMain(nullptr, [](shell::frmMedicare& m) { m.PressKey(ui::vbKeyF4); }); // "&Batch Payment Entry"
     ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
         ASSERT_EQ(o.shown.size(), 3u);
         EXPECT_EQ(o.shown[0], "100");
@@ -564,6 +635,7 @@ TEST_F(CaseRateBoxes, AScheduledCodeIsPointedOutOnceHoweverTheBoxIsLeft) {
           [this] { return BoxQuery(*conn, "SELECT Code, COUNT(*) FROM tbMedPackage_New GROUP BY Code ORDER BY Code"); },
           true,
           false};
+    b.reach = FromMain(nullptr, [](shell::frmMedicare& m) { EXPECT_TRUE(m.mnuBuildCaseRates.UserClick()); });
     ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
         ASSERT_FALSE(o.told.empty());
         EXPECT_EQ(o.told[0], "Case Rate Code is already in the list..");
@@ -582,12 +654,9 @@ protected:
         // A hospital without the attending doctor's check before the save: the gestures are the boxes' own.
         app::Shared().EnablePFPHICValidCF1 = false;
     }
-    // MAÑALAC's admission (no form saved yet), as the main window's command hands it over.
-    static void Open(W&) {
-        app::Shared().Form1IdNum = "26000862";
-        app::Shared().Form1Key = "26000862";
-        app::Shared().EnablePFPHICValidCF1 = false;
-    }
+    // MAÑALAC's admission (no form saved yet), handed over by the main window's command, at a hospital
+    // without the doctor's check.
+    static void Open(W&) { app::Shared().EnablePFPHICValidCF1 = false; }
     BoxRows Stored() {
         return BoxQuery(*conn,
                      "SELECT 'employer', EmployerNum, EmployerName, EmployerAddress FROM tbMedEmployer WHERE EmployerNum "
@@ -597,8 +666,12 @@ protected:
                      "SELECT 'form', Idnum, MemberType, employernum FROM tbMedForm1 WHERE Idnum = '26000862' "
                      "ORDER BY 1, 2");
     }
+    // MAÑALAC found on the In-Patient list, "Medicare Form 1 Entry" (F1).
+    Reach Road(std::function<void(W&)> open) {
+        return FromMain(std::move(open), [](shell::frmMedicare& m) { testsupport::Form1FromInPatientList(m, "MAÑALAC"); });
+    }
     Box Of(std::function<ui::TextBox&(W&)> box, const std::string& typed, std::function<void(W&)> prepare) {
-        return {Open,
+        Box b{Open,
                 std::move(prepare),
                 std::move(box),
                 typed,
@@ -609,6 +682,8 @@ protected:
                                                     f.txtMember(14).Text(), f.txtMember(13).Text()};
                 },
                 [this] { return Stored(); }};
+        b.reach = Road(Open);
+        return b;
     }
 };
 
@@ -677,6 +752,7 @@ TEST_F(Form1Boxes, ABoxThenItsButtonOpensOnePicker) {
                 Open(f);
                 app::Shared().EnablePFPHICValidCF1 = check;
             };
+            b.reach = Road(b.open);
             b.button = r.button;
             ExpectTheButtonAddsNothingUnderTheRule(b, r.buttonWindow);
             const BoxOutcome got = Run(b, BoxLeave::ClickButton);
@@ -697,16 +773,42 @@ TEST_F(Form1Boxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
         {"txtMember(9)", [](W& f) -> ui::TextBox& { return f.txtMember(9); },
          [](W& f) -> ui::TextBox& { return f.txtMember(6); },
          [](W& f) -> ui::Control& { return f.txtEmpContactNum; }, false,
-         [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }});
+         [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }, Road(Open)});
 }
 
 // ---- The admitting member type of the three entry windows ------------------------------------------------
 
 template <class W> class MemberTypeBoxes : public BoxesOnDesktop<W> {};
 template <class W> const char* BoxClaimOf();
+// A hospital whose main window opens the direct filer's window (data entry from the admission lists).
+const char* const kDirectFilersHospital = "KV";
 template <> const char* BoxClaimOf<entry::frmEntryACR>() { return "24000098"; }
 template <> const char* BoxClaimOf<entry::frmEntry>() { return "13000612"; }
-template <> const char* BoxClaimOf<entry::frmOldEntry>() { return "11000363"; }
+// The first-period window's claim is one the Computed list holds: the data-entry command opens that window
+// only from the Computed or Posted list, and D'AQUINO's 11000363 (never computed) is on neither; its
+// confinement on the Discharge list opens in the all-case-rate window.
+template <> const char* BoxClaimOf<entry::frmOldEntry>() { return "11000361"; }
+// Whose claim it is, as the clerk searches the list for it.
+template <class W> const char* BoxPatientOf();
+template <> const char* BoxPatientOf<entry::frmEntryACR>() { return "PEÑARANDA"; }
+template <> const char* BoxPatientOf<entry::frmEntry>() { return "O'HARA"; }
+template <> const char* BoxPatientOf<entry::frmOldEntry>() { return "ESTRELLA"; }
+// The entry window of the claim from the main window: the all-case-rate window by "&Direct Filing" on the
+// Discharge list's confinement, the middle and first-period ones by the data-entry command on the Computed
+// list's claim, the direct filer's by the data-entry command on the Posted list's direct filers (only a
+// hospital that enters claims from the admission lists opens it: Ctrl+N, "&Direct Filing", opens the
+// all-case-rate window; its suites run at such a hospital).
+template <class W> typename BoxesOnDesktop<W>::Reach EntryRoad(BoxesOnDesktop<W>& t) {
+    if constexpr (std::is_same_v<W, entry::frmDirect>)
+        return t.FromMain(nullptr, [](shell::frmMedicare& m) {
+            testsupport::SelectOnPostedList(m, "DELA PEÑA", BoxClaimOf<W>(), 2);
+            EXPECT_TRUE(m.mnuMedicareDataEntry.UserClick());
+        });
+    else if constexpr (std::is_same_v<W, entry::frmEntryACR>)
+        return t.ByDirectFiling(nullptr, BoxPatientOf<W>(), BoxClaimOf<W>());
+    else
+        return t.ByDataEntry(nullptr, BoxPatientOf<W>(), BoxClaimOf<W>());
+}
 
 using EntryWindows = ::testing::Types<entry::frmEntryACR, entry::frmEntry, entry::frmOldEntry>;
 TYPED_TEST_SUITE(MemberTypeBoxes, EntryWindows);
@@ -715,7 +817,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
     using W = TypeParam;
     const std::string id = BoxClaimOf<W>();
     typename BoxesOnDesktop<W>::Box b{
-        [id](W& f) { f.IdNum(id); },
+        nullptr, // the command hands the claim over
         nullptr,
         [](W& f) -> ui::TextBox& { return f.txtMedCode; },
         "gsis",
@@ -725,6 +827,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeIsAppliedHoweverTheBoxIsLeft) {
         [this, id] {
             return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
         }};
+    b.reach = EntryRoad<W>(*this);
     this->ExpectEveryRoadAsEnter(b, [](const BoxOutcome& o) {
         ASSERT_EQ(o.shown.size(), 2u);
         EXPECT_EQ(o.shown[0], "GSIS");
@@ -753,7 +856,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
     };
     for (const Row& r : rows) {
         typename BoxesOnDesktop<W>::Box b{
-            [id](W& f) { f.IdNum(id); },
+            nullptr,
             nullptr,
             [](W& f) -> ui::TextBox& { return f.txtMedCode; },
             r.typed,
@@ -764,6 +867,7 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
                 return BoxQuery(*this->conn, "SELECT MemberType FROM tbMedAdmMedicareType WHERE IDNum = '" + id + "'");
             }};
         b.button = r.button;
+        b.reach = EntryRoad<W>(*this);
         SCOPED_TRACE(r.name);
         this->ExpectTheButtonAddsNothingUnderTheRule(b, "[frmMedType]");
         const BoxOutcome got = this->Run(b, BoxLeave::ClickButton);
@@ -780,6 +884,9 @@ TYPED_TEST(MemberTypeBoxes, ATypedCodeThenItsButtonsRunsOneWindow) {
 // stored: no employer renamed after the one the boxes showed before.
 template <class W> class MemberPageBoxes : public BoxesOnDesktop<W> {
 protected:
+    MemberPageBoxes() {
+        if constexpr (std::is_same_v<W, entry::frmDirect>) this->client_ = kDirectFilersHospital;
+    }
     BoxRows Stored() {
         return BoxQuery(*this->conn,
                         "SELECT 'employer', EmployerNum, EmployerName, EmployerAddress FROM tbMedEmployer WHERE "
@@ -830,7 +937,7 @@ TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        Box b{[id](W& f) { f.IdNum(id); },
+        Box b{nullptr,
               r.prepare,
               r.box,
               r.typed,
@@ -841,6 +948,7 @@ TYPED_TEST(MemberPageBoxes, TheNumbersAreLookedUpHoweverTheBoxIsLeft) {
                                                   f.txtMember(0).Text(), f.txtMember(7).Text()};
               },
               [this] { return this->Stored(); }};
+        b.reach = EntryRoad<W>(*this);
         this->ExpectEveryRoadAsEnter(b, r.check);
         // Then the list's button beside the box: looked up on the way, the list opens once.
         const bool employer = std::string(r.name) == "txtEmplrNumber";
@@ -856,18 +964,20 @@ template <class W> class ZipBoxes : public BoxesOnDesktop<W> {
 protected:
     using Zip = typename BoxesOnDesktop<W>::ZipBox;
     void ExpectBothZipCodes(const std::string& id, bool patientEnterMovesOn) {
+        const std::function<void(W&)> open = nullptr; // the command hands the claim over
+        const auto reach = EntryRoad<W>(*this);
         const Zip zips[] = {
             {"txtMember(3)", [](W& f) -> ui::TextBox& { return f.txtMember(3); },
              [](W& f) -> ui::TextBox& { return f.txtMember(4); }, [](W& f) -> ui::Control& { return f.txtMember(1); },
-             true, [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }},
+             true, [](W& f) -> ui::CommandButton& { return f.cmdMemFindZip; }, reach},
             {"txtPatInfo(5)", [](W& f) -> ui::TextBox& { return f.txtPatInfo(5); },
              [](W& f) -> ui::TextBox& { return f.txtPatInfo(6); },
              [](W& f) -> ui::Control& { return f.txtPatInfo(3); }, patientEnterMovesOn,
-             [](W& f) -> ui::CommandButton& { return f.cmdFindZip; }},
+             [](W& f) -> ui::CommandButton& { return f.cmdFindZip; }, reach},
         };
         for (const Zip& z : zips)
             this->ExpectZipCodesEveryRoad(
-                id, [id](W& f) { f.IdNum(id); }, nullptr, [](W& f) -> ui::CommandButton& { return f.cmdSave; }, z);
+                id, open, nullptr, [](W& f) -> ui::CommandButton& { return f.cmdSave; }, z);
     }
 };
 template <class W> class EntryZipBoxes : public ZipBoxes<W> {};
@@ -877,7 +987,10 @@ TYPED_TEST(EntryZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
     this->ExpectBothZipCodes(BoxClaimOf<TypeParam>(), true);
 }
 
-class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {};
+class DirectZipBoxes : public ZipBoxes<entry::frmDirect> {
+protected:
+    DirectZipBoxes() { client_ = kDirectFilersHospital; }
+};
 
 // The direct filer 24000777D; Enter in its patient zip code stays in the box.
 TEST_F(DirectZipBoxes, AZipCodeBringsItsProvinceHoweverTheBoxIsLeft) {
@@ -893,7 +1006,7 @@ class PurchaseBoxes : public BoxesOnDesktop<entry::frmEntryACR> {
 protected:
     using W = entry::frmEntryACR;
     Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
-        return {[](W& f) { f.IdNum("24000098"); },
+        Box b{nullptr,
                 [](W& f) { f.stMed.Tab(2); },
                 std::move(box),
                 typed,
@@ -903,6 +1016,8 @@ protected:
                 [this] {
                     return BoxQuery(*conn, "SELECT DrugsOutside, LabOutside FROM tbMedActual WHERE IdNum = '24000098'");
                 }};
+        b.reach = ByDirectFiling(nullptr, "PEÑARANDA", "24000098");
+        return b;
     }
 };
 
@@ -949,16 +1064,12 @@ TEST_F(PurchaseBoxes, AnAmountIsReadHoweverTheBoxIsLeft) {
 class DeniedBoxes : public BoxesOnDesktop<accounts::frmDenied> {
 protected:
     using W = accounts::frmDenied;
-    static void Open(W& w) {
-        w.IdNum = "23004502";
-        w.PatientName = "A PATIENT";
-    }
     BoxRows Stored() {
         return BoxQuery(*conn, "SELECT DateDenied, DateAppealMain, DateApproved, DateDeniedMain FROM tbMedPatient "
                                "WHERE IDNum = '23004502'");
     }
     Box Of(std::function<ui::Control&(W&)> box, const std::string& typed) {
-        return {Open,
+        Box b{nullptr,
                 nullptr,
                 std::move(box),
                 typed,
@@ -969,6 +1080,14 @@ protected:
                                                     w.dtDeniedMan.Text()};
                 },
                 [this] { return Stored(); }};
+        // ESPIRITU's claim on the Posted list, "&Payment Entry", then the payment list's denial button.
+        b.reach = FromMain(nullptr, [](shell::frmMedicare& m) {
+            testsupport::SelectOnPostedList(m, "ESPIRITU", "23004502");
+            EXPECT_TRUE(m.mnuPaymentEntry.UserClick());
+        }, [](ui::Form& list, qtui::FormWindow& w) {
+            QTest::mouseClick(w.WidgetFor(dynamic_cast<accounts::frmPaymentList&>(list).Command1), Qt::LeftButton);
+        });
+        return b;
     }
 };
 
@@ -1006,8 +1125,9 @@ TEST_F(DeniedBoxes, CloseLeavesWithoutTheCheck) {
     Reconnect(testsupport::DemoConnection());
     const BoxRows untouched = Stored();
     W& w = Window();
-    Open(w);
-    ShowModal(w, [&](qtui::FormWindow& drawn) {
+    const Box road = Of([](W& d) -> ui::Control& { return d.dtApproved; }, "02302024");
+    road.reach(w, [&](qtui::FormWindow& drawn) {
+        boxes.clear();
         auto* edit = qobject_cast<QLineEdit*>(drawn.WidgetFor(w.dtApproved));
         ASSERT_NE(edit, nullptr);
         QTest::mouseClick(edit, Qt::LeftButton);
@@ -1031,7 +1151,7 @@ protected:
     using W = admin::frmLoadSignatory;
     // The demo has no signatory: two are put in each fresh copy the road opens on.
     Box Of(const std::string& typed) {
-        return {[this](W& w) {
+        Box b{[this](W& w) {
                     Seed("INSERT INTO tbMedSignatory (Code, Name, OfficialCapacity, Status, isTransmittal) VALUES "
                          "(2, 'JOSE RIZAL', 'MEDICAL DIRECTOR', 1, 0), (3, 'ANDRES BONIFACIO', 'ADMINISTRATOR', 1, 0)");
                     w.ReportType = 2;
@@ -1045,6 +1165,13 @@ protected:
                 [](W& w) -> ui::CommandButton& { return w.cmdPrint; },
                 [](W& w) { return std::vector<std::string>{w.txtAsignatoryCode.Text(), w.txtSignatory.Text()}; },
                 [] { return BoxRows{}; }};
+        // O'HARA's claim on the Computed list, the claim signature form's "Complete" (ESPIRITU's 23004502 is
+        // on the Posted list alone, which hands over no admission to the form).
+        b.reach = FromMain(b.open, [](shell::frmMedicare& m) {
+            testsupport::SelectOnComputedList(m, "O'HARA", "13000612");
+            EXPECT_TRUE(m.mnuCSF_Complete.UserClick());
+        });
+        return b;
     }
 };
 
@@ -1077,39 +1204,25 @@ protected:
     using W = transmittal::frmForTransmittal;
     TransmittalPeriodBoxes() { client_ = GetParam(); }
 
-    void FromMainWindow(W&, const std::function<void(qtui::FormWindow&)>& act) {
-        shell::RegisterWindows();
-        shell::UserSettings().Load_UserSetting();
-        auto& main = ui::Forms::Get<shell::frmMedicare>();
-        main.Load();
-        bool reached = false;
-        qt->ModalHook = [&](ui::Form& shown) {
-            auto* report = dynamic_cast<transmittal::frmTransmittalReport*>(&shown);
-            ASSERT_NE(report, nullptr) << shown.Name();
-            qtui::FormWindow* rw = Drawn(shown);
-            if (!rw) return;
-            ASSERT_TRUE(report->dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
-            ASSERT_TRUE(report->cmbType.UserSelect(0));
-            ASSERT_TRUE(report->optTransType(1).UserClick());
-            ASSERT_TRUE(report->cmdForTransmittal.Enabled());
-            qt->ModalHook = [&](ui::Form& picker) {
-                reached = true;
-                if (qtui::FormWindow* pw = Drawn(picker)) act(*pw);
-                QCoreApplication::processEvents();
-                if (picker.IsLoaded() && picker.Visible()) picker.Unload();
-            };
-            QTest::mouseClick(rw->WidgetFor(report->cmdForTransmittal), Qt::LeftButton);
-            QCoreApplication::processEvents();
-            // "Are sure to close Transmittal Report windows?"
-            answers = {QMessageBox::Yes};
-            boxes.clear();
-            if (report->IsLoaded()) rw->close();
-            QCoreApplication::processEvents();
-            if (report->IsLoaded()) report->Unload();
-        };
-        EXPECT_TRUE(main.mnuTransmittalReport.UserClick());
-        qt->ModalHook = nullptr;
-        EXPECT_TRUE(reached) << "the list for transmittal was not opened";
+    // "&Transmittal Report", the fee-for-service work list of the first member type, then "View Patient List
+    // For Transmittal"; the report is closed once the list is put away.
+    Reach FromTransmittalReport() {
+        return FromMain(nullptr, [](shell::frmMedicare& m) { EXPECT_TRUE(m.mnuTransmittalReport.UserClick()); },
+                        [this](ui::Form& shown, qtui::FormWindow& rw) {
+                            auto* report = dynamic_cast<transmittal::frmTransmittalReport*>(&shown);
+                            ASSERT_NE(report, nullptr) << shown.Name();
+                            ASSERT_TRUE(report->dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));
+                            ASSERT_TRUE(report->cmbType.UserSelect(0));
+                            ASSERT_TRUE(report->optTransType(1).UserClick());
+                            ASSERT_TRUE(report->cmdForTransmittal.Enabled());
+                            QTest::mouseClick(rw.WidgetFor(report->cmdForTransmittal), Qt::LeftButton);
+                            QCoreApplication::processEvents();
+                            // "Are sure to close Transmittal Report windows?"
+                            answers = {QMessageBox::Yes};
+                            boxes.clear();
+                            if (report->IsLoaded()) rw.close();
+                            QCoreApplication::processEvents();
+                        });
     }
 
     // The claims listed (their admission numbers), then the two dates.
@@ -1141,7 +1254,7 @@ protected:
                 [this] { return BoxQuery(*conn, "SELECT IDNum, UserID FROM Medic_DumpTransmittal ORDER BY 1"); },
                 true,
                 false,
-                [this](W& f, const std::function<void(qtui::FormWindow&)>& act) { FromMainWindow(f, act); }};
+                FromTransmittalReport()};
     }
     static std::string Today() { return rt::Format(rt::Today(), "MM/dd/yyyy"); }
 };
@@ -1216,7 +1329,7 @@ protected:
     using Box = typename BoxesOnDesktop<W>::Box;
     static ui::CommandButton& Button(W& w);
     Box Of(bool start, const std::string& typed) {
-        return {nullptr,
+        Box b{nullptr,
                 nullptr,
                 [start](W& w) -> ui::Control& { return start ? w.dpStart : w.dpEndDate; },
                 typed,
@@ -1229,6 +1342,11 @@ protected:
                 },
                 true,
                 false};
+        // "Mandatory Monthly  Report Hospital" of the Reports menu. The earlier form stays opened on its own:
+        // no command of the main window opens it.
+        if constexpr (std::is_same_v<W, statistics::frmMandatory>)
+            b.reach = this->FromMain(nullptr, [](shell::frmMedicare& m) { EXPECT_TRUE(m.mnuMMHR.UserClick()); });
+        return b;
     }
 };
 template <> ui::CommandButton& PeriodBoxes<statistics::frmMandatory>::Button(statistics::frmMandatory& w) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/runtime/Text.h"
 #include "platform/ui/Ui.h"
 #include "shell/frmMedicare.h"
 
@@ -59,6 +60,24 @@ inline void SelectOnPostedList(shell::frmMedicare& f, const std::string& name, c
         if (g.TextMatrix(r, 4) == idNum) row = r;
     ASSERT_GE(row, 0) << name << " is not on the Posted list";
     ASSERT_TRUE(g.UserClickCell(row, 4));
+}
+
+// The clerk finds `name` on the Discharge list, clicks the patient's row, then the row of confinement `idNum`
+// on the list of his confinements below it.
+inline void SelectOnDischargeList(shell::frmMedicare& f, const std::string& name, const std::string& idNum) {
+    ASSERT_TRUE(f.ssTabMed.UserSelectTab(2));
+    ASSERT_TRUE(f.txtSearch(2).UserSetText(name));
+    if (f.cmdSearch(2).Enabled()) {
+        ASSERT_TRUE(f.cmdSearch(2).UserClick());
+    }
+    ASSERT_GE(f.flexMSHList(2).Rows(), 2) << name << " is not on the Discharge list";
+    ASSERT_TRUE(f.flexMSHList(2).UserClickCell(1, 1));
+    auto& sub = f.flexMSHSubList;
+    int row = -1;
+    for (int r = sub.FixedRows(); r < sub.Rows(); ++r)
+        if (rt::Trim(sub.TextMatrix(r, 3)) == idNum) row = r;
+    ASSERT_GE(row, 0) << idNum << " is not among " << name << "'s confinements";
+    ASSERT_TRUE(sub.UserClickCell(row, 3));
 }
 
 } // namespace testsupport
