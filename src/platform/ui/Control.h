@@ -242,7 +242,7 @@ public:
     // goes no further, not even to the window. Answers whether there was such an edit (used by Form).
     virtual bool CancelOwnEdit() { return false; }
     // The focus is about to leave for another control: a typed box runs its rule on what the person typed
-    // (TextBox::Committed, CommittedBox::Committed of the date and masked boxes); false keeps the focus
+    // (CommittedBox::Committed of the text, date and masked boxes); false keeps the focus
     // here, the rule having said why (used by Form).
     virtual bool CommitBeforeLeaving() { return true; }
     // The focus is about to leave (grids close their cell editor here).

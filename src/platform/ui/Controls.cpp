@@ -157,10 +157,7 @@ bool TextBox::UserSetText(std::string v) {
 }
 bool TextBox::Commit() {
     touch();
-    pending_ = false;
-    bool cancel = false;
-    Committed(cancel);
-    return !cancel;
+    return RunCommitted();
 }
 bool TextBox::CommitBeforeLeaving() {
     return !pending_ || Commit();

@@ -23,7 +23,30 @@ class GridCore;
 // ---------------------------------------------------------------------------------------------------
 // Text box. Typing goes through KeyPress (the handler may change or drop the character), respects
 // MaxLength and Locked, and raises Change; so does setting Text from code to a different text.
-class TextBox : public Control {
+// ---------------------------------------------------------------------------------------------------
+// The rule of a typed box (text, date or masked box) on what the person gave it: run once per text or date the
+// person typed or picked, by Enter or first thing when the focus leaves the box for another control (Tab, a
+// click on another control or on a button), before Validate. The window's Enter calls Commit (a date or masked
+// box left Enter runs the rule on what was typed and stays). Cancel keeps the focus in the box; the rule says
+// why and does not move the focus itself. A value written from code needs no rule, and the window's own closing
+// runs none.
+class CommittedBox {
+public:
+    Event<bool&> Committed;
+    // The person changed the box since the rule last ran (or the value was last written from code).
+    bool CommitPending() const { return pending_; }
+
+protected:
+    bool RunCommitted() {
+        pending_ = false;
+        bool cancel = false;
+        Committed(cancel);
+        return !cancel;
+    }
+    bool pending_ = false;
+};
+
+class TextBox : public Control, public CommittedBox {
 public:
     TextBox(Container& parent, std::string name, int index = -1);
     const std::string& Text() const;
@@ -53,16 +76,9 @@ public:
     int SelCaret() const;
 
     Event<> Change;
-    // The box's rule on a text the person typed (a look-up, a figure worked out, a check), run once per text
-    // however the typing ends: the window's Enter calls Commit, and the focus leaving the box for another
-    // control (Tab, a click on another control or on a button) runs it first, before Validate, when the
-    // person typed since it last ran. Cancel keeps the focus in the box; the rule says why. A text written
-    // from code needs no rule. The rule does not move the focus itself (Enter moves it after Commit).
-    Event<bool&> Committed;
-    // Runs the rule on the text now (Enter); false when it refused.
+    // Committed (CommittedBox) is the box's rule on a text the person typed (a look-up, a figure worked out, a
+    // check). Runs it on the text now (Enter); false when it refused.
     bool Commit();
-    // The person typed since the rule last ran (or the text was last written from code).
-    bool CommitPending() const { return pending_; }
 
     // The person replaces the whole text (a renderer's edit); refused when locked or unusable.
     bool UserSetText(std::string v);
@@ -97,7 +113,6 @@ public:
 
 private:
     GridCore* cellGrid_ = nullptr;
-    bool pending_ = false; // typed by the person since the rule last ran
     bool searchBox_ = false;
     GridCore* searchList_ = nullptr;
     struct State {
@@ -468,29 +483,6 @@ private:
         std::vector<bool> enabled;
         std::vector<bool> visible;
     } s_, d_;
-};
-
-// ---------------------------------------------------------------------------------------------------
-// The rule of a date or masked box on what the person gave it, on the road TextBox::Committed takes: run once
-// per date or text the person typed or picked, by Enter or first thing when the focus leaves the box for
-// another control (Tab, a click on another control or on a button), before Validate. Enter that the window
-// leaves to the box runs the rule on what was typed and stays; a window's own Enter calls Commit. Cancel
-// keeps the focus in the box; the rule says why. A value written from code needs no rule, and the window's
-// own closing runs none.
-class CommittedBox {
-public:
-    Event<bool&> Committed;
-    // The person changed the box since the rule last ran (or the value was last written from code).
-    bool CommitPending() const { return pending_; }
-
-protected:
-    bool RunCommitted() {
-        pending_ = false;
-        bool cancel = false;
-        Committed(cancel);
-        return !cancel;
-    }
-    bool pending_ = false;
 };
 
 // ---------------------------------------------------------------------------------------------------
