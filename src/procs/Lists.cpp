@@ -309,27 +309,26 @@ void KeepListsReady(Engine& e) {
                             "DELETE FROM tbMedListed WHERE List = 1 AND HospNum IN (" + patients + "); " +
                                 KeptConfined(d, "patient_data.tbPatient P", " AND P.HospNum IN (" + patients + ")")});
     }
+    // A mark of one list's rows taken from another table follows every write to that table: it is worked out
+    // again for the rows whose key (`rowKey`) the written rows' `tableKey` names.
+    auto markFollows = [&](const std::string& name, const char* table, const std::string& updated,
+                           const std::string& set, const char* list, const char* rowKey, const char* tableKey) {
+        for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
+                                            {"_d", "DELETE"},
+                                            {"_u", "UPDATE OF " + updated}})
+            triggers.push_back({name + suffix, event, table,
+                                "UPDATE tbMedListed SET " + set + " WHERE List = " + list + " AND " + rowKey +
+                                    " IN (" + d.TriggerKeys(event, tableKey) + ");"});
+    };
     // A Claim Form 1 entered or removed: the In-Patient list's mark of its admission follows.
-    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
-                                        {"_d", "DELETE"},
-                                        {"_u", "UPDATE OF IDNum"}})
-        triggers.push_back({std::string("tr_tbMedListed_form1") + suffix, event, "main.tbMedForm1",
-                            "UPDATE tbMedListed SET HasForm1 = " + HasForm1("tbMedListed.IDNum") +
-                                " WHERE List = 1 AND IDNum IN (" + d.TriggerKeys(event, "IDNum") + ");"});
+    markFollows("tr_tbMedListed_form1", "main.tbMedForm1", "IDNum", "HasForm1 = " + HasForm1("tbMedListed.IDNum"),
+                "1", "IDNum", "IDNum");
     // A credit memo entered or removed: the Computed list's mark of its claim follows.
-    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
-                                        {"_d", "DELETE"},
-                                        {"_u", "UPDATE OF IDNum"}})
-        triggers.push_back({std::string("tr_tbMedListed_cm") + suffix, event, "main.tbMedCM",
-                            "UPDATE tbMedListed SET CreditMemo = " + KeptCreditMemo("tbMedListed.IDNum") +
-                                " WHERE List = 3 AND IDNum IN (" + d.TriggerKeys(event, "IDNum") + ");"});
+    markFollows("tr_tbMedListed_cm", "main.tbMedCM", "IDNum", "CreditMemo = " + KeptCreditMemo("tbMedListed.IDNum"),
+                "3", "IDNum", "IDNum");
     // A user's name written: the Computed list's name of the claims he computed follows.
-    for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
-                                        {"_d", "DELETE"},
-                                        {"_u", "UPDATE OF EmployeeID, LastName, FirstName"}})
-        triggers.push_back({std::string("tr_tbMedListed_users") + suffix, event, "password.tbPasswordMaster",
-                            "UPDATE tbMedListed SET ComputedBy = " + KeptComputedBy("tbMedListed.UserID") +
-                                " WHERE List = 3 AND UserID IN (" + d.TriggerKeys(event, "EmployeeID") + ");"});
+    markFollows("tr_tbMedListed_users", "password.tbPasswordMaster", "EmployeeID, LastName, FirstName",
+                "ComputedBy = " + KeptComputedBy("tbMedListed.UserID"), "3", "UserID", "EmployeeID");
     std::string sql;
     for (const auto& t : triggers)
         sql += d.Trigger(t.name, t.event, t.table, t.body);
