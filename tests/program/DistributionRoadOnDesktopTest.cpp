@@ -472,8 +472,10 @@ TEST_P(DistributionRoad, AnAmountTypedIsTakenHoweverTheBoxIsLeftAndSavedAsShown)
 
 // A click on a cell that takes no typing (the drugs' description) takes the amount typed; the clerk's next
 // click on the X-ray's cell, and what is typed there, is its amount: nothing typed after such a click is lost.
-TEST_P(DistributionRoad, AfterAClickOnACellThatTakesNoTypingTheNextAmountReachesItsCell) {
-    if (!GetParam().distributes) GTEST_SKIP() << "no road to the distribution at this hospital";
+// Only where a road leads to the distribution (the other hospitals' cases above end at no "&Distribute").
+class DistributionReached : public DistributionRoad {};
+
+TEST_P(DistributionReached, AfterAClickOnACellThatTakesNoTypingTheNextAmountReachesItsCell) {
     bool reached = false;
     inWindow["frmPHICAmountNew"] = [&](ui::Form& f, qtui::FormWindow& w) {
         auto& d = dynamic_cast<rates::frmPHICAmountNew&>(f);
@@ -798,6 +800,15 @@ TEST_F(EarlierDistributionOnDesktop, AnAmountTypedIsTakenHoweverTheBoxIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, DistributionRoad, ::testing::ValuesIn(kHospitals),
+                         [](const ::testing::TestParamInfo<Hospital>& i) { return std::string(i.param.name); });
+
+std::vector<Hospital> Distributing() {
+    std::vector<Hospital> v;
+    for (const Hospital& h : kHospitals)
+        if (h.distributes) v.push_back(h);
+    return v;
+}
+INSTANTIATE_TEST_SUITE_P(Hospitals, DistributionReached, ::testing::ValuesIn(Distributing()),
                          [](const ::testing::TestParamInfo<Hospital>& i) { return std::string(i.param.name); });
 
 } // namespace distributionroad

@@ -12,7 +12,7 @@ protected:
         BothBackends::SetUp();
         if (IsSkipped()) return;
         c = Open();
-        if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
+        if (auto why = StatementsMissing(*c); !why.empty()) FAIL() << why;
         c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('ALPHA', 1)");
         c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('BRAVO', 2)");
         c->Execute("INSERT INTO tbPeople (Name, Visits) VALUES ('CHARLIE', 3)");

@@ -39,7 +39,7 @@ protected:
             return e.Query("SELECT Name FROM main.tbPeople ORDER BY Visits LIMIT 2");
         });
     }
-    // The cases that open the program's statements need the server's translation of them.
+    // The cases that open the program's statements need the server's translation of them (they fail without).
     bool SkipWithoutStatements() {
         missing = StatementsMissing(*c);
         return !missing.empty();
@@ -67,7 +67,7 @@ protected:
 };
 
 TEST_P(CursorTest, PagesAddUpToTheWholeResultInItsOrder) {
-    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
+    if (SkipWithoutStatements()) FAIL() << missing;
     const std::string sql = "SELECT Name, Born, Balance FROM tbPeople ORDER BY Visits";
     const auto whole = c->Open(sql);
     auto cursor = c->OpenCursor(sql);
@@ -95,7 +95,7 @@ TEST_P(CursorTest, PagesAddUpToTheWholeResultInItsOrder) {
 }
 
 TEST_P(CursorTest, AShortResultIsAtItsEndWithItsFirstPage) {
-    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
+    if (SkipWithoutStatements()) FAIL() << missing;
     auto cursor = c->OpenCursor("SELECT Name FROM tbPeople WHERE Visits < 3 ORDER BY Visits");
     auto first = cursor.Read(100);
     EXPECT_TRUE(cursor.AtEnd());
@@ -133,7 +133,7 @@ TEST_P(CursorTest, ProceduresThatAreOneQueryAreSteppedOthersReadWhole) {
 // While a cursor holds its statement, the same statement runs again beside it (with one of its own), and
 // writes go on; the cursor reads on where it was.
 TEST_P(CursorTest, TheSameStatementRunsBesideAnOpenCursor) {
-    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
+    if (SkipWithoutStatements()) FAIL() << missing;
     const std::string sql = "SELECT Name FROM tbPeople ORDER BY Visits";
     auto cursor = c->OpenCursor(sql);
     auto first = cursor.Read(5);
@@ -147,7 +147,7 @@ TEST_P(CursorTest, TheSameStatementRunsBesideAnOpenCursor) {
 }
 
 TEST_P(CursorTest, AStatementThatFailsIsTheErrorOfItsOpening) {
-    if (SkipWithoutStatements()) GTEST_SKIP() << missing;
+    if (SkipWithoutStatements()) FAIL() << missing;
     try {
         c->OpenCursor("SELECT NoSuchColumn FROM tbPeople");
         FAIL() << "no error";

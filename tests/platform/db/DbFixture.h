@@ -133,9 +133,9 @@ protected:
     std::unique_ptr<db::Connection> Open(const std::vector<db::SchemaSource>& schema = SmallSchema()) {
         return db::Connection::Adopt(OpenEngine(schema));
     }
-    // The program's statements (T-SQL) reach the server only once its translation of them is built: until
-    // then a case that needs them is skipped there, saying so. Gives why ("" when they run).
-    //   if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
+    // Whether the program's statements (T-SQL) run through the server's translation: a case that needs them
+    // fails, saying why, when they do not (never skipped: a server case that cannot run is no pass).
+    //   if (auto why = StatementsMissing(*c); !why.empty()) FAIL() << why;
     std::string StatementsMissing(db::Connection& c) {
         if (!OnServer()) return "";
         try {

@@ -121,7 +121,7 @@ TEST_P(Saves, ASecondWorkstationsSaveWaitsAndIsToldSo) {
 // Two workstations save one record: the second save, begun on a stamp read before the first one's save,
 // is refused with the message naming the record, and nothing of it is kept.
 TEST_P(Saves, TwoWorkstationsSavingOneRecordMeetTheStampRefusal) {
-    if (auto why = StatementsMissing(*c); !why.empty()) GTEST_SKIP() << why;
+    if (auto why = StatementsMissing(*c); !why.empty()) FAIL() << why;
     auto other = Open(dbtest::SmallSchema());
     c->engine().Exec("CREATE TABLE IF NOT EXISTS tbRecordStamp (RecordKind TEXT, RecordKey TEXT, Stamp INTEGER)");
     const auto record = db::StampedRecord::Of("person", "ALPHA", "person", "Person ALPHA");
