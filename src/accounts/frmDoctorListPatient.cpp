@@ -73,6 +73,10 @@ frmDoctorListPatient::frmDoctorListPatient() : ui::Form("frmDoctorListPatient") 
     txtDocAmount.Change = [this] { txtDocAmount_Change(); };
     txtDocAmount.KeyDown = [this](int& k, int s) { txtDocAmount_KeyDown(k, s); };
     txtDocAmount.KeyPress = [this](int& k) { txtDocAmount_KeyPress(k); };
+    // The amount box is the grid's editor: Tab, a click elsewhere, an arrow and Save take the amount typed
+    // as Enter does (the row's W/Tax and NET worked out with it); Esc gives the typing up.
+    txtDocAmount.CellEditorOf(&gridDoctors);
+    txtDocAmount.Committed = [this](bool& Cancel) { txtDocAmount_Committed(Cancel); };
     cmdAddPayment.Click = [this] { cmdAddPayment_Click(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdCancel.Click = [this] { Unload(); };
@@ -200,32 +204,39 @@ void frmDoctorListPatient::txtDocAmount_KeyDown(int& KeyCode, int) {
     }
 }
 
+// Enter: the amount taken into its cell (and its row worked out); from a Payment cell the editor goes on to
+// the next row.
 void frmDoctorListPatient::txtDocAmount_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     KeyAscii = 0;
+    if (!txtDocAmount.Commit()) return;
+    if (gridDoctors.Col() == kPayment) MoveRow(1);
+    PlaceAmountEditor();
+}
+
+// The box's text into the current cell; a payment brings the doctor's withholding rate and the net with it.
+void frmDoctorListPatient::txtDocAmount_Committed(bool& Cancel) {
+    const int r = gridDoctors.Row(), c = gridDoctors.Col();
+    if (r < 1 || r >= gridDoctors.Rows() || c < kPayment || c > kNet) return;
     const auto v = rt::ReadAmount(txtDocAmount.Text());
     if (!v) {
         // Nothing is computed from a text that is not an amount.
         ui::MsgBox("\"" + rt::Trim(txtDocAmount.Text()) + "\" is not an amount. Please type the amount again.",
                    ui::vbOKOnly | ui::vbExclamation, "Message");
-        txtDocAmount.SetFocus();
+        Cancel = true;
         return;
     }
-    gridDoctors.Text(rt::Format(*v, "#######0.00"));
-    if (gridDoctors.Col() == kPayment) {
-        const int r = gridDoctors.Row();
-        const double rate = GetDoctorTaxRate(rt::Trim(gridDoctors.TextMatrix(r, 0)));
-        const rt::Money payment = rt::Money::FromDouble(*v);
-        const rt::Money rateUnits = rt::Money::FromDouble(rate);
-        // The tax is on the VAT-exclusive base: payment / 112 x rate.
-        const rt::Money tax = payment.MulDiv(rateUnits.Units(), 112 * 10000, 2, rt::Money::Halves::AwayFromZero);
-        rt::Money net = payment - tax;
-        if (net < rt::Money()) net = -net;
-        gridDoctors.TextMatrix(r, kWTax, rt::PlainNumber(rate));
-        gridDoctors.TextMatrix(r, kNet, rt::PlainNumber(net));
-        MoveRow(1);
-    }
-    PlaceAmountEditor();
+    gridDoctors.TextMatrix(r, c, rt::Format(*v, "#######0.00"));
+    if (c != kPayment) return;
+    const double rate = GetDoctorTaxRate(rt::Trim(gridDoctors.TextMatrix(r, 0)));
+    const rt::Money payment = rt::Money::FromDouble(*v);
+    const rt::Money rateUnits = rt::Money::FromDouble(rate);
+    // The tax is on the VAT-exclusive base: payment / 112 x rate.
+    const rt::Money tax = payment.MulDiv(rateUnits.Units(), 112 * 10000, 2, rt::Money::Halves::AwayFromZero);
+    rt::Money net = payment - tax;
+    if (net < rt::Money()) net = -net;
+    gridDoctors.TextMatrix(r, kWTax, rt::PlainNumber(rate));
+    gridDoctors.TextMatrix(r, kNet, rt::PlainNumber(net));
 }
 
 void frmDoctorListPatient::cmdAddPayment_Click() {

@@ -48,6 +48,7 @@ private:
     void txtDocAmount_Change();
     void txtDocAmount_KeyDown(int& KeyCode, int Shift);
     void txtDocAmount_KeyPress(int& KeyAscii);
+    void txtDocAmount_Committed(bool& Cancel);
     void MoveRow(int step);
     void cmdAddPayment_Click();
     void cmdSave_Click();

@@ -44,6 +44,9 @@ frmDoctorServices::frmDoctorServices() : ui::Form("frmDoctorServices") {
         lblDrName(k).Move(120, 240, 9000, 285);
         grdDoctor(k).Move(120, 1560, 4500, 4320);
         txtDate(k).Visible(false);
+        // The date box is the grid's editor: what is typed goes into the cell as it is typed, and Esc gives
+        // the typing up.
+        txtDate(k).CellEditorOf(&grdDoctor(k));
         cmdDelete(k).Caption("&Delete");
         cmdDelete(k).Move(4800, 1560, 1215, 435);
     }

@@ -62,6 +62,10 @@ frmDoctorType::frmDoctorType() : ui::Form("frmDoctorType") {
     grdOrder.EnterCell = [this] { grdOrder_EnterCell(); };
     txtEntry.KeyDown = [this](int& KeyCode, int Shift) { txtEntry_KeyDown(KeyCode, Shift); };
     txtEntry.KeyPress = [this](int& KeyAscii) { txtEntry_KeyPress(KeyAscii); };
+    // The order box is the grid's editor: Tab, a click elsewhere, an arrow and UPDATE take the order typed
+    // as Enter does; Esc gives the typing up.
+    txtEntry.CellEditorOf(&grdOrder);
+    txtEntry.Committed = [this](bool&) { txtEntry_Committed(); };
     cmdUpdate.Click = [this] { cmdUpdate_Click(); };
     cmdCancel.Click = [this] { cmdCancel_Click(); };
 }
@@ -230,19 +234,26 @@ void frmDoctorType::MoveNextColumn() {
     g.Col(0);
 }
 
+// The order typed into its cell, and the role it gives the doctor shown; the box over another column keeps
+// nothing.
+void frmDoctorType::txtEntry_Committed() {
+    ui::ListGrid& g = grdOrder;
+    if (g.Col() != colOrder || g.Row() < 1 || g.Row() >= g.Rows()) return;
+    g.TextMatrix(g.Row(), colOrder, txtEntry.Text());
+    ShowRole(g.Row());
+}
+
 void frmDoctorType::txtEntry_KeyPress(int& KeyAscii) {
     if (KeyAscii != ui::vbKeyReturn) return;
     KeyAscii = 0;
-    ui::ListGrid& g = grdOrder;
-    if (g.Col() == colOrder) {
-        g.TextMatrix(g.Row(), colOrder, txtEntry.Text());
-        ShowRole(g.Row());
-    }
+    txtEntry.Commit();
     MoveNextColumn();
     grdOrder_EnterCell();
 }
 
 void frmDoctorType::txtEntry_KeyDown(int& KeyCode, int) {
+    // Up and Down reach here with the order taken; Left and Right take it too before moving off the cell.
+    if ((KeyCode == ui::vbKeyLeft || KeyCode == ui::vbKeyRight) && txtEntry.CommitPending()) txtEntry.Commit();
     const bool moved = grdOrder.MoveCellByArrow(KeyCode);
     if (!moved) return;
     KeyCode = 0;

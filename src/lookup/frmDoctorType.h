@@ -91,6 +91,7 @@ private:
     void grdOrder_EnterCell();
     void txtEntry_KeyDown(int& KeyCode, int Shift);
     void txtEntry_KeyPress(int& KeyAscii);
+    void txtEntry_Committed();
     void cmdUpdate_Click();
     void cmdCancel_Click() { Unload(); }
     void MoveNextColumn();

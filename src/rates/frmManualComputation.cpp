@@ -98,6 +98,10 @@ frmManualComputation::frmManualComputation() : ui::Form("frmManualComputation") 
     txtPHICAmount.Change = [this] { txtPHICAmount_Change(); };
     txtPHICAmount.KeyDown = [this](int& KeyCode, int Shift) { txtPHICAmount_KeyDown(KeyCode, Shift); };
     txtPHICAmount.KeyPress = [this](int& KeyAscii) { txtPHICAmount_KeyPress(KeyAscii); };
+    // The amount box is the grid's editor: Tab, a click elsewhere, an arrow and Save store the amount typed
+    // as Enter does; Esc gives the typing up and puts the item's amount back.
+    txtPHICAmount.CellEditorOf(&grdManualAllocation);
+    txtPHICAmount.Committed = [this](bool& Cancel) { txtPHICAmount_Committed(Cancel); };
     cmdAutoAllocate.Click = [this] { cmdAutoAllocate_Click(); };
     cmdSave.Click = [this] { cmdSave_Click(); };
     cmdRecompute.Click = [this] { cmdRecompute_Click(); };
@@ -329,16 +333,28 @@ void frmManualComputation::txtPHICAmount_KeyPress(int& KeyAscii) {
         KeyAscii = 0;
         ui::ListGrid& g = grdManualAllocation;
         if (g.Rows() <= 1) return;
-        CapToCharge(g.Row());
-        SaveManualAllocation();
+        txtPHICAmount.Commit();
         txtPHICAmount.Visible(false);
-        lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
         g.SetFocus();
         return;
     }
     if (KeyAscii == 8 || KeyAscii == 127 || (KeyAscii >= '0' && KeyAscii <= '9')) return;
     if (KeyAscii == '.' && txtPHICAmount.Text().find('.') == std::string::npos) return;
     KeyAscii = 0;
+}
+
+// The item's amount as typed, at most its charge, stored (or refused, the cell back at what is stored); the
+// box shows what the cell then holds.
+void frmManualComputation::txtPHICAmount_Committed(bool&) {
+    ui::ListGrid& g = grdManualAllocation;
+    if (g.Rows() <= 1 || g.Row() < 1 || g.Row() >= g.Rows() || g.Col() != colPHIC) return;
+    CapToCharge(g.Row());
+    SaveManualAllocation();
+    const bool was = filling_;
+    filling_ = true;
+    txtPHICAmount.Text(g.TextMatrix(g.Row(), colPHIC));
+    filling_ = was;
+    lblTotalAmount.Caption(rt::Format(GetAllocationGridTotal(), "#######0.00"));
 }
 
 void frmManualComputation::txtPHICAmount_KeyDown(int& KeyCode, int) {

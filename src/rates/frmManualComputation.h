@@ -76,6 +76,7 @@ private:
     void txtPHICAmount_Change();
     void txtPHICAmount_KeyDown(int& KeyCode, int Shift);
     void txtPHICAmount_KeyPress(int& KeyAscii);
+    void txtPHICAmount_Committed(bool& Cancel);
 
     void FormatAllocationGrids();
     void LoadRevenueItems(const std::string& revenueID);

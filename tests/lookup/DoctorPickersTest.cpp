@@ -335,13 +335,22 @@ TEST_F(DoctorType, ListsTheDoctorsAndStoresTheNewOrder) {
         EXPECT_EQ(g.TextMatrix(2, 5), "4");
         EXPECT_EQ(g.TextMatrix(2, 7), "Physician 2, was Surgeon 1");
         EXPECT_EQ(g.Col(), 6);
-        // Typed and left with an arrow key: discarded.
+        // Typed and left with an arrow key: taken as Enter takes it, the box going on to the row above.
         g.Row(3);
         g.Col(5);
-        f.txtEntry.Text("9");
-        int up = ui::vbKeyUp;
-        f.txtEntry.KeyDown(up, 0);
-        EXPECT_EQ(g.TextMatrix(3, 5), "3");
+        ASSERT_TRUE(f.txtEntry.HasFocus());
+        f.Type("9");
+        f.PressKey(ui::vbKeyUp);
+        EXPECT_EQ(g.TextMatrix(3, 5), "9");
+        EXPECT_EQ(g.TextMatrix(3, 7), "Anesthesiologist 3, was Anesthesiologist 1");
+        EXPECT_EQ(g.Row(), 2);
+        // Typed and given up with Esc: the order stays as it was, and the box hides.
+        f.Type("5");
+        EXPECT_EQ(f.txtEntry.Text(), "5");
+        f.PressKey(ui::vbKeyEscape);
+        EXPECT_FALSE(f.txtEntry.Visible());
+        EXPECT_EQ(g.TextMatrix(2, 5), "4");
+        EXPECT_TRUE(f.IsLoaded()) << "the first Esc gives the typing up, not the window";
         desk.ExpectMsgBox("These doctors change their role:\nO'NEIL-PEÑA, RAMON GARCIA: Surgeon 1 becomes "
                           "Physician 2\n\nUpdate the order?",
                           ui::vbYes, "Update Doctor Type");
@@ -350,7 +359,7 @@ TEST_F(DoctorType, ListsTheDoctorsAndStoresTheNewOrder) {
     EXPECT_TRUE(Window().Updated);
     EXPECT_EQ(TypeOf("D001"), "P");
     EXPECT_EQ(TypeOf("D003"), "P2");
-    EXPECT_EQ(TypeOf("D002"), "A");
+    EXPECT_EQ(TypeOf("D002"), "A3");
 }
 
 // A change of role is named, and No (the default) stores nothing and keeps the window open; a change of

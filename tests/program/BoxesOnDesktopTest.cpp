@@ -44,9 +44,11 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include "OnDesktop.h"
 #include "accounts/frmDenied.h"
+#include "accounts/frmDoctorListPatient.h"
 #include "admin/frmLoadSignatory.h"
 #include "accounts/frmPayment.h"
 #include "accounts/frmPaymentList.h"
@@ -62,6 +64,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "rates/frmBuildCaseRate.h"
+#include "rates/frmManualComputation.h"
+#include "lookup/frmDoctorType.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -78,11 +82,12 @@ using BoxRows = std::vector<std::vector<std::string>>;
 
 // Every road but FocusedTab clicks into the box before typing; FocusedTab gives the drawn box the keyboard's
 // focus with no click (as a Tab into it does), types, and leaves it by Tab.
-enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close, FocusedTab, ClickButton };
+// Down and Esc are the roads of a box laid over a grid's cell: the Down arrow, and Esc giving the typing up.
+enum class BoxLeave { ScriptedEnter, Enter, Tab, ClickBox, ClickSave, Close, FocusedTab, ClickButton, Down, Esc };
 const char* BoxLeaveName(BoxLeave l) {
     static const char* names[] = {"the scripted Enter", "Enter", "Tab", "a click on another box",
                                   "a click on Save", "the window's close", "focused without a click, Tab",
-                                  "a click on the box's button"};
+                                  "a click on the box's button", "the Down arrow", "Esc"};
     return names[static_cast<int>(l)];
 }
 // The roads a box is left by on the Qt desktop, compared with the scripted Enter.
@@ -130,6 +135,9 @@ public:
         std::function<void(W&, const std::function<void(qtui::FormWindow&)>& act)> reach = {};
         std::function<ui::CommandButton&(W&)> button = nullptr; // the picker button beside the box, if any
         std::string pick = {}; // what the clerk searches for in a picker and takes with Enter; "": Esc
+        // A click elsewhere that is no control of its own (a cell of the grid a box lies over), on the drawn
+        // window; unset: a click on `elsewhere`.
+        std::function<void(W&, qtui::FormWindow&)> clickElsewhere = {};
     };
 
     using Reach = std::function<void(W&, const std::function<void(qtui::FormWindow&)>&)>;
@@ -262,7 +270,16 @@ public:
                     QTest::keyClick(edit, Qt::Key_Tab);
                     break;
                 case BoxLeave::ClickBox:
-                    QTest::mouseClick(w.WidgetFor(b.elsewhere(f)), Qt::LeftButton);
+                    if (b.clickElsewhere)
+                        b.clickElsewhere(f, w);
+                    else
+                        QTest::mouseClick(w.WidgetFor(b.elsewhere(f)), Qt::LeftButton);
+                    break;
+                case BoxLeave::Down:
+                    QTest::keyClick(edit, Qt::Key_Down);
+                    break;
+                case BoxLeave::Esc:
+                    QTest::keyClick(edit, Qt::Key_Escape);
                     break;
                 case BoxLeave::ClickSave:
                     QTest::mouseClick(w.WidgetFor(b.save(f)), Qt::LeftButton);
@@ -368,6 +385,28 @@ public:
             EXPECT_EQ(got.shown, byEnter.shown);
             EXPECT_EQ(got.told, byEnter.told);
         }
+    }
+
+    // A box laid over a grid's cell, the grid's editor: every way of leaving it (Enter, Tab, a click elsewhere,
+    // the Down arrow, a click on Save) shows, tells and stores what the scripted Enter does; Esc gives the
+    // typing up: the box hides, the grid takes the focus, and `gaveUp` states what the window then shows and
+    // what its Save stores.
+    void ExpectEveryCellRoadAsEnter(const Box& b, const std::function<void(const BoxOutcome&)>& check,
+                                    const std::function<void(const BoxOutcome&)>& gaveUp) {
+        SCOPED_TRACE("typed \"" + b.typed + "\"");
+        const BoxOutcome byEnter = Run(b, BoxLeave::ScriptedEnter);
+        check(byEnter);
+        for (BoxLeave l : {BoxLeave::Enter, BoxLeave::Tab, BoxLeave::ClickBox, BoxLeave::Down, BoxLeave::ClickSave}) {
+            SCOPED_TRACE(BoxLeaveName(l));
+            const BoxOutcome got = Run(b, l, l == BoxLeave::ClickSave && byEnter.toldLeaving > 0);
+            if (l != BoxLeave::ClickSave) EXPECT_EQ(got.shown, byEnter.shown);
+            EXPECT_EQ(got.told, byEnter.told);
+            EXPECT_EQ(got.stored, byEnter.stored) << "saved = shown";
+        }
+        SCOPED_TRACE(BoxLeaveName(BoxLeave::Esc));
+        const BoxOutcome esc = Run(b, BoxLeave::Esc);
+        EXPECT_FALSE(esc.focusKept) << "the box hides and the grid takes the focus";
+        gaveUp(esc);
     }
 
     // The box typed, then the button beside it clicked (its picker, its command): the box's rule runs on the
@@ -564,6 +603,186 @@ TEST_P(PaymentBoxes, AnUnknownReceiptThenItsListButtonIsRefusedAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, PaymentBoxes, ::testing::Values("DEMO", "GRUX", "RUJ"),
                          [](const auto& info) { return std::string(info.param); });
+
+// ---- Boxes laid over a grid's cell ------------------------------------------------------------------------
+
+// A click on cell (r, c) of a list grid as it is drawn (its fixed row is the table's heading).
+void ClickListCell(qtui::FormWindow& w, const ui::ListGrid& g, int r, int c) {
+    auto* t = qobject_cast<QTableView*>(w.WidgetFor(g));
+    ASSERT_NE(t, nullptr) << g.Name() << " is drawn as a table";
+    const QModelIndex at = t->model()->index(r - g.FixedRows(), c);
+    t->scrollTo(at);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(at).center());
+}
+
+// "Doctors List", from "View Doctor" of a new payment on DIMAANO's 24000704 (the main window's Posted list,
+// "&Payment Entry", the list's "&New", the receipt typed): "Add Payment" lays the amount box over the first
+// doctor's Payment; 1,120.00 typed brings the doctor's rate (10) and the net on the VAT-exclusive base
+// (1,020.00) into his row however the box is left, and Save stores the row as shown. Esc gives the typing up:
+// the row is as loaded and Save changes nothing.
+class DoctorPaymentBoxes : public BoxesOnDesktop<accounts::frmDoctorListPatient> {
+protected:
+    using W = accounts::frmDoctorListPatient;
+};
+
+TEST_F(DoctorPaymentBoxes, APaymentBringsItsTaxAndNetHoweverTheBoxIsLeft) {
+    Box b{nullptr,
+          [](W& d) { EXPECT_TRUE(d.cmdAddPayment.UserClick()); },
+          [](W& d) -> ui::TextBox& { return d.txtDocAmount; },
+          "1120",
+          [](W& d) -> ui::Control& { return d.gridDoctors; },
+          [](W& d) -> ui::CommandButton& { return d.cmdSave; },
+          [](W& d) {
+              return std::vector<std::string>{d.gridDoctors.TextMatrix(1, 3), d.gridDoctors.TextMatrix(1, 4),
+                                              d.gridDoctors.TextMatrix(1, 5)};
+          },
+          [this] {
+              return BoxQuery(*conn, "SELECT DocCode, OrNumber, Payment, WTax, Net FROM tbMedDoctors WHERE IDNum = "
+                                     "'24000704' ORDER BY DocCode");
+          }};
+    // A click on the doctor's name.
+    b.clickElsewhere = [](W& d, qtui::FormWindow& w) { ClickListCell(w, d.gridDoctors, 1, 1); };
+    b.reach = FromMain(
+        [this](W&) {
+            Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+                 "('24000704', 'D002', 'A', 3000, 2000, 'SANTOS, ANA L.')");
+        },
+        [](shell::frmMedicare& m) {
+            testsupport::SelectOnPostedList(m, "DIMAANO", "24000704");
+            EXPECT_TRUE(m.mnuPaymentEntry.UserClick());
+        },
+        [](ui::Form& shown, qtui::FormWindow& w) {
+            if (auto* list = dynamic_cast<accounts::frmPaymentList*>(&shown)) {
+                QTest::mouseClick(w.WidgetFor(list->cmdNew), Qt::LeftButton);
+            } else if (auto* p = dynamic_cast<accounts::frmPayment*>(&shown)) {
+                EXPECT_TRUE(p->txtPayment.SetFocus());
+                p->Type("OR-900303\r");
+                QTest::mouseClick(w.WidgetFor(p->cmdDoctorsPayment), Qt::LeftButton);
+            } else {
+                ADD_FAILURE() << shown.Name() << " met on the way to the doctors' list";
+            }
+        });
+    ExpectEveryCellRoadAsEnter(
+        b,
+        [](const BoxOutcome& o) {
+            EXPECT_EQ(o.shown, (std::vector<std::string>{"1120.00", "10", "1020"}));
+            EXPECT_EQ(o.told, std::vector<std::string>{"Payment successfully save..!"});
+            ASSERT_EQ(o.stored.size(), 1u);
+            EXPECT_EQ(o.stored[0][1], "OR-900303");
+            EXPECT_EQ(rt::AmountOrZero(o.stored[0][2]), 1120) << "saved = shown";
+            EXPECT_EQ(rt::AmountOrZero(o.stored[0][3]), 10);
+            EXPECT_EQ(rt::AmountOrZero(o.stored[0][4]), 1020);
+        },
+        [](const BoxOutcome& o) {
+            ASSERT_EQ(o.shown.size(), 3u);
+            EXPECT_EQ(rt::AmountOrZero(o.shown[0]), 0) << "the payment as loaded";
+            EXPECT_EQ(rt::AmountOrZero(o.shown[2]), 0) << "no net worked out";
+            EXPECT_EQ(o.told, std::vector<std::string>{"No doctor's payment was changed."});
+            ASSERT_EQ(o.stored.size(), 1u);
+            EXPECT_NE(o.stored[0][1], "OR-900303");
+            EXPECT_EQ(rt::AmountOrZero(o.stored[0][2]), 0) << "nothing given up is stored";
+        });
+}
+
+// "Manual Computation" over the items of an admission's pharmacy (D1 500 at P1, D1 300 at P2, D2 200), shown as
+// the computation windows show it with a package of 1,500.00: 450 typed in D1's "PHIC Amount" box is stored
+// however the box is left (a click elsewhere: D2's code), and Save keeps it; Esc gives the typing up, the cell
+// back at 0.00, and Save stores nothing.
+class ManualAllocationBoxes : public BoxesOnDesktop<rates::frmManualComputation> {
+protected:
+    using W = rates::frmManualComputation;
+};
+
+TEST_F(ManualAllocationBoxes, AnAmountIsStoredHoweverTheBoxIsLeft) {
+    Box b{[this](W& m) {
+              Seed("INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, LocationID) VALUES "
+                   "('24009941', 'PH', 'D1', 500, 1, 'P1'), ('24009941', 'PH', 'D1', 300, 1, 'P2'), "
+                   "('24009941', 'PH', 'D2', 200, 1, 'P1'), ('24009941', 'LB', 'L1', 1000, 1, 'L');"
+                   "INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, "
+                   "isCompensable) VALUES "
+                   "('24009941', 'CLERK', 'D1', 'PH', 'P1', 500, 0), ('24009941', 'CLERK', 'D1', 'PH', 'P2', 300, 0), "
+                   "('24009941', 'CLERK', 'D2', 'PH', 'P1', 200, 0), ('24009941', 'CLERK', 'L1', 'LB', 'L', 1000, 0);");
+              m.IdNum = "24009941";
+              m.PackageID = "1";
+              m.Package = "PNEUMONIA";
+              m.PackageAmount = 1500;
+              m.PatientType = "INPATIENT";
+          },
+          [](W& m) {
+              // The pharmacy, then D1's amount at P1.
+              EXPECT_TRUE(m.grdRevenueCenters.UserClickCell(2, 0));
+              EXPECT_TRUE(m.grdManualAllocation.UserClickCell(1, W::colPHIC));
+          },
+          [](W& m) -> ui::TextBox& { return m.txtPHICAmount; },
+          "450",
+          [](W& m) -> ui::Control& { return m.grdManualAllocation; },
+          [](W& m) -> ui::CommandButton& { return m.cmdSave; },
+          [](W& m) {
+              return std::vector<std::string>{m.grdManualAllocation.TextMatrix(1, W::colPHIC),
+                                              m.lblAllocatableAmount.Caption()};
+          },
+          [this] {
+              return BoxQuery(*conn, "SELECT RevenueID, ItemID, LocationID, PHICAmount FROM tbMedSOA WHERE IDNum = "
+                                     "'24009941' ORDER BY RevenueID, ItemID, LocationID");
+          }};
+    b.clickElsewhere = [](W& m, qtui::FormWindow& w) { ClickListCell(w, m.grdManualAllocation, 3, W::colItemID); };
+    ExpectEveryCellRoadAsEnter(
+        b,
+        [](const BoxOutcome& o) {
+            EXPECT_EQ(o.shown, (std::vector<std::string>{"450", "1050.00"}));
+            EXPECT_TRUE(o.told.empty());
+            ASSERT_EQ(o.stored.size(), 1u);
+            EXPECT_EQ(o.stored[0][1], "D1");
+            EXPECT_EQ(o.stored[0][2], "P1");
+            EXPECT_EQ(rt::AmountOrZero(o.stored[0][3]), 450) << "saved = shown";
+        },
+        [](const BoxOutcome& o) {
+            EXPECT_EQ(o.shown, (std::vector<std::string>{"0.00", "1500.00"}));
+            EXPECT_TRUE(o.stored.empty()) << "nothing given up is stored";
+        });
+}
+
+// "Update Doctor Type" of an admission with a physician, a surgeon (D003) and an anesthesiologist: 5 typed as
+// the surgeon's order makes him the second surgeon however the box is left (a click elsewhere: his name), and
+// UPDATE stores it; Esc gives the typing up and UPDATE keeps his type.
+class DoctorOrderBoxes : public BoxesOnDesktop<lookup::frmDoctorType> {
+protected:
+    using W = lookup::frmDoctorType;
+};
+
+TEST_F(DoctorOrderBoxes, AnOrderIsTakenHoweverTheBoxIsLeft) {
+    Box b{[this](W& f) {
+              Seed("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
+                   "('099001', 'CRUZ', 'ANA', 'REYES', '1980-05-01 00:00:00.000', 'F');"
+                   "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('24990001', '099001', "
+                   "'2024-03-01 08:00:00.000', NULL, '099001');"
+                   "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+                   "('24990001', 'D001', 'P', 5000, 4000), ('24990001', 'D003', 'S', 8000, 6400), "
+                   "('24990001', 'D002', 'A', 3000, 2400);");
+              f.IdNum = "24990001";
+          },
+          [](W& f) { EXPECT_TRUE(f.grdOrder.UserClickCell(2, W::colOrder)); },
+          [](W& f) -> ui::TextBox& { return f.txtEntry; },
+          "5",
+          [](W& f) -> ui::Control& { return f.grdOrder; },
+          [](W& f) -> ui::CommandButton& { return f.cmdUpdate; },
+          [](W& f) { return std::vector<std::string>{f.grdOrder.TextMatrix(2, W::colOrder), f.grdOrder.TextMatrix(2, W::colRole)}; },
+          [this] {
+              return BoxQuery(*conn, "SELECT DocCode, DocType FROM tbMedDoctors WHERE IDNum = '24990001' ORDER BY DocCode");
+          }};
+    b.clickElsewhere = [](W& f, qtui::FormWindow& w) { ClickListCell(w, f.grdOrder, 2, W::colName); };
+    ExpectEveryCellRoadAsEnter(
+        b,
+        [](const BoxOutcome& o) {
+            EXPECT_EQ(o.shown, (std::vector<std::string>{"5", "Surgeon 2, was Surgeon 1"}));
+            EXPECT_TRUE(o.told.empty());
+            EXPECT_EQ(o.stored, (BoxRows{{"D001", "P"}, {"D002", "A"}, {"D003", "S2"}})) << "saved = shown";
+        },
+        [](const BoxOutcome& o) {
+            EXPECT_EQ(o.shown, (std::vector<std::string>{"2", "Surgeon 1"}));
+            EXPECT_EQ(o.stored, (BoxRows{{"D001", "P"}, {"D002", "A"}, {"D003", "S"}})) << "nothing given up is stored";
+        });
+}
 
 // ---- "Payment - Batch" at each hospital its tax branches on ------------------------------------------------
 

@@ -3,8 +3,11 @@
 // charged at two locations, a save the database refuses, the package-change question, and the reset.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/runtime/Convert.h"
 
 #include "rates/frmManualComputation.h"
 #include "support/WindowFixture.h"
@@ -345,6 +348,61 @@ TEST_F(ManualAllocation, DoubleClickTogglesTheSeniorDiscount) {
     EXPECT_EQ(g.TextMatrix(kD1AtP2, frmManualComputation::colSenior), "False");
     EXPECT_EQ(g.TextMatrix(kD1AtP2, frmManualComputation::colPHIC), "300");
     EXPECT_TRUE(Stored().empty());
+}
+
+// The "PHIC Amount" box is the grid's editor: 450 typed over D1 at P1 is stored however the box is left (Enter,
+// Tab, a click on another item, a click on another centre, Up or Down, a click on Save), as Enter stores it;
+// Esc gives the typing up: the cell and the box take back what the item held, the box hides, and a Save after
+// it stores nothing given up.
+TEST_F(ManualAllocation, TheAmountBoxIsStoredHoweverItIsLeftAndEscGivesItUp) {
+    struct Road {
+        const char* name;
+        std::function<void(frmManualComputation&)> leave;
+        std::vector<std::string> stored;
+    };
+    const std::vector<std::string> typed{"PH/D1@P1:450"};
+    const Road roads[] = {
+        {"Enter", [](frmManualComputation& w) { w.Type("\r"); }, typed},
+        {"Tab", [](frmManualComputation& w) { w.Type("\t"); }, typed},
+        {"a click on another item",
+         [](frmManualComputation& w) { w.grdManualAllocation.UserClickCell(kD2, frmManualComputation::colItemID); },
+         typed},
+        {"a click on another centre", [](frmManualComputation& w) { w.grdRevenueCenters.UserClickCell(kLaboratory, 0); },
+         typed},
+        {"Down", [](frmManualComputation& w) { w.PressKey(ui::vbKeyDown); }, typed},
+        {"Up", [](frmManualComputation& w) { w.PressKey(ui::vbKeyUp); }, typed},
+        {"a click on Save", [](frmManualComputation& w) { w.cmdSave.UserClick(); }, typed},
+        {"Esc, then Save",
+         [](frmManualComputation& w) {
+             w.PressKey(ui::vbKeyEscape);
+             EXPECT_FALSE(w.txtPHICAmount.Visible());
+             EXPECT_EQ(w.txtPHICAmount.Text(), "0.00");
+             EXPECT_EQ(w.grdManualAllocation.TextMatrix(kD1AtP1, frmManualComputation::colPHIC), "0.00");
+             EXPECT_TRUE(w.grdManualAllocation.HasFocus());
+             EXPECT_TRUE(w.IsLoaded()) << "the first Esc gives the typing up, not the window";
+             w.cmdSave.UserClick();
+         },
+         {}},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        Seed("DELETE FROM tbMedSOA WHERE IDNum = '24009941'");
+        auto& w = Open();
+        ChooseCentre(kPharmacy);
+        ASSERT_TRUE(w.grdManualAllocation.UserClickCell(kD1AtP1, frmManualComputation::colPHIC));
+        ASSERT_TRUE(w.txtPHICAmount.HasFocus());
+        w.txtPHICAmount.SelectAll();
+        w.Type("450");
+        r.leave(w);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Stored(), r.stored);
+        // What is stored is what the item shows, once back on the centre.
+        if (w.grdRevenueCenters.Row() != kPharmacy) ChooseCentre(kPharmacy);
+        EXPECT_EQ(rt::Val(w.grdManualAllocation.TextMatrix(kD1AtP1, frmManualComputation::colPHIC)),
+                  r.stored.empty() ? 0 : 450);
+        EXPECT_EQ(w.lblAllocatableAmount.Caption(), r.stored.empty() ? "1500.00" : "1050.00");
+        w.Unload();
+    }
 }
 
 // The editor lets through digits and one decimal point only.

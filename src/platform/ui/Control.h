@@ -245,6 +245,10 @@ public:
     // (CommittedBox::Committed of the text, date and masked boxes); false keeps the focus
     // here, the rule having said why (used by Form).
     virtual bool CommitBeforeLeaving() { return true; }
+    // A key that takes the edit off its cell (Up, Down) is about to reach the control's handlers: a box laid
+    // over a grid's cell runs its rule on what the person typed first, as Enter does; false drops the key,
+    // the rule having refused and said why (used by Form).
+    virtual bool CommitBeforeKey(int keyCode) { return true; }
     // The focus is about to leave (grids close their cell editor here).
     virtual void BeforeLosingFocus() {}
     // Tab reaches the control's KeyDown before it moves the focus (a box laid over a grid cell commits

@@ -29,7 +29,21 @@ const std::string& TextBox::Text() const {
     touch();
     return s_.text;
 }
+TextBox::PersonEdit::PersonEdit(TextBox& b) : box(b), was(b.personEdit_) {
+    box.personEdit_ = true;
+    if (!box.cellGrid_ || box.cellBefore_.kept) return;
+    const GridCore& g = *box.cellGrid_;
+    const int r = g.Row(), c = g.Col();
+    const bool inside = r >= 0 && r < g.Rows() && c >= 0 && c < g.Cols();
+    box.cellBefore_ = {inside, r, c, inside ? g.TextMatrix(r, c) : std::string()};
+}
+TextBox::PersonEdit::~PersonEdit() {
+    box.personEdit_ = was;
+}
+
 void TextBox::Text(std::string v) {
+    // A text from code lays the box out afresh (another cell, or the cell as committed).
+    if (!personEdit_) cellBefore_.kept = false;
     if (!Set(s_.text, std::move(v), Prop::Text)) return;
     pending_ = false; // the person's edits set it again once their change is made
     s_.selStart = std::min(s_.selStart, rt::utf8::Length(s_.text));
@@ -139,8 +153,17 @@ bool TextBox::TakesTab() const {
 bool TextBox::CancelOwnEdit() {
     if (!cellGrid_ || !Visible()) return false;
     GridCore& g = *cellGrid_;
-    if (g.Row() >= 0 && g.Row() < g.Rows() && g.Col() >= 0 && g.Col() < g.Cols())
+    if (cellBefore_.kept) {
+        // The box first (a window may write it into the current cell as it changes), then the cell exactly
+        // as it stood.
+        const CellBefore before = cellBefore_;
+        Text(before.text);
+        if (before.row < g.Rows() && before.col < g.Cols()) g.TextMatrix(before.row, before.col, before.text);
+    } else if (g.Row() >= 0 && g.Row() < g.Rows() && g.Col() >= 0 && g.Col() < g.Cols()) {
         Text(g.TextMatrix(g.Row(), g.Col()));
+    }
+    pending_ = false;
+    cellBefore_.kept = false;
     Visible(false);
     g.SetFocus();
     return true;
@@ -149,6 +172,7 @@ bool TextBox::CancelOwnEdit() {
 bool TextBox::UserSetText(std::string v) {
     if (!Usable() || s_.locked) return false;
     detail::GestureScope g;
+    PersonEdit edit(*this);
     const bool changed = v != s_.text;
     Text(std::move(v));
     if (changed) pending_ = true;
@@ -157,10 +181,16 @@ bool TextBox::UserSetText(std::string v) {
 }
 bool TextBox::Commit() {
     touch();
-    return RunCommitted();
+    if (!RunCommitted()) return false;
+    cellBefore_.kept = false; // the cell holds what was typed: Esc keeps it from now on
+    return true;
 }
 bool TextBox::CommitBeforeLeaving() {
     return !pending_ || Commit();
+}
+bool TextBox::CommitBeforeKey(int keyCode) {
+    if (!cellGrid_ || !Visible() || (keyCode != vbKeyUp && keyCode != vbKeyDown)) return true;
+    return CommitBeforeLeaving();
 }
 bool TextBox::DefaultKeyDown(int keyCode, int shift) {
     int len = rt::utf8::Length(s_.text);
@@ -217,6 +247,7 @@ bool TextBox::DefaultKeyDown(int keyCode, int shift) {
         return true;
     case vbKeyDelete: {
         if (s_.locked) return true;
+        PersonEdit edit(*this);
         if (s_.selLength == 0 && s_.selStart < len) s_.selLength = 1;
         const std::string before = s_.text;
         SelText("");
@@ -237,6 +268,7 @@ bool TextBox::DefaultKeyPress(int a) {
     if (a == vbKeyReturn && !s_.multiLine) return false;
     if (a == vbKeyEscape || a == vbKeyTab) return false;
     if (s_.locked) return true;
+    PersonEdit edit(*this);
     if (a == vbKeyBack) {
         if (s_.selLength == 0) {
             if (s_.selStart == 0) return true;

@@ -83,11 +83,14 @@ public:
     // The person replaces the whole text (a renderer's edit); refused when locked or unusable.
     bool UserSetText(std::string v);
 
-    // The box is laid over the current cell of `grid` to type into it (an entry box of a list grid):
-    // while it is shown, Tab reaches its KeyDown first (the window commits the cell as on Enter; left
-    // alone, Tab moves the focus as usual), and Esc drops what was typed: the box takes the cell's text
-    // back, hides and gives the focus to the grid; only a further Esc reaches the window. nullptr: an
-    // ordinary box.
+    // The box is laid over the current cell of `grid` to type into it (an entry box of a list grid): it is
+    // the grid's editor and takes the grid's commit road. The window's rule for the cell is Committed (its
+    // Enter calls Commit and moves on); Tab that the window's KeyDown leaves alone, a click elsewhere (another
+    // cell, a button such as Save) and Up or Down run it first on what the person typed, as Enter does, once
+    // per text; a rule that refuses keeps the box. Esc gives the typing up: the cell the typing began on and
+    // the box take back what the cell held before it (also where the window writes the box into the cell as
+    // it is typed), the box hides and the grid takes the focus; only a further Esc reaches the window.
+    // nullptr: an ordinary box.
     void CellEditorOf(GridCore* grid) { cellGrid_ = grid; }
     GridCore* CellEditorOf() const { return cellGrid_; }
 
@@ -106,13 +109,29 @@ public:
     bool DefaultKeyDown(int keyCode, int shift) override;
     bool DefaultKeyPress(int keyAscii) override;
     bool CommitBeforeLeaving() override;
+    bool CommitBeforeKey(int keyCode) override;
     bool TakesTab() const override;
     bool CancelOwnEdit() override;
     void SaveDesign() override;
     void RestoreDesign() override;
 
 private:
+    // An edit by the person (typing, a deletion, a text the desktop hands over): while one runs, the text
+    // written is the person's; the first since the box was written from code or committed keeps the cell
+    // the box lies over as it stood, for Esc.
+    struct PersonEdit {
+        explicit PersonEdit(TextBox& box);
+        ~PersonEdit();
+        TextBox& box;
+        bool was;
+    };
     GridCore* cellGrid_ = nullptr;
+    bool personEdit_ = false;
+    struct CellBefore {
+        bool kept = false; // the person typed over the cell since it was laid out or committed
+        int row = 0, col = 0;
+        std::string text;
+    } cellBefore_;
     bool searchBox_ = false;
     GridCore* searchList_ = nullptr;
     struct State {

@@ -396,6 +396,8 @@ void Form::DeliverKey(int keyCode, int shift, int ascii) {
         if (!loaded_) return;
         Control* c = active_;
         if (kc != 0 && c) {
+            if (!c->CommitBeforeKey(kc)) return;
+            if (!loaded_ || c != active_) return;
             c->KeyDown(kc, shift);
             if (!loaded_) return;
             if (kc != 0 && c == active_) c->DefaultKeyDown(kc, shift);

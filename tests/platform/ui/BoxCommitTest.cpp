@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/Ui.h"
@@ -502,3 +503,200 @@ TEST(BoxCommitPress, APressWhoseBoxRaisedAWindowClicksNothing) {
 }
 
 } // namespace
+
+// ---- A box laid over a grid's cell is the grid's editor (TextBox::CellEditorOf) -------------------------------
+
+namespace {
+
+// A payments grid whose Payment cell is typed into through a box laid over it. As the windows do, the box
+// writes what is typed into the cell as it changes, and its rule (Committed) works the row's Net out: Enter
+// runs it and goes on to the next row, Up and Down move the box a row; every other way of leaving is the
+// platform's.
+class frmCellBox : public Form {
+public:
+    frmCellBox() : Form("frmCellBox") {
+        grdPay.Rows(4);
+        grdPay.Cols(4);
+        for (int r = 1; r < 4; ++r) {
+            grdPay.TextMatrix(r, 1, "DR " + std::to_string(r));
+            grdPay.TextMatrix(r, kPayment, "0.00");
+            grdPay.TextMatrix(r, kNet, "0.00");
+        }
+        txtAmount.Visible(false);
+        txtAmount.CellEditorOf(&grdPay);
+        grdPay.EnterCell = [this] { Place(); };
+        txtAmount.Change = [this] {
+            if (txtAmount.Visible() && grdPay.Col() == kPayment) grdPay.TextMatrix(grdPay.Row(), kPayment, txtAmount.Text());
+        };
+        txtAmount.Committed = [this](bool& Cancel) {
+            ++rules;
+            const int r = grdPay.Row();
+            if (!rt::IsNumeric(txtAmount.Text())) {
+                MsgBox("Not an amount");
+                Cancel = true;
+                return;
+            }
+            grdPay.TextMatrix(r, kNet, rt::Format(rt::CDbl(txtAmount.Text()) * 0.9, "0.00"));
+        };
+        txtAmount.KeyPress = [this](int& k) {
+            if (k != vbKeyReturn) return;
+            k = 0;
+            if (!txtAmount.Commit()) return;
+            if (grdPay.Row() < grdPay.Rows() - 1) grdPay.Row(grdPay.Row() + 1);
+        };
+        txtAmount.KeyDown = [this](int& k, int) {
+            if (k != vbKeyUp && k != vbKeyDown) return;
+            const int r = grdPay.Row() + (k == vbKeyDown ? 1 : -1);
+            k = 0;
+            if (r >= 1 && r < grdPay.Rows()) grdPay.Row(r);
+        };
+        grdPay.Click = [this] { Place(); };
+        cmdSave.Click = [this] { saved = grdPay.TextMatrix(2, kPayment) + "/" + grdPay.TextMatrix(2, kNet); };
+    }
+    void Place() {
+        if (grdPay.Col() != kPayment) {
+            txtAmount.Visible(false);
+            return;
+        }
+        txtAmount.Text(grdPay.TextMatrix(grdPay.Row(), kPayment));
+        txtAmount.Visible(true);
+        txtAmount.SelectAll();
+        txtAmount.SetFocus();
+    }
+    static constexpr int kPayment = 2, kNet = 3;
+    int rules = 0;
+    std::string saved;
+    ListGrid grdPay{*this, "grdPay"};
+    TextBox txtAmount{*this, "txtAmount"};
+    CommandButton cmdSave{*this, "cmdSave"};
+    CommandButton cmdClose{*this, "cmdClose"};
+};
+
+enum class CellLeave { Enter, Tab, ClickNameCell, ClickPaymentCell, Down, Up, ClickSave };
+const char* CellLeaveName(CellLeave l) {
+    static const char* names[] = {"Enter", "Tab", "a click on the name cell", "a click on another payment",
+                                  "Down", "Up", "a click on Save"};
+    return names[static_cast<int>(l)];
+}
+constexpr CellLeave kCellLeaves[] = {CellLeave::Enter, CellLeave::Tab, CellLeave::ClickNameCell,
+                                     CellLeave::ClickPaymentCell, CellLeave::Down, CellLeave::Up,
+                                     CellLeave::ClickSave};
+void LeaveCellBy(frmCellBox& f, CellLeave l) {
+    switch (l) {
+    case CellLeave::Enter:
+        f.Type("\r");
+        break;
+    case CellLeave::Tab:
+        f.Type("\t");
+        break;
+    case CellLeave::ClickNameCell:
+        f.grdPay.UserClickCell(2, 1);
+        break;
+    case CellLeave::ClickPaymentCell:
+        f.grdPay.UserClickCell(3, frmCellBox::kPayment);
+        break;
+    case CellLeave::Down:
+        f.PressKey(vbKeyDown);
+        break;
+    case CellLeave::Up:
+        f.PressKey(vbKeyUp);
+        break;
+    case CellLeave::ClickSave:
+        f.cmdSave.UserClick();
+        break;
+    }
+}
+
+class CellBoxCommit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Forms::Reset();
+        f.Show();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(desk.Failures().empty()) << desk.Failures().front();
+        Forms::Reset();
+    }
+    // The box over the Payment cell of row 2 (Up and Down then have a row to go to).
+    void Open() {
+        f.rules = 0;
+        f.saved.clear();
+        ASSERT_TRUE(f.grdPay.UserClickCell(2, frmCellBox::kPayment));
+        ASSERT_TRUE(f.txtAmount.Visible());
+        ASSERT_EQ(f.ActiveControl(), &f.txtAmount);
+    }
+    ScriptedDesktop desk;
+    frmCellBox f;
+};
+
+} // namespace
+
+// Whichever way the box is left, the row holds the figures Enter gives it, worked out once.
+TEST_F(CellBoxCommit, EveryWayOfLeavingTakesTheCellAsEnterDoes) {
+    for (CellLeave l : kCellLeaves) {
+        SCOPED_TRACE(CellLeaveName(l));
+        for (int r = 1; r < 4; ++r) {
+            f.grdPay.TextMatrix(r, frmCellBox::kPayment, "0.00");
+            f.grdPay.TextMatrix(r, frmCellBox::kNet, "0.00");
+        }
+        Open();
+        f.Type("1120");
+        LeaveCellBy(f, l);
+        EXPECT_EQ(f.rules, 1);
+        EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kPayment), "1120");
+        EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kNet), "1008.00");
+        EXPECT_FALSE(f.txtAmount.CommitPending());
+        if (l == CellLeave::ClickSave) EXPECT_EQ(f.saved, "1120/1008.00") << "Save took the row worked out";
+        EXPECT_EQ(f.grdPay.TextMatrix(3, frmCellBox::kNet), "0.00") << "no other row worked out";
+        EXPECT_EQ(f.grdPay.TextMatrix(1, frmCellBox::kNet), "0.00");
+    }
+}
+
+// A rule that refuses keeps the box on its cell, said once; Up and Down do not move it.
+TEST_F(CellBoxCommit, ARefusingRuleKeepsTheBoxOnItsCell) {
+    for (CellLeave l : kCellLeaves) {
+        SCOPED_TRACE(CellLeaveName(l));
+        Open();
+        f.Type("12x");
+        desk.ExpectMsgBox("Not an amount", vbOK);
+        LeaveCellBy(f, l);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(f.ActiveControl(), &f.txtAmount);
+        EXPECT_EQ(f.grdPay.Row(), 2);
+        EXPECT_EQ(f.grdPay.Col(), frmCellBox::kPayment);
+        EXPECT_EQ(f.saved, "");
+        f.txtAmount.Text("0.00");
+    }
+}
+
+// Esc gives the typing up: the cell (which took the typing as it came) holds what it held, the box hides,
+// nothing is worked out and the grid has the focus; only a second Esc reaches the window. What a commit took
+// stays: Esc gives up only what was typed since.
+TEST_F(CellBoxCommit, EscGivesTheTypingUpAndKeepsWhatWasCommitted) {
+    f.grdPay.TextMatrix(2, frmCellBox::kPayment, "300.00");
+    Open();
+    f.Type("450");
+    EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kPayment), "450");
+    f.PressKey(vbKeyEscape);
+    EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kPayment), "300.00");
+    EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kNet), "0.00");
+    EXPECT_EQ(f.txtAmount.Text(), "300.00");
+    EXPECT_FALSE(f.txtAmount.Visible());
+    EXPECT_EQ(f.ActiveControl(), &f.grdPay);
+    EXPECT_EQ(f.rules, 0);
+    f.cmdSave.UserClick();
+    EXPECT_EQ(f.saved, "300.00/0.00") << "Save takes nothing given up";
+    EXPECT_TRUE(f.IsLoaded());
+
+    // Committed by Tab, then typed again and given up: the committed amount stays.
+    Open();
+    f.Type("500\t");
+    ASSERT_EQ(f.rules, 1);
+    ASSERT_TRUE(f.txtAmount.SetFocus());
+    f.txtAmount.SelectAll();
+    f.Type("7");
+    f.PressKey(vbKeyEscape);
+    EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kPayment), "500");
+    EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kNet), "450.00");
+    EXPECT_EQ(f.rules, 1);
+}
