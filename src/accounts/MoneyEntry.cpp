@@ -1,5 +1,9 @@
 #include "accounts/MoneyEntry.h"
 
+#include "app/HospitalProfile.h"
+#include "app/Queries.h"
+#include "app/QueriesPayment.h"
+#include "claims/PaymentAllocation.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
 
@@ -66,6 +70,13 @@ std::optional<rt::Money> ReadBoxAmount(ui::TextBox& box, const std::string& capt
         return std::nullopt;
     }
     return rt::Money::FromDouble(*v);
+}
+
+rt::Money PaymentTaxOfParts(const std::string& idNum, rt::Money parts) {
+    const bool withholds = !app::profile::WithholdsNoPaymentTax();
+    if (!withholds) return {};
+    if (app::HasPackage(idNum)) parts += app::GetDoctorsPaymentTotal(idNum);
+    return claims::PaymentTax(parts, withholds);
 }
 
 } // namespace accounts

@@ -31,4 +31,9 @@ rt::Money Shown(const std::string& text);
 // amount (the focus goes to the box).
 std::optional<rt::Money> ReadBoxAmount(ui::TextBox& box, const std::string& caption);
 
+// The withholding tax of a payment whose parts (room and board, drugs, others and the O.R. share) come to
+// `parts`, on claim `idNum`, as every payment window works it out: the one payment-tax rule on the parts,
+// with the doctors' fees paid on a claim under a package; none where the hospital withholds none.
+rt::Money PaymentTaxOfParts(const std::string& idNum, rt::Money parts);
+
 } // namespace accounts

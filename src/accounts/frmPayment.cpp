@@ -111,6 +111,13 @@ frmPayment::frmPayment() : ui::Form("frmPayment") {
     }
     txtORAmt.KeyPress = [this](int& k) { txtORAmt_KeyPress(k); };
     txtORAmt.Committed = [this](bool& cancel) { txtORAmt_Committed(cancel); };
+    // The tax is worked out whenever the clerk leaves the OR box, typed into or tabbed through, as Enter there
+    // does: the payment is never posted without it. A tax typed afterwards stands.
+    txtORAmt.LostFocus = [this] {
+        if (loading_ || !IsLoaded()) return;
+        bool cancel = false;
+        txtORAmt_Committed(cancel);
+    };
     txtORAmt.Change = [this] { SumORAmount(); };
     // "OR Amount" is what the receipt keeps after the payment in the box, typed or computed.
     txtEntry.Change = [this] { ShowORAmountLeft(); };
@@ -409,14 +416,9 @@ void frmPayment::txtORAmt_KeyPress(int& KeyAscii) {
 }
 
 void frmPayment::txtORAmt_Committed(bool& /*Cancel*/) {
-    const bool withholds = !app::profile::WithholdsNoPaymentTax();
-    rt::Money base;
-    if (withholds) {
-        base = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) + BoxAmount(txtOthers.Text()) +
-               BoxAmount(txtORAmt.Text());
-        if (app::HasPackage(IdNum)) base += app::GetDoctorsPaymentTotal(IdNum);
-    }
-    txtTax.Text(rt::Format(claims::PaymentTax(base, withholds), kAmountPattern));
+    const rt::Money parts = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) +
+                            BoxAmount(txtOthers.Text()) + BoxAmount(txtORAmt.Text());
+    txtTax.Text(rt::Format(PaymentTaxOfParts(IdNum, parts), kAmountPattern));
 }
 
 void frmPayment::ShowORAmountLeft() {

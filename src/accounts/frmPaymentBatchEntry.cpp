@@ -657,9 +657,11 @@ void frmPaymentBatchEntry::ComputeTotalEntry() {
 }
 
 void frmPaymentBatchEntry::cmdTaxCompute_Click() {
-    // The claim's withholding tax by the payments' one rule (nothing where the insurer's payments bear none).
-    const rt::Money claim = BoxAmount(rt::Trim(lblPayment(3).Caption()));
-    txtTax.Text(rt::Format(claims::PaymentTax(claim, !app::profile::WithholdsNoPaymentTax()), "######0.00"));
+    // The tax of this payment, worked out from its parts as the payment window works it out; not the whole
+    // claim's, which a part payment would be taxed on as if it were paid in full.
+    const rt::Money parts = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) +
+                            BoxAmount(txtOthers.Text()) + BoxAmount(txtORAmt.Text());
+    txtTax.Text(rt::Format(PaymentTaxOfParts(IdNum, parts), "######0.00"));
 }
 
 void frmPaymentBatchEntry::ClearEntry() {

@@ -280,23 +280,24 @@ TEST_P(BatchEntryRoad, TheClaimsFiguresAreTheRulesNotTheEntrysStoredCharges) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-// "Compute" works the tax out by the one payment-tax rule the payment window and the proposal use: a claim
-// whose 2 % falls on half a centavo (6,200.25 -> 124.005) is taxed as everywhere else, not rounded its own way.
-TEST_P(BatchEntryRoad, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWithholdsNone) {
+// "Compute" works out the tax of this payment from its parts, by the one payment-tax rule the payment window
+// uses: a part payment is taxed on what it pays, never on the whole claim (DIMAANO's 6,200.00); half a
+// centavo goes to the even one; nothing where the hospital withholds no tax.
+TEST_P(BatchEntryRoad, TheTaxIsTwoPerCentOfThePaymentsPartsAndNoneWhereTheHospitalWithholdsNone) {
     struct Case {
-        const char* others; // the claim's other charges: the claim is 5,300.00 more
-        const char* claim;
-        const char* tax;    // where the hospital withholds the tax
+        const char* name;
+        const char *room, *drugs, *others, *orAmt; // the parts typed
+        const char* tax;                           // where the hospital withholds the tax
     };
     const Case cases[] = {
-        {"900.33", "6200.33", "124.01"},
-        {"900.25", "6200.25", "124.00"}, // half a centavo, to the even centavo
-        {"900.75", "6200.75", "124.02"},
-        {"900.00", "6200.00", "124.00"},
+        {"a part payment", "500", "214.29", "", "", "14.29"},
+        {"the whole claim", "3200", "2100", "900", "", "124.00"},
+        {"half a centavo, to the even centavo", "3200", "2100", "900.25", "", "124.00"},
+        {"a part payment of the OR share alone", "", "", "", "50", "1.00"},
+        {"nothing typed", "", "", "", "", "0.00"},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.others);
-        Seed(std::string("UPDATE tbMedActual SET MedOthers = ") + k.others + " WHERE IDNum = '24000704'");
+        SCOPED_TRACE(k.name);
         for (const char* client : {"DEMO", "GRUX"}) {
             SCOPED_TRACE(client);
             const bool withholds = std::string(client) != "GRUX";
@@ -304,12 +305,15 @@ TEST_P(BatchEntryRoad, TheTaxIsTwoPerCentToTheCentavoAndNoneWhereTheHospitalWith
             BatchPayment([&](frmPaymentBatchEntry& w) {
                 Confirm(w, "OR-900303");
                 FindClaim(w, "24000704");
-                ASSERT_EQ(w.lblPayment(3).Caption(), k.claim);
+                ASSERT_EQ(w.lblPayment(3).Caption(), "6200.00");
+                Allocate(w, k.room, k.drugs, k.others, k.orAmt);
                 ASSERT_TRUE(w.cmdTaxCompute.UserClick());
                 EXPECT_EQ(w.txtTax.Text(), withholds ? k.tax : "0.00");
-                EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(w.txtTax.Text())),
-                          claims::PaymentTax(rt::Money::FromDouble(rt::AmountOrZero(k.claim)), withholds))
-                    << "the payment window's rule";
+                rt::Money parts;
+                for (const char* part : {k.room, k.drugs, k.others, k.orAmt})
+                    parts += rt::Money::FromDouble(rt::AmountOrZero(part));
+                EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(w.txtTax.Text())), claims::PaymentTax(parts, withholds))
+                    << "the payment window's rule, on this payment's parts";
                 EXPECT_EQ(w.txtTax.Visible(), withholds);
             });
         }

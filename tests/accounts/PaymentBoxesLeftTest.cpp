@@ -86,6 +86,50 @@ TEST_P(PaymentBoxesLeft, TheTaxIsWorkedOutHoweverTheORShareIsLeft) {
     }
 }
 
+// 50.00 typed in Room and Board and the other boxes tabbed through, the OR share untouched: leaving the OR box
+// works the tax out from the four parts as Enter there does (1.00 where the hospital withholds tax), however
+// it is left; the payment stored is the net, with its tax. A tax the clerk types once past the OR box stands.
+TEST_P(PaymentBoxesLeft, TheTaxIsWorkedOutWhenTheORShareIsTabbedThroughUntouched) {
+    const rt::Money gross = rt::Money::FromDouble(50);
+    const rt::Money tax = claims::PaymentTax(gross, Withholds());
+    for (PaymentLeave l : {PaymentLeave::Enter, PaymentLeave::Tab, PaymentLeave::ClickBox, PaymentLeave::ClickSave}) {
+        SCOPED_TRACE(PaymentLeaveName(l));
+        NewPayment([&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            TypeInto(p, p.txtRoomBoard, "50");
+            p.Type("\t\t\t");
+            ASSERT_EQ(p.ActiveControl(), &p.txtORAmt) << "tabbed through Drugs and Xray/Lab/Others";
+            EXPECT_EQ(p.txtORAmt.Text(), "");
+            LeaveBy(p, l, p.txtAPVNum);
+            if (l != PaymentLeave::ClickSave) {
+                EXPECT_EQ(accounts::BoxAmount(p.txtTax.Text()), tax);
+                EXPECT_EQ(accounts::BoxAmount(p.txtEntry.Text()), gross - tax);
+                ASSERT_TRUE(p.cmdSave.UserClick());
+            }
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_EQ(PaymentCount("24000704"), 1);
+        EXPECT_EQ(rt::Money::FromDouble(std::stod(Payment("24000704", 1, "Amount"))), gross - tax);
+        EXPECT_EQ(rt::Money::FromDouble(std::stod(Payment("24000704", 1, "Tax"))), tax);
+        EXPECT_EQ(rt::Money::FromDouble(std::stod(Payment("24000704", 1, "RoomBoardAmt"))), gross);
+    }
+    if (!Withholds()) return;
+    // Past the OR box the clerk types a tax of his own: it stands, and is stored.
+    NewPayment([&](frmPayment& p) {
+        TypeInto(p, p.txtPayment, "OR-900303", true);
+        TypeInto(p, p.txtRoomBoard, "50");
+        p.Type("\t\t\t");
+        TypeInto(p, p.txtTax, "0.50");
+        p.Type("\t");
+        EXPECT_EQ(p.txtTax.Text(), "0.50");
+        EXPECT_EQ(accounts::BoxAmount(p.txtEntry.Text()), rt::Money::FromDouble(49.5));
+        ASSERT_TRUE(p.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(rt::Money::FromDouble(std::stod(Payment("24000704", 1, "Tax"))), rt::Money::FromDouble(0.5));
+    EXPECT_EQ(rt::Money::FromDouble(std::stod(Payment("24000704", 1, "Amount"))), rt::Money::FromDouble(49.5));
+}
+
 // "OR-12345", a receipt the cashier never issued, is refused with the reason however the box is left; the
 // clerk stays in the box, told once. Nothing can be posted under it: Save stays off once amounts are typed,
 // and no balance of it is shown (it has none).

@@ -581,6 +581,31 @@ TEST_P(PaymentBoxes, TheTaxOfTheORShareIsWorkedOutHoweverTheBoxIsLeft) {
                            });
 }
 
+// 50.00 typed in Room and Board, Drugs and Xray/Lab/Others tabbed through, and the OR share left untouched
+// however it is left: its tax is worked out from the four parts as Enter there works it out (1.00 where the
+// hospital withholds tax), and the payment stored is the net with its tax.
+TEST_P(PaymentBoxes, TheTaxIsWorkedOutWhenTheORShareIsLeftUntouched) {
+    const bool withholds = std::string(GetParam()) != "GRUX";
+    auto prepare = [](W& p) {
+        EXPECT_TRUE(p.txtPayment.SetFocus());
+        p.Type("OR-900303\r");
+        EXPECT_TRUE(p.txtRoomBoard.SetFocus());
+        p.txtRoomBoard.Text("");
+        p.Type("50\t\t\t");
+        EXPECT_EQ(p.ActiveControl(), &p.txtORAmt);
+    };
+    ExpectEveryRoadAsEnter(Of([](W& p) -> ui::TextBox& { return p.txtORAmt; }, "", prepare, true),
+                           [withholds](const BoxOutcome& o) {
+                               ASSERT_EQ(o.shown.size(), 4u);
+                               EXPECT_EQ(o.shown[0], withholds ? "1.00" : "0.00");
+                               EXPECT_EQ(o.shown[1], withholds ? "49.00" : "50.00");
+                               ASSERT_EQ(o.stored.size(), 1u);
+                               EXPECT_EQ(rt::AmountOrZero(o.stored[0][1]), withholds ? 49 : 50) << "saved = shown";
+                               EXPECT_EQ(rt::AmountOrZero(o.stored[0][2]), withholds ? 1 : 0);
+                               EXPECT_EQ(rt::AmountOrZero(o.stored[0][3]), 50);
+                           });
+}
+
 TEST_P(PaymentBoxes, AnUnknownReceiptIsRefusedWithItsReasonHoweverTheBoxIsLeft) {
     ExpectEveryRoadAsEnter(Of([](W& p) -> ui::TextBox& { return p.txtPayment; }, "OR-12345", nullptr, false),
                            [](const BoxOutcome& o) {
