@@ -767,45 +767,68 @@ TEST_F(ManualAllocationBoxes, AnAmountIsStoredHoweverTheBoxIsLeft) {
         });
 }
 
-// "Update Doctor Type" of an admission with a physician, a surgeon (D003) and an anesthesiologist: 5 typed as
-// the surgeon's order makes him the second surgeon however the box is left (a click elsewhere: his name), and
-// UPDATE stores it; Esc gives the typing up and UPDATE keeps his type.
+// "Update Doctor Type" from ESTRELLA's 11000361 (the Computed list, "&Medicare Data Entry": the first-period
+// window, its doctors' page, "Update Order"): 5 typed as the order of the surgeon D003 makes him the second
+// surgeon however the box is left (a click elsewhere: his name), and UPDATE stores it; Esc gives the typing
+// up and UPDATE keeps every doctor's type.
 class DoctorOrderBoxes : public BoxesOnDesktop<lookup::frmDoctorType> {
 protected:
     using W = lookup::frmDoctorType;
+    // The order window's row of the surgeon D003.
+    static int SurgeonRow(W& f) {
+        for (int r = 1; r < f.grdOrder.Rows(); ++r)
+            if (f.grdOrder.TextMatrix(r, W::colDoctorID) == "D003") return r;
+        ADD_FAILURE() << "D003 is not listed";
+        return 1;
+    }
 };
 
 TEST_F(DoctorOrderBoxes, AnOrderIsTakenHoweverTheBoxIsLeft) {
-    Box b{[this](W& f) {
-              Seed("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate, Sex) VALUES "
-                   "('099001', 'CRUZ', 'ANA', 'REYES', '1980-05-01 00:00:00.000', 'F');"
-                   "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, DcrDate, AccountNum) VALUES ('24990001', '099001', "
-                   "'2024-03-01 08:00:00.000', NULL, '099001');"
-                   "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-                   "('24990001', 'D001', 'P', 5000, 4000), ('24990001', 'D003', 'S', 8000, 6400), "
-                   "('24990001', 'D002', 'A', 3000, 2400);");
-              f.IdNum = "24990001";
-          },
-          [](W& f) { EXPECT_TRUE(f.grdOrder.UserClickCell(2, W::colOrder)); },
+    Box b{nullptr,
+          [](W& f) { EXPECT_TRUE(f.grdOrder.UserClickCell(SurgeonRow(f), W::colOrder)); },
           [](W& f) -> ui::TextBox& { return f.txtEntry; },
           "5",
           [](W& f) -> ui::Control& { return f.grdOrder; },
           [](W& f) -> ui::CommandButton& { return f.cmdUpdate; },
-          [](W& f) { return std::vector<std::string>{f.grdOrder.TextMatrix(2, W::colOrder), f.grdOrder.TextMatrix(2, W::colRole)}; },
+          [](W& f) {
+              const int r = SurgeonRow(f);
+              return std::vector<std::string>{f.grdOrder.TextMatrix(r, W::colOrder), f.grdOrder.TextMatrix(r, W::colRole)};
+          },
           [this] {
-              return BoxQuery(*conn, "SELECT DocCode, DocType FROM tbMedDoctors WHERE IDNum = '24990001' ORDER BY DocCode");
+              return BoxQuery(*conn, "SELECT DocCode, DocType FROM tbMedDoctors WHERE IDNum = '11000361' ORDER BY DocCode");
           }};
-    b.clickElsewhere = [](W& f, qtui::FormWindow& w) { ClickListCell(w, f.grdOrder, 2, W::colName); };
+    b.clickElsewhere = [](W& f, qtui::FormWindow& w) { ClickListCell(w, f.grdOrder, SurgeonRow(f), W::colName); };
+    b.reach = FromMain(
+        nullptr,
+        [](shell::frmMedicare& m) {
+            testsupport::SelectOnComputedList(m, "ESTRELLA", "11000361");
+            EXPECT_TRUE(m.mnuMedicareDataEntry.UserClick());
+        },
+        [](ui::Form& shown, qtui::FormWindow& w) {
+            auto* e = dynamic_cast<entry::frmOldEntry*>(&shown);
+            if (!e) {
+                ADD_FAILURE() << shown.Name() << " met on the way to the doctors' order";
+                return;
+            }
+            EXPECT_TRUE(e->stMed.UserSelectTab(3));
+            QCoreApplication::processEvents();
+            QTest::mouseClick(w.WidgetFor(e->cmdOrder), Qt::LeftButton);
+        });
+    const BoxRows stored{{"D001", "P"},  {"D002", "A"},  {"D003", "S"}, {"D004", "P4"},
+                         {"D005", "P3"}, {"D006", "P2"}, {"D007", "P5"}};
     ExpectEveryCellRoadAsEnter(
         b,
-        [](const BoxOutcome& o) {
+        [&stored](const BoxOutcome& o) {
             EXPECT_EQ(o.shown, (std::vector<std::string>{"5", "Surgeon 2, was Surgeon 1"}));
             EXPECT_TRUE(o.told.empty());
-            EXPECT_EQ(o.stored, (BoxRows{{"D001", "P"}, {"D002", "A"}, {"D003", "S2"}})) << "saved = shown";
+            BoxRows updated = stored;
+            updated[2][1] = "S2";
+            EXPECT_EQ(o.stored, updated) << "saved = shown";
         },
-        [](const BoxOutcome& o) {
-            EXPECT_EQ(o.shown, (std::vector<std::string>{"2", "Surgeon 1"}));
-            EXPECT_EQ(o.stored, (BoxRows{{"D001", "P"}, {"D002", "A"}, {"D003", "S"}})) << "nothing given up is stored";
+        [&stored](const BoxOutcome& o) {
+            ASSERT_EQ(o.shown.size(), 2u);
+            EXPECT_EQ(o.shown[1], "Surgeon 1") << "the order as it was";
+            EXPECT_EQ(o.stored, stored) << "nothing given up is stored";
         });
 }
 
