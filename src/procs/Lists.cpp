@@ -24,6 +24,9 @@ namespace {
 
 using procsupport::Code;
 
+// Keeps again what another program wrote since (below): each kept list calls it before it is read.
+void FollowOtherPrograms(Engine& e);
+
 std::string Search(const rt::Value& v) {
     return v.IsNull() ? std::string() : rt::Trim(v.Text());
 }
@@ -87,9 +90,11 @@ ProcQuery ComputedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
 }
 
 ProcQuery ComputedListByID(Engine& e, const ProcArgs& a) {
+    FollowOtherPrograms(e);
     return ComputedList(e.dialect(), a, true);
 }
 ProcQuery ComputedInOutList(Engine& e, const ProcArgs& a) {
+    FollowOtherPrograms(e);
     return ComputedList(e.dialect(), a, false);
 }
 
@@ -126,9 +131,11 @@ ProcQuery PostedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
 }
 
 ProcQuery PostedListByID(Engine& e, const ProcArgs& a) {
+    FollowOtherPrograms(e);
     return PostedList(e.dialect(), a, true);
 }
 ProcQuery PostedIPList(Engine& e, const ProcArgs& a) {
+    FollowOtherPrograms(e);
     return PostedList(e.dialect(), a, false);
 }
 
@@ -252,6 +259,129 @@ std::string KeepAgain(const SqlDialect& d, const std::string& ids) {
            " " + KeptConfinedClaims(d, ids);
 }
 
+// ---- what the suite's other programs write ------------------------------------------------------------
+
+// On a data folder the lists' triggers are the program's connection's own (they span two files), so a patient,
+// an admission or a visit written by another of the suite's programs (its admission module writes
+// Patient_Data, its user module Password) would leave the kept rows as they were. The files' own triggers
+// note the keys every program writes (tbWrittenPatients, tbWrittenUsers), and the claims they name are kept
+// again before a kept list is read and when a folder is opened. The program's own writes are kept by its own
+// triggers in the writing transaction: their notes are dropped as they are made.
+struct Noted {
+    const char* database; // the file whose triggers note the write
+    const char* table;
+    const char* updated; // the columns an UPDATE OF names
+    const char* note;    // the noted row: (IDNum, HospNum) of tbWrittenPatients, (EmployeeID) of tbWrittenUsers
+};
+const Noted kNoted[] = {
+    {"patient_data", "tbPatient", "IDNum, HospNum, AccountNum, AdmDate, DcrDate", "(%.IDNum, NULL)"},
+    {"patient_data", "tbOutPatient", "IDNum, HospNum, AdmDate, DcrDate", "(%.IDNum, NULL)"},
+    {"patient_data", "tbMaster", "HospNum, LastName, FirstName, MiddleName, Sex", "(NULL, %.HospNum)"},
+    {"password", "tbPasswordMaster", "EmployeeID, LastName, FirstName", "(%.EmployeeID)"},
+};
+
+const char* NotesOf(const Noted& n) {
+    return std::string_view(n.database) == "password" ? "tbWrittenUsers (EmployeeID)"
+                                                    : "tbWrittenPatients (IDNum, HospNum)";
+}
+
+// The noted row of the written row (NEW or OLD).
+std::string NoteOf(const Noted& n, const char* row) {
+    std::string note = n.note;
+    note.replace(note.find('%'), 1, row);
+    return note;
+}
+
+struct NotingTrigger {
+    const char* database;
+    std::string name, event, table, body;
+};
+
+// The files' triggers that note the writes.
+std::vector<NotingTrigger> NotingTriggers() {
+    std::vector<NotingTrigger> out;
+    for (const auto& n : kNoted) {
+        const std::string base = std::string("tr_") + n.table + "_Written";
+        const std::string into = std::string("INSERT INTO ") + NotesOf(n) + " VALUES ";
+        out.push_back({n.database, base + "_i", "INSERT", n.table, into + NoteOf(n, "NEW") + ";"});
+        out.push_back({n.database, base + "_d", "DELETE", n.table, into + NoteOf(n, "OLD") + ";"});
+        out.push_back({n.database, base + "_u", std::string("UPDATE OF ") + n.updated, n.table,
+                       into + NoteOf(n, "OLD") + ", " + NoteOf(n, "NEW") + ";"});
+    }
+    return out;
+}
+
+// The program's own notes dropped as they are made (its own triggers kept the lists already).
+std::string OwnNotesDropped(const SqlDialect& d) {
+    std::string sql;
+    for (const char* notes : {"patient_data.tbWrittenPatients", "password.tbWrittenUsers"}) {
+        const std::string table = std::string(notes).substr(std::string_view(notes).find('.') + 1);
+        sql += d.Trigger("tr_" + table + "_own", "INSERT", notes,
+                         "DELETE FROM " + table + " WHERE " + d.RowId() + " IN (" +
+                             d.TriggerKeys("INSERT", d.RowId()) + ");");
+    }
+    return sql;
+}
+
+// Taken first in a save that reads what they note: another program writing them meanwhile is waited for, and
+// none is noted between the claims read and the notes removed.
+const char* const kNotesLocked =
+    "DELETE FROM patient_data.tbWrittenPatients WHERE FALSE; DELETE FROM password.tbWrittenUsers WHERE FALSE;";
+
+// Whether the folder has the tables the notes go to (a schema of its own, an older schema in a test has not).
+bool HasNotes(Engine& e) {
+    const SqlDialect& d = e.dialect();
+    return !e.Query("SELECT 1 WHERE EXISTS (" + d.TableExists("patient_data", "'tbWrittenPatients'") +
+                    ") AND EXISTS (" + d.TableExists("password", "'tbWrittenUsers'") + ")")
+                .IsEOF();
+}
+
+// Whether every noting trigger is in its file as this program makes it.
+bool NotingInPlace(Engine& e) {
+    const SqlDialect& d = e.dialect();
+    std::string sql = "SELECT 1 WHERE TRUE";
+    for (const auto& t : NotingTriggers())
+        sql += " AND EXISTS (" + d.FileTriggerInPlace(t.database, t.name, t.event, t.table, t.body) + ")";
+    return !e.Query(sql).IsEOF();
+}
+
+// Lays the noting triggers down in their files (inside the caller's save), each made again from this
+// program's text.
+void LayNotingTriggers(Engine& e) {
+    std::string sql;
+    for (const auto& t : NotingTriggers())
+        sql += e.dialect().FileTrigger(t.database, t.name, t.event, t.table, t.body);
+    e.Exec(sql);
+}
+
+// The claims another program's noted writes touch: an admission or visit written; a patient's admissions,
+// visits and claims (listed or not, as he came on file or left it, or renamed); a clerk's computations. None
+// of it reads the kept rows, which are made again from it.
+const char* const kNotedClaims =
+    "SELECT W.IDNum FROM patient_data.tbWrittenPatients W WHERE W.IDNum IS NOT NULL "
+    "UNION SELECT P.IDNum FROM patient_data.tbPatient P WHERE P.HospNum IN "
+    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.HospNum IS NOT NULL) "
+    "UNION SELECT O.IDNum FROM patient_data.tbOutPatient O WHERE O.HospNum IN "
+    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.HospNum IS NOT NULL) "
+    "UNION SELECT MP.IDNum FROM main.tbMedPatient MP WHERE MP.HospNum IN "
+    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.HospNum IS NOT NULL) "
+    "UNION SELECT X.IDNum FROM main.tbMedActual X WHERE X.UserID IN (SELECT U.EmployeeID FROM password.tbWrittenUsers U)";
+
+// Keeps again, in one save, the claims whose admission, visit, patient or computing clerk another program wrote
+// since they were last kept, and removes the notes. Nothing on the server (its triggers are the database's own),
+// inside an open transaction (the next list read follows them), or when nothing was noted.
+void FollowOtherPrograms(Engine& e) {
+    if (e.OnServer() || e.InTransaction()) return;
+    const char* const noted = "SELECT 1 FROM patient_data.tbWrittenPatients UNION ALL "
+                              "SELECT 1 FROM password.tbWrittenUsers LIMIT 1";
+    if (e.Query(noted).IsEOF()) return;
+    procsupport::Atomically(e, "FollowOtherPrograms", [&] {
+        e.Exec(kNotesLocked);
+        e.Exec(KeepAgain(e.dialect(), kNotedClaims) +
+               " DELETE FROM patient_data.tbWrittenPatients; DELETE FROM password.tbWrittenUsers;");
+    });
+}
+
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
 // (posted, direct filer, hospital number), its admission or visit (which patient), and the patient's name.
 // Each keeps again the claims its write touched, from scratch; on the server once for each statement, over
@@ -333,7 +463,10 @@ void KeepListsReady(Engine& e) {
     for (const auto& t : triggers)
         sql += d.Trigger(t.name, t.event, t.table, t.body);
     const bool server = e.OnServer();
-    if (!server) e.Exec(sql);
+    // On a data folder, what other programs write is noted by the files' own triggers (see kNoted).
+    const bool notes = !server && HasNotes(e);
+    if (!server) e.Exec(notes ? sql + OwnNotesDropped(d) : sql);
+    const bool notingInPlace = !notes || NotingInPlace(e);
     // The server's triggers are made again only when one is missing or was made from other texts (an older
     // program's): an opening writes nothing to the server's catalogue otherwise.
     // Asked in one statement: each opening of a workstation asks it.
@@ -358,16 +491,24 @@ void KeepListsReady(Engine& e) {
                         "(see the README's section on several workstations), then start again.",
                     "KeepListsReady");
     const char* const pending = "SELECT 1 FROM main.tbMedListedFill LIMIT 1";
-    if (inPlace && e.Query(pending).IsEOF()) return;
+    if (inPlace && notingInPlace && e.Query(pending).IsEOF()) {
+        // Another program may have written since this folder was last opened.
+        if (notes) FollowOtherPrograms(e);
+        return;
+    }
     e.BeginSave();
     try {
+        if (notes) e.Exec(kNotesLocked);
         if (!inPlace) e.Exec(sql);
+        if (!notingInPlace) LayNotingTriggers(e);
         if (!e.Query(pending).IsEOF()) {
             e.Exec("DELETE FROM main.tbMedListed; " +
                    KeptComputed(d, "SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +
                    KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " " +
                    KeptConfined(d, "patient_data.tbPatient P") +
                    " DELETE FROM main.tbMedListedFill;");
+            // Filled from what the files hold now: what was noted is in.
+            if (notes) e.Exec("DELETE FROM patient_data.tbWrittenPatients; DELETE FROM password.tbWrittenUsers;");
         }
         e.Exec("COMMIT");
     } catch (...) {
@@ -380,6 +521,7 @@ void KeepListsReady(Engine& e) {
         }
         throw;
     }
+    if (notes) FollowOtherPrograms(e);
 }
 
 } // namespace
@@ -392,6 +534,11 @@ void RegisterListProcedures() {
     RegisterQueryProcedure("Medic_PatientPostedIPList", PostedIPList);
     RegisterProcedure("Medic_PatientTagForTransmittal", PatientTagForTransmittal);
     RegisterProcedure("Medic_DeleteDirectFiling", DeleteDirectFiling);
+    // The In-Patient list's claim object reads its kept rows with a statement of its own: it calls this first.
+    RegisterProcedure("Medic_ListsFollowWrites", [](Engine& e, const ProcArgs&) {
+        FollowOtherPrograms(e);
+        return Recordset();
+    });
     RegisterConnectionSetup("KeepListsReady", KeepListsReady);
 }
 

@@ -49,6 +49,9 @@ db::Recordset ClaimObject::ListConfined(const std::string& search) {
     return OpenConfined(search).ReadAll();
 }
 db::Cursor ClaimObject::OpenConfined(const std::string& search) {
+    // What the suite's other programs wrote since the rows were kept is followed first (a data folder's rows
+    // are kept by this program's own writes; see the routine).
+    connection().Execute("Medicare..Medic_ListsFollowWrites");
     std::string sql = "Select " + Name("K") +
                       ", Convert(Varchar(10), K.AdmDate, 101) as Admitted, "
                       "ISNULL(Convert(Varchar(10), K.DcrDate, 101),'') as Discharged, "

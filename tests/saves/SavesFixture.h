@@ -107,6 +107,22 @@ public:
         FAIL() << code << " is not on tab " << group;
     }
 
+    // "Automatic Computation" on the row the clerk selected in the main window; `work` runs in computation
+    // window `W` (`name`), which is left (Yes to the question) when it is still open afterwards.
+    template <class W> void AutomaticComputation(const std::string& name, const std::function<void(W&)>& work) {
+        bool opened = false;
+        desk.OnModal<W>(name, [&](W& w) {
+            opened = true;
+            work(w);
+            if (w.IsLoaded()) {
+                desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+                ASSERT_TRUE(w.cmdCancel.UserClick());
+            }
+        });
+        ASSERT_TRUE(Main().mnuAutomaticComputation.UserClick());
+        EXPECT_TRUE(opened) << name << " was not opened";
+    }
+
     // The payment of the claim's first row, changed in "Medicare Payment Entry".
     void EditPayment(const std::string& idNum, const std::function<void(accounts::frmPayment&)>& work) {
         PaymentList(idNum, [&](accounts::frmPaymentList& list) {

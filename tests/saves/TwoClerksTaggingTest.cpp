@@ -6,45 +6,47 @@
 // database, each workstation signed in as its own clerk.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
+#include <tuple>
+#include <type_traits>
 
 #include "SavesFixture.h"
 #include "app/Queries.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/ComputeShared.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/tagging/TaggingGrid.h"
+#include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
+#include "compute/tagging/frmSlashingNew.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "rates/frmLookUp.h"
 
 namespace savestest::twoclerks {
 namespace {
 
 using compute::frmMedComputationACR;
+using compute::tagging::frmNewSlashing;
 using compute::tagging::frmSlashing;
+using compute::tagging::frmSlashingNew;
 
-const char* const kClaim = "24000162";
 const char* const kTaggingChanged =
     "ERROR : The tagging of the charges of claim 24000162 was saved on another workstation after you opened it, "
     "and nothing of your save was kept. Close the window, open the claim again to see that save, and enter your "
     "changes again.";
 
-// A step one workstation tells the other it has reached (a file of the shared folder's root), and the wait for
-// it.
-void Reached(const testsupport::SharedFolder& folder, const std::string& step) {
-    std::ofstream(folder.Root() / step).put('1');
-}
-bool WaitFor(const testsupport::SharedFolder& folder, const std::string& step) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!std::filesystem::exists(folder.Root() / step))
-        if (std::chrono::steady_clock::now() > until) return false;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return true;
-}
+// The claim both clerks work on: its number and the patient's last name the clerk searches.
+struct ClaimOfBoth {
+    const char* idNum;
+    const char* patient;
+};
+constexpr ClaimOfBoth kMacapagal{"24000162", "MACAPAGAL"};
 
-class TwoClerksTagging : public AllSaves, public ::testing::WithParamInterface<dbtest::Backend> {
+class TwoClerksOnOneClaim : public AllSaves {
 protected:
     // This workstation's clerk (AllSaves signs in SUPER); the other workstation signs in CLERK.
     void SignInTheOtherClerk() {
@@ -52,46 +54,39 @@ protected:
         password_ = "clerk";
     }
 
-    // The hospital tags in tagging window "1", each clerk in lines of his own.
-    static void TagsInFormOne() {
+    // The hospital tags in tagging window `form`.
+    static void TagsInForm(const char* form) {
         auto& s = app::Shared();
         s.isAllowSlashing = true;
-        s.SlashingForm = "1";
+        s.SlashingForm = form;
         s.isAllowUpdateSlashingCharges = false;
     }
+    // Each clerk in lines of his own.
+    static void TagsInFormOne() { TagsInForm("1"); }
 
-    // The clerk finds MACAPAGAL on the Discharge list and chooses "Automatic Computation" on 24000162; `work`
-    // runs in the computation window, which is left without saving when it is still open afterwards.
+    // The clerk finds the patient on the Discharge list and chooses "Automatic Computation" on the claim;
+    // `work` runs in the computation window, which is left without saving when it is still open afterwards.
     void Computation(const std::function<void(frmMedComputationACR&)>& work) {
         auto& f = Main();
         ASSERT_TRUE(f.ssTabMed.UserSelectTab(2));
-        ASSERT_TRUE(f.txtSearch(2).UserSetText("MACAPAGAL"));
+        ASSERT_TRUE(f.txtSearch(2).UserSetText(claim_.patient));
         if (f.cmdSearch(2).Enabled()) {
             ASSERT_TRUE(f.cmdSearch(2).UserClick());
         }
         ui::ListGrid& g = f.flexMSHSubList;
         int row = -1;
         for (int r = g.FixedRows(); r < g.Rows(); ++r)
-            if (rt::Trim(g.TextMatrix(r, 3)) == kClaim) row = r;
-        ASSERT_GE(row, 0) << "MACAPAGAL is not on the Discharge list";
+            if (rt::Trim(g.TextMatrix(r, 3)) == claim_.idNum) row = r;
+        ASSERT_GE(row, 0) << claim_.patient << " is not on the Discharge list";
         ASSERT_TRUE(g.UserClickCell(row, 3));
-        bool opened = false;
-        desk.OnModal<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
-            opened = true;
-            work(w);
-            if (w.IsLoaded()) {
-                desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
-                ASSERT_TRUE(w.cmdCancel.UserClick());
-            }
-        });
-        ASSERT_TRUE(f.mnuAutomaticComputation.UserClick());
-        EXPECT_TRUE(opened) << "the computation window was not opened";
+        AutomaticComputation<frmMedComputationACR>("frmMedComputationACR", work);
     }
 
-    // "Slashing" of the computation window: `work` runs in the tagging window, after its Activate.
-    void Tagging(frmMedComputationACR& w, const std::function<void(frmSlashing&)>& work) {
+    // "Slashing" of the computation window: `work` runs in tagging window `T` (`name`), after its Activate.
+    template <class T>
+    void Tagging(frmMedComputationACR& w, const char* name, const std::function<void(T&)>& work) {
         bool opened = false;
-        desk.OnModal<frmSlashing>("frmSlashing", [&](frmSlashing& s) {
+        desk.OnModal<T>(name, [&](T& s) {
             opened = true;
             ASSERT_TRUE(s.cmdActivate.UserClick());
             ASSERT_FALSE(s.cmdActivate.Visible()) << "the activation was refused";
@@ -100,24 +95,37 @@ protected:
         ASSERT_TRUE(w.cmdSlashing.UserClick());
         EXPECT_TRUE(opened) << "the tagging window was not opened";
     }
+    void Tagging(frmMedComputationACR& w, const std::function<void(frmSlashing&)>& work) {
+        Tagging<frmSlashing>(w, "frmSlashing", work);
+    }
 
-    // A double-click on the line of `code`; its tag ("1" not compensable) as the window then shows it.
-    static std::string Tag(frmSlashing& s, const std::string& code) {
-        auto& g = s.grdCompensable;
+    // The row of the line of `code` in a tagging window's list (0 when not listed).
+    static int RowOf(const ui::ListGrid& g, const std::string& code) {
         for (int r = g.FixedRows(); r < g.Rows(); ++r)
-            if (rt::Trim(g.TextMatrix(r, 1)) == code) {
-                EXPECT_TRUE(g.UserDblClickCell(r, 2));
-                return g.TextMatrix(r, 7);
-            }
-        ADD_FAILURE() << code << " is not listed";
-        return "";
+            if (rt::Trim(g.TextMatrix(r, 1)) == code) return r;
+        return 0;
+    }
+    // The tag of the line of `code` as the window shows it ("1" not compensable).
+    template <class T> static std::string Shown(T& s, const std::string& code) {
+        const int r = RowOf(s.grdCompensable, code);
+        return r > 0 ? s.grdCompensable.TextMatrix(r, 7) : "not listed";
+    }
+    // A double-click on the line of `code`; its tag as the window then shows it.
+    template <class T> static std::string Tag(T& s, const std::string& code) {
+        const int r = RowOf(s.grdCompensable, code);
+        if (r == 0) {
+            ADD_FAILURE() << code << " is not listed";
+            return "";
+        }
+        EXPECT_TRUE(s.grdCompensable.UserDblClickCell(r, 2));
+        return s.grdCompensable.TextMatrix(r, 7);
     }
 
     // The claim's compensable items: "code:isCompensable" of each row, in code order; one row per charge.
     std::string Items() {
         std::string all;
-        for (auto rs = conn->Open("SELECT Code, isCompensable FROM Medic_Compensable WHERE IDNum = '24000162' "
-                                  "ORDER BY Code, isCompensable");
+        for (auto rs = conn->Open(std::string("SELECT Code, isCompensable FROM Medic_Compensable WHERE IDNum = '") +
+                                  claim_.idNum + "' ORDER BY Code, isCompensable");
              !rs.IsEOF(); rs.MoveNext())
             all += (all.empty() ? "" : " ") + rt::Trim(rs.Fields(0).Text()) + ":" + (rs.Fields(1).ToBool() ? "1" : "0");
         return all;
@@ -125,11 +133,21 @@ protected:
 
     // The store both workstations share, seeded before either opens it (the claim's account may be adjusted);
     // none when the server cannot start.
-    std::unique_ptr<testsupport::SharedFolder> Store() {
-        auto store = SharedStore(GetParam());
-        if (store) testsupport::Seed(*store->Open(), "UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '24000162'");
+    std::unique_ptr<testsupport::SharedFolder> Store(dbtest::Backend backend) {
+        auto store = SharedStore(backend);
+        if (store)
+            testsupport::Seed(*store->Open(), std::string("UPDATE patient_data.tbPatient SET isAdjust = 1 WHERE IDNum = '") +
+                                                  claim_.idNum + "'");
         return store;
     }
+
+    ClaimOfBoth claim_ = kMacapagal;
+};
+
+// Two clerks tagging in tagging window "1", each in lines of his own.
+class TwoClerksTagging : public TwoClerksOnOneClaim, public ::testing::WithParamInterface<dbtest::Backend> {
+protected:
+    std::unique_ptr<testsupport::SharedFolder> Store() { return TwoClerksOnOneClaim::Store(GetParam()); }
 };
 
 // The other clerk activates, waits until this one has tagged the drug, then tags the laboratory (his items
@@ -144,8 +162,8 @@ TEST_P(TwoClerksTagging, TheSavedItemsAreTheSavingClerksTaggingOneRowPerCharge) 
         TagsInFormOne();
         Computation([&](frmMedComputationACR& w) {
             Tagging(w, [&](frmSlashing& s) {
-                Reached(folder, "other-activated");
-                ASSERT_TRUE(WaitFor(folder, "drug-tagged"));
+                folder.Reached("other-activated");
+                ASSERT_TRUE(folder.WaitFor("drug-tagged"));
                 EXPECT_EQ(Tag(s, "LB001"), "1") << "the other clerk's tag, before any save, stands";
                 ASSERT_TRUE(s.cmdExit.UserClick());
             });
@@ -157,9 +175,9 @@ TEST_P(TwoClerksTagging, TheSavedItemsAreTheSavingClerksTaggingOneRowPerCharge) 
     Computation([&](frmMedComputationACR& w) {
         Tagging(w, [&](frmSlashing& s) {
             other.Start();
-            ASSERT_TRUE(WaitFor(folder, "other-activated"));
+            ASSERT_TRUE(folder.WaitFor("other-activated"));
             EXPECT_EQ(Tag(s, "MED0162"), "1");
-            Reached(folder, "drug-tagged");
+            folder.Reached("drug-tagged");
             EXPECT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
             ASSERT_TRUE(s.cmdExit.UserClick());
         });
@@ -186,8 +204,8 @@ TEST_P(TwoClerksTagging, TheClerkWhoseTagTheSaveLeftOutIsTold) {
         TagsInFormOne();
         Computation([&](frmMedComputationACR& w) {
             Tagging(w, [&](frmSlashing& s) {
-                Reached(folder, "other-activated");
-                ASSERT_TRUE(WaitFor(folder, "laboratory-tagged"));
+                folder.Reached("other-activated");
+                ASSERT_TRUE(folder.WaitFor("laboratory-tagged"));
                 EXPECT_EQ(Tag(s, "MED0162"), "1");
                 ASSERT_TRUE(s.cmdExit.UserClick());
             });
@@ -203,9 +221,9 @@ TEST_P(TwoClerksTagging, TheClerkWhoseTagTheSaveLeftOutIsTold) {
     Computation([&](frmMedComputationACR& w) {
         Tagging(w, [&](frmSlashing& s) {
             other.Start();
-            ASSERT_TRUE(WaitFor(folder, "other-activated"));
+            ASSERT_TRUE(folder.WaitFor("other-activated"));
             EXPECT_EQ(Tag(s, "LB001"), "1");
-            Reached(folder, "laboratory-tagged");
+            folder.Reached("laboratory-tagged");
             EXPECT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
             // The claim is computed from the other clerk's tagging now: this one's next tag is refused.
             desk.ExpectMsgBox(kTaggingChanged, ui::vbOK);
@@ -225,6 +243,127 @@ TEST_P(TwoClerksTagging, TheClerkWhoseTagTheSaveLeftOutIsTold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, TwoClerksTagging, dbtest::Backends(), dbtest::BackendName);
+
+// ---- The race over one line, in each tagging window --------------------------------------------------------
+
+// AGUSTIN's 24000164: room and board, a drug and the laboratory (LB001, 800.00), the claim's only charge of
+// "X-ray, laboratory and others". This clerk (SUPER) activates and tags LB001 not compensable; the other
+// clerk (CLERK) activates the same claim, finds the line as the window shows it and double-clicks it (and
+// saves, where the window saves its tags with a button). This clerk then leaves the tagging window and
+// saves the computation.
+//
+// What holds in every window: the computation pays what the clerk's window last showed, or the clerk is
+// told; no tag is undone without a word. Window "1" and "3" keep each clerk's tags in lines of his own: this
+// clerk's tag stands and the computation leaves the laboratory unpaid. Window "2" keeps one tag per line, the
+// other clerk's click undoing this one's: this clerk is told at Close, naming the line, and the window shows
+// the line as it now stands before the computation takes it.
+struct RaceWindow {
+    const char* name;
+    const char* form;
+    const char* window;
+    bool linePerClaim; // one tag per line whoever tags it: the other clerk's click reaches this clerk's line
+    bool savesItems;   // the computation's save writes the claim's compensable items from the tagging
+};
+
+class TaggingRace : public TwoClerksOnOneClaim,
+                    public ::testing::WithParamInterface<std::tuple<dbtest::Backend, RaceWindow>> {
+protected:
+    TaggingRace() { claim_ = ClaimOfBoth{"24000164", "AGUSTIN"}; }
+    const RaceWindow& window() const { return std::get<1>(GetParam()); }
+
+    // The tag of LB001 switched by a double-click (and saved, in window "3").
+    template <class T> std::string TagLaboratory(T& s) {
+        const std::string shown = Tag(s, "LB001");
+        if constexpr (std::is_same_v<T, frmNewSlashing>) {
+            desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+            EXPECT_TRUE(s.cmdSave.UserClick());
+        }
+        return shown;
+    }
+    template <class T> void Run() {
+        const auto store = Store(std::get<0>(GetParam()));
+        if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
+        const testsupport::SharedFolder& folder = *store;
+        testsupport::OtherWorkstation other(folder, [&] {
+            SignInTheOtherClerk();
+            Reconnect(folder.Open());
+            TagsInForm(window().form);
+            Computation([&](frmMedComputationACR& w) {
+                Tagging<T>(w, window().window, [&](T& s) {
+                    // The line comes to this clerk's window as the first clerk tagged it; the click puts it
+                    // back.
+                    EXPECT_EQ(Shown(s, "LB001"), "1");
+                    EXPECT_EQ(TagLaboratory(s), "0");
+                    ASSERT_TRUE(s.cmdExit.UserClick());
+                });
+            });
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+        });
+        Reconnect(folder.Open());
+        TagsInForm(window().form);
+        constexpr compute::common::GridRows rows = compute::common::RowsOf(frmMedComputationACR::kGeneration);
+        const int others = rows.first + compute::common::kOthers - 1;
+        Computation([&](frmMedComputationACR& w) {
+            std::string shownAtClose;
+            Tagging<T>(w, window().window, [&](T& s) {
+                ASSERT_EQ(TagLaboratory(s), "1");
+                other.Start();
+                ASSERT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
+                EXPECT_EQ(Shown(s, "LB001"), "1");
+                if (window().linePerClaim) {
+                    // Told at Close: the window stays, showing the line as the other clerk left it.
+                    desk.ExpectMsgBox(compute::tagging::LinesChangedMessage(
+                                          claim_.idNum, {"LB001 " + rt::Trim(s.grdCompensable.TextMatrix(
+                                                                         RowOf(s.grdCompensable, "LB001"), 2)) +
+                                                             ": now compensable"}),
+                                      ui::vbOK, "Slashing Message");
+                    ASSERT_TRUE(s.cmdExit.UserClick());
+                    ASSERT_TRUE(s.IsLoaded()) << "the clerk left without seeing the line the other clerk changed";
+                    EXPECT_EQ(Shown(s, "LB001"), "0");
+                    if constexpr (std::is_same_v<T, frmSlashingNew>) EXPECT_EQ(s.lblTOTAL.Caption(), "0.00");
+                }
+                shownAtClose = Shown(s, "LB001");
+                ASSERT_TRUE(s.cmdExit.UserClick());
+                EXPECT_FALSE(s.IsLoaded());
+            });
+            // The clerk chooses the claim's case rate, and the computation takes the laboratory as the tagging
+            // window last showed it.
+            desk.OnModal<rates::frmLookUp>("frmLookUp", [](rates::frmLookUp& p) { computetest::PickCaseRate(p, "J18.9"); });
+            ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+            const rt::Money actual = compute::common::GridMoney(w.geCompute, others, compute::common::kActual);
+            EXPECT_EQ(actual, shownAtClose == "1" ? rt::Money() : rt::Money::FromDouble(800))
+                << "the computation pays the laboratory otherwise than the tagging window showed it";
+            const std::string insurer = rt::Format(
+                compute::common::GridMoney(w.geCompute, others, compute::common::kMedicare), "0.00");
+            ASSERT_TRUE(w.cmdSave.Enabled());
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "the save did not go through";
+            EXPECT_EQ(rt::Format(rt::AmountOrZero(Scalar("SELECT MedOthers FROM tbMedActual WHERE IDNum = '24000164'")),
+                                 "0.00"),
+                      insurer)
+                << "the save stored another share than the window showed";
+            if (window().savesItems)
+                EXPECT_NE(Items().find("LB001:" + shownAtClose), std::string::npos)
+                << "the items are not the tagging the clerk saw: " << Items();
+        });
+        EXPECT_EQ(Scalar("SELECT UserID FROM tbMedActual WHERE IDNum = '24000164'"), "SUPER");
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+};
+
+TEST_P(TaggingRace, TheComputationPaysWhatTheClerksWindowShowedOrTheClerkIsTold) {
+    if (std::string(window().form) == "1") Run<frmSlashing>();
+    else if (std::string(window().form) == "2") Run<frmSlashingNew>();
+    else Run<frmNewSlashing>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TaggingRace,
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(RaceWindow{"LinesOfEachClerk", "1", "frmSlashing", false, true},
+                                         RaceWindow{"OneTagPerLine", "2", "frmSlashingNew", true, true},
+                                         RaceWindow{"SavedWithAButton", "3", "frmNewSlashing", false, false})),
+    testsupport::RowOnBackendName<RaceWindow>([](const RaceWindow& r) { return std::string(r.name); }));
 
 } // namespace
 } // namespace savestest::twoclerks

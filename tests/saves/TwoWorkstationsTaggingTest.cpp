@@ -15,6 +15,7 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/TaggingHandOff.h"
 #include "compute/tagging/OverMedicationGrid.h"
+#include "compute/tagging/TaggingGrid.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmOverMedication.h"
 #include "compute/tagging/frmOverMedicationNew.h"
@@ -45,6 +46,13 @@ const char* const kTaggingChanged =
     "changes again.";
 
 const char* const kPharmacyCase = "PharmacyRefresh";
+
+// What a tagging window of form "2" tells at Close when another workstation switched the laboratory of
+// 24000162 while it showed the line.
+const std::string kLaboratoryTagged = compute::tagging::LinesChangedMessage(
+    kTaggedClaim, {"LB001 COMPLETE BLOOD COUNT: now not compensable"});
+const std::string kLaboratoryUntagged =
+    compute::tagging::LinesChangedMessage(kTaggedClaim, {"LB001 COMPLETE BLOOD COUNT: now compensable"});
 
 // Each save on the embedded engine and on a database server the two workstations share.
 class TwoWorkstationsTagging : public TwoWorkstationsOnBoth {
@@ -142,7 +150,7 @@ void ExpectRefusedTag(AllSaves& t, ui::ListGrid& g, int row, int tagCol, const s
 // builds the dumped charges again with each tag (form "2").
 template <class W> TwoWorkstationCase TaggedCase(const char* name, const char* form, const char* window, bool dumped) {
     return {name, "",
-            [form, window](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+            [form, window, dumped](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
                 TagsInForm(form);
                 Computation(t, [&](frmMedComputationACR& w) {
                     Tagging<W>(t, w, window, [&](W& s) {
@@ -155,6 +163,14 @@ template <class W> TwoWorkstationCase TaggedCase(const char* name, const char* f
                             EXPECT_EQ(s.grdCompensable.TextMatrix(row, 7), "1");
                         } else {
                             ExpectRefusedTag(t, s.grdCompensable, row, 7, "0");
+                            if (dumped) {
+                                // One tag per line: the laboratory this window still shows untagged was tagged
+                                // meanwhile. Close tells so, and the window stays, showing it.
+                                t.desk.ExpectMsgBox(kLaboratoryTagged, ui::vbOK, "Slashing Message");
+                                ASSERT_TRUE(s.cmdExit.UserClick());
+                                ASSERT_TRUE(s.IsLoaded());
+                                EXPECT_EQ(s.grdCompensable.TextMatrix(RowOfItem(s.grdCompensable, "LB001"), 7), "1");
+                            }
                         }
                         ASSERT_TRUE(s.cmdExit.UserClick());
                     });
@@ -399,7 +415,11 @@ TEST_P(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
     if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
     const testsupport::SharedFolder& folder = *store;
     const auto run = [&](int workstation) {
-        return SaveAtWill(kTimes, kTaggingChanged, {{"Are you sure to exit this window?", -1}}, workstation,
+        // A switch the other workstation kept while this one showed the line is told at Close.
+        return SaveAtWill(kTimes, kTaggingChanged,
+                          {{"Are you sure to exit this window?", -1}, {kLaboratoryTagged, ui::vbOK},
+                           {kLaboratoryUntagged, ui::vbOK}},
+                          workstation,
                           [&](int i, int pause) -> KeptSave {
                               KeptSave kept;
                               TagsInForm("2");
@@ -417,6 +437,8 @@ TEST_P(TaggingAtWill, TwoWorkstationsOnOneClaimsTaggingLoseNothing) {
                                           if (now != read) kept = std::make_pair(read, std::to_string(i));
                                       }
                                       s.cmdExit.UserClick();
+                                      // Told of a switch made meanwhile, the clerk sees the line and leaves.
+                                      if (s.IsLoaded()) s.cmdExit.UserClick();
                                   });
                               });
                               return kept;

@@ -53,6 +53,17 @@ public:
     }
     const std::filesystem::path& Root() const { return root_; }
 
+    // A step one workstation tells the other it has reached, and the wait for it (false after two minutes).
+    void Reached(const std::string& step) const { std::ofstream(root_ / step).put('1'); }
+    bool WaitFor(const std::string& step) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!std::filesystem::exists(root_ / step)) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
 private:
     void MakeRoot() {
         static int made = 0;

@@ -157,6 +157,42 @@ TaggingTotals WholeBillTotals(const ui::ListGrid& shown, const db::Recordset& wh
     return t;
 }
 
+std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::Recordset& now,
+                                           const TaggingColumns& cols) {
+    std::map<std::string, TaggingLine> stored;
+    const ui::Table table = app::ListTable(now);
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        TaggingLine line = LineOf(table.rows[i]);
+        stored.emplace(line.Key(), std::move(line));
+    }
+    std::vector<std::string> changed;
+    const int items = ItemRowCount(shown, cols);
+    for (int r = shown.FixedRows(); r < shown.FixedRows() + items; ++r) {
+        const TaggingLine line = ReadLine(shown, r, cols);
+        const auto it = stored.find(line.Key());
+        if (it == stored.end()) continue;
+        const TaggingLine& n = it->second;
+        std::string what;
+        if (n.NotCompensable() != line.NotCompensable())
+            what = n.NotCompensable() ? "now not compensable" : "now compensable";
+        else if (!n.NotCompensable() && n.amountAllowed != line.amountAllowed)
+            what = "now allowed " + rt::Format(n.amountAllowed, "###,##0.00") + " of " +
+                   rt::Format(n.amount, "###,##0.00");
+        if (what.empty()) continue;
+        const std::string description = rt::Trim(line.description);
+        changed.push_back(rt::Trim(line.code) + (description.empty() ? "" : " " + description) + ": " + what);
+    }
+    return changed;
+}
+
+std::string LinesChangedMessage(const std::string& idNum, const std::vector<std::string>& lines) {
+    std::string text = "The tagging of these charges of claim " + rt::Trim(idNum) +
+                       " was changed on another workstation while this window showed them:";
+    for (const std::string& line : lines)
+        text += "\r\n" + line;
+    return text + "\r\nThe list now shows them as they stand, and the computation takes them so.";
+}
+
 void SetAllowance(ui::ListGrid& g, int r, bool notCompensable, const TaggingColumns& cols) {
     if (cols.amountAllowed >= g.Cols() || cols.qtyAllowed >= g.Cols()) return;
     g.TextMatrix(r, cols.qtyAllowed, notCompensable ? "0" : CellText(g, r, cols.quantity));

@@ -110,6 +110,16 @@ TaggingTotals SumTotals(const ui::ListGrid& g, const TaggingColumns& cols = {},
 // shows counted with the grid's tag and allowance, which may not be written yet.
 TaggingTotals WholeBillTotals(const ui::ListGrid& shown, const db::Recordset& whole,
                               const CountedLine& counted = {});
+// The lines the grid shows otherwise than `now` (the same list read again) holds them: tagged the other way,
+// or allowed another amount. Each as the clerk knows it: its code and description, and what it now is
+// ("now compensable", "now not compensable", "now allowed 500.00 of 800.00"). Lines on one side only are
+// the bill's changes, told elsewhere.
+std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::Recordset& now,
+                                           const TaggingColumns& cols = {});
+// What a tagging window tells its clerk of such lines: another workstation changed them while the window
+// showed them, and the computation takes them as they now stand.
+std::string LinesChangedMessage(const std::string& idNum, const std::vector<std::string>& lines);
+
 // After a toggle: a line tagged not compensable is allowed nothing, one put back is allowed whole (as the
 // tag statements write them).
 void SetAllowance(ui::ListGrid& g, int r, bool notCompensable, const TaggingColumns& cols = {});

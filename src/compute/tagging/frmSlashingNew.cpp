@@ -211,10 +211,12 @@ void frmSlashingNew::FormatCompensableGrid() {
         grdCompensable.ColWidth(c, kWidths[c]);
     FormatAmounts(grdCompensable);
     searched_ = false;
+    hidden_ = false;
     grdCompensable.Redraw(true);
 }
 
 void frmSlashingNew::BindList(const std::string& statement) {
+    listed_ = statement;
     if (BindTaggingList(grdCompensable, app::Connection().Open(statement))) grdCompensable.Enabled(true);
     MarkCompensableRows();
 }
@@ -247,6 +249,7 @@ void frmSlashingNew::MarkCompensableRows() {
 void frmSlashingNew::HideOtherDepartmentRows() {
     if (ViewingOnly) return;
     tagging::HideOtherDepartmentRows(grdCompensable, Department);
+    hidden_ = true;
 }
 
 // The totals of the whole bill, also while a search shows part of it.
@@ -461,9 +464,46 @@ void frmSlashingNew::cmdPrint_Click() {
     view.Show(ui::vbModal);
 }
 
+// The clerk leaves with the list as the computation takes it: lines another workstation changed meanwhile
+// are told and shown first, and the window stays for the clerk to see them.
 void frmSlashingNew::cmdExit_Click() {
+    if (TellChangesElsewhere()) return;
     if (Department != "PHARMA") EndTagging(Caller, ViewingOnly);
     Unload();
+}
+
+bool frmSlashingNew::TellChangesElsewhere() {
+    if (ViewingOnly || listed_.empty()) return false;
+    db::Connection& c = app::Connection();
+    const db::StampedRecord tagging = db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode());
+    try {
+        stamps_.Unchanged(c, tagging);
+        return false;
+    } catch (const db::ChangedElsewhere&) {
+    }
+    // The stamp as it now stands, taken before the lines are read again: what the window shows from here
+    // on is what it read.
+    stamps_.Read(c, tagging);
+    const std::vector<std::string> changed = LinesChangedSince(grdCompensable, c.Open(listed_));
+    if (changed.empty()) return false;
+    Relist();
+    ui::MsgBox(LinesChangedMessage(IdNum, changed), ui::vbOKOnly | ui::vbInformation, "Slashing Message");
+    return true;
+}
+
+void frmSlashingNew::Relist() {
+    const bool searched = searched_, hidden = hidden_;
+    const std::string statement = listed_;
+    KeepCurrentRow keep(grdCompensable);
+    if (!searched) FormatCompensableGrid();
+    BindList(statement);
+    if (!searched) {
+        for (int c = 0; c < kGridCols; ++c)
+            grdCompensable.ColWidth(c, kWidths[c]);
+        if (hidden) HideOtherDepartmentRows();
+    }
+    searched_ = searched;
+    ComputeSlashingTotals();
 }
 
 } // namespace compute::tagging

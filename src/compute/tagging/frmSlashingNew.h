@@ -89,12 +89,20 @@ private:
     void ReloadPosted();
     void ReloadScreen();
     void ToggleTag();
+    // Another workstation changed lines this window shows since it read them (a tag here is the line's, in
+    // every user's rows of it): the clerk is told which, and the list shows them as they now stand. True
+    // when it did.
+    bool TellChangesElsewhere();
+    // The list read again as it was last read (the bill, the posted lines or a search).
+    void Relist();
 
     std::string PostedBy;
     // The stamp of the claim's tagging, taken before its lines are read: a tag or an activation over lines
     // another workstation tagged since is refused.
     db::RecordStamps stamps_;
     bool searched_ = false; // the grid shows a search, not the whole bill
+    std::string listed_;    // the statement of the list the grid shows
+    bool hidden_ = false;   // the other department's lines are hidden
 };
 
 } // namespace compute::tagging

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/Quote.h"
 #include "platform/db/ServerBackend.h"
 #include "platform/runtime/Text.h"
 
@@ -260,6 +261,16 @@ std::string SqlDialect::TableExists(std::string_view name) const {
         {"SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = ", name, " COLLATE NOCASE"});
 }
 
+std::string SqlDialect::TableExists(std::string_view database, std::string_view name) const {
+    if (server())
+        return rt::Joined({"SELECT 1 FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace s ON s.oid = "
+                           "c.relnamespace WHERE s.nspname = ",
+                           Quote(rt::LCase(std::string(database))),
+                           " AND c.relkind IN ('r', 'p', 'v', 'f') AND lower(c.relname) = lower(", name, ")"});
+    return rt::Joined({"SELECT 1 FROM ", database, ".sqlite_master WHERE type = 'table' AND name = ", name,
+                       " COLLATE NOCASE"});
+}
+
 std::string SqlDialect::IndexHint(std::string_view index) const {
     return server() ? std::string() : rt::Joined({" INDEXED BY ", index});
 }
@@ -394,6 +405,27 @@ std::string SqlDialect::Trigger(std::string_view name, std::string_view event, s
          " AS $medicare_trigger$ ", t.mark,
          " BEGIN ", t.body, "RETURN NULL; END $medicare_trigger$; DROP TRIGGER IF EXISTS ", name, " ON ",
          table, "; CREATE TRIGGER ", name, " ", t.firing, " EXECUTE FUNCTION medicare.", name, "(); "});
+}
+
+// The text SQLite keeps of a trigger made in a file (sqlite_master.sql): no IF NOT EXISTS, no schema.
+static std::string sqlDialectFileTriggerText(std::string_view name, std::string_view event, std::string_view table,
+                                             std::string_view body) {
+    return rt::Joined({"CREATE TRIGGER ", name, " AFTER ", event, " ON ", table, " BEGIN ", body, " END"});
+}
+
+std::string SqlDialect::FileTrigger(std::string_view database, std::string_view name, std::string_view event,
+                                    std::string_view table, std::string_view body) const {
+    if (server()) return "";
+    return rt::Joined({"DROP TRIGGER IF EXISTS ", database, ".", name, "; CREATE TRIGGER ", database, ".",
+                       sqlDialectFileTriggerText(name, event, table, body).substr(15), "; "});
+}
+
+std::string SqlDialect::FileTriggerInPlace(std::string_view database, std::string_view name, std::string_view event,
+                                           std::string_view table, std::string_view body) const {
+    if (server()) return "SELECT 1";
+    return rt::Joined({"SELECT 1 FROM ", database, ".sqlite_master WHERE type = 'trigger' AND name = ",
+                       Quote(std::string(name)), " AND sql = ",
+                       Quote(sqlDialectFileTriggerText(name, event, table, body))});
 }
 
 std::string SqlDialect::TriggerKeys(std::string_view event, std::string_view key) const {

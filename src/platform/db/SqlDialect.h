@@ -108,6 +108,8 @@ public:
     // A query giving one row when the table named by `name` (an SQL text: a parameter or a literal) exists
     // in the Medicare database, matched without regard to case.
     std::string TableExists(std::string_view name) const;
+    // The same in the database `database` ("patient_data", "password", ...: its name in the routines' SQL).
+    std::string TableExists(std::string_view database, std::string_view name) const;
     // A hint that the query walk the named index of its table (after the table and its alias); the server
     // plans on its own.
     std::string IndexHint(std::string_view index) const;
@@ -139,6 +141,18 @@ public:
     // server, made from the same texts; on the embedded engine, made by this connection).
     std::string TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
                                std::string_view body) const;
+
+    // The statements that make a trigger `name` kept in the file of the database `database` itself, running
+    // `body` (statements on that database's tables alone, named without it; the row written as NEW and OLD)
+    // for each row after `event` on its `table`: it runs whichever program writes the file, as the schema's
+    // own triggers do. A trigger of the name is dropped first. Only a data folder's files need one (a
+    // server's triggers are the database's already): nothing on the server.
+    std::string FileTrigger(std::string_view database, std::string_view name, std::string_view event,
+                            std::string_view table, std::string_view body) const;
+    // A query giving one row when the trigger FileTrigger(...) makes is in its file as it makes it (always on
+    // the server).
+    std::string FileTriggerInPlace(std::string_view database, std::string_view name, std::string_view event,
+                                   std::string_view table, std::string_view body) const;
 
 private:
     explicit SqlDialect(Kind kind) : kind_(kind) {}

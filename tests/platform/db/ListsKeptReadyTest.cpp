@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Schema.h"
+#include "support/OtherProgram.h"
 
 namespace {
 
@@ -194,6 +195,100 @@ TEST(ListsKeptReady, TheListedClaimsAreFilledInWhenAnOlderFolderIsOpened) {
     }
     db::Engine e(folder.path());
     EXPECT_EQ(Listed(e), "4 500D ONE,ANA; 4 101 TWO,BEN");
+}
+
+// The In-Patient list's admissions with their patients' names: "100 ONE,ANA; ...".
+std::string Confined(db::Engine& e) {
+    auto rs = e.Query("SELECT IDNum, ifnull(LastName, '-'), ifnull(FirstName, '-') FROM main.tbMedListed WHERE "
+                      "List = 1 ORDER BY LastName, FirstName, IDNum");
+    std::string out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out += (out.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + "," + rs.Fields(2).Text();
+    return out;
+}
+
+// The writes the files hold notes of, not yet followed by the program's lists.
+std::string Notes(db::Engine& e) {
+    return One(e, "SELECT (SELECT count(*) FROM patient_data.tbWrittenPatients) || '+' || "
+                  "(SELECT count(*) FROM password.tbWrittenUsers)");
+}
+
+// On a data folder another program's writes of patients, admissions, visits and users are noted by the files'
+// own triggers and followed by the lists (here the In-Patient list's and the Computed list's routines) once;
+// the program's own writes are kept by its own triggers and leave no note.
+TEST(ListsKeptReady, AnotherProgramsWritesAreNotedAndFollowedOnce) {
+    dbtest::TempFolder folder;
+    {
+        db::Engine first(folder.path()); // lays the folder down
+    }
+    db::Engine e(folder.path());
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01');"
+           "INSERT INTO password.tbPasswordMaster (EmployeeID, LastName, FirstName) VALUES ('CLERK', 'CLERK', 'ONE');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('102', 'H1', '2024-01-01');"
+           "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('102', 'CLERK')");
+    EXPECT_EQ(Notes(e), "0+0");
+    EXPECT_EQ(Confined(e), "100 ONE,ANA; 102 ONE,ANA");
+
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("INSERT INTO tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'TWO', 'BEN');"
+                                  "INSERT INTO tbPatient (IDNum, HospNum, AdmDate) VALUES ('200', 'H2', '2024-02-01');"
+                                  "UPDATE tbPatient SET DcrDate = '2024-02-02' WHERE IDNum = '100';"
+                                  "UPDATE tbMaster SET LastName = 'UNO' WHERE HospNum = 'H1'"),
+                  SQLITE_OK)
+            << admissions.LastError();
+        testsupport::OtherProgram users(folder.path() / "Password.db");
+        ASSERT_EQ(users.Exec("UPDATE tbPasswordMaster SET LastName = 'RENAMED' WHERE EmployeeID = 'CLERK'"), SQLITE_OK)
+            << users.LastError();
+    }
+    EXPECT_EQ(Notes(e), "6+2");
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    EXPECT_EQ(Notes(e), "0+0");
+    EXPECT_EQ(Confined(e), "200 TWO,BEN; 102 UNO,ANA");
+    EXPECT_EQ(One(e, "SELECT LastName || '/' || ComputedBy FROM main.tbMedListed WHERE List = 3"), "UNO/RENAMED, ONE");
+
+    // The Computed list's routine follows too; with nothing noted it writes nothing.
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("UPDATE tbMaster SET FirstName = 'ANNA' WHERE HospNum = 'H1'"), SQLITE_OK);
+    }
+    const auto* computed = db::FindQueryProcedure("Medic_PatientComputedInOutList");
+    ASSERT_NE(computed, nullptr);
+    (*computed)(e, {rt::Value(""), rt::Value("1"), rt::Value("0"), rt::Value("0")});
+    EXPECT_EQ(Notes(e), "0+0");
+    EXPECT_EQ(One(e, "SELECT FirstName FROM main.tbMedListed WHERE List = 3"), "ANNA");
+    const std::string changes = One(e, "SELECT total_changes()");
+    (*computed)(e, {rt::Value(""), rt::Value("1"), rt::Value("0"), rt::Value("0")});
+    EXPECT_EQ(One(e, "SELECT total_changes()"), changes);
+
+    // A noting trigger missing (or made by another version) is laid again by the next opening.
+    e.Exec("DROP TRIGGER patient_data.tr_tbMaster_Written_u");
+    db::Engine again(folder.path());
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("UPDATE tbMaster SET LastName = 'EINS' WHERE HospNum = 'H1'"), SQLITE_OK);
+    }
+    EXPECT_EQ(Notes(again), "2+0");
+}
+
+// A data folder whose kept rows went stale before the files noted other programs' writes is set right when
+// this program opens it.
+TEST(ListsKeptReady, AnOlderFoldersStaleRowsAreSetRightWhenItIsOpened) {
+    dbtest::TempFolder folder;
+    WriteOlderFolder(folder.path(), "-- step 128",
+                     "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+                     "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01')");
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("INSERT INTO tbPatient (IDNum, HospNum, AdmDate) VALUES ('101', 'H1', '2024-02-01');"
+                                  "UPDATE tbMaster SET LastName = 'UNO' WHERE HospNum = 'H1'"),
+                  SQLITE_OK)
+            << admissions.LastError();
+    }
+    db::Engine e(folder.path());
+    EXPECT_EQ(Confined(e), "100 UNO,ANA; 101 UNO,ANA");
+    EXPECT_EQ(Notes(e), "0+0");
 }
 
 } // namespace

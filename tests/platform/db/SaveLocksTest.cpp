@@ -21,7 +21,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Schema.h"
-#include "platform/db/tsql/Functions.h"
+#include "support/OtherProgram.h"
 
 namespace {
 
@@ -140,20 +140,8 @@ TEST_F(SaveLocks, WhileOneSaveIsOpenOtherWritesWaitAndReadsGoOn) {
 }
 
 // A writer of one file alone, outside the Medicare lock: a workstation dying mid-save lets go of its files
-// one at a time, and another program of the suite may write its own file. Opened on the file itself.
-class OneFileWriter {
-public:
-    explicit OneFileWriter(const fs::path& file) {
-        sqlite3_open(file.c_str(), &db_);
-        db::tsql::RegisterFunctions(db_); // the program's collation of its text columns
-        sqlite3_busy_timeout(db_, 10000);
-    }
-    ~OneFileWriter() { sqlite3_close(db_); }
-    int Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
+// one at a time, and another program of the suite may write its own file.
+using OneFileWriter = testsupport::OtherProgram;
 
 // The open save read Billing while the other writer held Billing's lock; its write of Billing waits for
 // the lock to be let go rather than failing at once.

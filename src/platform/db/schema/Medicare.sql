@@ -1729,3 +1729,9 @@ INSERT INTO tbMedListedFill (FillPending) VALUES (1);
 CREATE INDEX IF NOT EXISTS ix_tbMedPatient_Untransmitted ON tbMedPatient (TransDate, DcrDate, MemberType,
     TagTransmittal, IDNum, LastName, FirstName, MiddleName, AdmDate, MemberNumber) WHERE TransDate IS NULL;
 CREATE INDEX IF NOT EXISTS ix_tbMedActual_PackageID ON tbMedActual (IDNum, PackageID);
+-- step 128
+-- The kept rows of the lists were kept by this program's own writes alone on a data folder: a patient renamed,
+-- an admission written or a discharge recorded by another of the suite's programs was not followed. They are
+-- made again on the next opening (FillPending); from then on what other programs write is followed too.
+DELETE FROM tbMedListedFill;
+INSERT INTO tbMedListedFill (FillPending) VALUES (1);

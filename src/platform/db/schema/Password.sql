@@ -21,3 +21,10 @@ CREATE TABLE IF NOT EXISTS tbPasswordMaster (
     Initial      TEXT COLLATE SQLSRV,
     PRIMARY KEY (EmployeeID)
 );
+-- step 128
+-- The users whose names were written since the claims program last kept its lists (by any program: the
+-- suite's user module writes here), noted by this file's own triggers, so that the Computed list's "Computed
+-- by" follows them; removed once followed. A server keeps its lists by triggers of its own: empty there.
+CREATE TABLE IF NOT EXISTS tbWrittenUsers (
+    EmployeeID TEXT COLLATE SQLSRV
+);

@@ -229,3 +229,14 @@ CREATE TABLE IF NOT EXISTS tbPatientCF4 (
 -- open admission by name.
 CREATE INDEX IF NOT EXISTS ix_tbMaster_Names ON tbMaster (LastName, FirstName, HospNum, MiddleName);
 CREATE INDEX IF NOT EXISTS ix_tbPatient_Open ON tbPatient (HospNum, IDNum) WHERE DcrDate IS NULL;
+-- step 128
+-- The patients, admissions and visits written since the claims program last kept its lists (by any program:
+-- the suite's admission module writes here too), noted by this file's own triggers as they are written, so
+-- that the claims program's lists, kept in its own file, follow them. Each row names an admission or visit
+-- (IDNum) or a patient (HospNum); the claims program removes the rows once it has followed them. The triggers
+-- are laid down by the claims program's opening of a data folder (a server keeps the lists by triggers of its
+-- own, so this table stays empty there).
+CREATE TABLE IF NOT EXISTS tbWrittenPatients (
+    IDNum   TEXT COLLATE SQLSRV,
+    HospNum TEXT COLLATE SQLSRV
+);
