@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -292,6 +293,14 @@ TEST_P(ClaimNobodyEntered, MiddleAndFirstPeriodClaimsOverTheComputationsHeader) 
         std::string type;
         Enter<entry::frmOldEntry>("frmOldEntry", "11000363", [&](entry::frmOldEntry& w) { type = w.cmbType.List(1); });
         EnteredSavedAndReopened<entry::frmOldEntry>("frmOldEntry", "11000363", Admission("11000363", number, type), 0);
+        // What Claim Form 2 prints of it (the form's values as its print fills them; five physicians make its
+        // print ask for copies first): the patient and the stay as admitted.
+        const std::optional<print::Form2Values> form = print::ClaimForm2Values("11000363", true, false, false);
+        ASSERT_TRUE(form.has_value());
+        EXPECT_EQ(form->Text(18), "D'AQUINO");
+        EXPECT_EQ(form->Text(22), "M");
+        EXPECT_NE(form->Text(24).find("2011"), std::string::npos) << form->Text(24);
+        EXPECT_EQ(form->Text(28), "5") << "No. of days claimed";
     }
 }
 
