@@ -1,7 +1,7 @@
-// "Distribution of PHIC Amount" on the Qt desktop: an item's PHIC amount typed into the box a click brings over its cell and
-// left by Enter, by Tab, by the Up arrow, by a click on another cell, or by a click on Save with the box still
-// holding it, gives the same cell, the same
-// messages and the same stored items: an amount typed is never dropped behind "Successfully saved!".
+// "Distribution of PHIC Amount" on the Qt desktop: an item's PHIC amount typed into the box a click brings over
+// its cell and left by Enter, by Tab, by the Up arrow, by a click on another cell, or by a click on Save with the
+// box still holding it, gives the same cell, the same messages and the same stored items: an amount typed is
+// never dropped behind "Successfully saved!"; Esc gives the typing up.
 #include <gtest/gtest.h>
 
 #include <string>
