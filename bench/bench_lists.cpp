@@ -269,7 +269,7 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
         while (static_cast<int>(fills.size()) < options.maxFills &&
                (static_cast<int>(fills.size()) < options.minFills || total < options.minSeconds * 1000)) {
             bench::StatementCount count(run.connection());
-            // The statements the window sends: the first is the list's own.
+            // The statements the window sends.
             std::vector<std::string> sent;
             run.connection().SetStatementObserver([&](std::string_view sql) { sent.emplace_back(sql); });
             auto t0 = std::chrono::steady_clock::now();
@@ -287,7 +287,13 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
             filling = false;
             const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
             run.connection().SetStatementObserver(nullptr);
-            if (!sent.empty()) listStatement = sent.front();
+            // The list's own is the first that reads rows: the In-Patient list first follows what other
+            // programs wrote (a call that reads nothing when nothing was written).
+            for (const auto& statement : sent)
+                if (statement.find("Medic_ListsFollowWrites") == std::string::npos) {
+                    listStatement = statement;
+                    break;
+                }
             sentCount = static_cast<long>(sent.size());
             if (over) {
                 char why[160];

@@ -934,9 +934,8 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
                 if (!listStamps_.Holds(payment)) throw db::ChangedElsewhere(payment);
                 listStamps_.Saved(c, payment);
             }
+            // The claim's payments on the receipt, as the question says; its doctors' payments stay.
             c.Execute("Medicare..Medic_DeletePayments " + db::Quote(claim) + ", " + db::Quote(receipt));
-            // The doctors' payments under the receipt go with the claim's last payment under it.
-            db::RecordStamps::CountUp(c, db::StampedRecord::DoctorPayments(claim));
             app::InsertLog(app::EmployeeCode(), "Delete Payment By Batch " + receipt, claim);
             t.Commit();
         } catch (const db::Error& e) {

@@ -1,4 +1,5 @@
 // Admission, confinement and discharge queries.
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -129,6 +130,11 @@ std::int16_t GetPatientDays(const std::string& idNum) {
         "Select IsNull(PatientDays,0) PatientDays From Medicare..tbMedPatient Where IDNum = " +
         db::Quote(rt::Trim(idNum)));
     if (rs.IsEOF() || rs.Fields("PatientDays").IsNull()) return 0;
+    // A count beyond what the days field holds is no stay (the days from 01/01/1900 that claims saved over
+    // the computation's header carried): none, so that the days between the dates show and the claim opens.
+    const double days = rt::Val(rs.Fields("PatientDays").Text());
+    if (days > std::numeric_limits<std::int16_t>::max() || days < std::numeric_limits<std::int16_t>::min())
+        return 0;
     return rt::CInt(rs.Fields("PatientDays"));
 }
 

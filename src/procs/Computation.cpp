@@ -169,7 +169,9 @@ Recordset UpdateCaseType(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_UpdateMemberType(IDNum, member-type position): the claim's member type. A claim not entered
-// yet gets its header row here, with the patient's hospital number, so the choice is not lost.
+// yet gets its header row here, with the patient's hospital number, so the choice is not lost. That row
+// holds no admission date: the claim object takes it for no claim, and the entry windows start the claim
+// from the admission (with this member type).
 Recordset UpdateMemberType(Engine& e, const ProcArgs& a) {
     std::string idNum = Trimmed(a, 0);
     if (idNum.empty()) return Nothing();

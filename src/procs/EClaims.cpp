@@ -75,7 +75,8 @@ rt::Money MoneyOf(const rt::Value& v) {
 }
 
 // Columns of the claims query for the discount in the actual charges: per charge category, the actual
-// charges the computation (SavedX1..4) and the entry window (SavedE1..4) saved. The bill they are read
+// charges the computation (SavedX1..4, of X) and the entry window (SavedE1..4, of the claim's entry row C)
+// saved. The bill they are read
 // against is TransmittalBills'.
 std::string ChargesDiscountColumnsSql() {
     static const char* const kSaved[] = {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"};
@@ -83,8 +84,7 @@ std::string ChargesDiscountColumnsSql() {
     for (claims::ChargeCategory category : claims::kChargeCategories) {
         const std::string n = claims::Code(category);
         const std::string column = kSaved[claims::Index(category)];
-        sql += "X." + column + " AS SavedX" + n + ", (SELECT " + column +
-               " FROM main.tbMedClaim WHERE IDNum = P.IDNum LIMIT 1) AS SavedE" + n + ", ";
+        sql += "X." + column + " AS SavedX" + n + ", C." + column + " AS SavedE" + n + ", ";
     }
     return sql;
 }
@@ -345,11 +345,12 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "        trim(coalesce(O.ERNum, '')) <> '') AS ThroughER, "
             "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
             "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, X.IDNum AS ComputedID, "
-            "(SELECT coalesce(ActualRoomBoard, 0) + coalesce(ActualDrug, 0) + coalesce(ActualOthers, 0) + "
-            "        coalesce(ActualOR, 0) FROM main.tbMedClaim WHERE IDNum = P.IDNum LIMIT 1) AS EntryActual, "
-            "(SELECT coalesce(HospitalClaimRoomBoard, 0) + coalesce(HospitalClaimDrug, 0) + "
-            "        coalesce(HospitalClaimOthers, 0) + coalesce(HospitalClaimOR, 0) FROM main.tbMedClaim "
-            "        WHERE IDNum = P.IDNum LIMIT 1) AS EntryBenefit, "
+            // The entry's row (C, one a claim at most) is joined once rather than looked up for each column.
+            "CASE WHEN C.IDNum IS NOT NULL THEN coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + "
+            "        coalesce(C.ActualOthers, 0) + coalesce(C.ActualOR, 0) END AS EntryActual, "
+            "CASE WHEN C.IDNum IS NOT NULL THEN coalesce(C.HospitalClaimRoomBoard, 0) + "
+            "        coalesce(C.HospitalClaimDrug, 0) + coalesce(C.HospitalClaimOthers, 0) + "
+            "        coalesce(C.HospitalClaimOR, 0) END AS EntryBenefit, "
             "(SELECT sum(coalesce(ActualPF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFActual, "
             "(SELECT sum(coalesce(MedicarePF, 0)) FROM main.tbMedDoctors WHERE IDNum = P.IDNum) AS PFBenefit, "
             "(SELECT sum(" + DoctorDiscountSql("G") + ") FROM main.tbMedDoctors G WHERE G.IDNum = P.IDNum) "
@@ -365,7 +366,8 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "LEFT JOIN patient_data.tbPatientHistory Hx ON Hx.IDNum = P.IDNum "
             "LEFT JOIN main.tbMedConfinementInfo CI ON CI.idnum = P.IDNum "
             "LEFT JOIN patient_data.tbMasterDeathCertificate D ON D.Hospnum = P.HospNum "
-            "LEFT JOIN main.tbMedActual X ON X.IDNum = P.IDNum " +
+            "LEFT JOIN main.tbMedActual X ON X.IDNum = P.IDNum "
+            "LEFT JOIN main.tbMedClaim C ON C.IDNum = P.IDNum " +
             where + " ORDER BY P.IDNum",
         params);
 

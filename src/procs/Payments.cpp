@@ -137,24 +137,17 @@ Recordset UpdatePaymentRoomDrugOthersBatch(Engine& e, const ProcArgs& a) {
 }
 
 // Medic_DeletePayments(IdNum, O.R.[, order]): the claim's payments under the receipt (only the one of that
-// order when it is given), with the doctors' payments recorded under the receipt when none is left.
+// order when it is given), and nothing else: the doctors' payments under the receipt were entered apart, in
+// the doctors' window, and stay until they are taken off there.
 Recordset DeletePayments(Engine& e, const ProcArgs& a) {
     const std::string idNum = Trimmed(a, 0);
     const std::string orNumber = Trimmed(a, 1);
     long n = 0;
-    procsupport::Atomically(e, "delete_payments", [&] {
-        if (a.size() >= 3 && !Trimmed(a, 2).empty())
-            n = e.Exec("DELETE FROM main.tbMedPayment WHERE IdNum = ?1 AND trim(ORNumber) = ?2 AND PaymentOrder = ?3",
-                       {idNum, orNumber, rt::Value(static_cast<std::int64_t>(OrderArg(a, 2)))});
-        else
-            n = e.Exec("DELETE FROM main.tbMedPayment WHERE IdNum = ?1 AND trim(ORNumber) = ?2", {idNum, orNumber});
-        auto left = e.Query("SELECT count(*) FROM main.tbMedPayment WHERE IdNum = ?1 AND trim(ORNumber) = ?2",
-                            {idNum, orNumber});
-        if (left.Fields(0).ToLong() == 0)
-            e.Exec("UPDATE main.tbMedDoctors SET OrNumber = NULL, Payment = NULL, DatePaid = NULL, WTax = NULL, "
-                   "Net = NULL WHERE IDNum = ?1 AND trim(OrNumber) = ?2",
-                   {idNum, orNumber});
-    });
+    if (a.size() >= 3 && !Trimmed(a, 2).empty())
+        n = e.Exec("DELETE FROM main.tbMedPayment WHERE IdNum = ?1 AND trim(ORNumber) = ?2 AND PaymentOrder = ?3",
+                   {idNum, orNumber, rt::Value(static_cast<std::int64_t>(OrderArg(a, 2)))});
+    else
+        n = e.Exec("DELETE FROM main.tbMedPayment WHERE IdNum = ?1 AND trim(ORNumber) = ?2", {idNum, orNumber});
     return Changed(e, n);
 }
 

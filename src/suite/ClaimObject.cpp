@@ -379,7 +379,7 @@ bool ClaimObject::OpenClaim(const std::string& idNum) {
     loadSignatory();
     if (key.empty()) return false;
     auto rs = db.Open("Select * from Medicare..tbMedPatient where IDNum = " + db::Quote(key));
-    if (rs.IsEOF()) return false;
+    if (rs.IsEOF() || !EntrySaved(rs.Fields("AdmDate"))) return false;
 
     IDNumber = Text(rs.Fields("IDNum"));
     HospitalNumber = Text(rs.Fields("HospNum"));

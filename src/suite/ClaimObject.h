@@ -390,13 +390,15 @@ public:
     db::Recordset ListConfinements(const std::string& hospNum);
 
     // True when a claim is saved for the number: every member then reads as that claim. False empties
-    // the members (IDNumber included), so that a new claim starts clean. Throws db::Error when the
-    // database refuses.
+    // the members (IDNumber included), so that a new claim starts clean; so does a header the computation
+    // kept for its member type before anyone entered the claim (rows::EntrySaved). Throws db::Error when
+    // the database refuses.
     bool OpenClaim(const std::string& idNum);
 
     // Stores the members as the claim of IDNumber, creating or updating its rows (header, member,
     // employer, diagnoses, doctors, charges) as one unit: a failure throws db::Error and leaves the rows
-    // as they were. Inside a transaction of the caller it works on a savepoint of it.
+    // as they were. Inside a transaction of the caller it works on a savepoint of it. A claim without an
+    // admission date (none, or 01/01/1900) is refused: it would not open again as saved.
     void Save();
 
     // The claim is put on the transmittal list of that user and date ("mm/dd/yyyy"). The suite keeps

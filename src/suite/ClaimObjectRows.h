@@ -17,6 +17,14 @@ double Double(const rt::Value& v);
 bool Flag(const rt::Value& v);
 std::optional<rt::DateTime> Date(const rt::Value& v);
 
+// Whether a claim header with this admission date was saved as a claim. Every claim carries the date of its
+// admission (or visit); the header the computation keeps for the member type it chose, before anyone
+// entered the claim, holds none, and one saved from such a header in the entry windows took its blanks for
+// 01/01/1900. Neither is a claim: the entry windows start it afresh from the admission.
+bool EntrySaved(const rt::Value& admissionDate);
+// An admission date a claim can be saved with (and so read back as saved): a real date.
+bool AdmissionDateStorable(rt::DateTime d);
+
 // The admission number as the claim tables key it.
 std::string Key(const std::string& idNum);
 

@@ -30,6 +30,15 @@ std::string DocType(char kind, int item) {
     return item <= 1 ? std::string(1, kind) : std::string(1, kind) + std::to_string(item);
 }
 
+bool AdmissionDateStorable(rt::DateTime d) {
+    return d != rt::DateTime::ZeroDate() && !d.DatePart().IsEmptyDate();
+}
+
+bool EntrySaved(const rt::Value& admissionDate) {
+    const std::optional<rt::DateTime> d = Date(admissionDate);
+    return d && AdmissionDateStorable(*d);
+}
+
 std::string Lit(const std::string& text) {
     return db::Quote(text);
 }
@@ -79,6 +88,9 @@ void ClaimObject::Save() {
     if (!dcr.empty() && !rt::DateTime::ParseText(dcr))
         throw db::Error("The discharge date \"" + DischargeDate + "\" of claim " + key + " is not a date.",
                         {});
+    // A claim without its admission date would read back as one nobody entered.
+    if (!AdmissionDateStorable(AdmissionDate))
+        throw db::Error("Claim " + key + " has no admission date.", {});
 
     db::Transaction unit(c);
     saveHeader(c);
@@ -105,8 +117,16 @@ void ClaimObject::saveHeader(db::Connection& c) {
         ", Relationship = " + Lit(Relationship) + ", PatientCondition = " + Lit(Condition) +
         ", CaseType = " + Lit(CaseType) + ", isPTB = " + Bit(PTB) +
         ", AdmDiagnosis = " + Lit(History.AdmittingDiagnosis) + ", UserID = " + Lit(UserStamp.User.UserID);
-    if (Exists(c, "Select IDNum from Medicare..tbMedPatient where IDNum = " + db::Quote(key))) {
-        c.Execute("Update Medicare..tbMedPatient set " + values + " where IDNum = " + db::Quote(key));
+    auto header = c.Open("Select AdmDate from Medicare..tbMedPatient where IDNum = " + db::Quote(key));
+    if (!header.IsEOF()) {
+        // The header the computation kept before the claim was entered: this save is the claim's first.
+        std::string first;
+        if (!EntrySaved(header.Fields("AdmDate"))) {
+            const rt::DateTime now = rt::DateTime::Now();
+            first = ", ClaimDate = " + DateLit(now);
+            ClaimDate = now;
+        }
+        c.Execute("Update Medicare..tbMedPatient set " + values + first + " where IDNum = " + db::Quote(key));
     } else {
         const rt::DateTime now = rt::DateTime::Now();
         c.Execute("Insert into Medicare..tbMedPatient (IDNum, ClaimDate) values (" + db::Quote(key) + ", " +

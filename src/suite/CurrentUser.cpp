@@ -11,6 +11,7 @@
 #include "suite/Cipher.h"
 #include "suite/Components.h"
 #include "suite/frmLogin.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Forms.h"
 
 namespace suite {
@@ -74,7 +75,9 @@ std::string DisplayName(const std::string& last, const std::string& first, const
 } // namespace
 
 CurrentUser::CurrentUser() = default;
-CurrentUser::~CurrentUser() = default;
+CurrentUser::~CurrentUser() {
+    if (actionWatch_) ui::StopWatchingSettled(actionWatch_);
+}
 
 std::string CurrentUser::DataFolderProblem() {
     if (Source()) return "";
@@ -178,6 +181,13 @@ bool CurrentUser::SignIn(const std::string& userCode, const std::string& passwor
     conn_ = std::move(pending_);
     pending_.reset();
     PublishConnection(conn_);
+    // The clerk's actions end where each gesture settles: a connection lost after a save is told by the
+    // action that saved (the save kept), not by what the program was doing when it broke off.
+    if (actionWatch_) ui::StopWatchingSettled(actionWatch_);
+    actionWatch_ = ui::WatchSettled([c = std::weak_ptr<db::Connection>(conn_)] {
+        if (auto connection = c.lock()) connection->ActionEnded();
+    });
+    conn_->ActionEnded(); // the sign-in's own action
     // The status bar names the database server the workstation works on; a data folder's engine is this machine.
     serverName_ = conn_->ServerHost();
     if (serverName_.empty()) serverName_ = MachineName();

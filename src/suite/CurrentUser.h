@@ -67,6 +67,7 @@ private:
     std::string serverName_, userId_, serverPassword_, database_;
     std::string right1_, right2_;
     std::unique_ptr<SuiteClasses> classes_;
+    int actionWatch_ = 0; // tells the connection each time the clerk's gesture settled
 };
 
 } // namespace suite

@@ -16,6 +16,7 @@
 #include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
 #include "print/frmViewExport.h"
+#include "support/ReportText.h"
 #include "support/ServerProgram.h"
 
 namespace {
@@ -342,6 +343,43 @@ TEST_P(BatchEntryRoad, DeleteRemovesTheClickedClaimsPaymentsAfterNamingThem) {
     EXPECT_EQ(Logs().back()[2], "24000702");
 }
 
+// The batch window's Delete takes what its question names, the claim's payments on the receipt, and nothing
+// else: 24000701's doctor D001, paid 1,500.00 under the same receipt in the doctors' window, keeps his
+// payment, and the claim owes the hospital's part again (6,200.00 by the claims rule). With and without the
+// supervisor's validation.
+TEST_P(BatchEntryRoad, DeleteLeavesTheDoctorsPaymentsUnderTheReceipt) {
+    const db::Recordset kept = KeptPayments("24000701");
+    for (bool verification : {true, false}) {
+        SCOPED_TRACE(verification ? "with the supervisor's validation" : "without it");
+        PutBack("24000701", kept);
+        app::Shared().isAllowUserVerification = verification;
+        const std::vector<std::string> before = PaymentRows();
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900101");
+            const int r = ListRow(w, "24000701");
+            ASSERT_GT(r, 0);
+            ASSERT_TRUE(w.flexMSHList.UserClickCell(r, 1));
+            std::string remarks;
+            if (verification) Supervisor(true, &remarks);
+            desk.ExpectMsgBox("Delete the payments of 24000701 VILLAREAL, ERLINDA CASTILLO (6076.00) on O.R. OR-900101?",
+                              ui::vbYes, "Message");
+            DeletePassword(true);
+            ASSERT_TRUE(w.cmdDelete.UserClick());
+            if (verification) {
+                EXPECT_EQ(remarks, "Delete Payment - Batch");
+            }
+            EXPECT_EQ(ListRow(w, "24000701"), -1);
+            CheckReceipt(w, "OR-900101");
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        // Row for row: the deleted payment is the one row gone.
+        ExpectOnlyThePaymentsGone(before, "24000701", 6200);
+        EXPECT_EQ(Scalar("SELECT Payment FROM tbMedDoctors WHERE IDNum = '24000701' AND DocCode = 'D001'"), "1500");
+        // The receipt still carries the doctor's payment: 7,576.00 less 1,500.00.
+        EXPECT_EQ(ReceiptLeft("OR-900101"), 6076);
+    }
+}
+
 // The over-payment its vouchers refunded stays paid: deleting 24000703's payment, whose 800.00 went back
 // on a voucher, is refused until the voucher is deleted (the random cashier found the claim left with a
 // refund and no payment to carry it). Without the voucher the payment goes.
@@ -403,6 +441,43 @@ TEST_P(BatchEntryRoad, TheReceiptPrintsHandTheViewerTheConfirmedReceipt) {
         EXPECT_EQ(v.WhatReport, "35");
         EXPECT_EQ(v.mvarPackageRefnum, "OR-900202");
     });
+}
+
+// "Print Doc" opens the doctors' case-rate payments of the receipt; at TANIB the list carries its summary,
+// one line a doctor, for the same receipt; elsewhere no summary prints. The figures are the stored fees'.
+TEST_P(BatchEntryRoad, PrintDocOpensTheDoctorsCaseRateListWithItsSummaryWhereTheHospitalAsksForIt) {
+    print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    for (const char* client : {"TANIB", "DEMO"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        const bool summary = std::string(client) == "TANIB";
+        std::string text;
+        bool shown = false;
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            Confirm(w, "OR-900101");
+            desk.OnModal<print::frmViewExport>("frmViewExport", [&](print::frmViewExport& v) {
+                shown = true;
+                ASSERT_TRUE(v.ShownReport()) << v.LastFailure;
+                EXPECT_EQ(v.ShownReport()->Name(), "PFCollectionPackage_CaseRate.rpt");
+                if (summary) {
+                    ASSERT_NE(v.SubReport, nullptr);
+                    EXPECT_EQ(v.SubReport->Name(), "PFCollectionPackage_CaseRateSummary.rpt");
+                }
+                text = testsupport::PageText(v.ShownReport()->Render());
+                v.Unload();
+            });
+            ASSERT_TRUE(w.cmdPrintDoctor.UserClick());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_TRUE(shown) << "the viewer did not open the list";
+        EXPECT_EQ(text.find("Unable to open"), std::string::npos);
+        // D001's fee on 24000701: 1,500.00 paid, 10.00 tax, 1,490.00 net, in the list and (at TANIB) its summary.
+        EXPECT_NE(text.find("DELA CRUZ, JUAN M."), std::string::npos) << text;
+        EXPECT_NE(text.find("1,490.00"), std::string::npos) << text;
+        EXPECT_EQ(text.find("SUMMARY BY DOCTOR") != std::string::npos, summary) << text;
+        EXPECT_EQ(text.find("1 doctor(s)") != std::string::npos, summary) << text;
+    }
+    print::frmView::SetProgramFolder("");
 }
 
 } // namespace

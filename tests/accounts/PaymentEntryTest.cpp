@@ -8,10 +8,15 @@
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmDenied.h"
 #include "app/QueriesPayment.h"
+#include "claims/ClaimMoney.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
+#include "print/frmView.h"
+#include "reports/frmReport.h"
+#include "reports/frmReportList.h"
+#include "support/ReportText.h"
 #include "support/ServerProgram.h"
 
 namespace {
@@ -226,6 +231,42 @@ TEST_P(PaymentEntryRoad, AChangedPartComputesThePaymentFromThePartsAgain) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Payment("24000704", 1, "Amount"), "3200");
     EXPECT_EQ(Payment("24000704", 1, "DrugAmt"), "1200");
+}
+
+// Deleting 24000701's one hospital payment (OR-900101, 6,076.00 and its tax) takes that row and nothing else:
+// its doctor D001's payment of 1,500.00, entered apart under the same receipt, stays whole, and the balance
+// by the claims rule is what the hospital payment had paid (6,200.00), shown so. With and without the
+// supervisor's validation.
+TEST_P(PaymentEntryRoad, DeletingAHospitalPaymentLeavesTheDoctorsPaymentsUnderItsReceipt) {
+    const db::Recordset kept = KeptPayments("24000701");
+    for (bool verification : {true, false}) {
+        SCOPED_TRACE(verification ? "with the supervisor's validation" : "without it");
+        PutBack("24000701", kept);
+        app::Shared().isAllowUserVerification = verification;
+        const std::vector<std::string> before = PaymentRows();
+        ASSERT_EQ(claims::Balance(app::ReadClaimMoney("24000701")), rt::Money());
+        PaymentList("24000701", [&](frmPaymentList& list) {
+            ASSERT_EQ(list.lvPayment.Count(), 1);
+            EXPECT_EQ(list.lblDetails(2).Caption(), " 0.00 ");
+            ASSERT_TRUE(list.lvPayment.UserClickItem(1));
+            std::string remarks;
+            if (verification) Supervisor(true, &remarks);
+            DeletePassword(true);
+            ASSERT_TRUE(list.cmdDelete.UserClick());
+            if (verification) {
+                EXPECT_EQ(remarks, "Delete Payment");
+            }
+            EXPECT_EQ(list.lvPayment.Count(), 0);
+            EXPECT_EQ(list.lblDetails(1).Caption(), " 1500.00") << "what the doctor was paid stays paid";
+            EXPECT_EQ(list.lblDetails(2).Caption(), " 6200.00") << "the hospital's part is owed again, no more";
+            EXPECT_TRUE(list.optUnder.Value());
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        // Row for row: the deleted payment is the one row gone.
+        ExpectOnlyThePaymentsGone(before, "24000701", 6200);
+        EXPECT_EQ(Scalar("SELECT Payment FROM tbMedDoctors WHERE IDNum = '24000701' AND DocCode = 'D001'"), "1500");
+        EXPECT_EQ(Logs().back()[1], "Delete Payment OR # OR-900101");
+    }
 }
 
 TEST_P(PaymentEntryRoad, ARefusedDeletePasswordRemovesNothing) {
@@ -779,6 +820,79 @@ TEST_P(PaymentEntryRoad, ARefusedValidationPutsTheDeniedBoxBackAsStored) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Scalar("SELECT PaymentDenied FROM tbMedPatient WHERE IDNum = '24000704'"), "True");
     EXPECT_EQ(Logs().back()[1], "Tagged as Denied");
+}
+
+// The regional office's reason typed in the denial window, the main office's left empty (stored as '' and its
+// date as the empty date): "Denied Claims" with "View All Member Type" prints the regional reason; once the
+// clerk takes the Denied tag off, the claim is neither listed nor counted nor totalled, whatever details were
+// saved. Printed from the denial window and from the reports window, at the demo and at GRUX.
+TEST_P(PaymentEntryRoad, TheDeniedListOfAllMemberTypesPrintsTheReasonAndListsOnlyDeniedClaims) {
+    const char* reason = "MEMBER CONTRIBUTIONS NOT QUALIFIED";
+    print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    // "View All Member Type" ticked, the period from 2000 to today: the report shown, as text.
+    auto generate = [&](std::string& file, std::string& text) {
+        desk.OnModal<reports::frmReport>("frmReport", [&](reports::frmReport& w) {
+            EXPECT_EQ(w.Caption(), "DENIED CLAIMS");
+            ASSERT_TRUE(w.type.chkViewAll.UserClick());
+            ASSERT_TRUE(w.period.dpStart.UserSetValue(rt::DateTime::FromParts(2000, 1, 1)));
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+                ASSERT_TRUE(v.Report) << v.LastFailure;
+                file = v.Report->Name();
+                text = testsupport::PageText(v.Report->Render());
+                v.Unload();
+            });
+            ASSERT_TRUE(w.buttons.cmdGenerate.UserClick());
+            w.Unload();
+        });
+    };
+    const auto denied = [&] {
+        return std::stoi(Scalar("SELECT count(*) FROM Medicare..tbMedPatient WHERE isnull(PaymentDenied, 0) = 1 AND "
+                                "DateDenied >= '2000-01-01'"));
+    };
+    for (const char* client : {"DEMO", "GRUX"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        conn->Execute("UPDATE Medicare..tbMedPatient SET PaymentDenied = '0', DateDenied = NULL, ReasonDenied = NULL, "
+                      "DateDeniedMain = NULL, ReasonDeniedMain = NULL WHERE IDNum = '24000704'");
+        std::string file, text;
+        PaymentList("24000704", [&](frmPaymentList& list) {
+            ASSERT_TRUE(list.chkDenied.UserClick());
+            Denial(list, [&](accounts::frmDenied& d) {
+                ASSERT_TRUE(d.dtDenied.UserSetText("03/05/2024"));
+                ASSERT_TRUE(d.txtReasonForDenial.SetFocus());
+                d.txtReasonForDenial.SelectAll();
+                d.Type(reason);
+                EXPECT_EQ(d.txtReasonDenied.Text(), "");
+                ASSERT_TRUE(d.cmdSave.UserClick());
+                EXPECT_FALSE(d.IsLoaded());
+            });
+            EXPECT_EQ(Scalar("SELECT ReasonDeniedMain FROM Medicare..tbMedPatient WHERE IDNum = '24000704'"), "");
+            Denial(list, [&](accounts::frmDenied& d) {
+                generate(file, text);
+                ASSERT_TRUE(d.cmdPrintDenied.UserClick());
+            });
+            EXPECT_EQ(file, "PaymentDeniedAll.rpt");
+            EXPECT_NE(text.find(reason), std::string::npos) << text;
+            EXPECT_NE(text.find("TOTAL (" + std::to_string(denied()) + " claim(s))"), std::string::npos) << text;
+            EXPECT_NE(text.find("24000704"), std::string::npos) << text;
+            // The tag taken off.
+            ASSERT_TRUE(list.chkDenied.UserClick());
+            EXPECT_EQ(list.chkDenied.Value(), 0);
+        });
+        text.clear();
+        desk.OnModal<reports::frmReportList>("frmReportList", [&](reports::frmReportList& l) {
+            generate(file, text);
+            ASSERT_TRUE(l.Item("mnuDenied").UserClick());
+            l.UserClose();
+        });
+        ASSERT_TRUE(Main().mnuReportAndLogBooks.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(file, "PaymentDeniedAll.rpt");
+        EXPECT_EQ(text.find("24000704"), std::string::npos) << "listed without its Denied tag:\n" << text;
+        EXPECT_EQ(text.find(reason), std::string::npos) << text;
+        EXPECT_NE(text.find("TOTAL (" + std::to_string(denied()) + " claim(s))"), std::string::npos) << text;
+    }
+    print::frmView::SetProgramFolder("");
 }
 
 // The return's date and reason are written only under "RTH": under "Denied" (or no status) they show what is

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "accounts/frmDoctorListPatient.h"
 #include "accounts/frmPayment.h"
@@ -19,7 +20,9 @@
 #include "accounts/frmPaymentList.h"
 #include "accounts/frmPettyCash.h"
 #include "accounts/frmSearchOR.h"
+#include "app/QueriesPayment.h"
 #include "app/Shared.h"
+#include "claims/ClaimMoney.h"
 #include "app/frmDeletePassword.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -144,6 +147,52 @@ protected:
     }
     int PaymentCount(const std::string& idNum) {
         return std::stoi(Scalar("SELECT count(*) FROM tbMedPayment WHERE IdNum = '" + idNum + "'"));
+    }
+    // Every stored payment and every doctor's payment, one line each in a fixed order: what a change is
+    // compared by, row for row, before and after.
+    std::vector<std::string> PaymentRows() {
+        std::vector<std::string> rows;
+        auto add = [&](const std::string& kind, const std::string& sql) {
+            for (auto rs = conn->Open(sql); !rs.IsEOF(); rs.MoveNext()) {
+                std::string line = kind;
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    line += "|" + (rs.Fields(i).IsNull() ? std::string("null") : rs.Fields(i).Text());
+                rows.push_back(line);
+            }
+        };
+        add("payment", "SELECT IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, "
+                       "ORAmt, RefundAmount FROM tbMedPayment ORDER BY IdNum, PaymentOrder");
+        add("doctor", "SELECT IDNum, DocCode, MedicarePF, OrNumber, DatePaid, Payment, WTax, Net FROM tbMedDoctors "
+                      "ORDER BY IDNum, DocCode");
+        return rows;
+    }
+    // After a delete of the claim's payments: every row as it was `before` but the claim's payments, its
+    // doctors' payments kept whole and its balance by the claims rule `balance`.
+    void ExpectOnlyThePaymentsGone(const std::vector<std::string>& before, const std::string& idNum,
+                                   double balance) {
+        std::vector<std::string> expected;
+        for (const auto& row : before)
+            if (row.rfind("payment|" + idNum + "|", 0) != 0) expected.push_back(row);
+        EXPECT_EQ(PaymentRows(), expected);
+        EXPECT_EQ(claims::Balance(app::ReadClaimMoney(idNum)), rt::Money::FromDouble(balance));
+        EXPECT_TRUE(app::ClaimMoneyFaults(idNum).empty());
+    }
+    // The claim's payment rows as stored, and putting them back so (each case of a table starts from them).
+    db::Recordset KeptPayments(const std::string& idNum) {
+        return conn->Open("SELECT * FROM Medicare..tbMedPayment WHERE IdNum = '" + idNum + "'");
+    }
+    void PutBack(const std::string& idNum, db::Recordset kept) {
+        conn->Execute("DELETE FROM Medicare..tbMedPayment WHERE IdNum = '" + idNum + "'");
+        for (kept.MoveFirst(); !kept.IsEOF(); kept.MoveNext()) {
+            std::string columns, marks;
+            std::vector<rt::Value> values;
+            for (int i = 0; i < kept.FieldCount(); ++i) {
+                columns += (i ? ", " : "") + kept.FieldName(i);
+                marks += i ? ", ?" : "?";
+                values.push_back(kept.Fields(i));
+            }
+            conn->Execute("INSERT INTO Medicare..tbMedPayment (" + columns + ") VALUES (" + marks + ")", values);
+        }
     }
     // Receipt balance, exact: cashier's amount less the payments' Amount and the doctors' payments.
     double ReceiptLeft(const std::string& orNumber) {

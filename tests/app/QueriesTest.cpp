@@ -145,6 +145,10 @@ TEST_F(AdmissionQueries, HoursDaysAndOperationDate) {
     EXPECT_EQ(GetConfinementHours("NOSUCH"), 0);
     EXPECT_EQ(GetPatientDays(" 24000098 "), 4);
     EXPECT_EQ(GetPatientDays("OP24001B"), 0);
+    // More days than the field holds (the days from 01/01/1900 some saves stored) are none: the claim opens.
+    Seed("UPDATE tbMedPatient SET PatientDays = 45358 WHERE IDNum = '24000098'");
+    EXPECT_EQ(GetPatientDays("24000098"), 0);
+    Seed("UPDATE tbMedPatient SET PatientDays = 4 WHERE IDNum = '24000098'");
     Seed("INSERT INTO station.tbNurseDischargeNotice (IDNum, OperationDate) VALUES "
          "('24000098', '2024-02-11 13:00:00'), ('24000123', NULL)");
     EXPECT_EQ(GetOperationDate("24000098"), "02/11/2024");

@@ -435,7 +435,8 @@ TEST_F(EntryLoad, AdmissionTimeEditableOnlyAtDuq) {
 }
 
 TEST_F(EntryLoad, NullColumnsOfTheClaimLoadAsEmpty) {
-    Seed("INSERT INTO tbMedPatient (IDNum) VALUES ('24900121')");
+    // A saved claim holds its admission date at least (a header without one is the computation's, no claim).
+    Seed("INSERT INTO tbMedPatient (IDNum, AdmDate) VALUES ('24900121', '2024-03-01 08:30:00')");
     frmEntryACR& w = OpenOn("24900121");
     ASSERT_TRUE(w.IsLoaded());
     EXPECT_EQ(w.txtPatInfo(0).Text(), "24900121");

@@ -208,11 +208,14 @@ TEST_F(EntrySave, DaysBoxTakesDigitsOnly) {
 }
 
 TEST_F(EntrySave, ConfinementDaysAreWholeDays) {
-    // Text that reaches the box without the key filter (pasted, or set by code) is checked at save.
+    // Text that reaches the box without the key filter (pasted, or set by code) is checked at save; so are
+    // more days than the claim's days field holds (stored, they would stop the claim from opening again).
     struct Case {
         const char* days;
         bool saved;
-    } cases[] = {{".", false}, {"2.5", false}, {"-3", false}, {"4x", false}, {" 4 ", true}, {"4", true}};
+    } cases[] = {{".", false},    {"2.5", false},     {"-3", false},   {"4x", false},
+                 {" 4 ", true},   {"4", true},        {"32767", true}, {"0032767", true},
+                 {"32768", false}, {"45358", false}, {"99999999999999999999", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.days);
         frmEntryACR& w = OpenOn(kSavedClaim);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Busy.h"
@@ -54,6 +55,21 @@ protected:
         return text.find(db::CannotConnectOpening) != std::string::npos ||
                text.find(db::LostConnectionMessage) != std::string::npos ||
                text.find(db::LostReadingMessage) != std::string::npos ||
+               text.find(db::LostAtCommitMessage) != std::string::npos ||
+               text.find(db::LostAfterSaveMessage) != std::string::npos;
+    }
+    // The server goes away just as the connection sends its `at`-th statement from now on; `lostAt` is that
+    // statement's beginning.
+    void LoseServerAtStatement(int at, std::string& lostAt) {
+        this->conn->SetStatementObserver([this, at, &lostAt, n = 0](std::string_view statement) mutable {
+            if (++n != at || ServerIsDown()) return;
+            lostAt = std::string(statement.substr(0, 120));
+            ServerDown();
+        });
+    }
+    // The message for a connection lost after the save committed: never that nothing was saved.
+    static bool SaysTheSaveWasKeptOrMayBe(const std::string& text) {
+        return text.find(db::LostAfterSaveMessage) != std::string::npos ||
                text.find(db::LostAtCommitMessage) != std::string::npos;
     }
     static std::string Joined(const std::vector<std::string>& texts) {

@@ -13,6 +13,8 @@
 
 #include "entry/EntryFixture.h"
 #include "entry/LostConnectionFixture.h"
+#include "support/EntryWindowFixture.h"
+#include "support/ListSearch.h"
 #include "platform/runtime/Text.h"
 #include "suite/Components.h"
 
@@ -100,5 +102,74 @@ TEST_P(LostConnection, AnOpeningThatLosesTheConnectionIsToldOnceAndLeavesNoHalfR
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LostConnection, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
+
+// The all-case-rate entry window as the clerk reaches it: the main window's Computed list and "Medicare Data
+// Entry".
+class EntryACRWindow : public testsupport::EntryWindowFixture<entry::frmEntryACR> {
+protected:
+    static constexpr const char* kWindowName = "frmEntryACR";
+};
+
+class LostAfterSave : public LostConnectionFixture<testsupport::EntryFromMain<EntryACRWindow, entry::frmEntryACR>> {};
+
+// The clerk saves a claim in the entry window opened from the main window, and the server goes away the moment
+// the save committed, before what the action reads after it: whatever the clerk is told says the save was kept
+// (never that nothing was being saved), and the claim holds the edit.
+TEST_P(LostAfterSave, AConnectionLostAfterTheSaveCommittedSaysTheSaveWasKept) {
+    // The Computed list's first claim.
+    testsupport::SearchList(Main(), 3, "");
+    const std::string idNum = rt::Trim(Main().flexMSHList(3).TextMatrix(1, 1));
+    ASSERT_FALSE(idNum.empty()) << "the Computed list is empty";
+    auto storedStreet = [&] {
+        return rt::Trim(Scalar("SELECT Street FROM Medicare..tbMedPatient WHERE IDNum = '" + idNum + "'"));
+    };
+    // "Medicare Data Entry" on the claim, the street typed over and Save; the window closes itself once saved.
+    auto saveStreet = [&](const std::string& street) {
+        bool opened = false;
+        Gesture([&] {
+            opened = OpenFromComputedList(idNum, [&](entry::frmEntryACR& w) {
+                ASSERT_TRUE(w.txtPatInfo(3).UserClick());
+                w.txtPatInfo(3).SelectAll();
+                w.Type(street);
+                (void)w.cmdSave.UserClick();
+                if (w.IsLoaded()) {
+                    w.CloseWithoutAsking = true;
+                    w.Unload();
+                }
+            });
+        });
+        ASSERT_TRUE(opened) << idNum << " is not on the Computed list";
+    };
+    saveStreet("STREET 0");
+    ASSERT_TRUE(told.empty()) << Joined(told);
+    ASSERT_EQ(storedStreet(), "STREET 0") << "the save with the server up did not go through";
+    // The server goes away the moment the claim's save has committed: whatever the action reads after it.
+    bool cut = false;
+    conn->SetStatementObserver([&, seen = conn->SavesBegun()](std::string_view) mutable {
+        if (cut || !conn->InTransaction() || conn->SavesBegun() == seen) return;
+        seen = conn->SavesBegun();
+        conn->OnCommit([&] {
+            if (cut) return;
+            cut = true;
+            ServerDown();
+        });
+    });
+    saveStreet("AFTER THE COMMIT");
+    conn->SetStatementObserver(nullptr);
+    ASSERT_TRUE(cut) << "the save committed nothing";
+    for (const auto& t : told) {
+        EXPECT_TRUE(SaysTheSaveWasKeptOrMayBe(t)) << t;
+        EXPECT_EQ(t.find("nothing was being saved"), std::string::npos) << t;
+    }
+    // On this road nothing is read between the commit and the end of the action; where something is (the
+    // database layer's own case), it is told as a reading after the save kept.
+    EXPECT_LE(told.size(), 1u) << Joined(told);
+    // The main window reads its lists again: with the server still away that is a reading of its own.
+    ServerBack();
+    told.clear();
+    EXPECT_EQ(storedStreet(), "AFTER THE COMMIT") << "the save was kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LostAfterSave, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
 
 } // namespace

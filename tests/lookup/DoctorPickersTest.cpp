@@ -103,6 +103,47 @@ TEST_F(DoctorServices, SixDoctorsHideTheBannerAndNoneLeavesTheFirstTab) {
     EXPECT_EQ(Scalar("select count(*) from tbMedicOutDischarges where IDNum = '24990001'"), "0");
 }
 
+// The date box is the grid's editor: a date typed goes into its cell however the box is left (Tab, a click on
+// Save); Esc gives the typing up, the cell holds the date it held, and Save stores that one.
+TEST_F(DoctorServices, ADateTypedIsKeptHoweverTheBoxIsLeftAndEscGivesItUp) {
+    struct Road {
+        const char* name;
+        std::function<void(lookup::frmDoctorServices&)> leave;
+        const char* stored;
+    };
+    const Road roads[] = {
+        {"Tab", [](lookup::frmDoctorServices& f) { f.Type("\t"); }, "1=03/05/2024"},
+        {"a click on Save", [](lookup::frmDoctorServices&) {}, "1=03/05/2024"},
+        {"Esc", [](lookup::frmDoctorServices& f) {
+             f.PressKey(ui::vbKeyEscape);
+             // The grid takes the focus back and lays the box over the cell again, holding the date as it was.
+             EXPECT_EQ(f.grdDoctor(0).TextMatrix(1, 1), "03/01/2024");
+             EXPECT_EQ(f.txtDate(0).Text(), "03/01/2024");
+             EXPECT_TRUE(f.IsLoaded()) << "the first Esc gives the typing up, not the window";
+         },
+         "1=03/01/2024"},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        Seed("DELETE FROM tbMedicOutDischarges WHERE IDNum = '24990001';"
+             "INSERT INTO tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES "
+             "('24990001', 'D001', 1, '2024-03-01 00:00:00', 1)");
+        ShowWith({{1, "D001"}}, [&](lookup::frmDoctorServices& f) {
+            ASSERT_TRUE(f.grdDoctor(0).UserClickCell(1, 1));
+            ASSERT_TRUE(f.txtDate(0).HasFocus());
+            f.txtDate(0).SelectAll();
+            f.Type("03/05/2024");
+            EXPECT_EQ(f.grdDoctor(0).TextMatrix(1, 1), "03/05/2024");
+            r.leave(f);
+            ASSERT_TRUE(f.cmdSave.UserClick());
+            if (f.IsLoaded()) f.cmdCancel.UserClick();
+        });
+        const std::vector<std::string> stored = Stored("D001");
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].substr(0, 12), r.stored);
+    }
+}
+
 TEST_F(DoctorServices, DatesAreSavedAndComeBackWithThePatientType) {
     ShowWith({{1, "D001"}, {2, "D002"}}, [this](lookup::frmDoctorServices& f) {
         Type(f, 0, 1, "3/1/2024");

@@ -1,6 +1,7 @@
-// "Distribution of PHIC Amount" on the Qt desktop: an item's PHIC amount typed into the box a click brings over its cell and
-// left by Enter, by Tab, or by a click on Save with the box still holding it, gives the same cell, the same
-// messages and the same stored items: an amount typed is never dropped behind "Successfully saved!".
+// "Distribution of PHIC Amount" on the Qt desktop: an item's PHIC amount typed into the box a click brings over
+// its cell and left by Enter, by Tab, by the Up arrow, by a click on another cell, or by a click on Save with the
+// box still holding it, gives the same cell, the same messages and the same stored items: an amount typed is
+// never dropped behind "Successfully saved!"; Esc gives the typing up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,13 +24,18 @@ using rates::distribution::CellMoney;
 // 24000181 LACSON, computed and tagged: drugs 1,112.82 over two medicines, laboratory 502.56 over LB001 (700).
 constexpr const char* kDistributedClaim = "24000181";
 
-enum class BoxLeft { Enter, Tab, ClickOnSave, ClickOnPart34 };
+// Up, a click on the item's description and Esc are the roads of the box as the grid's editor; Esc gives the
+// typing up.
+enum class BoxLeft { Enter, Tab, ClickOnSave, ClickOnPart34, Up, ClickOnCell, Esc };
 const char* BoxLeftName(BoxLeft l) {
     switch (l) {
     case BoxLeft::Enter: return "Enter";
     case BoxLeft::Tab: return "Tab";
     case BoxLeft::ClickOnSave: return "a click on Save";
     case BoxLeft::ClickOnPart34: return "a click on Part 3 & 4";
+    case BoxLeft::Up: return "the Up arrow";
+    case BoxLeft::ClickOnCell: return "a click on the item's description";
+    case BoxLeft::Esc: return "Esc";
     }
     return "";
 }
@@ -78,6 +84,12 @@ protected:
             case BoxLeft::Tab: Key(w, Qt::Key_Tab); break;
             case BoxLeft::ClickOnSave: break;
             case BoxLeft::ClickOnPart34: button = &d.cmdPart34; break;
+            case BoxLeft::Up: Key(w, Qt::Key_Up); break;
+            case BoxLeft::Esc: Key(w, Qt::Key_Escape); break;
+            case BoxLeft::ClickOnCell:
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                                  table->visualRect(table->model()->index(r - 1, DistCols::colDescription)).center());
+                break;
             }
             QCoreApplication::processEvents();
             out.cell = g.TextMatrix(r, DistCols::colPHIC);
@@ -112,7 +124,7 @@ TEST_F(DistributionOnDesktop, AnAmountTypedIsTakenHoweverTheBoxIsLeft) {
         const DistributionOutcome byEnter = Run(c.item, c.typed, BoxLeft::Enter);
         EXPECT_EQ(CellMoney(byEnter.cell), CellMoney(c.typed)) << "Enter puts the amount in the cell";
         // (Part 3 & 4 saves the same way, then prints: its road is in the refusals below.)
-        for (BoxLeft leave : {BoxLeft::Tab, BoxLeft::ClickOnSave}) {
+        for (BoxLeft leave : {BoxLeft::Tab, BoxLeft::ClickOnSave, BoxLeft::Up, BoxLeft::ClickOnCell}) {
             SCOPED_TRACE(BoxLeftName(leave));
             const DistributionOutcome got = Run(c.item, c.typed, leave);
             EXPECT_EQ(got.cell, byEnter.cell);
@@ -121,6 +133,17 @@ TEST_F(DistributionOnDesktop, AnAmountTypedIsTakenHoweverTheBoxIsLeft) {
             EXPECT_EQ(got.onStatement, byEnter.onStatement);
         }
     }
+}
+
+// Esc gives the typing up: 300 typed over LB001's distributed 502.56 and given up leaves the cell, the save's
+// word and what it stores as an untouched distribution's (502.56 typed and Enter).
+TEST_F(DistributionOnDesktop, EscGivesTheTypingUp) {
+    const DistributionOutcome untouched = Run("LB001", "502.56", BoxLeft::Enter);
+    const DistributionOutcome got = Run("LB001", "300", BoxLeft::Esc);
+    EXPECT_EQ(CellMoney(got.cell), CellMoney("502.56"));
+    EXPECT_EQ(got.told, untouched.told);
+    EXPECT_EQ(CellMoney(got.stored), CellMoney("502.56")) << "nothing given up is stored";
+    EXPECT_EQ(got.onStatement, untouched.onStatement);
 }
 
 // What the save stored is what the cell shows, and the refusal of an incomplete category says so rather than
@@ -142,7 +165,8 @@ TEST_F(DistributionOnDesktop, TabThenSaveStoresWhatTheCellShowsOrRefuses) {
 // A text that is no amount is refused in the box whichever way it is left: the clerk is told, the box keeps
 // the focus and the text for correction, and nothing is saved.
 TEST_F(DistributionOnDesktop, ATextThatIsNoAmountIsRefusedHoweverTheBoxIsLeft) {
-    for (BoxLeft leave : {BoxLeft::Enter, BoxLeft::Tab, BoxLeft::ClickOnSave, BoxLeft::ClickOnPart34}) {
+    for (BoxLeft leave : {BoxLeft::Enter, BoxLeft::Tab, BoxLeft::ClickOnSave, BoxLeft::ClickOnPart34, BoxLeft::Up,
+                          BoxLeft::ClickOnCell}) {
         SCOPED_TRACE(BoxLeftName(leave));
         const DistributionOutcome got = Run("LB001", "3OO", leave);
         ASSERT_FALSE(got.told.empty());

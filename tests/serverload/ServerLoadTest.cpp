@@ -82,11 +82,13 @@ bool AnotherWorkstation(const std::string& message) {
     return message.find("on another workstation after you") != std::string::npos ||
            message.find(db::BusyMessage) != std::string::npos;
 }
-// The connection lost in a save or while reading, or as a save was committed (then the save may have been kept).
+// The connection lost in a save or while reading, as a save was committed (then the save may have been kept), or
+// while reading after it (then it was kept).
 bool LostConnection(const std::string& message) {
     return message.find(db::LostConnectionMessage) != std::string::npos ||
            message.find(db::LostReadingMessage) != std::string::npos ||
-           message.find(db::LostAtCommitMessage) != std::string::npos;
+           message.find(db::LostAtCommitMessage) != std::string::npos ||
+           message.find(db::LostAfterSaveMessage) != std::string::npos;
 }
 // While the server restarts, an action finds no server to connect to, and says so.
 bool NoServer(const std::string& message) {

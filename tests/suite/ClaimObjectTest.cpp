@@ -253,7 +253,7 @@ TEST_F(ClaimObjectTest, DoctorsSavedWithoutTheirIdentityTakeItFromTheDoctorsFile
     ASSERT_FALSE(rs.IsEOF());
     const std::string code = rs.Fields("DoctorID").Text();
     testsupport::Seed(*conn,
-                      "INSERT INTO tbMedPatient (IDNum, HospNum) VALUES ('77000002', '1');"
+                      "INSERT INTO tbMedPatient (IDNum, HospNum, AdmDate) VALUES ('77000002', '1', '2024-03-01');"
                       "INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF) VALUES ('77000002', '" +
                           code + "', 'A3', 10)");
     ASSERT_TRUE(claim.OpenClaim("77000002"));
@@ -554,6 +554,60 @@ TEST_F(ClaimObjectTest, ASaveWithoutANumberOrWithADischargeTextThatIsNoDateIsRef
     claim.DischargeDate = "13/45/2024";
     EXPECT_THROW(claim.Save(), db::Error);
     EXPECT_EQ(One("Select LastName from Medicare..tbMedPatient where IDNum = '24000123'"), "O'BRIEN");
+}
+
+// A claim computed before anyone entered it: the computation keeps its member type on a header of its own
+// (Medic_UpdateMemberType), which holds no patient and no admission date. That header is no saved claim,
+// however the data folder came to hold it; neither is one an entry saved from it with 01/01/1900 for the
+// admission. The claim's first save over it makes it one, dated as saved.
+TEST_F(ClaimObjectTest, AHeaderWithoutAnAdmissionDateIsNoClaimUntilTheEntrySavesOne) {
+    conn->Execute("Medicare..Medic_UpdateMemberType '24000152', '2'");
+    ASSERT_EQ(One("Select MemberType from Medicare..tbMedPatient where IDNum = '24000152'"), "2");
+    ASSERT_EQ(One("Select AdmDate from Medicare..tbMedPatient where IDNum = '24000152'"), "<none>");
+    ASSERT_TRUE(claim.OpenClaim("24000123"));
+    EXPECT_FALSE(claim.OpenClaim("24000152"));
+    EXPECT_EQ(claim.IDNumber, "") << "a claim nobody entered starts clean";
+    EXPECT_EQ(claim.LastName, "");
+
+    FillNewClaim("24000152");
+    claim.HospitalNumber = "000136";
+    claim.Member.MemberType = "2";
+    claim.Save();
+    EXPECT_EQ(Count("Select * from Medicare..tbMedPatient where IDNum = '24000152'"), 1);
+    EXPECT_EQ(claim.ClaimDate.DatePart(), rt::DateTime::Now().DatePart()) << "the claim's first save";
+    suite::ClaimObject fresh;
+    ASSERT_TRUE(fresh.Connect(conn->ConnectionString()));
+    ASSERT_TRUE(fresh.OpenClaim("24000152"));
+    EXPECT_EQ(fresh.LastName, "O'BRIEN");
+    EXPECT_EQ(fresh.AdmissionDate, DateTime::FromParts(2024, 6, 1, 23, 45, 10));
+    EXPECT_EQ(fresh.ClaimDate.DatePart(), rt::DateTime::Now().DatePart());
+    EXPECT_EQ(fresh.Member.MemberType, "2");
+
+    // Saved from the computation's header with its blanks: admitted on 01/01/1900 (at any hour).
+    for (const char* admitted : {"1900-01-01 00:00:00.000", "1900-01-01 23:40:00.000"}) {
+        SCOPED_TRACE(admitted);
+        testsupport::Seed(*conn, std::string("UPDATE tbMedPatient SET AdmDate = '") + admitted +
+                                     "', LastName = '', Sex = 'M', ClaimDate = NULL WHERE IDNum = '24000152'");
+        EXPECT_FALSE(fresh.OpenClaim("24000152"));
+    }
+}
+
+// What the save stores it can open again: a claim without its admission date (none, or 01/01/1900) is refused
+// and nothing of it is written.
+TEST_F(ClaimObjectTest, ASaveWithoutAnAdmissionDateIsRefused) {
+    for (DateTime admitted : {DateTime::ZeroDate(), DateTime::EmptyDate(), DateTime::FromParts(1900, 1, 1, 8, 30)}) {
+        SCOPED_TRACE(admitted.ToIso());
+        FillNewClaim("88000002");
+        claim.AdmissionDate = admitted;
+        EXPECT_THROW(claim.Save(), db::Error);
+        EXPECT_EQ(Count("Select * from Medicare..tbMedPatient where IDNum = '88000002'"), 0);
+        EXPECT_EQ(Count("Select * from Medicare..tbMedDiagnosis where IDNum = '88000002'"), 0);
+        ASSERT_TRUE(claim.OpenClaim("24000123"));
+        claim.LastName = "NEVER SAVED";
+        claim.AdmissionDate = admitted;
+        EXPECT_THROW(claim.Save(), db::Error);
+        EXPECT_EQ(One("Select LastName from Medicare..tbMedPatient where IDNum = '24000123'"), "O'BRIEN");
+    }
 }
 
 TEST_F(ClaimObjectTest, RecordClaimUserStampsTheClaimHeader) {

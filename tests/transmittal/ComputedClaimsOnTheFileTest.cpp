@@ -173,38 +173,9 @@ protected:
     // them (`refusal`), else the file written (its text in `xml`).
     std::vector<std::string> GenerateXml(const Claim& c, std::string& xml, bool refusal) {
         std::vector<std::string> problems;
-        xml.clear();
         transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
             OnTheDay(t, c);
-            std::filesystem::create_directories(folder);
-            print::frmView::SetProgramFolder(folder.string());
-            desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
-                const std::string file =
-                    (folder / ("XMLH13012345240620" + x.TransmittalNum + ".xml")).lexically_normal().string();
-                bool refused = false;
-                if (refusal)
-                    desk.OnModal<transmittal::frmEClaimsProblems>(
-                    "frmEClaimsProblems", [&](transmittal::frmEClaimsProblems& p) {
-                        refused = true;
-                        for (int r = 1; r < p.grdProblems.Rows(); ++r)
-                            problems.push_back(p.grdProblems.TextMatrix(r, 0) + "|" + p.grdProblems.TextMatrix(r, 2) +
-                                               "|" + p.grdProblems.TextMatrix(r, 3));
-                        p.cmdClose.UserClick();
-                    });
-                // The message names the file written.
-                if (!refusal) desk.ExpectMsgBox("Record Saved !!!     \n" + file, ui::vbOK, "Transmittal Report");
-                x.cmdGenerateXML.UserClick();
-                EXPECT_EQ(refused, refusal);
-                if (!refused) {
-                    std::ifstream in(file, std::ios::binary);
-                    std::stringstream text;
-                    text << in.rdbuf();
-                    xml = text.str();
-                }
-                x.Command1.UserClick();
-            });
-            ASSERT_TRUE(t.cmdGenerateXML.UserClick());
-            print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+            problems = transmittaltest::GenerateXml(t, desk, folder, "240620", refusal, xml);
         });
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         return problems;

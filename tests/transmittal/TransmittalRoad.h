@@ -8,18 +8,25 @@
 // The work runs while the window is modal; afterwards the clerk closes it (answering Yes to its question).
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/ui/ScriptedDesktop.h"
+#include "print/frmView.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 #include "support/WindowFixture.h"
+#include "transmittal/frmEClaimsProblems.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmTransmittalTBDots.h"
+#include "transmittal/frmXML.h"
 
 namespace transmittaltest {
 
@@ -67,6 +74,49 @@ inline void TBDotsTransmittal(shell::frmMedicare& main, ui::ScriptedDesktop& des
     main.mnuTBDotsTransmittalReport.Enabled(true); // governed by the menu settings (MenuID 187)
     ASSERT_TRUE(main.mnuTBDotsTransmittalReport.UserClick());
     EXPECT_TRUE(opened) << "the TB-DOTS window was not opened";
+}
+
+// "Generate &XML" of the transmittal window `t` (its date, member type and kind chosen), then "GENERATE XML"
+// writing into `folder` (the program's folder meanwhile): the problems the window lists when the clerk
+// expects a refusal (`refusal`), as "claim|field|problem", else the file written, its text in `xml`. The file
+// is named for hospital H13012345 and the transmittal date `date` ("yymmdd").
+inline std::vector<std::string> GenerateXml(transmittal::frmTransmittalReport& t, ui::ScriptedDesktop& desk,
+                                            const std::filesystem::path& folder, const std::string& date,
+                                            bool refusal, std::string& xml) {
+    std::vector<std::string> problems;
+    xml.clear();
+    std::filesystem::create_directories(folder);
+    const std::string programFolder = print::frmView::ProgramFolder();
+    print::frmView::SetProgramFolder(folder.string());
+    bool refused = false;
+    desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+        const std::string file =
+            (folder / ("XMLH13012345" + date + x.TransmittalNum + ".xml")).lexically_normal().string();
+        if (refusal)
+            desk.OnModal<transmittal::frmEClaimsProblems>("frmEClaimsProblems",
+                                                          [&](transmittal::frmEClaimsProblems& p) {
+                                                              refused = true;
+                                                              for (int r = 1; r < p.grdProblems.Rows(); ++r)
+                                                                  problems.push_back(p.grdProblems.TextMatrix(r, 0) +
+                                                                                     "|" + p.grdProblems.TextMatrix(r, 2) +
+                                                                                     "|" + p.grdProblems.TextMatrix(r, 3));
+                                                              p.cmdClose.UserClick();
+                                                          });
+        else // the message names the file written
+            desk.ExpectMsgBox("Record Saved !!!     \n" + file, ui::vbOK, "Transmittal Report");
+        x.cmdGenerateXML.UserClick();
+        if (!refused) {
+            std::ifstream in(file, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            xml = text.str();
+        }
+        x.Command1.UserClick();
+    });
+    EXPECT_TRUE(t.cmdGenerateXML.UserClick());
+    print::frmView::SetProgramFolder(programFolder);
+    EXPECT_EQ(refused, refusal);
+    return problems;
 }
 
 // The fee-for-service work list of 03/15/2024 of the member type at `memberTypeIndex` of the list.

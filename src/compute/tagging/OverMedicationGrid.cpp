@@ -125,8 +125,9 @@ void GridInit(Editing& e, int shownCols, const std::string& format, const std::v
     g.ColFormat(kColAmount, kAmountFormat);
     g.ColFormat(kColAmountAllowed, kAmountFormat);
     // Tab commits a cell as Enter does, Esc drops what was typed; a click elsewhere (another cell among
-    // them) takes it as Enter would, before the box moves to the cell clicked.
+    // them) and an arrow take it as Enter would, before the box moves to the cell clicked or stepped to.
     e.txtEntry.CellEditorOf(&g);
+    e.txtEntry.Committed = [&e](bool&) { CommitOpenEntry(e); };
     e.txtEntry.Validate = [&e](bool&) { CommitOpenEntry(e); };
     for (int r = g.FixedRows(); r < g.Rows(); ++r) {
         g.TextMatrix(r, 0, " " + std::to_string(r));
@@ -225,9 +226,12 @@ void EntryKeyDown(Editing& e, int& keyCode) {
         if (r < g.Rows() - 1) g.Row(r + 1);
         break;
     case ui::vbKeyLeft:
+        // Up and Down reach here with the cell taken; Left and Right take it before stepping off it.
+        CommitOpenEntry(e);
         if (c > 1) g.Col(c - 1);
         break;
     case ui::vbKeyRight:
+        CommitOpenEntry(e);
         if (c < g.Cols() - 1) g.Col(c + 1);
         break;
     default:

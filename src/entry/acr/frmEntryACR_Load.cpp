@@ -187,11 +187,13 @@ void frmEntryACR::StartFromRecord(bool outPatient) {
 
     common::ShowRecordNumbers(*this, rec);
     if (outPatient) {
-        // The visit date serves as both dates.
+        // The visit date serves as both dates; its days are the days between them, as a saved claim's open
+        // (an empty box could not be saved where the box is locked).
         dtpDcr.Value(rec.AdmissionDate);
         SetPicker(dpAdmTime, rt::Format(rec.AdmissionDate, "HH:MM:SS"));
         dtpDcr.Enabled(false);
         SetPicker(dpDcrTime, rt::Format(rec.DischargeDate, "HH:MM:SS"));
+        txtDays.Text(std::to_string(rt::DateDiffDays(dtpAdm.Value(), dtpDcr.Value())));
     } else {
         SetPicker(dpAdmTime, rt::Format(rec.AdmissionDate, "HH:MM:SS"));
         const std::string D = app::GetDischargeDate(IdNum());

@@ -2,7 +2,10 @@
 #include "entry/common/EntryChecks.h"
 
 #include "app/Components.h"
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
@@ -79,7 +82,11 @@ std::string CellField(const ui::EditGrid& grid, int row, int col) {
 }
 
 bool WholeDays(const std::string& text) {
-    return AllDigits(rt::Trim(text));
+    std::string digits = rt::Trim(text);
+    if (!AllDigits(digits)) return false;
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    // The stored days are read back as app::GetPatientDays gives them.
+    return digits.size() <= 5 && std::stol(digits) <= std::numeric_limits<std::int16_t>::max();
 }
 
 std::optional<std::string> NegativeAmountProblem(const std::string& text) {

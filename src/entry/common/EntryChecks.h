@@ -33,7 +33,8 @@ std::optional<std::string> IcdCodeProblem(const std::string& text);
 // A doctor code the doctors' file holds.
 std::optional<std::string> DoctorCodeProblem(const std::string& code);
 
-// Confinement days: whole days, digits only after the surrounding blanks.
+// Confinement days: whole days, digits only after the surrounding blanks, no more than the claim's days
+// field holds (a count beyond it could be stored but never read back: the claim would no longer open).
 bool WholeDays(const std::string& text);
 
 // An amount of the claim (a charge, a fee, a share of either): never below zero.

@@ -201,14 +201,16 @@ template <class Window> void ShowRecordNumbers(Window& w, const suite::PatientRe
 
 // The record's admission and discharge moments. An out-patient's visit is both, the discharge picker
 // closed; its discharge time is the visit's own (a time before the visit began would be stored). An
-// in-patient's discharge is the record's, or today while the patient is not discharged yet, and the days
-// between follow. True when today only stands in for a discharge not made yet.
+// in-patient's discharge is the record's, or today while the patient is not discharged yet. The days
+// between follow, an out-patient's too (an empty box could not be saved where the box is locked). True when
+// today only stands in for a discharge not made yet.
 template <class Window> bool ShowRecordDischarge(Window& w, const suite::PatientRecord& rec, bool outPatient) {
     SetPicker(w.dpAdmTime, rt::Format(rec.AdmissionDate, "HH:MM:SS"));
     if (outPatient) {
         w.dtpDcr.Value(rec.AdmissionDate);
         w.dtpDcr.Enabled(false);
         w.dpDcrTime.Value(w.dpAdmTime.Value());
+        w.txtDays.Text(std::to_string(rt::DateDiffDays(w.dtpAdm.Value(), w.dtpDcr.Value())));
         return false;
     }
     const std::string D = app::GetDischargeDate(w.IdNum());

@@ -27,6 +27,13 @@ inline constexpr const char* LostAtCommitMessage =
     "The connection to the database server was lost while the save was being committed: it may have been kept. "
     "Open the record again to see what was saved.";
 
+// What the clerk reads when the connection broke off while the program was reading after a save of the clerk's
+// action had committed (the window reading the record again): the server had kept the save, so the clerk is
+// never told that nothing was saved.
+inline constexpr const char* LostAfterSaveMessage =
+    "The connection to the database server was lost while reading after the save was committed: the save was "
+    "kept. Open the record again to see what was saved.";
+
 // What the clerk reads when no connection to the database server can be had (it is down, restarting, or out of
 // reach): the server as the connection describes it (never a password), why, and what to check. The one
 // wording of it, at the start and in the middle of a session alike.
@@ -45,7 +52,7 @@ inline std::string CannotConnectMessage(const std::string& server, const std::st
 inline bool IsConnectionFailure(const std::exception& e) {
     const std::string_view what = e.what();
     return what == LostConnectionMessage || what == LostReadingMessage || what == LostAtCommitMessage ||
-           what.starts_with(CannotConnectOpening);
+           what == LostAfterSaveMessage || what.starts_with(CannotConnectOpening);
 }
 
 // Whether `e` is the failure of BusyMessage.

@@ -77,6 +77,10 @@ void Connection::noteWhetherUndone(const Error& e) {
     if (saving_ && undoneBy_.empty() && engine_ && !engine_->InTransaction()) undoneBy_ = e.what();
 }
 
+void Connection::ActionEnded() {
+    if (engine_) engine_->ActionEnded();
+}
+
 Recordset Connection::Execute(std::string_view statement) {
     return Execute(statement, {});
 }

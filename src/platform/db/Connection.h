@@ -90,6 +90,11 @@ public:
 
     Engine& engine(); // for the stored procedures and the platform layers
 
+    // The clerk's action (a gesture and all it set off) is over. Once a program tells the connection where its
+    // actions end, a connection lost while reading after the action's last save committed is told as
+    // LostAfterSaveMessage (the save was kept), never as a read while nothing was being saved.
+    void ActionEnded();
+
     // Sees the text of each statement Execute runs, before it runs (the benchmarks record what a window
     // ran with it); none by default, one at a time.
     void SetStatementObserver(std::function<void(std::string_view)> observer);

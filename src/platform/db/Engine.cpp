@@ -1404,6 +1404,10 @@ void Engine::ForgetLostSave() {
     if (server_) server_->ForgetLostSave();
 }
 
+void Engine::ActionEnded() {
+    if (server_) server_->ActionEnded();
+}
+
 ServerAddress Engine::serverAddress() const {
     return server_ ? server_->address() : ServerAddress{};
 }

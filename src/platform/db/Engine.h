@@ -110,6 +110,9 @@ public:
     // On the server: the program has ended the save a lost connection undid; the next statement connects
     // again. Nothing on the embedded engine.
     void ForgetLostSave();
+    // The clerk's action is over (see Connection::ActionEnded); nothing on the embedded engine, whose
+    // connection cannot be lost.
+    void ActionEnded();
     // The databases ("Medicare", "Billing", ...) the open transaction holds a write lock on, in the order of
     // DatabaseNames(); none outside a transaction.
     std::vector<std::string> WriteLockedDatabases() const;

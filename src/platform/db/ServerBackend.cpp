@@ -598,7 +598,7 @@ std::string FirstConnectReason(std::string_view libraryMessage) {
 void ServerBackend::connect() {
     // The cursors of the connection go with it.
     for (Portal* p : portals_)
-        p->lose(cursorTransaction_ || reading_ ? LostReadingMessage : LostConnectionMessage);
+        p->lose(cursorTransaction_ || reading_ ? readingLost() : LostConnectionMessage);
     portals_.clear();
     cursorTransaction_ = false;
     // The prepared statements and the temporary tables go with it.
@@ -1064,6 +1064,11 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             return once;
         };
         Result r;
+        // A save ends here when the statement commits the program's transaction (not a read's), or is a write
+        // of its own outside any transaction.
+        const bool endsSave = st.control ? (startsWithWord(st.sql, "commit") || startsWithWord(st.sql, "end")) &&
+                                               inTransaction && !reading_ && !cursorTransaction_
+                                         : !st.reads && !inTransaction;
         try {
             try {
                 r = runOnce();
@@ -1081,9 +1086,10 @@ Recordset ServerBackend::Run(std::string_view sql, const std::vector<rt::Value>&
             // was under way, and the clerk is told so.
             if (std::string_view(e.what()) == LostConnectionMessage && !lostSave_ &&
                 (inTransaction ? reading_ : st.reads))
-                throw Error(LostReadingMessage, e.Statement());
+                throw Error(readingLost(), e.Statement());
             throw;
         }
+        if (endsSave) savedInAction_ = true;
         PGresult* rows = r.rows.get();
         const int ncol = rows ? PQnfields(rows) : 0;
         if (ncol == 0) {
@@ -1121,6 +1127,7 @@ void ServerBackend::begin(const std::string& statement) {
 
 void ServerBackend::BeginSave() {
     reading_ = false;
+    savedInAction_ = false; // the saves before this one are told by their own ends
     begin("BEGIN ISOLATION LEVEL READ COMMITTED");
     try {
         // For the save only: a list's read transaction may rightly wait on its clerk for as long as the list
@@ -1141,6 +1148,10 @@ void ServerBackend::BeginSave() {
         lostSave_ = false; // nothing of the save had begun
         throw;
     }
+}
+
+const char* ServerBackend::readingLost() const {
+    return actionsTold_ && savedInAction_ ? LostAfterSaveMessage : LostReadingMessage;
 }
 
 void ServerBackend::BeginRead() {
@@ -1236,11 +1247,11 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
             const bool save = !cursorTransaction_ && !reading_;
             if (save) lostSave_ = true;
             for (Portal* other : portals_)
-                other->lose(save ? LostConnectionMessage : LostReadingMessage);
+                other->lose(save ? LostConnectionMessage : readingLost());
             portals_.clear();
             cursorTransaction_ = false;
             portal->orphan();
-            throw Error(save ? LostConnectionMessage : LostReadingMessage, std::string(sql));
+            throw Error(save ? LostConnectionMessage : readingLost(), std::string(sql));
         } else if (own && portals_.empty()) {
             PQclear(PQexec(conn_, "ROLLBACK"));
             cursorTransaction_ = false;
@@ -1256,7 +1267,7 @@ std::unique_ptr<Cursor::Source> ServerBackend::OpenCursor(std::string_view sql, 
 
 bool ServerBackend::fetch(Portal& p, std::size_t count) {
     // A cursor of a read (its own read transaction, or the program's read) lost no save with the connection.
-    const char* lost = cursorTransaction_ || reading_ ? LostReadingMessage : LostConnectionMessage;
+    const char* lost = cursorTransaction_ || reading_ ? readingLost() : LostConnectionMessage;
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
         p.lose(lost);
         throw Error(lost, p.text_);

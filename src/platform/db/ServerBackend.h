@@ -88,6 +88,13 @@ public:
     void BeginRead();
     // The program has ended the save the lost connection undid: the next statement may reconnect.
     void ForgetLostSave() { lostSave_ = false; }
+    // The clerk's action is over. Once the program tells where its actions end, a reading lost after the
+    // action's last save (a transaction of the program's, or a write of its own) was acknowledged as committed
+    // is told as a reading after a save kept (LostAfterSaveMessage).
+    void ActionEnded() {
+        actionsTold_ = true;
+        savedInAction_ = false;
+    }
 
     // The spellings of the schema's names (a result column the server gives back in lower case gets its
     // spelling from the statement, else from these).
@@ -203,6 +210,11 @@ private:
     pg_conn* conn_ = nullptr;
     int lockTimeout_ = 30000;
     std::string schemaQuery_, schemaStartedOn_; // see WatchSchema
+    bool actionsTold_ = false;   // the program tells where the clerk's actions end
+    bool savedInAction_ = false; // the action's last save committed
+    // What a reading that lost the connection is told as: after the action's save kept, or while nothing
+    // was being saved.
+    const char* readingLost() const;
     bool lostSave_ = false; // the connection was lost inside a transaction the program has not yet ended
     // The open transaction is a read (BeginRead): a connection lost inside it undid nothing, and the program
     // ends a read only while the transaction is open, so the next action simply connects again.

@@ -208,6 +208,30 @@ TEST_F(OverMedicationNewTest, TabStoresEscDropsAndClosingAsks) {
     }
 }
 
+// An arrow takes the allowance typed as Enter does before the box steps off its cell: the line is brought to
+// its rules (4 of 10 allows 100.00) and Update writes it.
+TEST_F(OverMedicationNewTest, AnArrowStoresTheCellAsEnterDoes) {
+    for (int key : {ui::vbKeyDown, ui::vbKeyUp, ui::vbKeyRight}) {
+        SCOPED_TRACE(key);
+        Seed("UPDATE Medic_DumpCompensable SET QtyAllowed = 10, AmountAllowed = 250 WHERE RefNum = 'R1'");
+        frmOverMedicationNew& w = Open();
+        auto& g = w.grdMedication;
+        const int r = RowOf(w, "MED1", "R1");
+        g.Row(r);
+        g.Col(7);
+        ASSERT_TRUE(w.txtEntry.HasFocus());
+        w.Type("4");
+        w.PressKey(key);
+        EXPECT_EQ(g.TextMatrix(r, 7), "4");
+        EXPECT_EQ(g.Cell(r, 8).text, "100.00");
+        desk.ExpectMsgBox(kSaved, ui::vbOK, "MESSAGE");
+        w.cmdSave.UserClick();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Allowed("CLERK", "R1"), "4/100");
+        if (w.IsLoaded()) w.Unload();
+    }
+}
+
 TEST_F(OverMedicationNewTest, UpdateStoresAValueTypedButNotEntered) {
     frmOverMedicationNew& w = Open();
     auto& g = w.grdMedication;

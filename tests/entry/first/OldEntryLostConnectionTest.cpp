@@ -20,15 +20,6 @@ protected:
         ASSERT_TRUE(w.txtPatInfo(3).UserClick());
         w.Type(street);
     }
-    // The server goes away just as the connection sends its `at`-th statement from now on; `lostAt` is that
-    // statement's beginning.
-    void LoseServerAtStatement(int at, std::string& lostAt) {
-        conn->SetStatementObserver([this, at, &lostAt, n = 0](std::string_view statement) mutable {
-            if (++n != at || ServerIsDown()) return;
-            lostAt = std::string(statement.substr(0, 120));
-            ServerDown();
-        });
-    }
 };
 
 // The save's statements counted with the server up; then, for statements spread over the save (its first, its

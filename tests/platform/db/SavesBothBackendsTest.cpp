@@ -331,4 +331,39 @@ TEST_P(ServerSaves, AReadWritesOnlyItsOwnTemporaryTables) {
     EXPECT_EQ(c->engine().Query("SELECT count(*) FROM billing.tbBill").Fields(0).ToDouble(), 0);
 }
 
+// The connection lost while reading after a save committed, in the same action of the clerk's (the window
+// reading the claim again after its save): the save was kept, and the message says so, never that nothing was
+// being saved. Once the action is over, a reading lost is a reading lost. A write of its own commits a save too.
+TEST_P(ServerSaves, AConnectionLostWhileReadingAfterASaveCommittedSaysTheSaveWasKept) {
+    auto readAfterKill = [&] {
+        const auto pid = c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
+        c->BeginRead();
+        c->Execute("SELECT count(*) FROM tbPeople");
+        Kill(pid);
+        const std::string told = Failure([&] { c->Execute("SELECT count(*) FROM tbPeople"); });
+        EXPECT_FALSE(c->InTransaction());
+        return told;
+    };
+    c->ActionEnded();
+    c->BeginTrans();
+    Add(*c, "DELTA");
+    c->CommitTrans();
+    EXPECT_EQ(readAfterKill(), db::LostAfterSaveMessage);
+    EXPECT_TRUE(db::IsConnectionFailure(db::Error(db::LostAfterSaveMessage, "")));
+    EXPECT_EQ(Count(), 4) << "the save was kept";
+    // The next action reads nothing after a save of its own.
+    c->ActionEnded();
+    EXPECT_EQ(readAfterKill(), db::LostReadingMessage);
+    // A write of its own, outside a transaction, is a save committed.
+    c->ActionEnded();
+    c->Execute("UPDATE tbPeople SET Visits = 7 WHERE Name = 'DELTA'");
+    EXPECT_EQ(readAfterKill(), db::LostAfterSaveMessage);
+    // A read committed is no save.
+    c->ActionEnded();
+    c->BeginRead();
+    EXPECT_EQ(Count(), 4);
+    c->CommitTrans();
+    EXPECT_EQ(readAfterKill(), db::LostReadingMessage);
+}
+
 } // namespace
