@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GridEdits.h"
+#include "compute/ComputeShared.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
@@ -268,21 +269,7 @@ protected:
         Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
         invariant = [](W& f) { ExpectSharesAreCaseShares(f); };
     }
-    // Each doctor's share shown is his case shares, and the total their sum.
-    static void ExpectSharesAreCaseShares(W& f) {
-        using namespace compute::common;
-        const ui::EditGrid& g = f.geDoctor;
-        double total = 0;
-        for (int r = 1; r < g.Rows(); ++r) {
-            if (rt::Trim(g.TextMatrix(r, colCode)).empty()) continue;
-            const double parts = rt::AmountOrZero(g.TextMatrix(r, colFirstCase)) +
-                                 rt::AmountOrZero(g.TextMatrix(r, colSecondCase));
-            EXPECT_EQ(g.TextMatrix(r, colPhilHealth), rt::Format(parts, "#######0.00")) << "row " << r;
-            total += parts;
-        }
-        EXPECT_EQ(rt::AmountOrZero(f.txtTotalActualPF.Text()), total);
-        EXPECT_EQ(f.DoctorFees.Violations(), std::vector<std::string>{});
-    }
+    static void ExpectSharesAreCaseShares(W& f) { computetest::ExpectDoctorSharesAreCaseShares(f, "the gesture"); }
     // A09 chosen from the first list, as the clerk chooses it; the rows' case shares as `e` has them before.
     std::function<void(W&)> Prepare(const CaseShareEdit& e) {
         return [this, e](W& f) {

@@ -21,6 +21,7 @@
 #include "EClaimsValidation.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
+#include "compute/ComputeShared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -29,7 +30,6 @@
 #include "entry/acr/frmEntryACR.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
-#include "platform/runtime/Text.h"
 #include "print/frmView.h"
 #include "rates/frmLookUp.h"
 #include "support/MainWindowRoads.h"
@@ -163,10 +163,10 @@ protected:
             if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
             Search(w, 0, c.icd, "INPATIENT");
             EXPECT_EQ(w.txtIcdCode1.Text(), c.icd);
-            ExpectSharesAreCaseShares(w, "the case rate chosen");
+            computetest::ExpectDoctorSharesAreCaseShares(w, "the case rate chosen");
             ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
             w.Type(std::string(c.doctorsShare) + "\r");
-            ExpectSharesAreCaseShares(w, "the first doctor's share typed");
+            computetest::ExpectDoctorSharesAreCaseShares(w, "the first doctor's share typed");
             ASSERT_TRUE(w.cmdSave.Enabled());
             if (c.question) desk.ExpectMsgBox(c.question, ui::vbYes, "MESSAGE");
             ASSERT_TRUE(w.cmdSave.UserClick());
@@ -175,24 +175,6 @@ protected:
         ASSERT_TRUE(desk.Done()) << desk.Pending();
     }
     std::string Saved(const std::string& sql) { return Scalar(sql); }
-
-    // Under the chosen case rate every doctor's share shown is what his case shares give, and the total box
-    // their sum: no share the case rates do not pay.
-    static void ExpectSharesAreCaseShares(compute::frmMedComputationACR& w, const char* after) {
-        SCOPED_TRACE(after);
-        const ui::EditGrid& g = w.geDoctor;
-        rt::Money total;
-        for (int r = 1; r < g.Rows(); ++r) {
-            if (rt::Trim(g.TextMatrix(r, 0)).empty()) continue;
-            const rt::Money share = rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, 3)));
-            EXPECT_EQ(share, rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, 4)) +
-                                                   rt::AmountOrZero(g.TextMatrix(r, 5))))
-                << g.TextMatrix(r, 0) << " shows " << g.TextMatrix(r, 3);
-            total += share;
-        }
-        EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(w.txtTotalActualPF.Text())), total);
-        EXPECT_EQ(w.DoctorFees.Violations(), std::vector<std::string>{});
-    }
 
     // The transmittal window on the day, the claim's member type and "Case Rate".
     static void OnTheDay(transmittal::frmTransmittalReport& t, const Claim& c) {
