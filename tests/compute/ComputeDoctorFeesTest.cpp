@@ -88,20 +88,21 @@ protected:
 };
 
 // The claim's first case rate as the picker chooses it, its doctors' part `fee` (a doctor's first-case share
-// is a share of it).
+// is a share of it); the doctors' shares follow it as after the window's own choice.
 template <class W> void ChooseFirstCaseRate(W& w, double fee) {
     w.Model.ChooseCaseRate(0, {"J18.9", "5", 1, M(9000), M(fee)});
     compute::common::SpreadCaseRatesByModel(w);
     compute::common::RecalculateGrid(w);
+    compute::common::DoctorSharesFollowCaseRates(w);
 }
 
-// Two doctors entered by code under the first case rate (700 for the doctors), the second given the
-// surgeon's role by the right button: the RVU rule gives him 16,000.00 (RUV 200 at 100, within the surgeons'
-// limit) without the total box hearing of it. The grid shows the model, and the save stores the model's
-// rows and its total of the shares, 16,700.00.
+// Two doctors entered by code, the second given the surgeon's role by the right button: the RVU rule gives
+// him 16,000.00 (RUV 200 at 100, within the surgeons' limit). Once the first case rate is chosen (700 for
+// the doctors) each doctor's share is what his case shares give: the surgeon's 0.00 (no case rate pays his
+// RVU share), the physician's the 700 typed in his "1st Case". The grid shows the model, and the save
+// stores the model's rows and its total of the shares, 700.00.
 TEST_F(InPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
     frmMedComputationACR& w = OpenOn(kFeesAdmission);
-    ChooseFirstCaseRate(w, 700);
     w.Frame3.Enabled(true);
     w.lblRUV.Caption("200 ");
     ui::EditGrid& g = w.geDoctor;
@@ -113,21 +114,28 @@ TEST_F(InPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
         int key = ui::vbKeyReturn;
         g.KeyPress(key);
     }
-    // The share typed through the cell editor is summed as Enter sums it, with no help from the test.
-    ASSERT_TRUE(g.UserEditCell(1, 4, "700"));
     desk.ExpectPopup("mnuDoctors", "mnuSurgeon");
     ASSERT_TRUE(g.UserClickCell(2, 1, ui::vbRightButton));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
-    ASSERT_EQ(w.DoctorFees.CellAt(2, Cell::Share), "16000.00");
+    ASSERT_EQ(w.DoctorFees.CellAt(2, Cell::Share), "16000.00") << "no case rate yet";
     ExpectGridDrawnFromModel(w);
-    EXPECT_EQ(w.DoctorFees.TotalShare(), M(16700));
+
+    ChooseFirstCaseRate(w, 700);
+    EXPECT_EQ(w.DoctorFees.CellAt(2, Cell::Share), "0.00");
+    ExpectGridDrawnFromModel(w);
+    // The share typed through the cell editor is summed as Enter sums it, with no help from the test.
+    ASSERT_TRUE(g.UserEditCell(1, 4, "700"));
+    EXPECT_EQ(w.DoctorFees.CellAt(1, Cell::Share), "700.00");
+    ExpectGridDrawnFromModel(w);
+    EXPECT_EQ(w.DoctorFees.TotalShare(), M(700));
+    EXPECT_EQ(w.txtTotalActualPF.Text(), "700.00");
 
     const std::vector<std::string> shown = ModelDoctors(w.DoctorFees);
     w.SaveCompleted = true;
     w.cmdSave_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(StoredDoctors(*conn, kFeesAdmission), shown);
-    EXPECT_EQ(StoredTotal(*conn, kFeesAdmission), "16700.00");
+    EXPECT_EQ(StoredTotal(*conn, kFeesAdmission), "700.00");
 }
 
 // ---- Out-patient -----------------------------------------------------------------------------------------
@@ -146,12 +154,12 @@ protected:
     }
 };
 
-// The out-patient grid under the first case rate (450 for the doctors): a physician entered by code with a
-// typed first-case share, an anesthesiologist given his role (RUV 250 at the demo's 40 a point: 3,000.00
-// for him). The grid shows the model and the save stores its rows and total, 3,450.00.
+// The out-patient grid: a physician entered by code, an anesthesiologist given his role (RUV 250 at the
+// demo's 40 a point: 3,000.00 for him); then the first case rate (450 for the doctors), which pays the
+// anesthesiologist nothing, and the physician's typed first-case share. The grid shows the model and the
+// save stores its rows and total, 450.00.
 TEST_F(OutPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
     frmMedComputationOPACR& w = OpenOn(kFeesVisit);
-    ChooseFirstCaseRate(w, 450);
     w.Frame3.Enabled(true);
     w.lblRUV.Caption(" 250");
     ui::EditGrid& g = w.geDoctor;
@@ -163,21 +171,25 @@ TEST_F(OutPatientDoctorFees, TheGridShowsAndTheSaveStoresTheModelsFees) {
         int key = ui::vbKeyReturn;
         g.KeyPress(key);
     }
-    // The share typed through the cell editor is summed as Enter sums it, with no help from the test.
-    ASSERT_TRUE(g.UserEditCell(1, 4, "450"));
     g.Row(2);
     desk.ExpectPopup("mnuDoctors", "mnuAnes");
     ASSERT_TRUE(g.UserClickCell(2, 1, ui::vbRightButton));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(w.DoctorFees.CellAt(2, Cell::Share), "3000.00") << "no case rate yet";
+    ExpectGridDrawnFromModel(w);
+
+    ChooseFirstCaseRate(w, 450);
+    // The share typed through the cell editor is summed as Enter sums it, with no help from the test.
+    ASSERT_TRUE(g.UserEditCell(1, 4, "450"));
     ASSERT_EQ(w.DoctorFees.CellAt(1, Cell::Share), "450.00");
-    ASSERT_EQ(w.DoctorFees.CellAt(2, Cell::Share), "3000.00");
+    ASSERT_EQ(w.DoctorFees.CellAt(2, Cell::Share), "0.00");
     ExpectGridDrawnFromModel(w);
 
     const std::vector<std::string> shown = ModelDoctors(w.DoctorFees);
     w.cmdSave.UserClick();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(StoredDoctors(*conn, kFeesVisit), shown);
-    EXPECT_EQ(StoredTotal(*conn, kFeesVisit), "3450.00");
+    EXPECT_EQ(StoredTotal(*conn, kFeesVisit), "450.00");
 }
 
 } // namespace doctor_fees_window_test

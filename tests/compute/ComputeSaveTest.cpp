@@ -739,7 +739,7 @@ TEST_F(SaveTest, AnUnknownAdmissionIsNotOkWithoutAMessage) {
 
 // The doctors' "1st Case" and "2nd Case" shares as the save stores them: a negative share, a share of a
 // case rate not chosen (the claim has a first case rate and no second), a share above the doctor's actual
-// fee, a whole PhilHealth share above it and a text that is no amount are refused, named by column and
+// fee and a text that is no amount are refused, named by column and
 // doctor code, with nothing stored and the cell made current; a share up to the actual fee, or any share of
 // a doctor without an actual fee, is saved.
 struct DoctorShareCase {
@@ -789,8 +789,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "1st Case of D001: \"20000.00\" is more than the doctor's actual fee of 5,000.00."},
         DoctorShareCase{"SecondWithoutASecondCaseRate", 5, "5000.00", "700.00",
                         "2nd Case of D001: \"700.00\" is a share of the second case rate, and none is chosen."},
-        DoctorShareCase{"TheWholeShareAboveTheActualFee", 3, "4,500.00", "5200.00",
-                        "PhilHealth of D001: \"5200.00\" is more than the doctor's actual fee of 4,500.00."},
+        // Under the chosen case rate a share written over the case shares gives way to them (3,500.00,
+        // within the fee): the whole share above the fee is refused where two case rates make it.
+        DoctorShareCase{"AShareWrittenOverTheCaseSharesIsTheirs", 3, "4,500.00", "5200.00", ""},
         DoctorShareCase{"FirstNotAnAmount", 4, "5,000.00", "1O0.00",
                         "1st Case of D001: \"1O0.00\" is not an amount."},
         DoctorShareCase{"FirstEqualToTheActualFee", 4, "5,000.00", "5,000.00", ""},

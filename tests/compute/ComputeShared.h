@@ -14,11 +14,14 @@
 #include "app/Shared.h"
 #include "compute/common/Buttons.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/DoctorGrid.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Engine.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Money.h"
+#include "platform/runtime/Text.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Ui.h"
 #include "print/frmView.h"
 #include "compute/tagging/frmSlashing.h"
@@ -69,6 +72,25 @@ template <class W> void ExpectComputationSound(W& w, const std::string& after) {
     EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());
     const std::vector<std::string> model = w.Model.Violations();
     EXPECT_TRUE(model.empty()) << after << ": " << (model.empty() ? "" : model.front());
+}
+
+// A window whose doctors' shares are split over its case rates, a case rate chosen: each doctor's share shown
+// is what his case shares give (no share the case rates do not pay), the total box their sum, and the doctors'
+// fees break none of their rules.
+template <class W> void ExpectDoctorSharesAreCaseShares(W& w, const std::string& after) {
+    SCOPED_TRACE(after);
+    using namespace compute::common;
+    const ui::EditGrid& g = w.geDoctor;
+    double total = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (rt::Trim(g.TextMatrix(r, colCode)).empty()) continue;
+        const double parts =
+            rt::AmountOrZero(g.TextMatrix(r, colFirstCase)) + rt::AmountOrZero(g.TextMatrix(r, colSecondCase));
+        EXPECT_EQ(g.TextMatrix(r, colPhilHealth), rt::Format(parts, "#######0.00")) << g.TextMatrix(r, colCode);
+        total += parts;
+    }
+    EXPECT_EQ(rt::AmountOrZero(w.txtTotalActualPF.Text()), total);
+    EXPECT_EQ(w.DoctorFees.Violations(), std::vector<std::string>{});
 }
 
 // The late-submission mark an out-patient window opens with: where billing computed the visit the box is

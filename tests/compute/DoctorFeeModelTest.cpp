@@ -3,6 +3,7 @@
 // the model keeps after every gesture.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -350,13 +351,111 @@ TEST(DoctorFeeModelTest, TheClerkIsToldInWordsWhatTheDoctorsDoNotTake) {
     m.SetCaseRateFee(1, M(1200));
     EXPECT_EQ(compute::common::UngivenFeesMessage(m),
               "The doctors' shares of the first case rate come to 2,000.00 of its professional fee of 3,500.00: "
-              "1,500.00 is given to no doctor.\n"
+              "1,500.00 is given to no doctor.\n    Dr. DR. D001: 2,000.00\n"
               "The doctors' shares of the second case rate come to 1,500.00, more than its professional fee of "
-              "1,200.00.");
+              "1,200.00.\n    Dr. DR. D001: 1,500.00");
     m.TypeCell(1, Cell::FirstCase, "3500");
     m.TypeCell(1, Cell::SecondCase, "1200");
     EXPECT_EQ(compute::common::UngivenFeesMessage(m), "");
 }
+
+// Every doctor is counted against a case rate's fee and named, a doctor given nothing of it too: a share the
+// RUV gave an anesthesiologist, which no case rate pays, is no share once a case rate is chosen, and the
+// clerk sees whose shares make the fee.
+TEST(DoctorFeeModelTest, TheQuestionNamesEveryDoctorCounted) {
+    DoctorFeeModel m = ModelOf({{"D003", "30000.00", "4960.00", "0.00", "", "S"},
+                                {"D002", "9000.00", "1488.00", "0.00", "", "A"}});
+    m.SetCaseRateFee(0, M(1800));
+    m.SetSharesAreCaseShares(true);
+    m.TypeCell(1, Cell::FirstCase, "1500");
+    EXPECT_EQ(ColumnOf(m, Cell::Share), (std::vector<std::string>{"1500.00", "0.00"}));
+    EXPECT_EQ(m.TotalShare(), M(1500));
+    EXPECT_EQ(compute::common::UngivenFeesMessage(m),
+              "The doctors' shares of the first case rate come to 1,500.00 of its professional fee of 1,800.00: "
+              "300.00 is given to no doctor.\n    Dr. DR. D003: 1,500.00\n    Dr. DR. D002: 0.00");
+    m.TypeCell(2, Cell::FirstCase, "488");
+    EXPECT_EQ(compute::common::UngivenFeesMessage(m),
+              "The doctors' shares of the first case rate come to 1,988.00, more than its professional fee of "
+              "1,800.00.\n    Dr. DR. D003: 1,500.00\n    Dr. DR. D002: 488.00");
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+// ---- The shares under a chosen case rate -----------------------------------------------------------------------
+
+// Once a case rate is chosen a doctor's share is what his case shares give, 0 included, whichever rule wrote
+// it last and whatever gesture follows; without one a share stands until summed from case shares that hold
+// an amount.
+struct CaseRateShareCase {
+    const char* name;
+    std::function<void(DoctorFeeModel&)> gesture; // after the case rate is chosen
+    std::vector<std::string> shares;              // rows D003 (surgeon) and D002 (anesthesiologist)
+};
+
+class DoctorSharesUnderACaseRate : public ::testing::TestWithParam<CaseRateShareCase> {};
+
+TEST_P(DoctorSharesUnderACaseRate, AreTheirCaseSharesAfterEveryGesture) {
+    const CaseRateShareCase& c = GetParam();
+    DoctorFeeModel m = ModelOf({{"D003", "30000.00", "", "", "", "S"}, {"D002", "9000.00", "", "", "", "A"}});
+    m.ApplyRvuShares(4960, RvuShareRules{});
+    ASSERT_EQ(ColumnOf(m, Cell::Share), (std::vector<std::string>{"4960.00", "1488.00"})) << "no case rate yet";
+    m.SumShares(2);
+    EXPECT_EQ(m.CellAt(2, Cell::Share), "1488.00") << "without a case rate an empty split sums nothing";
+    m.SetSharesAreCaseShares(true);
+    EXPECT_EQ(ColumnOf(m, Cell::Share), (std::vector<std::string>{"0.00", "0.00"}));
+    if (c.gesture) c.gesture(m);
+    EXPECT_EQ(ColumnOf(m, Cell::Share), c.shares);
+    rt::Money total;
+    for (const std::string& share : c.shares)
+        total += M(rt::AmountOrZero(share));
+    EXPECT_EQ(m.TotalShare(), total);
+    EXPECT_EQ(m.CaseShares(0) + m.CaseShares(1), total) << "every share is counted against the case rates";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    // The case rate dropped: the shares stand as they are until a rule writes them again.
+    m.SetSharesAreCaseShares(false);
+    EXPECT_EQ(ColumnOf(m, Cell::Share), c.shares);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, DoctorSharesUnderACaseRate,
+    ::testing::Values(
+        CaseRateShareCase{"ChosenAlone", nullptr, {"0.00", "0.00"}},
+        CaseRateShareCase{"FirstCaseTyped",
+                          [](DoctorFeeModel& m) { m.TypeCell(1, Cell::FirstCase, "1500"); },
+                          {"1500.00", "0.00"}},
+        CaseRateShareCase{"ZeroTyped",
+                          [](DoctorFeeModel& m) {
+                              m.TypeCell(2, Cell::FirstCase, "0");
+                              m.SumShares(2);
+                          },
+                          {"0.00", "0.00"}},
+        CaseRateShareCase{"BothCasesTyped",
+                          [](DoctorFeeModel& m) {
+                              m.TypeCell(1, Cell::FirstCase, "150");
+                              m.TypeCell(1, Cell::SecondCase, "75.50");
+                          },
+                          {"225.50", "0.00"}},
+        CaseRateShareCase{"TheRvuRuleAgain",
+                          [](DoctorFeeModel& m) {
+                              m.TypeCell(1, Cell::FirstCase, "1200");
+                              m.ApplyRvuShares(4960, RvuShareRules{});
+                          },
+                          {"1200.00", "0.00"}},
+        CaseRateShareCase{"ARoleWithTheHospitalsFee",
+                          [](DoctorFeeModel& m) { m.GiveRole(2, "A", M(1488)); },
+                          {"0.00", "0.00"}},
+        CaseRateShareCase{"ADoctorLookedUp",
+                          [](DoctorFeeModel& m) {
+                              m.TypeCell(2, Cell::SecondCase, "300");
+                              m.FillDoctor(2, "D002", "DR. D002", "9000.00", "2500.00", false);
+                          },
+                          {"0.00", "300.00"}},
+        CaseRateShareCase{"AShareWrittenOutsideAGesture",
+                          [](DoctorFeeModel& m) {
+                              m.TakeShown({{"D003", "DR. D003", "30000.00", "4960.00", "1000", "", "S", ""},
+                                           {"D002", "DR. D002", "9000.00", "1488.00", "", "", "A", ""}});
+                          },
+                          {"1000.00", "0.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- What a save refuses ---------------------------------------------------------------------------------------
 

@@ -163,7 +163,8 @@ TEST_F(JourneyTest, InPatientDoctorsNotTakingTheWholeFeeAreTold) {
         EXPECT_EQ(g.TextMatrix(1, 3), "3000.00") << "the share is the case shares";
 
         desk.ExpectMsgBox("The doctors' shares of the first case rate come to 3,000.00 of its professional fee "
-                          "of 4,500.00: 1,500.00 is given to no doctor.\n\nSave the computation as it is?",
+                          "of 4,500.00: 1,500.00 is given to no doctor.\n    Dr. DELA CRUZ, JUAN M.: 3,000.00"
+                          "\n\nSave the computation as it is?",
                           ui::vbNo, "MESSAGE");
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -359,7 +360,8 @@ TEST_F(JourneyTest, OutPatientDoctorsNotTakingTheWholeFeeAreToldAndSavedAsTheCle
         w.Type("1000\r");
         EXPECT_EQ(g.TextMatrix(1, 3), "1000.00");
         desk.ExpectMsgBox("The doctors' shares of the first case rate come to 1,000.00 of its professional fee "
-                          "of 1,800.00: 800.00 is given to no doctor.\n\nSave the computation as it is?",
+                          "of 1,800.00: 800.00 is given to no doctor.\n    Dr. DELA CRUZ, JUAN MERCADO: "
+                          "1,000.00\n\nSave the computation as it is?",
                           ui::vbYes, "MESSAGE");
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_FALSE(w.IsLoaded());
@@ -398,7 +400,8 @@ TEST_F(JourneyTest, OutPatientCaseSharesAboveTheRolesFeeAreTold) {
         desk.ExpectPopup("mnuDoctors", "mnuPhysician");
         ASSERT_TRUE(g.UserClickCell(1, 1, ui::vbRightButton));
         ASSERT_EQ(g.TextMatrix(1, 6), "P");
-        ASSERT_EQ(g.TextMatrix(1, 3), "250.00") << "the role's fee";
+        // Under the chosen case rate the share is the doctor's case shares, none yet; the role keeps its fee.
+        ASSERT_EQ(g.TextMatrix(1, 3), "0.00") << "no case share yet";
         ASSERT_TRUE(g.UserClickCell(1, 4));
         w.Type("1800\r");
         EXPECT_EQ(g.TextMatrix(1, 3), "1800.00") << "the share is the case shares";

@@ -116,7 +116,7 @@ protected:
     }
     static constexpr const char* kPartOfThePackageFeeUngiven =
         "The doctors' shares of the package come to 4,000.00 of its professional fee of 4,500.00: 500.00 is given "
-        "to no doctor.\n\nSave the computation as it is?";
+        "to no doctor.\n    Dr. DELA CRUZ, JUAN M.: 4,000.00\n\nSave the computation as it is?";
 
     // A right click on the row's name and the item chosen in the pop-up ("" dismisses it).
     void GiveRole(frmMedComputationNew& w, int row, const std::string& item) {

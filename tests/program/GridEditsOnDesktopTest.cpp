@@ -4,12 +4,14 @@
 // Enter leave them, so that every rule a window keeps for Enter runs whatever the gesture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "GridEdits.h"
+#include "compute/ComputeShared.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
@@ -205,6 +207,160 @@ using AllCaseRateOutPatientGrids = CaseShareComputationGrids<compute::frmMedComp
 TEST_F(AllCaseRateOutPatientGrids, AFirstCaseShareIsTheDoctorsShare) {
     ExpectTheCaseShareRule("24000570B", "700", "700.00");
 }
+
+// ---- The all-case-rate window under a chosen case rate: a doctor's share is his case shares ---------------
+
+// 24000161 SORIANO-LIM: a surgeon (D003, fee 30,000) and an anesthesiologist (D002, fee 9,000) of a
+// cholecystectomy whose RVS gives D002 1,488.00 at the opening; A09 chosen from the first list (1,800.00 for
+// the doctors). Each "1st Case" edit, however the cell is left (Enter, Tab, a click elsewhere, an arrow, a
+// click on Save with the edit open), makes the doctors' shares their case shares, 0 included; Esc gives the
+// typing up. After every gesture each share shown is his case shares and the total their sum; Save asks
+// about the fee whenever the shares do not make it, naming every doctor, and stores what was shown. Under
+// each hospital value the item was found under.
+struct DoctorsHospital {
+    const char* name;
+    const char* client;
+    bool tags;
+    const char* slashingForm;
+    bool discountBeforeTheShare;
+};
+const DoctorsHospital kDoctorsHospitals[] = {
+    {"Demo", "DEMO", true, "1", true},
+    {"HospitalThatDoesNotTag", "", false, "1", true},
+    {"HospitalTaggingItems", "", true, "2", true},
+    {"DiscountAfterTheShare", "", false, "1", false},
+};
+
+// One edit of a doctor's "1st Case": the case shares the rows hold before it (D003's, D002's), the row and
+// text typed, the shares it leaves (D003's, D002's) and what Save asks ("" nothing).
+struct CaseShareEdit {
+    const char* name;
+    const char *before1, *before2;
+    int row;
+    const char* typed;
+    const char *share1, *share2;
+    const char* question;
+};
+const CaseShareEdit kCaseShareEdits[] = {
+    {"TheSurgeonsPartOfTheFee", "", "", 1, "1500", "1500.00", "0.00",
+     "The doctors' shares of the first case rate come to 1,500.00 of its professional fee of 1,800.00: 300.00 is "
+     "given to no doctor.\n    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the "
+     "computation as it is?"},
+    {"NothingForTheAnesthesiologist", "1800", "300", 2, "0", "1800.00", "0.00", ""},
+    {"MoreThanTheFee", "1500", "", 2, "488", "1500.00", "488.00",
+     "The doctors' shares of the first case rate come to 1,988.00, more than its professional fee of 1,800.00.\n"
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 488.00\n\nSave the computation as it is?"},
+};
+
+class CaseRateDoctorsOnDesktop : public GridEdits<compute::frmMedComputationACR>,
+                                 public ::testing::WithParamInterface<DoctorsHospital> {
+protected:
+    using W = compute::frmMedComputationACR;
+    void SetUp() override {
+        GridEdits<W>::SetUp();
+        if (HasFatalFailure()) return;
+        const DoctorsHospital& h = GetParam();
+        auto& s = app::Shared();
+        s.UserValidated = true;
+        s.ClientName = h.client;
+        s.isAllowSlashing = h.tags;
+        s.SlashingForm = h.slashingForm;
+        s.isAlloSeniorDiscountPhic = s.isAllowPWDDiscountPhic = h.discountBeforeTheShare;
+        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+        invariant = [](W& f) { ExpectSharesAreCaseShares(f); };
+    }
+    static void ExpectSharesAreCaseShares(W& f) { computetest::ExpectDoctorSharesAreCaseShares(f, "the gesture"); }
+    // A09 chosen from the first list, as the clerk chooses it; the rows' case shares as `e` has them before.
+    std::function<void(W&)> Prepare(const CaseShareEdit& e) {
+        return [this, e](W& f) {
+            // Every doctor's accreditation runs well beyond today: no reminder on the way.
+            Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+            const auto& codes = f.CaseRateLists.codes[0];
+            const auto a09 = std::find(codes.begin(), codes.end(), "A09");
+            ASSERT_NE(a09, codes.end()) << "A09 is listed";
+            ASSERT_EQ(rt::Trim(f.geDoctor.TextMatrix(2, compute::common::colPhilHealth)), "1488.00")
+                << "the RVU share of the anesthesiologist at the opening";
+            // Where the hospital tags, the clerk has tagged the bill (its own window's road is not this
+            // test's): Save opens as after a tagging. The list's choice is the clerk's (its Click runs).
+            if (app::Shared().isAllowSlashing) f.Claim.TaggingOpened(true);
+            f.cmbPackage(0).ListIndex(static_cast<int>(a09 - codes.begin()));
+            ASSERT_TRUE(f.Model.CaseRateChosen(0));
+            EXPECT_EQ(f.Model.ProfessionalFee(0), rt::CCur("1800"));
+            ExpectSharesAreCaseShares(f);
+            f.Frame3.Enabled(true);
+            ui::EditGrid& g = f.geDoctor;
+            g.TextMatrix(1, compute::common::colFirstCase, e.before1);
+            g.TextMatrix(2, compute::common::colFirstCase, e.before2);
+            compute::common::ShowTotalActualPF(f); // the grid read as the next gesture reads it
+            ExpectSharesAreCaseShares(f);
+        };
+    }
+    Saving Save() {
+        return {[](W& f) -> ui::CommandButton& { return f.cmdSave; },
+                [this] {
+                    Cells rows;
+                    auto rs = conn->Open("SELECT DocCode, MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = "
+                                         "'24000161' ORDER BY DocType DESC");
+                    for (; !rs.IsEOF(); rs.MoveNext())
+                        rows.push_back({rt::Trim(rs.Fields(0).Text()), rt::Format(rs.Fields(1).ToDouble(), "0.00")});
+                    return rows;
+                }};
+    }
+};
+
+TEST_P(CaseRateDoctorsOnDesktop, EveryWayOfLeavingACaseShareMakesTheSharesAndSaveStoresThem) {
+    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
+    auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
+    for (const CaseShareEdit& e : kCaseShareEdits) {
+        SCOPED_TRACE(e.name);
+        const CellEdit edit{e.row, compute::common::colFirstCase, e.typed, {e.row == 1 ? 2 : 1, 0}};
+        // (The clerk answers the question with Enter: Yes, saved as it is.)
+        ExpectEveryRoadSavesAsEnter(
+            "24000161", Prepare(e), doctors, {doctors, compute}, edit, Save(),
+            [&](const testprogram::Outcome& o) {
+                const Cells& g = o.grids.front();
+                EXPECT_EQ(g[1][compute::common::colPhilHealth], e.share1);
+                EXPECT_EQ(g[2][compute::common::colPhilHealth], e.share2);
+                std::vector<std::string> told(o.told.begin() + static_cast<long>(o.toldEditing), o.told.end());
+                EXPECT_EQ(told, *e.question ? std::vector<std::string>{e.question} : std::vector<std::string>{});
+                EXPECT_EQ(o.stored, (Cells{{"D003", rt::Format(rt::AmountOrZero(e.share1), "0.00")},
+                                           {"D002", rt::Format(rt::AmountOrZero(e.share2), "0.00")}}))
+                    << "saved as shown";
+            },
+            false);
+    }
+}
+
+// An arrow ends the edit as Enter does, and Esc gives the typing up: the shares stay as they were.
+TEST_P(CaseRateDoctorsOnDesktop, AnArrowCommitsACaseShareAndEscGivesItUp) {
+    const CaseShareEdit& e = kCaseShareEdits[0];
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Escape}) {
+        SCOPED_TRACE(key == Qt::Key_Down ? "Down" : "Esc");
+        Reconnect(testsupport::DemoConnection());
+        W& f = Window();
+        f.IdNum("24000161");
+        ShowModal(f, [&](qtui::FormWindow& w) {
+            Prepare(e)(f);
+            QCoreApplication::processEvents();
+            QTableWidget* t = qtgrid::OpenAndType(w, f.geDoctor, 1, compute::common::colFirstCase, e.typed,
+                                                  {qtgrid::Open::TypeOver, qtgrid::End::Enter});
+            ASSERT_NE(t, nullptr);
+            QTest::keyClick(t, key);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(f.geDoctor.Editing());
+            ExpectSharesAreCaseShares(f);
+            const bool given = key == Qt::Key_Down;
+            EXPECT_EQ(f.geDoctor.TextMatrix(1, compute::common::colPhilHealth), given ? "1500.00" : "0.00");
+            EXPECT_EQ(f.geDoctor.TextMatrix(1, compute::common::colFirstCase), given ? "1500" : "");
+            QTest::mouseClick(w.WidgetFor(f.cmdSave), Qt::LeftButton);
+            QCoreApplication::processEvents();
+        });
+        EXPECT_EQ(Save().stored(), (Cells{{"D003", key == Qt::Key_Down ? "1500.00" : "0.00"}, {"D002", "0.00"}}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hospitals, CaseRateDoctorsOnDesktop, ::testing::ValuesIn(kDoctorsHospitals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The computations without case shares, the doctors' fees open to update: a share typed for a doctor
 // without a fee becomes his fee where the window's rules say so (the older and New-rules in-patient ones),

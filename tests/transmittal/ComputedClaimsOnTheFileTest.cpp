@@ -21,6 +21,7 @@
 #include "EClaimsValidation.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
+#include "compute/ComputeShared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/tagging/frmNewSlashing.h"
@@ -84,9 +85,19 @@ struct Claim {
 };
 
 const Claim kClaims[] = {
+    // A surgeon (D003, fee 30,000) and an anesthesiologist (D002, fee 9,000) of a cholecystectomy whose RVS the
+    // claim carries: the RUV gives the anesthesiologist 1,488.00 at the opening, which no case rate pays. Once
+    // A09 is chosen (1,800.00 for the doctors) each share is what the doctor's case shares give: the
+    // surgeon's 1,500 typed in his "1st Case", the anesthesiologist's nothing. Save counts both against the
+    // fee and names them, and the file claims 4,200.00 + 1,500.00 of the 6,000.00 the case rate comes to.
+    {"24000161", "000161", "SORIANO-LIM", "A09", "1500", 1,
+     "The doctors' shares of the first case rate come to 1,500.00 of its professional fee of 1,800.00: 300.00 is "
+     "given to no doctor.\n    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the "
+     "computation as it is?", "34780.25", "0.00", "0.00"},
     {"24000166", "000166", "DELOS SANTOS", "A91", "4500", 0,
      "The doctors' shares of the first case rate come to 4,500.00 of its professional fee of 4,800.00: 300.00 is "
-     "given to no doctor.\n\nSave the computation as it is?", nullptr, nullptr},
+     "given to no doctor.\n    Dr. VILLAREAL, CARMELITA I.: 4,500.00\n\nSave the computation as it is?", nullptr,
+     nullptr},
     // A senior citizen whose statement carries the senior discount: the computation takes a fifth off every
     // bill (11,200.00 to 8,960.00) and the hospital's share is the whole discounted bill; her doctor's fee
     // (7,500.00) is above his share, so the file states the charges, the discount and the benefits. The
@@ -152,8 +163,10 @@ protected:
             if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
             Search(w, 0, c.icd, "INPATIENT");
             EXPECT_EQ(w.txtIcdCode1.Text(), c.icd);
+            computetest::ExpectDoctorSharesAreCaseShares(w, "the case rate chosen");
             ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
             w.Type(std::string(c.doctorsShare) + "\r");
+            computetest::ExpectDoctorSharesAreCaseShares(w, "the first doctor's share typed");
             ASSERT_TRUE(w.cmdSave.Enabled());
             if (c.question) desk.ExpectMsgBox(c.question, ui::vbYes, "MESSAGE");
             ASSERT_TRUE(w.cmdSave.UserClick());

@@ -22,6 +22,7 @@
 #include "claims/Spread.h"
 #include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/DoctorGrid.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
@@ -158,6 +159,7 @@ template <class W> void ChooseCaseRateInModel(W& w, int index, rt::Money hospita
     w.Model.SetFeesWithHospitalPart(!W::kGeneration.HospitalPartLessFee && app::profile::ClaimsFeesWithHospitalPart());
     w.Model.ChooseCaseRate(index, rate);
     DrawCaseRates(w);
+    DoctorSharesFollowCaseRates(w);
 }
 
 // A generation whose one case rate is a benefit package (the New rules, in- and out-patient) gives it to

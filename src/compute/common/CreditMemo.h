@@ -74,6 +74,7 @@ template <class W> void WithdrawCreditMemo(W& w) {
     memo = CreditMemoState();
     g.AllowEdit(true);
     doctors.AllowEdit(true);
+    DoctorSharesFollowCaseRates(w);
     // A case rate chosen or removed while the memo stood changed the computation: the shares are those of
     // the case rates as they now stand, not the ones held at the tick.
     if (w.Model.AnyCaseRateChosen())
@@ -128,13 +129,15 @@ template <class W> void CreditMemoClicked(W& w, bool& fromLoading) {
     // The totals add up at once, so that a print or save straight after shows them right.
     for (int c : {kMedicare, kPatient, kActual})
         g.ComputeColumnTotal(c, rows.total, c);
+    // The memo holds the computation before the doctors' fees are emptied: while it stands their shares
+    // are not their case shares.
+    memo.issued = true;
+    ModelIssuesCreditMemo(w);
     memo.doctorFees.clear();
     for (int r = 1; r < doctors.Rows(); ++r) {
         memo.doctorFees.push_back(doctors.TextMatrix(r, colPhilHealth));
         WriteDoctorCell(w, r, colPhilHealth, "");
     }
-    memo.issued = true;
-    ModelIssuesCreditMemo(w);
     g.AllowEdit(false);
     doctors.AllowEdit(false);
     w.ApplyButtons(); // the ticked box opens the number frame

@@ -26,6 +26,13 @@ std::string Shown(rt::Money m) {
     return rt::Format(m, "###,###,##0.00");
 }
 
+// The share of a doctor whose share is his case shares, in the form the sum has always been written.
+std::string DoctorCaseSharesSum(const DoctorFeeModel::Cells& cells) {
+    return rt::Format(rt::AmountOrZero(cells[DoctorFeeModel::SecondCase]) +
+                          rt::AmountOrZero(cells[DoctorFeeModel::FirstCase]),
+                      "#######0.00");
+}
+
 // The RVU rule's caps of a row without an actual fee: what is left of the surgeons' 16000, the 5000 of an
 // anesthesiologist.
 constexpr double kSurgeonLimit = 16000;
@@ -140,6 +147,13 @@ void DoctorFeeModel::SetSharesDivideFirstFee(bool divide) {
     Derive();
 }
 
+void DoctorFeeModel::SetSharesAreCaseShares(bool are) {
+    if (sharesAreCaseShares_ == are) return;
+    sharesAreCaseShares_ = are;
+    Derive();
+    Checked();
+}
+
 void DoctorFeeModel::SetCaseRateFee(int index, rt::Money fee) {
     if (index < 0 || index > 1) return;
     fees_[static_cast<std::size_t>(index)] = fee;
@@ -198,11 +212,10 @@ void DoctorFeeModel::TypeCell(int row, Cell cell, const std::string& text) {
 void DoctorFeeModel::SumShares(int row) {
     if (row < 1 || row > Rows()) return;
     Row& r = At(row);
-    // Only a split the clerk gave (or the claim saved) makes the share: with nothing in either case
-    // column the sum would replace a share from the look-up, the RUV or a role with 0.00.
-    if (rt::Val(r.cells[FirstCase]) == 0 && rt::Val(r.cells[SecondCase]) == 0) return;
-    r.cells[Share] =
-        rt::Format(rt::AmountOrZero(r.cells[SecondCase]) + rt::AmountOrZero(r.cells[FirstCase]), "#######0.00");
+    // Without a case rate only a split the clerk gave (or the claim saved) makes the share: with nothing in
+    // either case column the sum would replace a share from the look-up, the RUV or a role with 0.00.
+    if (!SharesAreCaseShares() && rt::Val(r.cells[FirstCase]) == 0 && rt::Val(r.cells[SecondCase]) == 0) return;
+    r.cells[Share] = DoctorCaseSharesSum(r.cells);
     r.source = ShareSource::CaseShares;
     Derive();
     Checked();
@@ -306,6 +319,14 @@ DoctorFeeModel::FeeGiven DoctorFeeModel::Given(int index) const {
     return shares < fee ? FeeGiven::Short : FeeGiven::Over;
 }
 
+std::vector<DoctorFeeModel::DoctorPart> DoctorFeeModel::PartsOf(int index) const {
+    std::vector<DoctorPart> parts;
+    const Cell cell = index == 0 ? (sharesDivideFirstFee_ ? Share : FirstCase) : SecondCase;
+    for (int r = 1; r <= Rows(); ++r)
+        if (IsDoctor(r)) parts.push_back({r, Amount(r, cell)});
+    return parts;
+}
+
 std::optional<DoctorFeeModel::Refusal> DoctorFeeModel::Refused() const {
     for (int r = 1; r <= Rows(); ++r) {
         if (!IsDoctor(r)) continue;
@@ -346,6 +367,15 @@ std::vector<DoctorFeeModel::AboveRoleFee> DoctorFeeModel::SharesAboveRoleFees() 
 }
 
 void DoctorFeeModel::Derive() {
+    if (SharesAreCaseShares()) {
+        for (int r = 1; r <= Rows(); ++r) {
+            if (!IsDoctor(r)) continue;
+            Row& row = rows_[static_cast<std::size_t>(r - 1)];
+            const std::string sum = DoctorCaseSharesSum(row.cells);
+            if (row.cells[Share] != sum) row.cells[Share] = sum;
+            row.source = ShareSource::CaseShares;
+        }
+    }
     double total = 0;
     caseShares_ = {};
     split_ = {};
@@ -404,6 +434,13 @@ std::vector<std::string> DoctorFeeModel::Violations() const {
             if (IsRoleTaken(row.cells[Role], r)) v.push_back(who + ": role " + row.cells[Role] + " on another row too");
         }
     }
+    // Under a chosen case rate every doctor's share is his case shares: no share the case rates do not pay.
+    if (SharesAreCaseShares())
+        for (int r = 1; r <= Rows(); ++r)
+            if (IsDoctor(r) && Cents(Amount(r, Share)) != Cents(Amount(r, FirstCase) + Amount(r, SecondCase)))
+                v.push_back("doctor row " + std::to_string(r) + " (" + CellAt(r, Code) + "): share " +
+                            Shown(Amount(r, Share)) + " under a chosen case rate is not its case shares " +
+                            Shown(Amount(r, FirstCase) + Amount(r, SecondCase)));
     // The totals are the sums of the rows as they stand.
     rt::Money first, second;
     for (int r = 1; r <= Rows(); ++r)

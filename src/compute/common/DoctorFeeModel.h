@@ -93,6 +93,11 @@ public:
     // A grid without case columns: the doctors' shares themselves divide the first case rate's fee (a
     // package's doctors' part). Kept across Reset.
     void SetSharesDivideFirstFee(bool divide);
+    // A case rate is chosen (and no credit memo holds the shares): each doctor's share is then what his
+    // case shares give, 0 included, whatever the look-up, the RUV or a role wrote; the case rates pay the
+    // doctors nothing else. Off, a share stands until a gesture sums it (SumShares). Kept across Reset.
+    void SetSharesAreCaseShares(bool are);
+    bool SharesAreCaseShares() const { return sharesAreCaseShares_ && !sharesDivideFirstFee_; }
 
     // ---- Gestures -----------------------------------------------------------------------------------------
 
@@ -107,7 +112,7 @@ public:
     // A cell the clerk typed or a rule of the window wrote as text (code, actual fee, case shares, the copy).
     void TypeCell(int row, Cell cell, const std::string& text);
     // Share := 1st + 2nd case, when either holds an amount (a share from the look-up, the RVU or a role is
-    // not replaced by 0.00 when neither does).
+    // not replaced by 0.00 when neither does); while the shares are the case shares, always.
     void SumShares(int row);
     // The role code on the row ("" for none), as the menu gives it; the rules are the caller's to ask
     // (RoleMayBeGiven). A fee the hospital gives the role with it (`fee`) becomes the row's share, and is
@@ -135,6 +140,13 @@ public:
     rt::Money CaseShares(int index) const { return caseShares_[static_cast<std::size_t>(index)]; }
     rt::Money CaseRateFee(int index) const { return fees_[static_cast<std::size_t>(index)]; }
     FeeGiven Given(int index) const;
+    // Each doctor's part of a case rate's fee (index 0 the first case column, or the share where the shares
+    // divide the first fee; 1 the second), in grid order, 0 included: the doctors a question names.
+    struct DoctorPart {
+        int row = 0;
+        rt::Money part;
+    };
+    std::vector<DoctorPart> PartsOf(int index) const;
     // The part of the case rate's fee given to no doctor (negative: given beyond the fee).
     rt::Money Ungiven(int index) const { return CaseRateFee(index) - CaseShares(index); }
     // The first cell a save refuses: on a doctor row, a case share below 0, of a case rate not chosen or
@@ -174,6 +186,7 @@ private:
     std::array<bool, 2> split_{};
     std::array<bool, 2> chosen_{true, true};
     bool sharesDivideFirstFee_ = false;
+    bool sharesAreCaseShares_ = false;
 };
 
 } // namespace compute::common

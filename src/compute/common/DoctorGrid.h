@@ -123,6 +123,12 @@ template <class W> constexpr int RoleColumn() {
     return DoctorColumn<W>(colSpec);
 }
 
+// The professional fee of a chosen case rate, which the doctors' case shares divide: the computation's
+// (0 without a case rate in that place).
+template <class W> rt::Money CaseRateFeeOf(const W& w, int index) {
+    return w.Model.ProfessionalFee(index);
+}
+
 // The doctors as the grid shows them into the model: the cells written outside a gesture (the clerk's
 // typing, the credit memo, a window's own step) are taken in; the model as it stood otherwise.
 template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
@@ -135,8 +141,25 @@ template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
             cells[static_cast<std::size_t>(c)] = g.TextMatrix(r, DoctorColumn<W>(c));
         rows.push_back(std::move(cells));
     }
-    w.DoctorFees.TakeShown(rows);
-    return w.DoctorFees;
+    DoctorFeeModel& m = w.DoctorFees;
+    m.TakeShown(rows);
+    // What the case rates pay the doctors, and whether their shares are their case shares: the model's,
+    // from the computation's case rates, at every reading.
+    constexpr bool caseShares = DoctorRulesOf<W>().caseShares;
+    m.SetSharesDivideFirstFee(!caseShares);
+    for (int i : {0, 1}) {
+        m.SetCaseRateChosen(i, w.Model.CaseRateChosen(i));
+        m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
+    }
+    m.SetSharesAreCaseShares(caseShares && w.Model.AnyCaseRateChosen() && !w.Model.CreditMemoIssued());
+    // A share the model derived shows at once: what the grid shows is what a save stores.
+    if (m.SharesAreCaseShares()) {
+        ui::EditGrid& shown = w.geDoctor;
+        for (int r = 1; r <= m.Rows() && r < shown.Rows(); ++r)
+            if (shown.TextMatrix(r, colPhilHealth) != m.CellAt(r, DoctorFeeModel::Share))
+                shown.TextMatrix(r, colPhilHealth, m.CellAt(r, DoctorFeeModel::Share));
+    }
+    return m;
 }
 
 // The grid drawn from the model: only the cells that differ are written, so an edit the clerk has open in
@@ -160,10 +183,16 @@ template <class W, class Gesture> void OnDoctors(W& w, Gesture&& gesture) {
     DrawDoctors(w);
 }
 
-// The professional fee of a chosen case rate, which the doctors' case shares divide: the computation's
-// (0 without a case rate in that place).
-template <class W> rt::Money CaseRateFeeOf(const W& w, int index) {
-    return w.Model.ProfessionalFee(index);
+// The doctors' shares after the computation's case rates changed (a case rate chosen or dropped, a credit
+// memo issued or withdrawn): once a case rate is chosen each share is the doctor's case shares, shown at
+// once with their total. The opening reads its doctors afterwards and shows them so itself.
+template <class W> void DoctorSharesFollowCaseRates(W& w) {
+    if constexpr (requires { w.geDoctor; w.DoctorFees; }) {
+        if (w.Opening) return;
+        DoctorsFromGrid(w);
+        if constexpr (requires { w.txtTotalActualPF; })
+            w.txtTotalActualPF.Text(rt::Format(w.DoctorFees.TotalShare(), "#######0.00"));
+    }
 }
 
 // The total of the PhilHealth shares, kept to two decimals at each step.
@@ -343,9 +372,11 @@ template <class W> void LoadSavedDoctors(W& w) {
 }
 
 template <class W> void ShowTotalActualPF(W& w) {
-    // A window that shows no total has nothing to write (the save reads the model's).
+    // The grid is read (and a share derived from the case shares shown) whether or not the window shows
+    // a total; a window that shows none has nothing more to write (the save reads the model's).
+    const DoctorFeeModel& m = DoctorsFromGrid(w);
     if constexpr (requires { w.txtTotalActualPF; })
-        w.txtTotalActualPF.Text(rt::Format(DoctorsFromGrid(w).TotalShare(), "#######0.00"));
+        w.txtTotalActualPF.Text(rt::Format(m.TotalShare(), "#######0.00"));
 }
 
 // ---- RVS, RUV and the surgeons' and anesthesiologists' shares --------------------------------------------
@@ -887,6 +918,12 @@ inline std::string UngivenFeesMessage(const DoctorFeeModel& m, bool package = fa
                     rt::Format(m.Ungiven(i), "###,###,##0.00") + " is given to no doctor.";
         else
             told += ", more than its professional fee of " + fee + ".";
+        // Every doctor is counted, a doctor given nothing of it too: the clerk sees whose shares make it.
+        for (const DoctorFeeModel::DoctorPart& p : m.PartsOf(i)) {
+            const std::string& name = m.CellAt(p.row, DoctorFeeModel::Name);
+            told += "\n    Dr. " + rt::Trim(name.empty() ? m.CellAt(p.row, DoctorFeeModel::Code) : name) + ": " +
+                    rt::Format(p.part, "###,###,##0.00");
+        }
     }
     return told;
 }
@@ -911,12 +948,8 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
 // doctor's case shares above the fee of the doctor's role, are told; the clerk says whether the computation
 // is saved so.
 template <class W> bool DoctorFeesMayBeSaved(W& w) {
-    DoctorFeeModel& m = w.DoctorFees;
-    m.SetSharesDivideFirstFee(!DoctorRulesOf<W>().caseShares);
-    for (int i : {0, 1}) {
-        m.SetCaseRateChosen(i, w.Model.CaseRateChosen(i));
-        m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
-    }
+    // The grid read into the model, with what the case rates pay the doctors.
+    DoctorFeeModel& m = DoctorsFromGrid(w);
     if (!DoctorCodesAreDoctors(w) || !DoctorsStandOnceInEachRole(w) || !DoctorSharesAreValid(w)) return false;
     std::string told = UngivenFeesMessage(m, W::kGeneration.HospitalPartLessFee);
     if (const std::string above = SharesAboveRoleFeesMessage(m); !above.empty())

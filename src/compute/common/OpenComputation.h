@@ -243,6 +243,9 @@ template <class W> void OpenComputation(W& w) {
         if ((!app::Shared().isAllowSlashing || w.IsCataract) && !app::profile::AllocatesManually())
             w.Claim.OpensToSave();
 
+    // The doctors as the computation opened: under a chosen case rate each share is his case shares.
+    if (DoctorsFromGrid(w).SharesAreCaseShares()) ShowTotalActualPF(w);
+
     // The claim is read: the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();
     w.Claim.Endorsed(TellEndorsedAccount(w));

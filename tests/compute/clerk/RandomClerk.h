@@ -1036,6 +1036,8 @@ public:
     // The questions the step's gesture asked, each by its text: one gesture asks a question once, and the
     // clerk's first answer stands (asked again, a second answer could undo the first).
     std::map<std::string, int> questionsThisStep;
+    // The clerk said Yes to the save's question about the case rates' professional fees in this step.
+    bool feeQuestionYes = false;
 
     std::optional<std::string> FileDialog(const ui::FileDialogRequest&) override {
         Note("file dialog cancelled");
@@ -1075,6 +1077,7 @@ protected:
                                                          {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
                                                          {ui::vbAbort, "Abort"}};
         Note("box " + Quoted(text) + " (" + title + ") -> " + names.at(answer));
+        if (answer == ui::vbYes && text.find("professional fee of") != std::string::npos) feeQuestionYes = true;
         const int buttons = style & 7;
         if ((buttons == ui::vbYesNo || buttons == ui::vbYesNoCancel || buttons == ui::vbOKCancel) &&
             ++questionsThisStep[text] == 2 && onFault)
@@ -1444,6 +1447,9 @@ private:
         const long savesBefore = SavesLogged();
         const bool typedBefore = TypedAmountsStand(w);
         const std::string buttonsBefore = compute::common::Describe(compute::common::ShownButtons(w));
+        const bool caseRateBefore = w.Model.AnyCaseRateChosen();
+        const double feesBefore = w.Model.TotalProfessionalFee().ToDouble();
+        const double doctorsShownBefore = ShownDoctorsTotal(w);
         stepResult_.clear();
         std::string result = Gesture(w, s);
         stepResult_ = result;
@@ -1488,6 +1494,18 @@ private:
                            "stored " + StoredComputation() + " but the window showed " + Show(gridBefore));
             }
             if (saved) CheckStoredFields(open ? &w : nullptr, fieldsBefore);
+            if (saved) {
+                // The doctors' shares stored are those the grid showed, and no more than the chosen case rates
+                // pay the doctors unless the clerk said so to the save's question.
+                const double stored = StoredDoctorsTotal();
+                if (std::fabs(stored - doctorsShownBefore) > kCent &&
+                    (!open || std::fabs(stored - ShownDoctorsTotal(w)) > kCent))
+                    Record("the doctors' shares saved are not those shown",
+                           "stored " + Money(stored) + ", shown " + Money(doctorsShownBefore));
+                if (caseRateBefore && !desk_->feeQuestionYes && stored > feesBefore + kCent)
+                    Record("the doctors' shares saved exceed the case rates' professional fees unasked",
+                           "stored " + Money(stored) + ", the case rates pay the doctors " + Money(feesBefore));
+            }
         }
         // What the clerk can see of the gesture: a window shown or closed, the grids, the buttons, what is stored.
         const bool seen = desk_->windowsThisStep > 0 || !open || Grid(w) != gridBefore || Doctors(w) != doctorsBefore ||
@@ -2229,6 +2247,7 @@ private:
         for (const std::string& broken : compute::common::GridViolations(w))
             Record("the grid breaks a rule of the computation", broken);
         if (!compute::common::DoctorRulesOf<W>().caseShares) CheckDoctorSharesWithinFees(w);
+        else CheckDoctorSharesAreCaseShares(w);
         // Every share the computation derived is the one shown (the grid's own rules compare the case rates'
         // and an allocation's; here the ceilings', the clerk's, "Allocate Actual"'s and a credit memo's). A
         // share the re-checks keep (room and board and the O.R. after tagging, a typed share not above what
@@ -2249,6 +2268,38 @@ private:
                                Money(derived) + " (source " + std::to_string(static_cast<int>(source)) + ")");
             }
         }
+    }
+
+    // A grid with case shares, a case rate chosen and no credit memo holding the shares: each doctor's share
+    // is what his case shares give, 0 included (no share the case rates do not pay).
+    void CheckDoctorSharesAreCaseShares(W& w) {
+        if (!w.Model.AnyCaseRateChosen() || w.Model.CreditMemoIssued()) return;
+        using compute::common::colFirstCase, compute::common::colSecondCase, compute::common::colPhilHealth;
+        for (int r = 1; r < w.geDoctor.Rows(); ++r) {
+            const std::string code = rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colCode));
+            if (code.empty()) continue;
+            const double share = Amount(w.geDoctor.TextMatrix(r, colPhilHealth)).value_or(-1);
+            const double parts = rt::AmountOrZero(w.geDoctor.TextMatrix(r, colFirstCase)) +
+                                 rt::AmountOrZero(w.geDoctor.TextMatrix(r, colSecondCase));
+            if (std::fabs(share - parts) > kCent)
+                Record("a doctor's share under a chosen case rate is not his case shares",
+                       "doctor " + code + " on row " + std::to_string(r) + ": share " +
+                           Quoted(w.geDoctor.TextMatrix(r, colPhilHealth)) + ", case shares " + Money(parts));
+        }
+    }
+    // The doctors' shares the grid shows (the doctor rows'), and those stored for the claim.
+    double ShownDoctorsTotal(W& w) {
+        double total = 0;
+        for (int r = 1; r < w.geDoctor.Rows(); ++r)
+            if (!rt::Trim(w.geDoctor.TextMatrix(r, compute::common::colCode)).empty())
+                total += rt::AmountOrZero(w.geDoctor.TextMatrix(r, compute::common::colPhilHealth));
+        return total;
+    }
+    double StoredDoctorsTotal() {
+        auto rs = conn_->Open("select sum(isnull(MedicarePF, 0)) from Medicare..tbMedDoctors where IDNum = " +
+                              db::Quote(idNum_) + " and rtrim(isnull(DocCode, '')) <> ''");
+        if (rs.IsEOF() || rs.Fields(0).IsNull()) return 0;
+        return Amount(rs.Fields(0).Text()).value_or(-1);
     }
 
     // A grid without case shares: each doctor's share, typed by the clerk or given by the RUV or a role, is
@@ -3174,6 +3225,7 @@ private:
         desk_->boxesThisStep = 0;
         desk_->windowsThisStep = 0;
         desk_->questionsThisStep.clear();
+        desk_->feeQuestionYes = false;
         if (current_ < static_cast<int>(steps_.size())) answers_.seed(steps_[current_].u);
     }
     void EndStep(const std::string& result) {
