@@ -2,7 +2,8 @@
 // form "1"): both activate MACAPAGAL's 24000162 from the computation window, each tags a charge, and one
 // saves the computation. The claim's compensable items are then the saving clerk's tagging, one row per
 // charge; the other clerk's next tag is refused with the message, and his computation window, back from the
-// tagging, says who saved the claim meanwhile before it closes its frames. On a data folder and on one server
+// tagging, says who saved the claim meanwhile before it closes its frames. Then the race of two clerks over
+// one line in each of the three tagging windows (AGUSTIN's 24000164). On a data folder and on one server
 // database, each workstation signed in as its own clerk.
 #include <gtest/gtest.h>
 

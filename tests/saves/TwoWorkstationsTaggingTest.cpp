@@ -47,8 +47,8 @@ const char* const kTaggingChanged =
 
 const char* const kPharmacyCase = "PharmacyRefresh";
 
-// What a tagging window of form "2" tells at Close when another workstation switched the laboratory of
-// 24000162 while it showed the line.
+// What a tagging window tells at Close when another workstation switched the laboratory of 24000162 while
+// it showed the line.
 const std::string kLaboratoryTagged = compute::tagging::LinesChangedMessage(
     kTaggedClaim, {"LB001 COMPLETE BLOOD COUNT: now not compensable"});
 const std::string kLaboratoryUntagged =
@@ -150,7 +150,7 @@ void ExpectRefusedTag(AllSaves& t, ui::ListGrid& g, int row, int tagCol, const s
 // builds the dumped charges again with each tag (form "2").
 template <class W> TwoWorkstationCase TaggedCase(const char* name, const char* form, const char* window, bool dumped) {
     return {name, "",
-            [form, window, dumped](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+            [form, window](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
                 TagsInForm(form);
                 Computation(t, [&](frmMedComputationACR& w) {
                     Tagging<W>(t, w, window, [&](W& s) {
@@ -163,14 +163,12 @@ template <class W> TwoWorkstationCase TaggedCase(const char* name, const char* f
                             EXPECT_EQ(s.grdCompensable.TextMatrix(row, 7), "1");
                         } else {
                             ExpectRefusedTag(t, s.grdCompensable, row, 7, "0");
-                            if (dumped) {
-                                // One tag per line: the laboratory this window still shows untagged was tagged
-                                // meanwhile. Close tells so, and the window stays, showing it.
-                                t.desk.ExpectMsgBox(kLaboratoryTagged, ui::vbOK, "Slashing Message");
-                                ASSERT_TRUE(s.cmdExit.UserClick());
-                                ASSERT_TRUE(s.IsLoaded());
-                                EXPECT_EQ(s.grdCompensable.TextMatrix(RowOfItem(s.grdCompensable, "LB001"), 7), "1");
-                            }
+                            // The laboratory this window still shows untagged was tagged meanwhile in the
+                            // clerk's lines: Close tells so, and the window stays, showing it.
+                            t.desk.ExpectMsgBox(kLaboratoryTagged, ui::vbOK, "Slashing Message");
+                            ASSERT_TRUE(s.cmdExit.UserClick());
+                            ASSERT_TRUE(s.IsLoaded());
+                            EXPECT_EQ(s.grdCompensable.TextMatrix(RowOfItem(s.grdCompensable, "LB001"), 7), "1");
                         }
                         ASSERT_TRUE(s.cmdExit.UserClick());
                     });

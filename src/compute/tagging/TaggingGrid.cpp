@@ -185,6 +185,25 @@ std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::
     return changed;
 }
 
+bool TellLinesChangedElsewhere(db::RecordStamps& stamps, const std::string& idNum, const ui::ListGrid& shown,
+                               const std::string& listed, const std::function<void()>& relist) {
+    if (listed.empty()) return false;
+    db::Connection& c = app::Connection();
+    const db::StampedRecord tagging = db::StampedRecord::ChargeTagging(idNum, app::EmployeeCode());
+    try {
+        stamps.Unchanged(c, tagging);
+        return false;
+    } catch (const db::ChangedElsewhere&) {
+    }
+    // Taken before the lines are read again: what the window shows from here on is what it read.
+    stamps.Read(c, tagging);
+    const std::vector<std::string> changed = LinesChangedSince(shown, c.Open(listed));
+    if (changed.empty()) return false;
+    relist();
+    ui::MsgBox(LinesChangedMessage(idNum, changed), ui::vbOKOnly | ui::vbInformation, "Slashing Message");
+    return true;
+}
+
 std::string LinesChangedMessage(const std::string& idNum, const std::vector<std::string>& lines) {
     std::string text = "The tagging of these charges of claim " + rt::Trim(idNum) +
                        " was changed on another workstation while this window showed them:";

@@ -12,6 +12,7 @@
 
 #include "app/QueriesRecords.h"
 #include "compute/tagging/TaggingCaller.h"
+#include "platform/db/RecordStamp.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Money.h"
 #include "platform/ui/Ui.h"
@@ -116,6 +117,12 @@ TaggingTotals WholeBillTotals(const ui::ListGrid& shown, const db::Recordset& wh
 // the bill's changes, told elsewhere.
 std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::Recordset& now,
                                            const TaggingColumns& cols = {});
+// At a tagging window's Close: when another workstation changed lines the grid shows since `stamps` took the
+// clerk's tagging stamp of the claim (the grid against `listed`, the statement of the window's list, read
+// again), the stamp is taken again, the window shows its list again (`relist`) and the clerk is told which
+// lines changed. True when it told (the window stays for the clerk to see them).
+bool TellLinesChangedElsewhere(db::RecordStamps& stamps, const std::string& idNum, const ui::ListGrid& shown,
+                               const std::string& listed, const std::function<void()>& relist);
 // What a tagging window tells its clerk of such lines: another workstation changed them while the window
 // showed them, and the computation takes them as they now stand.
 std::string LinesChangedMessage(const std::string& idNum, const std::vector<std::string>& lines);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/Queries.h"
 #include "app/Shared.h"
@@ -126,18 +128,16 @@ void frmSlashing::FormatCompensableGrid() {
 }
 
 void frmSlashing::LoadCompensableItems() {
-    auto rs = app::Connection().Open("Medicare..Medic_GetCompensable " + db::Quote(rt::Trim(IdNum)) + "," +
-                                     db::Quote(ListUser()));
-    hasItems_ = BindTaggingList(grdCompensable, rs);
+    listed_ = "Medicare..Medic_GetCompensable " + db::Quote(rt::Trim(IdNum)) + "," + db::Quote(ListUser());
+    hasItems_ = BindTaggingList(grdCompensable, app::Connection().Open(listed_));
     // The owner field past the window's 13 columns is carried, not shown.
     for (int c = 13; c < grdCompensable.Cols(); ++c)
         grdCompensable.ColWidth(c, 0);
 }
 
 void frmSlashing::LoadPostedCompensable() {
-    auto rs = app::Connection().Open("Medicare..Medic_GetLoadCompensable " + db::Quote(rt::Trim(IdNum)) +
-                                     "," + db::Quote(ListUser()));
-    BindTaggingList(grdCompensable, rs);
+    listed_ = "Medicare..Medic_GetLoadCompensable " + db::Quote(rt::Trim(IdNum)) + "," + db::Quote(ListUser());
+    BindTaggingList(grdCompensable, app::Connection().Open(listed_));
     for (int c = 13; c < grdCompensable.Cols(); ++c)
         grdCompensable.ColWidth(c, 0);
 }
@@ -323,10 +323,9 @@ void frmSlashing::grdCompensable_DblClick() {
 void frmSlashing::cmbSearch_Click() {
     const int index = cmbSearch.ListIndex();
     if (index < 0) return;
-    auto rs = app::Connection().Open("Medicare..Medic_GetSearchCompensable " + db::Quote(rt::Trim(IdNum)) +
-                                     "," + db::Quote(ListUser()) + "," +
-                                     db::Quote(std::to_string(index + 2)));
-    BindTaggingList(grdCompensable, rs);
+    listed_ = "Medicare..Medic_GetSearchCompensable " + db::Quote(rt::Trim(IdNum)) + "," + db::Quote(ListUser()) +
+              "," + db::Quote(std::to_string(index + 2));
+    BindTaggingList(grdCompensable, app::Connection().Open(listed_));
     for (int c = 13; c < grdCompensable.Cols(); ++c)
         grdCompensable.ColWidth(c, 0);
     searched_ = true;
@@ -368,10 +367,29 @@ void frmSlashing::cmdDx_Click() {
     diagnosis.Show(ui::vbModal);
 }
 
-// Close hands the tagging to the opener; the close box leaves without writing anything back.
+// Close hands the tagging to the opener; the close box leaves without writing anything back. Lines changed
+// on another workstation meanwhile are told and shown first, and the window stays for the clerk to see them.
 void frmSlashing::cmdExit_Click() {
+    if (TellChangesElsewhere()) return;
     EndTagging(Caller, ViewingOnly);
     Unload();
+}
+
+bool frmSlashing::TellChangesElsewhere() {
+    return !ViewingOnly &&
+           TellLinesChangedElsewhere(stamps_, IdNum, grdCompensable, listed_, [this] { Relist(); });
+}
+
+void frmSlashing::Relist() {
+    const bool searched = searched_;
+    const int row = grdCompensable.Row();
+    BindTaggingList(grdCompensable, app::Connection().Open(listed_));
+    for (int c = 13; c < grdCompensable.Cols(); ++c)
+        grdCompensable.ColWidth(c, 0);
+    searched_ = searched;
+    MarkCompensableRows();
+    ComputeSlashingTotals();
+    if (row < grdCompensable.Rows()) grdCompensable.Row(row);
 }
 
 } // namespace compute::tagging

@@ -81,6 +81,10 @@ private:
     void RecomputeCompensable();
     // Tags the current line (not compensable, or back); false when nothing was written.
     bool ToggleTag();
+    // As in the item tagging window: lines of the clerk's tagging that another workstation of the same
+    // clerk changed since this window read them are told at Close, and the list shows them as they stand.
+    bool TellChangesElsewhere();
+    void Relist();
 
     std::string postedBy_;
     // The stamp of the claim's tagging, taken before its lines are read: a tag or an activation over lines
@@ -89,6 +93,7 @@ private:
     bool hasItems_ = false;
     bool untouched_ = true;
     bool searched_ = false; // the grid shows a search, not the whole bill
+    std::string listed_;    // the statement of the list the grid shows
 };
 
 } // namespace compute::tagging

@@ -473,22 +473,8 @@ void frmSlashingNew::cmdExit_Click() {
 }
 
 bool frmSlashingNew::TellChangesElsewhere() {
-    if (ViewingOnly || listed_.empty()) return false;
-    db::Connection& c = app::Connection();
-    const db::StampedRecord tagging = db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode());
-    try {
-        stamps_.Unchanged(c, tagging);
-        return false;
-    } catch (const db::ChangedElsewhere&) {
-    }
-    // The stamp as it now stands, taken before the lines are read again: what the window shows from here
-    // on is what it read.
-    stamps_.Read(c, tagging);
-    const std::vector<std::string> changed = LinesChangedSince(grdCompensable, c.Open(listed_));
-    if (changed.empty()) return false;
-    Relist();
-    ui::MsgBox(LinesChangedMessage(IdNum, changed), ui::vbOKOnly | ui::vbInformation, "Slashing Message");
-    return true;
+    return !ViewingOnly &&
+           TellLinesChangedElsewhere(stamps_, IdNum, grdCompensable, listed_, [this] { Relist(); });
 }
 
 void frmSlashingNew::Relist() {
