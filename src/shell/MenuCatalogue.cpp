@@ -573,8 +573,17 @@ std::vector<MenuEntry> Merged() {
 // Both windows' numbers in ascending order: FindMenu searches it by halves.
 const std::vector<MenuEntry> kCatalogue = Merged();
 
-// A caption as a description: without its access-key marks and the blanks around it.
-std::string Plain(std::string_view caption) {
+std::string_view CaptionOf(MenuWindow window, std::string_view item) {
+    for (const MenuEntry* e : EntriesOf(window, item))
+        return e->Caption;
+    for (const MenuItem& m : kUngoverned)
+        if (m.Window == window && m.Item == item) return m.Caption;
+    return {};
+}
+
+} // namespace
+
+std::string PlainCaption(std::string_view caption) {
     std::string out;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == '&') {
@@ -587,16 +596,6 @@ std::string Plain(std::string_view caption) {
     if (first == std::string::npos) return {};
     return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
-
-std::string_view CaptionOf(MenuWindow window, std::string_view item) {
-    for (const MenuEntry* e : EntriesOf(window, item))
-        return e->Caption;
-    for (const MenuItem& m : kUngoverned)
-        if (m.Window == window && m.Item == item) return m.Caption;
-    return {};
-}
-
-} // namespace
 
 const std::vector<MenuEntry>& MenuCatalogue() {
     return kCatalogue;
@@ -659,7 +658,7 @@ std::vector<RightsRow> RightsRows() {
         for (std::size_t i = 0; i < path.size(); ++i) {
             if (i == 0 && path.size() > 1 && top != "mnuSpecialReports") continue;
             if (!description.empty()) description += " > ";
-            description += Plain(CaptionOf(e.Window, path[i]));
+            description += PlainCaption(CaptionOf(e.Window, path[i]));
         }
         if (path.size() == 1 && e.Window == MenuWindow::Reports) description += " (Reports And Logbooks)";
         rows.push_back({e.MenuID, group, group.empty() ? "1" : "2",

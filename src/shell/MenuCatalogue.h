@@ -4,12 +4,17 @@
 // number it names the menu item whose Visible or Enabled a row switches, the right flag of the shared
 // state a rights row also sets, and the rows applied only while other items are visible. The numbers are
 // stored data: each keeps its meaning for good.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Shared.h"
 
 namespace shell {
+
+// A caption as the clerk reads it: without its access-key marks and the blanks around it ("&New Format" is
+// "New Format").
+std::string PlainCaption(std::string_view caption);
 
 // The window that holds a number's item.
 enum class MenuWindow {

@@ -337,7 +337,7 @@ void frmMedicare::DefineCommands() {
     Define(mnuDirectFiling, 0, {"frmReportOthers"}, others(59, "DIRECT FILING REPORT"));
     // The hemodialysis ledger of the selected admission (no row, no ledger).
     Define(mnuHemoLedger, 0, {"frmReportOthers"}, [this] {
-        const auto [idNum, name] = SelectedAdmission();
+        const auto [idNum, name] = AdmissionFor();
         if (idNum.empty()) return;
         OpenWindow("frmReportOthers", {{"ReportType", 29}, {"IdNum", idNum}, {"strtype", 1}});
     });
@@ -359,16 +359,15 @@ void frmMedicare::DefineCommands() {
     // The claim signature form: the signatory window prints it for the selected admission.
     for (auto [item, type] : {std::pair{&mnu_CSFBlank, 1}, std::pair{&mnuCSF_Complete, 2}, std::pair{&mnu_CSFPrt1235, 3},
                               std::pair{&mnu_CSFCaseCode, 4}, std::pair{&mnu_CSFComplete_Preprinted, 5}})
-        Define(*item, 0, {"frmLoadSignatory"}, [this, type = type] {
-            // The Posted list hands over no admission.
+        Define(*item, 0, {"frmLoadSignatory"}, [this, item = item, type = type] {
+            // The Posted list hands over no admission: only the template is printed without a claim; a
+            // filled form says where its claim is chosen (of no admission it would be blank but for its
+            // defaults).
             const auto [idNum, patientName] =
-                ssTabMed.Tab() == 4 ? std::pair<std::string, std::string>() : SelectedAdmission();
-            // Only the template is printed without a claim; a filled form of no admission would be
-            // blank but for its defaults.
-            if (type != 1 && idNum.empty()) {
-                ui::MsgBox("Please select a patient from the list first.", ui::vbInformation, "Claim Signature Form");
-                return;
-            }
+                type != 1            ? AdmissionFor(*item, kListsBeforePosting, "Claim Signature Form")
+                : ssTabMed.Tab() == 4 ? std::pair<std::string, std::string>()
+                                      : SelectedAdmission();
+            if (type != 1 && idNum.empty()) return;
             OpenWindow("frmLoadSignatory",
                        {{"TempPatientName", patientName}, {"TempIDNum", idNum}, {"UserID", std::string()}, {"ReportType", type}});
         });
@@ -785,7 +784,10 @@ void frmMedicare::mnuPaymentEntry_Click() {
         ui::MsgBox("You can't post payments for direct filers.", ui::vbOKOnly);
         return;
     }
-    if (idNum.empty()) return;
+    if (idNum.empty()) {
+        AskForARow();
+        return;
+    }
     OpenWindow("frmPaymentList", {{"IdNum", idNum}});
 }
 
@@ -796,7 +798,10 @@ void frmMedicare::mnuMedicareDataEntry_Click() {
     if (allLists ? tab == 2 : (tab != 3 && tab != 4)) return;
 
     const std::string idNum = CurrentCell(flexMSHList(tab), tab == 0 || tab == 4 ? 4 : 1);
-    if (idNum.empty()) return;
+    if (idNum.empty()) {
+        AskForARow();
+        return;
+    }
 
     std::string window;
     if (tab == 4 && allLists && optPT(2).Value()) {

@@ -333,9 +333,25 @@ public:
     void TreatmentLedger_Click(int16_t reportType);
     // The admission number and patient name of the current row of the tab in view ("" when none).
     std::pair<std::string, std::string> SelectedAdmission();
+    // The lists a command works from, a bit a tab (1 << tab).
+    static constexpr unsigned kListsBeforePosting = 0b01111, kPostedList = 0b10000, kComputedOrPosted = 0b11000;
+    // The admission and patient of the row the clerk sees, for a command that works from `lists`: on
+    // another list the clerk is told which lists the command works from, on a list without a chosen row to
+    // choose one, and both are empty. `item`'s caption (with its menus') names the command.
+    std::pair<std::string, std::string> AdmissionFor(const ui::Menu& item, unsigned lists,
+                                                     const std::string& title = "");
+    // The same for a command of every list.
+    std::pair<std::string, std::string> AdmissionFor(const std::string& title = "");
+    // A command chosen on a list without a chosen row asks for one, rather than do nothing.
+    static void AskForARow(const std::string& title = "");
+    // A command chosen where it has no claim to work on says where the clerk finds one, rather than do nothing.
+    static void SayWhereItWorks(const std::string& command, const std::string& lists);
+    // "In-Patient, Out-Patient, Discharge or Computed list": the lists of a set of tabs as the clerk reads them.
+    static std::string ListsNamed(unsigned lists);
     // ==== Claim-form parts, claim forms 1, 3 and 4 and the itemized statement (frmMedicare_Parts34.cpp,
-    // frmMedicare_Print.cpp, frmMedicare_Reports.cpp). Each prints the selected claim: with no row it does
-    // nothing (or says to select one); the pointer and status text are put back however it ends. ====
+    // frmMedicare_Print.cpp, frmMedicare_Reports.cpp). Each prints the selected claim: with no row it asks
+    // for one, on a list it does not print from it says which lists it does; the pointer and status text are
+    // put back however it ends. ====
     // Parts 3 and 4 in the all-case-rate layout of an admission: the menu's selected row, or the claim
     // Claim Form 2 printing has just printed.
     void mnuACRFormat_Click();
@@ -348,8 +364,8 @@ public:
     void PrintStatementOfAccount();
     // Claim Form 1 (91), Claim Form 3 of 2013 (64) and Claim Form 4 (90) of the selected claim; only
     // the Claim Form 1 template prints without one. status: the progress text while it prints ("" none).
-    void PrintClaimDocument(int16_t whatReport, int16_t reportType, bool employeeUser, bool blankAllowed,
-                            const std::string& status);
+    void PrintClaimDocument(const ui::Menu& item, int16_t whatReport, int16_t reportType, bool employeeUser,
+                            bool blankAllowed, const std::string& status);
     // The menu items these commands are reached by, and the hook Claim Form 2 printing calls.
     void DefinePrintCommands();
     // Runs a print: the status text and pointer are put back afterwards, a failure is said once.

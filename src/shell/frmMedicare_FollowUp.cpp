@@ -17,12 +17,6 @@ std::string SelectedCell(ui::ListGrid& g, int col) {
     if (g.Row() < g.FixedRows() || g.Row() >= g.Rows() || col >= g.Cols()) return {};
     return g.TextMatrix(g.Row(), col);
 }
-
-// A command chosen where it has no claim to work on says where the clerk finds one, rather than do nothing.
-void SayWhereItWorks(const std::string& command, const std::string& lists) {
-    ui::MsgBox("\"" + command + "\" works on a claim of the " + lists + ": choose the claim's row there first.",
-               ui::vbOKOnly | ui::vbInformation, "Medicare");
-}
 } // namespace
 
 // The Posted list's claim, only while that list is shown: the other lists hold claims not yet transmitted,
@@ -30,7 +24,10 @@ void SayWhereItWorks(const std::string& command, const std::string& lists) {
 void frmMedicare::mnuPHICReceived_Click() {
     if (ssTabMed.Tab() != 4) return;
     const std::string idNum = SelectedCell(flexMSHList(4), 4);
-    if (idNum.empty()) return;
+    if (idNum.empty()) {
+        AskForARow();
+        return;
+    }
     OpenWindow("frmPHICReceived", {{"IdNum", idNum}});
 }
 
@@ -42,7 +39,10 @@ void frmMedicare::mnuRTHClaims_Click() {
         return;
     }
     const std::string idNum = SelectedCell(flexMSHList(tab), tab == 3 ? 1 : 4);
-    if (idNum.empty()) return;
+    if (idNum.empty()) {
+        AskForARow();
+        return;
+    }
     if (!app::IsTransmitted(rt::Trim(idNum))) {
         ui::MsgBox("Patient claim was not yet transmitted!", ui::vbOKOnly);
         return;
@@ -51,14 +51,17 @@ void frmMedicare::mnuRTHClaims_Click() {
 }
 
 // "&Reason for Underpayment" and "Patient Claims Status": a Posted claim that is not a direct filer's. A row
-// without an admission opens nothing, as the other commands of the Posted list do.
+// without an admission opens nothing: the clerk is asked for one.
 void frmMedicare::mnuReason_Click(bool statusOnly) {
     if (ssTabMed.Tab() != 4) {
         SayWhereItWorks(statusOnly ? "Patient Claims Status" : "Reason for Underpayment", "Posted list");
         return;
     }
     const std::string idNum = rt::Trim(SelectedCell(flexMSHList(4), 4));
-    if (idNum.empty()) return;
+    if (idNum.empty()) {
+        AskForARow();
+        return;
+    }
     if (idNum.back() == 'D') {
         ui::MsgBox("You can't post reason for direct filers.", ui::vbOKOnly);
         return;

@@ -134,7 +134,7 @@ std::string frmMedicare::StartClaimParts(const std::string& idNum, bool claimUse
 }
 
 void frmMedicare::mnuACRFormat_Click() {
-    const auto [idNum, patientName] = SelectedAdmission();
+    const auto [idNum, patientName] = AdmissionFor(mnuACRFormat, kListsBeforePosting | kPostedList);
     PrintACRFormat(idNum, patientName);
 }
 
@@ -170,8 +170,7 @@ void frmMedicare::mnuOldFormat_Click() {
 // The New layout (report 2, or the second viewer's 26 where the hospital has it) and the Old one (8):
 // one page of the selected claim, not from the Posted list.
 void frmMedicare::PrintClaimPartsPage(bool newFormat) {
-    if (ssTabMed.Tab() == kPostedTab) return;
-    const auto [idNum, patientName] = SelectedAdmission();
+    const auto [idNum, patientName] = AdmissionFor(newFormat ? mnuNewFormat : mnuOldFormat, kListsBeforePosting);
     if (idNum.empty()) return;
     RunClaimPrint([&] {
         const std::string user = StartClaimParts(idNum, newFormat, newFormat);
@@ -187,8 +186,7 @@ void frmMedicare::PrintClaimPartsPage(bool newFormat) {
 }
 
 void frmMedicare::mnuCSF_4_Click() {
-    if (ssTabMed.Tab() == kPostedTab) return;
-    const auto [idNum, patientName] = SelectedAdmission();
+    const auto [idNum, patientName] = AdmissionFor(mnuCSF_4, kListsBeforePosting, "Claim Signature Form");
     if (idNum.empty()) return;
     // One physician, one anesthesiologist and two surgeons a page.
     PrintDoctorPages(idNum, patientName, print::DoctorPageLayout::SignatureForm, 88, 1);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/Components.h"
 #include "app/Queries.h"
@@ -14,6 +15,7 @@
 #include "print/ClaimForm2.h"
 #include "print/HandOver.h"
 #include "print/frmView.h"
+#include "shell/MenuCatalogue.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
@@ -95,6 +97,46 @@ std::pair<std::string, std::string> frmMedicare::SelectedAdmission() {
     return {rt::Trim(g.TextMatrix(g.Row(), column)), rt::Trim(g.TextMatrix(g.Row(), 0))};
 }
 
+void frmMedicare::SayWhereItWorks(const std::string& command, const std::string& lists) {
+    ui::MsgBox("\"" + command + "\" works on a claim of the " + lists + ": choose the claim's row there first.",
+               ui::vbOKOnly | ui::vbInformation, "Medicare");
+}
+
+std::string frmMedicare::ListsNamed(unsigned lists) {
+    static const char* const kNames[] = {"In-Patient", "Out-Patient", "Discharge", "Computed", "Posted"};
+    std::vector<std::string> named;
+    for (int tab = 0; tab <= 4; ++tab)
+        if (lists & (1u << tab)) named.push_back(kNames[tab]);
+    std::string out;
+    for (std::size_t i = 0; i < named.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == named.size() ? " or " : ", ") + named[i];
+    return out + " list";
+}
+
+std::pair<std::string, std::string> frmMedicare::AdmissionFor(const ui::Menu& item, unsigned lists,
+                                                              const std::string& title) {
+    if (!(lists & (1u << ssTabMed.Tab()))) {
+        // The command as the menus lead to it, below the menu bar: "Claim Form 4 > CF4 Page 1".
+        std::string command = PlainCaption(item.Caption());
+        for (auto* m = dynamic_cast<const ui::Menu*>(&item.Parent()); m;
+             m = dynamic_cast<const ui::Menu*>(&m->Parent()))
+            if (dynamic_cast<const ui::Menu*>(&m->Parent())) command = PlainCaption(m->Caption()) + " > " + command;
+        SayWhereItWorks(command, ListsNamed(lists));
+        return {};
+    }
+    return AdmissionFor(title);
+}
+
+std::pair<std::string, std::string> frmMedicare::AdmissionFor(const std::string& title) {
+    auto selected = SelectedAdmission();
+    if (selected.first.empty()) AskForARow(title);
+    return selected;
+}
+
+void frmMedicare::AskForARow(const std::string& title) {
+    ui::MsgBox("Please select a patient from the list first.", ui::vbInformation, title);
+}
+
 void frmMedicare::mnuClaimForm3_Click(ui::Menu& item, int16_t reportType) {
     // The claim printed is the one selected on the list in view, never a row clicked earlier on another
     // tab.
@@ -123,16 +165,15 @@ void frmMedicare::mnuClaimForm3_Click(ui::Menu& item, int16_t reportType) {
     });
 }
 
-void frmMedicare::PrintClaimDocument(int16_t whatReport, int16_t reportType, bool employeeUser, bool blankAllowed,
-                                     const std::string& status) {
-    // The Posted list hands over no claim.
+void frmMedicare::PrintClaimDocument(const ui::Menu& item, int16_t whatReport, int16_t reportType,
+                                     bool employeeUser, bool blankAllowed, const std::string& status) {
+    // The Posted list hands over no claim: the template prints blank there, a filled form says where its
+    // claim is chosen (a filled form of no claim would look like the selected claim's).
     const auto [idNum, patientName] =
-        ssTabMed.Tab() == kPostedTab ? std::pair<std::string, std::string>() : SelectedAdmission();
-    // A filled form of no claim would look like the selected claim's: only the template prints blank.
-    if (idNum.empty() && !blankAllowed) {
-        if (!employeeUser) ui::MsgBox("Please select a patient from the list first.", ui::vbInformation);
-        return;
-    }
+        !blankAllowed                 ? AdmissionFor(item, kListsBeforePosting)
+        : ssTabMed.Tab() == kPostedTab ? std::pair<std::string, std::string>()
+                                       : SelectedAdmission();
+    if (idNum.empty() && !blankAllowed) return;
     // The viewer's print log names the shared admission: the one printed, not the one entered last.
     if (!idNum.empty()) app::Shared().CurrentIDNum = idNum;
     RunClaimPrint([&] {
@@ -168,8 +209,9 @@ void frmMedicare::DefinePrintCommands() {
                               Document{&mnuCF4Page2, 90, 2, true, false, "Gathering Data..."},
                               Document{&mnu_CourseWard, 90, 3, false, false, ""},
                               Document{&mnu_DrugsMeds, 90, 4, false, false, ""}})
-        Define(*d.item, 0, {"frmView"},
-               [this, d] { PrintClaimDocument(d.whatReport, d.reportType, d.employeeUser, d.blankAllowed, d.status); });
+        Define(*d.item, 0, {"frmView"}, [this, d] {
+            PrintClaimDocument(*d.item, d.whatReport, d.reportType, d.employeeUser, d.blankAllowed, d.status);
+        });
     // Claim Form 2 printing follows an all-case-rate form with its Parts 3 and 4: of the claim it printed.
     print::Form2Hooks().PrintACRFormat = [](const std::string& idNum) {
         const std::string id = rt::Trim(idNum);

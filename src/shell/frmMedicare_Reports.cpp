@@ -70,7 +70,7 @@ std::string DateText(const std::string& general) {
 
 // Parts IV and V of the selected claim, with its own insurer's totals and option.
 void frmMedicare::mnuPart4and5_Click() {
-    const auto [idNum, name] = SelectedAdmission();
+    const auto [idNum, name] = AdmissionFor();
     if (idNum.empty()) return;
     RunClaimPrint([&] {
         const ClaimPartsValues values = GatherClaimParts(idNum, ClaimPartsRooms::WithDirect);
@@ -92,7 +92,7 @@ void frmMedicare::mnuPartVBlank_Click() {
 
 void frmMedicare::mnuPartVStandard_Click() {
     auto& s = app::Shared();
-    const auto [idNum, name] = SelectedAdmission();
+    const auto [idNum, name] = AdmissionFor();
     if (idNum.empty()) return;
     s.CurrentIDNum = idNum;
     RunClaimPrint([&] {
@@ -110,7 +110,7 @@ void frmMedicare::mnuPartVStandard_Click() {
 }
 
 void frmMedicare::StatementOfAccount_Click(int16_t reportType, bool wait) {
-    const auto [idNum, name] = SelectedAdmission();
+    const auto [idNum, name] = AdmissionFor();
     if (idNum.empty()) return;
     // The viewer's print log names the shared admission: the one printed, not the one entered last.
     app::Shared().CurrentIDNum = idNum;
@@ -132,7 +132,7 @@ void frmMedicare::StatementOfAccount_Click(int16_t reportType, bool wait) {
 void frmMedicare::PrintStatementOfAccount() {
     if (ssTabMed.Tab() == kPostedTab) return;
     // Trimmed once: the statements prepare, and the viewer prints, the number the clerk selected.
-    const auto [idNum, name] = SelectedAdmission();
+    const auto [idNum, name] = AdmissionFor();
     if (idNum.empty()) return;
     const std::string args = db::Quote(idNum) + "," + db::Quote(app::EmployeeCode());
     RunClaimPrint([&] {
@@ -165,7 +165,7 @@ void frmMedicare::PrintStatementOfAccount() {
 }
 
 void frmMedicare::TreatmentLedger_Click(int16_t reportType) {
-    const auto [idNum, name] = SelectedAdmission();
+    const auto [idNum, name] = AdmissionFor();
     if (idNum.empty()) return;
     RunClaimPrint([&] {
         auto& view = print::HandOver();

@@ -174,6 +174,33 @@ const Rule kRules[] = {
     {"DOCUMENT", "pDocumentURL", 250, F::Any, nullptr, R},
 };
 
+// The choices the clerk makes in the claim's entry window, which the file finds empty on a claim that was
+// computed but never saved there (the window shows its defaults until then): what the clerk calls each.
+struct Entered {
+    const char* element;
+    const char* attribute;
+    const char* what;
+};
+const Entered kEntered[] = {
+    {"CF1", "pMemberShipType", "The member type"},
+    {"CF1", "pMemberSex", "The member's sex"},
+    {"CF1", "pPatientIs", "The patient's relationship to the member"},
+    {"CF1", "pPatientSex", "The patient's sex"},
+    {"CF2", "pDisposition", "The \"Patient Disposition\""},
+    {"CF2", "pAccommodationType", "The \"Type of Accomodation\""},
+    {"RVSCODES", "pLaterality", "The procedure's laterality"},
+};
+
+// What the clerk is told of a choice the file needs and the claim does not hold.
+std::string NoChoice(std::string_view element, std::string_view attribute) {
+    for (const Entered& e : kEntered)
+        if (element == e.element && attribute == e.attribute)
+            return std::string(e.what) +
+                   " is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data "
+                   "Entry\", check it and Save, then generate the file again";
+    return "has no value: the claim's records hold none";
+}
+
 const Rule* RuleOf(std::string_view element, std::string_view attribute) {
     for (const Rule& r : kRules)
         if (element == r.element && attribute == r.attribute) return &r;
@@ -246,7 +273,7 @@ void EClaimsCheck::Value(std::string_view element, std::string_view attribute, s
     if (!r) return;
     const std::string field = std::string(element) + " " + std::string(attribute);
     if (value.empty()) {
-        if (r->required) Problem(field, r->values ? "has no value (the records hold none)" : "is empty");
+        if (r->required) Problem(field, r->values ? NoChoice(element, attribute) : "is empty");
         return;
     }
     if (r->values) {

@@ -158,6 +158,11 @@ private:
     std::string OtherClerksClaim(const std::string& idNum);
     // The claim is of the category the filters list: fee for service or case rate, electronic or not.
     bool InListCategory(const std::string& idNum);
+    // "" when it is; otherwise which category the claim is of and what the clerk chooses for it.
+    std::string OutOfListCategory(const std::string& idNum);
+    // "" when the typed claim (of `memberType`) belongs on the list the filters make; otherwise the claim's
+    // member type (or case type) or category, and what the clerk chooses to put it on a transmittal.
+    std::string NotInGroup(const std::string& idNum, const std::string& memberType);
     void ListSelectionMoved(bool enable);
 
     // Generation (frmTransmittalReport_Generate.cpp).

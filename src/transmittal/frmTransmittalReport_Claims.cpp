@@ -146,11 +146,8 @@ void frmTransmittalReport::AddTyped(bool change) {
     if (app::IsAlreadyTransmitted(id)) return;
     // Like with like: where the box lists case types, the claim's case-type group; elsewhere its member
     // type. And the list's category: fee for service or case rate, electronic claim or not.
-    const bool inGroup = profile::ListsTransmittalsByCaseType()
-                             ? IsInCaseTypeGroup(MemberTypeCode(), id)
-                             : rt::Trim(claim.Member.MemberType) == MemberTypeCode();
-    if (!inGroup || !InListCategory(id)) {
-        ui::MsgBox(kNotInGroup, ui::vbInformation, "MESSAGE");
+    if (const std::string why = NotInGroup(id, claim.Member.MemberType); !why.empty()) {
+        ui::MsgBox(std::string(kNotInGroup) + "\n\n" + why, ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
         txtAdmNum.SetFocus();
         return;
@@ -216,7 +213,8 @@ void frmTransmittalReport::AddForTransmittal() {
         if (IsInCaseTypeGroup(MemberTypeCode(), txtAdmNum.Text())) {
             PutOnList(false, false);
         } else {
-            ui::MsgBox(kNotInGroup, ui::vbInformation, "MESSAGE");
+            ui::MsgBox(std::string(kNotInGroup) + "\n\n" + NotInGroup(rt::Trim(txtAdmNum.Text()), ""),
+                       ui::vbInformation, "MESSAGE");
             blnAddForTransmittal = false;
             txtAdmNum.Text("");
         }
@@ -234,9 +232,13 @@ bool frmTransmittalReport::IsInCaseTypeGroup(const std::string& group, const std
 }
 
 bool frmTransmittalReport::InListCategory(const std::string& idNum) {
+    return OutOfListCategory(idNum).empty();
+}
+
+std::string frmTransmittalReport::OutOfListCategory(const std::string& idNum) {
     const auto& flags = Flags();
     const int T = flags.TransmittalTransType;
-    if (T != FeeForService && T != CaseRate) return true; // the day's transmitted claims: of every category
+    if (T != FeeForService && T != CaseRate) return ""; // the day's transmitted claims: of every category
     const bool eClaims = chkEClaims.Value() == ui::vbChecked;
     // The category the work list of the filters holds (as the reload chooses it).
     bool feeForService = T == FeeForService;
@@ -248,12 +250,43 @@ bool frmTransmittalReport::InListCategory(const std::string& idNum) {
         "Select isnull(A.TrackingNumber,'') TrackingNumber, isnull(B.PackageID,'1') PackageID from "
         "Medicare..tbMedPatient a left outer join medicare..tbmedactual b on a.idnum = b.idnum where a.IDNum = " +
         db::Quote(rt::Trim(idNum)));
-    if (rs.IsEOF()) return false;
+    if (rs.IsEOF()) return idNum + " has no claim to put on a transmittal.";
     const bool tracked = !rt::Trim(rs.Fields("TrackingNumber").Text()).empty();
     // The "Fee For Service" view lists the fee-for-service claims whether electronic or not.
     const bool trackingCounts = !optAll(4).Value();
-    return claims::IsFeeForServicePackage(rs.Fields("PackageID").Text()) == feeForService &&
-           (!trackingCounts || tracked == eClaims);
+    if (claims::IsFeeForServicePackage(rs.Fields("PackageID").Text()) != feeForService)
+        return feeForService ? idNum + " is a case-rate claim: choose \"Case Rate\" to put it on a transmittal."
+                             : idNum + " is a fee-for-service claim: choose \"Fee For Service\" to put it on a "
+                                       "transmittal.";
+    if (trackingCounts && tracked != eClaims)
+        return tracked ? idNum + " has an eClaims tracking number: tick \"E-Claims\" to put it on a transmittal."
+                       : idNum + " has no eClaims tracking number: clear \"E-Claims\" to put it on a transmittal.";
+    return "";
+}
+
+// Why a typed claim is not of the transmittal the filters make, and what the clerk chooses instead: a
+// transmittal takes the claims of one member type (or case type) and one category.
+std::string frmTransmittalReport::NotInGroup(const std::string& idNum, const std::string& memberType) {
+    const bool byCaseType = profile::ListsTransmittalsByCaseType();
+    const std::string box = rt::Replace(Frame3.Caption(), "&", ""); // "4. Medicare Type", as the clerk reads it
+    if (byCaseType ? !IsInCaseTypeGroup(MemberTypeCode(), idNum) : rt::Trim(memberType) != MemberTypeCode()) {
+        std::string type;
+        if (byCaseType) {
+            for (int i = 0; i < cmbType.ListCount() && type.empty(); ++i)
+                if (IsInCaseTypeGroup(rt::PlainNumber(i + 1), idNum)) type = cmbType.List(i);
+        } else {
+            const int code = static_cast<int>(rt::Val(memberType));
+            if (code >= 1 && code <= cmbType.ListCount() && rt::PlainNumber(code) == rt::Trim(memberType))
+                type = cmbType.List(code - 1);
+        }
+        if (type.empty())
+            return idNum + " has no " + (byCaseType ? "case type" : "member type") + " of this list: open it in "
+                   "\"Medicare Data Entry\", check its member's data and Save.";
+        return idNum + " is a claim of \"" + rt::Trim(type) + "\", and a transmittal takes one " +
+               (byCaseType ? "case type" : "member type") + ": choose \"" + rt::Trim(type) + "\" in \"" + box +
+               "\" to put it on a transmittal.";
+    }
+    return OutOfListCategory(idNum);
 }
 
 std::string frmTransmittalReport::OtherClerksClaim(const std::string& idNum) {

@@ -94,7 +94,8 @@ TEST_P(FollowUpCommandsRoad, PaymentEntryActsOnlyWhileThePostedListIsShown) {
 }
 
 // A direct filer's claim is refused in the system's words by the payment, the underpayment reason and the
-// claim status commands; a Posted row without an admission number opens nothing and says nothing.
+// claim status commands; a Posted row without an admission number opens nothing, and each command asks the
+// clerk to choose a row rather than say nothing.
 TEST_P(FollowUpCommandsRoad, DirectFilersAreRefusedAndARowWithoutAnAdmissionOpensNothing) {
     auto& main = Main();
     ASSERT_TRUE(main.ssTabMed.UserSelectTab(kPosted));
@@ -113,10 +114,12 @@ TEST_P(FollowUpCommandsRoad, DirectFilersAreRefusedAndARowWithoutAnAdmissionOpen
     BlankAdmission(main);
     for (ui::Menu* item : {&main.mnuPaymentEntry, &main.mnuReason, &main.mnuClaimsStatus, &main.mnuPHICReceived}) {
         ASSERT_TRUE(item->Enabled()) << item->Name();
+        desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK);
         ASSERT_TRUE(item->UserClick()) << item->Name();
     }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_TRUE(desk.ModalShown().empty()) << desk.ModalShown().front();
-    EXPECT_EQ(desk.MessageBoxes().size(), 3u) << desk.MessageBoxes().back().text;
+    EXPECT_EQ(desk.MessageBoxes().size(), 7u) << desk.MessageBoxes().back().text;
 }
 
 // Opened without a claim (an empty admission number, or one that names no claim), "Save/Print" stays off

@@ -363,9 +363,10 @@ TEST_F(SignatureForm, EachCommandHandsItsReportType) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// Without an admission only the template opens. The Posted list hands over none: a filled form chosen there
+// says which lists it works from; on one of those lists without a row chosen, to choose one.
 TEST_F(SignatureForm, WithoutASelectedAdmissionOnlyTheTemplateOpens) {
     auto& main = Main();
-    // The Posted list hands over no admission.
     ASSERT_TRUE(main.ssTabMed.UserSelectTab(4));
     int opened = 0;
     desk.OnModal<admin::frmLoadSignatory>("frmLoadSignatory", [&](admin::frmLoadSignatory& w) {
@@ -375,8 +376,22 @@ TEST_F(SignatureForm, WithoutASelectedAdmissionOnlyTheTemplateOpens) {
         w.UserClose();
     });
     ASSERT_TRUE(main.mnu_CSFBlank.UserClick());
-    for (ui::Menu* item : {&main.mnuCSF_Complete, &main.mnu_CSFPrt1235, &main.mnu_CSFCaseCode,
-                           &main.mnu_CSFComplete_Preprinted}) {
+    const std::pair<ui::Menu*, const char*> filled[] = {
+        {&main.mnuCSF_Complete, "Claim Signature Form > Complete"},
+        {&main.mnu_CSFPrt1235, "Claim Signature Form > Pre-printed > Part I,II, III and V"},
+        {&main.mnu_CSFCaseCode, "Claim Signature Form > Pre-printed > Part V ICD/RVS"},
+        {&main.mnu_CSFComplete_Preprinted, "Claim Signature Form > Pre-printed > Complete"},
+        {&main.mnuCSF_4, "Claim Signature Form > Part IV and V"}};
+    for (const auto& [item, path] : filled) {
+        desk.ExpectMsgBox("\"" + std::string(path) +
+                              "\" works on a claim of the In-Patient, Out-Patient, Discharge or Computed list: choose "
+                              "the claim's row there first.",
+                          ui::vbOK, "Medicare");
+        ASSERT_TRUE(item->UserClick()) << item->Name();
+    }
+    ASSERT_TRUE(main.ssTabMed.UserSelectTab(0));
+    ASSERT_EQ(main.SelectedAdmission().first, "") << "the In-Patient list has no row chosen";
+    for (const auto& [item, path] : filled) {
         desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK, "Claim Signature Form");
         ASSERT_TRUE(item->UserClick()) << item->Name();
     }

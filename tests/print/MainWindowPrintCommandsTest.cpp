@@ -250,11 +250,14 @@ TEST_P(MainWindowPrintsRoad, ClaimFormsOfTheSelectedClaimAndNoneWithoutOne) {
         ui::Menu shell::frmMedicare::*item;
         const char* file;
         bool blank;
-    } cases[] = {{&shell::frmMedicare::mnu_CF1_Complete, "ClaimForm1Complete.rpt", false},
-                 {&shell::frmMedicare::mnuClaimForm3_NewPCR, "NewClaimForm3PCR_2013.rpt", false},
-                 {&shell::frmMedicare::mnu_CourseWard, "CourseInTheWard_CF4.rpt", false},
-                 {&shell::frmMedicare::mnuCF4Page1, "ClaimForm4Page1.rpt", false},
-                 {&shell::frmMedicare::mnu_CF1_Template, "ClaimForm1.rpt", true}};
+        const char* path; // the command as the clerk finds it in the menus
+    } cases[] = {{&shell::frmMedicare::mnu_CF1_Complete, "ClaimForm1Complete.rpt", false, "Claim Form I > Complete"},
+                 {&shell::frmMedicare::mnuClaimForm3_NewPCR, "NewClaimForm3PCR_2013.rpt", false,
+                  "Claim Form 3 > Claim Form 3 - Rev 2013 > Prt I. Patient's Clinical Record"},
+                 {&shell::frmMedicare::mnu_CourseWard, "CourseInTheWard_CF4.rpt", false,
+                  "Claim Form 4 > IV. Course In The Ward"},
+                 {&shell::frmMedicare::mnuCF4Page1, "ClaimForm4Page1.rpt", false, "Claim Form 4 > CF4 Page 1"},
+                 {&shell::frmMedicare::mnu_CF1_Template, "ClaimForm1.rpt", true, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         files.clear();
@@ -272,12 +275,25 @@ TEST_P(MainWindowPrintsRoad, ClaimFormsOfTheSelectedClaimAndNoneWithoutOne) {
             EXPECT_TRUE(Has(texts[1], "LOPEZ")) << texts[1];
             EXPECT_FALSE(Has(texts[1], "CASTRO")) << texts[1];
         }
-        // The Posted list hands over no claim.
+        // The Posted list hands over no claim, though a row is selected there: the template prints blank, a
+        // filled form says which lists it works from.
         f.ssTabMed.Tab(4);
         FillGrid(f.flexMSHList(4), 5, {{"PASCUAL", "", "", "", "23004410"}});
         if (c.blank)
             ExpectViewers(1);
-        else if (c.item != &shell::frmMedicare::mnuCF4Page1)
+        else
+            desk.ExpectMsgBox("\"" + std::string(c.path) +
+                                  "\" works on a claim of the In-Patient, Out-Patient, Discharge or Computed list: "
+                                  "choose the claim's row there first.",
+                              ui::vbOK, "Medicare");
+        (f.*c.item).Click();
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        // A list it works from, without a row: the clerk is asked for one.
+        f.ssTabMed.Tab(0);
+        FillGrid(f.flexMSHList(0), 5, {});
+        if (c.blank)
+            ExpectViewers(1);
+        else
             desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK);
         (f.*c.item).Click();
         EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -362,9 +378,15 @@ TEST_P(MainWindowPrintsRoad, NewAndOldLayoutsPrintTheSelectedClaim) {
         EXPECT_TRUE(Has(texts[0], "24000150")) << texts[0];
         EXPECT_TRUE(Has(texts[1], "24000530B")) << texts[1];
         EXPECT_FALSE(Has(texts[1], "24000150")) << texts[1];
+        // The Posted list's claim is printed by the all-case-rate layout only: no viewer, and the clerk is told
+        // which lists the layout works from.
         f.ssTabMed.Tab(4);
         FillGrid(f.flexMSHList(4), 5, {{"PASCUAL", "", "", "", "23004410"}});
-        (f.*c.item).Click(); // no viewer
+        desk.ExpectMsgBox(std::string("\"Form III and IV > ") + (c.whatReport == 2 ? "New" : "Old") +
+                              " Format\" works on a claim of the In-Patient, Out-Patient, Discharge or Computed list: "
+                              "choose the claim's row there first.",
+                          ui::vbOK, "Medicare");
+        (f.*c.item).Click();
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }
     EXPECT_NE(Scalar("Select count(*) from Medicare..tbMedRepPart34Charges where IDNum = '24000150'"), "0")

@@ -13,6 +13,7 @@
 
 #include "OnDesktop.h"
 #include "platform/runtime/Text.h"
+#include "print/frmView.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
@@ -102,6 +103,77 @@ TEST_F(ListKeys, TheNextSearchReplacesTheLastOne) {
     for (Qt::Key key : {Qt::Key_4, Qt::Key_3}) Press(key, Qt::AltModifier);
     Typed("GALV");
     EXPECT_EQ(m.txtSearch(2).Text(), "GALV") << "the letters went beside the last search";
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+}
+
+// Each list's key after a window one of the lists opened was closed (by Esc, as a clerk leaves it): the key
+// leaves the focus in its list's search box, so that the name typed next searches that list, also for the
+// list the window was opened from.
+TEST_F(ListKeys, EveryListKeyAfterAWindowTheListsOpenedLeavesTheFocusInTheSearchBox) {
+    shell::frmMedicare& m = Window();
+    qtui::FormWindow& w = *qt->WindowOf(m);
+    print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR); // where the viewer finds the reports
+    struct Opened {
+        int tab;
+        const char* search;
+        const char* idNum;
+        ui::Menu shell::frmMedicare::*item;
+        const char* window;
+    } cases[] = {{4, "VILLAREAL", "24000701", &shell::frmMedicare::mnuPaymentEntry, "frmPaymentList"},
+                 {4, "VILLAREAL", "24000701", &shell::frmMedicare::mnuClaimsStatus, "frmClaimsStatus"},
+                 {0, "O'BRIEN", "24000123", &shell::frmMedicare::mnuCF4Page1, "frmView"}};
+    for (const Opened& c : cases) {
+        SCOPED_TRACE(c.window);
+        Press(static_cast<Qt::Key>(Qt::Key_1 + c.tab), Qt::AltModifier);
+        Typed(QString::fromStdString(c.search));
+        Press(Qt::Key_Return);
+        ui::ListGrid& list = m.flexMSHList(c.tab);
+        auto* table = qobject_cast<QAbstractItemView*>(w.WidgetFor(list));
+        ASSERT_NE(table, nullptr);
+        int row = -1;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (rt::Trim(list.TextMatrix(r, 4)) == c.idNum) row = r;
+        ASSERT_GT(row, 0) << c.idNum << " is not listed";
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(row - 1, 0)).center());
+        QTest::qWait(250);
+        bool shown = false;
+        qt->ModalHook = [&](ui::Form& opened) {
+            QCoreApplication::processEvents();
+            qtui::FormWindow* drawn = qt->WindowOf(opened);
+            if (!drawn || opened.Name() != c.window) {
+                opened.Unload();
+                return;
+            }
+            shown = true;
+            drawn->activateWindow();
+            QApplication::setActiveWindow(drawn);
+            QCoreApplication::processEvents();
+            QWidget* target = QApplication::focusWidget();
+            QTest::keyClick(target && target->window() == drawn ? target : drawn, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            if (opened.IsLoaded() && opened.Visible()) {
+                ADD_FAILURE() << "Esc left " << c.window << " open";
+                opened.Unload();
+            }
+        };
+        ASSERT_TRUE((m.*c.item).UserClick());
+        qt->ModalHook = nullptr;
+        QTest::qWait(250);
+        EXPECT_TRUE(shown);
+        // The list's own key first, twice (Qt gives a key that a tab button shares with its tab to the two in
+        // turn), then every list's.
+        for (int tab : {c.tab, c.tab, 0, 1, 2, 3, 4}) {
+            SCOPED_TRACE("Alt+" + std::to_string(tab + 1));
+            Press(static_cast<Qt::Key>(Qt::Key_1 + tab), Qt::AltModifier);
+            ASSERT_EQ(m.ssTabMed.Tab(), tab);
+            EXPECT_EQ(m.ActiveControl(), &m.txtSearch(tab)) << (m.ActiveControl() ? m.ActiveControl()->FullName() : "");
+            EXPECT_EQ(QApplication::focusWidget(), w.WidgetFor(m.txtSearch(tab)));
+            Typed("ZQ");
+            EXPECT_EQ(m.txtSearch(tab).Text(), "ZQ") << "what the clerk typed after the key";
+        }
+    }
+    print::frmView::SetProgramFolder("");
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
 

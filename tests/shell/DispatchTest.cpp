@@ -123,12 +123,15 @@ TEST_P(EntryDispatch, OpensTheWindowOfTheAdmissionsPeriod) {
 INSTANTIATE_TEST_SUITE_P(Cases, EntryDispatch, ::testing::ValuesIn(kEntryCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(DispatchTest, EntryWithEmptyAdmissionCellOpensNothingAndSaysNothing) {
+// No admission on the row: nothing opens, and the clerk is asked to choose a row rather than left without a
+// word.
+TEST_F(DispatchTest, EntryWithEmptyAdmissionCellOpensNothingAndAsksForARow) {
     auto& f = Main();
     Select(f, 3, "");
+    desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK);
     f.mnuMedicareDataEntry_Click();
     EXPECT_TRUE(desk.ModalShown().empty());
-    EXPECT_TRUE(desk.MessageBoxes().empty());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(DispatchTest, EntryOnAListWithOnlyItsHeaderOpensNothing) {
@@ -137,8 +140,10 @@ TEST_F(DispatchTest, EntryOnAListWithOnlyItsHeaderOpensNothing) {
     f.flexMSHList(3).Rows(1); // the header row only: its labels are no admission number
     f.flexMSHList(3).Cols(7);
     f.flexMSHList(3).TextMatrix(0, 1, "Admission #");
+    desk.ExpectMsgBox("Please select a patient from the list first.", ui::vbOK);
     f.mnuMedicareDataEntry_Click();
     EXPECT_TRUE(desk.ModalShown().empty());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 TEST_F(DispatchTest, EntryForAnAdmissionWithoutDateTellsTheClerkAndOpensNothing) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -324,6 +325,46 @@ TEST_F(MenuWalk, AFollowUpCommandOnAListItDoesNotServeSaysWhichListItServes) {
     }
     EXPECT_EQ(said, 6) << "each command usable on each of the three lists";
     EXPECT_EQ(desk.ModalShown().size(), modals) << "no window opened";
+}
+
+// A print command chosen on the Posted list, which hands over no claim to the commands that print before
+// posting (with a row selected there): the clerk is told which lists it works from, and nothing opens. The
+// blank Claim Form 1 template prints anywhere.
+TEST_F(MenuWalk, APrintCommandOnAListItDoesNotServeSaysWhichListsItServes) {
+    auto& f = StartUp();
+    SelectDemoRow(f, 4);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> said;
+    desk.answer = [&](const std::string& text) -> std::optional<int> {
+        said.push_back(text);
+        return ui::vbOK;
+    };
+    const auto modals = desk.ModalShown().size();
+    const auto modeless = desk.ModelessShown().size();
+    int refused = 0;
+    for (const PrintCommand& p : kPrintCommands) {
+        auto* item = dynamic_cast<ui::Menu*>(f.FindControl(p.item));
+        ASSERT_NE(item, nullptr) << p.item;
+        // Greyed there by the list's rule (the statements of account), or printing blank anywhere.
+        if (TabsOf(*item).count(4) || !item->EffectiveEnabled() || std::string(p.item) == "mnu_CF1_Template")
+            continue;
+        SCOPED_TRACE(p.item);
+        said.clear();
+        ASSERT_TRUE(item->UserClick()) << "greyed";
+        ASSERT_EQ(said.size(), 1u) << "the command said nothing";
+        EXPECT_EQ(said[0].front(), '"') << said[0];
+        EXPECT_NE(said[0].find(" > " + shell::PlainCaption(item->Caption()) +
+                               "\" works on a claim of the In-Patient, Out-Patient, Discharge or Computed list: "
+                               "choose the claim's row there first."),
+                  std::string::npos)
+            << said[0];
+        ++refused;
+    }
+    desk.answer = nullptr;
+    EXPECT_EQ(refused, 10) << "Claim Form 1 complete, the two 2013 Claim Forms 3, the four of Claim Form 4, the "
+                              "New and Old layouts and the signature form's Parts IV and V";
+    EXPECT_EQ(desk.ModalShown().size(), modals) << "no window opened";
+    EXPECT_EQ(desk.ModelessShown().size(), modeless) << "no window opened";
 }
 
 // A clerk whose right to each entry and follow-up command was withdrawn, signed in at a lock after the

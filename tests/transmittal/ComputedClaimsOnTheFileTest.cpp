@@ -220,8 +220,8 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
         // stay ended and the room. Never for its benefits.
         std::string xml;
         EXPECT_EQ(GenerateXml(c, xml, true), (std::vector<std::string>{
-                                           id + "|CF2 pDisposition|has no value (the records hold none)",
-                                           id + "|CF2 pAccommodationType|has no value (the records hold none)"}));
+                                           id + "|CF2 pDisposition|The \"Patient Disposition\" is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again",
+                                           id + "|CF2 pAccommodationType|The \"Type of Accomodation\" is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}));
         EXPECT_TRUE(xml.empty());
         // The clerk finds the transmitted claim on the Posted list, opens it in "Medicare Data Entry" and saves
         // it as the window shows it.

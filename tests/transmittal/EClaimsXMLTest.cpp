@@ -210,7 +210,7 @@ TEST_F(EClaimsXML, ARefusedDocumentListsItsProblemsLeavesNoFileAndKeepsAnEarlier
     ExpectProblems(rows);
     EXPECT_FALSE(w.GenerateXMLFile());
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "23004410|CF1 pPatientSex|has no value (the records hold none)",
+                        "23004410|CF1 pPatientSex|The patient's sex is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again",
                         "23004502|PROFESSIONALS pDoctorAccreCode|is empty",
                     }));
     EXPECT_EQ(ReadFile(file), "earlier");
@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MalformedPin", "UPDATE tbMedPatient SET MemberNumber = '19-00020-5' WHERE IDNum = '23004502'", nullptr,
                 // The patient's own number no longer being the member's, who the patient is is not known either.
                 {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits",
-                 "23004502|CF1 pPatientIs|has no value (the records hold none)"}},
+                 "23004502|CF1 pPatientIs|The patient's relationship to the member is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         // The file's number starts with the accreditation number Hospital Information keeps.
         Refusal{"NoAccreditationNumber", "UPDATE tbMedHospital SET AccreditationNum = ''",
                 "The hospital's accreditation number is not set. Type it in Hospital Information (Options menu) and "

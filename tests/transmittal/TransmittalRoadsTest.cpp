@@ -38,7 +38,6 @@ using transmittal::frmTransmittalByBatch;
 using transmittal::frmTransmittalReport;
 using transmittal::frmViewTransmittal;
 
-using transmittaltest::kNotInGroup;
 
 class RoadsFixture : public transmittaltest::TransmittalRoad {
 protected:
@@ -227,6 +226,7 @@ struct TypedClaimCase {
     int caseType;     // the box's entry; -1 the fee-for-service work list of SSS
     const char* id;
     bool taken;
+    const char* why = ""; // refused: what the clerk is told of the claim
 };
 
 class TypedClaim : public testsupport::CasesOnBothBackends<RoadsFixture, TypedClaimCase> {};
@@ -241,7 +241,7 @@ TEST_P(TypedClaim, IsTakenOnlyIntoItsOwnCategory) {
         else
             ASSERT_TRUE(w.cmbType.UserSelect(c.caseType));
         const std::vector<std::string> before = Listed(w);
-        if (!c.taken) desk.ExpectMsgBox(kNotInGroup, ui::vbOK, "MESSAGE");
+        if (!c.taken) desk.ExpectMsgBox(transmittaltest::NotInGroup(c.why), ui::vbOK, "MESSAGE");
         TypeEnter(w, c.id);
         std::vector<std::string> after = before;
         if (c.taken) after.push_back(c.id);
@@ -256,11 +256,14 @@ INSTANTIATE_TEST_SUITE_P(
         TypedClaimCase{"FeeForServiceClaim", "DEMO", "", -1, "11000234", true},
         TypedClaimCase{"CaseRateClaimOnFeeForService", "DEMO",
                        "UPDATE tbMedActual SET PackageID = '105' WHERE IDNum = '11000234'", -1, "11000234",
-                       false},
+                       false, "11000234 is a case-rate claim: choose \"Case Rate\" to put it on a transmittal."},
+
         // Where the box lists case types the claim's case-type group counts, not its member type: ORDINARY
         // (group 1) takes a claim without an operation whatever its member type, and not one with an operation.
         TypedClaimCase{"CaseTypeWithoutOperation", "JOZ", "", 0, "24000070", true},
-        TypedClaimCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false})),
+        TypedClaimCase{"CaseTypeWithOperation", "JOZ", "", 0, "24000098", false,
+                       "24000098 is a claim of \"INTENSIVE\", and a transmittal takes one case type: choose "
+                       "\"INTENSIVE\" in \"4. Case Type\" to put it on a transmittal."})),
     testsupport::RowOnBackendName<TypedClaimCase>([](const TypedClaimCase& c) { return std::string(c.name); }));
 
 // ---- The letter carries its transmittal's number -------------------------------------------------------------

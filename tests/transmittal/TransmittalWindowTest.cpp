@@ -18,7 +18,6 @@ namespace {
 
 using transmittal::frmTransmittalReport;
 
-using transmittaltest::kNotInGroup;
 
 class TransmittalWindow : public testsupport::WindowFixture<frmTransmittalReport> {
 protected:
@@ -183,7 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
             nullptr},
         TypingRefusalCase{"AlreadyTransmitted", "", 6, "24000066",
                           "Patients already transmitted (02/01/2024).", nullptr},
-        TypingRefusalCase{"AnotherMemberType", "", 1, "24000070", kNotInGroup, "MESSAGE"}),
+        // The claim's member type is named, with the box it is chosen in.
+        TypingRefusalCase{"AnotherMemberType", "", 1, "24000070",
+                          "Record does not belong in this group or you have not entered data for member.\n\n"
+                          "24000070 is a claim of \"GSIS\", and a transmittal takes one member type: choose "
+                          "\"GSIS\" in \"4. Medicare Type\" to put it on a transmittal.",
+                          "MESSAGE"},
+        TypingRefusalCase{"NoMemberType",
+                          "UPDATE tbMedPatient SET MemberType = '' WHERE IDNum = '24000070'; "
+                          "UPDATE tbMedMember SET MemberType = '' WHERE MemberNumber IN "
+                          "(SELECT MemberNumber FROM tbMedPatient WHERE IDNum = '24000070')",
+                          1, "24000070",
+                          "Record does not belong in this group or you have not entered data for member.\n\n"
+                          "24000070 has no member type of this list: open it in \"Medicare Data Entry\", check its "
+                          "member's data and Save.",
+                          "MESSAGE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransmittalWindow, TypingPutsTheClaimOnTheListOnce) {

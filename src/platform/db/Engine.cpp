@@ -516,6 +516,22 @@ void RegisterSqlFunction(std::string_view name, SqlType resultType, std::vector<
 }
 
 namespace {
+// A text holding a NUL character is refused before it reaches either backend: the server's text cannot
+// hold one (it would keep the text up to it, or refuse the statement), while the data folder would keep it
+// whole, so that the two would store different values. Alike on both, the clerk is told why.
+void RefuseNul(std::string_view sql, const std::vector<rt::Value>& values) {
+    bool nul = sql.find('\0') != std::string_view::npos;
+    for (const rt::Value& v : values)
+        if (const std::string* t = v.AsText(); t && t->find('\0') != std::string::npos) nul = true;
+    if (!nul) return;
+    std::string shown(sql);
+    for (char& c : shown)
+        if (c == '\0') c = ' ';
+    throw Error("A value holds a NUL character (code 0), which the database cannot store: remove it and try again. "
+                "Nothing was sent to the database.",
+                shown);
+}
+
 std::map<std::string, ConnectionSetup>& connectionSetups() {
     static std::map<std::string, ConnectionSetup> m;
     return m;
@@ -1275,11 +1291,13 @@ Engine::~Engine() {
 
 Recordset Engine::Query(std::string_view sql, const std::vector<rt::Value>& params,
                         const std::vector<SqlType>* types) {
+    RefuseNul(sql, params);
     if (server_) return server_->Run(sql, params, types, nullptr);
     return impl_->run(sql, params, types, nullptr);
 }
 
 long Engine::Exec(std::string_view sql, const std::vector<rt::Value>& params) {
+    RefuseNul(sql, params);
     long changes = 0;
     if (server_)
         server_->Run(sql, params, nullptr, &changes);
@@ -1289,6 +1307,7 @@ long Engine::Exec(std::string_view sql, const std::vector<rt::Value>& params) {
 }
 
 Recordset Engine::RunStatement(std::string_view tsql, const std::vector<rt::Value>& values) {
+    RefuseNul(tsql, values);
     try {
         auto t = translator_->Translate(tsql);
         return impl_->runTranslation(*t, values);
@@ -1300,6 +1319,7 @@ Recordset Engine::RunStatement(std::string_view tsql, const std::vector<rt::Valu
 }
 
 Cursor Engine::OpenCursor(std::string_view tsql, const std::vector<rt::Value>& values) {
+    RefuseNul(tsql, values);
     try {
         auto t = translator_->Translate(tsql);
         using K = tsql::Translation::Kind;
@@ -1359,6 +1379,7 @@ Engine::Statement::~Statement() {
 }
 
 Recordset Engine::Statement::Run(const std::vector<rt::Value>& params) {
+    RefuseNul(sql_, params);
     struct Reset {
         sqlite3_stmt* st;
         ~Reset() {

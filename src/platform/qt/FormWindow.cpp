@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -2354,11 +2355,20 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         return HandleKey(ControlOf(watched), ke);
     }
     case QEvent::Shortcut: {
-        // An access key that two controls of the window share (a tab button and its tab) reaches them in
-        // turn; for a button Qt would then only move the focus to it, and what the person typed next
-        // would go to the button. The key presses the button, as an access key does.
+        // An access key that two controls of the window share (a tab button and its tab) would reach them
+        // in turn; for a button Qt would then only move the focus to it, and what the person typed next
+        // would go to the button. The key presses the button, as an access key does, every time: the tab's
+        // turn would do nothing for the tab already shown (the key pressed twice, or again once a window
+        // the list opened is closed), and leave the person where the key was meant to take them from.
+        auto* se = static_cast<QShortcutEvent*>(event);
+        if (!se->isAmbiguous()) return false;
         auto* b = qobject_cast<QAbstractButton*>(watched);
-        if (!b || !static_cast<QShortcutEvent*>(event)->isAmbiguous() || !ControlOf(b)) return false;
+        if (!b && qobject_cast<QTabBar*>(watched))
+            for (QAbstractButton* other : findChildren<QAbstractButton*>())
+                if (other->isVisible() && other->isEnabled() && ControlOf(other) &&
+                    QKeySequence::mnemonic(other->text()) == se->key())
+                    b = other;
+        if (!b || !ControlOf(b)) return false;
         if (b->focusPolicy() != Qt::NoFocus) {
             const int shown = ui::desktop().WindowsShown();
             b->setFocus(Qt::ShortcutFocusReason);

@@ -110,4 +110,45 @@ TEST_P(BoundValues, AFailureShowsThePlacesNotTheValues) {
     }
 }
 
+// A text holding a NUL character is stored by neither backend (the server's text cannot hold one, the data
+// folder would keep it whole): bound or quoted, in a write, a read or a cursor, the statement is refused with
+// a message that says why, nothing is written, and the connection goes on.
+TEST_P(BoundValues, AValueWithANulCharacterIsRefusedAlikeOnBothBackends) {
+    const std::string nul("CRUZ\0JR", 7);
+    struct Case {
+        const char* what;
+        std::string statement;
+        std::vector<Value> values;
+        bool cursor;
+    };
+    const Case cases[] = {
+        {"bound, in a write", "Insert into tbPeople (Name, Visits) values (?, 1)", {Value(nul)}, false},
+        {"quoted, in a write", "Insert into tbPeople (Name, Visits) values (" + db::Quote(nul) + ", 1)", {}, false},
+        {"bound, in an update", "Update tbPeople set Name = ? where Name = 'ALPHA'", {Value(nul)}, false},
+        {"bound, in a read", "Select Name from tbPeople where Name = ?", {Value(nul)}, false},
+        {"quoted, in a cursor", "Select Name from tbPeople where Name = " + db::Quote(nul), {}, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        try {
+            if (k.cursor)
+                c->OpenCursor(k.statement, k.values).ReadAll();
+            else
+                c->Execute(k.statement, k.values);
+            ADD_FAILURE() << "the statement ran";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(std::string(e.what()), "A value holds a NUL character (code 0), which the database cannot store: "
+                                             "remove it and try again. Nothing was sent to the database.");
+            EXPECT_EQ(e.Statement().find('\0'), std::string::npos) << "the statement shown holds no NUL";
+        }
+    }
+    EXPECT_EQ(Names(c->Open("Select Name from tbPeople order by Name")),
+              (std::vector<std::string>{"?", "ALPHA", "O'BRIEN", "PEÑARANDA"}))
+        << "nothing was written, nothing renamed";
+    EXPECT_EQ(Names(c->Open("Select Name from tbPeople where Name like 'CRUZ%'")), std::vector<std::string>{});
+    // The text up to the NUL, and a text without one, are stored as they are.
+    c->Execute("Insert into tbPeople (Name, Visits) values (?, 1)", {Value(std::string("CRUZ"))});
+    EXPECT_EQ(Names(c->Open("Select Name from tbPeople where Name like 'CRUZ%'")), std::vector<std::string>{"CRUZ"});
+}
+
 } // namespace
