@@ -44,6 +44,20 @@ struct Gesture {
     std::vector<std::string> statement; // the statement of account stored; empty: not compared line by line
 };
 
+// The money rules after a gesture: each category's insurer share within its bill, insurer and patient making
+// it, the grid as the computation derives it.
+inline void ExpectMoney(frmMedComputationACR& w, const std::string& when) {
+    const std::vector<std::string> broken = compute::common::GridViolations(w);
+    EXPECT_TRUE(broken.empty()) << when << ": " << (broken.empty() ? "" : broken.front());
+    for (int r = 1; r <= 4; ++r) {
+        const double bill = GridAmount(w.geCompute, r, kActualHB), insurer = GridAmount(w.geCompute, r, kMedicare),
+                     patient = GridAmount(w.geCompute, r, kPatient);
+        EXPECT_NEAR(insurer + patient, bill, 0.005) << when << ", row " << r;
+        EXPECT_GE(insurer, 0) << when << ", row " << r;
+        EXPECT_LE(insurer, bill + 0.005) << when << ", row " << r;
+    }
+}
+
 class CaseRateHandAllocation : public MainWindowRoad, public ::testing::WithParamInterface<Gesture> {
 protected:
     void SetUp() override {
@@ -56,17 +70,6 @@ protected:
         };
     }
 
-    void ExpectMoney(frmMedComputationACR& w, const std::string& when) {
-        const std::vector<std::string> broken = compute::common::GridViolations(w);
-        EXPECT_TRUE(broken.empty()) << when << ": " << (broken.empty() ? "" : broken.front());
-        for (int r = 1; r <= 4; ++r) {
-            const double bill = GridAmount(w.geCompute, r, kActualHB), insurer = GridAmount(w.geCompute, r, kMedicare),
-                         patient = GridAmount(w.geCompute, r, kPatient);
-            EXPECT_NEAR(insurer + patient, bill, 0.005) << when << ", row " << r;
-            EXPECT_GE(insurer, 0) << when << ", row " << r;
-            EXPECT_LE(insurer, bill + 0.005) << when << ", row " << r;
-        }
-    }
     static std::vector<std::string> ShownShares(frmMedComputationACR& w) {
         std::vector<std::string> v;
         for (int r = 1; r <= 4; ++r)
@@ -162,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 namespace computetest {
 namespace caseratenothingtoallocate {
 
+using caseratehandallocation::ExpectMoney;
 using compute::frmMedComputationACR;
 using compute::common::GridAmount;
 using compute::common::kActualHB;
@@ -197,17 +201,6 @@ protected:
         MainWindowRoad::SetUp();
         app::Shared().ClientName = "YQB";
         if (GetParam().taggingForm) TaggingHospital(GetParam().taggingForm);
-    }
-    // The money rules after a gesture: each share within its bill, insurer and patient making it.
-    void ExpectMoney(frmMedComputationACR& w, const std::string& when) {
-        const std::vector<std::string> broken = compute::common::GridViolations(w);
-        EXPECT_TRUE(broken.empty()) << when << ": " << (broken.empty() ? "" : broken.front());
-        for (int r = 1; r <= 4; ++r) {
-            const double bill = GridAmount(w.geCompute, r, kActualHB), insurer = GridAmount(w.geCompute, r, kMedicare);
-            EXPECT_NEAR(insurer + GridAmount(w.geCompute, r, kPatient), bill, 0.005) << when << ", row " << r;
-            EXPECT_GE(insurer, 0) << when << ", row " << r;
-            EXPECT_LE(insurer, bill + 0.005) << when << ", row " << r;
-        }
     }
     std::vector<double> Stored(const std::string& idNum) {
         const auto row = ComputationRow(*conn, idNum, {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"});
