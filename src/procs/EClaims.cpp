@@ -345,6 +345,7 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "        trim(coalesce(O.ERNum, '')) <> '') AS ThroughER, "
             "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
             "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, X.IDNum AS ComputedID, "
+            "trim(coalesce(X.UserID, '')) AS ComputedBy, "
             // The entry's row (C, one a claim at most) is joined once rather than looked up for each column.
             "CASE WHEN C.IDNum IS NOT NULL THEN coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + "
             "        coalesce(C.ActualOthers, 0) + coalesce(C.ActualOR, 0) END AS EntryActual, "
@@ -414,11 +415,12 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
                                               ? "N"
                                               : "";
         const bool referred = RecordFlag(v("isPatientReferred"));
-        // The hospital's charges and benefit as Claim Form 2 claims them: the computation's; the charges the
-        // entry window saved where there is no computation (a direct filer) or it computed no share.
+        // The hospital's charges and benefit: the computation's wherever one was saved, a share of nothing
+        // too (what the clerk saved is what the claim claims); the charges the entry window saved only where
+        // no computation was (a direct filer, or a row the entry started, which carries no clerk).
         const bool entered = !v("EntryActual").IsNull();
-        const bool computedShares = !v("ComputedID").IsNull() && MoneyOf(v("HCIBenefit")) != rt::Money();
-        const bool fromEntry = entered && !computedShares;
+        const bool computed = !v("ComputedID").IsNull() && !f("ComputedBy").empty();
+        const bool fromEntry = entered && !computed;
         const rt::Money hciBenefit = MoneyOf(fromEntry ? v("EntryBenefit") : v("HCIBenefit"));
         // Where the charges were saved less the senior-citizen/PWD discount, that discount is the claim's: the
         // actual charges are the bill before it, so the discount is taken off once. Otherwise the discount is

@@ -240,7 +240,7 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
                                   &HospitalClaimOR};
     rt::Money* patientClaim[] = {&PatientClaimRoomBoard, &PatientClaimDrug, &PatientClaimOthers,
                                  &PatientClaimOR};
-    if (!c.HasShares()) return false;
+    if (!c.HasShares() && !c.SavedByClerk) return false;
     // One that keeps no actual charges leaves the saved ones.
     const bool withActual = actual[0] + actual[1] + actual[2] + actual[3] != rt::Money();
     // The outside purchases' row is no category of the computation: it stays as the clerk saved it.
@@ -272,7 +272,7 @@ bool ClaimComputation::LoadComputation(const std::string& idNum) {
     auto rs = claim_->Db().Open(
         "Select ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
         "MedOR, "
-        "PatRoomBoard, PatDrug, PatOthers, PatOR, RUV, RVS from Medicare..tbMedActual where IDNum = " +
+        "PatRoomBoard, PatDrug, PatOthers, PatOR, RUV, RVS, UserID from Medicare..tbMedActual where IDNum = " +
         db::Quote(Key(idNum)));
     if (rs.IsEOF()) return false;
     auto d = [&](const char* column) { return Double(rs.Fields(column)); };
@@ -291,6 +291,7 @@ bool ClaimComputation::LoadComputation(const std::string& idNum) {
     const auto& ruv = rs.Fields("RUV");
     RUV = ruv.IsNull() ? 0.0 : ruv.ToDouble();
     RVSCode = Text(rs.Fields("RVS"));
+    SavedByClerk = !rt::Trim(Text(rs.Fields("UserID"))).empty();
     return true;
 }
 

@@ -151,6 +151,9 @@ public:
     // Whether the computation claims anything: a row without insurer shares (one that only marks a
     // package) computed nothing, and the charges as entered stand.
     bool HasShares() const;
+    // A clerk saved the row (it names the clerk): its shares are the claim's, a share of nothing too. A row
+    // the claim's entry started names nobody.
+    bool SavedByClerk = false;
 
     // True when a computation was saved for the admission; the amounts then hold it. False sets them
     // all to 0 and the RVS code to "".

@@ -18,6 +18,7 @@
 #include "app/Shared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/tagging/frmSlashing.h"
 #include "platform/runtime/Convert.h"
@@ -43,6 +44,20 @@ struct Gesture {
     std::vector<std::string> statement; // the statement of account stored; empty: not compared line by line
 };
 
+// The money rules after a gesture: each category's insurer share within its bill, insurer and patient making
+// it, the grid as the computation derives it.
+inline void ExpectMoney(frmMedComputationACR& w, const std::string& when) {
+    const std::vector<std::string> broken = compute::common::GridViolations(w);
+    EXPECT_TRUE(broken.empty()) << when << ": " << (broken.empty() ? "" : broken.front());
+    for (int r = 1; r <= 4; ++r) {
+        const double bill = GridAmount(w.geCompute, r, kActualHB), insurer = GridAmount(w.geCompute, r, kMedicare),
+                     patient = GridAmount(w.geCompute, r, kPatient);
+        EXPECT_NEAR(insurer + patient, bill, 0.005) << when << ", row " << r;
+        EXPECT_GE(insurer, 0) << when << ", row " << r;
+        EXPECT_LE(insurer, bill + 0.005) << when << ", row " << r;
+    }
+}
+
 class CaseRateHandAllocation : public MainWindowRoad, public ::testing::WithParamInterface<Gesture> {
 protected:
     void SetUp() override {
@@ -55,17 +70,6 @@ protected:
         };
     }
 
-    void ExpectMoney(frmMedComputationACR& w, const std::string& when) {
-        const std::vector<std::string> broken = compute::common::GridViolations(w);
-        EXPECT_TRUE(broken.empty()) << when << ": " << (broken.empty() ? "" : broken.front());
-        for (int r = 1; r <= 4; ++r) {
-            const double bill = GridAmount(w.geCompute, r, kActualHB), insurer = GridAmount(w.geCompute, r, kMedicare),
-                         patient = GridAmount(w.geCompute, r, kPatient);
-            EXPECT_NEAR(insurer + patient, bill, 0.005) << when << ", row " << r;
-            EXPECT_GE(insurer, 0) << when << ", row " << r;
-            EXPECT_LE(insurer, bill + 0.005) << when << ", row " << r;
-        }
-    }
     static std::vector<std::string> ShownShares(frmMedComputationACR& w) {
         std::vector<std::string> v;
         for (int r = 1; r <= 4; ++r)
@@ -156,4 +160,173 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace caseratehandallocation
+} // namespace computetest
+
+namespace computetest {
+namespace caseratenothingtoallocate {
+
+using caseratehandallocation::ExpectMoney;
+using compute::frmMedComputationACR;
+using compute::common::GridAmount;
+using compute::common::kActualHB;
+using compute::common::kMedicare;
+using compute::common::kPatient;
+
+// A bill whose charges the allocation by hand lists nothing of: drugs, laboratory and room and board alone
+// (drugs and laboratory are not allocated under a case rate, room and board never). 24000166 DELOS SANTOS, a
+// person with disability (room and board 3,600, drugs 2,875, laboratory 1,150, each less a fifth), and
+// 24000164 AGUSTIN (room and board 4,000, drugs 2,750.75, laboratory 800), A91 chosen (11,200 for the
+// hospital). The clerk opens Manual Allocation, finds nothing to allocate and exits: the charges outside room
+// and board take what is compensable there, spread over their bills (room and board nothing, as the hand
+// allocation has it). Where nothing there is compensable (every drug and laboratory line tagged not
+// compensable) the clerk is told before a hospital share of nothing is saved, and No saves nothing.
+struct NothingToAllocate {
+    const char* name;
+    const char* idNum;
+    const char* hospNum;     // searched on the Discharge list
+    const char* taggingForm; // nullptr: the hospital does not tag
+    std::vector<std::string> notCompensable; // lines the clerk tags not compensable
+    double drugs, others;    // the insurer's shares shown and stored
+    int answer;              // the answer to Save's question; 0: no question
+};
+
+const char* const kNothingAllocatedQuestion =
+    "Nothing of the case rates could be allocated to this claim's charges outside room and board: the allocation "
+    "by hand gave them nothing, and nothing there is compensable. The hospital's share there would be saved as "
+    "0.00.\n\nSave the computation as it is?";
+
+class CaseRateNothingToAllocate : public MainWindowRoad, public ::testing::WithParamInterface<NothingToAllocate> {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        app::Shared().ClientName = "YQB";
+        if (GetParam().taggingForm) TaggingHospital(GetParam().taggingForm);
+    }
+    std::vector<double> Stored(const std::string& idNum) {
+        const auto row = ComputationRow(*conn, idNum, {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"});
+        std::vector<double> v;
+        for (const char* c : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+            v.push_back(row.count(c) ? rt::Val(row.at(c)) : -1);
+        return v;
+    }
+};
+
+TEST_P(CaseRateNothingToAllocate, TheChargesTakeWhatIsCompensableOrTheClerkIsToldBeforeNothingIsSaved) {
+    const NothingToAllocate& c = GetParam();
+    ChooseDischarged(c.hospNum, c.idNum);
+    if (HasFatalFailure()) return;
+    std::vector<double> shown;
+    bool closed = false;
+    Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+        ASSERT_EQ(w.IdNum(), c.idNum);
+        ExpectMoney(w, "the opening");
+        if (c.taggingForm) {
+            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [&](compute::tagging::frmSlashing& t) {
+                TagEveryLineBut(t, c.notCompensable);
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            ASSERT_TRUE(desk.Done()) << desk.Pending();
+            ExpectMoney(w, "tagged");
+        }
+        Search(w, 0, "A91", "INPATIENT");
+        ASSERT_EQ(w.txtIcdCode1.Text(), "A91");
+        ExpectMoney(w, "A91 chosen");
+        EXPECT_FALSE(w.cmdSave.Enabled()) << "the case rate waits for its allocation";
+        EXPECT_EQ(ManualAllocationLeftAtOnce(desk, w), 0) << "the bill has no revenue centre to allocate to";
+        ExpectMoney(w, "the allocation window left");
+        EXPECT_DOUBLE_EQ(GridAmount(w.geCompute, 1, kMedicare), 0) << "room and board is never allocated";
+        EXPECT_DOUBLE_EQ(GridAmount(w.geCompute, 2, kMedicare), c.drugs);
+        EXPECT_DOUBLE_EQ(GridAmount(w.geCompute, 3, kMedicare), c.others);
+        for (int r = 1; r <= 4; ++r)
+            shown.push_back(GridAmount(w.geCompute, r, kMedicare));
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        if (c.answer) desk.ExpectMsgBox(kNothingAllocatedQuestion, c.answer, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+        closed = !w.IsLoaded();
+        if (c.answer == ui::vbNo) {
+            EXPECT_FALSE(closed) << "No saves nothing and keeps the window";
+            ExpectMoney(w, "No answered");
+            w.UnloadWithoutAsking();
+        }
+    });
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    if (c.answer == ui::vbNo) {
+        EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedActual WHERE IDNum = '" + std::string(c.idNum) +
+                         "' AND isnull(UserID, '') <> ''"),
+                  "0")
+            << "nothing was saved";
+        return;
+    }
+    EXPECT_TRUE(closed) << "a completed save closes the window";
+    EXPECT_EQ(Stored(c.idNum), shown) << "what is saved is what was shown";
+    if (c.taggingForm) {
+        // A hospital that tags writes a statement of account: it makes the shares saved.
+        double insurer = 0;
+        for (double s : shown)
+            insurer += s;
+        EXPECT_NEAR(rt::Val(Scalar("SELECT coalesce(sum(PHICAmount), 0) FROM tbMedSOA WHERE IDNum = '" +
+                                   std::string(c.idNum) + "'")),
+                    insurer, 0.005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Yqb, CaseRateNothingToAllocate,
+    ::testing::Values(
+        NothingToAllocate{"PwdBillWhereNobodyTags", "24000166", "000166", nullptr, {}, 2300, 920, 0},
+        NothingToAllocate{"PwdBillTaggedCompensable", "24000166", "000166", "1", {}, 2300, 920, 0},
+        NothingToAllocate{"BillWhereNobodyTags", "24000164", "000163", nullptr, {}, 2750.75, 800, 0},
+        NothingToAllocate{"BillTaggedCompensable", "24000164", "000163", "1", {}, 2750.75, 800, 0},
+        NothingToAllocate{"NothingCompensableSavedOnYes", "24000164", "000163", "1", {"MED0164", "LB001"}, 0, 0,
+                          ui::vbYes},
+        NothingToAllocate{"NothingCompensableNotSavedOnNo", "24000166", "000166", "1", {"MED0166", "LB001"}, 0, 0,
+                          ui::vbNo}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The out-patient window the same: 24000520B AGUILAR (computed, a registration without bill lines) at the
+// hospital that allocates by hand, 90935 chosen: the allocation lists nothing and nothing is compensable,
+// so Save tells the clerk before it stores a hospital share of nothing; what is stored is what was shown.
+class OutPatientNothingToAllocate : public MainWindowRoad {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        app::Shared().ClientName = "YQB";
+    }
+};
+
+TEST_F(OutPatientNothingToAllocate, SaveTellsTheClerkBeforeItStoresNothing) {
+    std::vector<std::string> shown;
+    ComputeListed<compute::frmMedComputationOPACR>(
+        kOutPatient, "24000520B", "frmMedComputationOPACR",
+        [&](compute::frmMedComputationOPACR& w) {
+            Search(w, 0, "90935", "OUTPATIENT", 2);
+            ASSERT_EQ(rt::Trim(w.txtIcdCode1.Text()), "90935");
+            EXPECT_FALSE(w.cmdSave.Enabled()) << "the case rate waits for its allocation";
+            // The visit was computed under another package: its allocations go.
+            desk.ExpectMsgBox("The type of package has been changed. Do you want to delete previous allocations?",
+                              ui::vbYes);
+            EXPECT_EQ(ManualAllocationLeftAtOnce(desk, w), 0);
+            EXPECT_TRUE(compute::common::GridViolations(w).empty());
+            for (int r = 1; r <= 3; ++r) {
+                EXPECT_DOUBLE_EQ(GridAmount(w.geCompute, r, kMedicare), 0) << "row " << r;
+                shown.push_back(rt::Format(GridAmount(w.geCompute, r, kMedicare), "0.00"));
+            }
+            ASSERT_TRUE(w.cmdSave.Enabled());
+            desk.ExpectMsgBox(kNothingAllocatedQuestion, ui::vbYes, "MESSAGE");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+        },
+        false, "AGUILAR");
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    const auto row = ComputationRow(*conn, "24000520B", {"MedDrug", "MedOthers", "MedOR", "FirstICDRVS"});
+    EXPECT_EQ((std::vector<std::string>{rt::Format(rt::Val(row.at("MedDrug")), "0.00"),
+                                        rt::Format(rt::Val(row.at("MedOthers")), "0.00"),
+                                        rt::Format(rt::Val(row.at("MedOR")), "0.00")}),
+              shown)
+        << "what is saved is what was shown";
+    EXPECT_EQ(rt::Trim(row.at("FirstICDRVS")), "90935");
+}
+
+} // namespace caseratenothingtoallocate
 } // namespace computetest

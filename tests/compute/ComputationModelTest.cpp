@@ -158,6 +158,37 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {"0.00", "2250.00", "750.00", "0.00"},
                     {"6000.00", "750.00", "250.00", "0.00"}},
+        // An allocation that gave the charges outside room and board nothing (its window listed no revenue
+        // centre) leaves them what is compensable there (tagged 2,800 and 900), spread over their bills,
+        // where the generation spreads it (the all-case-rate windows); room and board nothing.
+        GestureCase{"NothingAllocatedLeavesWhatIsCompensable",
+                    [](ComputationModel& m) {
+                        m.SetAllocatesManually(true);
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 11200));
+                        m.AllocateManually(ComputationModel::Allocation{M(500), M(0), M(0), M(0)}, true);
+                        EXPECT_TRUE(m.NothingAllocatedSpreadsCompensable());
+                        EXPECT_FALSE(m.SharesFollowAllocation()) << "the statement is of the shares' totals";
+                    },
+                    {"0.00", "2775.00", "925.00", "0.00"},
+                    {"6000.00", "225.00", "75.00", "0.00"}},
+        // ... no more than the case amount (3,000 of the 3,700 compensable).
+        GestureCase{"NothingAllocatedWithinTheCaseAmount",
+                    [](ComputationModel& m) {
+                        m.SetAllocatesManually(true);
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 3000));
+                        m.AllocateManually(ComputationModel::Allocation{}, true);
+                    },
+                    {"0.00", "2250.00", "750.00", "0.00"},
+                    {"6000.00", "750.00", "250.00", "0.00"}},
+        // ... and nothing where the generation takes the allocation alone (the New rules).
+        GestureCase{"NothingAllocatedIsNothingElsewhere",
+                    [](ComputationModel& m) {
+                        m.SetAllocatesManually(true);
+                        m.ChooseCaseRate(0, Rate("TSTS", "909", 11200));
+                        m.AllocateManually(ComputationModel::Allocation{}, false);
+                    },
+                    {"0.00", "0.00", "0.00", "0.00"},
+                    {"6000.00", "3000.00", "1000.00", "0.00"}},
         // Until the hospital that allocates by hand has allocated, the insurer pays nothing.
         GestureCase{"WaitingForTheAllocation",
                     [](ComputationModel& m) {
@@ -257,10 +288,13 @@ TEST(ComputationModelTest, ASavedShareIsHeldWithinABillThatCameDown) {
     EXPECT_EQ(Shares(m, false), (std::vector<std::string>{"3800.00", "400.00", "0.00", "0.00"}));
     EXPECT_TRUE(m.SavedShown());
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
-    // The clerk's own patient shares stand, and so does the share they were saved with.
+    // Where the clerk enters the patient's shares they stand as saved; the insurer's is held to the bill all
+    // the same.
     stored.patientFollowsBill = false;
     m.ShowSaved(stored);
-    EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"1000.00", "2000.00", "300.00", "0.00"}));
+    EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"1000.00", "2000.00", "200.00", "0.00"}));
+    EXPECT_EQ(Shares(m, false), (std::vector<std::string>{"5000.00", "1000.00", "700.00", "0.00"}));
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 
 // A saved case-rate spread shown while the bill has changed since the save: it stands while its shares
@@ -271,6 +305,9 @@ struct OutgrownCase {
     std::array<double, 2> billNow;       // drugs, others
     std::array<double, 2> savedInsurer;  // as saved over drugs 300, others 100
     bool outgrown;
+    // Where the clerk enters the patient's shares they need not make the bill: only a saved share above its
+    // bill now tells of a bill that came down under the computation.
+    bool outgrownWherePatientTyped;
 };
 
 class SavedCaseRatesOverAChangedBill : public ::testing::TestWithParam<OutgrownCase> {};
@@ -284,6 +321,12 @@ TEST_P(SavedCaseRatesOverAChangedBill, StandWhileTheyStillMakeTheCaseRatesShare)
     ComputationModel::Stored stored;
     stored.insurer = {M(0), M(c.savedInsurer[0]), M(c.savedInsurer[1]), M(0)};
     stored.patient = {M(0), M(300 - c.savedInsurer[0]), M(100 - c.savedInsurer[1]), M(0)};
+    stored.patientFollowsBill = false;
+    m.ShowSaved(stored);
+    EXPECT_EQ(m.SavedCaseRatesOutgrownByBill(), c.outgrownWherePatientTyped) << "the clerk enters the patient's";
+    for (int category = 2; category <= 3; ++category)
+        EXPECT_LE(m.Insurer(category), m.Bill(category)) << "category " << category;
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
     stored.patientFollowsBill = true;
     m.ShowSaved(stored);
     EXPECT_EQ(m.SavedCaseRatesOutgrownByBill(), c.outgrown);
@@ -295,12 +338,12 @@ TEST_P(SavedCaseRatesOverAChangedBill, StandWhileTheyStillMakeTheCaseRatesShare)
 
 INSTANTIATE_TEST_SUITE_P(
     Bills, SavedCaseRatesOverAChangedBill,
-    ::testing::Values(OutgrownCase{"BillAsSaved", {300, 100}, {300, 100}, false},
+    ::testing::Values(OutgrownCase{"BillAsSaved", {300, 100}, {300, 100}, false, false},
                       // The old bill held the case amount down: the insurer owes more of the grown bill.
-                      OutgrownCase{"GrownBelowTheCaseAmount", {1000, 100}, {300, 100}, true},
-                      OutgrownCase{"GrownFromNothing", {700, 0}, {0, 0}, true},
+                      OutgrownCase{"GrownBelowTheCaseAmount", {1000, 100}, {300, 100}, true, false},
+                      OutgrownCase{"GrownFromNothing", {700, 0}, {0, 0}, true, false},
                       // A cancelled charge leaves a saved share above its bill.
-                      OutgrownCase{"Shrunk", {200, 100}, {300, 100}, true}),
+                      OutgrownCase{"Shrunk", {200, 100}, {300, 100}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputationModelTest, ASavedSpreadThatMakesTheCaseAmountStandsOverAGrownBill) {

@@ -26,6 +26,8 @@
 #include "print/frmView.h"
 #include "compute/tagging/frmSlashing.h"
 #include "rates/frmLookUp.h"
+#include "rates/frmManualComputation.h"
+#include "platform/runtime/Text.h"
 #include "support/WindowFixture.h"
 
 namespace computetest {
@@ -278,6 +280,22 @@ struct ReportsOfTheSourceTree {
     ReportsOfTheSourceTree(const ReportsOfTheSourceTree&) = delete;
     ReportsOfTheSourceTree& operator=(const ReportsOfTheSourceTree&) = delete;
 };
+
+// "Manual Allocation" of window `w` clicked, and the allocation window left at once by its Exit: how many
+// revenue centres it listed (-1 where it did not open). A package-change question on the way is the
+// caller's to expect.
+template <class W> int ManualAllocationLeftAtOnce(ui::ScriptedDesktop& desk, W& w) {
+    int centres = -1;
+    desk.OnModal<rates::frmManualComputation>("frmManualComputation", [&centres](rates::frmManualComputation& m) {
+        centres = 0;
+        for (int r = m.grdRevenueCenters.FixedRows(); r < m.grdRevenueCenters.Rows(); ++r)
+            if (!rt::Trim(m.grdRevenueCenters.TextMatrix(r, 0)).empty()) ++centres;
+        EXPECT_TRUE(m.cmdExit.UserClick());
+    });
+    EXPECT_TRUE(w.cmdManual.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    return centres;
+}
 
 // The clerk in the first tagging window: takes every charge line, tags the lines of `notCompensable` (by item
 // code) not compensable and leaves. Run it inside the tagging window (desk.OnModal).

@@ -288,4 +288,134 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
 INSTANTIATE_TEST_SUITE_P(Profiles, ComputedClaimsOnTheFile, ::testing::ValuesIn(kProfiles),
                          [](const ::testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
 
+// At the hospital that allocates the case amount by hand (YQB), tagging or not, claims whose bill has no revenue
+// centre to allocate to (drugs, laboratory and room and board alone): A91 chosen in the all-case-rate window,
+// Manual Allocation shows nothing and is left, and the charges outside room and board take what is
+// compensable there (DELOS SANTOS: 2,300.00 + 920.00 of his discounted bill; AGUSTIN: 2,750.75 + 800.00); room
+// and board takes nothing, as the hand allocation has it. The file is refused only for what the entry window
+// asks; once the claim is entered it is written, valid, with the hospital's share the computation stored.
+const Profile kHandAllocating[] = {
+    {"YqbThatDoesNotTag", "YQB", nullptr},
+    {"YqbTaggingInTheFirstWindow", "YQB", "1"},
+};
+
+struct HandAllocatedClaim {
+    const char* idNum;
+    const char* hospNum; // searched on the Discharge list
+    const char* lastName;
+    const char* icd;
+    int memberTypeIndex;
+    const char* hospitalShare; // the hospital's share computed and stored
+};
+
+const HandAllocatedClaim kHandAllocated[] = {
+    {"24000166", "000166", "DELOS SANTOS", "A91", 0, "3220.00"},
+    {"24000164", "000163", "AGUSTIN", "A91", 0, "3550.75"},
+};
+
+class HandAllocatedClaimsOnTheFile : public ComputedClaimsOnTheFile {
+protected:
+    static Claim AsClaim(const HandAllocatedClaim& h) {
+        Claim c{};
+        c.idNum = h.idNum;
+        c.hospNum = h.hospNum;
+        c.lastName = h.lastName;
+        c.icd = h.icd;
+        c.memberTypeIndex = h.memberTypeIndex;
+        return c;
+    }
+    // The clerk tags where the hospital does (every line compensable), chooses the case rate, opens Manual
+    // Allocation (nothing listed) and leaves it, and saves; every question of the save is answered Yes.
+    void ComputeAndSave(const HandAllocatedClaim& h) {
+        SCOPED_TRACE(h.idNum);
+        ChooseDischarged(h.hospNum, h.idNum);
+        if (HasFatalFailure()) return;
+        Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
+            ASSERT_EQ(w.IdNum(), h.idNum);
+            if (GetParam().slashingForm) {
+                desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                    computetest::TagEveryLineBut(t, {});
+                });
+                ASSERT_TRUE(w.cmdSlashing.UserClick());
+            }
+            Search(w, 0, h.icd, "INPATIENT");
+            ASSERT_EQ(w.txtIcdCode1.Text(), h.icd);
+            EXPECT_EQ(computetest::ManualAllocationLeftAtOnce(desk, w), 0) << "no revenue centre to allocate to";
+            ASSERT_TRUE(w.cmdSave.Enabled());
+            desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text.find("Save the computation as it is?") != std::string::npos) return ui::vbYes;
+                return std::nullopt;
+            };
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            desk.answer = nullptr;
+            EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+        });
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+    }
+    // The claim computed and saved, put on a case-rate transmittal of its own and sent.
+    void ComputeSaveAndSend(const HandAllocatedClaim& h);
+};
+
+// One claim per case: the transmittal window writes the file of the first transmittal of its member type and day.
+void HandAllocatedClaimsOnTheFile::ComputeSaveAndSend(const HandAllocatedClaim& h) {
+    ComputeAndSave(h);
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE(h.idNum);
+        const Claim c = AsClaim(h);
+        const std::string id = h.idNum;
+        const rt::Money hospital = rt::CCur(Saved(
+            "select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual where IDNum = '" + id + "'"));
+        EXPECT_EQ(rt::Format(hospital, "0.00"), h.hospitalShare) << "what is compensable outside room and board";
+        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+            OnTheDay(t, c);
+            t.txtAdmNum.SetFocus();
+            t.Type(id + "\r");
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
+            t.cmdGenerate.UserClick();
+        });
+        ASSERT_NE(Saved("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"),
+                  "");
+        // The claim the computation window saved, straight to the file: refused only for what the entry
+        // window asks (then entered there and saved as it shows), never for its benefits; written and valid.
+        std::string xml;
+        EXPECT_EQ(GenerateXml(c, xml, true),
+                  (std::vector<std::string>{id + "|CF2 pDisposition|has no value (the records hold none)",
+                                            id + "|CF2 pAccommodationType|has no value (the records hold none)"}));
+        testsupport::SelectOnPostedList(Main(), c.lastName, id);
+        if (HasFatalFailure()) return;
+        bool entered = false;
+        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+            entered = true;
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            w.CloseWithoutAsking = true;
+            if (w.IsLoaded()) w.Unload();
+        });
+        ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+        ASSERT_TRUE(entered);
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
+        ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+        EXPECT_EQ(eclaimstest::Validate(xml), "");
+        const std::string sent = AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
+                                     ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
+                                     : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
+        EXPECT_EQ(sent, rt::Format(hospital, "0.00")) << "the file sends the hospital's share stored";
+        const rt::Money doctors =
+            rt::CCur(Saved("select isnull(sum(MedicarePF), 0) from Medicare..tbMedDoctors where IDNum = '" + id + "'"));
+        EXPECT_LE(hospital + doctors, rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount")));
+    }
+}
+
+TEST_P(HandAllocatedClaimsOnTheFile, SendTheHospitalShareStoredOfADiscountedBill) {
+    ComputeSaveAndSend(kHandAllocated[0]);
+}
+
+TEST_P(HandAllocatedClaimsOnTheFile, SendTheHospitalShareStoredRatherThanTheChargesEntered) {
+    ComputeSaveAndSend(kHandAllocated[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Yqb, HandAllocatedClaimsOnTheFile, ::testing::ValuesIn(kHandAllocating),
+                         [](const ::testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
+
 } // namespace computedclaimsonthefile

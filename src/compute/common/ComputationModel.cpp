@@ -32,6 +32,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     feesWithHospitalPart_ = false;
     caseAmount_ = rt::Money();
     allocation_.reset();
+    nothingSpreadsCompensable_ = false;
     allocatesManually_ = false;
     manualRoom_ = rt::Money();
     tagsCharges_ = true;
@@ -262,8 +263,9 @@ bool ComputationModel::HoldWithinCeiling(int category) {
     return true;
 }
 
-void ComputationModel::AllocateManually(std::optional<Allocation> stored) {
+void ComputationModel::AllocateManually(std::optional<Allocation> stored, bool nothingSpreadsCompensable) {
     allocation_ = stored;
+    nothingSpreadsCompensable_ = nothingSpreadsCompensable;
     if (allocation_ && !roomAndBoard_) (*allocation_)[0] = rt::Money();
     typed_ = {};
     unchecked_ = {};
@@ -275,6 +277,7 @@ void ComputationModel::AllocateManually(std::optional<Allocation> stored) {
 
 void ComputationModel::KnowStoredAllocation(const Allocation& stored) {
     allocation_ = stored;
+    nothingSpreadsCompensable_ = false;
     if (!roomAndBoard_) (*allocation_)[0] = rt::Money();
     Derive();
     Checked();
@@ -403,9 +406,10 @@ void ComputationModel::Derive() {
     if (showSaved) {
         for (int c = first; c <= kCategories; ++c) {
             // A bill that came down below the saved share since the save (a discount billing gave
-            // afterwards) takes the share down with it: the insurer never pays more than the bill.
+            // afterwards) takes the share down with it: the insurer never pays more than the bill, also
+            // where the clerk enters the patient's shares.
             rt::Money insurer = saved_->insurer[Index(c)];
-            if (saved_->patientFollowsBill && Bill(c) < insurer) insurer = std::max(rt::Money(), Bill(c));
+            if (Bill(c) < insurer) insurer = std::max(rt::Money(), Bill(c));
             derived_[Index(c)] = {insurer,
                                   saved_->patientFollowsBill ? Bill(c) - insurer : saved_->patient[Index(c)],
                                   Source::Saved};
@@ -468,8 +472,13 @@ std::vector<std::string> ComputationModel::Violations() const {
             continue;
         }
         typedAny = typedAny || typed_[Index(c)].has_value();
-        // A saved computation is shown as it was stored.
-        if (d.source == Source::Saved) continue;
+        // A saved computation is shown as it was stored, but never above a bill that came down since.
+        if (d.source == Source::Saved) {
+            if (d.insurer > std::max(rt::Money(), Bill(c)))
+                v.push_back(name + ": saved insurer share " + Amount(d.insurer) + " shown above the bill " +
+                            Amount(Bill(c)));
+            continue;
+        }
         if (d.insurer < rt::Money())
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " below nothing");
         if (d.insurer > std::max(rt::Money(), Bill(c)))
@@ -547,12 +556,23 @@ rt::Money ComputationModel::CaseRatesShare() const {
 std::vector<rt::Money> ComputationModel::AllocatedShares(rt::Money room) const {
     std::vector<rt::Money> shares;
     rt::Money total;
+    const rt::Money left = std::max(rt::Money(), caseAmount_ - room);
+    if (NothingAllocatedSpreadsCompensable()) {
+        // What is compensable outside room and board, over those bills in proportion: no more than the
+        // bills hold, nor than the case amount leaves after room and board.
+        std::vector<rt::Money> bills;
+        rt::Money compensable;
+        for (int c = 2; c <= kCategories; ++c) {
+            bills.push_back(std::max(rt::Money(), Bill(c)));
+            compensable += CompensableForShares(c);
+        }
+        return claims::SpreadOverBills(std::clamp(compensable, rt::Money(), left), bills);
+    }
     for (int c = 2; c <= kCategories; ++c) {
         shares.push_back(std::clamp(AllocatedTo(c), rt::Money(), std::max(rt::Money(), Bill(c))));
         total += shares.back();
     }
     // More than the case amount leaves after room and board: that amount, in the clerk's proportions.
-    const rt::Money left = std::max(rt::Money(), caseAmount_ - room);
     if (total > left) shares = claims::SpreadOverBills(left, shares);
     return shares;
 }
@@ -565,9 +585,16 @@ std::optional<rt::Money> ComputationModel::ManualAllocation() const {
     return total;
 }
 
+bool ComputationModel::NothingAllocatedSpreadsCompensable() const {
+    if (!allocation_ || !nothingSpreadsCompensable_) return false;
+    for (int c = 2; c <= kCategories; ++c)
+        if (AllocatedTo(c) != rt::Money()) return false;
+    return true;
+}
+
 bool ComputationModel::SharesFollowAllocation() const {
     const std::optional<rt::Money> total = ManualAllocation();
-    if (!total || *total <= rt::Money()) return false;
+    if (!total || *total <= rt::Money() || NothingAllocatedSpreadsCompensable()) return false;
     for (int c = 2; c <= kCategories; ++c) {
         const Source source = derived_[Index(c)].source;
         if (source != Source::Allocation && source != Source::Saved) return false;
@@ -580,8 +607,7 @@ rt::Money ComputationModel::AllocatedTo(int category) const {
 }
 
 bool ComputationModel::SavedCaseRatesOutgrownByBill() const {
-    if (!saved_ || recomputed_ || creditMemo_ || actualBill_ || !AnyCaseRateChosen() || !saved_->patientFollowsBill)
-        return false;
+    if (!saved_ || recomputed_ || creditMemo_ || actualBill_ || !AnyCaseRateChosen()) return false;
     bool billChanged = false, aboveBill = false;
     rt::Money saved;
     for (int c = FirstCategory(); c <= kCategories; ++c) {
@@ -590,6 +616,9 @@ bool ComputationModel::SavedCaseRatesOutgrownByBill() const {
         aboveBill = aboveBill || insurer > std::max(rt::Money(), Bill(c));
         saved += insurer;
     }
+    // Where the clerk enters the patient's shares they need not make the bill with the insurer's: only a
+    // saved share above its bill as it stands tells of a bill that came down under the computation.
+    if (!saved_->patientFollowsBill) return aboveBill;
     return billChanged && (aboveBill || saved != CaseRatesShare());
 }
 

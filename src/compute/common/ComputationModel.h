@@ -130,7 +130,12 @@ public:
     // The manual allocation as stored; none: no allocation. Each category outside room and board takes
     // what its lines make, held by its bill, and all of them together no more than the case amount left
     // after room and board (then each in proportion to what was allocated to it).
-    void AllocateManually(std::optional<Allocation> stored);
+    // `nothingSpreadsCompensable`: where the generation spreads what is compensable after the allocation
+    // window (the all-case-rate windows), an allocation that gave the charges outside room and board
+    // nothing (its window listed no revenue centre, or the clerk stored none) leaves them what is
+    // compensable there, spread over their bills (each held by its bill), all of it no more than the case
+    // amount left after room and board.
+    void AllocateManually(std::optional<Allocation> stored, bool nothingSpreadsCompensable = false);
     // The manual allocation a claim opened again was stored with (data, read by the opening): a saved
     // computation shown stays as it was saved; once the claim is computed again each category takes what
     // was allocated to it (as after AllocateManually), and a save keeps the allocation as the claim's
@@ -198,6 +203,9 @@ public:
     // with it and shown as saved), and it allocated something: the clerk's allocation, item by item, is then
     // the claim's statement. An allocation of nothing, or shares the clerk typed over it, are not.
     bool SharesFollowAllocation() const;
+    // The allocation by hand gave the charges outside room and board nothing, and their shares are what is
+    // compensable there instead (AllocateManually).
+    bool NothingAllocatedSpreadsCompensable() const;
     bool AllocatesManually() const { return allocatesManually_; }
     // The insurer's room-and-board share held while the case rate is allocated by hand.
     rt::Money RoomHeldForAllocation() const;
@@ -261,6 +269,7 @@ private:
     bool feesWithHospitalPart_ = false;
     rt::Money caseAmount_; // derived from caseRates_
     std::optional<Allocation> allocation_;
+    bool nothingSpreadsCompensable_ = false; // an allocation of nothing leaves what is compensable
     bool allocatesManually_ = false;
     rt::Money manualRoom_; // room and board's insurer share while allocated by hand
     bool tagsCharges_ = true;

@@ -218,10 +218,12 @@ template <class W> void SpreadCaseRatesByModel(W& w) {
 // charge since the save, and the shares no longer make what the case rates give over the bill now) has its
 // case rates spread again over the bill as it stands: the saved spread was a computation of another bill.
 // A saved spread that still makes the case amount stands, and the patient pays the difference.
-template <class W> void SpreadSavedCaseRatesOverChangedBill(W& w) {
-    if (!w.Model.SavedCaseRatesOutgrownByBill()) return;
+// True when it spread them again: what is stored no longer fits the bill.
+template <class W> bool SpreadSavedCaseRatesOverChangedBill(W& w) {
+    if (!w.Model.SavedCaseRatesOutgrownByBill()) return false;
     SpreadCaseRatesByModel(w);
     RecalculateGrid(w);
+    return true;
 }
 
 // A typed insurer share into the model, held between nothing and the category's bill; the cell shows the

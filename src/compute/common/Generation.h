@@ -72,6 +72,10 @@ struct Generation {
     // The manual allocation covers the charges outside room and board only: the stored allocation's total
     // (the statement of account, tbMedSOA) leaves out the room line 'RA' an earlier save may have stored.
     bool AllocationLeavesOutRoom = false;
+    // After the allocation window the charges outside room and board take what is compensable there,
+    // spread over their bills, where the clerk's allocation gave them nothing (the all-case-rate windows);
+    // otherwise they take what was allocated (the New rules: the statement's sum).
+    bool NothingAllocatedSpreadsCompensable = true;
     // The save (common::SaveComputation), where the generations store differently:
     // - the all-case-rate save: the two case rates' codes (FirstICDRVS, SecondICDRVS), amounts and fee
     //   (FirstICDRVSAmount, SecondICDRVSAmount, FPAmount), both packages and multipliers, the split case

@@ -131,7 +131,8 @@ template <class W> void AllowByFirstCaseRate(W& w) {
 // The amounts the claim opens with: the case type's computation (the saved one, or the ceilings), the
 // tagged amounts, the recalculation, the claim's RVS when it shows none, and the senior-citizen/PWD
 // discount where the settings allow it (a bill rule of the later schedules).
-template <class W> void ComputeOpeningAmounts(W& w) {
+// True when a saved computation was spread again over a bill that changed under it.
+template <class W> bool ComputeOpeningAmounts(W& w) {
     const auto& s = app::Shared();
     const std::string& idNum = w.IdNum();
     // The claim's RVS before its ceilings: the O.R.'s is the bracket of the RUV shown. (A saved computation
@@ -154,7 +155,7 @@ template <class W> void ComputeOpeningAmounts(W& w) {
     if constexpr (!W::kGeneration.LaterBillRules) discountAllowed = false;
     if (discountAllowed && (app::GetDiscountByFunction(idNum, 1) > 0 || app::GetDiscountByFunction(idNum, 2) > 0))
         LoadActual_Less_Senior(w);
-    SpreadSavedCaseRatesOverChangedBill(w);
+    return SpreadSavedCaseRatesOverChangedBill(w);
 }
 
 // The opening in its fixed order: the schedule and the fresh state, the tagging work tables, then (reading
@@ -230,7 +231,7 @@ template <class W> void OpenComputation(W& w) {
     FindTaggingOnRecord(w);
     w.ApplyButtons();
 
-    ComputeOpeningAmounts(w);
+    const bool respread = ComputeOpeningAmounts(w);
     if constexpr (requires { w.AfterOpeningAmounts(); }) w.AfterOpeningAmounts();
     if (!app::profile::DistributesFromComputation()) w.cmdDistribute.Visible(false);
 
@@ -242,6 +243,9 @@ template <class W> void OpenComputation(W& w) {
     if constexpr (W::kGeneration.SaveOpenWithoutTagging)
         if ((!app::Shared().isAllowSlashing || w.IsCataract) && !app::profile::AllocatesManually())
             w.Claim.OpensToSave();
+    // What is stored no longer fits the bill billing changed under it: the computation spread again over the
+    // bill as it stands is there to save (the buttons still follow the owner and the refusals).
+    if (respread) w.Claim.OpensToSave();
 
     // The doctors as the computation opened: under a chosen case rate each share is his case shares.
     if (DoctorsFromGrid(w).SharesAreCaseShares()) ShowTotalActualPF(w);

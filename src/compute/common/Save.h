@@ -137,11 +137,38 @@ template <class W> bool MayBeSavedOrPrinted(W& w) {
         if (!w.CaseRatesMayBeClaimed()) return false;
     return true;
 }
+// Where the hospital allocates a case rate by hand, a computation whose allocation left the charges outside
+// room and board nothing (no revenue centre listed to allocate to, or none given an amount, and nothing
+// there to claim instead) is saved with a hospital share of nothing there only once the clerk has been told
+// and says so.
+template <class W> bool HandAllocationMayBeSaved(W& w) {
+    if constexpr (!requires { w.cmdManual; }) {
+        return true;
+    } else {
+        const ComputationModel& m = w.Model;
+        if (!app::profile::AllocatesManually() || !m.AnyCaseRateChosen() || !m.ManualAllocation() ||
+            m.CreditMemoIssued())
+            return true;
+        for (int c = kDrugs; c <= kOR; ++c)
+            if (m.SourceOf(c) != ComputationModel::Source::Allocation || m.Insurer(c) != rt::Money()) return true;
+        const std::string told =
+            W::kGeneration.NothingAllocatedSpreadsCompensable
+                ? "Nothing of the case rates could be allocated to this claim's charges outside room and board: "
+                  "the allocation by hand gave them nothing, and nothing there is compensable."
+                : "Nothing of the package was allocated to this claim's charges outside room and board.";
+        app::ReadSnapshot::EndBeforeDialog();
+        return ui::MsgBox(told + " The hospital's share there would be saved as 0.00.\n\nSave the computation as "
+                                 "it is?",
+                          ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes;
+    }
+}
+
 template <class W> bool MayBeSaved(W& w) {
     if (!MayBeSavedOrPrinted(w)) return false;
     // The amounts the save stores, as the entry window checks its own: a cell that is no amount is named.
     constexpr GridRows rows = RowsOf(W::kGeneration);
     if (!app::GridAmountsAreValid(w.geCompute, rows.first, rows.last, 1, 3)) return false;
+    if (!HandAllocationMayBeSaved(w)) return false;
     if (!DoctorFeesMayBeSaved(w)) return false;
     // Every window with a credit memo: one ticked without its number would be stored without it.
     if constexpr (requires { w.chkCM; w.txtCM; })

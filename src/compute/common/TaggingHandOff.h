@@ -130,9 +130,13 @@ template <class W> void TaggedAmountsBack(W& w) {
 // The case rates' shares after a manual allocation: each category outside room and board takes what the
 // clerk allocated to its lines (the statement of account by revenue centre), held by its bill, and all of
 // them no more than the case amount. Where room and board is no part of the generation's allocation, a
-// room line an earlier save stored there is left out, or room and board would be paid twice.
+// room line an earlier save stored there is left out, or room and board would be paid twice. Where the
+// allocation gave those charges nothing (a bill of drugs, laboratory and room alone lists no revenue
+// centre to allocate to), the all-case-rate windows spread what is compensable there instead, as their
+// spread after the allocation window does, within the case amount.
 template <class W> void SpreadStoredAllocation(W& w) {
-    w.Model.AllocateManually(StoredAllocation(w.IdNum(), W::kGeneration.AllocationLeavesOutRoom));
+    w.Model.AllocateManually(StoredAllocation(w.IdNum(), W::kGeneration.AllocationLeavesOutRoom),
+                             W::kGeneration.NothingAllocatedSpreadsCompensable);
     w.SpreadRunningTotal = rt::Money();
     for (int c = kDrugs; c <= kOR; ++c)
         w.SpreadRunningTotal += w.Model.Insurer(c);

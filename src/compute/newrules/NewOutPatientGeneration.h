@@ -41,6 +41,7 @@ constexpr common::Generation NewOutPatientGeneration() {
     g.SaveOpenForOwner = true;
     g.FiledClaimOpensWithoutShares = true;
     g.AllocationLeavesOutRoom = true;
+    g.NothingAllocatedSpreadsCompensable = false;
     g.AllCaseRateSave = false;
     g.DeletesStatementWhenUnclaimed = false;
     g.DoctorsBillRevenue = "MD";

@@ -238,6 +238,7 @@ public:
         .SaveOpenWithoutTagging = true,
         .FiledClaimOpensWithoutShares = false,
         .AllocationLeavesOutRoom = true,
+        .NothingAllocatedSpreadsCompensable = false,
         .AllCaseRateSave = false,
         .DeletesStatementWhenUnclaimed = true,
         .HospitalPartLessFee = true,

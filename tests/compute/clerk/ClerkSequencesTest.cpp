@@ -373,3 +373,44 @@ TEST(ClerkSequences, ATypedPatientsShareStandsAndIsSavedAsShown) {
 
 } // namespace
 } // namespace clerktest
+
+namespace clerktest {
+namespace {
+
+// Where the clerk enters the patient's shares (24000160 VILLAROMAN), a case rate saved, then billing's PWD
+// discount: reopened, every bill is less a fifth and no insurer share stands above its bill (the saved spread
+// is spread again over the bills as they now stand), Save is there for it, and a save stores what is shown (the random clerk checks
+// every share against its bill and the stored row against the grid after every step).
+TEST(ClerkSequences, ABillDiscountedAfterTheSaveHoldsEveryShareWhereTheClerkEntersThePatientsShares) {
+    const std::string saved = "open as CLERK #1\ntag 1 #5\nsearch 1 pick 1 x1 #2\nsave #3\n";
+    const std::string reopened = saved + "post discount pwd 1000 #4\nopen as CLERK #6\n";
+    ExpectSound({"a PWD discount after the save, opened again", "ip-patient", reopened.c_str()});
+    // (The grid is read at a gesture in the open window.)
+    const auto before = GridAfter("ip-patient", saved + "open as CLERK #6\nleave grid #1\n");
+    const auto grid = GridAfter("ip-patient", reopened + "leave grid #1\n");
+    ASSERT_GE(grid.size(), 5u);
+    ASSERT_GE(before.size(), 5u);
+    double insurer = 0;
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_NEAR(rt::AmountOrZero(grid[r][0]), rt::AmountOrZero(before[r][0]) * 0.8, 0.005) << "row " << r + 1;
+        EXPECT_LE(rt::AmountOrZero(grid[r][1]), rt::AmountOrZero(grid[r][0])) << "row " << r + 1;
+        insurer += rt::AmountOrZero(before[r][1]);
+    }
+    EXPECT_GT(insurer, 0) << "the case rate was saved with shares";
+    // Save is on for the claim whose bill changed under it.
+    bool saveOn = false;
+    const std::vector<Step> steps = ParseAll(reopened + "leave grid #1\n");
+    const int last = static_cast<int>(steps.size()) - 1;
+    Play(KindNamed("ip-patient"), steps, [&saveOn, last](ui::Form& f, int step) {
+        if (step != last) return;
+        if (auto* w = dynamic_cast<compute::frmMedComputationACR*>(&f)) saveOn = w->cmdSave.Enabled();
+    });
+    EXPECT_TRUE(saveOn) << "a claim whose bill changed under it can be saved again";
+    ExpectSound({"... saved as it shows", "ip-patient", (reopened + "save #7\nopen as CLERK #8\n").c_str()});
+    // The case rate chosen again and saved from there: what is stored is what is shown.
+    const std::string savedAgain = reopened + "search 1 pick 1 x1 #7\nsave #8\nopen as CLERK #9\n";
+    ExpectSound({"... saved again and opened", "ip-patient", savedAgain.c_str()});
+}
+
+} // namespace
+} // namespace clerktest

@@ -34,6 +34,7 @@
 #include "app/AppFixture.h"
 #include "app/ClaimStamp.h"
 #include "app/HospitalProfile.h"
+#include "app/Queries.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
 #include "claims/ChargeCategory.h"
@@ -300,6 +301,15 @@ inline const std::vector<Kind>& Kinds() {
          "DEMO", "", {"open as SUPER #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3"}),
         PatientTyped(MakeKind("ip-patient", "in-patient, pneumonia J18.9, at a hospital where the clerk enters the "
                               "patient's shares", Window::InPatient, "24000160")),
+        // Billing gives the PWD discount after the clerk saved: every bill comes down under the saved shares.
+        PatientTyped(MakeKind("ip-patient-discount", "in-patient saved with a case rate at a hospital where the clerk "
+                              "enters the patient's shares, then billing's PWD discount", Window::InPatient,
+                              "24000160", "DEMO", "",
+                              {"open as CLERK #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3",
+                               "post discount pwd 1000 #4"})),
+        // A bill of drugs, laboratory and room alone: the allocation by hand lists no revenue centre.
+        MakeKind("ip-manual-empty", "in-patient person with disability at a hospital that allocates the case amount "
+                 "by hand, a bill with no revenue centre to allocate to", Window::InPatient, "24000166", "YQB"),
         MakeKind("op-icd", "out-patient A09 case rate by ICD", Window::OutPatient, "24000570B"),
         MakeKind("op-second", "out-patient J18.9 with A09 as second case rate", Window::OutPatient, "P24000571"),
         MakeKind("op-er", "out-patient night at the emergency room", Window::OutPatient, "P24000572"),
@@ -2442,7 +2452,23 @@ private:
             given += shares[r];
         }
         const double room = kInPatient ? shares[0] : 0;
-        const double expected = std::min(allocated, std::max(0.0, caseAmount->amount - room));
+        double expected = std::min(allocated, std::max(0.0, caseAmount->amount - room));
+        // An allocation that gave those charges nothing leaves the all-case-rate windows what is compensable
+        // there (what was tagged; the bill where the hospital does not tag), within their bills and what the
+        // case amount leaves after room and board. The New rules' allocation is the statement's sum alone.
+        if (allocated <= 0 && !kNewRules) {
+            double compensable = 0, billed = 0;
+            for (int r = first; r < kRows; ++r) {
+                const int category = kInPatient ? r + 1 : r + 2; // 1 room and board, 2 drugs, ...
+                const std::string tagged = rt::Trim(app::GetTempActualAmount(idNum_, std::to_string(category)));
+                const double bill = std::max(0.0, bills[r]);
+                compensable += !tagged.empty()              ? Amount(tagged).value_or(0)
+                               : app::Shared().isAllowSlashing ? 0.0
+                                                               : bill;
+                billed += bill;
+            }
+            expected = std::min({compensable, billed, std::max(0.0, caseAmount->amount - room)});
+        }
         const std::string where = "allocation " + Money(allocated) + ", case amount " +
                                   Money(caseAmount->amount) + ", shares " + ShownShares(w, RowsOf(g));
         if (std::fabs(given - expected) > 0.01)
