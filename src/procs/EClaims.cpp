@@ -417,9 +417,11 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         const bool referred = RecordFlag(v("isPatientReferred"));
         // The hospital's charges and benefit: the computation's wherever one was saved, a share of nothing
         // too (what the clerk saved is what the claim claims); the charges the entry window saved only where
-        // no computation was (a direct filer, or a row the entry started, which carries no clerk).
+        // no computation was (a direct filer, a row the entry started, which carries no clerk, or one that
+        // keeps neither a bill nor a share, which only marks a package), as the claim object takes them.
         const bool entered = !v("EntryActual").IsNull();
-        const bool computed = !v("ComputedID").IsNull() && !f("ComputedBy").empty();
+        const bool computed = !v("ComputedID").IsNull() && !f("ComputedBy").empty() &&
+                              (MoneyOf(v("HCIActual")) != rt::Money() || MoneyOf(v("HCIBenefit")) != rt::Money());
         const bool fromEntry = entered && !computed;
         const rt::Money hciBenefit = MoneyOf(fromEntry ? v("EntryBenefit") : v("HCIBenefit"));
         // Where the charges were saved less the senior-citizen/PWD discount, that discount is the claim's: the

@@ -240,7 +240,7 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
                                   &HospitalClaimOR};
     rt::Money* patientClaim[] = {&PatientClaimRoomBoard, &PatientClaimDrug, &PatientClaimOthers,
                                  &PatientClaimOR};
-    if (!c.HasShares() && !c.SavedByClerk) return false;
+    if (!c.HoldsTheClaim()) return false;
     // One that keeps no actual charges leaves the saved ones.
     const bool withActual = actual[0] + actual[1] + actual[2] + actual[3] != rt::Money();
     // The outside purchases' row is no category of the computation: it stays as the clerk saved it.
@@ -255,6 +255,13 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
         *patientClaim[i] = patient[i];
     }
     return true;
+}
+
+bool ClaimComputation::HoldsTheClaim() const {
+    auto money = [](double v) { return rt::Money::FromDouble(v); };
+    const bool withActual =
+        money(ActualRoomBoard) + money(ActualDrug) + money(ActualOthers) + money(ActualOR) != rt::Money();
+    return HasShares() || (SavedByClerk && withActual);
 }
 
 bool ClaimComputation::HasShares() const {

@@ -154,6 +154,9 @@ public:
     // A clerk saved the row (it names the clerk): its shares are the claim's, a share of nothing too. A row
     // the claim's entry started names nobody.
     bool SavedByClerk = false;
+    // Whether the row is the claim's computation: it claims something, or a clerk saved it over a bill (a
+    // share of nothing too). A row keeping neither shares nor a bill leaves the charges as entered.
+    bool HoldsTheClaim() const;
 
     // True when a computation was saved for the admission; the amounts then hold it. False sets them
     // all to 0 and the RVS code to "".

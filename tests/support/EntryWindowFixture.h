@@ -48,12 +48,13 @@ protected:
         return w;
     }
 
-    // The claim's computation made one that claims nothing (a row that only marks a package), so that its
-    // charges are the clerk's to type: a computed claim's charges are the computation's and take no typing.
+    // The claim's computation made one that claims nothing and keeps no bill (a row that only marks a
+    // package), so that its charges are the clerk's to type: a computed claim's charges are the computation's
+    // and take no typing, a computation of nothing over a bill too.
     void ComputationClaimsNothing(const std::string& idNum) {
-        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0, PatRoomBoard = "
-                   "ActualRoomBoard, PatDrug = ActualDrug, PatOthers = ActualOthers, PatOR = ActualOR WHERE IDNum = '" +
-                   idNum + "'");
+        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0, PatRoomBoard = 0, "
+                   "PatDrug = 0, PatOthers = 0, PatOR = 0, ActualRoomBoard = 0, ActualDrug = 0, ActualOthers = 0, "
+                   "ActualOR = 0 WHERE IDNum = '" + idNum + "'");
     }
 
     // One stored column of the claim's row in a table of the Medicare database.

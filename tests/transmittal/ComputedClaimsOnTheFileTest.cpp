@@ -53,6 +53,15 @@ struct Profile {
     bool discountBeforeTheShare = true;
 };
 
+// What the file refuses of a claim computed but never saved in the entry window: only how the stay ended and
+// the room, which the entry window asks, in the clerk's words.
+std::vector<std::string> RefusedUntilEntered(const std::string& id) {
+    const std::string fix = " is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare "
+                            "Data Entry\", check it and Save, then generate the file again";
+    return {id + "|CF2 pDisposition|The \"Patient Disposition\"" + fix,
+            id + "|CF2 pAccommodationType|The \"Type of Accomodation\"" + fix};
+}
+
 const Profile kProfiles[] = {
     {"DemoThatDoesNotTag", "DEMO", nullptr},
     {"DemoTaggingInTheFirstWindow", "DEMO", "1"},
@@ -219,9 +228,7 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
         // Its file is refused only for what the computation does not hold and the entry window asks: how the
         // stay ended and the room. Never for its benefits.
         std::string xml;
-        EXPECT_EQ(GenerateXml(c, xml, true), (std::vector<std::string>{
-                                           id + "|CF2 pDisposition|The \"Patient Disposition\" is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again",
-                                           id + "|CF2 pAccommodationType|The \"Type of Accomodation\" is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}));
+        EXPECT_EQ(GenerateXml(c, xml, true), RefusedUntilEntered(id));
         EXPECT_TRUE(xml.empty());
         // The clerk finds the transmitted claim on the Posted list, opens it in "Medicare Data Entry" and saves
         // it as the window shows it.
@@ -380,8 +387,7 @@ void HandAllocatedClaimsOnTheFile::ComputeSaveAndSend(const HandAllocatedClaim& 
         // window asks (then entered there and saved as it shows), never for its benefits; written and valid.
         std::string xml;
         EXPECT_EQ(GenerateXml(c, xml, true),
-                  (std::vector<std::string>{id + "|CF2 pDisposition|has no value (the records hold none)",
-                                            id + "|CF2 pAccommodationType|has no value (the records hold none)"}));
+                  RefusedUntilEntered(id));
         testsupport::SelectOnPostedList(Main(), c.lastName, id);
         if (HasFatalFailure()) return;
         bool entered = false;

@@ -1115,8 +1115,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
         // No share computed: the charges the entry window saved less the discount, not the computation's.
         BillCase{"AVisitsChargesTheEntrySavedLessTheDiscount",
-                 "UPDATE tbMedActual SET MedDrug = 0, MedOthers = 0, ActualDrug = 2312.50, ActualOthers = 937.50 "
-                 "WHERE IDNum = 'P24100003'; "
+                 // A row the entry started (no clerk on it): the charges are the entry's.
+                 "UPDATE tbMedActual SET UserID = '', MedDrug = 0, MedOthers = 0, ActualDrug = 2312.50, "
+                 "ActualOthers = 937.50 WHERE IDNum = 'P24100003'; "
                  "INSERT INTO tbMedClaim (IDNum, ActualDrug, ActualOthers, ActualOR, HospitalClaimDrug, "
                  "HospitalClaimOthers) VALUES ('P24100003', 1850, 750, 400, 1850, 750); "
                  "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "

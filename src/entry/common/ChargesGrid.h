@@ -78,9 +78,9 @@ void NumbersOnly(ui::TextBox& box, bool& Cancel);
 std::string PurchaseAmount(double v);
 std::string PurchaseAmount(const rt::Value& stored);
 
-// Locks rows a. to d. when the claim's computation (read last into `computation`) claims anything.
+// Locks rows a. to d. when the claim's computation (read last into `computation`) is the claim's.
 template <class Window> void LockComputedCharges(Window& w, const suite::ClaimComputation& computation) {
-    w.computedCharges_ = ComputedCharges{computation.HasShares(), false};
+    w.computedCharges_ = ComputedCharges{computation.HoldsTheClaim(), false};
     if (!w.computedCharges_.locked) return;
     for (int r = kFirstCategoryRow; r <= kLastClaimRow; ++r)
         w.geCharges.RowLocked(r, true);
