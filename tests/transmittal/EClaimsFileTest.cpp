@@ -1113,10 +1113,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
                  "('P24100003', 'OR', 'B1', 100), ('P24100003', 'PH', 'B2', 1000)",
                  {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
-        // No share computed: the charges the entry window saved less the discount, not the computation's.
+        // No computation saved (the row the entry started names no clerk): the charges the entry window saved
+        // less the discount, not the row's.
         BillCase{"AVisitsChargesTheEntrySavedLessTheDiscount",
-                 "UPDATE tbMedActual SET MedDrug = 0, MedOthers = 0, ActualDrug = 2312.50, ActualOthers = 937.50 "
-                 "WHERE IDNum = 'P24100003'; "
+                 "UPDATE tbMedActual SET MedDrug = 0, MedOthers = 0, ActualDrug = 2312.50, ActualOthers = 937.50, "
+                 "UserID = '' WHERE IDNum = 'P24100003'; "
                  "INSERT INTO tbMedClaim (IDNum, ActualDrug, ActualOthers, ActualOR, HospitalClaimDrug, "
                  "HospitalClaimOthers) VALUES ('P24100003', 1850, 750, 400, 1850, 750); "
                  "INSERT INTO billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
