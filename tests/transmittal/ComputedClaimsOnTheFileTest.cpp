@@ -359,21 +359,34 @@ protected:
         });
         ASSERT_TRUE(desk.Done()) << desk.Pending();
     }
-    // The claim computed and saved, put on a case-rate transmittal of its own and sent.
+    // The claim computed and saved, put on a case-rate transmittal of its own, then entered and saved in
+    // "Medicare Data Entry" as the file asks.
+    void ComputeSaveAndEnter(const HandAllocatedClaim& h);
+    // The claim computed, saved, entered and sent.
     void ComputeSaveAndSend(const HandAllocatedClaim& h);
+    rt::Money StoredHospitalShare(const std::string& id) {
+        return rt::CCur(Saved("select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual where "
+                              "IDNum = '" + id + "'"));
+    }
+    // The hospital's benefit the file sends: the benefits' total where they cover the charges, else the
+    // hospital's fees' benefit.
+    static std::string SentHospitalBenefit(const std::string& xml) {
+        return AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
+                   ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
+                   : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
+    }
 };
 
 // One claim per case: the transmittal window writes the file of the first transmittal of its member type and day.
-void HandAllocatedClaimsOnTheFile::ComputeSaveAndSend(const HandAllocatedClaim& h) {
+void HandAllocatedClaimsOnTheFile::ComputeSaveAndEnter(const HandAllocatedClaim& h) {
     ComputeAndSave(h);
     if (HasFatalFailure()) return;
     {
         SCOPED_TRACE(h.idNum);
         const Claim c = AsClaim(h);
         const std::string id = h.idNum;
-        const rt::Money hospital = rt::CCur(Saved(
-            "select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual where IDNum = '" + id + "'"));
-        EXPECT_EQ(rt::Format(hospital, "0.00"), h.hospitalShare) << "what is compensable outside room and board";
+        EXPECT_EQ(rt::Format(StoredHospitalShare(id), "0.00"), h.hospitalShare)
+            << "what is compensable outside room and board";
         transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
             OnTheDay(t, c);
             t.txtAdmNum.SetFocus();
@@ -400,13 +413,22 @@ void HandAllocatedClaimsOnTheFile::ComputeSaveAndSend(const HandAllocatedClaim& 
         ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
         ASSERT_TRUE(entered);
         ASSERT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+void HandAllocatedClaimsOnTheFile::ComputeSaveAndSend(const HandAllocatedClaim& h) {
+    ComputeSaveAndEnter(h);
+    if (HasFatalFailure()) return;
+    {
+        SCOPED_TRACE(h.idNum);
+        const Claim c = AsClaim(h);
+        const std::string id = h.idNum;
+        const rt::Money hospital = StoredHospitalShare(id);
+        std::string xml;
         EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
         ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
         EXPECT_EQ(eclaimstest::Validate(xml), "");
-        const std::string sent = AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
-                                     ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
-                                     : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
-        EXPECT_EQ(sent, rt::Format(hospital, "0.00")) << "the file sends the hospital's share stored";
+        EXPECT_EQ(SentHospitalBenefit(xml), rt::Format(hospital, "0.00")) << "the file sends the hospital's share stored";
         const rt::Money doctors =
             rt::CCur(Saved("select isnull(sum(MedicarePF), 0) from Medicare..tbMedDoctors where IDNum = '" + id + "'"));
         EXPECT_LE(hospital + doctors, rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount")));
@@ -419,6 +441,72 @@ TEST_P(HandAllocatedClaimsOnTheFile, SendTheHospitalShareStoredOfADiscountedBill
 
 TEST_P(HandAllocatedClaimsOnTheFile, SendTheHospitalShareStoredRatherThanTheChargesEntered) {
     ComputeSaveAndSend(kHandAllocated[1]);
+}
+
+// Where the file takes the hospital's benefit from: the computation wherever a clerk saved one, whatever
+// share it came to (nothing too), and the entry's figures only where no clerk did. After the entry's save both
+// rows agree, so each case leaves the entry's row claiming a benefit nobody computed (as a claim entered
+// before it was computed carries) and the computation's row as the case has it; the windows make
+// neither (a stale entry benefit, a row the entry started), hence the statements.
+enum class ComputationRow {
+    AsSaved,        // as the clerk's save stored it
+    ShareOfNothing, // the clerk saved a hospital share of nothing
+    NoClerk,        // started by the entry window: it names no clerk (a case-rate claim always has the row,
+                    // which holds its case rates)
+};
+
+struct BenefitSource {
+    const char* name;
+    ComputationRow row;
+    const char* sent; // the hospital's benefit the file sends; nullptr: the share the clerk's save stored
+};
+
+// Within the claim's charges (7,550.75) and the case rate's hospital part, so that the file takes it as it is
+// where the entry's figures are the claim's.
+const char kEntryBenefit[] = "5000.00";
+
+// Each case sets both rows as it needs them.
+const BenefitSource kBenefitSources[] = {
+    {"ShareOfNothingSavedByTheClerk", ComputationRow::ShareOfNothing, "0.00"},
+    {"ShareSavedByTheClerk", ComputationRow::AsSaved, nullptr},
+    {"RowTheEntryStarted", ComputationRow::NoClerk, kEntryBenefit},
+};
+
+TEST_P(HandAllocatedClaimsOnTheFile, SendTheComputationsBenefitWhereAClerkSavedOneElseTheEntrys) {
+    const HandAllocatedClaim& h = kHandAllocated[1];
+    ComputeSaveAndEnter(h);
+    if (HasFatalFailure()) return;
+    const Claim c = AsClaim(h);
+    const std::string id = h.idNum;
+    const std::string where = " WHERE IDNum = '" + id + "'";
+    const std::string computed = rt::Format(StoredHospitalShare(id), "0.00");
+    const std::string clerk = Saved("select isnull(UserID, '') from Medicare..tbMedActual" + where);
+    ASSERT_NE(rt::Trim(clerk), "") << "the computation's save names its clerk";
+    ASSERT_NE(computed, kEntryBenefit);
+    ASSERT_EQ(Saved("select count(*) from Medicare..tbMedClaim" + where), "1") << "the entry's save keeps a row";
+    const std::string room = Saved("select MedRoomBoard from Medicare..tbMedActual" + where);
+    const std::string drug = Saved("select MedDrug from Medicare..tbMedActual" + where);
+    const std::string others = Saved("select MedOthers from Medicare..tbMedActual" + where);
+    const std::string theatre = Saved("select MedOR from Medicare..tbMedActual" + where);
+    for (const BenefitSource& b : kBenefitSources) {
+        SCOPED_TRACE(b.name);
+        Seed("UPDATE tbMedClaim SET HospitalClaimRoomBoard = " + std::string(kEntryBenefit) +
+             ", HospitalClaimDrug = 0, HospitalClaimOthers = 0, HospitalClaimOR = 0" + where);
+        const bool nothing = b.row == ComputationRow::ShareOfNothing;
+        Seed("UPDATE tbMedActual SET MedRoomBoard = " + (nothing ? "0" : room) + ", MedDrug = " +
+             (nothing ? "0" : drug) + ", MedOthers = " + (nothing ? "0" : others) + ", MedOR = " +
+             (nothing ? "0" : theatre) + ", UserID = '" + (b.row == ComputationRow::NoClerk ? "" : clerk) + "'" +
+             where);
+        std::string xml;
+        EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
+        ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+        EXPECT_EQ(eclaimstest::Validate(xml), "");
+        const std::string sent = SentHospitalBenefit(xml);
+        EXPECT_EQ(sent, b.sent ? b.sent : computed.c_str());
+        if (b.row != ComputationRow::NoClerk) {
+            EXPECT_NE(sent, kEntryBenefit) << "a benefit nobody computed";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Yqb, HandAllocatedClaimsOnTheFile, ::testing::ValuesIn(kHandAllocating),

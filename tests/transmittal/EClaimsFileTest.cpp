@@ -1113,7 +1113,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "INSERT INTO billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
                  "('P24100003', 'OR', 'B1', 100), ('P24100003', 'PH', 'B2', 1000)",
                  {{"P24100003", "3750.00", "750.00", "2600.00", "400.00"}, kFirstAdmission}},
-        // No share computed: the charges the entry window saved less the discount, not the computation's.
+        // No computation saved (the row the entry started names no clerk): the charges the entry window saved
+        // less the discount, not the row's.
         BillCase{"AVisitsChargesTheEntrySavedLessTheDiscount",
                  // A row the entry started (no clerk on it): the charges are the entry's.
                  "UPDATE tbMedActual SET UserID = '', MedDrug = 0, MedOthers = 0, ActualDrug = 2312.50, "
