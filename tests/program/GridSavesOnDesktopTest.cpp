@@ -249,10 +249,12 @@ protected:
         s.isAllowEntryAutomaticCompute = computed_;
         s.isAllowDirectAutomaticCompute = computed_;
         s.isAllowCashMeds = false;
-        // The charges are the clerk's to type: no computation claims anything yet (a computed claim's
-        // charges a. to d. are the computation's and take no typing, ComputedChargesOnDesktopTest.cpp).
-        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0, PatRoomBoard = "
-                   "ActualRoomBoard, PatDrug = ActualDrug, PatOthers = ActualOthers, PatOR = ActualOR");
+        // The charges are the clerk's to type: no computation holds the claim yet, only rows that mark a
+        // package (a computed claim's charges a. to d. are the computation's and take no typing, a computation
+        // of nothing over a bill too: ComputedChargesOnDesktopTest.cpp).
+        this->Seed("UPDATE tbMedActual SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0, PatRoomBoard = 0, "
+                   "PatDrug = 0, PatOthers = 0, PatOR = 0, ActualRoomBoard = 0, ActualDrug = 0, ActualOthers = 0, "
+                   "ActualOR = 0");
     }
     void ExpectChargesStoredAsShown(const std::string& idNum) {
         auto prepare = [](W& f) {
