@@ -191,6 +191,19 @@ protected:
         ASSERT_TRUE(t.cmbType.UserSelect(c.memberTypeIndex));
         ASSERT_TRUE(t.optTransType(2).UserClick());
     }
+    // A transmittal of its own (its member type's, on the day), generated: the claim then carries its number.
+    void PutOnATransmittal(const Claim& c) {
+        const std::string id = c.idNum;
+        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+            OnTheDay(t, c);
+            t.txtAdmNum.SetFocus();
+            t.Type(id + "\r");
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
+            t.cmdGenerate.UserClick();
+        });
+        ASSERT_NE(Saved("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"),
+                  "");
+    }
     // "Generate &XML", then "GENERATE XML": the problems listed ("claim|field|problem") when the clerk expects
     // them (`refusal`), else the file written (its text in `xml`).
     std::vector<std::string> GenerateXml(const Claim& c, std::string& xml, bool refusal) {
@@ -215,16 +228,8 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
     for (const Claim& c : kClaims) {
         SCOPED_TRACE(c.idNum);
         const std::string id = c.idNum;
-        // A transmittal of its own (its member type's), generated.
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, c);
-            t.txtAdmNum.SetFocus();
-            t.Type(id + "\r");
-            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
-            t.cmdGenerate.UserClick();
-        });
-        ASSERT_NE(Saved("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"),
-                  "");
+        PutOnATransmittal(c);
+        if (HasFatalFailure()) return;
         // Its file is refused only for what the computation does not hold and the entry window asks: how the
         // stay ended and the room. Never for its benefits.
         std::string xml;
@@ -387,15 +392,8 @@ void HandAllocatedClaimsOnTheFile::ComputeSaveAndEnter(const HandAllocatedClaim&
         const std::string id = h.idNum;
         EXPECT_EQ(rt::Format(StoredHospitalShare(id), "0.00"), h.hospitalShare)
             << "what is compensable outside room and board";
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, c);
-            t.txtAdmNum.SetFocus();
-            t.Type(id + "\r");
-            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
-            t.cmdGenerate.UserClick();
-        });
-        ASSERT_NE(Saved("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"),
-                  "");
+        PutOnATransmittal(c);
+        if (HasFatalFailure()) return;
         // The claim the computation window saved, straight to the file: refused only for what the entry
         // window asks (then entered there and saved as it shows), never for its benefits; written and valid.
         std::string xml;
