@@ -191,6 +191,18 @@ const Entered kEntered[] = {
     {"RVSCODES", "pLaterality", "The procedure's laterality"},
 };
 
+// The boxes of the claim's entry window the clerk types the file's required values in: what each is
+// called there.
+const Entered kTyped[] = {
+    {"CF1", "pMemberPIN", "The member's \"Philhealth #\""},
+    {"CF1", "pMemberLastName", "The member's \"Last Name\""},
+    {"CF1", "pMemberFirstName", "The member's \"First Name\""},
+    {"CF1", "pMemberBirthDate", "The member's \"Birthdate\""},
+    {"CF1", "pMailingAddress", "The member's address (\"Street\", \"Barangay\")"},
+    {"CF1", "pZipCode", "The member's \"ZipCode\""},
+    {"CF1", "pPatientPIN", "The \"Patient PIN\""},
+};
+
 // What the clerk is told of a choice the file needs and the claim does not hold.
 std::string NoChoice(std::string_view element, std::string_view attribute) {
     for (const Entered& e : kEntered)
@@ -199,6 +211,16 @@ std::string NoChoice(std::string_view element, std::string_view attribute) {
                    " is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data "
                    "Entry\", check it and Save, then generate the file again";
     return "has no value: the claim's records hold none";
+}
+
+// What the clerk is told of an empty required value: where it is typed, when the entry window holds it.
+std::string Empty(std::string_view element, std::string_view attribute) {
+    for (const Entered& e : kTyped)
+        if (element == e.element && attribute == e.attribute)
+            return std::string(e.what) +
+                   " is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file "
+                   "again";
+    return "is empty";
 }
 
 const Rule* RuleOf(std::string_view element, std::string_view attribute) {
@@ -273,7 +295,7 @@ void EClaimsCheck::Value(std::string_view element, std::string_view attribute, s
     if (!r) return;
     const std::string field = std::string(element) + " " + std::string(attribute);
     if (value.empty()) {
-        if (r->required) Problem(field, r->values ? NoChoice(element, attribute) : "is empty");
+        if (r->required) Problem(field, r->values ? NoChoice(element, attribute) : Empty(element, attribute));
         return;
     }
     if (r->values) {

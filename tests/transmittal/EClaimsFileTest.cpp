@@ -322,6 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
               {"24100004|CF1 pMemberShipType|The member type is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         Fault{"NoAccommodation", "UPDATE tbMedConfinementInfo SET AccomodationType = NULL WHERE idnum = '24100002'",
               {"24100002|CF2 pAccommodationType|The \"Type of Accomodation\" is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
+        // A value the clerk types in the entry window is named by its box there.
+        Fault{"DependantWithoutHerOwnNumber",
+              "UPDATE patient_data.tbMaster SET Own_PHICMemberNumber = '' WHERE HospNum = '900002'",
+              {"24100002|CF1 pPatientPIN|The \"Patient PIN\" is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again"}},
         Fault{"TrackingNumberNotInTheInsurersForm",
               "UPDATE tbMedPatient SET TrackingNumber = 'ETN-24100001-01' WHERE IDNum = '24100001'",
               {"24100001|CLAIM pTrackingNumber|\"ETN-24100001-01\" is not a tracking number ####-####-####-####"}},
