@@ -252,12 +252,19 @@ public:
                     auto* line = qobject_cast<QLineEdit*>(edit);
                     EXPECT_NE(line, nullptr) << box.Name() << " is drawn as a line edit or a date box";
                     if (!line) return;
-                    if (l == BoxLeave::FocusedTab)
-                        line->setFocus(Qt::TabFocusReason);
-                    else
-                        QTest::mouseClick(line, Qt::LeftButton);
-                    line->selectAll();
-                    QTest::keyClick(line, Qt::Key_Backspace);
+                    auto* text = dynamic_cast<ui::TextBox*>(&box);
+                    if (text && text->CellEditorOf() && l != BoxLeave::FocusedTab) {
+                        // A box over a cell: the clerk types straight into what the cell's click opened,
+                        // over the cell's amount.
+                        EXPECT_TRUE(line->hasFocus()) << box.Name() << " has the focus once its cell opens it";
+                    } else {
+                        if (l == BoxLeave::FocusedTab)
+                            line->setFocus(Qt::TabFocusReason);
+                        else
+                            QTest::mouseClick(line, Qt::LeftButton);
+                        line->selectAll();
+                        QTest::keyClick(line, Qt::Key_Backspace);
+                    }
                     QTest::keyClicks(line, QString::fromStdString(b.typed));
                 }
                 QCoreApplication::processEvents();

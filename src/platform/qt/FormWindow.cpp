@@ -2135,6 +2135,14 @@ void FormWindow::SyncFocus() {
     bool was = syncing_;
     syncing_ = true;
     w->setFocus(Qt::OtherFocusReason);
+    // A line box drops its selection when it loses the focus; the box's own selection stands when the
+    // focus is given back to it (a box over a cell opens with its amount selected).
+    if (auto* line = qobject_cast<QLineEdit*>(w); line && c->Kind() == ui::ControlKind::TextBox) {
+        const auto& tb = static_cast<const ui::TextBox&>(*c);
+        const int len = static_cast<int>(line->text().size());
+        const int anchor = std::min(tb.SelAnchor(), len), caret = std::min(tb.SelCaret(), len);
+        if (anchor != caret) line->setSelection(anchor, caret - anchor);
+    }
     syncing_ = was;
 }
 

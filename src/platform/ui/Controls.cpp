@@ -44,10 +44,17 @@ TextBox::PersonEdit::~PersonEdit() {
 void TextBox::Text(std::string v) {
     // A text from code lays the box out afresh (another cell, or the cell as committed).
     if (!personEdit_) cellBefore_.kept = false;
-    if (!Set(s_.text, std::move(v), Prop::Text)) return;
+    // A box laid over a cell is written from code as it opens on the cell: its text is selected (also when
+    // the cell holds what the box held), so what the person types replaces the cell's amount instead of
+    // being added to its end.
+    const bool opensOnCell = cellGrid_ && !personEdit_;
+    if (!Set(s_.text, std::move(v), Prop::Text)) {
+        if (opensOnCell) Select(0, rt::utf8::Length(s_.text));
+        return;
+    }
     pending_ = false; // the person's edits set it again once their change is made
-    s_.selStart = std::min(s_.selStart, rt::utf8::Length(s_.text));
-    s_.selLength = 0;
+    s_.selStart = opensOnCell ? 0 : std::min(s_.selStart, rt::utf8::Length(s_.text));
+    s_.selLength = opensOnCell ? rt::utf8::Length(s_.text) : 0;
     s_.caretAtStart = false;
     Change();
 }

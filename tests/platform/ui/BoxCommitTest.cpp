@@ -560,9 +560,10 @@ public:
         }
         txtAmount.Text(grdPay.TextMatrix(grdPay.Row(), kPayment));
         txtAmount.Visible(true);
-        txtAmount.SelectAll();
+        if (selectsOnOpening) txtAmount.SelectAll();
         txtAmount.SetFocus();
     }
+    bool selectsOnOpening = true; // false: a window that only writes the cell into the box and shows it
     static constexpr int kPayment = 2, kNet = 3;
     int rules = 0;
     std::string saved;
@@ -650,6 +651,27 @@ TEST_F(CellBoxCommit, EveryWayOfLeavingTakesTheCellAsEnterDoes) {
         EXPECT_EQ(f.grdPay.TextMatrix(3, frmCellBox::kNet), "0.00") << "no other row worked out";
         EXPECT_EQ(f.grdPay.TextMatrix(1, frmCellBox::kNet), "0.00");
     }
+}
+
+// A box opened over a cell holds the cell's text selected, also where the window does not select it: what is
+// typed replaces the amount instead of being added to its end ("0.001120", an amount nobody typed).
+TEST_F(CellBoxCommit, TypingReplacesTheCellsAmount) {
+    f.selectsOnOpening = false;
+    for (const char* held : {"0.00", "300.00", ""}) {
+        SCOPED_TRACE(std::string("the cell held \"") + held + "\"");
+        f.grdPay.TextMatrix(2, frmCellBox::kPayment, held);
+        Open();
+        EXPECT_EQ(f.txtAmount.Text(), held);
+        EXPECT_EQ(f.txtAmount.SelLength(), static_cast<int>(std::string(held).size()));
+        f.Type("1120\t");
+        EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kPayment), "1120");
+        EXPECT_EQ(f.grdPay.TextMatrix(2, frmCellBox::kNet), "1008.00");
+    }
+    // Typing goes on where the person left the caret: only the opening selects.
+    Open();
+    f.Type("12");
+    f.Type("5");
+    EXPECT_EQ(f.txtAmount.Text(), "125");
 }
 
 // A rule that refuses keeps the box on its cell, said once; Up and Down do not move it.
