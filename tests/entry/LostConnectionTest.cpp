@@ -18,6 +18,7 @@
 #include "platform/runtime/Text.h"
 #include "suite/Components.h"
 #include "entry/first/frmOldEntry.h"
+#include "entry/middle/frmEntry.h"
 #include "entry/acr/frmEntryACR.h"
 #include "print/frmView.h"
 
@@ -113,14 +114,18 @@ protected:
     static constexpr const char* kWindowName = "frmEntryACR";
 };
 
-// The first-period window.
+// The first-period and the middle-period windows.
 class OldEntryWindow : public testsupport::EntryWindowFixture<entry::frmOldEntry> {
 protected:
     static constexpr const char* kWindowName = "frmOldEntry";
 };
+class MiddleEntryWindow : public testsupport::EntryWindowFixture<entry::frmEntry> {
+protected:
+    static constexpr const char* kWindowName = "frmEntry";
+};
 
-// The clerk saves a claim in an entry window opened from the main window (the Computed list, "Medicare Data
-// Entry"): the street and the footer remark typed over, then Save, which closes the window once saved, or
+// The clerk saves a claim in an entry window of each period opened from the main window (the Computed list,
+// "Medicare Data Entry"): the street and the footer remark typed over, then Save, which closes the window once saved, or
 // "Print Claim Form 2" and Print, which saves the claim and then reads it for the form. The first save goes
 // through with the server up. On the second, the server goes away at the first statement the program sends
 // after the save committed: the print's reading of the claim; the save's action reads nothing more (the window
@@ -166,6 +171,7 @@ protected:
                     }
                     if (w.IsLoaded()) {
                         if constexpr (requires { w.CloseWithoutAsking; }) w.CloseWithoutAsking = true;
+                        else if constexpr (requires { w.CloseWithoutPrompt; }) w.CloseWithoutPrompt = true;
                         else w.isSaved = true;
                         w.Unload();
                     }
@@ -248,6 +254,17 @@ TEST_P(LostAfterSaveFirstPeriod, AConnectionLostAfterTheSaveCommittedSaysTheSave
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LostAfterSaveFirstPeriod, ::testing::Values(dbtest::Backend::Server),
+                         dbtest::BackendName);
+
+// 13000610, of the middle period.
+class LostAfterSaveMiddlePeriod : public LostAfterSaveFixture<MiddleEntryWindow, entry::frmEntry> {};
+
+TEST_P(LostAfterSaveMiddlePeriod, AConnectionLostAfterTheSaveCommittedSaysTheSaveWasKept) {
+    for (bool print : {false, true})
+        SaveCutAfterItsCommit("13000610", print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LostAfterSaveMiddlePeriod, ::testing::Values(dbtest::Backend::Server),
                          dbtest::BackendName);
 
 } // namespace
