@@ -11,6 +11,7 @@
 #include "EntryFixture.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "platform/db/Error.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "suite/Pickers.h"
@@ -166,6 +167,26 @@ TEST_F(EntryKeeps, APrintStoresEverythingASaveStores) {
               "NHS-77");
     EXPECT_EQ(Claim("AprRelCode"), "C");
     EXPECT_NE(Claim("isnull(TransMemberType,'')"), "E"); // the demo's "E" gave way to the chosen category
+}
+
+// A print that fails once the claim is written (the form's report would not open) tells the clerk the claim
+// was saved, as the other entry windows tell it; the typing is stored, and closing asks nothing.
+TEST_F(EntryKeeps, APrintThatFailsAfterTheWriteSaysTheClaimWasSaved) {
+    frmEntryACR::ClaimForm2Printer = [](const std::string&, int16_t, bool) {
+        throw db::Error("The report could not be opened.", "");
+    };
+    frmEntryACR& w = OpenOn(kSavedClaim);
+    w.txtNHSRegCardNo.Text("NHS-78");
+    desk.ExpectMsgBox("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : The report could not be "
+                      "opened.",
+                      ui::vbOK);
+    Print(w);
+    EXPECT_EQ(Scalar("select NewbornHearingScreeningRegistryCardNo from tbMedConfinementInfo where IDNum = "
+                     "'24000098'"),
+              "NHS-78");
+    ASSERT_TRUE(w.cmdCancel.UserClick());
+    EXPECT_FALSE(w.IsLoaded()) << "everything shown is stored: closing asks nothing";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
 // ---- Item: the admission's own member number stays ------------------------------------------------------

@@ -17,6 +17,10 @@
 #include "support/ListSearch.h"
 #include "platform/runtime/Text.h"
 #include "suite/Components.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/middle/frmEntry.h"
+#include "entry/acr/frmEntryACR.h"
+#include "print/frmView.h"
 
 namespace {
 
@@ -110,66 +114,157 @@ protected:
     static constexpr const char* kWindowName = "frmEntryACR";
 };
 
-class LostAfterSave : public LostConnectionFixture<testsupport::EntryFromMain<EntryACRWindow, entry::frmEntryACR>> {};
+// The first-period and the middle-period windows.
+class OldEntryWindow : public testsupport::EntryWindowFixture<entry::frmOldEntry> {
+protected:
+    static constexpr const char* kWindowName = "frmOldEntry";
+};
+class MiddleEntryWindow : public testsupport::EntryWindowFixture<entry::frmEntry> {
+protected:
+    static constexpr const char* kWindowName = "frmEntry";
+};
 
-// The clerk saves a claim in the entry window opened from the main window, and the server goes away the moment
-// the save committed, before what the action reads after it: whatever the clerk is told says the save was kept
-// (never that nothing was being saved), and the claim holds the edit.
+// The clerk saves a claim in an entry window of each period opened from the main window (the Computed list,
+// "Medicare Data Entry"): the street and the footer remark typed over, then Save, which closes the window once saved, or
+// "Print Claim Form 2" and Print, which saves the claim and then reads it for the form. The first save goes
+// through with the server up. On the second, the server goes away at the first statement the program sends
+// after the save committed: the print's reading of the claim; the save's action reads nothing more (the window
+// closes), and the server goes away at its commit. Whatever the clerk is told says the save was kept (never
+// that nothing was being saved), and the claim holds both edits.
+template <class Base, class W>
+class LostAfterSaveFixture : public LostConnectionFixture<testsupport::EntryFromMain<Base, W>> {
+protected:
+    void SetUp() override {
+        LostConnectionFixture<testsupport::EntryFromMain<Base, W>>::SetUp();
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+
+    void SaveCutAfterItsCommit(const std::string& idNum, bool print) {
+        SCOPED_TRACE(print ? "Print Claim Form 2" : "Save");
+        auto stored = [&] {
+            return rt::Trim(this->Scalar("SELECT Street FROM Medicare..tbMedPatient WHERE IDNum = '" + idNum + "'")) +
+                   "|" +
+                   rt::Trim(this->Scalar("SELECT Remarks FROM Medicare..tbMedFooterRemarks WHERE IDNum = '" + idNum +
+                                         "'"));
+        };
+        // `arm` runs just before the click that saves.
+        auto save = [&](const std::string& text, const std::function<void()>& arm) {
+            bool opened = false;
+            this->Gesture([&] {
+                opened = this->OpenFromComputedList(idNum, [&](W& w) {
+                    ASSERT_TRUE(w.txtPatInfo(3).UserClick());
+                    w.txtPatInfo(3).SelectAll();
+                    w.Type(text);
+                    ASSERT_TRUE(w.stMed.UserSelectTab(2));
+                    ASSERT_TRUE(w.txtFooter.UserClick());
+                    w.txtFooter.SelectAll();
+                    w.Type(text);
+                    if (print) {
+                        // The all-case-rate window prints at once, the first-period window asks the form's
+                        // kind first.
+                        arm();
+                        ASSERT_TRUE(w.cmdPrintClaim.UserClick());
+                        if (w.fraPrint.Visible()) (void)w.cmdPrint.UserClick();
+                    } else {
+                        arm();
+                        (void)w.cmdSave.UserClick();
+                    }
+                    if (w.IsLoaded()) {
+                        if constexpr (requires { w.CloseWithoutAsking; }) w.CloseWithoutAsking = true;
+                        else if constexpr (requires { w.CloseWithoutPrompt; }) w.CloseWithoutPrompt = true;
+                        else w.isSaved = true;
+                        w.Unload();
+                    }
+                });
+            });
+            ASSERT_TRUE(opened) << idNum << " is not on the Computed list";
+        };
+        const bool printing = print;
+        print = false;
+        save("STREET 0", [] {});
+        print = printing;
+        ASSERT_TRUE(this->told.empty()) << this->Joined(this->told);
+        ASSERT_EQ(stored(), "STREET 0|STREET 0") << "the save with the server up did not go through";
+
+        db::Connection& c = *this->conn;
+        bool committed = false;
+        std::string cutAt;
+        std::size_t toldBefore = 0;
+        save("AFTER THE COMMIT", [&] {
+            toldBefore = this->told.size();
+            c.SetStatementObserver([&, seen = c.SavesBegun()](std::string_view statement) mutable {
+                if (!cutAt.empty()) return;
+                if (committed) {
+                    cutAt = std::string(statement.substr(0, 120));
+                    this->ServerDown();
+                    return;
+                }
+                if (!c.InTransaction() || c.SavesBegun() == seen) return;
+                seen = c.SavesBegun();
+                c.OnCommit([&] {
+                    committed = true;
+                    if (!print) {
+                        cutAt = "the commit";
+                        this->ServerDown();
+                    }
+                });
+            });
+        });
+        c.SetStatementObserver(nullptr);
+        ASSERT_TRUE(committed) << "the save committed nothing; told: " << this->Joined(this->told);
+        ASSERT_FALSE(cutAt.empty()) << "nothing was sent after the save committed";
+        const std::vector<std::string> told(this->told.begin() + static_cast<long>(toldBefore), this->told.end());
+        if (print) {
+            // The print's reading is lost, and the server takes no new connection: the clerk is told the claim
+            // was saved and the form not printed, for the connection's failure.
+            ASSERT_EQ(told.size(), 1u) << "cut at " << cutAt << "\n" << this->Joined(told);
+            EXPECT_EQ(told[0].rfind("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : ", 0), 0u)
+                << told[0];
+            EXPECT_TRUE(this->SaysConnectionFailed(told[0])) << told[0];
+        } else {
+            EXPECT_TRUE(told.empty()) << "the save's action reads nothing after its commit: " << this->Joined(told);
+        }
+        for (const auto& t : told)
+            EXPECT_EQ(t.find("nothing was"), std::string::npos) << t;
+        this->ServerBack();
+        this->told.clear();
+        EXPECT_EQ(stored(), "AFTER THE COMMIT|AFTER THE COMMIT") << "the save was kept whole";
+    }
+};
+
+class LostAfterSave : public LostAfterSaveFixture<EntryACRWindow, entry::frmEntryACR> {};
+
+// The Computed list's first claim of the all-case-rate period.
 TEST_P(LostAfterSave, AConnectionLostAfterTheSaveCommittedSaysTheSaveWasKept) {
-    // The Computed list's first claim.
     testsupport::SearchList(Main(), 3, "");
     const std::string idNum = rt::Trim(Main().flexMSHList(3).TextMatrix(1, 1));
     ASSERT_FALSE(idNum.empty()) << "the Computed list is empty";
-    auto storedStreet = [&] {
-        return rt::Trim(Scalar("SELECT Street FROM Medicare..tbMedPatient WHERE IDNum = '" + idNum + "'"));
-    };
-    // "Medicare Data Entry" on the claim, the street typed over and Save; the window closes itself once saved.
-    auto saveStreet = [&](const std::string& street) {
-        bool opened = false;
-        Gesture([&] {
-            opened = OpenFromComputedList(idNum, [&](entry::frmEntryACR& w) {
-                ASSERT_TRUE(w.txtPatInfo(3).UserClick());
-                w.txtPatInfo(3).SelectAll();
-                w.Type(street);
-                (void)w.cmdSave.UserClick();
-                if (w.IsLoaded()) {
-                    w.CloseWithoutAsking = true;
-                    w.Unload();
-                }
-            });
-        });
-        ASSERT_TRUE(opened) << idNum << " is not on the Computed list";
-    };
-    saveStreet("STREET 0");
-    ASSERT_TRUE(told.empty()) << Joined(told);
-    ASSERT_EQ(storedStreet(), "STREET 0") << "the save with the server up did not go through";
-    // The server goes away the moment the claim's save has committed: whatever the action reads after it.
-    bool cut = false;
-    conn->SetStatementObserver([&, seen = conn->SavesBegun()](std::string_view) mutable {
-        if (cut || !conn->InTransaction() || conn->SavesBegun() == seen) return;
-        seen = conn->SavesBegun();
-        conn->OnCommit([&] {
-            if (cut) return;
-            cut = true;
-            ServerDown();
-        });
-    });
-    saveStreet("AFTER THE COMMIT");
-    conn->SetStatementObserver(nullptr);
-    ASSERT_TRUE(cut) << "the save committed nothing";
-    for (const auto& t : told) {
-        EXPECT_TRUE(SaysTheSaveWasKeptOrMayBe(t)) << t;
-        EXPECT_EQ(t.find("nothing was being saved"), std::string::npos) << t;
-    }
-    // On this road nothing is read between the commit and the end of the action; where something is (the
-    // database layer's own case), it is told as a reading after the save kept.
-    EXPECT_LE(told.size(), 1u) << Joined(told);
-    // The main window reads its lists again: with the server still away that is a reading of its own.
-    ServerBack();
-    told.clear();
-    EXPECT_EQ(storedStreet(), "AFTER THE COMMIT") << "the save was kept";
+    for (bool print : {false, true})
+        SaveCutAfterItsCommit(idNum, print);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LostAfterSave, ::testing::Values(dbtest::Backend::Server), dbtest::BackendName);
+
+// ESTRELLA-MAÑALAC's 11000361, of the first period.
+class LostAfterSaveFirstPeriod : public LostAfterSaveFixture<OldEntryWindow, entry::frmOldEntry> {};
+
+TEST_P(LostAfterSaveFirstPeriod, AConnectionLostAfterTheSaveCommittedSaysTheSaveWasKept) {
+    for (bool print : {false, true})
+        SaveCutAfterItsCommit("11000361", print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LostAfterSaveFirstPeriod, ::testing::Values(dbtest::Backend::Server),
+                         dbtest::BackendName);
+
+// 13000610, of the middle period.
+class LostAfterSaveMiddlePeriod : public LostAfterSaveFixture<MiddleEntryWindow, entry::frmEntry> {};
+
+TEST_P(LostAfterSaveMiddlePeriod, AConnectionLostAfterTheSaveCommittedSaysTheSaveWasKept) {
+    for (bool print : {false, true})
+        SaveCutAfterItsCommit("13000610", print);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, LostAfterSaveMiddlePeriod, ::testing::Values(dbtest::Backend::Server),
+                         dbtest::BackendName);
 
 } // namespace

@@ -64,7 +64,11 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "rates/frmBuildCaseRate.h"
+#include "rates/frmLookUp.h"
 #include "rates/frmManualComputation.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/ComputeGrid.h"
+#include "compute/tagging/frmSlashing.h"
 #include "lookup/frmDoctorType.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
@@ -772,6 +776,167 @@ TEST_F(ManualAllocationBoxes, AnAmountIsStoredHoweverTheBoxIsLeft) {
             EXPECT_EQ(o.shown, (std::vector<std::string>{"0.00", "1500.00"}));
             EXPECT_TRUE(o.stored.empty()) << "nothing given up is stored";
         });
+}
+
+// Manual Allocation as the clerk at a hospital that allocates the case rates by hand (YQB) reaches it, with
+// and without tagging: VILLAROMAN's 24000160 on the Discharge list, "Automatic Computation" (the tagging
+// window activated and closed where the hospital tags), J18.9 chosen in the case-rate picker, "Manual
+// &Allocation". The bill's one revenue centre under a case rate is the X-ray's (XR001, 650.00): 400 typed in
+// its "PHIC Amount" box is stored however the box is left, and the computation's Save then stores the insurer's
+// shares it showed, read back from the rows once every window is closed; Esc gives the typing up, the cell
+// back at 0.00, and nothing of the 400 is stored anywhere. The computation's money rules hold after each step.
+class ManualAllocationFromTheComputation : public BoxesOnDesktop<rates::frmManualComputation> {
+protected:
+    using W = rates::frmManualComputation;
+    using Computation = compute::frmMedComputationACR;
+
+    // The insurer's shares the computation shows, room and board to the O.R.
+    static std::vector<std::string> Shares(Computation& c) {
+        std::vector<std::string> v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back(rt::Format(compute::common::GridAmount(c.geCompute, r, compute::common::kMedicare), "0.00"));
+        return v;
+    }
+    static void ExpectMoney(Computation& c, const std::string& when) {
+        const std::vector<std::string> broken = compute::common::GridViolations(c);
+        EXPECT_TRUE(broken.empty()) << when << ": " << (broken.empty() ? "" : broken.front());
+    }
+    static void Click(qtui::FormWindow& w, ui::Control& c) {
+        QTest::mouseClick(w.WidgetFor(c), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    Box AllocationBox(bool tags) {
+        Box b{nullptr,
+              [](W& m) {
+                  EXPECT_TRUE(m.grdRevenueCenters.UserClickCell(1, 0));
+                  EXPECT_TRUE(m.grdManualAllocation.UserClickCell(1, W::colPHIC));
+              },
+              [](W& m) -> ui::TextBox& { return m.txtPHICAmount; },
+              "400",
+              [](W& m) -> ui::Control& { return m.grdManualAllocation; },
+              [](W& m) -> ui::CommandButton& { return m.cmdSave; },
+              [](W& m) {
+                  return std::vector<std::string>{m.grdRevenueCenters.TextMatrix(1, 0),
+                                                  m.grdManualAllocation.TextMatrix(1, W::colItemID),
+                                                  m.grdManualAllocation.TextMatrix(1, W::colPHIC)};
+              },
+              [this] {
+                  BoxRows rows = BoxQuery(*conn, "SELECT RevenueID, ItemID, PHICAmount + 0 FROM tbMedSOA WHERE IDNum "
+                                                 "= '24000160' ORDER BY RevenueID, ItemID");
+                  std::vector<std::string> stored{"stored"};
+                  for (const char* c : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+                      stored.push_back(rt::Format(
+                          rt::AmountOrZero(Scalar(std::string("SELECT ") + c +
+                                                  " FROM tbMedActual WHERE IDNum = '24000160'")),
+                          "0.00"));
+                  rows.push_back(stored);
+                  rows.push_back(computationShown);
+                  rows.push_back(computationTold);
+                  return rows;
+              }};
+        b.clickElsewhere = [](W& m, qtui::FormWindow& w) { ClickListCell(w, m.grdManualAllocation, 1, W::colItemID); };
+        b.reach = FromMain(
+            [this, tags](W&) {
+                auto& s = app::Shared();
+                s.ClientName = "YQB";
+                s.isAllowSlashing = tags;
+                s.SlashingForm = "1";
+                s.UserValidated = true;
+                // Every doctor's accreditation runs well beyond today: no reminder on the way.
+                Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+                computationShown = {"shown"};
+                computationTold = {"told"};
+            },
+            [](shell::frmMedicare& m) {
+                testsupport::SelectOnDischargeList(m, "VILLAROMAN", "24000160");
+                EXPECT_TRUE(m.mnuAutomaticComputation.UserClick());
+            },
+            [this, tags](ui::Form& shown, qtui::FormWindow& w) {
+                if (auto* c = dynamic_cast<Computation*>(&shown)) {
+                    ExpectMoney(*c, "the opening");
+                    if (tags) {
+                        Click(w, c->cmdSlashing);
+                        ExpectMoney(*c, "tagged");
+                    }
+                    Click(w, c->cmdLookPackage(0));
+                    ASSERT_TRUE(c->Model.CaseRateChosen(0)) << "J18.9 was not chosen";
+                    ExpectMoney(*c, "J18.9 chosen");
+                    EXPECT_FALSE(c->cmdSave.Enabled()) << "the case rate waits for its allocation";
+                    Click(w, c->cmdManual);
+                    ExpectMoney(*c, "allocated");
+                    computationShown = Shares(*c);
+                    computationShown.insert(computationShown.begin(), "stored");
+                    const std::size_t before = boxes.size();
+                    ASSERT_TRUE(c->cmdSave.Enabled());
+                    Click(w, c->cmdSave);
+                    for (std::size_t i = before; i < boxes.size(); ++i)
+                        computationTold.push_back(boxes[i].text);
+                    EXPECT_FALSE(c->IsLoaded()) << "a completed save closes the window";
+                } else if (auto* t = dynamic_cast<compute::tagging::frmSlashing*>(&shown)) {
+                    // Every line compensable.
+                    Click(w, t->cmdActivate);
+                    Click(w, t->cmdExit);
+                } else if (auto* p = dynamic_cast<rates::frmLookUp*>(&shown)) {
+                    // By its diagnosis code, typed, and Enter.
+                    Click(w, p->optSearchType(1));
+                    Typed(w, p->txtSearch, "J18.9");
+                    QCoreApplication::processEvents();
+                    Key(w, Qt::Key_Return);
+                } else {
+                    ADD_FAILURE() << shown.Name() << " met on the way to Manual Allocation";
+                }
+            });
+        return b;
+    }
+
+    std::vector<std::string> computationShown, computationTold;
+};
+
+TEST_F(ManualAllocationFromTheComputation, AnAmountLeftAnyWayIsWhatTheComputationSavesAndEscStoresNothing) {
+    // The rows read back: the statement of account's lines, then the shares stored, the shares the computation
+    // showed before its Save, and what its Save told. Saved = shown; the statement's lines, where there are
+    // any, make the shares stored.
+    const auto expectSavedAsShown = [](const BoxOutcome& o) {
+        ASSERT_GE(o.stored.size(), 3u);
+        const std::size_t n = o.stored.size();
+        const std::vector<std::string>& stored = o.stored[n - 3];
+        EXPECT_EQ(stored, o.stored[n - 2]) << "what the computation saved is what it showed";
+        EXPECT_EQ(o.stored[n - 1], std::vector<std::string>{"told"}) << "the computation's Save asked nothing";
+        double statement = 0, shares = 0;
+        for (std::size_t i = 0; i + 3 < n; ++i)
+            statement += rt::AmountOrZero(o.stored[i][2]);
+        for (std::size_t i = 1; i < stored.size(); ++i)
+            shares += rt::AmountOrZero(stored[i]);
+        if (n > 3) EXPECT_NEAR(statement, shares, 0.005) << "the statement of account makes the shares stored";
+    };
+    for (bool tags : {false, true}) {
+        SCOPED_TRACE(tags ? "the hospital tags in its first tagging window" : "the hospital does not tag");
+        ExpectEveryCellRoadAsEnter(
+            AllocationBox(tags),
+            [&](const BoxOutcome& o) {
+                EXPECT_EQ(o.shown, (std::vector<std::string>{"XR", "XR001", "400"}));
+                EXPECT_TRUE(o.told.empty());
+                expectSavedAsShown(o);
+                ASSERT_EQ(o.stored.size(), 4u);
+                EXPECT_EQ(o.stored[0], (std::vector<std::string>{"XR", "XR001", "400"})) << "the allocation stored";
+                // The X-ray's allocation is the hospital's share of "X-ray, laboratory and others"; nothing
+                // else under the case rate.
+                EXPECT_EQ(o.stored[1], (std::vector<std::string>{"stored", "0.00", "0.00", "400.00", "0.00"}));
+            },
+            [&](const BoxOutcome& o) {
+                EXPECT_EQ(o.shown, (std::vector<std::string>{"XR", "XR001", "0.00"}));
+                expectSavedAsShown(o);
+                // Nothing allocated by hand: the drugs and others take what is compensable there, and a
+                // statement of account is kept of it where the hospital tags.
+                EXPECT_EQ(o.stored[o.stored.size() - 3],
+                          (std::vector<std::string>{"stored", "0.00", "6350.50", "1900.00", "0.00"}));
+                EXPECT_EQ(o.stored.size(), tags ? 6u : 3u);
+                for (std::size_t i = 0; i + 3 < o.stored.size(); ++i)
+                    EXPECT_NE(o.stored[i], (std::vector<std::string>{"XR", "XR001", "400"}))
+                        << "the typing given up was stored";
+            });
+    }
 }
 
 // "Update Doctor Type" from ESTRELLA's 11000361 (the Computed list, "&Medicare Data Entry": the first-period

@@ -2,9 +2,9 @@
 // form "1"): both activate MACAPAGAL's 24000162 from the computation window, each tags a charge, and one
 // saves the computation. The claim's compensable items are then the saving clerk's tagging, one row per
 // charge; the other clerk's next tag is refused with the message, and his computation window, back from the
-// tagging, says who saved the claim meanwhile before it closes its frames. Then the race of two clerks over
-// one line in each of the three tagging windows (AGUSTIN's 24000164). On a data folder and on one server
-// database, each workstation signed in as its own clerk.
+// tagging, says who saved the claim meanwhile before it closes its frames. Then the race over one line in
+// each of the three tagging windows (AGUSTIN's 24000164), of two clerks and of one clerk on two
+// workstations. On a data folder and on one server database.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -247,24 +247,38 @@ INSTANTIATE_TEST_SUITE_P(Backends, TwoClerksTagging, dbtest::Backends(), dbtest:
 
 // ---- The race over one line, in each tagging window --------------------------------------------------------
 
-// AGUSTIN's 24000164: room and board, a drug and the laboratory (LB001, 800.00), the claim's only charge of
-// "X-ray, laboratory and others". This clerk (SUPER) activates and tags LB001 not compensable; the other
-// clerk (CLERK) activates the same claim, finds the line as the window shows it and double-clicks it (and
-// saves, where the window saves its tags with a button). This clerk then leaves the tagging window and
-// saves the computation.
+// AGUSTIN's 24000164: room and board, a drug (MED0164, 2,750.75) and the laboratory (LB001, 800.00), the
+// claim's only charge of "X-ray, laboratory and others". This clerk (SUPER) activates and tags LB001 not
+// compensable; the other workstation (another clerk, CLERK, or this same clerk signed in there too)
+// activates the same claim, finds the line as its window shows it and double-clicks it (and saves, where the
+// window saves its tags with a button). This clerk then leaves the tagging window (Close, or its close box)
+// and saves the computation.
 //
 // What holds in every window: the computation pays what the clerk's window last showed, or the clerk is
-// told; no tag is undone without a word. Window "1" and "3" keep each clerk's tags in lines of his own: this
-// clerk's tag stands and the computation leaves the laboratory unpaid. Window "2" keeps one tag per line, the
-// other clerk's click undoing this one's: this clerk is told at Close, naming the line, and the window shows
-// the line as it now stands before the computation takes it.
+// told; no tag is undone without a word. Windows "1" and "3" keep each clerk's tags in lines of his own: with
+// two clerks this clerk's tag stands and the computation leaves the laboratory unpaid. Window "2" keeps one
+// tag per line, the other clerk's click undoing this one's; and one clerk on two workstations works on the
+// same lines in every window. Where the line was changed under this clerk's window, he is told when he
+// leaves it, naming the line, and the window shows the line as it now stands before the computation takes
+// it. In window "3" the clerk may also hold tags he has not saved (here the drug, tagged after the other
+// workstation's save): Close asks to save them; a Yes is refused (the lines changed since the window read
+// them) and the window stays, a No gives them up, and only the lines the other workstation changed are told.
 struct RaceWindow {
     const char* name;
     const char* form;
     const char* window;
-    bool linePerClaim; // one tag per line whoever tags it: the other clerk's click reaches this clerk's line
-    bool savesItems;   // the computation's save writes the claim's compensable items from the tagging
+    bool oneClerk;    // both workstations signed in as this clerk
+    bool toldAtClose; // the other workstation's click reaches this clerk's line
+    bool savesItems;  // the computation's save writes the claim's compensable items from the tagging
+    bool closeBox = false; // the clerk leaves the tagging window by its close box, not Close
+    int unsaved = 0;       // window "3": the drug tagged and not saved; the answer to Close's question
 };
+
+const char* const kChangesQuestion = "Changes have been made! Do you want to save it?";
+const char* const kTaggingOf164Changed =
+    "ERROR : The tagging of the charges of claim 24000164 was saved on another workstation after you opened it, "
+    "and nothing of your save was kept. Close the window, open the claim again to see that save, and enter your "
+    "changes again.";
 
 class TaggingRace : public TwoClerksOnOneClaim,
                     public ::testing::WithParamInterface<std::tuple<dbtest::Backend, RaceWindow>> {
@@ -272,29 +286,45 @@ protected:
     TaggingRace() { claim_ = ClaimOfBoth{"24000164", "AGUSTIN"}; }
     const RaceWindow& window() const { return std::get<1>(GetParam()); }
 
-    // The tag of LB001 switched by a double-click (and saved, in window "3").
-    template <class T> std::string TagLaboratory(T& s) {
-        const std::string shown = Tag(s, "LB001");
+    // The tag of `code` switched by a double-click (and saved, in window "3").
+    template <class T> std::string TagAndSave(T& s, const std::string& code) {
+        const std::string shown = Tag(s, code);
         if constexpr (std::is_same_v<T, frmNewSlashing>) {
             desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
             EXPECT_TRUE(s.cmdSave.UserClick());
         }
         return shown;
     }
+    // The clerk leaves the tagging window as the row says.
+    template <class T> void Leave(T& s) {
+        if (window().closeBox)
+            s.UserClose();
+        else
+            ASSERT_TRUE(s.cmdExit.UserClick());
+    }
+    // The computation's amount of a charge line as the tagging window showed it: nothing where it was tagged
+    // not compensable.
+    static rt::Money Paid(const std::string& shownTag, double amount) {
+        return shownTag == "1" ? rt::Money() : rt::Money::FromDouble(amount);
+    }
+
     template <class T> void Run() {
         const auto store = Store(std::get<0>(GetParam()));
         if (!store) GTEST_SKIP() << testsupport::PgCluster::WhyNot();
         const testsupport::SharedFolder& folder = *store;
         testsupport::OtherWorkstation other(folder, [&] {
-            SignInTheOtherClerk();
+            if (!window().oneClerk) SignInTheOtherClerk();
             Reconnect(folder.Open());
             TagsInForm(window().form);
             Computation([&](frmMedComputationACR& w) {
                 Tagging<T>(w, window().window, [&](T& s) {
-                    // The line comes to this clerk's window as the first clerk tagged it; the click puts it
-                    // back.
-                    EXPECT_EQ(Shown(s, "LB001"), "1");
-                    EXPECT_EQ(TagLaboratory(s), "0");
+                    // The line comes to this workstation's window as the first clerk tagged it, and the click
+                    // puts it back. Where one clerk tags in windows "1" and "3", the computation window's
+                    // opening here cleared the clerk's tagging of the claim not computed yet: the activation
+                    // takes the lines afresh, compensable, and no click is needed.
+                    const bool cleared = window().oneClerk && std::string(window().form) != "2";
+                    EXPECT_EQ(Shown(s, "LB001"), cleared ? "0" : "1");
+                    if (!cleared) EXPECT_EQ(TagAndSave(s, "LB001"), "0");
                     ASSERT_TRUE(s.cmdExit.UserClick());
                 });
             });
@@ -303,37 +333,58 @@ protected:
         Reconnect(folder.Open());
         TagsInForm(window().form);
         constexpr compute::common::GridRows rows = compute::common::RowsOf(frmMedComputationACR::kGeneration);
+        const int drugs = rows.first + compute::common::kDrugs - 1;
         const int others = rows.first + compute::common::kOthers - 1;
         Computation([&](frmMedComputationACR& w) {
-            std::string shownAtClose;
+            std::string laboratoryAtClose, drugAtClose;
             Tagging<T>(w, window().window, [&](T& s) {
-                ASSERT_EQ(TagLaboratory(s), "1");
+                ASSERT_EQ(TagAndSave(s, "LB001"), "1");
                 other.Start();
                 ASSERT_TRUE(other.Wait()) << "the other workstation failed (its output is above)";
                 EXPECT_EQ(Shown(s, "LB001"), "1");
-                if (window().linePerClaim) {
-                    // Told at Close: the window stays, showing the line as the other clerk left it.
+                if (window().unsaved) {
+                    EXPECT_EQ(Tag(s, "MED0164"), "1") << "the drug tagged, not saved";
+                    if (window().unsaved == ui::vbYes && window().toldAtClose) {
+                        // The save Close offers is refused: the lines changed since the window read them.
+                        desk.ExpectMsgBox(kChangesQuestion, ui::vbYes);
+                        desk.ExpectMsgBox(kTaggingOf164Changed, ui::vbOK);
+                        Leave(s);
+                        ASSERT_TRUE(s.IsLoaded()) << "the clerk left with tags that were not saved";
+                        EXPECT_EQ(Shown(s, "MED0164"), "1") << "the clerk's tag stays on screen";
+                    }
+                    const int answer = window().toldAtClose ? ui::vbNo : window().unsaved;
+                    desk.ExpectMsgBox(kChangesQuestion, answer);
+                    if (answer == ui::vbYes) desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+                }
+                if (window().toldAtClose) {
+                    // Told on leaving: the window stays, showing the line as the other workstation left it.
                     desk.ExpectMsgBox(compute::tagging::LinesChangedMessage(
                                           claim_.idNum, {"LB001 " + rt::Trim(s.grdCompensable.TextMatrix(
                                                                          RowOf(s.grdCompensable, "LB001"), 2)) +
                                                              ": now compensable"}),
                                       ui::vbOK, "Slashing Message");
-                    ASSERT_TRUE(s.cmdExit.UserClick());
-                    ASSERT_TRUE(s.IsLoaded()) << "the clerk left without seeing the line the other clerk changed";
+                    Leave(s);
+                    ASSERT_TRUE(s.IsLoaded()) << "the clerk left without seeing the line the other workstation changed";
                     EXPECT_EQ(Shown(s, "LB001"), "0");
-                    if constexpr (std::is_same_v<T, frmSlashingNew>) EXPECT_EQ(s.lblTOTAL.Caption(), "0.00");
+                    if (window().unsaved) EXPECT_EQ(Shown(s, "MED0164"), "0") << "the tag given up is shown";
+                    if constexpr (!std::is_same_v<T, frmSlashing>) EXPECT_EQ(s.lblTOTAL.Caption(), "0.00");
                 }
-                shownAtClose = Shown(s, "LB001");
-                ASSERT_TRUE(s.cmdExit.UserClick());
+                laboratoryAtClose = Shown(s, "LB001");
+                // A tag the clerk declined to save on leaving is given up.
+                drugAtClose = window().unsaved == ui::vbNo && !window().toldAtClose ? "0" : Shown(s, "MED0164");
+                Leave(s);
                 EXPECT_FALSE(s.IsLoaded());
             });
-            // The clerk chooses the claim's case rate, and the computation takes the laboratory as the tagging
-            // window last showed it.
+            // The clerk chooses the claim's case rate, and the computation takes the laboratory and the drug
+            // as the tagging window last showed them.
             desk.OnModal<rates::frmLookUp>("frmLookUp", [](rates::frmLookUp& p) { computetest::PickCaseRate(p, "J18.9"); });
             ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
-            const rt::Money actual = compute::common::GridMoney(w.geCompute, others, compute::common::kActual);
-            EXPECT_EQ(actual, shownAtClose == "1" ? rt::Money() : rt::Money::FromDouble(800))
+            EXPECT_EQ(compute::common::GridMoney(w.geCompute, others, compute::common::kActual),
+                      Paid(laboratoryAtClose, 800))
                 << "the computation pays the laboratory otherwise than the tagging window showed it";
+            EXPECT_EQ(compute::common::GridMoney(w.geCompute, drugs, compute::common::kActual),
+                      Paid(drugAtClose, 2750.75))
+                << "the computation pays the drug otherwise than the tagging window showed it";
             const std::string insurer = rt::Format(
                 compute::common::GridMoney(w.geCompute, others, compute::common::kMedicare), "0.00");
             ASSERT_TRUE(w.cmdSave.Enabled());
@@ -344,7 +395,7 @@ protected:
                       insurer)
                 << "the save stored another share than the window showed";
             if (window().savesItems)
-                EXPECT_NE(Items().find("LB001:" + shownAtClose), std::string::npos)
+                EXPECT_NE(Items().find("LB001:" + laboratoryAtClose), std::string::npos)
                 << "the items are not the tagging the clerk saw: " << Items();
         });
         EXPECT_EQ(Scalar("SELECT UserID FROM tbMedActual WHERE IDNum = '24000164'"), "SUPER");
@@ -360,10 +411,27 @@ TEST_P(TaggingRace, TheComputationPaysWhatTheClerksWindowShowedOrTheClerkIsTold)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, TaggingRace,
-    ::testing::Combine(dbtest::Backends(),
-                       ::testing::Values(RaceWindow{"LinesOfEachClerk", "1", "frmSlashing", false, true},
-                                         RaceWindow{"OneTagPerLine", "2", "frmSlashingNew", true, true},
-                                         RaceWindow{"SavedWithAButton", "3", "frmNewSlashing", false, false})),
+    ::testing::Combine(
+        dbtest::Backends(),
+        ::testing::Values(
+            // Two clerks.
+            RaceWindow{"LinesOfEachClerk", "1", "frmSlashing", false, false, true},
+            RaceWindow{"OneTagPerLine", "2", "frmSlashingNew", false, true, true},
+            RaceWindow{"OneTagPerLineLeftByTheCloseBox", "2", "frmSlashingNew", false, true, true, true},
+            RaceWindow{"SavedWithAButton", "3", "frmNewSlashing", false, false, false},
+            RaceWindow{"SavedWithAButtonADrugNotSaved", "3", "frmNewSlashing", false, false, false, false, ui::vbNo},
+            RaceWindow{"SavedWithAButtonADrugSavedAtClose", "3", "frmNewSlashing", false, false, false, false,
+                       ui::vbYes},
+            // One clerk on two workstations.
+            RaceWindow{"OneClerkLinesOfEachClerk", "1", "frmSlashing", true, true, true},
+            RaceWindow{"OneClerkLinesOfEachClerkLeftByTheCloseBox", "1", "frmSlashing", true, true, true, true},
+            RaceWindow{"OneClerkOneTagPerLine", "2", "frmSlashingNew", true, true, true},
+            RaceWindow{"OneClerkSavedWithAButton", "3", "frmNewSlashing", true, true, false},
+            RaceWindow{"OneClerkSavedWithAButtonLeftByTheCloseBox", "3", "frmNewSlashing", true, true, false, true},
+            RaceWindow{"OneClerkSavedWithAButtonADrugGivenUp", "3", "frmNewSlashing", true, true, false, false,
+                       ui::vbNo},
+            RaceWindow{"OneClerkSavedWithAButtonADrugRefused", "3", "frmNewSlashing", true, true, false, false,
+                       ui::vbYes})),
     testsupport::RowOnBackendName<RaceWindow>([](const RaceWindow& r) { return std::string(r.name); }));
 
 } // namespace

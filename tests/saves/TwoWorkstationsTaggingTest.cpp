@@ -184,6 +184,9 @@ template <class W> TwoWorkstationCase TaggedCase(const char* name, const char* f
 }
 
 // Form "3": the tags are typed in the grid and saved with "Save"; the refused window keeps its clerk's tags.
+// Leaving it, the clerk declines to save them, and is told of the laboratory the first workstation tagged
+// meanwhile: the window stays, showing the lines as they stand (its own tag given up), for the computation
+// takes them so.
 TwoWorkstationCase NewSlashingCase() {
     return {"NewSlashingSaved", "",
             [](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
@@ -202,9 +205,17 @@ TwoWorkstationCase NewSlashingCase() {
                         ASSERT_TRUE(s.cmdSave.UserClick());
                         EXPECT_EQ(s.ChangesSaved(), role == Role::First);
                         EXPECT_EQ(s.grdCompensable.TextMatrix(row, 7), "1") << "the clerk's tag is kept on screen";
-                        if (role == Role::Second)
+                        if (role == Role::Second) {
                             t.desk.ExpectMsgBox("Changes have been made! Do you want to save it?", ui::vbNo);
+                            t.desk.ExpectMsgBox(kLaboratoryTagged, ui::vbOK, "Slashing Message");
+                            ASSERT_TRUE(s.cmdExit.UserClick());
+                            ASSERT_TRUE(s.IsLoaded()) << "the clerk left without seeing the laboratory tagged";
+                            EXPECT_EQ(s.grdCompensable.TextMatrix(RowOfItem(s.grdCompensable, "LB001"), 7), "1");
+                            EXPECT_EQ(s.grdCompensable.TextMatrix(row, 7), "0") << "the tag given up is shown";
+                            EXPECT_TRUE(s.ChangesSaved());
+                        }
                         ASSERT_TRUE(s.cmdExit.UserClick());
+                        EXPECT_FALSE(s.IsLoaded());
                     });
                 });
             },

@@ -157,8 +157,20 @@ TaggingTotals WholeBillTotals(const ui::ListGrid& shown, const db::Recordset& wh
     return t;
 }
 
+std::vector<TaggingLine> ReadLines(const ui::ListGrid& g, const TaggingColumns& cols) {
+    std::vector<TaggingLine> lines;
+    const int items = ItemRowCount(g, cols);
+    for (int r = g.FixedRows(); r < g.FixedRows() + items; ++r)
+        lines.push_back(ReadLine(g, r, cols));
+    return lines;
+}
+
 std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::Recordset& now,
                                            const TaggingColumns& cols) {
+    return LinesChangedSince(ReadLines(shown, cols), now);
+}
+
+std::vector<std::string> LinesChangedSince(const std::vector<TaggingLine>& shown, const db::Recordset& now) {
     std::map<std::string, TaggingLine> stored;
     const ui::Table table = app::ListTable(now);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
@@ -166,9 +178,7 @@ std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::
         stored.emplace(line.Key(), std::move(line));
     }
     std::vector<std::string> changed;
-    const int items = ItemRowCount(shown, cols);
-    for (int r = shown.FixedRows(); r < shown.FixedRows() + items; ++r) {
-        const TaggingLine line = ReadLine(shown, r, cols);
+    for (const TaggingLine& line : shown) {
         const auto it = stored.find(line.Key());
         if (it == stored.end()) continue;
         const TaggingLine& n = it->second;
@@ -187,6 +197,12 @@ std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::
 
 bool TellLinesChangedElsewhere(db::RecordStamps& stamps, const std::string& idNum, const ui::ListGrid& shown,
                                const std::string& listed, const std::function<void()>& relist) {
+    return TellLinesChangedElsewhere(stamps, idNum, ReadLines(shown), listed, relist);
+}
+
+bool TellLinesChangedElsewhere(db::RecordStamps& stamps, const std::string& idNum,
+                               const std::vector<TaggingLine>& shown, const std::string& listed,
+                               const std::function<void()>& relist) {
     if (listed.empty()) return false;
     db::Connection& c = app::Connection();
     const db::StampedRecord tagging = db::StampedRecord::ChargeTagging(idNum, app::EmployeeCode());

@@ -111,18 +111,28 @@ TaggingTotals SumTotals(const ui::ListGrid& g, const TaggingColumns& cols = {},
 // shows counted with the grid's tag and allowance, which may not be written yet.
 TaggingTotals WholeBillTotals(const ui::ListGrid& shown, const db::Recordset& whole,
                               const CountedLine& counted = {});
+// Every item row of the grid, in its order.
+std::vector<TaggingLine> ReadLines(const ui::ListGrid& g, const TaggingColumns& cols = {});
 // The lines the grid shows otherwise than `now` (the same list read again) holds them: tagged the other way,
 // or allowed another amount. Each as the clerk knows it: its code and description, and what it now is
 // ("now compensable", "now not compensable", "now allowed 500.00 of 800.00"). Lines on one side only are
 // the bill's changes, told elsewhere.
 std::vector<std::string> LinesChangedSince(const ui::ListGrid& shown, const db::Recordset& now,
                                            const TaggingColumns& cols = {});
+// The same for lines as a window last read them (a window that holds tags unsaved compares what it read,
+// not what the clerk then typed).
+std::vector<std::string> LinesChangedSince(const std::vector<TaggingLine>& shown, const db::Recordset& now);
 // At a tagging window's Close: when another workstation changed lines the grid shows since `stamps` took the
 // clerk's tagging stamp of the claim (the grid against `listed`, the statement of the window's list, read
 // again), the stamp is taken again, the window shows its list again (`relist`) and the clerk is told which
 // lines changed. True when it told (the window stays for the clerk to see them).
 bool TellLinesChangedElsewhere(db::RecordStamps& stamps, const std::string& idNum, const ui::ListGrid& shown,
                                const std::string& listed, const std::function<void()>& relist);
+// The same where the window's lines as it read them are `shown` (its tags not saved are the clerk's own, and
+// given up once the clerk declined to save them).
+bool TellLinesChangedElsewhere(db::RecordStamps& stamps, const std::string& idNum,
+                               const std::vector<TaggingLine>& shown, const std::string& listed,
+                               const std::function<void()>& relist);
 // What a tagging window tells its clerk of such lines: another workstation changed them while the window
 // showed them, and the computation takes them as they now stand.
 std::string LinesChangedMessage(const std::string& idNum, const std::vector<std::string>& lines);

@@ -232,12 +232,33 @@ void frmNewSlashing::FormatCompensableGrid() {
 void frmNewSlashing::LoadItems(const std::string& user) {
     FormatCompensableGrid();
     filtered_ = false;
-    auto rs =
-        app::Connection().Open("Medicare..Medic_GetCompensable " + db::Quote(IdNum) + "," + db::Quote(user));
-    if (BindTaggingList(grdCompensable, rs)) grdCompensable.Enabled(true);
+    BindList("Medicare..Medic_GetCompensable " + db::Quote(IdNum) + "," + db::Quote(user));
+    ComputeSlashingTotals();
+}
+
+// A filter without lines clears the grid to one empty row; a load without lines binds its empty list.
+void frmNewSlashing::BindList(const std::string& statement, bool clearWhenEmpty) {
+    listed_ = statement;
+    clearWhenEmpty_ = clearWhenEmpty;
+    auto rs = app::Connection().Open(statement);
+    if (clearWhenEmpty && rs.IsEOF()) {
+        grdCompensable.Clear();
+        grdCompensable.Rows(2);
+    } else if (BindTaggingList(grdCompensable, rs)) {
+        grdCompensable.Enabled(true);
+    }
     SetColumnWidths(grdCompensable);
     MarkCompensableRows();
+    read_ = ReadLines(grdCompensable);
+}
+
+void frmNewSlashing::Relist() {
+    const int row = grdCompensable.Row();
+    FormatCompensableGrid();
+    BindList(listed_, clearWhenEmpty_);
     ComputeSlashingTotals();
+    changesSaved_ = true;
+    if (row < grdCompensable.Rows()) grdCompensable.Row(row);
 }
 
 void frmNewSlashing::MarkCompensableRows() {
@@ -300,19 +321,10 @@ void frmNewSlashing::OptSearch_Click(int Index) {
             }
         }
     }
-    auto rs =
-        app::Connection().Open("Medicare..Medic_SearchCompensable " + db::Quote(rt::Trim(IdNum)) + "," +
-                               db::Quote(rt::Trim(ListUser())) + "," + db::Quote(std::to_string(Index)));
-    if (rs.IsEOF()) {
-        grdCompensable.Clear();
-        grdCompensable.Rows(2);
-    } else {
-        BindTaggingList(grdCompensable, rs);
-        grdCompensable.Enabled(true);
-    }
+    BindList("Medicare..Medic_SearchCompensable " + db::Quote(rt::Trim(IdNum)) + "," +
+             db::Quote(rt::Trim(ListUser())) + "," + db::Quote(std::to_string(Index)),
+             true);
     filtered_ = Index != 0;
-    SetColumnWidths(grdCompensable);
-    MarkCompensableRows();
     ComputeSlashingTotals();
 }
 
@@ -369,6 +381,7 @@ frmNewSlashing::SaveOutcome frmNewSlashing::RunSave() {
         ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
         return SaveOutcome::Failed;
     }
+    read_ = ReadLines(grdCompensable);
     ui::MsgBox("Data saved successfully!", ui::vbOKOnly, "MESSAGE");
     changesSaved_ = true;
     return SaveOutcome::Saved;
@@ -413,6 +426,7 @@ void frmNewSlashing::cmdActivate_Click() {
     // The clerk now holds tagging rows: the marks follow the tags shown.
     MarkCompensableRows();
     ComputeSlashingTotals();
+    read_ = ReadLines(grdCompensable);
     // The clerk tags from the list: the arrow keys move along its lines, not through the filters.
     grdCompensable.SetFocus();
 }
@@ -489,12 +503,8 @@ void frmNewSlashing::cmdUpdate_Click() {
     // The lines are read again, the editor's save with them.
     stamps_.Read(app::Connection(), db::StampedRecord::ChargeTagging(IdNum, app::EmployeeCode()));
     FormatCompensableGrid();
-    auto rs = app::Connection().Open("Medicare..Medic_GetLoadCompensable " + db::Quote(IdNum) + "," +
-                                     db::Quote(ListUser()));
-    if (BindTaggingList(grdCompensable, rs)) grdCompensable.Enabled(true);
+    BindList("Medicare..Medic_GetLoadCompensable " + db::Quote(IdNum) + "," + db::Quote(ListUser()));
     filtered_ = false;
-    SetColumnWidths(grdCompensable);
-    MarkCompensableRows();
     ComputeSlashingTotals();
 }
 
@@ -514,6 +524,13 @@ void frmNewSlashing::Form_QueryUnload(int& Cancel, int) {
         RunSave() != SaveOutcome::Saved) {
         // The clerk asked for the tags to be kept and nothing was written (the supervisor refused or the
         // database did): the window stays, with the clerk's tags.
+        Cancel = 1;
+        return;
+    }
+    // The opener computes from the clerk's tagging as it is stored. Lines another workstation (the clerk's
+    // own elsewhere) changed since this window read them are told and shown first, and the window stays
+    // for the clerk to see them; tags the clerk declined to save are not counted as such changes.
+    if (!ViewingOnly && TellLinesChangedElsewhere(stamps_, IdNum, read_, listed_, [this] { Relist(); })) {
         Cancel = 1;
         return;
     }

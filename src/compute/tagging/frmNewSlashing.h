@@ -9,6 +9,7 @@
 // stands (TaggingEnded) or was only viewed or never taken (ViewedOnly); the opener re-reads the amounts.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "compute/tagging/TaggingCaller.h"
 #include "compute/tagging/TaggingGrid.h"
@@ -104,12 +105,21 @@ private:
     void cmdExit_Click() { Unload(); }
 
     TaggingMarks Marks() const { return {imgCheck.Picture(), imgCross.Picture()}; }
+    // Binds the grid to `statement` (one of the loading procedures), the list the window then shows.
+    void BindList(const std::string& statement, bool clearWhenEmpty = false);
+    // The list shown again as it now stands; tags not saved are given up.
+    void Relist();
 
     std::string postedBy_;
     // The stamp of the claim's tagging, taken before its lines are read: a save or an activation over lines
     // another workstation tagged since is refused, and the clerk's tags stay on screen.
     db::RecordStamps stamps_;
     std::optional<rt::DateTime> taggingDate_;
+    // The statement of the list the grid shows, and its lines as last read or written: what the window
+    // showed of the stored tagging, the clerk's tags not saved aside.
+    std::string listed_;
+    bool clearWhenEmpty_ = false;
+    std::vector<TaggingLine> read_;
     bool changesSaved_ = true;
     bool activationPending_ = false;
     bool filtered_ = false; // the grid shows one charge category, not the whole bill

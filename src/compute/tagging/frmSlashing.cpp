@@ -375,6 +375,12 @@ void frmSlashing::cmdExit_Click() {
     Unload();
 }
 
+// The close box hands nothing back, yet the opener then reads the tagging as it is stored: lines another
+// workstation changed meanwhile are told and shown first, as Close tells them.
+void frmSlashing::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    if (UnloadMode == ui::vbFormControlMenu && TellChangesElsewhere()) Cancel = 1;
+}
+
 bool frmSlashing::TellChangesElsewhere() {
     return !ViewingOnly &&
            TellLinesChangedElsewhere(stamps_, IdNum, grdCompensable, listed_, [this] { Relist(); });

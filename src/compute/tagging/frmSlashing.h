@@ -60,6 +60,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
     void cmdActivate_Click();
     void grdCompensable_DblClick();
     void cmbSearch_Click();

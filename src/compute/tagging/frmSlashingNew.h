@@ -68,6 +68,7 @@ public:
 
 private:
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
     void cmdActivate_Click();
     void cmbSearch_Click();

@@ -73,24 +73,16 @@ void frmEntryACR::cmdPrint_Click() {
         return;
     ConfirmDefaultDischarge();
 
-    try {
-        // The print writes what the save writes (the same routine, so that nothing typed before the print
-        // is lost when the window closes after it), then its own statements, all as one unit: a refused
-        // write leaves the claim as it was and prints nothing.
-        common::SetPayOptions(*this);
-        common::WriteClaim(*this, [this] { WritePrintStatements(); });
-        common::PrintClaimForm2(*this);
-    } catch (const std::exception& e) {
-        // The clerk sees why nothing (or not all) was printed, and keeps the window as typed.
-        lblStatus.Caption("");
-        ui::SetMousePointer(ui::vbDefault);
-        common::ReportWriteFailure(*this, e);
+    // The print writes what the save writes (the same routine, so that nothing typed before the print is
+    // lost when the window closes after it), then its own statements, all as one unit: a refused write
+    // leaves the claim as it was, prints nothing, and the window keeps what was typed.
+    common::SetPayOptions(*this);
+    if (!common::WriteOrReport(*this, [this] { common::WriteClaim(*this, [this] { WritePrintStatements(); }); }))
         return;
-    }
-    lblStatus.Caption("");
-    ui::SetMousePointer(ui::vbDefault);
-    fraPrint.Visible(false);
+    // Everything shown is stored: closing loses nothing until the clerk changes something again. A print
+    // that fails from here is told as one after the claim was saved, as in the other entry windows.
     printedState_ = EntryState();
+    common::PrintWrittenClaim(*this);
 }
 
 // What the clerk can change in the window, as one text (each field by its name): the same text after a

@@ -25,6 +25,11 @@ int PrintKind(bool preprinted, int form, bool maternity) {
     }
 }
 
+void TellForm2NotPrintedAfterSave(const std::exception& e) {
+    ui::MsgBox(std::string("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : ") + e.what(),
+               ui::vbCritical);
+}
+
 bool IsForm2Printed(const std::string& idNum) {
     return app::IsForm2Printed(idNum);
 }

@@ -32,6 +32,10 @@ bool IsForm2Printed(const std::string& idNum);
 // taken off when the clerk says so.
 void OfferUnprintedListRemoval(const std::string& idNum);
 
+// A Claim Form 2 print that failed after the claim was written and committed: the clerk is told the claim
+// was saved (never left to think the save was lost too), and why the form was not printed.
+void TellForm2NotPrintedAfterSave(const std::exception& e);
+
 // The print panel's payee and pay-or-service choices, as Claim Form 2 printing reads them.
 template <class Window> void SetPayOptions(const Window& w) {
     auto& s = app::Shared();
@@ -80,8 +84,7 @@ template <class Window> void PrintWrittenClaim(Window& w) {
     } catch (const std::exception& e) {
         w.lblStatus.Caption("");
         ui::SetMousePointer(ui::vbDefault);
-        ui::MsgBox(std::string("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : ") + e.what(),
-                   ui::vbCritical);
+        TellForm2NotPrintedAfterSave(e);
         return;
     }
     w.lblStatus.Caption("");

@@ -5,6 +5,7 @@
 
 #include "app/Shared.h"
 #include "entry/common/EntryOpen.h"
+#include "entry/common/ClaimPrint.h"
 #include "entry/direct/frmDirect.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -74,7 +75,7 @@ void frmDirect::cmdPrint_Click() {
         ClaimForm2Printer(rt::Trim(txtPatInfo(0).Text()), type, false);
     } catch (const std::exception& e) {
         Finish();
-        ui::MsgBox(std::string("ERROR : ") + e.what(), ui::vbCritical);
+        common::TellForm2NotPrintedAfterSave(e);
         return;
     }
     Finish();

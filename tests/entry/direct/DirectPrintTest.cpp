@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DirectFixture.h"
+#include "platform/db/Error.h"
 #include "print/frmView3.h"
 
 namespace directtest {
@@ -108,6 +109,23 @@ TEST_F(DirectPrint, ClosingAfterAPrintAsksWhenSomethingChangedSince) {
     EXPECT_EQ(prints.size(), 2u) << "nothing printed after a refused save";
     desk.ExpectMsgBox("Are you sure to exit?", ui::vbNo);
     EXPECT_FALSE(again.Close());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A print that fails once the claim is written tells the clerk the claim was saved, as the other entry
+// windows do; the name typed is stored, and closing loses nothing.
+TEST_F(DirectPrint, APrintThatFailsAfterTheWriteSaysTheClaimWasSaved) {
+    frmDirect::ClaimForm2Printer = [](const std::string&, int16_t, bool) {
+        throw db::Error("The report could not be opened.", "");
+    };
+    frmDirect& w = OpenOn(kClaim);
+    w.txtPatInfo(8).Text("TYPED BEFORE THE PRINT");
+    desk.ExpectMsgBox("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : The report could not be "
+                      "opened.",
+                      ui::vbOK);
+    w.cmdPrint.Click();
+    EXPECT_EQ(Claim("FirstName"), "TYPED BEFORE THE PRINT");
+    EXPECT_TRUE(w.Close()) << "everything shown is stored";
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
