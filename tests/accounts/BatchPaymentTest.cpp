@@ -471,9 +471,16 @@ TEST_P(BatchEntryRoad, PrintDocOpensTheDoctorsCaseRateListWithItsSummaryWhereThe
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         ASSERT_TRUE(shown) << "the viewer did not open the list";
         EXPECT_EQ(text.find("Unable to open"), std::string::npos);
-        // D001's fee on 24000701: 1,500.00 paid, 10.00 tax, 1,490.00 net, in the list and (at TANIB) its summary.
+        // D001's fee on 24000701 as its row keeps it (1,500.00 paid at a rate of 10, net 1,366.07): 133.93 tax
+        // and 1,366.07 net, on its line, in the total and (at TANIB) in its summary; the rate is no amount.
         EXPECT_NE(text.find("DELA CRUZ, JUAN M."), std::string::npos) << text;
-        EXPECT_NE(text.find("1,490.00"), std::string::npos) << text;
+        const std::string fee = "\n1,500.00\n133.93\n1,366.07\n";
+        std::size_t printed = 0;
+        for (std::size_t at = text.find(fee); at != std::string::npos; at = text.find(fee, at + 1)) ++printed;
+        // The line, the doctor's sub-total, the total, and at TANIB the summary's line and its total.
+        EXPECT_EQ(printed, summary ? 5u : 3u) << text;
+        EXPECT_EQ(text.find("1,490.00"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\n10.00\n"), std::string::npos) << text;
         EXPECT_EQ(text.find("SUMMARY BY DOCTOR") != std::string::npos, summary) << text;
         EXPECT_EQ(text.find("1 doctor(s)") != std::string::npos, summary) << text;
     }
