@@ -1007,7 +1007,9 @@ INSERT INTO tbMedUserSetting (EmployeeID, MenuID, Status)
 -- The reports of the catalogue over the demo year: rows that windows still to come write in the hospital's
 -- daily work. P24000576's hemodialysis sessions, attached to its Claim Form 2; the transmittal quality
 -- objective of January and February 2024 as the quality-objective window generates it; the items of
--- 24000181's bill the insurer covers; and the insurer's payment of two of 24000150's doctors.
+-- 24000181's bill the insurer covers; and the insurer's payment of two of 24000150's doctors. A doctor's row
+-- keeps the withholding-tax rate in WTax and what the doctor receives in Net (here the net the clerk typed,
+-- a tenth withheld from the payment), as the doctors' payment window stores them.
 INSERT INTO tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES
     ('P24000576', 'D001', 1, '2024-03-06 09:00:00.000', 1),
     ('P24000576', 'D001', 2, '2024-03-13 09:00:00.000', 1),
@@ -1022,10 +1024,10 @@ INSERT INTO tbMedSOA (RevenueID, PHICAmount, IDNum, ItemID, TransDate, LocationI
     ('PH', 540.00, '24000181', '10085', '2024-06-17 08:00:00.000', '20', 'CLERK'),
     ('PH', 860.00, '24000181', '10012', '2024-06-17 08:10:00.000', '20', 'CLERK'),
     ('LB', 700.00, '24000181', 'LB001', '2024-06-17 08:30:00.000', '30', 'CLERK');
-UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 1200.00, DatePaid = '2024-04-15 00:00:00.000', WTax = 120.00,
+UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 1200.00, DatePaid = '2024-04-15 00:00:00.000', WTax = 10,
                         Net = 1080.00
  WHERE IDNum = '24000150' AND DocCode = 'D001';
-UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 7440.00, DatePaid = '2024-04-15 00:00:00.000', WTax = 744.00,
+UPDATE tbMedDoctors SET OrNumber = 'OR-885104', Payment = 7440.00, DatePaid = '2024-04-15 00:00:00.000', WTax = 10,
                         Net = 6696.00
  WHERE IDNum = '24000150' AND DocCode = 'D003';
 
@@ -1047,7 +1049,7 @@ INSERT INTO tbQualityObjective (IDNum, Form1Date, Form1By, ComputeDate, ComputeB
     ('23004502', '2023-09-05 09:00:00.000', 'CLERK', '2023-09-25 10:00:00.000', 'CLERK', '2023-10-20 09:00:00.000', 'CLERK', 'CLERK');
 -- CASTRO's surgeon paid with the insurer's receipt (more than the case-rate share), and an over-payment of
 -- MENDOZA's package claim P24000576.
-UPDATE tbMedDoctors SET OrNumber = 'OR-884512', Payment = 8000, DatePaid = '2024-03-20 00:00:00.000', WTax = 800, Net = 7200
+UPDATE tbMedDoctors SET OrNumber = 'OR-884512', Payment = 8000, DatePaid = '2024-03-20 00:00:00.000', WTax = 10, Net = 7200
 WHERE IDNum = '24000150' AND DocCode = 'D003';
 INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, OthersAmt, ORAmt) VALUES
     ('P24000576', 1, 'OR-885001', '2024-05-10 00:00:00.000', 4500.00, 0, 0, 2400.00, 1800.00, 0);

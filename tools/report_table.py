@@ -69,8 +69,8 @@ def doctor_list(where, order="DoctorName, 3", extra_where=""):
     return f"""select isnull(D.DoctorName, isnull(B.LastName + ', ' + B.FirstName, D.DocCode)) as DoctorName, D.DocCode,
        C.IDNum, {PN} as PatientName, C.DcrDate, isnull(D.ServicePerformed, '') as ServicePerformed,
        isnull(D.ActualPF, 0) as ActualPF, isnull(D.MedicarePF, 0) as MedicarePF, isnull(D.Payment, 0) as Payment,
-       D.DatePaid, isnull(D.OrNumber, '') as ORNumber, isnull(D.WTax, 0) as WTax,
-       isnull(D.Payment, 0) - isnull(D.WTax, 0) as NetPaid
+       D.DatePaid, isnull(D.OrNumber, '') as ORNumber, Medicare.dbo.fn_DoctorFeeTax(D.Payment, D.Net) as Tax,
+       Medicare.dbo.fn_DoctorFeeNet(D.Payment, D.Net) as NetPaid
 from {{table Doctor}} D
 join Medicare..tbMedPatient C on C.IDNum = D.IDNum
 left join Build_File..tbcoDoctor B on B.DoctorID = D.DocCode
@@ -935,7 +935,7 @@ add("PFCollectionPackage.rpt", "PROFESSIONAL FEE COLLECTION REPORT (PACKAGE)",
     doctor_list(f"{period('C.DcrDate')} and C.IDNum in (select A.IDNum from Medicare..tbMedActual A where {PACKAGE})"),
     [("ADMISSION NO.", "IDNum", 9, "text", False), ("PATIENT", "PatientName", 18, "text", False),
      ("DISCHARGED", "DcrDate", 9, "date", False), ("PHIC PF", "MedicarePF", 10, "money", True),
-     ("PAID", "Payment", 10, "money", True), ("TAX", "WTax", 8, "money", True), ("NET", "NetPaid", 10, "money", True)],
+     ("PAID", "Payment", 10, "money", True), ("TAX", "Tax", 8, "money", True), ("NET", "NetPaid", 10, "money", True)],
     tables=DOCTOR_TABLES, group="DoctorName", subtitle=SUB_SE, noun="fee(s)", landscape=True)
 PKG_PARAMS = [("@STRMEMBERTYPE", "text"), ("@STRSTARTDATE", "text"), ("@STRENDDATE", "text")]
 PKG_COLS = [("ADMISSION NO.", "IDNum", 9, "text", False), ("PATIENT", "PatientName", 20, "text", False),
@@ -1100,7 +1100,7 @@ def refnum_list(file, title, about, over):
                     + (" and isnull(D.Payment, 0) > isnull(D.MedicarePF, 0)" if over else "")),
         [("ADMISSION NO.", "IDNum", 9, "text", False), ("PATIENT", "PatientName", 18, "text", False),
          ("SERVICE", "ServicePerformed", 16, "text", False), ("PHIC PF", "MedicarePF", 10, "money", True),
-         ("PAID", "Payment", 10, "money", True), ("TAX", "WTax", 8, "money", True), ("NET", "NetPaid", 10, "money", True)],
+         ("PAID", "Payment", 10, "money", True), ("TAX", "Tax", 8, "money", True), ("NET", "NetPaid", 10, "money", True)],
         tables=DOCTOR_TABLES, group="DoctorName", subtitle="Reference / O.R. No. {?@REFNUM}", noun="fee(s)",
         landscape=True)
 
@@ -1398,7 +1398,7 @@ add("PFCollection_byDateRange.rpt", "LIST OF PAYMENT OF DOCTORS BY DATE",
     doctor_list(period("D.DatePaid")),
     [("ADMISSION NO.", "IDNum", 9, "text", False), ("PATIENT", "PatientName", 18, "text", False),
      ("DATE PAID", "DatePaid", 9, "date", False), ("O.R. NO.", "ORNumber", 9, "text", False),
-     ("PAID", "Payment", 10, "money", True), ("TAX", "WTax", 8, "money", True), ("NET", "NetPaid", 10, "money", True)],
+     ("PAID", "Payment", 10, "money", True), ("TAX", "Tax", 8, "money", True), ("NET", "NetPaid", 10, "money", True)],
     tables=DOCTOR_TABLES, group="DoctorName", subtitle=SUB_SE, noun="payment(s)", landscape=True)
 add("PHICAccountReport.rpt", "PHIC ACCOUNTS REPORT",
     "The insurer's account of a period, claim by claim: what was claimed, paid and is still due.",

@@ -62,6 +62,16 @@ const char* ListStatusCaption(PaymentStatus s) {
     return "";
 }
 
+rt::Money DoctorFeeNet(std::optional<rt::Money> payment, std::optional<rt::Money> net) {
+    if (!payment || *payment == rt::Money()) return {};
+    if (!net || *net == rt::Money()) return *payment;
+    return *net;
+}
+
+rt::Money DoctorFeeTax(std::optional<rt::Money> payment, std::optional<rt::Money> net) {
+    return DoctorFeeTaxOf(payment.value_or(rt::Money()), DoctorFeeNet(payment, net));
+}
+
 ClaimMoney Totals(const ClaimRecord& r) {
     ClaimMoney m;
     m.HospitalShare = r.HospitalShare;

@@ -84,6 +84,21 @@ auto StatusBy(const ClaimTotals<M>& m, Name name) {
     return StatusBy(ClaimedOf(m), PaidOf(m), name);
 }
 
+// ---- A doctor's fee paid ----
+// A doctor's row of the claim (tbMedDoctors) keeps what an insurer's receipt paid him: Payment, the
+// withholding-tax rate in WTax (a percentage figure such as 10 or 12.5, never an amount) and Net, what he
+// receives (the payment less the tax on its VAT-exclusive base, or the net the clerk typed). What was withheld
+// is therefore Payment less Net, never worked out from the rate again. A row paid without a net kept (none,
+// or 0 against a payment, as a rate of 0 leaves the payment whole) withheld nothing; a row without a payment
+// paid nothing, whatever net it holds. Every report that prints a doctor's tax or net takes them from here
+// (the engine's fn_DoctorFeeNet and fn_DoctorFeeTax).
+template <class M>
+M DoctorFeeTaxOf(const M& payment, const M& net) {
+    return payment - net;
+}
+rt::Money DoctorFeeNet(std::optional<rt::Money> payment, std::optional<rt::Money> net);
+rt::Money DoctorFeeTax(std::optional<rt::Money> payment, std::optional<rt::Money> net);
+
 // ---- The figures of the program ----
 rt::Money Claimed(const ClaimMoney& m);
 rt::Money Paid(const ClaimMoney& m);

@@ -2,7 +2,8 @@
 // and report definitions: the scalar functions fn_ClaimAmount (and its two parts fn_ClaimHospitalShare
 // and fn_ClaimDoctorsShares), fn_ClaimPaid, fn_ClaimBalance, fn_ClaimOverPayment, fn_ClaimRefunded (what the
 // vouchers refunded), fn_ClaimRefundable, fn_ClaimStatus and fn_ClaimListStatus (the receipt list's caption), called as
-// Medicare.dbo.fn_ClaimBalance(C.IDNum), and the procedure
+// Medicare.dbo.fn_ClaimBalance(C.IDNum), the two figures of a doctor's fee paid, fn_DoctorFeeNet and
+// fn_DoctorFeeTax (Payment, Net of the doctor's row: Medicare.dbo.fn_DoctorFeeTax(D.Payment, D.Net)), and the procedure
 // Medic_GetClaimMoney that answers every figure of one claim in one row. The stored rows are read here
 // and nowhere else in the engine; the arithmetic is the claims rule's.
 //
@@ -121,6 +122,15 @@ Recordset GetClaimMoney(Engine& e, const ProcArgs& a) {
                     rt::Value(std::string(claims::StatusCaption(claims::StatusOf(m))))});
 }
 
+// A doctor's fee paid (claims::DoctorFeeNet): the net the row keeps, the payment where it kept none (null,
+// or 0 against a payment), nothing where nothing was paid; ?1 the row's Payment, ?2 its Net.
+SqlMoney DoctorFeePaymentSql() {
+    return SqlMoney::Stored("?1");
+}
+SqlMoney DoctorFeeNetSql() {
+    return SqlMoney::Stored("CASE WHEN coalesce(?1, 0) = 0 THEN 0 WHEN coalesce(?2, 0) = 0 THEN ?1 ELSE ?2 END");
+}
+
 } // namespace claimmoneysql
 
 std::string ClaimAmountSql(const std::string& idNum) {
@@ -150,6 +160,9 @@ void RegisterClaimMoneyProcedures() {
     RegisterSqlFunction("fn_ClaimRefundable", money, {text}, Amount(claims::RefundableOf(m)));
     RegisterSqlFunction("fn_ClaimStatus", text, {text}, StatusIn(claims::StatusCaption));
     RegisterSqlFunction("fn_ClaimListStatus", text, {text}, StatusIn(claims::ListStatusCaption));
+    RegisterSqlFunction("fn_DoctorFeeNet", money, {money, money}, "SELECT " + DoctorFeeNetSql().AmountSql());
+    RegisterSqlFunction("fn_DoctorFeeTax", money, {money, money},
+                        "SELECT " + claims::DoctorFeeTaxOf(DoctorFeePaymentSql(), DoctorFeeNetSql()).AmountSql());
     RegisterProcedure("Medic_GetClaimMoney", claimmoneysql::GetClaimMoney);
 }
 

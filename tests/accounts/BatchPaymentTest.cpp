@@ -446,38 +446,31 @@ TEST_P(BatchEntryRoad, TheReceiptPrintsHandTheViewerTheConfirmedReceipt) {
 // "Print Doc" opens the doctors' case-rate payments of the receipt; at TANIB the list carries its summary,
 // one line a doctor, for the same receipt; elsewhere no summary prints. The figures are the stored fees'.
 TEST_P(BatchEntryRoad, PrintDocOpensTheDoctorsCaseRateListWithItsSummaryWhereTheHospitalAsksForIt) {
-    print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
-    for (const char* client : {"TANIB", "DEMO"}) {
-        SCOPED_TRACE(client);
-        app::Shared().ClientName = client;
-        const bool summary = std::string(client) == "TANIB";
+    ForPrintDocHospitals([&](bool summary) {
         std::string text;
-        bool shown = false;
         BatchPayment([&](frmPaymentBatchEntry& w) {
             Confirm(w, "OR-900101");
-            desk.OnModal<print::frmViewExport>("frmViewExport", [&](print::frmViewExport& v) {
-                shown = true;
-                ASSERT_TRUE(v.ShownReport()) << v.LastFailure;
+            text = PrintDoc(w, [&](print::frmViewExport& v) {
+                ASSERT_TRUE(v.ShownReport());
                 EXPECT_EQ(v.ShownReport()->Name(), "PFCollectionPackage_CaseRate.rpt");
                 if (summary) {
                     ASSERT_NE(v.SubReport, nullptr);
                     EXPECT_EQ(v.SubReport->Name(), "PFCollectionPackage_CaseRateSummary.rpt");
                 }
-                text = testsupport::PageText(v.ShownReport()->Render());
-                v.Unload();
             });
-            ASSERT_TRUE(w.cmdPrintDoctor.UserClick());
         });
         EXPECT_TRUE(desk.Done()) << desk.Pending();
-        ASSERT_TRUE(shown) << "the viewer did not open the list";
         EXPECT_EQ(text.find("Unable to open"), std::string::npos);
-        // D001's fee on 24000701: 1,500.00 paid, 10.00 tax, 1,490.00 net, in the list and (at TANIB) its summary.
+        // D001's fee on 24000701 as its row keeps it (1,500.00 paid at a rate of 10, net 1,366.07): 133.93 tax
+        // and 1,366.07 net, on its line, in the total and (at TANIB) in its summary; the rate is no amount.
         EXPECT_NE(text.find("DELA CRUZ, JUAN M."), std::string::npos) << text;
-        EXPECT_NE(text.find("1,490.00"), std::string::npos) << text;
+        // The line, the doctor's sub-total, the total, and at TANIB the summary's line and its total.
+        EXPECT_EQ(Times(text, "\n1,500.00\n133.93\n1,366.07\n"), summary ? 5 : 3) << text;
+        EXPECT_EQ(text.find("1,490.00"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\n10.00\n"), std::string::npos) << text;
         EXPECT_EQ(text.find("SUMMARY BY DOCTOR") != std::string::npos, summary) << text;
         EXPECT_EQ(text.find("1 doctor(s)") != std::string::npos, summary) << text;
-    }
-    print::frmView::SetProgramFolder("");
+    });
 }
 
 } // namespace

@@ -429,6 +429,50 @@ TEST_P(DoctorsAndRefundsRoad, ADoctorsRowGoneSinceTheWindowReadItIsRefusedAloneA
     EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '24000704'"), "1");
 }
 
+// The road from a payment typed in "Doctors List" to its print: two doctors of 24000704 paid 1,120.00 each
+// under OR-900303, one withheld at 10 per cent and one at 12.5 (the doctor master's rates), then "Print Doc"
+// of the same batch window. The list prints each doctor's tax and net as stored (100.00 / 1,020.00 and
+// 125.00 / 995.00), never the rate, and its total from the same; at TANIB its summary by doctor too.
+TEST_P(DoctorsAndRefundsRoad, APaymentTypedInTheDoctorsListPrintsItsTaxAndNetOnPrintDoc) {
+    SeedTwoDoctors();
+    Seed("UPDATE tbcoDoctor SET taxwithheld = 12.5 WHERE DoctorID = 'D002'");
+    bool typed = false;
+    ForPrintDocHospitals([&](bool summary) {
+        std::string text;
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+                              ui::vbYes, "Message");
+            TypeInto(w, w.txtPayment, "OR-900303", true);
+            // The payments are typed once, on the first hospital's road; the second prints what is stored.
+            if (!typed) {
+                typed = true;
+                TypeInto(w, w.txtSearch, "24000704", true);
+                desk.OnModal<frmDoctorListPatient>("frmDoctorListPatient", [&](frmDoctorListPatient& d) {
+                    ASSERT_EQ(d.gridDoctors.Rows(), 3);
+                    ASSERT_TRUE(d.cmdAddPayment.UserClick());
+                    EnterAmount(d, "1120");
+                    EnterAmount(d, "1120");
+                    EXPECT_EQ(d.gridDoctors.TextMatrix(1, 4), "10");
+                    EXPECT_EQ(d.gridDoctors.TextMatrix(2, 4), "12.5");
+                    desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+                    ASSERT_TRUE(d.cmdSave.UserClick());
+                });
+                ASSERT_TRUE(w.cmdDoc.UserClick());
+            }
+            text = PrintDoc(w);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(Doctor("24000704", "D002", "WTax"), "12.5");
+        EXPECT_EQ(Doctor("24000704", "D002", "Net"), "995");
+        // Each fee on its line and as its doctor's sub-total, and (at TANIB) as its doctor's summary line.
+        EXPECT_EQ(Times(text, "\n1,120.00\n100.00\n1,020.00\n"), summary ? 3 : 2) << text;
+        EXPECT_EQ(Times(text, "\n1,120.00\n125.00\n995.00\n"), summary ? 3 : 2) << text;
+        EXPECT_EQ(Times(text, "\n2,240.00\n225.00\n2,015.00\n"), summary ? 2 : 1) << text;
+        EXPECT_EQ(text.find("\n12.50\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("SUMMARY BY DOCTOR") != std::string::npos, summary) << text;
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DoctorsAndRefundsRoad, dbtest::Backends(), dbtest::BackendName);
 
 // Where in the doctors' payments' Save the database server goes away: the start of one of its statements, and

@@ -26,9 +26,12 @@
 #include "app/frmDeletePassword.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "platform/ui/ScriptedDesktop.h"
+#include "print/frmView.h"
+#include "print/frmViewExport.h"
 #include "shell/UserSetting.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ReportText.h"
 #include "support/WindowFixture.h"
 
 namespace accountstest {
@@ -90,6 +93,41 @@ protected:
         });
         ASSERT_TRUE(Main().mnuBatchPayment.UserClick());
         EXPECT_TRUE(opened) << "the batch payment window was not opened";
+    }
+
+    // The batch window's "Print Doc" at a hospital that asks for the list's summary by doctor (TANIB) and at
+    // one that does not (the demo's): `road` runs once for each, told whether the summary belongs.
+    void ForPrintDocHospitals(const std::function<void(bool summary)>& road) {
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+        for (const char* client : {"TANIB", "DEMO"}) {
+            SCOPED_TRACE(client);
+            app::Shared().ClientName = client;
+            road(std::string(client) == "TANIB");
+        }
+        print::frmView::SetProgramFolder("");
+    }
+    // "Print Doc" clicked: the text of the list the viewer shows, `look` run on the viewer first ("" when the
+    // viewer did not show it).
+    std::string PrintDoc(accounts::frmPaymentBatchEntry& w,
+                         const std::function<void(print::frmViewExport&)>& look = {}) {
+        std::string text;
+        bool shown = false;
+        desk.OnModal<print::frmViewExport>("frmViewExport", [&](print::frmViewExport& v) {
+            shown = true;
+            EXPECT_TRUE(v.ShownReport()) << v.LastFailure;
+            if (look) look(v);
+            if (v.ShownReport()) text = testsupport::PageText(v.ShownReport()->Render());
+            v.Unload();
+        });
+        EXPECT_TRUE(w.cmdPrintDoctor.UserClick());
+        EXPECT_TRUE(shown) << "the viewer did not open the list";
+        return text;
+    }
+    // How often `part` is in `text`.
+    static int Times(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
     }
 
     // "Over Payment Entry" of the main window.

@@ -1,7 +1,8 @@
 // A claim's money from one rule on both engines: the claims rule's formulas as SQL (over db::SqlMoney) give
 // the program's figures (over rt::Money) to the ten-thousandth, and the scalar functions fn_ClaimAmount ...
-// fn_ClaimListStatus and the program's reader give, over the same stored rows, what the claims rule gives on
-// the embedded engine and on the tests' database server alike.
+// fn_ClaimListStatus (and a doctor's fee's fn_DoctorFeeNet and fn_DoctorFeeTax) and the program's reader give,
+// over the same stored rows, what the claims rule gives on the embedded engine and on the tests' database
+// server alike.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -277,6 +278,45 @@ TEST_P(ClaimMoneyOnBoth, NoClaimNumberIsAClaimWithNothingStored) {
         EXPECT_EQ(rs.Fields(1).Text(), "Fully Paid") << Where();
     }
     EXPECT_EQ(claims::Balance(db::ReadClaimMoney(*engine, "")), rt::Money()) << Where();
+}
+
+// A doctor's fee paid: fn_DoctorFeeNet and fn_DoctorFeeTax over the doctor's stored row, as a report definition
+// calls them, give the rule's net and tax (the row's Net, the payment where none was kept, nothing without a
+// payment; the tax Payment - Net), and the two add up to the payment.
+TEST_P(ClaimMoneyOnBoth, TheDoctorsFeeFunctionsGiveTheRulesNetAndTaxOverTheStoredRow) {
+    struct Fee {
+        const char* doctor;
+        const char* payment; // nullptr: null
+        const char* net;
+        const char* ruleNet; // the case's own figures
+        const char* ruleTax;
+    };
+    const Fee fees[] = {
+        {"D001", "1120", "1020", "1020", "100"},       {"D002", "1120", "995", "995", "125"},
+        {"D003", "1500", "1366.07", "1366.07", "133.93"}, {"D004", "1500", nullptr, "1500", "0"},
+        {"D005", "1120", "0", "1120", "0"},           {"D006", "0", "0", "0", "0"},
+        {"D007", nullptr, nullptr, "0", "0"},         {"D008", nullptr, "1366.07", "0", "0"},
+        {"D009", "0.1", "0.07", "0.07", "0.03"},
+    };
+    const auto optional = [](const char* v) { return v ? std::optional<rt::Money>(M(v)) : std::nullopt; };
+    for (const Fee& f : fees)
+        engine->Exec("INSERT INTO main.tbMedDoctors (IDNum, DocCode, Payment, Net) VALUES ('FEE', ?1, ?2, ?3)",
+                     {Value(f.doctor), f.payment ? Value(M(f.payment)) : Value(), f.net ? Value(M(f.net)) : Value()});
+    for (const Fee& f : fees) {
+        SCOPED_TRACE(std::string(Where()) + ": " + f.doctor);
+        const rt::Money net = claims::DoctorFeeNet(optional(f.payment), optional(f.net));
+        const rt::Money tax = claims::DoctorFeeTax(optional(f.payment), optional(f.net));
+        EXPECT_EQ(net, M(f.ruleNet)) << "the case's own figure";
+        EXPECT_EQ(tax, M(f.ruleTax)) << "the case's own figure";
+        EXPECT_EQ(net + tax, optional(f.payment).value_or(rt::Money()));
+        auto rs = engine->RunStatement("Select Medicare.dbo.fn_DoctorFeeNet(D.Payment, D.Net) as Net, "
+                                       "Medicare.dbo.fn_DoctorFeeTax(D.Payment, D.Net) as Tax from "
+                                       "Medicare..tbMedDoctors D where D.IDNum = 'FEE' and D.DocCode = '" +
+                                       std::string(f.doctor) + "'");
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.Fields("Net").ToMoney(), net);
+        EXPECT_EQ(rs.Fields("Tax").ToMoney(), tax);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClaimMoneyOnBoth, dbtest::Backends(), dbtest::BackendName);
