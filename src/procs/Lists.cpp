@@ -31,14 +31,10 @@ std::string Search(const rt::Value& v) {
     return v.IsNull() ? std::string() : rt::Trim(v.Text());
 }
 
-// The patient's name as the Computed and Posted lists show it ("LAST, FIRST MIDDLE"), made of the names of the
-// row aliased `a`: kept with each listed claim as its names are written (below), so that a list reads it in the
-// index it walks rather than making it for each of its rows.
-std::string ShownName(const std::string& a) {
-    return "trim(coalesce(" + a + ".LastName, '') || ', ' || coalesce(" + a + ".FirstName, '') || ' ' || coalesce(" +
-           a + ".MiddleName, ''))";
-}
-const char* const kName = "K.PatientName AS PatientName";
+// The patient's name as the lists show it, from the kept row K.
+const char* const kName =
+    "trim(coalesce(K.LastName, '') || ', ' || coalesce(K.FirstName, '') || ' ' || coalesce(K.MiddleName, '')) "
+    "AS PatientName";
 
 // The row marks a list's claim carries after the columns it shows: the tag date of a claim tagged for
 // transmittal (null when it is not tagged) and its filed flag (null when it reads zero), read as the one-claim
@@ -178,7 +174,7 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
 const char* const kKeptColumns =
     "(List, IDNum, Kind, HospNum, LastName, FirstName, MiddleName, Sex, AccountNum, UserID, LastComputed, "
     "MemberNumber, MemberType, AdmDate, DcrDate, TransmittalNum, RefiledNum, TagDate, Filed, HasForm1, ComputedBy, "
-    "CreditMemo, ClaimKind, PatientName)";
+    "CreditMemo, ClaimKind)";
 
 // The row marks of the claim record MP as the lists keep them: its transmittal date when its tag is neither
 // null nor zero, its filed flag when that is neither null nor zero.
@@ -193,8 +189,7 @@ const char* const kKeptAgain =
     "MemberNumber = excluded.MemberNumber, MemberType = excluded.MemberType, AdmDate = excluded.AdmDate, "
     "DcrDate = excluded.DcrDate, TransmittalNum = excluded.TransmittalNum, RefiledNum = excluded.RefiledNum, "
     "TagDate = excluded.TagDate, Filed = excluded.Filed, HasForm1 = excluded.HasForm1, "
-    "ComputedBy = excluded.ComputedBy, CreditMemo = excluded.CreditMemo, ClaimKind = excluded.ClaimKind, "
-    "PatientName = excluded.PatientName";
+    "ComputedBy = excluded.ComputedBy, CreditMemo = excluded.CreditMemo, ClaimKind = excluded.ClaimKind";
 
 // Who computed a claim as the Computed list shows it, from his user code (an SQL text): his last and first name
 // when he is on the users' file, else the code.
@@ -215,7 +210,7 @@ std::string KeptComputed(const SqlDialect& d, const std::string& ids) {
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
            "Q.UserID, Q.LastComputed, NULL, NULL, NULL, NULL, NULL, NULL, " + kKeptMarks + ", NULL, " +
-           KeptComputedBy("Q.UserID") + ", " + KeptCreditMemo("Q.IDNum") + ", NULL, " + ShownName("M") + " FROM ("
+           KeptComputedBy("Q.UserID") + ", " + KeptCreditMemo("Q.IDNum") + ", NULL FROM ("
            "SELECT X.IDNum AS IDNum, 1 AS Kind, P.HospNum AS HospNum, P.AccountNum AS AccountNum, "
            "X.UserID AS UserID, X.LastComputed AS LastComputed " +
            computed + d.OrderedJoin() + " patient_data.tbPatient P ON P.IDNum = X.IDNum WHERE " + listed +
@@ -229,8 +224,8 @@ std::string KeptPosted(const SqlDialect& d, const std::string& ids) {
            " SELECT 4, MP.IDNum, 0, coalesce(P.HospNum, O.HospNum, MP.HospNum), M.LastName, M.FirstName, "
            "M.MiddleName, M.Sex, NULL, NULL, NULL, MP.MemberNumber, MP.MemberType, "
            "coalesce(P.AdmDate, O.AdmDate, MP.AdmDate), coalesce(P.DcrDate, O.DcrDate, MP.DcrDate), "
-           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + ", NULL, NULL, NULL, " + KindOf(d, "MP.IDNum") + ", " +
-           ShownName("M") + " FROM (" +
+           "MP.TransmittalNum, MP.RefiledNum, " + kKeptMarks + ", NULL, NULL, NULL, " + KindOf(d, "MP.IDNum") +
+           " FROM (" +
            ids +
            ") I " + d.OrderedJoin() + " main.tbMedPatient MP ON MP.IDNum = I.IDNum "
            "LEFT JOIN patient_data.tbPatient P ON P.IDNum = MP.IDNum "
@@ -250,7 +245,7 @@ std::string KeptConfined(const SqlDialect& d, const std::string& admissions, con
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 1, P.IDNum, 0, P.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, P.AccountNum, NULL, "
            "NULL, NULL, NULL, P.AdmDate, P.DcrDate, NULL, NULL, NULL, NULL, " + HasForm1("P.IDNum") +
-           ", NULL, NULL, NULL, " + ShownName("M") + " FROM " +
+           ", NULL, NULL, NULL FROM " +
            admissions + " " + d.OrderedJoin() + " patient_data.tbMaster M ON M.HospNum = P.HospNum WHERE "
            "P.DcrDate IS NULL" + which + kKeptAgain + ";";
 }
@@ -398,7 +393,7 @@ void KeepListsReady(Engine& e) {
     // A database without the kept table or its marks (a schema of its own, an older schema in a test) has
     // nothing to keep.
     const SqlDialect& d = e.dialect();
-    if (e.Query(d.TableExists("'tbMedListedFill'") + " AND " + d.ColumnExists("tbMedListed", "PatientName")).IsEOF())
+    if (e.Query(d.TableExists("'tbMedListedFill'") + " AND " + d.ColumnExists("tbMedListed", "ClaimKind")).IsEOF())
         return;
     struct Watched {
         const char* table;
@@ -429,14 +424,11 @@ void KeepListsReady(Engine& e) {
     };
     const std::string names = "UPDATE tbMedListed SET " + of("LastName") + ", " + of("FirstName") + ", " +
                               of("MiddleName") + ", " + of("Sex") + " WHERE HospNum IN (";
-    // The shown name is made of the names just kept (a patient no longer on file shows as an empty one).
-    const std::string shown = "UPDATE tbMedListed SET PatientName = " + ShownName("tbMedListed") + " WHERE HospNum IN (";
     for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},
                                         {"_d", "DELETE"},
                                         {"_u", "UPDATE OF HospNum, LastName, FirstName, MiddleName, Sex"}})
         triggers.push_back({std::string("tr_tbMedListed_names") + suffix, event, "patient_data.tbMaster",
-                            names + d.TriggerKeys(event, "HospNum") + "); " + shown + d.TriggerKeys(event, "HospNum") +
-                                ");"});
+                            names + d.TriggerKeys(event, "HospNum") + ");"});
     // A patient's record written or removed, or his number changed: his admissions not discharged yet are
     // kept again (an admission is on the In-Patient list while its patient is on file).
     for (const auto& [suffix, event] : {std::pair<const char*, std::string>{"_i", "INSERT"},

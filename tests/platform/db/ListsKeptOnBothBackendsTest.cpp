@@ -44,20 +44,6 @@ protected:
         return out;
     }
 
-    // The kept rows whose name as the lists show it is not the one the lists made of the row's names before it
-    // was kept: "3 100 1: 'kept' <> 'made'" a line.
-    static std::string NamesNotAsMade(db::Engine& e) {
-        auto rs = e.Query("SELECT List, IDNum, Kind, coalesce(PatientName, '<null>'), trim(coalesce(LastName, '') || "
-                          "', ' || coalesce(FirstName, '') || ' ' || coalesce(MiddleName, '')) FROM main.tbMedListed "
-                          "ORDER BY List, IDNum, Kind");
-        std::string out;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            if (rs.Fields(3).Text() != rs.Fields(4).Text())
-                out += rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " + rs.Fields(2).Text() + ": '" +
-                       rs.Fields(3).Text() + "' <> '" + rs.Fields(4).Text() + "'\n";
-        return out;
-    }
-
     // Every kept row, every column, in the key's order.
     static std::string Kept(db::Engine& e) {
         auto rs = e.Query("SELECT * FROM main.tbMedListed ORDER BY List, IDNum, Kind");
@@ -154,7 +140,6 @@ TEST_P(ListsKept, TheListedClaimsAndTheirNamesFollowEveryWrite) {
         EXPECT_EQ(Listed(e), s.listed) << s.sql;
         // Every column of every kept row as a fill from scratch gives it (the marks, the dates, the names).
         EXPECT_EQ(Kept(e), FilledFromScratch(e)) << s.sql;
-        EXPECT_EQ(NamesNotAsMade(e), "") << s.sql;
     }
 
     // A save undone takes its kept rows with it.

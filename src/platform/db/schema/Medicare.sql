@@ -1736,18 +1736,12 @@ CREATE INDEX IF NOT EXISTS ix_tbMedActual_PackageID ON tbMedActual (IDNum, Packa
 DELETE FROM tbMedListedFill;
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
 -- step 129
--- The name a claim's patient has on the Computed and Posted lists ("LAST, FIRST MIDDLE") is kept with the
--- claim's row (PatientName) as his names are, so that those lists read it in the index they walk instead of
--- making it as text for each of their rows. The In-Patient list is a walk of the same index in its order: the
--- engine takes the index whose first column the list names (List = 1), not the in-patients' own (it could not
--- tell that one held them all, and looked each row's Claim Form 1 mark up in the table); that index now holds
--- the mark too, so every walk reads the index alone, and the in-patients' own goes. The kept rows are made
--- again on the next opening (FillPending).
-ALTER TABLE tbMedListed ADD COLUMN PatientName TEXT COLLATE SQLSRV;
+-- The In-Patient list is a walk of the kept rows' index in its order: the engine takes the index whose first
+-- column the list names (List = 1), not the in-patients' own (it could not tell that one held them all, and
+-- looked each row's Claim Form 1 mark up in the table). That index now holds the mark too, so the walk reads
+-- the index alone, and the in-patients' own goes.
 DROP INDEX IF EXISTS ix_tbMedListed_Order;
 CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, FirstName, IDNum, Kind,
     MiddleName, Sex, HospNum, AccountNum, UserID, LastComputed, MemberNumber, MemberType, AdmDate, DcrDate,
-    TransmittalNum, RefiledNum, TagDate, Filed, ComputedBy, CreditMemo, ClaimKind, HasForm1, PatientName);
+    TransmittalNum, RefiledNum, TagDate, Filed, ComputedBy, CreditMemo, ClaimKind, HasForm1);
 DROP INDEX IF EXISTS ix_tbMedListed_Confined;
-DELETE FROM tbMedListedFill;
-INSERT INTO tbMedListedFill (FillPending) VALUES (1);
