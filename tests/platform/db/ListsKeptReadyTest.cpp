@@ -348,10 +348,9 @@ TEST(ListsKeptReady, TheInPatientListIsFilledInWhenAnOlderFolderIsOpened) {
     EXPECT_TRUE(e.Query("SELECT 1 FROM main.tbMedListedFill").IsEOF());
 }
 
-// A data folder written before the lists' names were kept as the lists show them gets them on its first opening:
-// the Discharge list's name and birth date on each patient's row, the Computed, Posted and In-Patient lists' name
-// on each kept claim.
-TEST(ListsKeptReady, TheShownNamesAreFilledInWhenAnOlderFolderIsOpened) {
+// A data folder written before the Discharge list's names and birth dates were kept gets them on its first
+// opening, and the In-Patient list walks the kept rows' index alone (the in-patients' own index is gone).
+TEST(ListsKeptReady, TheDischargeListsNamesAreFilledInWhenAnOlderFolderIsOpened) {
     dbtest::TempFolder folder;
     WriteOlderFolder(folder.path(), "-- step 129",
                      "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) VALUES "
@@ -359,16 +358,11 @@ TEST(ListsKeptReady, TheShownNamesAreFilledInWhenAnOlderFolderIsOpened) {
                      "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
                      "('100', 'H1', '2024-01-01', NULL), ('101', 'H1', '2023-01-01', '2023-01-05'), "
                      "('102', 'H2', '2023-02-01', '2023-02-03');"
-                     "INSERT INTO main.tbMedActual (IDNum, UserID) VALUES ('101', 'CLERK'), ('102', 'CLERK');"
-                     "INSERT INTO main.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('102', 'H2', 'T1')");
+                     "INSERT INTO main.tbMedForm1 (IDNum) VALUES ('100')");
     db::Engine e(folder.path());
-    auto rs = e.Query("SELECT List, IDNum, PatientName FROM main.tbMedListed ORDER BY List, IDNum");
-    std::string kept;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        kept += (kept.empty() ? "" : "; ") + rs.Fields(0).Text() + " " + rs.Fields(1).Text() + " " + rs.Fields(2).Text();
-    EXPECT_EQ(kept, "1 100 ONE, ANA B; 3 101 ONE, ANA B; 4 102 TWO,");
     EXPECT_EQ(One(e, "SELECT ListName || '|' || ListBirthDate FROM patient_data.tbMaster WHERE HospNum = 'H1'"),
               "ONE, ANA B|05/17/1980");
     EXPECT_EQ(One(e, "SELECT ListName || '|' || ListBirthDate FROM patient_data.tbMaster WHERE HospNum = 'H2'"), "TWO,|");
     EXPECT_EQ(One(e, "SELECT count(*) FROM sqlite_master WHERE name = 'ix_tbMedListed_Confined'"), "0");
+    EXPECT_EQ(One(e, "SELECT IDNum || ' ' || HasForm1 FROM main.tbMedListed WHERE List = 1"), "100 1");
 }
