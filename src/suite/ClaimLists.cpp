@@ -87,11 +87,11 @@ db::Recordset ClaimObject::ListDischarged(const std::string& search, const std::
     return OpenDischarged(search, sex).ReadAll();
 }
 db::Cursor ClaimObject::OpenDischarged(const std::string& search, const std::string& sex) {
-    // The patient's latest discharged admission is kept on his row as admissions are written: the list is
-    // one walk of the patients that have one, in name order.
+    // The patient's latest discharged admission is kept on his row as admissions are written, and so are
+    // his name and birth date as the list shows them (Name() and the date's text): the list is one walk of
+    // the patients that have one, in name order, reading them from the walked index.
     std::string sql =
-        "Select " + Name("M") +
-        ", ISNULL(Convert(Varchar(10), M.BirthDate, 101),'') as BirthDate, M.HospNum as HospNum, "
+        "Select M.ListName as PatientName, M.ListBirthDate as BirthDate, M.HospNum as HospNum, "
         "M.LastDischargedIDNum as IDNum "
         "from Patient_Data..tbMaster M "
         "where M.LastDischargedIDNum is not null and " +

@@ -85,6 +85,47 @@ TEST_F(ListPlans, NoListWalksAllAdmissionsOrClaimsWhereAnIndexServes) {
     }
 }
 
+// The In-Patient and Discharge lists read what each row shows from the index they walk in their order (its
+// name and dates as the list shows them, its marks), whatever the search and the sex asked for: no row of the
+// kept claims or of the patients' file is looked up for the walk, and nothing is sorted.
+TEST_F(ListPlans, TheInPatientAndDischargeListsReadTheirWalkedIndexAlone) {
+    struct Case {
+        int tab;
+        const char* search;
+        bool women;
+        const char* walked; // what the list's statement names, lower case (the Discharge list's fill reads the
+                            // first patient's confinements too)
+    } cases[] = {
+        {0, "", false, "tbmedlisted"},
+        {0, "CRUZ", false, "tbmedlisted"},
+        {0, "2400", false, "tbmedlisted"},
+        {2, "", false, "lastdischargedidnum"},
+        {2, "CRUZ", false, "lastdischargedidnum"},
+        {2, "H", false, "lastdischargedidnum"},
+        {2, "", true, "lastdischargedidnum"},
+    };
+    for (const auto& c : cases) {
+        frm->txtSearch(c.tab).Text(c.search);
+        if (c.tab == 2) (c.women ? frm->optFemale(1) : frm->optAll(1)).Value(true);
+        testsupport::StatementRecorder rec(*conn);
+        frm->LoadLists(c.tab);
+        int walks = 0;
+        for (const auto& sql : rec.statements()) {
+            std::string lower = sql;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            if (lower.rfind("select", 0) != 0 || lower.find(c.walked) == std::string::npos) continue;
+            ++walks;
+            std::string steps;
+            for (const auto& step : testsupport::QueryPlan(rec.handle(), sql))
+                steps += step.detail + "\n";
+            EXPECT_NE(steps.find("USING COVERING INDEX"), std::string::npos)
+                << "tab " << c.tab << ", search '" << c.search << "':\n" << steps << "  in " << sql;
+            EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps << "  in " << sql;
+        }
+        EXPECT_EQ(walks, 1) << "tab " << c.tab << ", search '" << c.search << "'";
+    }
+}
+
 TEST_F(ListPlans, FollowingADischargeRowSearchesThePatientsConfinements) {
     frm->LoadLists(2);
     auto& g = frm->flexMSHList(2);
@@ -200,7 +241,7 @@ TEST_F(ListPlans, TheInPatientListIsOneWalkOfItsKeptRowsAndTheirMarks) {
         for (const auto& step : testsupport::QueryPlan(conn->engine().handle(), sql))
             steps += step.detail + "\n";
         EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps << "  in " << sql;
-        EXPECT_NE(steps.find("USING INDEX ix_tbMedListed_"), std::string::npos) << steps << "  in " << sql;
+        EXPECT_NE(steps.find("USING COVERING INDEX ix_tbMedListed_"), std::string::npos) << steps << "  in " << sql;
     }
     EXPECT_EQ(listed, 1);
     // The first page (and the one row read to see that more follow).

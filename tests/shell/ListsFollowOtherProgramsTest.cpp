@@ -89,6 +89,34 @@ std::vector<ListFill> FilledFromScratch(const fs::path& folder, const fs::path& 
     return FillEveryList(std::shared_ptr<db::Connection>(db::OpenDataFolder(copy)));
 }
 
+// The Discharge list's rows ("name|birth date|hospital number|admission number|") with each patient's name and
+// birth date as the list's statement made them of his row before they were kept on it, in the list's order.
+std::vector<std::string> DischargedAsMade(db::Connection& c, bool women) {
+    std::vector<std::string> rows;
+    auto rs = c.Open(std::string("Select LTRIM(RTRIM(ISNULL(M.LastName,'') + ', ' + ISNULL(M.FirstName,'') + ' ' + "
+                                 "ISNULL(M.MiddleName,''))), ISNULL(Convert(Varchar(10), M.BirthDate, 101),''), "
+                                 "M.HospNum, M.LastDischargedIDNum from Patient_Data..tbMaster M "
+                                 "where M.LastDischargedIDNum is not null") +
+                     (women ? " and M.Sex = 'F'" : "") + " order by M.LastName, M.FirstName, M.HospNum");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        std::string row;
+        for (int k = 0; k < 4; ++k)
+            row += rs.Fields(k).Text() + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The Discharge list's fills show every patient as the list's statement made him, whatever program wrote him.
+void ExpectDischargedAsMade(const std::vector<ListFill>& fills, db::Connection& c, const char* when) {
+    for (const auto& [what, women] : {std::pair<const char*, bool>{"discharged", false}, {"discharged women", true}}) {
+        SCOPED_TRACE(std::string(when) + ": " + what);
+        const auto& shown = FillOf(fills, what).rows;
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + 1, shown.end()), DischargedAsMade(c, women));
+    }
+}
+
 void ExpectSameLists(const std::vector<ListFill>& got, const std::vector<ListFill>& want, const char* when) {
     ASSERT_EQ(got.size(), want.size()) << when;
     for (std::size_t i = 0; i < got.size(); ++i) {
@@ -131,7 +159,8 @@ TEST(ListsFollowOtherPrograms, AdmissionsDischargesAndRenamesReachEveryListWhile
                       "INSERT INTO tbPatient (IDNum, HospNum, AdmDate, AccountNum) VALUES "
                       "('99000101', 'X900001', '2024-05-01 08:00:00', 'ACC-101')");
         patients.Exec("UPDATE tbPatient SET DcrDate = '2024-05-02 10:00:00' WHERE IDNum = '" + confined + "'");
-        patients.Exec("UPDATE tbMaster SET LastName = 'RENAMEDCOMPUTED' WHERE HospNum = '" + computedPatient + "'");
+        patients.Exec("UPDATE tbMaster SET LastName = 'RENAMEDCOMPUTED', BirthDate = '1985-11-30 07:00:00' WHERE "
+                      "HospNum = '" + computedPatient + "'");
         if (!postedPatient.empty())
             patients.Exec("UPDATE tbMaster SET LastName = 'RENAMEDPOSTED' WHERE HospNum = '" + postedPatient + "'");
         OtherProgram users(folder / "Password.db");
@@ -144,6 +173,7 @@ TEST(ListsFollowOtherPrograms, AdmissionsDischargesAndRenamesReachEveryListWhile
     EXPECT_TRUE(Shows(FillOf(running, "computed, every kind and day"), {"RENAMEDCLERK"}));
     if (!postedPatient.empty()) EXPECT_TRUE(Shows(FillOf(running, "posted, every kind"), {"RENAMEDPOSTED"}));
     ExpectSameLists(running, FilledFromScratch(folder, scratch), "while the program runs");
+    ExpectDischargedAsMade(running, *program, "while the program runs");
 
     // With the program closed, the admission is discharged and the patient renamed again: the next start
     // follows.
@@ -152,12 +182,15 @@ TEST(ListsFollowOtherPrograms, AdmissionsDischargesAndRenamesReachEveryListWhile
         .Exec("UPDATE tbPatient SET DcrDate = '2024-05-04 09:00:00' WHERE IDNum = '99000101';"
               "UPDATE tbMaster SET LastName = 'RENAMEDAGAIN' WHERE HospNum = '" +
               computedPatient + "'");
-    const auto restarted = FillEveryList(std::shared_ptr<db::Connection>(db::OpenDataFolder(folder)));
+    auto reopened = std::shared_ptr<db::Connection>(db::OpenDataFolder(folder));
+    const auto restarted = FillEveryList(reopened);
     EXPECT_FALSE(Shows(FillOf(restarted, "in-patients"), {"99000101"}));
     EXPECT_TRUE(Shows(FillOf(restarted, "discharged"), {"FOLLOWED, NEWA", "99000101"}));
     EXPECT_TRUE(Shows(FillOf(restarted, "computed, every kind and day"), {"RENAMEDAGAIN"}));
     EXPECT_FALSE(Shows(FillOf(restarted, "computed, every kind and day"), {"RENAMEDCOMPUTED"}));
     ExpectSameLists(restarted, FilledFromScratch(folder, scratch), "after a restart");
+    ExpectDischargedAsMade(restarted, *reopened, "after a restart");
+    reopened.reset();
 
     // Written again with the program closed, then the folder copied onto the server: the copy carries lists
     // that match its rows.
@@ -169,9 +202,11 @@ TEST(ListsFollowOtherPrograms, AdmissionsDischargesAndRenamesReachEveryListWhile
               "UPDATE tbMaster SET FirstName = 'RENAMEDFIRST' WHERE HospNum = 'X900001'");
     const auto address = pg->FreshDatabase();
     db::CopyFolderToServer(folder, address);
-    const auto server = FillEveryList(std::shared_ptr<db::Connection>(db::Connection::OpenServer(address)));
+    auto onServer = std::shared_ptr<db::Connection>(db::Connection::OpenServer(address));
+    const auto server = FillEveryList(onServer);
     EXPECT_TRUE(Shows(FillOf(server, "in-patients"), {"FOLLOWED, RENAMEDFIRST", "99000102"}));
     ExpectSameLists(server, FilledFromScratch(folder, scratch), "on the server");
+    ExpectDischargedAsMade(server, *onServer, "on the server");
 }
 
 } // namespace

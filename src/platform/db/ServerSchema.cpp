@@ -100,6 +100,68 @@ std::size_t next(const std::vector<Piece>& p, std::size_t i) {
     return i;
 }
 
+// The index of the ")" that closes the "(" at `open`; p.size() when none does.
+std::size_t closing(const std::vector<Piece>& p, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < p.size(); ++i) {
+        if (p[i].text == "(") ++depth;
+        if (p[i].text == ")" && --depth == 0) return i;
+    }
+    return p.size();
+}
+
+// The literal of a call's first argument (the call's name at `at`), unquoted; throws when it has none.
+std::string formatOf(const std::vector<Piece>& p, std::size_t at) {
+    const std::size_t open = next(p, at + 1);
+    const std::size_t literal = open < p.size() ? next(p, open + 1) : p.size();
+    if (open >= p.size() || p[open].text != "(" || literal >= p.size() || p[literal].kind != Piece::Kind::Literal ||
+        p[literal].text.front() != '\'')
+        throw Error("A call of " + p[at].text + " the server's schema cannot take: its format is not written out",
+                    join(p));
+    std::string f = p[literal].text.substr(1, p[literal].text.size() - 2);
+    for (std::size_t k = f.find("''"); k != std::string::npos; k = f.find("''", k + 1))
+        f.erase(k, 1);
+    return f;
+}
+
+// SQLite's printf('...%s...', a, b) as the server's format(): the two agree on %s (a null is empty text, a
+// text's trailing blanks are kept) and %%, which are all the schema uses.
+void printfAsFormat(std::vector<Piece>& p, std::size_t at) {
+    const std::string f = formatOf(p, at);
+    for (std::size_t k = f.find('%'); k != std::string::npos; k = f.find('%', k + 2))
+        if (k + 1 >= f.size() || (f[k + 1] != 's' && f[k + 1] != '%'))
+            throw Error("A printf format the server's schema cannot take (only %s and %%)", join(p));
+    p[at].text = "format";
+}
+
+// SQLite's strftime('%m/%d/%Y', date) as the server's to_char(date, 'MM/DD/YYYY'): the day, month, year and
+// time of day, with the punctuation between them.
+void strftimeAsToChar(std::vector<Piece>& p, std::size_t at) {
+    const std::string f = formatOf(p, at);
+    std::string pg;
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        const char c = f[k];
+        if (c != '%') {
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                throw Error("A strftime format the server's schema cannot take (letters outside its codes)", join(p));
+            pg += c;
+            continue;
+        }
+        const char code = k + 1 < f.size() ? f[++k] : '\0';
+        const char* to = code == 'd' ? "DD" : code == 'm' ? "MM" : code == 'Y' ? "YYYY" : code == 'H' ? "HH24"
+                       : code == 'M' ? "MI" : code == 'S' ? "SS" : code == '%' ? "%" : nullptr;
+        if (!to) throw Error(std::string("A strftime format the server's schema cannot take (%") + code + ")", join(p));
+        pg += to;
+    }
+    const std::size_t open = next(p, at + 1);
+    const std::size_t comma = next(p, next(p, open + 1) + 1);
+    const std::size_t close = closing(p, open);
+    if (comma >= close || p[comma].text != "," || close >= p.size())
+        throw Error("A call of strftime the server's schema cannot take: one date after its format", join(p));
+    p[at].text = "to_char(" + join(p, comma + 1, close) + ", '" + pg + "')";
+    p.erase(p.begin() + static_cast<std::ptrdiff_t>(at + 1), p.begin() + static_cast<std::ptrdiff_t>(close + 1));
+}
+
 // The words every statement of the schema changes: SQLite's collation, functions and row number.
 void plainWords(std::vector<Piece>& p) {
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -110,8 +172,13 @@ void plainWords(std::vector<Piece>& p) {
             p[i].text = "coalesce";
         } else if (p[i].is("rowid")) {
             p[i].text = "ctid";
+        } else if (p[i].is("printf")) {
+            printfAsFormat(p, i);
         }
     }
+    // From the last on, so that a call inside another's date is made first.
+    for (std::size_t i = p.size(); i-- > 0;)
+        if (p[i].is("strftime")) strftimeAsToChar(p, i);
 }
 
 bool isConstraintWord(const Piece& p) {

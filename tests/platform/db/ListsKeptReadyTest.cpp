@@ -347,3 +347,22 @@ TEST(ListsKeptReady, TheInPatientListIsFilledInWhenAnOlderFolderIsOpened) {
     EXPECT_EQ(kept, "1 100 ONE 0; 1 101 TWO 1; 3 100 ONE -");
     EXPECT_TRUE(e.Query("SELECT 1 FROM main.tbMedListedFill").IsEOF());
 }
+
+// A data folder written before the Discharge list's names and birth dates were kept gets them on its first
+// opening, and the In-Patient list walks the kept rows' index alone (the in-patients' own index is gone).
+TEST(ListsKeptReady, TheDischargeListsNamesAreFilledInWhenAnOlderFolderIsOpened) {
+    dbtest::TempFolder folder;
+    WriteOlderFolder(folder.path(), "-- step 129",
+                     "INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName, MiddleName, BirthDate) VALUES "
+                     "('H1', 'ONE', 'ANA', 'B', '1980-05-17 00:00:00'), ('H2', 'TWO', NULL, NULL, NULL);"
+                     "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+                     "('100', 'H1', '2024-01-01', NULL), ('101', 'H1', '2023-01-01', '2023-01-05'), "
+                     "('102', 'H2', '2023-02-01', '2023-02-03');"
+                     "INSERT INTO main.tbMedForm1 (IDNum) VALUES ('100')");
+    db::Engine e(folder.path());
+    EXPECT_EQ(One(e, "SELECT ListName || '|' || ListBirthDate FROM patient_data.tbMaster WHERE HospNum = 'H1'"),
+              "ONE, ANA B|05/17/1980");
+    EXPECT_EQ(One(e, "SELECT ListName || '|' || ListBirthDate FROM patient_data.tbMaster WHERE HospNum = 'H2'"), "TWO,|");
+    EXPECT_EQ(One(e, "SELECT count(*) FROM sqlite_master WHERE name = 'ix_tbMedListed_Confined'"), "0");
+    EXPECT_EQ(One(e, "SELECT IDNum || ' ' || HasForm1 FROM main.tbMedListed WHERE List = 1"), "100 1");
+}

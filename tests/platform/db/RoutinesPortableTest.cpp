@@ -224,7 +224,7 @@ bool IsAllowed(const Finding& f) {
     return false;
 }
 
-std::string ReadFile(const fs::path& p) {
+std::string ReadSourceFile(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream ss;
     ss << in.rdbuf();
@@ -249,7 +249,7 @@ TEST(RoutinesPortable, NoProcedureSpeaksOnlyTheEmbeddedEnginesDialect) {
     ASSERT_GT(files.size(), 40u) << "the procedures' sources were not found";
     std::vector<std::string> allowedSeen;
     for (const auto& file : files) {
-        for (const auto& f : Scan(file.filename().string(), ReadFile(file))) {
+        for (const auto& f : Scan(file.filename().string(), ReadSourceFile(file))) {
             if (IsAllowed(f)) {
                 allowedSeen.push_back(f.where + " " + f.construct);
                 continue;

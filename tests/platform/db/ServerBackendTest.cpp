@@ -117,6 +117,39 @@ TEST(ServerSchemaDdl, ATriggerSettingItsOwnRowSetsItBeforeTheWrite) {
     EXPECT_EQ(other[1], "CREATE OR REPLACE TRIGGER tr_y AFTER UPDATE OF A, B ON tbA FOR EACH ROW EXECUTE FUNCTION medicare.tr_y()");
 }
 
+// SQLite's text and date formatting in a step becomes the server's that gives the same text; a format the two
+// would read otherwise is refused rather than laid down meaning something else.
+TEST(ServerSchemaDdl, TextAndDateFormattingBecomeTheServersOwn) {
+    struct Case {
+        const char* sqlite;
+        const char* server; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"UPDATE tbA SET N = ltrim(printf('%s, %s %s', A, B, C))",
+         "UPDATE tbA SET N = ltrim(format('%s, %s %s', A, B, C))"},
+        {"UPDATE tbA SET N = printf('100%% of %s', A)", "UPDATE tbA SET N = format('100%% of %s', A)"},
+        {"UPDATE tbA SET D = ifnull(strftime('%m/%d/%Y', Born), '')",
+         "UPDATE tbA SET D = coalesce(to_char( Born, 'MM/DD/YYYY'), '')"},
+        {"UPDATE tbA SET D = strftime('%Y-%m-%d %H:%M:%S', ifnull(Born, Died)) || 'x'",
+         "UPDATE tbA SET D = to_char( coalesce(Born, Died), 'YYYY-MM-DD HH24:MI:SS') || 'x'"},
+        {"UPDATE tbA SET D = printf('%s', strftime('%d/%m/%Y', strftime('%Y-%m-%d', Born)))",
+         "UPDATE tbA SET D = format('%s', to_char( to_char( Born, 'YYYY-MM-DD'), 'DD/MM/YYYY'))"},
+        {"UPDATE tbA SET N = printf('%d', A)", nullptr},
+        {"UPDATE tbA SET N = printf(F, A)", nullptr},
+        {"UPDATE tbA SET D = strftime('%j', Born)", nullptr},
+        {"UPDATE tbA SET D = strftime('day %d', Born)", nullptr},
+    };
+    for (const auto& c : cases) {
+        if (!c.server) {
+            EXPECT_THROW(db::ServerDdl(c.sqlite, "medicare"), db::Error) << c.sqlite;
+            continue;
+        }
+        auto ddl = db::ServerDdl(c.sqlite, "medicare");
+        ASSERT_EQ(ddl.size(), 1u) << c.sqlite;
+        EXPECT_EQ(ddl[0], c.server) << c.sqlite;
+    }
+}
+
 // ---- on the tests' server ---------------------------------------------------------------------------
 
 class OnServer : public ::testing::Test {

@@ -1735,3 +1735,13 @@ CREATE INDEX IF NOT EXISTS ix_tbMedActual_PackageID ON tbMedActual (IDNum, Packa
 -- made again on the next opening (FillPending); from then on what other programs write is followed too.
 DELETE FROM tbMedListedFill;
 INSERT INTO tbMedListedFill (FillPending) VALUES (1);
+-- step 129
+-- The In-Patient list is a walk of the kept rows' index in its order: the engine takes the index whose first
+-- column the list names (List = 1), not the in-patients' own (it could not tell that one held them all, and
+-- looked each row's Claim Form 1 mark up in the table). That index now holds the mark too, so the walk reads
+-- the index alone, and the in-patients' own goes.
+DROP INDEX IF EXISTS ix_tbMedListed_Order;
+CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, FirstName, IDNum, Kind,
+    MiddleName, Sex, HospNum, AccountNum, UserID, LastComputed, MemberNumber, MemberType, AdmDate, DcrDate,
+    TransmittalNum, RefiledNum, TagDate, Filed, ComputedBy, CreditMemo, ClaimKind, HasForm1);
+DROP INDEX IF EXISTS ix_tbMedListed_Confined;

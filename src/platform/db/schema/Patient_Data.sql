@@ -240,3 +240,30 @@ CREATE TABLE IF NOT EXISTS tbWrittenPatients (
     IDNum   TEXT COLLATE SQLSRV,
     HospNum TEXT COLLATE SQLSRV
 );
+-- step 129
+-- The patient's name and birth date as the Discharge list shows them ("LAST, FIRST MIDDLE", MM/dd/yyyy, ''
+-- without a date), kept on his row as it is written (by this file's own triggers, whichever program writes
+-- it), so that the list reads them in the index it walks instead of making them as text for each of its rows.
+-- Filled here for the patients already on file.
+ALTER TABLE tbMaster ADD COLUMN ListName TEXT COLLATE SQLSRV;
+ALTER TABLE tbMaster ADD COLUMN ListBirthDate TEXT COLLATE SQLSRV;
+UPDATE tbMaster SET ListName = ltrim(rtrim(printf('%s, %s %s', LastName, FirstName, MiddleName))),
+    ListBirthDate = ifnull(strftime('%m/%d/%Y', BirthDate), '');
+DROP INDEX IF EXISTS ix_tbMaster_Discharged;
+CREATE INDEX IF NOT EXISTS ix_tbMaster_Discharged ON tbMaster (LastName, FirstName, HospNum, Sex, ListName,
+    ListBirthDate, LastDischargedIDNum) WHERE LastDischargedIDNum IS NOT NULL;
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_ListName_Insert AFTER INSERT ON tbMaster BEGIN
+    UPDATE tbMaster SET ListName = ltrim(rtrim(printf('%s, %s %s', NEW.LastName, NEW.FirstName, NEW.MiddleName)))
+        WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_ListName_Update AFTER UPDATE OF LastName, FirstName, MiddleName
+    ON tbMaster BEGIN
+    UPDATE tbMaster SET ListName = ltrim(rtrim(printf('%s, %s %s', NEW.LastName, NEW.FirstName, NEW.MiddleName)))
+        WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_ListBirthDate_Insert AFTER INSERT ON tbMaster BEGIN
+    UPDATE tbMaster SET ListBirthDate = ifnull(strftime('%m/%d/%Y', NEW.BirthDate), '') WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER IF NOT EXISTS tr_tbMaster_ListBirthDate_Update AFTER UPDATE OF BirthDate ON tbMaster BEGIN
+    UPDATE tbMaster SET ListBirthDate = ifnull(strftime('%m/%d/%Y', NEW.BirthDate), '') WHERE rowid = NEW.rowid;
+END;
