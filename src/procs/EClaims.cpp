@@ -346,7 +346,8 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
             "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, X.IDNum AS ComputedID, "
             "trim(coalesce(X.UserID, '')) AS ComputedBy, "
-            "CASE WHEN trim(coalesce(X.FirstICDRVS, '')) NOT IN ('', '1') THEN 1 END AS ComputedCaseRate, "
+            "CASE WHEN trim(coalesce(X.FirstICDRVS, '')) NOT IN ('', '1') AND X.MedRoomBoard IS NOT NULL THEN 1 "
+            "END AS ComputedCaseRate, "
             // The entry's row (C, one a claim at most) is joined once rather than looked up for each column.
             "CASE WHEN C.IDNum IS NOT NULL THEN coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + "
             "        coalesce(C.ActualOthers, 0) + coalesce(C.ActualOR, 0) END AS EntryActual, "

@@ -300,8 +300,9 @@ bool ClaimComputation::LoadComputation(const std::string& idNum) {
     RUV = ruv.IsNull() ? 0.0 : ruv.ToDouble();
     RVSCode = Text(rs.Fields("RVS"));
     SavedByClerk = !rt::Trim(Text(rs.Fields("UserID"))).empty();
+    // Shares written (nothing included), not a row whose shares were never computed.
     const std::string caseRate = rt::Trim(Text(rs.Fields("FirstICDRVS")));
-    CaseRateChosen = !caseRate.empty() && caseRate != "1";
+    CaseRateChosen = !caseRate.empty() && caseRate != "1" && !rs.Fields("MedRoomBoard").IsNull();
     return true;
 }
 

@@ -154,7 +154,8 @@ public:
     // A clerk saved the row (it names the clerk): its shares are the claim's, a share of nothing too. A row
     // the claim's entry started names nobody.
     bool SavedByClerk = false;
-    // The row holds a chosen case rate (its first): the all-case-rate windows computed the claim by it.
+    // The row holds a chosen case rate (its first) and the shares computed under it (nothing included): the
+    // all-case-rate windows computed the claim by it. A row naming a case rate without shares computed none.
     bool CaseRateChosen = false;
     // Whether the row is the claim's computation: it claims something, or a clerk saved it over a bill or
     // under a case rate (a share of nothing too: a case rate over a visit billed nothing). A row keeping
