@@ -346,6 +346,8 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             "X.ActualRoomBoard + X.ActualDrug + X.ActualOthers + X.ActualOR AS HCIActual, "
             "X.MedRoomBoard + X.MedDrug + X.MedOthers + X.MedOR AS HCIBenefit, X.IDNum AS ComputedID, "
             "trim(coalesce(X.UserID, '')) AS ComputedBy, "
+            "CASE WHEN trim(coalesce(X.FirstICDRVS, '')) NOT IN ('', '1') AND X.MedRoomBoard IS NOT NULL THEN 1 "
+            "END AS ComputedCaseRate, "
             // The entry's row (C, one a claim at most) is joined once rather than looked up for each column.
             "CASE WHEN C.IDNum IS NOT NULL THEN coalesce(C.ActualRoomBoard, 0) + coalesce(C.ActualDrug, 0) + "
             "        coalesce(C.ActualOthers, 0) + coalesce(C.ActualOR, 0) END AS EntryActual, "
@@ -418,10 +420,12 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         // The hospital's charges and benefit: the computation's wherever one was saved, a share of nothing
         // too (what the clerk saved is what the claim claims); the charges the entry window saved only where
         // no computation was (a direct filer, a row the entry started, which carries no clerk, or one that
-        // keeps neither a bill nor a share, which only marks a package), as the claim object takes them.
+        // keeps neither a bill, a share nor a case rate, which only marks a package), as the claim object
+        // takes them. A clerk's case rate over a visit billed nothing is the claim's: it claims nothing.
         const bool entered = !v("EntryActual").IsNull();
         const bool computed = !v("ComputedID").IsNull() && !f("ComputedBy").empty() &&
-                              (MoneyOf(v("HCIActual")) != rt::Money() || MoneyOf(v("HCIBenefit")) != rt::Money());
+                              (MoneyOf(v("HCIActual")) != rt::Money() || MoneyOf(v("HCIBenefit")) != rt::Money() ||
+                               !v("ComputedCaseRate").IsNull());
         const bool fromEntry = entered && !computed;
         const rt::Money hciBenefit = MoneyOf(fromEntry ? v("EntryBenefit") : v("HCIBenefit"));
         // Where the charges were saved less the senior-citizen/PWD discount, that discount is the claim's: the

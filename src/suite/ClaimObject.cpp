@@ -261,7 +261,7 @@ bool ClaimComputation::HoldsTheClaim() const {
     auto money = [](double v) { return rt::Money::FromDouble(v); };
     const bool withActual =
         money(ActualRoomBoard) + money(ActualDrug) + money(ActualOthers) + money(ActualOR) != rt::Money();
-    return HasShares() || (SavedByClerk && withActual);
+    return HasShares() || (SavedByClerk && (withActual || CaseRateChosen));
 }
 
 bool ClaimComputation::HasShares() const {
@@ -279,7 +279,8 @@ bool ClaimComputation::LoadComputation(const std::string& idNum) {
     auto rs = claim_->Db().Open(
         "Select ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, "
         "MedOR, "
-        "PatRoomBoard, PatDrug, PatOthers, PatOR, RUV, RVS, UserID from Medicare..tbMedActual where IDNum = " +
+        "PatRoomBoard, PatDrug, PatOthers, PatOR, RUV, RVS, UserID, FirstICDRVS from Medicare..tbMedActual where "
+        "IDNum = " +
         db::Quote(Key(idNum)));
     if (rs.IsEOF()) return false;
     auto d = [&](const char* column) { return Double(rs.Fields(column)); };
@@ -299,6 +300,9 @@ bool ClaimComputation::LoadComputation(const std::string& idNum) {
     RUV = ruv.IsNull() ? 0.0 : ruv.ToDouble();
     RVSCode = Text(rs.Fields("RVS"));
     SavedByClerk = !rt::Trim(Text(rs.Fields("UserID"))).empty();
+    // Shares written (nothing included), not a row whose shares were never computed.
+    const std::string caseRate = rt::Trim(Text(rs.Fields("FirstICDRVS")));
+    CaseRateChosen = !caseRate.empty() && caseRate != "1" && !rs.Fields("MedRoomBoard").IsNull();
     return true;
 }
 

@@ -154,8 +154,12 @@ public:
     // A clerk saved the row (it names the clerk): its shares are the claim's, a share of nothing too. A row
     // the claim's entry started names nobody.
     bool SavedByClerk = false;
-    // Whether the row is the claim's computation: it claims something, or a clerk saved it over a bill (a
-    // share of nothing too). A row keeping neither shares nor a bill leaves the charges as entered.
+    // The row holds a chosen case rate (its first) and the shares computed under it (nothing included): the
+    // all-case-rate windows computed the claim by it. A row naming a case rate without shares computed none.
+    bool CaseRateChosen = false;
+    // Whether the row is the claim's computation: it claims something, or a clerk saved it over a bill or
+    // under a case rate (a share of nothing too: a case rate over a visit billed nothing). A row keeping
+    // neither shares, a bill nor a case rate leaves the charges as entered.
     bool HoldsTheClaim() const;
 
     // True when a computation was saved for the admission; the amounts then hold it. False sets them

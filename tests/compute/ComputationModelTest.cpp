@@ -610,6 +610,43 @@ TEST_P(ModelPricing, TheCaseAmountIsThePricedCaseRates) {
 INSTANTIATE_TEST_SUITE_P(Model, ModelPricing, ::testing::ValuesIn(kPricing),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where the hospital claims the doctors' part with its own (KV), its shares may take part of the case rates'
+// fees: what they come to above the hospital parts is held from the first case rate's fee first, and the
+// doctors' case shares divide only the rest. Elsewhere the hospital holds nothing of a fee.
+struct HeldFeeCase {
+    const char* name;
+    bool feesWithHospitalPart;
+    bool second;       // A09 as second case rate beside J18.9
+    double theatreBill; // beside 10,000 of other bills
+    double insurer, heldFirst, heldSecond;
+};
+const HeldFeeCase kHeldFees[] = {
+    {"ABillAboveTheCaseAmountHoldsTheWholeFee", true, false, 40000, 15000, 4500, 0},
+    {"ABillBetweenTheHospitalPartAndTheCaseAmount", true, false, 1000, 11000, 500, 0},
+    {"ABillBelowTheHospitalPartHoldsNothing", true, false, 0, 10000, 0, 0},
+    {"TwoCaseRatesTheFirstFeeFirst", true, true, 40000, 20100, 4500, 900},
+    {"TwoCaseRatesPartOfTheFirstFee", true, true, 5000, 15000, 300, 0},
+    {"ElsewhereTheHospitalHoldsNoFee", false, true, 40000, 14700, 0, 0},
+};
+class FeesHeldByTheHospital : public ::testing::TestWithParam<HeldFeeCase> {};
+TEST_P(FeesHeldByTheHospital, AreWhatItsSharesTakeAboveTheHospitalParts) {
+    const HeldFeeCase& c = GetParam();
+    ComputationModel m = InPatient();
+    m.SetBill(4, M(c.theatreBill));
+    m.SetFeesWithHospitalPart(c.feesWithHospitalPart);
+    m.ChooseCaseRate(0, J189());
+    if (c.second) m.ChooseCaseRate(1, A09Second());
+    EXPECT_EQ(m.TotalInsurer(), M(c.insurer));
+    EXPECT_EQ(m.FeeHeldByHospital(0), M(c.heldFirst));
+    EXPECT_EQ(m.FeeHeldByHospital(1), M(c.heldSecond));
+    // The hospital's shares and what the case rates leave the doctors claim no more than the case rates pay.
+    EXPECT_LE(m.TotalInsurer() + m.TotalProfessionalFee() - m.FeeHeldByHospital(0) - m.FeeHeldByHospital(1),
+              m.TotalCaseRateAmount() + m.TotalProfessionalFee());
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+INSTANTIATE_TEST_SUITE_P(Model, FeesHeldByTheHospital, ::testing::ValuesIn(kHeldFees),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A NONE keeps the code and multiplier the clerk left (the claim stores them as they stand), but no price;
 // its fee cannot be set.
 TEST(ComputationModelTest, NoneKeepsItsCodeButNoPrice) {

@@ -380,6 +380,51 @@ TEST(DoctorFeeModelTest, TheQuestionNamesEveryDoctorCounted) {
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 
+// Where the hospital's share holds part of a case rate's fee (the hospital claims the doctors' part with its
+// own), the doctors' case shares divide what it leaves: a share within the fee but above what is left is more
+// than the case rate pays the doctors, and the question says what the hospital's share leaves.
+TEST(DoctorFeeModelTest, TheDoctorsDivideWhatTheHospitalsShareLeavesOfTheFee) {
+    DoctorFeeModel m = ModelOf({{"D003", "30000.00", "", "", "", "S"}, {"D002", "9000.00", "", "", "", "A"}});
+    m.SetCaseRateFee(0, M(1800));
+    m.SetSharesAreCaseShares(true);
+    m.TypeCell(1, Cell::FirstCase, "1500");
+    const std::string doctors = "\n    Dr. DR. D003: 1,500.00\n    Dr. DR. D002: 0.00";
+    struct Held {
+        double held;
+        DoctorFeeModel::FeeGiven given;
+        double ungiven;
+        std::string told;
+    };
+    for (const Held& h : std::vector<Held>{
+             {0, G::Short, 300,
+              "The doctors' shares of the first case rate come to 1,500.00 of its professional fee of 1,800.00: "
+              "300.00 is given to no doctor." + doctors},
+             {300, G::Whole, 0, ""},
+             {800, G::Over, -500,
+              "The doctors' shares of the first case rate come to 1,500.00, more than the 1,000.00 the hospital's "
+              "share leaves of its professional fee of 1,800.00." + doctors},
+             {1800, G::Over, -1500,
+              "The doctors' shares of the first case rate come to 1,500.00, more than the 0.00 the hospital's share "
+              "leaves of its professional fee of 1,800.00." + doctors},
+             {100, G::Short, 200,
+              "The doctors' shares of the first case rate come to 1,500.00 of the 1,700.00 the hospital's share "
+              "leaves of its professional fee of 1,800.00: 200.00 is given to no doctor." + doctors},
+         }) {
+        SCOPED_TRACE(h.held);
+        m.SetFeeHeldByHospital(0, M(h.held));
+        EXPECT_EQ(m.FeeLeftToDoctors(0), M(1800 - h.held));
+        EXPECT_EQ(m.Given(0), h.given);
+        EXPECT_EQ(m.Ungiven(0), M(h.ungiven));
+        EXPECT_EQ(compute::common::UngivenFeesMessage(m), h.told);
+        EXPECT_EQ(m.TotalShare(), M(1500)) << "the shares stay the case shares";
+    }
+    // Nobody given any of it: nothing to ask, whatever the hospital holds.
+    m.TypeCell(1, Cell::FirstCase, "0");
+    EXPECT_EQ(m.Given(0), G::NotSplit);
+    EXPECT_EQ(compute::common::UngivenFeesMessage(m), "");
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
 // ---- The shares under a chosen case rate -----------------------------------------------------------------------
 
 // Once a case rate is chosen a doctor's share is what his case shares give, 0 included, whichever rule wrote

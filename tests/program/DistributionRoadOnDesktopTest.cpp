@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include "OnDesktop.h"
+#include "RoadOnDesktop.h"
 #include "app/Shared.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/newrules/frmMedComputationOPNew.h"
@@ -170,40 +171,17 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
         TaggingWindows();
-        shell::frmMedicare& m = Window();
-        m.Show();
-        qtui::FormWindow* w = qt->WindowOf(m);
-        ASSERT_NE(w, nullptr);
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        QCoreApplication::processEvents();
+        testprogram::ShowActive(*qt, Window());
     }
     void TearDown() override {
         print::frmView::SetProgramFolder("");
         OnDesktop::TearDown();
     }
 
-    static void Click(qtui::FormWindow& w, const ui::Control& c) {
-        QWidget* b = w.WidgetFor(c);
-        ASSERT_NE(b, nullptr) << c.Name();
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << c.Name() << " cannot be clicked";
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
+    static void Click(qtui::FormWindow& w, const ui::Control& c) { testprogram::ClickDrawn(w, c); }
 
     // Each tagging window: every charge line taken, all of them compensable, and left.
-    void TaggingWindows() {
-        inWindow["frmSlashing"] = [](ui::Form& f, qtui::FormWindow& w) {
-            auto& t = dynamic_cast<compute::tagging::frmSlashing&>(f);
-            Click(w, t.cmdActivate);
-            Click(w, t.cmdExit);
-        };
-        inWindow["frmSlashingNew"] = [](ui::Form& f, qtui::FormWindow& w) {
-            auto& t = dynamic_cast<compute::tagging::frmSlashingNew&>(f);
-            Click(w, t.cmdActivate);
-            Click(w, t.cmdExit);
-        };
-    }
+    void TaggingWindows() { testprogram::TagEveryLineOnDesktop(inWindow); }
 
     // The Out-Patient list's past visits searched for `idNum`, its row clicked, "Automatic Computation".
     void ComputeFromTheMainWindow(const std::string& idNum) {
@@ -292,7 +270,7 @@ protected:
                       item + "'");
     }
 
-    std::map<std::string, std::function<void(ui::Form&, qtui::FormWindow&)>> inWindow;
+    testprogram::InWindow inWindow;
     std::vector<std::string> shown;
 };
 

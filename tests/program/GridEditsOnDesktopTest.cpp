@@ -6,15 +6,25 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include <QAction>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+
 #include "GridEdits.h"
+#include "RoadOnDesktop.h"
 #include "compute/ComputeShared.h"
 #include "app/Shared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "compute/newrules/frmMedComputationNew.h"
 #include "compute/newrules/frmMedComputationOPNew.h"
@@ -26,6 +36,10 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Format.h"
+#include "rates/frmLookUp.h"
+#include "shell/UserSetting.h"
+#include "shell/WindowCatalogue.h"
+#include "shell/frmMedicare.h"
 #include "statistics/frmMandatory.h"
 #include "support/QtGridGestures.h"
 
@@ -208,15 +222,20 @@ TEST_F(AllCaseRateOutPatientGrids, AFirstCaseShareIsTheDoctorsShare) {
     ExpectTheCaseShareRule("24000570B", "700", "700.00");
 }
 
-// ---- The all-case-rate window under a chosen case rate: a doctor's share is his case shares ---------------
+// ---- The all-case-rate window under a chosen case rate: a doctor's share is his case shares --------------
 
-// 24000161 SORIANO-LIM: a surgeon (D003, fee 30,000) and an anesthesiologist (D002, fee 9,000) of a
-// cholecystectomy whose RVS gives D002 1,488.00 at the opening; A09 chosen from the first list (1,800.00 for
-// the doctors). Each "1st Case" edit, however the cell is left (Enter, Tab, a click elsewhere, an arrow, a
-// click on Save with the edit open), makes the doctors' shares their case shares, 0 included; Esc gives the
-// typing up. After every gesture each share shown is his case shares and the total their sum; Save asks
-// about the fee whenever the shares do not make it, naming every doctor, and stores what was shown. Under
-// each hospital value the item was found under.
+// 24000161 SORIANO-LIM, reached as the clerk reaches it: the Discharge list searched for SORIANO, the
+// patient's row and the admission's row clicked, "Automatic Computation"; where the hospital tags, "Slashing"
+// and the hospital's tagging window (every line taken compensable); "Search" of the first case rate, "DIARR"
+// typed in the picker's search box and Enter (A09, 1,800.00 for the doctors). The doctors: a surgeon (D003, fee
+// 30,000) and an anesthesiologist (D002, fee 9,000) of a cholecystectomy whose RVS gives D002 1,488.00 at the
+// opening. The clerk types the rows' case shares as the edit has them before (each ended by Enter), then the
+// edit's "1st Case", left by Enter, Tab, a click on another doctor's code, Down or a click on Save with the
+// edit open; Esc gives the typing up. After every gesture each share shown is his case shares, the total
+// their sum, the computation's money rules hold and doctors' shares above what the case rates leave them are
+// asked about at Save; Save asks whenever the shares do not make the fee (naming every doctor) and stores what
+// was shown. Under each hospital value the item was found under, and at KV, whose hospital share holds the
+// doctors' part (the bill is above the case rate: nothing is left to the doctors).
 struct DoctorsHospital {
     const char* name;
     const char* client;
@@ -229,10 +248,13 @@ const DoctorsHospital kDoctorsHospitals[] = {
     {"HospitalThatDoesNotTag", "", false, "1", true},
     {"HospitalTaggingItems", "", true, "2", true},
     {"DiscountAfterTheShare", "", false, "1", false},
+    {"KvTaggingInTheFirstWindow", "KV", true, "1", true},
+    {"KvThatDoesNotTag", "KV", false, "1", true},
 };
 
-// One edit of a doctor's "1st Case": the case shares the rows hold before it (D003's, D002's), the row and
-// text typed, the shares it leaves (D003's, D002's) and what Save asks ("" nothing).
+// One edit of a doctor's "1st Case": the case shares the clerk types first (D003's, D002's; "" none), the
+// row and text typed, the shares it leaves (D003's, D002's) and what Save asks ("" nothing), elsewhere and
+// where the hospital's share holds the whole fee (KV).
 struct CaseShareEdit {
     const char* name;
     const char *before1, *before2;
@@ -240,25 +262,50 @@ struct CaseShareEdit {
     const char* typed;
     const char *share1, *share2;
     const char* question;
+    const char* questionWhereTheHospitalHoldsTheFee;
 };
+#define DOCTORS_LEFT_NOTHING "more than the 0.00 the hospital's share leaves of its professional fee of 1,800.00.\n"
 const CaseShareEdit kCaseShareEdits[] = {
     {"TheSurgeonsPartOfTheFee", "", "", 1, "1500", "1500.00", "0.00",
      "The doctors' shares of the first case rate come to 1,500.00 of its professional fee of 1,800.00: 300.00 is "
      "given to no doctor.\n    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the "
-     "computation as it is?"},
-    {"NothingForTheAnesthesiologist", "1800", "300", 2, "0", "1800.00", "0.00", ""},
+     "computation as it is?",
+     "The doctors' shares of the first case rate come to 1,500.00, " DOCTORS_LEFT_NOTHING
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the computation as it is?"},
+    {"NothingForTheAnesthesiologist", "1800", "300", 2, "0", "1800.00", "0.00", "",
+     "The doctors' shares of the first case rate come to 1,800.00, " DOCTORS_LEFT_NOTHING
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,800.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the computation as it is?"},
     {"MoreThanTheFee", "1500", "", 2, "488", "1500.00", "488.00",
      "The doctors' shares of the first case rate come to 1,988.00, more than its professional fee of 1,800.00.\n"
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 488.00\n\nSave the computation as it is?",
+     "The doctors' shares of the first case rate come to 1,988.00, " DOCTORS_LEFT_NOTHING
      "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 488.00\n\nSave the computation as it is?"},
 };
+#undef DOCTORS_LEFT_NOTHING
 
-class CaseRateDoctorsOnDesktop : public GridEdits<compute::frmMedComputationACR>,
+// How the clerk leaves the edited cell.
+enum class CaseShareLeave { Enter, Tab, ClickOtherDoctor, Down, ClickOnSave, Esc };
+const CaseShareLeave kCaseShareLeaves[] = {CaseShareLeave::Enter,       CaseShareLeave::Tab,
+                                           CaseShareLeave::ClickOtherDoctor, CaseShareLeave::Down,
+                                           CaseShareLeave::ClickOnSave, CaseShareLeave::Esc};
+const char* CaseShareLeaveName(CaseShareLeave l) {
+    switch (l) {
+    case CaseShareLeave::Enter: return "Enter";
+    case CaseShareLeave::Tab: return "Tab";
+    case CaseShareLeave::ClickOtherDoctor: return "a click on the other doctor's code";
+    case CaseShareLeave::Down: return "Down";
+    case CaseShareLeave::ClickOnSave: return "a click on Save";
+    case CaseShareLeave::Esc: return "Esc";
+    }
+    return "";
+}
+
+class CaseRateDoctorsOnDesktop : public testprogram::OnDesktop<shell::frmMedicare>,
                                  public ::testing::WithParamInterface<DoctorsHospital> {
 protected:
     using W = compute::frmMedComputationACR;
     void SetUp() override {
-        GridEdits<W>::SetUp();
-        if (HasFatalFailure()) return;
+        OnDesktop::SetUp();
         const DoctorsHospital& h = GetParam();
         auto& s = app::Shared();
         s.UserValidated = true;
@@ -266,97 +313,207 @@ protected:
         s.isAllowSlashing = h.tags;
         s.SlashingForm = h.slashingForm;
         s.isAlloSeniorDiscountPhic = s.isAllowPWDDiscountPhic = h.discountBeforeTheShare;
-        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
-        invariant = [](W& f) { ExpectSharesAreCaseShares(f); };
-    }
-    static void ExpectSharesAreCaseShares(W& f) { computetest::ExpectDoctorSharesAreCaseShares(f, "the gesture"); }
-    // A09 chosen from the first list, as the clerk chooses it; the rows' case shares as `e` has them before.
-    std::function<void(W&)> Prepare(const CaseShareEdit& e) {
-        return [this, e](W& f) {
-            // Every doctor's accreditation runs well beyond today: no reminder on the way.
-            Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
-            const auto& codes = f.CaseRateLists.codes[0];
-            const auto a09 = std::find(codes.begin(), codes.end(), "A09");
-            ASSERT_NE(a09, codes.end()) << "A09 is listed";
-            ASSERT_EQ(rt::Trim(f.geDoctor.TextMatrix(2, compute::common::colPhilHealth)), "1488.00")
-                << "the RVU share of the anesthesiologist at the opening";
-            // Where the hospital tags, the clerk has tagged the bill (its own window's road is not this
-            // test's): Save opens as after a tagging. The list's choice is the clerk's (its Click runs).
-            if (app::Shared().isAllowSlashing) f.Claim.TaggingOpened(true);
-            f.cmbPackage(0).ListIndex(static_cast<int>(a09 - codes.begin()));
-            ASSERT_TRUE(f.Model.CaseRateChosen(0));
-            EXPECT_EQ(f.Model.ProfessionalFee(0), rt::CCur("1800"));
-            ExpectSharesAreCaseShares(f);
-            f.Frame3.Enabled(true);
-            ui::EditGrid& g = f.geDoctor;
-            g.TextMatrix(1, compute::common::colFirstCase, e.before1);
-            g.TextMatrix(2, compute::common::colFirstCase, e.before2);
-            compute::common::ShowTotalActualPF(f); // the grid read as the next gesture reads it
-            ExpectSharesAreCaseShares(f);
+        s.isAllowNewSearchingCaseRate = true;
+        s.isAllowPatientAutomaticCompute = true;
+        shell::RegisterWindows();
+        shell::UserSettings().Load_UserSetting();
+        qt->ModalHook = [this](ui::Form& f) {
+            qtui::FormWindow* w = Drawn(f);
+            if (!w) return;
+            auto it = inWindow.find(f.Name());
+            try {
+                if (it != inWindow.end())
+                    it->second(f, *w);
+                else
+                    ADD_FAILURE() << f.Name() << " opened on the way";
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << f.Name() << ": " << e.what();
+            }
+            QCoreApplication::processEvents();
+            // A window the road left open is closed (the close's question answered Yes), so that no modal
+            // loop is left running.
+            if (f.IsLoaded() && f.Visible()) {
+                answers = {QMessageBox::Yes};
+                f.Unload();
+                answers.clear();
+            }
         };
+        // Where the hospital tags: every charge line taken, all of them compensable, and left.
+        testprogram::TagEveryLineOnDesktop(inWindow);
+        // The case-rate picker: the description's beginning typed in its search box, Enter takes the row.
+        inWindow["frmLookUp"] = [](ui::Form& f, qtui::FormWindow& w) {
+            // The search box has the focus when the picker opens: the clerk types at once.
+            auto& p = dynamic_cast<rates::frmLookUp&>(f);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused && focused == w.WidgetFor(p.txtSearch)) << "the search box has the focus";
+            QTest::keyClicks(focused, "DIARR");
+            QTest::keyClick(focused, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        };
+        qt->InputHook = [](const QString& prompt, const QString&) -> std::optional<std::string> {
+            ADD_FAILURE() << "asked: " << prompt.toStdString();
+            return std::nullopt;
+        };
+        testprogram::ShowActive(*qt, Window());
     }
-    Saving Save() {
-        return {[](W& f) -> ui::CommandButton& { return f.cmdSave; },
-                [this] {
-                    Cells rows;
-                    auto rs = conn->Open("SELECT DocCode, MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = "
-                                         "'24000161' ORDER BY DocType DESC");
-                    for (; !rs.IsEOF(); rs.MoveNext())
-                        rows.push_back({rt::Trim(rs.Fields(0).Text()), rt::Format(rs.Fields(1).ToDouble(), "0.00")});
-                    return rows;
-                }};
+
+    static void Click(qtui::FormWindow& w, const ui::Control& c) { testprogram::ClickDrawn(w, c); }
+
+    // The Discharge list searched for SORIANO, the patient's row and the admission's row clicked, then
+    // "Automatic Computation"; `work` runs in the computation window it opens.
+    void ComputeFromTheMainWindow(const std::function<void(W&, qtui::FormWindow&)>& work) {
+        bool opened = false;
+        inWindow["frmMedComputationACR"] = [&](ui::Form& f, qtui::FormWindow& w) {
+            opened = true;
+            work(dynamic_cast<W&>(f), w);
+        };
+        shell::frmMedicare& m = Window();
+        qtui::FormWindow& w = *qt->WindowOf(m);
+        auto* tabs = qobject_cast<QTabWidget*>(w.WidgetFor(m.ssTabMed));
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m.ssTabMed.Tab(), 2);
+        auto* search = qobject_cast<QLineEdit*>(w.WidgetFor(m.txtSearch(2)));
+        ASSERT_NE(search, nullptr);
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTest::keyClicks(search, "SORIANO");
+        QTest::keyClick(search, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        auto clickRow = [&](const ui::ListGrid& g, int col, const std::string& text) {
+            auto* list = qobject_cast<QTableView*>(w.WidgetFor(g));
+            ASSERT_NE(list, nullptr);
+            // The row that shows `text` in one of its cells; the click lands on its cell `col`.
+            int row = -1;
+            for (int r = 0; r < list->model()->rowCount() && row < 0; ++r)
+                for (int k = 0; k < list->model()->columnCount(); ++k)
+                    if (list->model()->index(r, k).data().toString().trimmed().toStdString().find(text) !=
+                        std::string::npos)
+                        row = r;
+            ASSERT_GE(row, 0) << text << " is not listed";
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(row, col)).center());
+            QCoreApplication::processEvents();
+        };
+        clickRow(m.flexMSHList(2), 1, "SORIANO");
+        if (HasFatalFailure()) return;
+        clickRow(m.flexMSHSubList, 3, "24000161");
+        if (HasFatalFailure()) return;
+        QAction* compute = w.ActionFor(m.mnuAutomaticComputation);
+        ASSERT_NE(compute, nullptr);
+        ASSERT_TRUE(compute->isEnabled());
+        compute->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(opened) << "the computation window did not open";
     }
+
+    // The rules after every gesture: each share his case shares and the total their sum, the computation's
+    // money rules, and doctors' shares above what the case rates leave them asked about at Save.
+    static void ExpectSound(W& f, const std::string& after) {
+        SCOPED_TRACE(after);
+        if (f.Model.AnyCaseRateChosen()) computetest::ExpectDoctorSharesAreCaseShares(f, after);
+        EXPECT_EQ(compute::common::GridViolations(f), std::vector<std::string>{});
+        const compute::common::DoctorFeeModel& m = compute::common::DoctorsFromGrid(f);
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+        if (f.Model.AnyCaseRateChosen())
+            EXPECT_EQ(rt::Money::FromDouble(rt::AmountOrZero(f.txtTotalActualPF.Text())), m.TotalShare())
+                << "the total shown";
+        if (f.Model.AnyCaseRateChosen() && m.TotalShare() > m.FeeLeftToDoctors(0) + m.FeeLeftToDoctors(1))
+            EXPECT_NE(compute::common::UngivenFeesMessage(m), "") << "Save would not ask";
+    }
+
+    // The clerk's edit of a "1st Case" cell, typed over and ended by Enter.
+    static void TypeCaseShare(W& f, qtui::FormWindow& w, int row, const std::string& text) {
+        QTableWidget* t = qtgrid::OpenAndType(w, f.geDoctor, row, compute::common::colFirstCase, text,
+                                              {qtgrid::Open::TypeOver, qtgrid::End::Enter});
+        ASSERT_NE(t, nullptr);
+        QTest::keyClick(t, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+
+    // D003's and D002's shares as stored.
+    Cells Stored() {
+        Cells rows;
+        auto rs = conn->Open("SELECT DocCode, MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '24000161' "
+                             "ORDER BY DocType DESC");
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows.push_back({rt::Trim(rs.Fields(0).Text()), rt::Format(rs.Fields(1).ToDouble(), "0.00")});
+        return rows;
+    }
+
+    testprogram::InWindow inWindow;
 };
 
 TEST_P(CaseRateDoctorsOnDesktop, EveryWayOfLeavingACaseShareMakesTheSharesAndSaveStoresThem) {
-    auto doctors = [](W& f) -> ui::EditGrid& { return f.geDoctor; };
-    auto compute = [](W& f) -> ui::EditGrid& { return f.geCompute; };
-    for (const CaseShareEdit& e : kCaseShareEdits) {
-        SCOPED_TRACE(e.name);
-        const CellEdit edit{e.row, compute::common::colFirstCase, e.typed, {e.row == 1 ? 2 : 1, 0}};
-        // (The clerk answers the question with Enter: Yes, saved as it is.)
-        ExpectEveryRoadSavesAsEnter(
-            "24000161", Prepare(e), doctors, {doctors, compute}, edit, Save(),
-            [&](const testprogram::Outcome& o) {
-                const Cells& g = o.grids.front();
-                EXPECT_EQ(g[1][compute::common::colPhilHealth], e.share1);
-                EXPECT_EQ(g[2][compute::common::colPhilHealth], e.share2);
-                std::vector<std::string> told(o.told.begin() + static_cast<long>(o.toldEditing), o.told.end());
-                EXPECT_EQ(told, *e.question ? std::vector<std::string>{e.question} : std::vector<std::string>{});
-                EXPECT_EQ(o.stored, (Cells{{"D003", rt::Format(rt::AmountOrZero(e.share1), "0.00")},
-                                           {"D002", rt::Format(rt::AmountOrZero(e.share2), "0.00")}}))
-                    << "saved as shown";
-            },
-            false);
-    }
-}
-
-// An arrow ends the edit as Enter does, and Esc gives the typing up: the shares stay as they were.
-TEST_P(CaseRateDoctorsOnDesktop, AnArrowCommitsACaseShareAndEscGivesItUp) {
-    const CaseShareEdit& e = kCaseShareEdits[0];
-    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Escape}) {
-        SCOPED_TRACE(key == Qt::Key_Down ? "Down" : "Esc");
-        Reconnect(testsupport::DemoConnection());
-        W& f = Window();
-        f.IdNum("24000161");
-        ShowModal(f, [&](qtui::FormWindow& w) {
-            Prepare(e)(f);
-            QCoreApplication::processEvents();
-            QTableWidget* t = qtgrid::OpenAndType(w, f.geDoctor, 1, compute::common::colFirstCase, e.typed,
-                                                  {qtgrid::Open::TypeOver, qtgrid::End::Enter});
-            ASSERT_NE(t, nullptr);
-            QTest::keyClick(t, key);
-            QCoreApplication::processEvents();
-            EXPECT_FALSE(f.geDoctor.Editing());
-            ExpectSharesAreCaseShares(f);
-            const bool given = key == Qt::Key_Down;
-            EXPECT_EQ(f.geDoctor.TextMatrix(1, compute::common::colPhilHealth), given ? "1500.00" : "0.00");
-            EXPECT_EQ(f.geDoctor.TextMatrix(1, compute::common::colFirstCase), given ? "1500" : "");
-            QTest::mouseClick(w.WidgetFor(f.cmdSave), Qt::LeftButton);
-            QCoreApplication::processEvents();
-        });
-        EXPECT_EQ(Save().stored(), (Cells{{"D003", key == Qt::Key_Down ? "1500.00" : "0.00"}, {"D002", "0.00"}}));
-    }
+    const bool holdsTheFee = std::string(GetParam().client) == "KV";
+    for (const CaseShareEdit& e : kCaseShareEdits)
+        for (const CaseShareLeave leave : kCaseShareLeaves) {
+            SCOPED_TRACE(std::string(e.name) + ", left by " + CaseShareLeaveName(leave));
+            Reconnect(testsupport::DemoConnection());
+            // Every doctor's accreditation runs well beyond today: no reminder on the way.
+            Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+            boxes.clear();
+            const bool given = leave != CaseShareLeave::Esc;
+            std::string shown1, shown2;
+            ComputeFromTheMainWindow([&](W& f, qtui::FormWindow& w) {
+                ASSERT_EQ(f.IdNum(), "24000161");
+                EXPECT_EQ(rt::Trim(f.geDoctor.TextMatrix(2, compute::common::colPhilHealth)), "1488.00")
+                    << "the RVU share of the anesthesiologist at the opening";
+                if (GetParam().tags) {
+                    Click(w, f.cmdSlashing);
+                    ExpectSound(f, "the tagging");
+                }
+                Click(w, f.cmdLookPackage(0));
+                ASSERT_TRUE(f.Model.CaseRateChosen(0)) << "A09 picked";
+                ASSERT_EQ(rt::Trim(f.txtIcdCode1.Text()), "A09");
+                EXPECT_EQ(f.Model.ProfessionalFee(0), rt::CCur("1800"));
+                ExpectSound(f, "A09 picked");
+                for (int r : {1, 2}) {
+                    const std::string before = r == 1 ? e.before1 : e.before2;
+                    if (before.empty()) continue;
+                    TypeCaseShare(f, w, r, before);
+                    ExpectSound(f, "row " + std::to_string(r) + "'s case share typed first");
+                }
+                const std::string was1 = f.geDoctor.TextMatrix(1, compute::common::colPhilHealth);
+                const std::string was2 = f.geDoctor.TextMatrix(2, compute::common::colPhilHealth);
+                QTableWidget* t = qtgrid::OpenAndType(w, f.geDoctor, e.row, compute::common::colFirstCase, e.typed,
+                                                      {qtgrid::Open::TypeOver, qtgrid::End::Enter});
+                ASSERT_NE(t, nullptr);
+                switch (leave) {
+                case CaseShareLeave::Enter: QTest::keyClick(t, Qt::Key_Return); break;
+                case CaseShareLeave::Tab: QTest::keyClick(t, Qt::Key_Tab); break;
+                case CaseShareLeave::ClickOtherDoctor:
+                    qtgrid::ClickCell(t, f.geDoctor, e.row == 1 ? 2 : 1, compute::common::colCode);
+                    break;
+                case CaseShareLeave::Down: QTest::keyClick(t, Qt::Key_Down); break;
+                case CaseShareLeave::ClickOnSave: break; // below, with the edit open
+                case CaseShareLeave::Esc: QTest::keyClick(t, Qt::Key_Escape); break;
+                }
+                QCoreApplication::processEvents();
+                if (leave != CaseShareLeave::ClickOnSave) {
+                    EXPECT_FALSE(f.geDoctor.Editing());
+                    ExpectSound(f, CaseShareLeaveName(leave));
+                    EXPECT_EQ(f.geDoctor.TextMatrix(1, compute::common::colPhilHealth), given ? e.share1 : was1);
+                    EXPECT_EQ(f.geDoctor.TextMatrix(2, compute::common::colPhilHealth), given ? e.share2 : was2);
+                }
+                // Save (the clerk answers its question with Enter: Yes, saved as it is).
+                boxes.clear();
+                Click(w, f.cmdSave);
+                shown1 = given ? e.share1 : was1;
+                shown2 = given ? e.share2 : was2;
+                EXPECT_FALSE(f.IsLoaded() && f.Visible()) << "a completed save closes the window";
+            });
+            if (HasFatalFailure()) return;
+            std::vector<std::string> told;
+            for (const auto& b : boxes)
+                if (b.text.rfind("The doctors' shares", 0) == 0) told.push_back(b.text);
+            const std::string question = holdsTheFee ? e.questionWhereTheHospitalHoldsTheFee : e.question;
+            if (given)
+                EXPECT_EQ(told, question.empty() ? std::vector<std::string>{} : std::vector<std::string>{question});
+            EXPECT_EQ(Stored(), (Cells{{"D003", rt::Format(rt::AmountOrZero(shown1), "0.00")},
+                                       {"D002", rt::Format(rt::AmountOrZero(shown2), "0.00")}}))
+                << "saved as shown";
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, CaseRateDoctorsOnDesktop, ::testing::ValuesIn(kDoctorsHospitals),

@@ -9,8 +9,10 @@
 // charges are the discount, the benefit and what is left to her.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -19,11 +21,13 @@
 #include <unistd.h>
 
 #include "EClaimsValidation.h"
+#include "app/HospitalProfile.h"
 #include "app/Settings.h"
 #include "app/Shared.h"
 #include "compute/ComputeShared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
 #include "compute/tagging/frmSlashingNew.h"
@@ -70,7 +74,11 @@ const Profile kProfiles[] = {
     {"NewHospitalTaggingItems", "", "2"},
     {"NewHospitalTaggingLateCharges", "", "3"},
     {"NewHospitalDiscountAfterTheShare", "", nullptr, false},
+    // Its case amount holds the doctors' part: the hospital's share may take the case rate whole.
+    {"KvTaggingInTheFirstWindow", "KV", "1"},
+    {"KvThatDoesNotTag", "KV", nullptr},
 };
+
 
 // A claim the clerk computes: its admission number, the patient's hospital number searched on the Discharge
 // list (two patients are named DELOS SANTOS), the ICD-10
@@ -91,6 +99,11 @@ struct Claim {
     // Where the discount comes after the insurer's share: the discount the file states, the statement's held
     // to what the benefit leaves of the charges (nullptr where the benefits cover them).
     const char* hciStatementDiscount;
+    // Where the hospital claims the doctors' part with its own (KV) and its share holds the whole fee: what
+    // Save asks of the share typed. The clerk answers No, gives the doctor nothing instead and saves without
+    // a question (nullptr: the hospital's share leaves the doctors the fee, and Save asks as elsewhere).
+    const char* questionWhereTheHospitalHoldsTheFee = nullptr;
+    const char* memberType = nullptr; // the transmittal's member type by name, where not by its place
 };
 
 const Claim kClaims[] = {
@@ -102,7 +115,12 @@ const Claim kClaims[] = {
     {"24000161", "000161", "SORIANO-LIM", "A09", "1500", 1,
      "The doctors' shares of the first case rate come to 1,500.00 of its professional fee of 1,800.00: 300.00 is "
      "given to no doctor.\n    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the "
-     "computation as it is?", "34780.25", "0.00", "0.00"},
+     "computation as it is?", "34780.25", "0.00", "0.00",
+     // At KV the hospital's share (the bill is above the case rate) is the whole 6,000.00, doctors' part
+     // included: nothing is left to the doctors.
+     "The doctors' shares of the first case rate come to 1,500.00, more than the 0.00 the hospital's share "
+     "leaves of its professional fee of 1,800.00.\n    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA "
+     "L.: 0.00\n\nSave the computation as it is?"},
     {"24000166", "000166", "DELOS SANTOS", "A91", "4500", 0,
      "The doctors' shares of the first case rate come to 4,500.00 of its professional fee of 4,800.00: 300.00 is "
      "given to no doctor.\n    Dr. VILLAREAL, CARMELITA I.: 4,500.00\n\nSave the computation as it is?", nullptr,
@@ -116,6 +134,20 @@ const Claim kClaims[] = {
     // states the 700.00 of it that she is spared, so that nothing is left to her and nothing is counted twice.
     {"24000165", "000165", "BUENAVENTURA", "J18.9", "4500", 4, nullptr, "11200.00", "2240.00", "700.00"},
 };
+
+// What the opening tells of a claim saved with doctors' shares other than their case shares.
+const char* const kSharesSavedOtherwise =
+    "This claim's computation was saved with doctors' shares that are not what their case shares give. Under a "
+    "case rate a doctor's share is his \"1st Case\" and \"2nd Case\" together: the window shows those, and a Save "
+    "stores them.";
+
+// Whether the hospital's share holds the doctors' part of the case rate (KV).
+bool HospitalHoldsTheFee() {
+    return app::Shared().ClientName == "KV";
+}
+const char* DoctorsShare(const Claim& c) {
+    return HospitalHoldsTheFee() && c.questionWhereTheHospitalHoldsTheFee ? "0" : c.doctorsShare;
+}
 
 class ComputedClaimsOnTheFile : public computetest::MainWindowRoad, public ::testing::WithParamInterface<Profile> {
 protected:
@@ -177,7 +209,20 @@ protected:
             w.Type(std::string(c.doctorsShare) + "\r");
             computetest::ExpectDoctorSharesAreCaseShares(w, "the first doctor's share typed");
             ASSERT_TRUE(w.cmdSave.Enabled());
-            if (c.question) desk.ExpectMsgBox(c.question, ui::vbYes, "MESSAGE");
+            if (HospitalHoldsTheFee() && c.questionWhereTheHospitalHoldsTheFee) {
+                // Asked before anything is stored; No keeps the window and the typing.
+                desk.ExpectMsgBox(c.questionWhereTheHospitalHoldsTheFee, ui::vbNo, "MESSAGE");
+                ASSERT_TRUE(w.cmdSave.UserClick());
+                ASSERT_TRUE(w.IsLoaded()) << "No saves nothing";
+                EXPECT_EQ(Saved("select count(*) from Medicare..tbMedDoctors where IDNum = '" + std::string(c.idNum) +
+                                "' and MedicarePF > 0"),
+                          "0");
+                ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
+                w.Type(std::string(DoctorsShare(c)) + "\r");
+                computetest::ExpectDoctorSharesAreCaseShares(w, "the first doctor given nothing");
+            } else if (c.question) {
+                desk.ExpectMsgBox(c.question, ui::vbYes, "MESSAGE");
+            }
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
         });
@@ -188,7 +233,11 @@ protected:
     // The transmittal window on the day, the claim's member type and "Case Rate".
     static void OnTheDay(transmittal::frmTransmittalReport& t, const Claim& c) {
         ASSERT_TRUE(t.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 6, 20)));
-        ASSERT_TRUE(t.cmbType.UserSelect(c.memberTypeIndex));
+        int type = c.memberTypeIndex;
+        if (c.memberType)
+            for (int i = 0; i < t.cmbType.ListCount(); ++i)
+                if (rt::Trim(t.cmbType.List(i)) == c.memberType) type = i;
+        ASSERT_TRUE(t.cmbType.UserSelect(type));
         ASSERT_TRUE(t.optTransType(2).UserClick());
     }
     // A transmittal of its own (its member type's, on the day), generated: the claim then carries its number.
@@ -216,9 +265,145 @@ protected:
         return problems;
     }
 
+    // The clerk finds the claim on the Posted list of its patient type, opens it in "Medicare Data Entry" and
+    // saves it as the window shows it.
+    void EnterOnThePostedList(const Claim& c, int patientType = 0) {
+        testsupport::SelectOnPostedList(Main(), c.lastName, c.idNum, patientType);
+        if (HasFatalFailure()) return;
+        bool entered = false;
+        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+            entered = true;
+            EXPECT_EQ(w.IdNum(), c.idNum);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            w.CloseWithoutAsking = true;
+            if (w.IsLoaded()) w.Unload();
+        });
+        ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+        ASSERT_TRUE(entered);
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+    }
+
+    // The visit whose bill holds nothing the case rate can be spread over (24000520B AGUILAR, hemodialysis
+    // 90935, no bill lines), computed from the Out-Patient list, saved (every question answered Yes: where the
+    // hospital allocates by hand, the allocation that lists nothing and the save's word that nothing could be
+    // allocated), put on a transmittal, entered and sent: the file sends the hospital's share the computation
+    // stored (nothing), never the 3,000.00 the entry's row was seeded with, which nobody computed.
+    void SendTheVisitWithNothingToAllocate();
+
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("computed-claims-xml-" + std::to_string(::getpid()));
 };
+
+void ComputedClaimsOnTheFile::SendTheVisitWithNothingToAllocate() {
+    Claim c{};
+    c.idNum = "24000520B";
+    c.lastName = "AGUILAR";
+    c.memberType = "SELF-EMPLOYED";
+    c.memberTypeIndex = -1;
+    const std::string id = c.idNum;
+    const std::string where = " where IDNum = '" + id + "'";
+    const std::string seeded = Saved("select coalesce(HospitalClaimRoomBoard, 0) + coalesce(HospitalClaimDrug, 0) + "
+                                     "coalesce(HospitalClaimOthers, 0) + coalesce(HospitalClaimOR, 0) from "
+                                     "Medicare..tbMedClaim" + where);
+    std::vector<std::string> asked;
+    ComputeListed<compute::frmMedComputationOPACR>(
+        computetest::kOutPatient, id, "frmMedComputationOPACR",
+        [&](compute::frmMedComputationOPACR& w) {
+            desk.answer = [&](const std::string& text) -> std::optional<int> {
+                asked.push_back(text);
+                return ui::vbYes;
+            };
+            // Where the hospital tags, the clerk opens the tagging window: the visit has no charge line to
+            // take, and the clerk leaves it. (Where the case amount is allocated by hand the out-patient window
+            // offers no tagging.)
+            const std::string form =
+                GetParam().slashingForm && !app::profile::AllocatesManually() ? GetParam().slashingForm : "";
+            bool tagged = false;
+            if (form == "1")
+                desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [&](compute::tagging::frmSlashing& t) {
+                    tagged = true;
+                    EXPECT_TRUE(t.cmdActivate.UserClick());
+                    EXPECT_EQ(rt::Trim(t.grdCompensable.TextMatrix(1, 1)), "") << "no charge line";
+                    if (t.IsLoaded() && t.cmdExit.Enabled()) EXPECT_TRUE(t.cmdExit.UserClick());
+                    if (t.IsLoaded()) t.Unload();
+                });
+            else if (form == "2")
+                desk.OnModal<compute::tagging::frmSlashingNew>(
+                    "frmSlashingNew", [&](compute::tagging::frmSlashingNew& t) {
+                        tagged = true;
+                        EXPECT_TRUE(t.cmdActivate.UserClick());
+                        if (t.IsLoaded() && t.cmdExit.Enabled()) EXPECT_TRUE(t.cmdExit.UserClick());
+                        if (t.IsLoaded()) t.Unload();
+                    });
+            else if (form == "3")
+                desk.OnModal<compute::tagging::frmNewSlashing>(
+                    "frmNewSlashing", [&](compute::tagging::frmNewSlashing& t) {
+                        tagged = true;
+                        EXPECT_TRUE(t.cmdActivate.UserClick());
+                        if (t.IsLoaded() && t.cmdExit.Enabled()) EXPECT_TRUE(t.cmdExit.UserClick());
+                        if (t.IsLoaded()) t.Unload();
+                    });
+            if (!form.empty()) {
+                ASSERT_TRUE(w.cmdSlashing.Enabled()) << "the hospital tags";
+                ASSERT_TRUE(w.cmdSlashing.UserClick());
+                EXPECT_TRUE(tagged);
+            }
+            Search(w, 0, "90935", "OUTPATIENT", 2);
+            ASSERT_EQ(rt::Trim(w.txtIcdCode1.Text()), "90935");
+            if (app::Shared().ClientName == "YQB")
+                EXPECT_EQ(computetest::ManualAllocationLeftAtOnce(desk, w), 0) << "no revenue centre to allocate to";
+            EXPECT_TRUE(compute::common::GridViolations(w).empty());
+            ASSERT_TRUE(w.cmdSave.Enabled());
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            desk.answer = nullptr;
+            EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+        },
+        false, c.lastName);
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    if (app::profile::AllocatesManually()) {
+        EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const std::string& q) {
+            return q.find("Nothing of the case rates could be allocated") == 0;
+        })) << "Save asks before it stores nothing";
+    }
+    const std::string stored =
+        rt::Format(rt::CCur(Saved("select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual" +
+                                  where)),
+                   "0.00");
+    EXPECT_EQ(stored, "0.00") << "nothing to spread the case rate over";
+    EXPECT_NE(rt::Trim(Saved("select isnull(UserID, '') from Medicare..tbMedActual" + where)), "")
+        << "the clerk's computation";
+    PutOnATransmittal(c);
+    if (HasFatalFailure()) return;
+    // The file straight after the computation (the visit's entry holds what the file asks), then again after
+    // the clerk saved the claim in "Medicare Data Entry": both send what the computation stored.
+    auto sendsTheComputation = [&](const char* when) {
+        SCOPED_TRACE(when);
+        std::string xml;
+        EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
+        ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+        EXPECT_EQ(eclaimstest::Validate(xml), "");
+        const std::string sent = AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
+                                     ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
+                                     : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
+        EXPECT_EQ(sent, stored) << "the file sends the hospital's share the computation stored, not the "
+                                << seeded << " of the entry's row, which nobody computed";
+        EXPECT_EQ(AttributeOf(xml, "CASERATE", "pRVSCode"), "90935");
+        const rt::Money doctors = rt::CCur(
+            Saved("select isnull(sum(MedicarePF), 0) from Medicare..tbMedDoctors" + where));
+        EXPECT_LE(rt::CCur(sent) + doctors, rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount")));
+    };
+    sendsTheComputation("computed");
+    if (HasFatalFailure()) return;
+    EnterOnThePostedList(c, 1);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(rt::Format(rt::CCur(Saved("select coalesce(HospitalClaimRoomBoard, 0) + coalesce(HospitalClaimDrug, 0) + "
+                                        "coalesce(HospitalClaimOthers, 0) + coalesce(HospitalClaimOR, 0) from "
+                                        "Medicare..tbMedClaim" + where)),
+                         "0.00"),
+              stored)
+        << "the entry takes the computation's shares";
+    sendsTheComputation("entered");
+}
 
 TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
     for (const Claim& c : kClaims) {
@@ -237,19 +422,8 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
         EXPECT_TRUE(xml.empty());
         // The clerk finds the transmitted claim on the Posted list, opens it in "Medicare Data Entry" and saves
         // it as the window shows it.
-        testsupport::SelectOnPostedList(Main(), c.lastName, id);
+        EnterOnThePostedList(c);
         if (HasFatalFailure()) return;
-        bool entered = false;
-        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
-            entered = true;
-            EXPECT_EQ(w.IdNum(), id);
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            w.CloseWithoutAsking = true;
-            if (w.IsLoaded()) w.Unload();
-        });
-        ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
-        ASSERT_TRUE(entered);
-        ASSERT_TRUE(desk.Done()) << desk.Pending();
 
         EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
         ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
@@ -259,7 +433,7 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
             "select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual where IDNum = '" + id + "'"));
         const rt::Money doctors =
             rt::CCur(Saved("select sum(MedicarePF) from Medicare..tbMedDoctors where IDNum = '" + id + "'"));
-        EXPECT_EQ(doctors, rt::CCur(std::string(c.doctorsShare)));
+        EXPECT_EQ(doctors, rt::CCur(std::string(DoctorsShare(c))));
         EXPECT_GT(hospital, rt::Money()) << "the charges, tagged compensable, give the hospital a share";
         if (AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y") {
             EXPECT_EQ(AttributeOf(xml, "BENEFITS", "pTotalHCIFees"), rt::Format(hospital, "0.00"));
@@ -295,6 +469,78 @@ TEST_P(ComputedClaimsOnTheFile, AreWrittenWithTheBenefitsSavedAndValid) {
         const rt::Money caseRate = rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount"));
         EXPECT_LE(hospital + doctors, caseRate) << "the claim claims no more than its case rate";
     }
+}
+
+// 24000161 as a save stored it before each doctor's share was his case shares: the anesthesiologist's RVU
+// share (1,488.00) beside case shares of nothing, which no case rate pays, so that the file refuses it. The
+// clerk opens it again from the Computed list: told which shares were saved and which the window shows (the
+// case shares), the window showing what a Save stores; the clerk saves (the question about the fee answered
+// as before), the stored shares are those shown, the next opening tells nothing, and the file is written.
+TEST_P(ComputedClaimsOnTheFile, AShareSavedThatNoCaseRatePaysIsToldAtTheOpeningAndSavedAsShown) {
+    const Claim& c = kClaims[0];
+    const std::string id = c.idNum;
+    ComputeAndSave(c);
+    if (HasFatalFailure()) return;
+    const std::string where = " where IDNum = '" + id + "'";
+    Seed("UPDATE tbMedDoctors SET MedicarePF = 1488, FirstCase = 0, SecondCase = 0" + where + " AND DocCode = 'D002'");
+    auto storedDoctors = [&] {
+        std::vector<std::string> v;
+        for (auto rs = conn->Open("select DocCode, MedicarePF from Medicare..tbMedDoctors" + where +
+                                  " order by DocCode");
+             !rs.IsEOF(); rs.MoveNext())
+            v.push_back(rt::Trim(rs.Fields(0).Text()) + " " + rt::Format(rs.Fields(1).ToDouble(), "0.00"));
+        return v;
+    };
+    const std::string share = DoctorsShare(c);
+    const std::string surgeon = rt::Format(rt::CCur(share), "0.00");
+    ASSERT_EQ(storedDoctors(), (std::vector<std::string>{"D002 1488.00", "D003 " + surgeon}));
+    auto reopen = [&](bool save) {
+        // The clerk finds the claim on the Computed list (its recent claims) and clicks its row.
+        ASSERT_TRUE(Main().ssTabMed.UserSelectTab(computetest::kComputed));
+        ASSERT_TRUE(Main().txtSearch(computetest::kComputed).UserSetText(""));
+        ASSERT_TRUE(Main().txtSearch(computetest::kComputed).UserSetText("SORIANO"));
+        if (Main().cmdSearch(computetest::kComputed).Enabled())
+            ASSERT_TRUE(Main().cmdSearch(computetest::kComputed).UserClick());
+        ASSERT_TRUE(Listed(computetest::kComputed, 1, id)) << id << " is not on the Computed list";
+        ui::ListGrid& list = Main().flexMSHList(computetest::kComputed);
+        for (int r = 1; r < list.Rows(); ++r)
+            if (rt::Trim(list.TextMatrix(r, 1)) == id) ASSERT_TRUE(list.UserClickCell(r, 0));
+        if (HasFatalFailure()) return;
+        Compute<compute::frmMedComputationACR>(
+            "frmMedComputationACR",
+            [&](compute::frmMedComputationACR& w) {
+                EXPECT_EQ(w.geDoctor.TextMatrix(2, compute::common::colPhilHealth), "0.00")
+                    << "the anesthesiologist's case shares";
+                EXPECT_EQ(w.geDoctor.TextMatrix(1, compute::common::colPhilHealth), surgeon);
+                EXPECT_EQ(w.txtTotalActualPF.Text(), surgeon);
+                computetest::ExpectDoctorSharesAreCaseShares(w, "the opening");
+                if (!save) {
+                    desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+                    w.Unload();
+                    return;
+                }
+                ASSERT_TRUE(w.cmdSave.Enabled()) << "what the window shows is there to save";
+                if (!HospitalHoldsTheFee() && c.question) desk.ExpectMsgBox(c.question, ui::vbYes, "MESSAGE");
+                ASSERT_TRUE(w.cmdSave.UserClick());
+                EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+            });
+    };
+    // Told at the opening, before the window is the clerk's.
+    desk.ExpectMsgBox(kSharesSavedOtherwise + std::string("\n    Dr. SANTOS, ANA L.: saved 1,488.00, shown 0.00"),
+                      ui::vbOK, "MESSAGE");
+    reopen(true);
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(storedDoctors(), (std::vector<std::string>{"D002 0.00", "D003 " + surgeon})) << "saved as shown";
+    reopen(false);
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    PutOnATransmittal(c);
+    if (HasFatalFailure()) return;
+    std::string xml;
+    EXPECT_EQ(GenerateXml(c, xml, true), RefusedUntilEntered(id)) << "refused for the entry alone";
+}
+
+TEST_P(ComputedClaimsOnTheFile, AVisitWithNothingToAllocateSendsWhatTheComputationStored) {
+    SendTheVisitWithNothingToAllocate();
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, ComputedClaimsOnTheFile, ::testing::ValuesIn(kProfiles),
@@ -399,18 +645,8 @@ void HandAllocatedClaimsOnTheFile::ComputeSaveAndEnter(const HandAllocatedClaim&
         std::string xml;
         EXPECT_EQ(GenerateXml(c, xml, true),
                   RefusedUntilEntered(id));
-        testsupport::SelectOnPostedList(Main(), c.lastName, id);
+        EnterOnThePostedList(c);
         if (HasFatalFailure()) return;
-        bool entered = false;
-        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
-            entered = true;
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            w.CloseWithoutAsking = true;
-            if (w.IsLoaded()) w.Unload();
-        });
-        ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
-        ASSERT_TRUE(entered);
-        ASSERT_TRUE(desk.Done()) << desk.Pending();
     }
 }
 
@@ -505,6 +741,10 @@ TEST_P(HandAllocatedClaimsOnTheFile, SendTheComputationsBenefitWhereAClerkSavedO
             EXPECT_NE(sent, kEntryBenefit) << "a benefit nobody computed";
         }
     }
+}
+
+TEST_P(HandAllocatedClaimsOnTheFile, AVisitWithNothingToAllocateSendsWhatTheComputationStored) {
+    SendTheVisitWithNothingToAllocate();
 }
 
 INSTANTIATE_TEST_SUITE_P(Yqb, HandAllocatedClaimsOnTheFile, ::testing::ValuesIn(kHandAllocating),

@@ -200,6 +200,14 @@ rt::Money ComputationModel::ProfessionalFee(int index) const {
     return r.Chosen() ? claims::Times({r.hospitalPart, r.professionalFee}, r.multiplier).pf : rt::Money();
 }
 
+rt::Money ComputationModel::FeeHeldByHospital(int index) const {
+    if (!feesWithHospitalPart_) return {};
+    rt::Money above = TotalInsurer() - TotalCaseRateAmount();
+    for (int i = 0; i < index; ++i)
+        above -= ProfessionalFee(i);
+    return std::max(rt::Money(), std::min(above, ProfessionalFee(index)));
+}
+
 rt::Money ComputationModel::Limit(int category) const {
     // The clerk's amount shows as typed, within its bill; the ceilings check drugs and others as the clerk
     // leaves the grid (HoldWithinCeiling).

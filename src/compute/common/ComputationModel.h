@@ -188,6 +188,11 @@ public:
     rt::Money ProfessionalFee(int index) const;
     rt::Money TotalCaseRateAmount() const { return CaseRateAmount(0) + CaseRateAmount(1); }
     rt::Money TotalProfessionalFee() const { return ProfessionalFee(0) + ProfessionalFee(1); }
+    // What the hospital's shares hold of case rate `index`'s doctors' part: where the hospital claims the
+    // doctors' part with its own (its case amount holds both), whatever its shares come to above the case
+    // rates' hospital parts, taken from the first case rate's part first; nothing elsewhere. The doctors'
+    // case shares divide only what is left, or the claim asks the insurer for more than the case rates pay.
+    rt::Money FeeHeldByHospital(int index) const;
     // The amount the insurer's shares are spread from, priced by one rule (claims::CaseAmount) from the
     // chosen case rates.
     rt::Money CaseAmount() const { return caseAmount_; }

@@ -112,6 +112,7 @@ const RoleRule* FindRoleRule(const std::string& code) {
 void DoctorFeeModel::Reset() {
     rows_.assign(1, Row{});
     fees_ = {};
+    held_ = {};
     chosen_ = {true, true};
     Derive();
 }
@@ -159,6 +160,15 @@ void DoctorFeeModel::SetCaseRateFee(int index, rt::Money fee) {
     fees_[static_cast<std::size_t>(index)] = fee;
     Derive();
     Checked();
+}
+
+void DoctorFeeModel::SetFeeHeldByHospital(int index, rt::Money held) {
+    if (index < 0 || index > 1) return;
+    held_[static_cast<std::size_t>(index)] = std::max(rt::Money(), held);
+}
+
+rt::Money DoctorFeeModel::FeeLeftToDoctors(int index) const {
+    return std::max(rt::Money(), CaseRateFee(index) - FeeHeldByHospital(index));
 }
 
 void DoctorFeeModel::SetCaseRateChosen(int index, bool chosen) {
@@ -314,7 +324,7 @@ DoctorFeeModel::FeeGiven DoctorFeeModel::Given(int index) const {
     const std::size_t i = static_cast<std::size_t>(index);
     if (Cents(fees_[i]) <= rt::Money()) return FeeGiven::NoFee;
     if (!split_[i]) return FeeGiven::NotSplit;
-    const rt::Money shares = Cents(caseShares_[i]), fee = Cents(fees_[i]);
+    const rt::Money shares = Cents(caseShares_[i]), fee = Cents(FeeLeftToDoctors(index));
     if (shares == fee) return FeeGiven::Whole;
     return shares < fee ? FeeGiven::Short : FeeGiven::Over;
 }

@@ -62,9 +62,9 @@ public:
     enum class FeeGiven {
         NoFee,    // no professional fee to give (no case rate, or one without a fee)
         NotSplit, // no doctor holds a share of this case rate: the split was not made here
-        Whole,    // the shares make the fee
+        Whole,    // the shares make the fee (what the hospital's share leaves of it)
         Short,    // part of the fee is given to no doctor
-        Over,     // the shares are more than the fee
+        Over,     // the shares are more than the fee (what the hospital's share leaves of it)
     };
 
     // A cell the save refuses: its row (from 1), its cell, and why (the text after the cell's name).
@@ -87,6 +87,9 @@ public:
     void TakeShown(const std::vector<Cells>& rows);
     // The professional fee of a chosen case rate (index 0 first, 1 second); 0 without one.
     void SetCaseRateFee(int index, rt::Money fee);
+    // The part of a case rate's fee the hospital's own share holds (where the hospital claims the doctors'
+    // part with its own): the doctors' case shares divide the rest. 0 unless told.
+    void SetFeeHeldByHospital(int index, rt::Money held);
     // Whether a case rate is chosen in that place (index 0 first, 1 second): a doctor's share of a case
     // rate not chosen is refused by a save. Until told, the model takes both as chosen.
     void SetCaseRateChosen(int index, bool chosen);
@@ -139,6 +142,9 @@ public:
     // The doctors' shares of a case rate (index 0 the first case column, 1 the second).
     rt::Money CaseShares(int index) const { return caseShares_[static_cast<std::size_t>(index)]; }
     rt::Money CaseRateFee(int index) const { return fees_[static_cast<std::size_t>(index)]; }
+    rt::Money FeeHeldByHospital(int index) const { return held_[static_cast<std::size_t>(index)]; }
+    // What the doctors' case shares of a case rate may come to: its fee less what the hospital holds of it.
+    rt::Money FeeLeftToDoctors(int index) const;
     FeeGiven Given(int index) const;
     // Each doctor's part of a case rate's fee (index 0 the first case column, or the share where the shares
     // divide the first fee; 1 the second), in grid order, 0 included: the doctors a question names.
@@ -148,7 +154,7 @@ public:
     };
     std::vector<DoctorPart> PartsOf(int index) const;
     // The part of the case rate's fee given to no doctor (negative: given beyond the fee).
-    rt::Money Ungiven(int index) const { return CaseRateFee(index) - CaseShares(index); }
+    rt::Money Ungiven(int index) const { return FeeLeftToDoctors(index) - CaseShares(index); }
     // The first cell a save refuses: on a doctor row, a case share below 0, of a case rate not chosen or
     // above the actual fee, or the whole share above the actual fee.
     std::optional<Refusal> Refused() const;
@@ -181,6 +187,7 @@ private:
 
     std::vector<Row> rows_;
     std::array<rt::Money, 2> fees_{};
+    std::array<rt::Money, 2> held_{};
     rt::Money totalShare_;
     std::array<rt::Money, 2> caseShares_{};
     std::array<bool, 2> split_{};

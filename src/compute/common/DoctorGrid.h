@@ -150,6 +150,7 @@ template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
     for (int i : {0, 1}) {
         m.SetCaseRateChosen(i, w.Model.CaseRateChosen(i));
         m.SetCaseRateFee(i, CaseRateFeeOf(w, i));
+        m.SetFeeHeldByHospital(i, w.Model.FeeHeldByHospital(i));
     }
     m.SetSharesAreCaseShares(caseShares && w.Model.AnyCaseRateChosen() && !w.Model.CreditMemoIssued());
     // A share the model derived shows at once: what the grid shows is what a save stores.
@@ -337,8 +338,9 @@ template <class W> void InitGridDoctor(W& w) {
     w.DoctorFees.Reset();
 }
 
-// The claim's saved doctors into the grid, and the fee each was loaded with.
-template <class W> void LoadSavedDoctors(W& w) {
+// The claim's saved doctors into the grid, and the fee each was loaded with. Returns each grid row's share
+// as saved (from row 1), before any rule of the window reads it.
+template <class W> std::vector<std::string> LoadSavedDoctors(W& w) {
     ui::EditGrid& g = w.geDoctor;
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDoctorPF " + db::Quote(w.IdNum()));
     if (!rs.IsEOF()) {
@@ -367,8 +369,35 @@ template <class W> void LoadSavedDoctors(W& w) {
     for (int r = 1; r < g.Rows() && r <= kDoctorFeeEntries; ++r)
         if (!g.TextMatrix(r, colCode).empty())
             w.LoadedActualPF[r - 1] = rt::AmountOrZero(g.TextMatrix(r, colActual));
+    std::vector<std::string> saved;
+    for (int r = 1; r < g.Rows(); ++r)
+        saved.push_back(g.TextMatrix(r, colPhilHealth));
     // The saved doctors are the model's, as shown.
     DoctorsFromGrid(w);
+    return saved;
+}
+
+// The doctors whose share the opening shows other than it was saved, in words ("" when every share shows
+// as saved): a save made before each doctor's share under a case rate was his case shares could store a
+// share no case rate pays (an RVU or role share beside case shares of nothing). The window shows the rule's
+// share, which a Save stores; the clerk is told what was saved.
+template <class W> std::string DoctorSharesShownOtherThanSaved(W& w, const std::vector<std::string>& saved) {
+    const DoctorFeeModel& m = w.DoctorFees;
+    if (!m.SharesAreCaseShares()) return {};
+    std::string lines;
+    for (int r = 1; r <= m.Rows() && r <= static_cast<int>(saved.size()); ++r) {
+        if (!m.IsDoctor(r)) continue;
+        const rt::Money was = rt::Money::FromDouble(rt::AmountOrZero(saved[static_cast<std::size_t>(r - 1)]));
+        const rt::Money now = m.Amount(r, DoctorFeeModel::Share);
+        if (was == now) continue;
+        const std::string& name = m.CellAt(r, DoctorFeeModel::Name);
+        lines += "\n    Dr. " + rt::Trim(name.empty() ? m.CellAt(r, DoctorFeeModel::Code) : name) + ": saved " +
+                 rt::Format(was, "###,###,##0.00") + ", shown " + rt::Format(now, "###,###,##0.00");
+    }
+    if (lines.empty()) return {};
+    return "This claim's computation was saved with doctors' shares that are not what their case shares give. "
+           "Under a case rate a doctor's share is his \"1st Case\" and \"2nd Case\" together: the window shows "
+           "those, and a Save stores them." + lines;
 }
 
 template <class W> void ShowTotalActualPF(W& w) {
@@ -910,14 +939,18 @@ inline std::string UngivenFeesMessage(const DoctorFeeModel& m, bool package = fa
         const auto given = m.Given(i);
         if (given != DoctorFeeModel::FeeGiven::Short && given != DoctorFeeModel::FeeGiven::Over) continue;
         const std::string shares = rt::Format(m.CaseShares(i), "###,###,##0.00");
-        const std::string fee = rt::Format(m.CaseRateFee(i), "###,###,##0.00");
+        std::string fee = "its professional fee of " + rt::Format(m.CaseRateFee(i), "###,###,##0.00");
+        // Where the hospital's share holds part of the fee (it claims the doctors' part with its own), the
+        // doctors divide only what it leaves: the clerk is told so.
+        if (m.FeeHeldByHospital(i) > rt::Money())
+            fee = "the " + rt::Format(m.FeeLeftToDoctors(i), "###,###,##0.00") + " the hospital's share leaves of " +
+                  fee;
         if (!told.empty()) told += "\n";
         told += "The doctors' shares of the " + doctors_detail::CaseRateName(i, package) + " come to " + shares;
         if (given == DoctorFeeModel::FeeGiven::Short)
-            told += " of its professional fee of " + fee + ": " +
-                    rt::Format(m.Ungiven(i), "###,###,##0.00") + " is given to no doctor.";
+            told += " of " + fee + ": " + rt::Format(m.Ungiven(i), "###,###,##0.00") + " is given to no doctor.";
         else
-            told += ", more than its professional fee of " + fee + ".";
+            told += ", more than " + fee + ".";
         // Every doctor is counted, a doctor given nothing of it too: the clerk sees whose shares make it.
         for (const DoctorFeeModel::DoctorPart& p : m.PartsOf(i)) {
             const std::string& name = m.CellAt(p.row, DoctorFeeModel::Name);

@@ -201,7 +201,7 @@ template <class W> void OpenComputation(W& w) {
     ComputeStatus("");
 
     w.LayoutDoctors();
-    LoadSavedDoctors(w);
+    const std::vector<std::string> savedShares = LoadSavedDoctors(w);
     // A saved credit memo read before the doctors' grid was laid out locks it too.
     if (CreditMemoHeld(w)) w.geDoctor.AllowEdit(false);
 
@@ -247,11 +247,16 @@ template <class W> void OpenComputation(W& w) {
     // bill as it stands is there to save (the buttons still follow the owner and the refusals).
     if (respread) w.Claim.OpensToSave();
 
-    // The doctors as the computation opened: under a chosen case rate each share is his case shares.
+    // The doctors as the computation opened: under a chosen case rate each share is his case shares. A share
+    // saved otherwise is told (below), and what the window shows is there to save (the buttons still follow
+    // the owner and the refusals), so that saved = shown once the clerk saves.
     if (DoctorsFromGrid(w).SharesAreCaseShares()) ShowTotalActualPF(w);
+    const std::string sharesSavedOtherwise = DoctorSharesShownOtherThanSaved(w, savedShares);
+    if (!sharesSavedOtherwise.empty()) w.Claim.OpensToSave();
 
     // The claim is read: the clerk is told of an endorsed account, and the preset may warn.
     snapshot.End();
+    if (!sharesSavedOtherwise.empty()) ui::MsgBox(sharesSavedOtherwise, ui::vbInformation, "MESSAGE");
     w.Claim.Endorsed(TellEndorsedAccount(w));
     TellBillChangedSinceTagging(w.IdNum());
     w.ApplyButtons();

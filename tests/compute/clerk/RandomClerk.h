@@ -308,6 +308,12 @@ inline const std::vector<Kind>& Kinds() {
                               {"open as CLERK #1", "tag 1 #5", "search 1 pick 1 x1 #2", "save #3",
                                "post discount pwd 1000 #4"})),
         // A bill of drugs, laboratory and room alone: the allocation by hand lists no revenue centre.
+        // The hospital claims the doctors' part with its own: its share may hold the fee, the surgeon's bill
+        // being above the case rates.
+        MakeKind("ip-kv", "in-patient cholecystectomy at a hospital whose case amount holds the doctors' part",
+                 Window::InPatient, "24000161", "KV"),
+        MakeKind("op-kv", "out-patient A09 at a hospital whose case amount holds the doctors' part", Window::OutPatient,
+                 "24000570B", "KV"),
         MakeKind("ip-manual-empty", "in-patient person with disability at a hospital that allocates the case amount "
                  "by hand, a bill with no revenue centre to allocate to", Window::InPatient, "24000166", "YQB"),
         MakeKind("op-icd", "out-patient A09 case rate by ICD", Window::OutPatient, "24000570B"),
@@ -1458,7 +1464,10 @@ private:
         const bool typedBefore = TypedAmountsStand(w);
         const std::string buttonsBefore = compute::common::Describe(compute::common::ShownButtons(w));
         const bool caseRateBefore = w.Model.AnyCaseRateChosen();
-        const double feesBefore = w.Model.TotalProfessionalFee().ToDouble();
+        // What the case rates pay the doctors: their fees, less what the hospital's share holds of them where
+        // the hospital claims the doctors' part with its own.
+        const double feesBefore =
+            (w.Model.TotalProfessionalFee() - w.Model.FeeHeldByHospital(0) - w.Model.FeeHeldByHospital(1)).ToDouble();
         const double doctorsShownBefore = ShownDoctorsTotal(w);
         stepResult_.clear();
         std::string result = Gesture(w, s);
@@ -3025,11 +3034,14 @@ private:
             const bool firstChosen = !first.empty() && first != "1";
             const bool secondChosen = !second.empty() && second != "1";
             if (!firstChosen && !secondChosen) return std::nullopt;
+            const bool feesWithHospital = !kNewRules && app::profile::ClaimsFeesWithHospitalPart();
             ShownCaseAmount c;
             if (firstChosen) {
                 auto p = Price(first);
                 if (!p) return std::nullopt;
                 c.amount += (p->amount - p->pf) * w.FirstProcMultiplier;
+                // Where the hospital claims the doctors' part with its own, the case amount holds it.
+                if (feesWithHospital) c.amount += p->pf * w.FirstProcMultiplier;
                 c.priced += p->code + " x" + std::to_string(w.FirstProcMultiplier) + " first";
             }
             if constexpr (!kNewRules) {
@@ -3038,6 +3050,12 @@ private:
                     if (!p) return std::nullopt;
                     const double hospital = p->hciPercentage == 100 ? p->hci : p->amount * p->hciPercentage / 100;
                     c.amount += std::round(hospital * 100) / 100 * w.SecondProcMultiplier;
+                    if (feesWithHospital) {
+                        const double pf = p->pfPercentage == 100 ? p->pf
+                                          : kInPatient     ? std::round(p->amount * 0.5 * p->pfPercentage / 100)
+                                                           : std::round(p->amount * p->pfPercentage) / 100;
+                        c.amount += pf * w.SecondProcMultiplier;
+                    }
                     c.priced += std::string(c.priced.empty() ? "" : " + ") + p->code + " x" +
                                 std::to_string(w.SecondProcMultiplier) + " second";
                 }
@@ -3060,7 +3078,7 @@ private:
 
     struct Priced {
         std::string code;
-        double amount, pf, hci, hciPercentage;
+        double amount, pf, hci, hciPercentage, pfPercentage = 0;
     };
     std::optional<Priced> Price(const std::string& packageId) {
         // A benefit package: its hospital part, what is above its professional fee; none when it has none.
@@ -3072,11 +3090,12 @@ private:
             if (amount - pf <= 0) return std::nullopt;
             return Priced{packageId, amount, pf, 0, 0};
         }
-        auto rs = conn_->Open("select Code, Amount, PF, MedRoomBoard, HCIPercentage from Medicare..tbMedPackage_New "
-                              "where PackageID = " + db::Quote(packageId));
+        auto rs = conn_->Open("select Code, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage from "
+                              "Medicare..tbMedPackage_New where PackageID = " + db::Quote(packageId));
         if (rs.IsEOF()) return std::nullopt;
         auto num = [&](const char* f) { return rs.Fields(f).IsNull() ? 0.0 : Amount(rs.Fields(f).Text()).value_or(0); };
-        return Priced{rs.Fields("Code").Text(), num("Amount"), num("PF"), num("MedRoomBoard"), num("HCIPercentage")};
+        return Priced{rs.Fields("Code").Text(), num("Amount"),        num("PF"),
+                      num("MedRoomBoard"),      num("HCIPercentage"), num("PFPercentage")};
     }
     // The insurer amounts stored item by item (the manual allocation, or the statement a save wrote).
     double StoredAllocation(const std::string& only = "") {
