@@ -387,7 +387,9 @@ TEST_F(EntryPrint, FailedPrintIsReportedAndKeepsTheWrites) {
     printer.fail = "no Claim Form 2 definition";
     frmEntryACR& w = Open();
     w.txtIllnessCode.Text("K35");
-    desk.ExpectMsgBox("ERROR : no Claim Form 2 definition", ui::vbOK);
+    // The claim was written before the form failed: the clerk is told it was kept.
+    desk.ExpectMsgBox("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : no Claim Form 2 definition",
+                      ui::vbOK);
     Press(w);
     EXPECT_EQ(Claim("IllnessCode"), "K35");
     EXPECT_EQ(w.lblStatus.Caption(), "");
@@ -414,7 +416,7 @@ TEST_F(EntryPrint, FailedPrintAtPWBStaysOnTheUnprintedList) {
     app::Shared().ClientName = "PWB";
     printer.fail = "printer offline";
     frmEntryACR& w = Open();
-    desk.ExpectMsgBox("ERROR : printer offline", ui::vbOK);
+    desk.ExpectMsgBox("The claim was saved, but Claim Form 2 was not printed.\r\nERROR : printer offline", ui::vbOK);
     Press(w);
     EXPECT_EQ(Claim("isForm2Printed"), "False");
     EXPECT_TRUE(desk.Done()) << desk.Pending();

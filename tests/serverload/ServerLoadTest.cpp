@@ -79,7 +79,9 @@ Account Read(const std::vector<std::string>& lines) {
 // The messages of the design for two workstations meeting: the record was saved on another workstation since
 // the window read it, or another workstation held the saves for longer than the wait.
 bool AnotherWorkstation(const std::string& message) {
+    // A tagging window told, at its close, of lines another workstation tagged while it showed them.
     return message.find("on another workstation after you") != std::string::npos ||
+           message.find("on another workstation while this window showed them") != std::string::npos ||
            message.find(db::BusyMessage) != std::string::npos;
 }
 // The connection lost in a save or while reading, as a save was committed (then the save may have been kept), or
