@@ -203,23 +203,28 @@ const Entered kTyped[] = {
     {"CF1", "pPatientPIN", "The \"Patient PIN\""},
 };
 
+// What the clerk calls the file's value in the entry window, of `table`; null where it holds none.
+template <std::size_t N>
+const char* EntryCaption(const Entered (&table)[N], std::string_view element, std::string_view attribute) {
+    for (const Entered& e : table)
+        if (element == e.element && attribute == e.attribute) return e.what;
+    return nullptr;
+}
+
 // What the clerk is told of a choice the file needs and the claim does not hold.
 std::string NoChoice(std::string_view element, std::string_view attribute) {
-    for (const Entered& e : kEntered)
-        if (element == e.element && attribute == e.attribute)
-            return std::string(e.what) +
-                   " is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data "
-                   "Entry\", check it and Save, then generate the file again";
+    if (const char* what = EntryCaption(kEntered, element, attribute))
+        return std::string(what) +
+               " is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data "
+               "Entry\", check it and Save, then generate the file again";
     return "has no value: the claim's records hold none";
 }
 
 // What the clerk is told of an empty required value: where it is typed, when the entry window holds it.
 std::string Empty(std::string_view element, std::string_view attribute) {
-    for (const Entered& e : kTyped)
-        if (element == e.element && attribute == e.attribute)
-            return std::string(e.what) +
-                   " is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file "
-                   "again";
+    if (const char* what = EntryCaption(kTyped, element, attribute))
+        return std::string(what) +
+               " is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
     return "is empty";
 }
 
