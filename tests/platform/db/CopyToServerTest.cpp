@@ -238,6 +238,10 @@ const MidwayFailure kMidwayFailures[] = {
     {"NumberTheServerRefuses", "INSERT INTO patient_data.tbPatientDiagnosis (IDNum, DiagOrder) VALUES "
                                "('24000123', 'first')",
      "Patient_Data.tbPatientDiagnosis"},
+    // Another program wrote a name holding a NUL character: the server would keep it cut short.
+    {"TextWithANulCharacter", "UPDATE patient_data.tbMaster SET LastName = 'DELA' || char(0) || ' CRUZ' "
+                              "WHERE HospNum = (SELECT min(HospNum) FROM patient_data.tbMaster)",
+     "NUL character"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CopyToServerFails, ::testing::ValuesIn(kMidwayFailures),
