@@ -258,9 +258,14 @@ public:
                     if (!line) return;
                     auto* text = dynamic_cast<ui::TextBox*>(&box);
                     if (text && text->CellEditorOf() && l != BoxLeave::FocusedTab) {
-                        // A box over a cell: the clerk types straight into what the cell's click opened,
-                        // over the cell's amount.
+                        // A box over a cell: the clerk double-clicks the cell (its first click opened the box,
+                        // the second lands in it) and types straight in, over the cell's amount.
                         EXPECT_TRUE(line->hasFocus()) << box.Name() << " has the focus once its cell opens it";
+                        const QPoint middle(line->width() / 2, line->height() / 2);
+                        QTest::mousePress(line, Qt::LeftButton, {}, middle);
+                        QTest::mouseDClick(line, Qt::LeftButton, {}, middle);
+                        QTest::mouseRelease(line, Qt::LeftButton, {}, middle);
+                        EXPECT_EQ(line->selectedText(), line->text()) << box.Name() << " holds its amount selected";
                     } else {
                         if (l == BoxLeave::FocusedTab)
                             line->setFocus(Qt::TabFocusReason);

@@ -2480,7 +2480,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         ui::Control* c = ControlOf(watched);
         if (c && (c->Kind() == ControlKind::Label || c->Kind() == ControlKind::Image))
             Gesture(*c, [&] { c->UserDblClick(); });
-        return false;
+        // A double-click on a cell opens the box over it with its first click; the second lands in the box.
+        // There it takes the whole amount, as the opening did, rather than the word under the mouse ("00" of
+        // "0.00"), so what the clerk types replaces the amount.
+        auto* line = qobject_cast<QLineEdit*>(watched);
+        if (!line || !c || c->Kind() != ControlKind::TextBox) return false;
+        auto& tb = static_cast<ui::TextBox&>(*c);
+        if (!tb.CellEditorOf()) return false;
+        line->selectAll();
+        tb.SelectAll();
+        return true;
     }
     default:
         return false;
