@@ -59,13 +59,15 @@ const char* const kSexFilter = " AND (?2 NOT IN (2, 3) OR K.Sex = CASE ?2 WHEN 2
 std::string LastComputed(const std::string& alias) {
     return alias + ".LastComputed";
 }
-// Argument 4 is 1 and the claim was not last computed today.
+// Argument 4 is 1 and the claim was not last computed today. "Today" is the clerk's: ?5 holds the
+// workstation's date, the clock the log was written with (a server's clock and session time zone may put
+// another day there).
 std::string ComputedToday(const SqlDialect& d, const std::string& alias) {
-    return "(?4 <> 1 OR " + d.SameDay(LastComputed(alias), d.Now()) + ")";
+    return "(?4 <> 1 OR " + d.SameDay(LastComputed(alias), "?5") + ")";
 }
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
-// 1 = only the claims computed today. Columns: name, admission number, account, date computed,
+// 1 = only the claims computed today (on the workstation's date). Columns: name, admission number, account, date computed,
 // computed by, hospital number, "True" when the claim has a credit memo, and the row marks (kMarks).
 ProcQuery ComputedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
     std::string sql =
@@ -85,7 +87,7 @@ ProcQuery ComputedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
         d.OrderUpNullsFirst("K.LastName, K.FirstName, K.IDNum, K.Kind");
     return {sql,
             {rt::Value(Search(Arg(a, 0))), rt::Value(Code(Arg(a, 1))), rt::Value(Code(Arg(a, 2))),
-             rt::Value(Code(Arg(a, 3)))},
+             rt::Value(Code(Arg(a, 3))), rt::Value(rt::DateTime::Now().DatePart())},
             {}};
 }
 
