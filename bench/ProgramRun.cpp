@@ -433,6 +433,9 @@ Store ServerRun(const std::string& from) {
     if (std::find(server.runs.begin(), server.runs.end(), run) == server.runs.end()) {
         server.cluster->Admin("CREATE DATABASE " + run + " TEMPLATE " + from);
         server.runs.push_back(run);
+        // The copy is written through the server's log (gigabytes at 300,000 admissions): its checkpoint is
+        // taken now, in the set-up, not in the middle of the timed work that follows.
+        server.cluster->Admin("CHECKPOINT");
     }
     Store store;
     store.backend = Backend::Server;

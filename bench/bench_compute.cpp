@@ -48,12 +48,18 @@
 // copied onto the benchmarks' database server (bench::RunStore), and the summary ends with the two side by
 // side.
 //
+// Each run is one workstation, one connection, saving claim after claim as a clerk does: before the timed
+// claims it computes and saves one (the session's first save, its caches cold and its statements not
+// prepared yet), whose opening and save the summary gives apart.
+//
 // Options (before Google Benchmark's own): --sizes=1000,10000,100000,300000 (also $MEDICARE_BENCH_SIZES),
-// --desktops=headless,qt, --backends=embedded (embedded, server or both), --smoke (the smallest data set, a
-// few claims: the build's check that it runs).
+// --desktops=headless,qt, --backends=embedded (embedded, server or both), --statements (where each claim's
+// time goes, statement by statement, in the summary), --smoke (the smallest data set, a few claims: the
+// build's check that it runs).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +68,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -136,13 +143,47 @@ struct Options {
     std::vector<Desktop> desktops{Desktop::Headless, Desktop::Qt};
     std::vector<bench::Backend> backends{bench::Backend::Embedded};
     bool smoke = false;
+    bool statements = false; // print where each save's time goes, statement by statement
 };
 Options options;
+
+// A statement's shape: its literals and numbers left out, cut to a line.
+std::string StatementShape(const std::string& sql) {
+    std::string out;
+    bool quoted = false;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (quoted) {
+            if (c == '\'' && i + 1 < sql.size() && sql[i + 1] == '\'') ++i;
+            else if (c == '\'') quoted = false;
+            continue;
+        }
+        if (c == '\'') {
+            quoted = true;
+            out += "'?'";
+        } else if (std::isdigit(static_cast<unsigned char>(c)) &&
+                   (out.empty() || !std::isalnum(static_cast<unsigned char>(out.back())))) {
+            while (i + 1 < sql.size() && (std::isdigit(static_cast<unsigned char>(sql[i + 1])) || sql[i + 1] == '.'))
+                ++i;
+            out += '#';
+        } else if (!(std::isspace(static_cast<unsigned char>(c)) && !out.empty() && out.back() == ' ')) {
+            out += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        }
+    }
+    return out.size() > 120 ? out.substr(0, 117) + "..." : out;
+}
 
 struct Result {
     double totalMs = -1, openMs = 0, rateMs = 0, saveMs = 0, closeMs = 0;
     double firstOpenMs = -1, laterOpenMs = -1; // the run's first opening; the mean of the others
+    double firstSaveMs = -1;                   // the session's first save, made before the timed claims
     long claims = 0, saved = 0;
+    // With --statements: the timed saves' statements by their shape, the time until the next one summed.
+    struct Sent {
+        double ms = 0;
+        long count = 0;
+    };
+    std::map<std::string, Sent> statements;
     std::string note;
 };
 // By data set, desktop, claim, drawing and backend.
@@ -341,8 +382,21 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
         double openMs = 0, rateMs = 0, saveMs = 0, closeMs = 0, totalMs = 0, firstOpenMs = -1;
         long claims = 0, saved = 0;
         using clock = std::chrono::steady_clock;
-        for (auto _ : state) {
-            looped = true;
+        // The statements the program sends, each with when it was sent (the save's are told apart below).
+        std::vector<std::pair<clock::time_point, std::string>> sent;
+        if (options.statements)
+            run.connection().SetStatementObserver(
+                [&sent](std::string_view sql) { sent.emplace_back(clock::now(), std::string(sql)); });
+        struct Clear {
+            bench::ProgramRun& run;
+            ~Clear() { run.connection().SetStatementObserver(nullptr); }
+        } clearObserver{run};
+        clock::time_point t0, t1, t2, t3, t4;
+        bool savedNow = false;
+        // One claim computed and saved, from the main window's row to the main window again: "" when it
+        // went as a clerk's does, else what went wrong.
+        auto computeOne = [&]() -> std::string {
+            sent.clear();
             const bench::Admission& a = waiting[next++ % waiting.size()];
             if (outPatient) {
                 // The Out-Patient list's row of the visit, as a search for the patient leaves it.
@@ -360,16 +414,13 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
                 int row = -1;
                 for (int i = 1; i < sub.Rows(); ++i)
                     if (rt::Trim(sub.TextMatrix(i, 3)) == a.idNum) row = i;
-                if (row < 0) {
-                    fail(a.idNum + " is not among the confinements of " + a.hospNum);
-                    break;
-                }
+                if (row < 0) return a.idNum + " is not among the confinements of " + a.hospNum;
                 run.ClickCell(sub, row, 0);
             }
             const std::size_t said = run.Messages().size();
 
-            clock::time_point t0, t1, t2, t3, t4;
-            bool shown = false, savedNow = false;
+            bool shown = false;
+            savedNow = false;
             std::string error;
             run.OnModal(windowName, [&](ui::Form& form) {
                 shown = true;
@@ -424,30 +475,46 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
             main.mnuAutomaticComputation.UserClick();
             run.Settle();
             t4 = clock::now();
-            state.SetIterationTime(bench::Ms(t0, t4) / 1000);
 
-            if (!shown) {
-                fail("the computation window did not open for " + a.idNum +
-                     (run.Messages().size() > said ? ": " + run.Messages()[said] : std::string()));
-                break;
-            }
-            if (!error.empty()) {
-                fail(a.idNum + ": " + error);
-                break;
-            }
+            if (!shown)
+                return "the computation window did not open for " + a.idNum +
+                       (run.Messages().size() > said ? ": " + run.Messages()[said] : std::string());
+            if (!error.empty()) return a.idNum + ": " + error;
             // The generated doctors seldom take the case rate's whole fee: the window asks, and the first
             // button saves the computation as it is, as a clerk who has checked the fees answers.
             std::size_t told = said;
             while (told < run.Messages().size() &&
                    run.Messages()[told].rfind("MESSAGE: The doctors' shares of the ", 0) == 0)
                 ++told;
-            if (run.Messages().size() > told) {
-                fail(a.idNum + ": the window said: " + run.Messages()[told]);
+            if (run.Messages().size() > told) return a.idNum + ": the window said: " + run.Messages()[told];
+            return "";
+        };
+        // A clerk's workstation has saved claims before this one: the first save of a session (the
+        // server's caches of the session and of its trigger code cold, the statements not prepared yet)
+        // is made before the timed claims and reported apart.
+        if (std::string why = computeOne(); !why.empty()) throw std::runtime_error(why);
+        r.firstSaveMs = bench::Ms(t2, t3);
+        firstOpenMs = bench::Ms(t0, t1);
+        for (auto _ : state) {
+            looped = true;
+            if (std::string why = computeOne(); !why.empty()) {
+                fail(why);
                 break;
+            }
+            state.SetIterationTime(bench::Ms(t0, t4) / 1000);
+            // The claim's statements by step: each from its sending to the next one's (or to its step's end).
+            for (std::size_t i = 0; i < sent.size(); ++i) {
+                const auto at = sent[i].first;
+                if (at < t0 || at > t4) continue;
+                const auto end = at < t1 ? t1 : at < t2 ? t2 : at <= t3 ? t3 : t4;
+                const char* step = at < t1 ? "open  " : at < t2 ? "choose" : at <= t3 ? "save  " : "close ";
+                const auto until = i + 1 < sent.size() && sent[i + 1].first <= end ? sent[i + 1].first : end;
+                auto& st = r.statements[std::string(step) + "  " + StatementShape(sent[i].second)];
+                st.ms += bench::Ms(sent[i].first, until);
+                ++st.count;
             }
             ++claims;
             saved += savedNow;
-            if (firstOpenMs < 0) firstOpenMs = bench::Ms(t0, t1);
             openMs += bench::Ms(t0, t1);
             rateMs += bench::Ms(t1, t2);
             saveMs += bench::Ms(t2, t3);
@@ -462,16 +529,17 @@ void ComputeAndSave(benchmark::State& state, long n, Desktop desktop, Claim clai
             r.saveMs = saveMs / c;
             r.closeMs = closeMs / c;
             r.firstOpenMs = firstOpenMs;
-            if (claims > 1) r.laterOpenMs = (openMs - firstOpenMs) / (c - 1);
+            r.laterOpenMs = openMs / c;
             r.claims = claims;
             r.saved = saved;
             if (saved < claims && r.note.empty())
                 r.note = std::to_string(claims - saved) + " of the claims were not saved";
             state.counters["open_ms"] = r.openMs;
             state.counters["first_open_ms"] = r.firstOpenMs;
-            if (r.laterOpenMs >= 0) state.counters["later_open_ms"] = r.laterOpenMs;
+            state.counters["later_open_ms"] = r.laterOpenMs;
             state.counters["caserate_ms"] = r.rateMs;
             state.counters["save_ms"] = r.saveMs;
+            state.counters["first_save_ms"] = r.firstSaveMs;
             state.counters["close_ms"] = r.closeMs;
             state.counters["saved"] = static_cast<double>(saved);
             char goal[64];
@@ -523,12 +591,49 @@ void PrintSummary() {
                 }
     std::printf(
         "(total: from Automatic Computation to the main window again, mean per claim; open: until the "
-        "window is loaded and shown, 1st open: the run's first opening, later: the mean of the others; "
+        "window is loaded and shown, 1st open: the session's first opening (a claim computed and saved "
+        "before the timed ones, as a workstation that has worked already), later: the timed ones; "
         "window: kept hidden between claims or drawn afresh at each opening; caserate: the case rate chosen, "
         "for New rules the package with the tagging before and after it, for the older schedule and the "
         "New rules' visits the tagging and the case type's computation (ordinary for a visit); close: "
         "closing it and the main "
         "window's list)\n");
+    // The session's first save, apart from the timed ones.
+    std::printf("\nThe session's first save (before the timed claims) beside the timed saves' mean (milliseconds)\n");
+    std::printf("%-11s %-8s %-8s %-7s %7s %10s %10s\n", "claim", "desktop", "backend", "window", "N", "first",
+                "timed");
+    for (Claim k : kClaims)
+        for (Desktop d : options.desktops)
+            for (bench::Backend b : options.backends)
+                for (Drawing w : {Drawing::Kept, Drawing::Fresh})
+                    for (long n : options.sizes) {
+                        auto it = results.find(KeyOf(n, d, k, w, b));
+                        if (it == results.end() || it->second.totalMs < 0) continue;
+                        std::printf("%-11s %-8s %-8s %-7s %7ld %10.2f %10.2f\n", NameOf(k), bench::NameOf(d),
+                                    bench::NameOf(b), NameOf(w), n, it->second.firstSaveMs, it->second.saveMs);
+                    }
+    // Where a save's time goes, statement by statement.
+    if (options.statements)
+        for (const auto& [key, r] : results) {
+            if (r.totalMs < 0 || r.statements.empty()) continue;
+            const auto& [n, d, k, w, b] = key;
+            std::printf("\nThe claim's statements by step: %s, %s, %s, %s, %ld admissions (ms per claim, from "
+                        "each statement's sending to the next one's or its step's end; %ld claims)\n",
+                        NameOf(static_cast<Claim>(k)), bench::NameOf(static_cast<Desktop>(d)),
+                        bench::NameOf(static_cast<bench::Backend>(b)), NameOf(static_cast<Drawing>(w)), n,
+                        r.claims);
+            std::vector<std::pair<double, std::string>> rows;
+            double sum = 0;
+            for (const auto& [shape, st] : r.statements) {
+                rows.emplace_back(st.ms / static_cast<double>(r.claims), shape);
+                sum += st.ms;
+            }
+            std::sort(rows.rbegin(), rows.rend());
+            for (const auto& [ms, shape] : rows)
+                std::printf("%8.2f  %s\n", ms, shape.c_str());
+            std::printf("%8.2f  (the statements together; the whole claim %.2f, its save %.2f)\n",
+                        sum / static_cast<double>(r.claims), r.totalMs, r.saveMs);
+        }
     // The whole computation and save of each claim on both backends.
     bool any = false;
     for (Claim k : kClaims)
@@ -583,6 +688,8 @@ void ReadOptions(int& argc, char** argv) {
                 options.desktops.push_back(rt::LCase(rt::Trim(w)) == "qt" ? Desktop::Qt : Desktop::Headless);
         } else if (a.rfind("--backends=", 0) == 0) {
             options.backends = bench::BackendsNamed(a.substr(11));
+        } else if (a == "--statements") {
+            options.statements = true;
         } else if (a == "--smoke") {
             options.smoke = true;
         } else {
