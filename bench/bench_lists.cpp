@@ -56,7 +56,11 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "bench/ProgramRun.h"
+#include "platform/db/Engine.h"
+#include "platform/db/tsql/Functions.h"
 #include "platform/runtime/Text.h"
 #include "procs/Procedures.h"
 #include "shell/frmMedicare.h"
@@ -147,6 +151,7 @@ struct Running {
     bool history = true;
     Desktop desktop = Desktop::Headless;
     bench::Backend backend = bench::Backend::Embedded;
+    bench::Store store;
     std::unique_ptr<bench::ProgramRun> run;
 };
 
@@ -167,6 +172,7 @@ bench::ProgramRun& Program(long n, bool history, Desktop desktop, bench::Backend
         auto start = std::chrono::steady_clock::now();
         const bench::Store store = bench::RunStore(n, backend, history);
         current.run = std::make_unique<bench::ProgramRun>(store, desktop);
+        current.store = store;
         current.n = n;
         current.history = history;
         current.desktop = desktop;
@@ -197,6 +203,8 @@ Key KeyOf(long n, bool history, Desktop d, bench::Backend b, int list) {
     return {n, history ? 1 : 0, static_cast<int>(d), static_cast<int>(b), list};
 }
 std::map<Key, Result> results;
+// The statement each list's fill sends to read its rows, by the same key.
+std::map<Key, std::string> listStatements;
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -323,6 +331,7 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
             }
             return;
         }
+        listStatements[KeyOf(n, history, desktop, backend, list)] = listStatement;
         r.fills = static_cast<int>(fills.size());
         r.fillMs = Median(fills);
         r.firstMs = Median(firsts);
@@ -412,6 +421,165 @@ void FillList(benchmark::State& state, int list, long n, bool history, Desktop d
         fail(e.what());
         for (auto _ : state) {
         }
+    }
+}
+
+// ---- The first page after another program's writes ---------------------------------------------------
+
+// Another program of the suite writing patients and admissions (the admission module): on a data folder a
+// plain SQLite connection on Patient_Data alone, as that program has it; on the server a session of its own.
+class OtherProgram {
+public:
+    explicit OtherProgram(const bench::Store& store) {
+        if (store.backend == bench::Backend::Server) {
+            server_ = store.Open();
+            prefix_ = "patient_data.";
+            return;
+        }
+        if (sqlite3_open((store.folder / "Patient_Data.db").c_str(), &db_) != SQLITE_OK)
+            throw std::runtime_error("the other program cannot open Patient_Data");
+        db::tsql::RegisterFunctions(db_);
+        sqlite3_busy_timeout(db_, 10000);
+    }
+    ~OtherProgram() {
+        if (db_) sqlite3_close(db_);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    void Exec(const std::string& sql) {
+        if (server_) {
+            server_->engine().Exec(sql);
+            return;
+        }
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            std::string why = error ? error : "failed";
+            sqlite3_free(error);
+            throw std::runtime_error("the other program: " + why);
+        }
+    }
+    std::vector<std::string> Column(const std::string& sql) {
+        std::vector<std::string> out;
+        if (server_) {
+            for (auto rs = server_->engine().Query(sql); !rs.IsEOF(); rs.MoveNext())
+                out.push_back(rs.Fields(0).Text());
+            return out;
+        }
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("the other program: ") + sqlite3_errmsg(db_));
+        while (sqlite3_step(st) == SQLITE_ROW)
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return out;
+    }
+    const std::string& prefix() const { return prefix_; }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::unique_ptr<db::Connection> server_;
+    std::string prefix_;
+};
+
+constexpr int kOtherWrites = 1000; // admissions and discharges another program writes between two readings
+int otherBatch = 0;                // the other program's batches so far, for its new numbers
+std::vector<std::string> lastAdmitted;
+
+// The other program admits kOtherWrites new patients and discharges as many admissions (those it admitted
+// the time before, else the first in-patients it finds), in one transaction each, as its clerks' work
+// reaches the files.
+void OtherProgramWrites(const bench::Store& store) {
+    OtherProgram other(store);
+    const std::string& p = other.prefix();
+    std::vector<std::string> discharged = lastAdmitted;
+    if (discharged.empty())
+        discharged = other.Column("SELECT IDNum FROM " + p + "tbPatient WHERE DcrDate IS NULL ORDER BY IDNum LIMIT " +
+                                  std::to_string(kOtherWrites));
+    ++otherBatch;
+    std::string patients, admissions;
+    lastAdmitted.clear();
+    for (int i = 0; i < kOtherWrites; ++i) {
+        char hosp[32], id[32];
+        std::snprintf(hosp, sizeof hosp, "OTH%d-%04d", otherBatch, i);
+        std::snprintf(id, sizeof id, "9%02d%05d", otherBatch % 100, i);
+        patients += std::string(i ? ", " : "") + "('" + hosp + "', 'OTHERPATIENT" + std::to_string(i % 97) +
+                    "', 'ANA', 'CRUZ', 'F')";
+        admissions += std::string(i ? ", " : "") + "('" + id + "', '" + hosp + "', '2024-06-01 08:00:00', '" + hosp + "')";
+        lastAdmitted.push_back(id);
+    }
+    other.Exec("BEGIN");
+    other.Exec("INSERT INTO " + p + "tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES " + patients);
+    other.Exec("INSERT INTO " + p + "tbPatient (IDNum, HospNum, AdmDate, AccountNum) VALUES " + admissions);
+    other.Exec("COMMIT");
+    std::string ids;
+    for (const auto& id : discharged)
+        ids += (ids.empty() ? "'" : ", '") + id + "'";
+    if (!ids.empty()) {
+        other.Exec("BEGIN");
+        other.Exec("UPDATE " + p + "tbPatient SET DcrDate = '2024-06-03 10:00:00' WHERE IDNum IN (" + ids + ")");
+        other.Exec("COMMIT");
+    }
+}
+
+struct AfterResult {
+    double pageMs = -1, worstMs = 0;
+    int readings = 0;
+    std::string note;
+};
+std::map<Key, AfterResult> afterResults;
+
+// The first page of a kept list (In-Patient, Computed, Posted) read as the window reads it, right after another
+// program's admissions and discharges: what was written is followed, the list's statement opened and its first
+// page read.
+void FirstPageAfterOtherPrograms(benchmark::State& state, int list, long n, bool history, bench::Backend backend) {
+    AfterResult& r = afterResults[KeyOf(n, history, Desktop::Headless, backend, list)];
+    r = AfterResult();
+    try {
+        auto statement = listStatements.find(KeyOf(n, history, Desktop::Headless, backend, list));
+        if (statement == listStatements.end()) throw std::runtime_error("the list was not filled first");
+        auto& run = Program(n, history, Desktop::Headless, backend);
+        std::vector<double> pages;
+        for (auto _ : state) {
+            OtherProgramWrites(current.store);
+            auto t0 = std::chrono::steady_clock::now();
+            // The In-Patient list's claim object follows the writes with a call of its own before its
+            // statement; the Computed and Posted lists' statements follow them themselves.
+            if (list == 0) run.connection().Execute("Medicare..Medic_ListsFollowWrites");
+            db::Cursor cursor = run.connection().OpenCursor(statement->second);
+            const db::Recordset page = cursor.Read(kPageRows);
+            const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
+            state.SetIterationTime(ms / 1000);
+            pages.push_back(ms);
+            if (page.RecordCount() == 0) r.note = "the first page is empty";
+        }
+        r.pageMs = Median(pages);
+        r.worstMs = pages.empty() ? 0 : *std::max_element(pages.begin(), pages.end());
+        r.readings = static_cast<int>(pages.size());
+        state.counters["page_ms"] = r.pageMs;
+        state.counters["worst_ms"] = r.worstMs;
+    } catch (const std::exception& e) {
+        r.note = e.what();
+        state.SkipWithError(e.what());
+        for (auto _ : state) {
+        }
+    }
+}
+
+void PrintAfterOtherPrograms() {
+    if (afterResults.empty()) return;
+    std::printf("\nThe first page after another program admitted %d patients and discharged %d admissions "
+                "(headless; the writes followed, the statement opened, %zu rows read; median and worst, ms; "
+                "goal: under %g ms)\n",
+                kOtherWrites, kOtherWrites, kPageRows, kFirstPageGoalMs);
+    std::printf("%-11s %-8s %-7s %7s %8s %8s %9s  %s\n", "list", "backend", "data", "N", "median", "worst",
+                "readings", "against the goal");
+    for (const auto& [key, r] : afterResults) {
+        const auto& [n, history, d, b, list] = key;
+        (void)d;
+        std::printf("%-11s %-8s %-7s %7ld %8.2f %8.2f %9d  %s%s%s\n", kLists[static_cast<std::size_t>(list)],
+                    bench::NameOf(static_cast<bench::Backend>(b)), HistoryName(history != 0), n, r.pageMs,
+                    r.worstMs, r.readings, r.pageMs < 0 ? "-" : r.pageMs < kFirstPageGoalMs ? "within" : "OVER",
+                    r.note.empty() ? "" : "; ", r.note.c_str());
     }
 }
 
@@ -758,6 +926,26 @@ int main(int argc, char** argv) {
                             ->UseManualTime()
                             ->Unit(benchmark::kMillisecond);
                     }
+    // After the fills (whose statements they read): the kept lists' first page after another program's writes.
+    for (long n : options.sizes)
+        for (bool history : options.histories)
+            for (bench::Backend b : options.backends)
+                for (int list : {0, 3, 4}) {
+                    if (std::find(options.desktops.begin(), options.desktops.end(), Desktop::Headless) ==
+                            options.desktops.end() ||
+                        Skipped(list, n))
+                        continue;
+                    std::string name = std::string("FirstPageAfterOtherPrograms/") +
+                                       kLists[static_cast<std::size_t>(list)] + "/" + bench::NameOf(b) + "/" +
+                                       HistoryName(history) + "/" + std::to_string(n);
+                    benchmark::RegisterBenchmark(name.c_str(),
+                                                 [list, n, history, b](benchmark::State& s) {
+                                                     FirstPageAfterOtherPrograms(s, list, n, history, b);
+                                                 })
+                        ->Iterations(options.smoke ? 1 : 5)
+                        ->UseManualTime()
+                        ->Unit(benchmark::kMillisecond);
+                }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -774,6 +962,7 @@ int main(int argc, char** argv) {
             peaks.push_back(MeasurePeak(argv[0], n, peakHistory, d));
         }
     PrintSummary(peaks);
+    PrintAfterOtherPrograms();
     benchmark::Shutdown();
     return 0;
 }

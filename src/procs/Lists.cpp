@@ -358,30 +358,64 @@ void LayNotingTriggers(Engine& e) {
 
 // The claims another program's noted writes touch: an admission or visit written; a patient's admissions,
 // visits and claims (listed or not, as he came on file or left it, or renamed); a clerk's computations. None
-// of it reads the kept rows, which are made again from it.
+// of it reads the kept rows, which are made again from it. Only the notes up to ?1 (patients) and ?2 (users)
+// by their row number are read: those written after are followed the next time.
 const char* const kNotedClaims =
-    "SELECT W.IDNum FROM patient_data.tbWrittenPatients W WHERE W.IDNum IS NOT NULL "
+    "SELECT W.IDNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.IDNum IS NOT NULL "
     "UNION SELECT P.IDNum FROM patient_data.tbPatient P WHERE P.HospNum IN "
-    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.HospNum IS NOT NULL) "
+    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.HospNum IS NOT NULL) "
     "UNION SELECT O.IDNum FROM patient_data.tbOutPatient O WHERE O.HospNum IN "
-    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.HospNum IS NOT NULL) "
+    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.HospNum IS NOT NULL) "
     "UNION SELECT MP.IDNum FROM main.tbMedPatient MP WHERE MP.HospNum IN "
-    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.HospNum IS NOT NULL) "
-    "UNION SELECT X.IDNum FROM main.tbMedActual X WHERE X.UserID IN (SELECT U.EmployeeID FROM password.tbWrittenUsers U)";
+    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.HospNum IS NOT NULL) "
+    "UNION SELECT X.IDNum FROM main.tbMedActual X WHERE X.UserID IN "
+    "(SELECT U.EmployeeID FROM password.tbWrittenUsers U WHERE U.rowid <= ?2)";
 
-// Keeps again, in one save, the claims whose admission, visit, patient or computing clerk another program wrote
-// since they were last kept, and removes the notes. Nothing on the server (its triggers are the database's own),
-// inside an open transaction (the next list read follows them), or when nothing was noted.
+// Keeps again the claims whose admission, visit, patient or computing clerk another program wrote since they
+// were last kept, then removes the notes followed. Nothing on the server (its triggers are the database's
+// own), inside an open transaction (the next list read follows them), or when nothing was noted.
+//
+// The kept rows are written in a save of Medicare alone and each file's notes removed in a save of their
+// own: a save that writes several files commits through a super-journal, whose flushes to disk cost several
+// times a single file's, and the first page of a list waits for it. The notes removed are those read (up to
+// the last row number read): what another program notes meanwhile stays for the next time, and notes left by
+// a stop between the saves are followed again, which keeps the same rows.
 void FollowOtherPrograms(Engine& e) {
     if (e.OnServer() || e.InTransaction()) return;
-    const char* const noted = "SELECT 1 FROM patient_data.tbWrittenPatients UNION ALL "
-                              "SELECT 1 FROM password.tbWrittenUsers LIMIT 1";
-    if (e.Query(noted).IsEOF()) return;
+    auto last = e.Query("SELECT (SELECT max(rowid) FROM patient_data.tbWrittenPatients), "
+                        "(SELECT max(rowid) FROM password.tbWrittenUsers)");
+    const rt::Value patients = last.Fields(0), users = last.Fields(1);
+    if (patients.IsNull() && users.IsNull()) return;
     procsupport::Atomically(e, "FollowOtherPrograms", [&] {
-        e.Exec(kNotesLocked);
-        e.Exec(KeepAgain(e.dialect(), kNotedClaims) +
-               " DELETE FROM patient_data.tbWrittenPatients; DELETE FROM password.tbWrittenUsers;");
+        // The noted claims are worked out once, then each kept list's statement reads them by their key.
+        e.Exec("CREATE TEMP TABLE IF NOT EXISTS tbFollowedClaims (IDNum TEXT COLLATE SQLSRV PRIMARY KEY)");
+        e.Exec("DELETE FROM temp.tbFollowedClaims");
+        e.Exec("INSERT OR IGNORE INTO temp.tbFollowedClaims SELECT N.IDNum FROM (" + std::string(kNotedClaims) +
+                   ") N WHERE N.IDNum IS NOT NULL",
+               {patients, users});
+        e.Exec(KeepAgain(e.dialect(), "SELECT F.IDNum FROM temp.tbFollowedClaims F") +
+               " DELETE FROM temp.tbFollowedClaims;");
     });
+    // Outside the save lock (Medicare's, which would make each of these a save of two files): removing notes
+    // twice, as two workstations following the same notes may, removes them once.
+    auto removeNotes = [&](const char* notes, const rt::Value& upTo) {
+        if (upTo.IsNull()) return;
+        e.Exec("BEGIN");
+        try {
+            e.Exec(std::string("DELETE FROM ") + notes + " WHERE rowid <= ?1", {upTo});
+            e.Exec("COMMIT");
+        } catch (...) {
+            if (e.InTransaction()) {
+                try {
+                    e.Exec("ROLLBACK");
+                } catch (const Error&) {
+                }
+            }
+            throw;
+        }
+    };
+    removeNotes("patient_data.tbWrittenPatients", patients);
+    removeNotes("password.tbWrittenUsers", users);
 }
 
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record

@@ -272,6 +272,41 @@ TEST(ListsKeptReady, AnotherProgramsWritesAreNotedAndFollowedOnce) {
     EXPECT_EQ(Notes(again), "2+0");
 }
 
+// Another program may write while the lists follow what it wrote before (the follow does not hold its files
+// for the whole of its work): what it notes meanwhile is not removed with the notes followed, and the next
+// reading follows it.
+TEST(ListsKeptReady, NotesWrittenWhileTheListsFollowStayForTheNextReading) {
+    dbtest::TempFolder folder;
+    {
+        db::Engine first(folder.path()); // lays the folder down
+    }
+    db::Engine e(folder.path());
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
+           "('H2', 'TWO', 'BEN');"
+           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01')");
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("UPDATE tbMaster SET LastName = 'UNO' WHERE HospNum = 'H1'"), SQLITE_OK)
+            << admissions.LastError();
+    }
+    // Stands for the other program's admission of H2 landing while the kept rows are written: the admission
+    // is on file but not kept yet, and its note is written as the follow keeps 100 (the program's own
+    // notes, dropped as they are made, are not dropped here: this note stands for another program's).
+    e.Exec("INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('200', 'H2', '2024-02-01')");
+    e.Exec("DELETE FROM main.tbMedListed WHERE IDNum = '200'");
+    e.Exec("DROP TRIGGER temp.tr_tbWrittenPatients_own");
+    e.Exec("CREATE TEMP TRIGGER tr_test_meanwhile AFTER INSERT ON main.tbMedListed WHEN NEW.IDNum = '100' BEGIN "
+           "INSERT INTO tbWrittenPatients (IDNum, HospNum) VALUES ('200', NULL); END");
+
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    EXPECT_EQ(Confined(e), "100 UNO,ANA");
+    EXPECT_EQ(Notes(e), "1+0"); // the note written meanwhile
+    e.Exec("DROP TRIGGER temp.tr_test_meanwhile");
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    EXPECT_EQ(Notes(e), "0+0");
+    EXPECT_EQ(Confined(e), "200 TWO,BEN; 100 UNO,ANA");
+}
+
 // A data folder whose kept rows went stale before the files noted other programs' writes is set right when
 // this program opens it.
 TEST(ListsKeptReady, AnOlderFoldersStaleRowsAreSetRightWhenItIsOpened) {

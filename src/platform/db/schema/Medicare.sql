@@ -1745,3 +1745,7 @@ CREATE INDEX IF NOT EXISTS ix_tbMedListed_Order ON tbMedListed (List, LastName, 
     MiddleName, Sex, HospNum, AccountNum, UserID, LastComputed, MemberNumber, MemberType, AdmDate, DcrDate,
     TransmittalNum, RefiledNum, TagDate, Filed, ComputedBy, CreditMemo, ClaimKind, HasForm1);
 DROP INDEX IF EXISTS ix_tbMedListed_Confined;
+-- step 130
+-- What another program of the suite wrote is followed before a kept list is read: the claims a clerk computed
+-- are found by his code when his name was written, not by reading every computation.
+CREATE INDEX IF NOT EXISTS ix_tbMedActual_UserID ON tbMedActual (UserID);
