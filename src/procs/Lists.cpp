@@ -360,16 +360,18 @@ void LayNotingTriggers(Engine& e) {
 // visits and claims (listed or not, as he came on file or left it, or renamed); a clerk's computations. None
 // of it reads the kept rows, which are made again from it. Only the notes up to ?1 (patients) and ?2 (users)
 // by their row number are read: those written after are followed the next time.
-const char* const kNotedClaims =
-    "SELECT W.IDNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.IDNum IS NOT NULL "
-    "UNION SELECT P.IDNum FROM patient_data.tbPatient P WHERE P.HospNum IN "
-    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.HospNum IS NOT NULL) "
-    "UNION SELECT O.IDNum FROM patient_data.tbOutPatient O WHERE O.HospNum IN "
-    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.HospNum IS NOT NULL) "
-    "UNION SELECT MP.IDNum FROM main.tbMedPatient MP WHERE MP.HospNum IN "
-    "(SELECT W.HospNum FROM patient_data.tbWrittenPatients W WHERE W.rowid <= ?1 AND W.HospNum IS NOT NULL) "
-    "UNION SELECT X.IDNum FROM main.tbMedActual X WHERE X.UserID IN "
-    "(SELECT U.EmployeeID FROM password.tbWrittenUsers U WHERE U.rowid <= ?2)";
+std::string NotedClaims(const SqlDialect& d) {
+    const std::string patients = "patient_data.tbWrittenPatients W WHERE " + d.RowId("W") + " <= ?1 AND ";
+    return "SELECT W.IDNum FROM " + patients + "W.IDNum IS NOT NULL "
+           "UNION SELECT P.IDNum FROM patient_data.tbPatient P WHERE P.HospNum IN "
+           "(SELECT W.HospNum FROM " + patients + "W.HospNum IS NOT NULL) "
+           "UNION SELECT O.IDNum FROM patient_data.tbOutPatient O WHERE O.HospNum IN "
+           "(SELECT W.HospNum FROM " + patients + "W.HospNum IS NOT NULL) "
+           "UNION SELECT MP.IDNum FROM main.tbMedPatient MP WHERE MP.HospNum IN "
+           "(SELECT W.HospNum FROM " + patients + "W.HospNum IS NOT NULL) "
+           "UNION SELECT X.IDNum FROM main.tbMedActual X WHERE X.UserID IN "
+           "(SELECT U.EmployeeID FROM password.tbWrittenUsers U WHERE " + d.RowId("U") + " <= ?2)";
+}
 
 // Keeps again the claims whose admission, visit, patient or computing clerk another program wrote since they
 // were last kept, then removes the notes followed. Nothing on the server (its triggers are the database's
@@ -382,18 +384,19 @@ const char* const kNotedClaims =
 // a stop between the saves are followed again, which keeps the same rows.
 void FollowOtherPrograms(Engine& e) {
     if (e.OnServer() || e.InTransaction()) return;
-    auto last = e.Query("SELECT (SELECT max(rowid) FROM patient_data.tbWrittenPatients), "
-                        "(SELECT max(rowid) FROM password.tbWrittenUsers)");
+    const SqlDialect& d = e.dialect();
+    auto last = e.Query("SELECT (SELECT max(" + d.RowId() + ") FROM patient_data.tbWrittenPatients), (SELECT max(" +
+                        d.RowId() + ") FROM password.tbWrittenUsers)");
     const rt::Value patients = last.Fields(0), users = last.Fields(1);
     if (patients.IsNull() && users.IsNull()) return;
     procsupport::Atomically(e, "FollowOtherPrograms", [&] {
         // The noted claims are worked out once, then each kept list's statement reads them by their key.
-        e.Exec("CREATE TEMP TABLE IF NOT EXISTS tbFollowedClaims (IDNum TEXT COLLATE SQLSRV PRIMARY KEY)");
+        e.Exec("CREATE TEMP TABLE IF NOT EXISTS tbFollowedClaims (IDNum TEXT" + d.CaseInsensitive() + " PRIMARY KEY)");
         e.Exec("DELETE FROM temp.tbFollowedClaims");
-        e.Exec("INSERT OR IGNORE INTO temp.tbFollowedClaims SELECT N.IDNum FROM (" + std::string(kNotedClaims) +
-                   ") N WHERE N.IDNum IS NOT NULL",
+        e.Exec("INSERT INTO temp.tbFollowedClaims (IDNum) SELECT N.IDNum FROM (" + NotedClaims(d) +
+                   ") N WHERE N.IDNum IS NOT NULL ON CONFLICT (IDNum) DO NOTHING",
                {patients, users});
-        e.Exec(KeepAgain(e.dialect(), "SELECT F.IDNum FROM temp.tbFollowedClaims F") +
+        e.Exec(KeepAgain(d, "SELECT F.IDNum FROM temp.tbFollowedClaims F") +
                " DELETE FROM temp.tbFollowedClaims;");
     });
     // Outside the save lock (Medicare's, which would make each of these a save of two files): removing notes
@@ -402,7 +405,7 @@ void FollowOtherPrograms(Engine& e) {
         if (upTo.IsNull()) return;
         e.Exec("BEGIN");
         try {
-            e.Exec(std::string("DELETE FROM ") + notes + " WHERE rowid <= ?1", {upTo});
+            e.Exec(std::string("DELETE FROM ") + notes + " WHERE " + d.RowId() + " <= ?1", {upTo});
             e.Exec("COMMIT");
         } catch (...) {
             if (e.InTransaction()) {
@@ -441,10 +444,7 @@ void KeepListsReady(Engine& e) {
                               "TagTransmittal, TransDate, isFiled"},
         {"patient_data.tbPatient", "IDNum, HospNum, AccountNum, AdmDate, DcrDate"},
         {"patient_data.tbOutPatient", "IDNum, HospNum, AdmDate, DcrDate"}};
-    struct Made {
-        std::string name, event, table, body;
-    };
-    std::vector<Made> triggers;
+    std::vector<SqlDialect::TriggerSource> triggers;
     int n = 0;
     for (const auto& w : claims) {
         const std::string name = "tr_tbMedListed_" + std::to_string(++n);
@@ -506,12 +506,7 @@ void KeepListsReady(Engine& e) {
     // The server's triggers are made again only when one is missing or was made from other texts (an older
     // program's): an opening writes nothing to the server's catalogue otherwise.
     // Asked in one statement: each opening of a workstation asks it.
-    std::string allInPlace = "SELECT 1 WHERE ";
-    for (std::size_t i = 0; i < triggers.size(); ++i) {
-        const auto& t = triggers[i];
-        allInPlace += (i ? " AND EXISTS (" : "EXISTS (") + d.TriggerInPlace(t.name, t.event, t.table, t.body) + ")";
-    }
-    const bool inPlace = !e.Query(allInPlace).IsEOF();
+    const bool inPlace = !e.Query(d.TriggersInPlace(triggers)).IsEOF();
 
     // The first opening after the table was made fills it for the claims already kept, once (another
     // program opening the folder, or the server, at the same time waits for the save lock and finds it

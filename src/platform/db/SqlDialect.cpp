@@ -458,21 +458,31 @@ std::string SqlDialect::TriggerKeys(std::string_view event, std::string_view key
     return side(oldRows, newRows) + " UNION " + side(newRows, oldRows);
 }
 
-std::string SqlDialect::TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
-                                       std::string_view body) const {
-    const std::string lowered = rt::LCase(name);
-    if (!server())
-        return rt::Joined({"SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND name = '", lowered,
-                              "' COLLATE NOCASE"});
-    // The trigger too must be the one made with the function: run once for each statement (an older program's
-    // ran for each row).
-    const auto t = sqlDialectServerTrigger(name, event, table, body);
+std::string SqlDialect::TriggersInPlace(const std::vector<TriggerSource>& triggers) const {
+    if (!server()) {
+        std::string sql = "SELECT 1 WHERE TRUE";
+        for (const auto& t : triggers)
+            sql += rt::Joined({" AND EXISTS (SELECT 1 FROM temp.sqlite_master WHERE type = 'trigger' AND name = '",
+                               rt::LCase(t.name), "' COLLATE NOCASE)"});
+        return sql;
+    }
+    // One read of the catalogue for them all (every workstation's opening asks it): a test of its own for each
+    // trigger made the server plan and run dozens of joins of the catalogue, a tenth of a second and more.
+    // Each trigger must be the one made with its function, from the same texts (its mark in the function's
+    // text), and run once for each statement (an older program's ran for each row).
+    std::string values;
+    for (const auto& t : triggers) {
+        const auto made = sqlDialectServerTrigger(t.name, t.event, t.table, t.body);
+        values += rt::Joined({values.empty() ? "('" : ", ('", rt::LCase(t.name), "', '", made.mark, "')"});
+    }
+    if (values.empty()) return "SELECT 1";
     return rt::Joined(
-        {"SELECT 1 FROM pg_catalog.pg_trigger t JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid "
-         "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace WHERE n.nspname = 'medicare' AND "
-         "t.tgname = '",
-         lowered, "' AND p.proname = '", lowered, "' AND strpos(p.prosrc, '", t.mark,
-         "') > 0 AND (t.tgtype & 1) = 0"});
+        {"SELECT 1 WHERE (SELECT count(DISTINCT w.name) FROM (VALUES ", values,
+         ") AS w(name, mark) JOIN pg_catalog.pg_trigger t ON t.tgname = w.name "
+         "JOIN pg_catalog.pg_proc p ON p.oid = t.tgfoid AND p.proname = w.name "
+         "JOIN pg_catalog.pg_namespace n ON n.oid = p.pronamespace "
+         "WHERE n.nspname = 'medicare' AND (t.tgtype & 1) = 0 AND strpos(p.prosrc, w.mark) > 0) = ",
+         std::to_string(triggers.size())});
 }
 
 } // namespace db

@@ -7,6 +7,7 @@
 // answers are the texts the routines always ran there.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace db {
 
@@ -137,10 +138,14 @@ public:
     // the rows before and after the update. On the server an update's rows count only when one of the columns
     // named (or the key) changed, so that an update of other columns asks nothing of the body's work.
     std::string TriggerKeys(std::string_view event, std::string_view key) const;
-    // A query giving one row when the trigger the same Trigger(...) makes is in place as it makes it (on the
-    // server, made from the same texts; on the embedded engine, made by this connection).
-    std::string TriggerInPlace(std::string_view name, std::string_view event, std::string_view table,
-                               std::string_view body) const;
+    // The texts a trigger is made from: Trigger(name, event, table, body).
+    struct TriggerSource {
+        std::string name, event, table, body;
+    };
+    // A query giving one row when every trigger the same Trigger(...) calls make is in place as they make it
+    // (on the server, made from the same texts and run once for each statement; on the embedded engine, made
+    // by this connection).
+    std::string TriggersInPlace(const std::vector<TriggerSource>& triggers) const;
 
     // The statements that make a trigger `name` kept in the file of the database `database` itself, running
     // `body` (statements on that database's tables alone, named without it; the row written as NEW and OLD)
