@@ -360,6 +360,24 @@ void LayNotingTriggers(Engine& e) {
 // visits and claims (listed or not, as he came on file or left it, or renamed); a clerk's computations. None
 // of it reads the kept rows, which are made again from it. Only the notes up to ?1 (patients) and ?2 (users)
 // by their row number are read: those written after are followed the next time.
+// Runs `work` in the transaction the caller began and commits it; on a failure undoes it (a full disk may have
+// undone it already) and the failure itself goes on.
+template <class Work>
+void CommitOrUndo(Engine& e, Work&& work) {
+    try {
+        work();
+        e.Exec("COMMIT");
+    } catch (...) {
+        if (e.InTransaction()) {
+            try {
+                e.Exec("ROLLBACK");
+            } catch (const Error&) {
+            }
+        }
+        throw;
+    }
+}
+
 std::string NotedClaims(const SqlDialect& d) {
     const std::string patients = "patient_data.tbWrittenPatients W WHERE " + d.RowId("W") + " <= ?1 AND ";
     return "SELECT W.IDNum FROM " + patients + "W.IDNum IS NOT NULL "
@@ -404,18 +422,7 @@ void FollowOtherPrograms(Engine& e) {
     auto removeNotes = [&](const char* notes, const rt::Value& upTo) {
         if (upTo.IsNull()) return;
         e.Exec("BEGIN");
-        try {
-            e.Exec(std::string("DELETE FROM ") + notes + " WHERE " + d.RowId() + " <= ?1", {upTo});
-            e.Exec("COMMIT");
-        } catch (...) {
-            if (e.InTransaction()) {
-                try {
-                    e.Exec("ROLLBACK");
-                } catch (const Error&) {
-                }
-            }
-            throw;
-        }
+        CommitOrUndo(e, [&] { e.Exec(std::string("DELETE FROM ") + notes + " WHERE " + d.RowId() + " <= ?1", {upTo}); });
     };
     removeNotes("patient_data.tbWrittenPatients", patients);
     removeNotes("password.tbWrittenUsers", users);
@@ -528,7 +535,7 @@ void KeepListsReady(Engine& e) {
         return;
     }
     e.BeginSave();
-    try {
+    CommitOrUndo(e, [&] {
         if (notes) e.Exec(kNotesLocked);
         if (!inPlace) e.Exec(sql);
         if (!notingInPlace) LayNotingTriggers(e);
@@ -541,17 +548,7 @@ void KeepListsReady(Engine& e) {
             // Filled from what the files hold now: what was noted is in.
             if (notes) e.Exec("DELETE FROM patient_data.tbWrittenPatients; DELETE FROM password.tbWrittenUsers;");
         }
-        e.Exec("COMMIT");
-    } catch (...) {
-        // A full disk may have undone the transaction already; the failure itself is what goes on.
-        if (e.InTransaction()) {
-            try {
-                e.Exec("ROLLBACK");
-            } catch (const Error&) {
-            }
-        }
-        throw;
-    }
+    });
     if (notes) FollowOtherPrograms(e);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -213,15 +214,21 @@ std::string Notes(db::Engine& e) {
                   "(SELECT count(*) FROM password.tbWrittenUsers)");
 }
 
+// A data folder laid down by a first opening, then opened again as the program opens it.
+std::unique_ptr<db::Engine> LaidDownAndOpened(const dbtest::TempFolder& folder) {
+    {
+        db::Engine first(folder.path()); // lays the folder down
+    }
+    return std::make_unique<db::Engine>(folder.path());
+}
+
 // On a data folder another program's writes of patients, admissions, visits and users are noted by the files'
 // own triggers and followed by the lists (here the In-Patient list's and the Computed list's routines) once;
 // the program's own writes are kept by its own triggers and leave no note.
 TEST(ListsKeptReady, AnotherProgramsWritesAreNotedAndFollowedOnce) {
     dbtest::TempFolder folder;
-    {
-        db::Engine first(folder.path()); // lays the folder down
-    }
-    db::Engine e(folder.path());
+    auto opened = LaidDownAndOpened(folder);
+    db::Engine& e = *opened;
     e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
            "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01');"
            "INSERT INTO password.tbPasswordMaster (EmployeeID, LastName, FirstName) VALUES ('CLERK', 'CLERK', 'ONE');"
@@ -277,10 +284,8 @@ TEST(ListsKeptReady, AnotherProgramsWritesAreNotedAndFollowedOnce) {
 // reading follows it.
 TEST(ListsKeptReady, NotesWrittenWhileTheListsFollowStayForTheNextReading) {
     dbtest::TempFolder folder;
-    {
-        db::Engine first(folder.path()); // lays the folder down
-    }
-    db::Engine e(folder.path());
+    auto opened = LaidDownAndOpened(folder);
+    db::Engine& e = *opened;
     e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
            "('H2', 'TWO', 'BEN');"
            "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01')");
