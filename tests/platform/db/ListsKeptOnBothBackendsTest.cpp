@@ -454,6 +454,36 @@ TEST_P(ListsKeptOnServer, TheTriggersAreMadeAgainOnlyWhenTheyDiffer) {
     EXPECT_EQ(Listed(e), "3 100 ONE,ANA");
 }
 
+// Every trigger counts in the opening's one look at the catalogue: one missing, the first made or the last, is
+// found, the workstation refused, and the owner's upgrade makes it again.
+TEST_P(ListsKeptOnServer, AMissingTriggerIsFoundFirstOrLast) {
+    auto c = OpenProgram();
+    auto& e = c->engine();
+    const char* const count = "SELECT count(*) FROM pg_catalog.pg_trigger WHERE tgname LIKE 'tr\\_tbmedlisted\\_%'";
+    const std::string made = e.Query(count).Fields(0).Text();
+    struct Case {
+        const char* what;
+        const char* sql;
+    } cases[] = {
+        {"the first trigger dropped", "DROP TRIGGER tr_tbmedlisted_1_i ON medicare.tbmedactual"},
+        {"the last trigger dropped", "DROP TRIGGER tr_tbmedlisted_users_u ON password.tbpasswordmaster"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        e.Exec(k.sql);
+        try {
+            OpenProgram();
+            ADD_FAILURE() << "a workstation opened with " << k.what;
+        } catch (const db::Error& err) {
+            EXPECT_NE(std::string(err.what()).find("medicare-copy-to-server --upgrade"), std::string::npos)
+                << err.what();
+        }
+        db::UpgradeServer(address_);
+        EXPECT_EQ(e.Query(count).Fields(0).Text(), made);
+        OpenProgram(); // in place again
+    }
+}
+
 // A server laid down by an older program keeps the lists with triggers that run for each row: a workstation
 // refuses it, and the owner's upgrade puts the statement triggers in their place (none left to run twice).
 TEST_P(ListsKeptOnServer, TheUpgradeReplacesTriggersThatRunForEachRow) {
