@@ -11,6 +11,11 @@
 // focus step the list runs for the row moved to, and on Qt the repaint). At the end a child process per
 // desktop fills every list once on a fresh start and reports its peak memory, and a summary puts each
 // figure beside its goal, and each list's fill with history beside its fill without.
+// After the fills, for the lists kept in their order (In-Patient, Computed, Posted), headless: another program of
+// the suite (a plain SQLite connection on Patient_Data; on the server a session of its own) admits 1,000 patients
+// and discharges 1,000 admissions, then the list's first page is read as the window reads it (what was written
+// followed, the statement opened, its first page read), five times; the summary gives the median and the worst
+// beside the first page's goal.
 // There is no pass or fail: figures and goals only. (The peak_rss_mb counter of each benchmark is this
 // process's peak so far, every earlier benchmark included.)
 //
