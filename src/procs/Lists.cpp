@@ -67,8 +67,9 @@ std::string ComputedToday(const SqlDialect& d, const std::string& alias) {
 }
 
 // Arguments: search, sex code (0-3), patient type (1 in-patient, 2 out-patient, other both),
-// 1 = only the claims computed today (on the workstation's date). Columns: name, admission number, account, date computed,
-// computed by, hospital number, "True" when the claim has a credit memo, and the row marks (kMarks).
+// 1 = only the claims computed today (the workstation's date, bound as ?5). Columns: name, admission number,
+// account, date computed, computed by, hospital number, "True" when the claim has a credit memo, and the row
+// marks (kMarks).
 ProcQuery ComputedList(const SqlDialect& d, const ProcArgs& a, bool byId) {
     std::string sql =
         // The list is one walk of its kept rows (tbMedListed, List 3) in name order: its first rows come
@@ -356,10 +357,6 @@ void LayNotingTriggers(Engine& e) {
     e.Exec(sql);
 }
 
-// The claims another program's noted writes touch: an admission or visit written; a patient's admissions,
-// visits and claims (listed or not, as he came on file or left it, or renamed); a clerk's computations. None
-// of it reads the kept rows, which are made again from it. Only the notes up to ?1 (patients) and ?2 (users)
-// by their row number are read: those written after are followed the next time.
 // Runs `work` in the transaction the caller began and commits it; on a failure undoes it (a full disk may have
 // undone it already) and the failure itself goes on.
 template <class Work>
@@ -378,6 +375,10 @@ void CommitOrUndo(Engine& e, Work&& work) {
     }
 }
 
+// The claims another program's noted writes touch: an admission or visit written; a patient's admissions,
+// visits and claims (listed or not, as he came on file or left it, or renamed); a clerk's computations. None
+// of it reads the kept rows, which are made again from it. Only the notes up to ?1 (patients) and ?2 (users)
+// by their row number are read: those written after are followed the next time.
 std::string NotedClaims(const SqlDialect& d) {
     const std::string patients = "patient_data.tbWrittenPatients W WHERE " + d.RowId("W") + " <= ?1 AND ";
     return "SELECT W.IDNum FROM " + patients + "W.IDNum IS NOT NULL "
