@@ -9,6 +9,7 @@
 
 #include "PaymentRoad.h"
 #include "accounts/MoneyEntry.h"
+#include "accounts/frmDoctorListPatient.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "claims/PaymentAllocation.h"
@@ -201,6 +202,48 @@ TEST_P(SecondReceiptRoad, ChangingAPaymentProposesWhatTheOtherPaymentsLeftUnpaid
         ASSERT_TRUE(list.cmdEdit.UserClick());
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A doctor's payment weighs the receipt as the hospital's payments do: VALDEZ's 3,000.00 stored under
+// "900707" (typed so before payments were posted under the cashier's number) is under OR900707 (3,500.00);
+// DIMAANO's doctor paid 1,000.00 from "View Doctor" on the receipt typed "900707" is asked about the 500.00
+// left, and is paid under the cashier's number.
+TEST_P(SecondReceiptRoad, ADoctorsPaymentWeighsEverySpellingOfTheReceiptAndIsPostedUnderTheCashiersNumber) {
+    Receipt("OR900707", "3500");
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, "
+         "DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000802', 1, '900707', '2024-03-20 00:00:00', 3000, 0, 3000, 0, 0, 0)");
+    Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DoctorName) VALUES "
+         "('24000704', 'D001', 'A', 3000, 2000, 'DELA CRUZ, JUAN M.')");
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "900707", true);
+            EXPECT_EQ(p.ORBalance(), Amount("500"));
+            desk.OnModal<accounts::frmDoctorListPatient>(
+                "frmDoctorListPatient", [&](accounts::frmDoctorListPatient& d) {
+                    ASSERT_TRUE(d.cmdAddPayment.UserClick());
+                    d.txtDocAmount.SelStart(0);
+                    d.txtDocAmount.SelLength(static_cast<int>(d.txtDocAmount.Text().size()));
+                    d.Type("1000");
+                    d.Type("\r");
+                    const std::string question =
+                        "The balance of OR # OR900707 is 500.00. A payment of 1,000.00 "
+                        "takes it below zero. Do you want to post it?";
+                    desk.ExpectMsgBox(question, ui::vbNo, "Message");
+                    ASSERT_TRUE(d.cmdSave.UserClick());
+                    EXPECT_EQ(Scalar("SELECT isnull(Payment, 0) FROM tbMedDoctors WHERE IDNum = '24000704'"),
+                              "0");
+                    desk.ExpectMsgBox(question, ui::vbYes, "Message");
+                    desk.ExpectMsgBox("Payment successfully save..!", ui::vbOK, "Message");
+                    ASSERT_TRUE(d.cmdSave.UserClick());
+                    if (d.IsLoaded()) d.cmdCancel.UserClick();
+                });
+            ASSERT_TRUE(p.cmdDoctorsPayment.UserClick());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Scalar("SELECT OrNumber FROM tbMedDoctors WHERE IDNum = '24000704'"), "OR900707");
+    EXPECT_EQ(app::ReceiptBalance(Amount("3500"), "900707"), Amount("-500"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SecondReceiptRoad, dbtest::Backends(), dbtest::BackendName);
