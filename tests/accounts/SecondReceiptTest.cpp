@@ -34,17 +34,6 @@ const std::array<rt::Money, 4> kValdezShares{Amount("4800"), Amount("9500"), Amo
 
 class SecondReceipt : public accountstest::PaymentRoad {
 protected:
-    // "&New" in the list; `work` runs in the payment window, which is closed afterwards when still open.
-    void NewPayment(frmPaymentList& list, const std::function<void(frmPayment&)>& work) {
-        bool opened = false;
-        desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
-            opened = true;
-            work(p);
-            if (p.IsLoaded()) p.cmdCancel.UserClick();
-        });
-        ASSERT_TRUE(list.cmdNew.UserClick());
-        EXPECT_TRUE(opened);
-    }
     // The cashier's receipts of the insurer's payments (the demo's book: revenue CP, payer PHIC).
     void Receipt(const std::string& number, const std::string& amount, const std::string& revenue = "CP",
                  const std::string& payer = "PHIC") {
