@@ -1,5 +1,6 @@
 // The definitions of the main viewer's first reports, opened through the viewer over the demo hospital
 // and rendered to PDF: the text read back holds the document's values where they belong.
+#include <cmath>
 #include <iostream>
 #include <regex>
 #include <vector>
@@ -186,9 +187,35 @@ INSTANTIATE_TEST_SUITE_P(
             10, "General_Ledger.rpt", {"Payment O.R. OR-884512 +0.00 +12,500.00", "Claim T2023-0012"}},
         PaymentCase{
             11, "DoctorsReceivable_PerDoctor.rpt", {"DELA CRUZ", "23004410 .* 2,400.00 +1,000.00 +1,400.00"}},
-        PaymentCase{12, "PaymentSummary.rpt", {"SSS", "OR-884512 .* 12,500.00"}},
+        PaymentCase{12, "PaymentSummary.rpt", {"SSS", "OR-884512 .* 12,500.00", "TOTAL \\(8 claim\\(s\\), 8 payment\\(s\\)\\)"}},
         PaymentCase{13, "MedicareReportMonthlySummary.rpt", {"October 2023 +2 +12,400.00"}}),
     [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+
+// "Payment Summary" lists payments: a claim paid twice is two lines and one claim, and the sub-totals and
+// the total say how many claims and how many payments they hold.
+TEST_F(RenderTest, PaymentSummaryCountsClaimsAndPaymentsApart) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+         "('24000701', 2, 'OR-900505', '2024-03-20 00:00:00', 500, 0)");
+    auto& v = Window();
+    v.WhatReport = 5;
+    v.ReportType = 12;
+    v.StartDate = "03/01/2024";
+    v.EndDate = "03/31/2024";
+    v.Agency = "ALL";
+    v.MedicType = "";
+    v.PatientName = "";
+    v.DoctorID = "";
+    v.Category = "";
+    std::string text;
+    Open([&](print::frmView& f) {
+        EXPECT_EQ(f.Report->Name(), "PaymentSummary.rpt");
+        text = PdfText(*f.Report, "PaymentSummaryClaimPaidTwice");
+    });
+    EXPECT_TRUE(Has(text, "24000701 .* OR-900101")) << text;
+    EXPECT_TRUE(Has(text, "24000701 .* OR-900505")) << text;
+    EXPECT_TRUE(Has(text, "Sub-total \\(3 claim\\(s\\), 4 payment\\(s\\)\\)")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL \\(4 claim\\(s\\), 5 payment\\(s\\)\\)")) << text;
+}
 
 TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
     Seed("INSERT INTO tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, PatientName, "
@@ -218,6 +245,85 @@ TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
     EXPECT_FALSE(Has(text, "GONZALES")) << text; // another user's letter
     EXPECT_TRUE(Has(text, "Total number of claims: 2")) << text;
     EXPECT_TRUE(Has(text, "MARIA ROSARIO PEÑARANDA")) << text;
+}
+
+} // namespace
+} // namespace printtest
+
+#include "platform/report/TextMetrics.h"
+
+namespace printtest {
+namespace {
+
+// The ink of a printed text: where its letters fall on the page, by its alignment within its box.
+report::Rect Ink(const report::TextItem& t) {
+    const double w = report::TextWidth(t.text, t.font);
+    const double x = t.align == report::Align::Left    ? t.box.x
+                     : t.align == report::Align::Right ? t.box.x + t.box.w - w
+                                                       : t.box.x + (t.box.w - w) / 2;
+    return {x, t.box.y, w, t.font.size};
+}
+
+// Every text of each page stays within its own box and no two texts' letters fall on each other.
+void ExpectNoTextOverflowsOrOverlaps(const report::Document& doc) {
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        std::vector<report::TextItem> texts;
+        for (const auto& item : doc.pages[p].items)
+            if (const auto* t = std::get_if<report::TextItem>(&item)) texts.push_back(*t);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const report::Rect a = Ink(texts[i]);
+            EXPECT_LE(a.w, texts[i].box.w + 0.01) << "page " << p + 1 << ": \"" << texts[i].text << "\" is wider than its box";
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const report::Rect b = Ink(texts[j]);
+                const bool apart = a.x + a.w <= b.x + 0.01 || b.x + b.w <= a.x + 0.01 || a.y + a.h <= b.y + 0.01 ||
+                                   b.y + b.h <= a.y + 0.01;
+                EXPECT_TRUE(apart) << "page " << p + 1 << ": \"" << texts[i].text << "\" runs over \"" << texts[j].text
+                                   << "\"";
+            }
+        }
+    }
+}
+
+// The services attachment of Claim Form 2 (report 56, which the form's print opens at PWB when a doctor's
+// services do not fit on it): each doctor's services text prints whole, wrapped within its column, and the
+// date and fees beside it stay legible.
+TEST_F(RenderTest, ServicesAttachmentWrapsLongServicesWithinTheirColumn) {
+    const std::string services =
+        "GENERAL ENDOTRACHEAL ANESTHESIA WITH RAPID SEQUENCE INDUCTION, ARTERIAL LINE INSERTION, "
+        "POSTOPERATIVE PAIN MANAGEMENT AND PACU CARE.";
+    ASSERT_EQ(services.size(), 132u);
+    Seed("UPDATE tbMedDoctors SET ServicePerformed = '" + services + "' WHERE IDNum = '24000802' AND DocType = 'A'");
+    auto& v = Window();
+    v.WhatReport = 56;
+    v.IdNum = "24000802";
+    std::string text;
+    report::Document doc;
+    Open([&](print::frmView& f) {
+        ASSERT_TRUE(f.Report) << f.LastFailure;
+        EXPECT_EQ(f.Report->Name(), "NewClaimServicePerformed.rpt");
+        doc = f.Report->Render();
+        text = PdfText(*f.Report, "ServicesAttachment");
+    });
+    ASSERT_EQ(doc.pages.size(), 1u);
+    ExpectNoTextOverflowsOrOverlaps(doc);
+
+    // The services column's lines, row by row from the top, give each doctor's text whole.
+    const double column = 0.5 * 72 + 274;
+    std::vector<std::string> lines;
+    for (const auto& item : doc.pages[0].items)
+        if (const auto* t = std::get_if<report::TextItem>(&item))
+            if (std::abs(t->box.x - column) < 0.01 && t->text != "SERVICES PERFORMED") lines.push_back(t->text);
+    std::string joined;
+    for (const auto& l : lines)
+        joined += (joined.empty() ? "" : " ") + l;
+    EXPECT_GT(lines.size(), 2u);
+    EXPECT_NE(joined.find(services), std::string::npos) << joined;
+    EXPECT_NE(joined.find("LAPAROSCOPIC CHOLECYSTECTOMY"), std::string::npos) << joined;
+
+    // Read back from the PDF: both doctors' fees and the totals.
+    for (const char* shown : {"ANESTHESIOLOGIST", "SURGEON", "30,000.00 +7,357.00", "9,000.00 +3,153.00",
+                              "39,000.00 +10,510.00"})
+        EXPECT_TRUE(Has(text, shown)) << shown << " in\n" << text;
 }
 
 } // namespace
