@@ -328,3 +328,47 @@ TEST_F(RenderTest, ServicesAttachmentWrapsLongServicesWithinTheirColumn) {
 
 } // namespace
 } // namespace printtest
+
+#include "print/frmView2.h"
+#include "support/ServerProgram.h"
+
+namespace printtest {
+namespace {
+
+// The maternity record's print (the second viewer's report 4) on both backends: the obstetric score and the
+// names of the risks ticked, from the stored list and flags, as the maternity window shows them; a record
+// with no history and no risk prints neither.
+class MaternityRender : public testsupport::OnBothBackends<RenderTest> {};
+
+TEST_P(MaternityRender, PrintsTheScoreAndTheRiskNamesOfTheStoredRecord) {
+    struct Case {
+        const char* hist;
+        const char* risk;
+        const char* score;
+        const char* names;
+    } cases[] = {
+        {"2;1;1;0;0;1", "010000001", "G2 P1 (1-0-0-1)", "b. Ovarian cyst, i. Premature contraction"},
+        {"10;9;8;0;1;9", "000000010", "G10 P9 (8-0-1-9)", "h. History of eclampsia"},
+        {";;;;;", "000000000", "", ""},
+    };
+    for (const auto& c : cases) {
+        Seed(std::string("UPDATE tbMedMaternity SET ObstetricHist = '") + c.hist + "', ObstetricRisk = '" + c.risk +
+             "' WHERE IDNum = '24000888'");
+        auto& v = ui::Forms::Get<print::frmView2>();
+        v.WhatReport = 4;
+        v.IdNum = "24000888";
+        v.Show(ui::vbModeless);
+        ASSERT_TRUE(v.Report) << v.LastFailure;
+        auto rs = conn->Open(v.Report->QueryText());
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.Fields("ObstetricHist").Text(), c.score) << c.hist;
+        EXPECT_EQ(rs.Fields("ObstetricRisk").Text(), c.names) << c.risk;
+        EXPECT_NO_THROW(v.Report->Render());
+        v.Unload();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MaternityRender, dbtest::Backends(), dbtest::BackendName);
+
+} // namespace
+} // namespace printtest
