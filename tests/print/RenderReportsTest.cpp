@@ -2,6 +2,7 @@
 // and rendered to PDF: the text read back holds the document's values where they belong.
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <vector>
 
@@ -280,6 +281,58 @@ void ExpectNoTextOverflowsOrOverlaps(const report::Document& doc) {
                 EXPECT_TRUE(apart) << "page " << p + 1 << ": \"" << texts[i].text << "\" runs over \"" << texts[j].text
                                    << "\"";
             }
+        }
+    }
+}
+
+// The attachments Claim Form 2 prints beside itself (the final diagnoses, report 45; a doctor's services,
+// 46; the doctors' services performed, 56), for a claim whose texts are longer than a line of their
+// column: each text prints whole, wrapped within its column, and nothing runs over another column.
+TEST_F(RenderTest, ClaimFormAttachmentsKeepLongTextsWithinTheirColumns) {
+    const std::string diagnosis =
+        "ACUTE CALCULOUS CHOLECYSTITIS WITH CHOLEDOCHOLITHIASIS AND OBSTRUCTIVE JAUNDICE, "
+        "COMPLICATED BY ASCENDING CHOLANGITIS AND ACUTE BILIARY PANCREATITIS";
+    const std::string operation = "LAPAROSCOPIC CHOLECYSTECTOMY WITH INTRAOPERATIVE CHOLANGIOGRAPHY";
+    const std::string services = "DAILY VISITS, PREOPERATIVE EVALUATION, SURGICAL CLEARANCE AND POSTOPERATIVE "
+                                 "MONITORING IN THE INTENSIVE CARE UNIT";
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000802'");
+    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, DateOfOperation, "
+         "Laterality) VALUES ('24000802', '1', '" + diagnosis + "', 'K80.3', '47562', '" + operation +
+         "', '02/21/2024', 'R')");
+    Seed("UPDATE tbMedDoctors SET ServicePerformed = '" + services + "' WHERE IDNum = '24000802'");
+    struct Case {
+        int report;
+        const char* file;
+        std::vector<std::string> whole;
+    } cases[] = {
+        {45, "NewClaimDiagnosis.rpt", {diagnosis, operation}},
+        {46, "NewClaimServices.rpt", {services}},
+        {56, "NewClaimServicePerformed.rpt", {services}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto& v = Window();
+        v.WhatReport = static_cast<int16_t>(c.report);
+        v.IdNum = "24000802";
+        v.CompanyID = "0";
+        report::Document doc;
+        Open([&](print::frmView& f) {
+            ASSERT_TRUE(f.Report) << f.LastFailure;
+            EXPECT_EQ(f.Report->Name(), c.file);
+            doc = f.Report->Render();
+        });
+        ASSERT_FALSE(doc.pages.empty());
+        ExpectNoTextOverflowsOrOverlaps(doc);
+        // Each long text, its lines read column by column, is there whole.
+        std::map<double, std::string> columns;
+        for (const auto& item : doc.pages[0].items)
+            if (const auto* t = std::get_if<report::TextItem>(&item))
+                columns[t->box.x] += (columns[t->box.x].empty() ? "" : " ") + t->text;
+        for (const auto& text : c.whole) {
+            bool found = false;
+            for (const auto& [x, col] : columns)
+                found = found || col.find(text) != std::string::npos;
+            EXPECT_TRUE(found) << text;
         }
     }
 }
