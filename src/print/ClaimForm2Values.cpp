@@ -946,7 +946,9 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     PutRvsAndUser(run);
     if (!run.formsPeriod) return;
     if (PutPackageFee(run)) return;
-    if (app::profile::PrintsForm2Extras()) PutForm2Extras(run, hideDoctor);
+    // The hospital's extras take positions 111 to 121 of the forms-period layout; on the all-case-rate
+    // layout those are the confinement's referral, accommodation and procedures, which they must not replace.
+    if (app::profile::PrintsForm2Extras() && !run.acrPeriod) PutForm2Extras(run, hideDoctor);
     PutPackageAndRoomClass(run);
 }
 

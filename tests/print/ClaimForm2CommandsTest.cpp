@@ -123,14 +123,16 @@ public:
         bool formOpen;
         std::string file;        // the definition's file name
         std::string dispositions; // the disposition boxes ticked on an all-case-rate layout
+        std::string referred;     // what the form was given for "referred by another institution"
     };
     RealPrintScope() : saved_(print::Form2Hooks()) {
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
         print::Form2Hooks().ShowPreview = [this](int16_t what, const std::string& id, int16_t index,
                                                  int16_t) {
             auto& form = print::Form2State().Form2Report;
-            Preview p{what, id, index, app::Shared().CurrentIDNum, form != nullptr, "", ""};
+            Preview p{what, id, index, app::Shared().CurrentIDNum, form != nullptr, "", "", ""};
             if (form && renderDispositions) {
+                if (auto* referred = form->FindParameter("IsPatientReferred")) p.referred = referred->Value().Text();
                 const report::Document& doc = form->Render();
                 p.file = doc.name;
                 p.dispositions = TickedDispositions(doc);
@@ -503,7 +505,7 @@ TEST_F(EntryPrint, FormTicksTheChosenDispositionAtEveryHospital) {
     real.renderDispositions = true;
     frmEntryACR::ClaimForm2Printer = print::PrintClaimForm2;
     static const char kLetters[] = "IRHAET";
-    for (const char* client : {"ZALF", "DEMO"})
+    for (const char* client : {"ZALF", "GEBA", "DEMO"})
         for (bool preprinted : {false, true}) {
             SCOPED_TRACE(std::string(client) + (preprinted ? " pre-printed" : " standard"));
             app::Shared().ClientName = client;
@@ -519,6 +521,7 @@ TEST_F(EntryPrint, FormTicksTheChosenDispositionAtEveryHospital) {
                 const auto& p = real.previews.back();
                 EXPECT_EQ(p.file, preprinted ? "NewClaimForm2_Preprinted.rpt" : "NewClaimForm2ACR.rpt");
                 EXPECT_EQ(p.dispositions, std::string(1, kLetters[i]));
+                EXPECT_EQ(p.referred, "False");
                 EXPECT_EQ(Scalar("select PatientDisposition from Medicare..tbMedConfinementInfo where idnum = '" +
                                  std::string(kClaim) + "'"),
                           std::string(1, kLetters[i]));
@@ -845,7 +848,7 @@ TEST_P(MainForm2Road, ReachesTheClaimForm2PreviewThroughTheRealPrinting) {
 }
 
 // Reports > "Medicare Claim (Form II)", standard and pre-printed, ticks the stored disposition of the
-// claim at ZALF (which prints the package fee) as at any other hospital, whether or not the claim has a
+// claim at ZALF (which prints the package fee) and GEBA (which prints its extras) as at any other hospital, whether or not the claim has a
 // package; walked twice, the second print follows the record as it stands then.
 TEST_P(MainForm2Road, FormTicksTheStoredDispositionAtEveryHospital) {
     RealPrintScope real;
@@ -854,7 +857,7 @@ TEST_P(MainForm2Road, FormTicksTheStoredDispositionAtEveryHospital) {
     Seed("DELETE FROM tbMedActual WHERE IDNum = '24000061'");
     Seed("INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS) VALUES ('24000061', 'CLERK', '104', "
          "'47562')");
-    for (const char* client : {"ZALF", "TOLVA"})
+    for (const char* client : {"ZALF", "TOLVA", "GEBA"})
         for (auto item : {&shell::frmMedicare::mnuSFNew, &shell::frmMedicare::mnuPPFNew})
             for (const char* d : {"I", "R", "H", "A", "E", "T"}) {
                 const bool preprinted = item == &shell::frmMedicare::mnuPPFNew;
@@ -871,6 +874,8 @@ TEST_P(MainForm2Road, FormTicksTheStoredDispositionAtEveryHospital) {
                 EXPECT_EQ(real.previews.back().file,
                           preprinted ? "NewClaimForm2_Preprinted.rpt" : "NewClaimForm2ACR.rpt");
                 EXPECT_EQ(real.previews.back().dispositions, d);
+                // The claim was not referred: no hospital's extras stand in the referral's place.
+                EXPECT_EQ(real.previews.back().referred, "False");
             }
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }

@@ -326,7 +326,15 @@ TEST_F(Form2ValuesTest, GebaExtrasFromTheFormsDate) {
     // The sessions are the stock card's lines on revenue 'KS'.
     Seed("INSERT INTO tbInvStockCard (IDNUM, Quantity, LocationID, RevenueID, RefNum) VALUES "
          "('24000150', 3, '', 'KS', 'CH-1')");
+    // On the all-case-rate layout positions 111 to 121 are the confinement's referral, accommodation and
+    // procedures: the extras never replace them.
     Form2Values v = Values("24000150", true, true);
+    for (const auto& [position, text] : std::vector<std::pair<int, std::string>>{
+             {111, "False"}, {115, "N"}, {116, "False"}, {119, "False"}, {121, "False"}})
+        EXPECT_EQ(v.Text(position), text) << position;
+    // The forms-period layout carries them.
+    s.ACRFormsImplementationDate = Date(2030, 1, 1);
+    v = Values("24000150", true, true);
     EXPECT_EQ(v.Text(111), "Service");
     EXPECT_EQ(v.Text(112), "Pay to the Chief");
     EXPECT_EQ(v.Text(113), "False");
