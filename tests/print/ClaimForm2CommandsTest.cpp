@@ -880,6 +880,44 @@ TEST_P(MainForm2Road, FormTicksTheStoredDispositionAtEveryHospital) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// At PWB a doctor's services too long for the form print "SEE ATTACHED" on it, and the attachment that
+// follows the form prints them whole within their column, the date and fees beside them legible; printed
+// again, the same.
+TEST_P(MainForm2Road, PwbAttachesLongServicesWrappedWithinTheirColumn) {
+    RealPrintScope real;
+    shell::frmMedicare::ClaimForm2Printer = print::PrintClaimForm2;
+    app::Shared().ClientName = "PWB";
+    const std::string services =
+        "GENERAL ENDOTRACHEAL ANESTHESIA WITH RAPID SEQUENCE INDUCTION, ARTERIAL LINE INSERTION, "
+        "POSTOPERATIVE PAIN MANAGEMENT AND PACU CARE.";
+    ASSERT_EQ(services.size(), 132u);
+    Seed("UPDATE tbMedDoctors SET ServicePerformed = '" + services + "' WHERE IDNum = '24000802' AND DocType = 'A'");
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        int attachments = 0;
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            ASSERT_TRUE(v.Report) << v.LastFailure;
+            if (v.WhatReport == 56) {
+                ++attachments;
+                const report::Document& doc = v.Report->Render();
+                printtest::ExpectNoTextOverflowsOrOverlaps(doc);
+                std::string services56;
+                for (const auto& item : doc.pages.at(0).items)
+                    if (const auto* t = std::get_if<report::TextItem>(&item))
+                        if (std::abs(t->box.x - (0.5 * 72 + 274)) < 0.01 && t->text != "SERVICES PERFORMED")
+                            services56 += (services56.empty() ? "" : " ") + t->text;
+                EXPECT_NE(services56.find(services), std::string::npos) << services56;
+            }
+            v.Unload();
+        });
+        shell::frmMedicare& f = OnPosted("24000802");
+        ASSERT_TRUE(f.mnuSFNew.UserClick());
+        EXPECT_EQ(attachments, 1);
+        EXPECT_TRUE(print::Form2State().ServicesSeeAttached);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
 TEST_P(MainForm2Road, OtherTabsDoNothing) {
     shell::frmMedicare& f = OnPosted("24000061");
     const std::string user = ClaimUser("24000061");

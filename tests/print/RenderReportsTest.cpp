@@ -251,39 +251,9 @@ TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
 } // namespace
 } // namespace printtest
 
-#include "platform/report/TextMetrics.h"
 
 namespace printtest {
 namespace {
-
-// The ink of a printed text: where its letters fall on the page, by its alignment within its box.
-report::Rect Ink(const report::TextItem& t) {
-    const double w = report::TextWidth(t.text, t.font);
-    const double x = t.align == report::Align::Left    ? t.box.x
-                     : t.align == report::Align::Right ? t.box.x + t.box.w - w
-                                                       : t.box.x + (t.box.w - w) / 2;
-    return {x, t.box.y, w, t.font.size};
-}
-
-// Every text of each page stays within its own box and no two texts' letters fall on each other.
-void ExpectNoTextOverflowsOrOverlaps(const report::Document& doc) {
-    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-        std::vector<report::TextItem> texts;
-        for (const auto& item : doc.pages[p].items)
-            if (const auto* t = std::get_if<report::TextItem>(&item)) texts.push_back(*t);
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const report::Rect a = Ink(texts[i]);
-            EXPECT_LE(a.w, texts[i].box.w + 0.01) << "page " << p + 1 << ": \"" << texts[i].text << "\" is wider than its box";
-            for (std::size_t j = i + 1; j < texts.size(); ++j) {
-                const report::Rect b = Ink(texts[j]);
-                const bool apart = a.x + a.w <= b.x + 0.01 || b.x + b.w <= a.x + 0.01 || a.y + a.h <= b.y + 0.01 ||
-                                   b.y + b.h <= a.y + 0.01;
-                EXPECT_TRUE(apart) << "page " << p + 1 << ": \"" << texts[i].text << "\" runs over \"" << texts[j].text
-                                   << "\"";
-            }
-        }
-    }
-}
 
 // The attachments Claim Form 2 prints beside itself (the final diagnoses, report 45; a doctor's services,
 // 46; the doctors' services performed, 56), for a claim whose texts are longer than a line of their
