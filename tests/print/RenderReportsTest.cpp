@@ -123,6 +123,8 @@ struct PaymentCase {
     int type;
     std::string file;
     std::vector<std::string> expected; // regular expressions the PDF text must hold
+    std::string seed = {};              // rows of the case's own
+    std::string name = {};              // beside the type, for a second case of one type
 };
 
 class PaymentReportsRender : public RenderTest, public ::testing::WithParamInterface<PaymentCase> {};
@@ -139,6 +141,7 @@ TEST_P(PaymentReportsRender, RendersTheDemoClaims) {
          "WHERE IDNum = '23004598'");
     Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment) "
          "VALUES ('23004410', 'D001', '1', 2400, 1000)");
+    if (!c.seed.empty()) Seed(c.seed);
     app::Shared().PrintRTHLetter = c.type == 8 ? "True" : "";
     // The payment-status lists (1 to 4) print the rows the window's fill wrote for the signed-in user.
     static const char* const fills[] = {"MedicRep_GetUnderPaidAll", "MedicRep_GetOverPaidAll", "MedicRep_GetFullyPaid",
@@ -189,34 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{
             11, "DoctorsReceivable_PerDoctor.rpt", {"DELA CRUZ", "23004410 .* 2,400.00 +1,000.00 +1,400.00"}},
         PaymentCase{12, "PaymentSummary.rpt", {"SSS", "OR-884512 .* 12,500.00", "TOTAL \\(8 claim\\(s\\), 8 payment\\(s\\)\\)"}},
-        PaymentCase{13, "MedicareReportMonthlySummary.rpt", {"October 2023 +2 +12,400.00"}}),
-    [](const auto& info) { return "Type" + std::to_string(info.param.type); });
-
-// "Payment Summary" lists payments: a claim paid twice is two lines and one claim, and the sub-totals and
-// the total say how many claims and how many payments they hold.
-TEST_F(RenderTest, PaymentSummaryCountsClaimsAndPaymentsApart) {
-    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
-         "('24000701', 2, 'OR-900505', '2024-03-20 00:00:00', 500, 0)");
-    auto& v = Window();
-    v.WhatReport = 5;
-    v.ReportType = 12;
-    v.StartDate = "03/01/2024";
-    v.EndDate = "03/31/2024";
-    v.Agency = "ALL";
-    v.MedicType = "";
-    v.PatientName = "";
-    v.DoctorID = "";
-    v.Category = "";
-    std::string text;
-    Open([&](print::frmView& f) {
-        EXPECT_EQ(f.Report->Name(), "PaymentSummary.rpt");
-        text = PdfText(*f.Report, "PaymentSummaryClaimPaidTwice");
-    });
-    EXPECT_TRUE(Has(text, "24000701 .* OR-900101")) << text;
-    EXPECT_TRUE(Has(text, "24000701 .* OR-900505")) << text;
-    EXPECT_TRUE(Has(text, "Sub-total \\(3 claim\\(s\\), 4 payment\\(s\\)\\)")) << text;
-    EXPECT_TRUE(Has(text, "TOTAL \\(4 claim\\(s\\), 5 payment\\(s\\)\\)")) << text;
-}
+        PaymentCase{13, "MedicareReportMonthlySummary.rpt", {"October 2023 +2 +12,400.00"}},
+        // A claim paid twice is two lines of the payment summary and one claim: the totals say both.
+        PaymentCase{12,
+                    "PaymentSummary.rpt",
+                    {"24000701 .* OR-900101", "24000701 .* OR-900505",
+                     "Sub-total \\(5 claim\\(s\\), 6 payment\\(s\\)\\)",
+                     "TOTAL \\(8 claim\\(s\\), 9 payment\\(s\\)\\)"},
+                    "INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+                    "('24000701', 2, 'OR-900505', '2024-03-20 00:00:00', 500, 0)",
+                    "ClaimPaidTwice"}),
+    [](const auto& info) { return "Type" + std::to_string(info.param.type) + info.param.name; });
 
 TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
     Seed("INSERT INTO tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, PatientName, "
