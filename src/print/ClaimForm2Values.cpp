@@ -13,6 +13,7 @@
 #include "app/QueriesRecords.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/CaseType.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -834,7 +835,11 @@ void PutDiagnosisCodes(const ClaimRun& run) {
     run.putText(90, Form2DiagnosisCode(7));
     run.putText(87, Form2DiagnosisText(6));
     run.putText(88, Form2DiagnosisText(7));
-    run.putText(52, rt::Trim(run.claim.CaseType).empty() ? "O" : run.claim.CaseType);
+    // The case as the entry window showed it to the clerk (A to D), not the code it stores; a code the
+    // windows never store prints as it stands.
+    const std::string caseCode = rt::Trim(run.claim.CaseType).empty() ? "O" : rt::Trim(run.claim.CaseType);
+    const std::string caseLetter = claims::CaseLetter(caseCode);
+    run.putText(52, caseLetter.empty() ? caseCode : caseLetter);
 
     if (run.acrPeriod) PutAcrDiagnosisDetails(run);
 
@@ -888,14 +893,16 @@ void PutRvsAndUser(const ClaimRun& run) {
     run.putText(98, rt::Trim(s.PatientBirthDate));
 }
 
-// The package-fee form; true when the hospital prints it, which ends the claim's values.
+// The package-fee form; true when the hospital prints it, which ends the claim's values. Position 110
+// carries the package's doctors' fee on the forms-period layout only: on the all-case-rate layout it is
+// the patient's disposition, which the confinement values have written and the fee must not replace.
 bool PutPackageFee(const ClaimRun& run) {
     if (!app::profile::PrintsPackageFee()) return false;
     const std::string& id = run.id();
     const bool package = app::HasPackage(id);
     run.put(108, rt::Value(package));
     LoadPackageAmounts(app::GetFirstICDRVS(id));
-    run.putText(110, amount(package ? run.s.PackagePF : 0.0));
+    if (!run.acrPeriod) run.putText(110, amount(package ? run.s.PackagePF : 0.0));
     run.putText(97, rt::Trim(app::GetRoomClass(id)));
     return true;
 }
@@ -939,7 +946,9 @@ void Form2ClaimValues(bool withICD, bool hideDoctor, const Form2Sink& sink) {
     PutRvsAndUser(run);
     if (!run.formsPeriod) return;
     if (PutPackageFee(run)) return;
-    if (app::profile::PrintsForm2Extras()) PutForm2Extras(run, hideDoctor);
+    // The hospital's extras take positions 111 to 121 of the forms-period layout; on the all-case-rate
+    // layout those are the confinement's referral, accommodation and procedures, which they must not replace.
+    if (app::profile::PrintsForm2Extras() && !run.acrPeriod) PutForm2Extras(run, hideDoctor);
     PutPackageAndRoomClass(run);
 }
 

@@ -5,6 +5,7 @@
 // the diagnosis lines, the user recorded afterwards).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <unistd.h>
+#include <variant>
 
 #include "app/Components.h"
 #include "app/UserConfig.h"
@@ -88,8 +90,29 @@ private:
     std::function<std::string()> status_;
 };
 
+// The options of "4. Patient Disposition" ticked on the first page of a rendered all-case-rate Claim Form 2
+// (standard or pre-printed: both draw the boxes at the same places of their detail section, which starts
+// below the 176-point report header inside the 0.3-inch margin), as the letters the claim stores.
+std::string TickedDispositions(const report::Document& doc) {
+    struct Box {
+        char letter;
+        double x, y;
+    } boxes[] = {{'I', 20, 127}, {'R', 100, 127}, {'H', 180, 127}, {'A', 360, 127}, {'E', 20, 140}, {'T', 20, 153}};
+    const double left = 0.3 * 72, top = 0.3 * 72 + 176;
+    std::string ticked;
+    if (doc.pages.empty()) return ticked;
+    for (const auto& b : boxes)
+        for (const auto& item : doc.pages[0].items)
+            if (const auto* t = std::get_if<report::TextItem>(&item))
+                if (t->text == "X" && std::abs(t->box.x - (left + b.x)) < 0.5 &&
+                    std::abs(t->box.y - (top + b.y)) < 2.5)
+                    ticked += b.letter;
+    return ticked;
+}
+
 // Lets the real Claim Form 2 printing run, with its preview replaced by a recorder of what reached it: the
-// report file opened, the admission and sheet, and the shared admission number the preview reads.
+// report file opened, the admission and sheet, the shared admission number the preview reads, and for the
+// all-case-rate layouts the disposition the form ticks.
 class RealPrintScope {
 public:
     struct Preview {
@@ -98,14 +121,24 @@ public:
         int sheet;
         std::string currentIdNum;
         bool formOpen;
+        std::string file;        // the definition's file name
+        std::string dispositions; // the disposition boxes ticked on an all-case-rate layout
+        std::string referred;     // what the form was given for "referred by another institution"
     };
     RealPrintScope() : saved_(print::Form2Hooks()) {
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
         print::Form2Hooks().ShowPreview = [this](int16_t what, const std::string& id, int16_t index,
                                                  int16_t) {
-            previews.push_back(
-                {what, id, index, app::Shared().CurrentIDNum, print::Form2State().Form2Report != nullptr});
-            print::Form2State().Form2Report.reset();
+            auto& form = print::Form2State().Form2Report;
+            Preview p{what, id, index, app::Shared().CurrentIDNum, form != nullptr, "", "", ""};
+            if (form && renderDispositions) {
+                if (auto* referred = form->FindParameter("IsPatientReferred")) p.referred = referred->Value().Text();
+                const report::Document& doc = form->Render();
+                p.file = doc.name;
+                p.dispositions = TickedDispositions(doc);
+            }
+            previews.push_back(p);
+            form.reset();
         };
     }
     ~RealPrintScope() {
@@ -116,6 +149,7 @@ public:
     RealPrintScope(const RealPrintScope&) = delete;
     RealPrintScope& operator=(const RealPrintScope&) = delete;
     std::vector<Preview> previews;
+    bool renderDispositions = false;
 
 private:
     print::ClaimForm2Hooks saved_;
@@ -463,6 +497,40 @@ TEST_F(EntryPrint, ReachesTheClaimForm2PreviewThroughTheRealPrinting) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// The entry window's print ticks the disposition the clerk chose, at a hospital that prints the package
+// fee (ZALF) as at any other, on the standard and the pre-printed form; a second print of the same claim
+// with another choice ticks that one alone.
+TEST_F(EntryPrint, FormTicksTheChosenDispositionAtEveryHospital) {
+    RealPrintScope real;
+    real.renderDispositions = true;
+    frmEntryACR::ClaimForm2Printer = print::PrintClaimForm2;
+    static const char kLetters[] = "IRHAET";
+    for (const char* client : {"ZALF", "GEBA", "DEMO"})
+        for (bool preprinted : {false, true}) {
+            SCOPED_TRACE(std::string(client) + (preprinted ? " pre-printed" : " standard"));
+            app::Shared().ClientName = client;
+            frmEntryACR& w = Open();
+            for (int i = 0; i < 6; ++i) {
+                w.optDisposition(i).Value(true);
+                w.OptPrint(preprinted ? 0 : 1).Value(true);
+                desk.ExpectMsgBox("Is it Hospital Claim?", ui::vbYes);
+                const std::size_t before = real.previews.size();
+                Press(w);
+                ASSERT_EQ(real.previews.size(), before + 1)
+                    << (desk.MessageBoxes().empty() ? "" : desk.MessageBoxes().back().text);
+                const auto& p = real.previews.back();
+                EXPECT_EQ(p.file, preprinted ? "NewClaimForm2_Preprinted.rpt" : "NewClaimForm2ACR.rpt");
+                EXPECT_EQ(p.dispositions, std::string(1, kLetters[i]));
+                EXPECT_EQ(p.referred, "False");
+                EXPECT_EQ(Scalar("select PatientDisposition from Medicare..tbMedConfinementInfo where idnum = '" +
+                                 std::string(kClaim) + "'"),
+                          std::string(1, kLetters[i]));
+            }
+            w.Unload();
+        }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 TEST_F(EntryPrint, HasTransDate) {
     frmEntryACR& w = Open();
     EXPECT_FALSE(w.HasTransDate(kClaim));
@@ -777,6 +845,77 @@ TEST_P(MainForm2Road, ReachesTheClaimForm2PreviewThroughTheRealPrinting) {
     EXPECT_TRUE(real.previews[0].formOpen);
     EXPECT_EQ(ClaimUser("24000061"), "SUPER");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// Reports > "Medicare Claim (Form II)", standard and pre-printed, ticks the stored disposition of the
+// claim at ZALF (which prints the package fee) and GEBA (which prints its extras) as at any other hospital, whether or not the claim has a
+// package; walked twice, the second print follows the record as it stands then.
+TEST_P(MainForm2Road, FormTicksTheStoredDispositionAtEveryHospital) {
+    RealPrintScope real;
+    real.renderDispositions = true;
+    shell::frmMedicare::ClaimForm2Printer = print::PrintClaimForm2;
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000061'");
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS) VALUES ('24000061', 'CLERK', '104', "
+         "'47562')");
+    for (const char* client : {"ZALF", "TOLVA", "GEBA"})
+        for (auto item : {&shell::frmMedicare::mnuSFNew, &shell::frmMedicare::mnuPPFNew})
+            for (const char* d : {"I", "R", "H", "A", "E", "T"}) {
+                const bool preprinted = item == &shell::frmMedicare::mnuPPFNew;
+                SCOPED_TRACE(std::string(client) + (preprinted ? " pre-printed " : " standard ") + d);
+                app::Shared().ClientName = client;
+                Seed(std::string("UPDATE tbMedConfinementInfo SET PatientDisposition = '") + d +
+                     "' WHERE idnum = '24000061'");
+                shell::frmMedicare& f = OnPosted("24000061");
+                const std::size_t before = real.previews.size();
+                desk.ExpectMsgBox("Is it Hospital Claim?", ui::vbYes);
+                ASSERT_TRUE((f.*item).UserClick());
+                ASSERT_EQ(real.previews.size(), before + 1)
+                    << (desk.MessageBoxes().empty() ? "" : desk.MessageBoxes().back().text);
+                EXPECT_EQ(real.previews.back().file,
+                          preprinted ? "NewClaimForm2_Preprinted.rpt" : "NewClaimForm2ACR.rpt");
+                EXPECT_EQ(real.previews.back().dispositions, d);
+                // The claim was not referred: no hospital's extras stand in the referral's place.
+                EXPECT_EQ(real.previews.back().referred, "False");
+            }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// At PWB a doctor's services too long for the form print "SEE ATTACHED" on it, and the attachment that
+// follows the form prints them whole within their column, the date and fees beside them legible; printed
+// again, the same.
+TEST_P(MainForm2Road, PwbAttachesLongServicesWrappedWithinTheirColumn) {
+    RealPrintScope real;
+    shell::frmMedicare::ClaimForm2Printer = print::PrintClaimForm2;
+    app::Shared().ClientName = "PWB";
+    const std::string services =
+        "GENERAL ENDOTRACHEAL ANESTHESIA WITH RAPID SEQUENCE INDUCTION, ARTERIAL LINE INSERTION, "
+        "POSTOPERATIVE PAIN MANAGEMENT AND PACU CARE.";
+    ASSERT_EQ(services.size(), 132u);
+    Seed("UPDATE tbMedDoctors SET ServicePerformed = '" + services + "' WHERE IDNum = '24000802' AND DocType = 'A'");
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        int attachments = 0;
+        desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+            ASSERT_TRUE(v.Report) << v.LastFailure;
+            if (v.WhatReport == 56) {
+                ++attachments;
+                const report::Document& doc = v.Report->Render();
+                printtest::ExpectNoTextOverflowsOrOverlaps(doc);
+                std::string services56;
+                for (const auto& item : doc.pages.at(0).items)
+                    if (const auto* t = std::get_if<report::TextItem>(&item))
+                        if (std::abs(t->box.x - (0.5 * 72 + 274)) < 0.01 && t->text != "SERVICES PERFORMED")
+                            services56 += (services56.empty() ? "" : " ") + t->text;
+                EXPECT_NE(services56.find(services), std::string::npos) << services56;
+            }
+            v.Unload();
+        });
+        shell::frmMedicare& f = OnPosted("24000802");
+        ASSERT_TRUE(f.mnuSFNew.UserClick());
+        EXPECT_EQ(attachments, 1);
+        EXPECT_TRUE(print::Form2State().ServicesSeeAttached);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
 }
 
 TEST_P(MainForm2Road, OtherTabsDoNothing) {

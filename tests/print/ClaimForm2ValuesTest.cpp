@@ -203,7 +203,7 @@ TEST_F(Form2ValuesTest, DemoClaimWithoutChargesOrConfinement) {
         {46, "6,200.00"},
         {47, "3,230.75"},
         {51, "PNEUMONIA, MODERATE RISK"},
-        {52, "O"},
+        {52, "A"}, // no case stored: the window's first case, A
         {74, "PNEUMONIA, MODERATE RISK"},
         {79, "J18.9"},
         {91, "1"},
@@ -326,7 +326,15 @@ TEST_F(Form2ValuesTest, GebaExtrasFromTheFormsDate) {
     // The sessions are the stock card's lines on revenue 'KS'.
     Seed("INSERT INTO tbInvStockCard (IDNUM, Quantity, LocationID, RevenueID, RefNum) VALUES "
          "('24000150', 3, '', 'KS', 'CH-1')");
+    // On the all-case-rate layout positions 111 to 121 are the confinement's referral, accommodation and
+    // procedures: the extras never replace them.
     Form2Values v = Values("24000150", true, true);
+    for (const auto& [position, text] : std::vector<std::pair<int, std::string>>{
+             {111, "False"}, {115, "N"}, {116, "False"}, {119, "False"}, {121, "False"}})
+        EXPECT_EQ(v.Text(position), text) << position;
+    // The forms-period layout carries them.
+    s.ACRFormsImplementationDate = Date(2030, 1, 1);
+    v = Values("24000150", true, true);
     EXPECT_EQ(v.Text(111), "Service");
     EXPECT_EQ(v.Text(112), "Pay to the Chief");
     EXPECT_EQ(v.Text(113), "False");
@@ -564,15 +572,47 @@ TEST_F(Form2ValuesTest, PatientClaimTotalIsRoundedAndQtrvLeavesTheColumns) {
     EXPECT_DOUBLE_EQ(print::Form2State().PatientClaimTotal, 110.13);
 }
 
+// The package fee form: on the forms-period layout position 110 carries the package's doctors' fee; on the
+// all-case-rate layout it is the patient's disposition, which the fee never replaces.
 TEST_F(Form2ValuesTest, ZalfPackageFee) {
-    app::Shared().ClientName = "ZALF";
     Seed(
         "INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS) VALUES ('24000150', 'CLERK', '104', "
         "'47562')");
-    Form2Values v = Values("24000150");
-    EXPECT_EQ(v.Text(108), "True");
-    EXPECT_EQ(v.Text(110), "9,610.00"); // the package's PF, over the disposition of the confinement record
-    EXPECT_EQ(v.Text(97), "310-A");
+    for (const char* client : {"ZALF", "QTRVx", "DEMO", "TOLVA"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        const bool packageFee = std::string(client) == "ZALF" || std::string(client) == "QTRVx";
+        for (const char* disposition : {"I", "R", "H", "A", "E", "T"}) {
+            Seed("DELETE FROM tbMedConfinementInfo WHERE idnum = '24000150'");
+            Seed(std::string("INSERT INTO tbMedConfinementInfo (idnum, PatientDisposition) VALUES ('24000150', '") +
+                 disposition + "')");
+            Form2Values v = Values("24000150");
+            EXPECT_EQ(v.Text(110), disposition);
+            EXPECT_EQ(v.Text(108), "True");
+            EXPECT_EQ(v.Text(97), "310-A");
+        }
+        // The same claim on the forms-period layout: the package's fee where the hospital prints it.
+        app::Shared().ACRFormsImplementationDate = Date(2030, 1, 1);
+        Form2Values v = Values("24000150");
+        if (packageFee)
+            EXPECT_EQ(v.Text(110), "9,610.00");
+        else
+            EXPECT_FALSE(v.Has(110));
+        app::Shared().ACRFormsImplementationDate = Date(2014, 1, 1);
+    }
+}
+
+// Position 52 prints the case as the entry windows show it (A to D), not the code the claim stores.
+TEST_F(Form2ValuesTest, CaseTypeAsTheWindowShowsIt) {
+    struct Case {
+        const char* stored; // nullptr: null
+        const char* printed;
+    } cases[] = {{"O", "A"}, {"I", "B"}, {"C", "C"}, {"D", "D"}, {"", "A"}, {nullptr, "A"}, {" I ", "B"}, {"X", "X"}};
+    for (const auto& c : cases) {
+        Seed(std::string("UPDATE tbMedPatient SET CaseType = ") +
+             (c.stored ? "'" + std::string(c.stored) + "'" : std::string("NULL")) + " WHERE IDNum = '24000150'");
+        EXPECT_EQ(Values("24000150").Text(52), c.printed) << (c.stored ? c.stored : "null");
+    }
 }
 
 // ---- Diagnoses
@@ -624,7 +664,7 @@ TEST_F(Form2ValuesTest, NoDiagnoses) {
     Form2Values v = Values("24000150");
     EXPECT_EQ(v.Text(51), "");
     EXPECT_EQ(v.Text(91), "0");
-    EXPECT_EQ(v.Text(52), "O");
+    EXPECT_EQ(v.Text(52), "A"); // no case stored: the window's first case
 }
 
 TEST_F(Form2ValuesTest, SlotsOfAnEarlierClaimDoNotCarryOver) {
@@ -802,6 +842,7 @@ TEST_F(Form2ValuesTest, LookedUpValuesOfTheClaimBeforeDoNotCarryOver) {
     // The package fee form's PF of an active package, then of the same package made inactive; the
     // hospital's claim is the saved one throughout.
     app::Shared().ClientName = "ZALF";
+    app::Shared().ACRFormsImplementationDate = Date(2030, 1, 1); // the forms-period layout carries the fee
     Seed("DELETE FROM tbMedActual WHERE IDNum = '24000150'");
     Seed("INSERT INTO tbMedActual (IDNum, PackageID, FirstICDRVS) VALUES ('24000150', '105', 'A91')");
     v = Values("24000150");

@@ -81,6 +81,34 @@ TEST_F(MiddleEntryPdf, PrintForm2PrintsTheClaimFormOfThePeriodWithTheClaimAsShow
     CloseQuietly(w);
 }
 
+// The form prints the case the clerk chose (the window's letters A to D), never the code the claim stores
+// for it (O, I, C, D): each choice printed, the claim printed again after another choice.
+TEST_F(MiddleEntryPdf, PrintForm2PrintsTheCaseLetterTheClerkChose) {
+    std::vector<std::string> texts;
+    print::Form2Hooks().ShowPreview = [&](int16_t, const std::string&, int16_t index, int16_t) {
+        auto& report = print::Form2State().Form2Report;
+        ASSERT_TRUE(report);
+        texts.push_back(PdfText(*report, "middle-case-" + std::to_string(index)));
+        report.reset();
+    };
+    static const char* const kLetters[] = {"A", "B", "C", "D"};
+    static const char* const kCodes[] = {"O", "I", "C", "D"};
+    frmEntry& w = OpenOn(kSavedIn);
+    for (int i : {1, 0, 3, 2, 1}) {
+        SCOPED_TRACE(kLetters[i]);
+        w.optCase(i).Value(true);
+        ASSERT_TRUE(w.cmdPrintClaim.UserClick());
+        ASSERT_TRUE(w.cmdPrint.UserClick());
+        ASSERT_FALSE(texts.empty());
+        const std::string& text = texts.back();
+        EXPECT_NE(text.find(std::string("Case type: ") + kLetters[i]), std::string::npos) << text.substr(0, 3000);
+        EXPECT_EQ(Scalar(std::string("select CaseType from Medicare..tbMedPatient where IDNum = '") + kSavedIn + "'"),
+                  kCodes[i]);
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    CloseQuietly(w);
+}
+
 TEST_F(MiddleEntryPdf, PrintChargesShowsTheAdmissionsStatementOfAccounts) {
     std::string text;
     desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {

@@ -4,13 +4,18 @@
 #include <QApplication>
 #include <QString>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/qt/ReportPainter.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/TextMetrics.h"
 #include "print/ViewerFixture.h"
 #include "support/Command.h"
 
@@ -30,6 +35,35 @@ using testsupport::RunCommand;
 // Whether the regular expression `pattern` matches somewhere in `text` (a report's text read back).
 inline bool Has(const std::string& text, const std::string& pattern) {
     return std::regex_search(text, std::regex(pattern));
+}
+
+// The ink of a printed text: where its letters fall on the page, by its alignment within its box.
+inline report::Rect Ink(const report::TextItem& t) {
+    const double w = report::TextWidth(t.text, t.font);
+    const double x = t.align == report::Align::Left    ? t.box.x
+                     : t.align == report::Align::Right ? t.box.x + t.box.w - w
+                                                       : t.box.x + (t.box.w - w) / 2;
+    return {x, t.box.y, w, t.font.size};
+}
+
+// Every text of each page stays within its own box and no two texts' letters fall on each other.
+inline void ExpectNoTextOverflowsOrOverlaps(const report::Document& doc) {
+    for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+        std::vector<report::TextItem> texts;
+        for (const auto& item : doc.pages[p].items)
+            if (const auto* t = std::get_if<report::TextItem>(&item)) texts.push_back(*t);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const report::Rect a = Ink(texts[i]);
+            EXPECT_LE(a.w, texts[i].box.w + 0.01) << "page " << p + 1 << ": \"" << texts[i].text << "\" is wider than its box";
+            for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                const report::Rect b = Ink(texts[j]);
+                const bool apart = a.x + a.w <= b.x + 0.01 || b.x + b.w <= a.x + 0.01 || a.y + a.h <= b.y + 0.01 ||
+                                   b.y + b.h <= a.y + 0.01;
+                EXPECT_TRUE(apart) << "page " << p + 1 << ": \"" << texts[i].text << "\" runs over \"" << texts[j].text
+                                   << "\"";
+            }
+        }
+    }
 }
 
 class RenderTest : public ViewerTest {

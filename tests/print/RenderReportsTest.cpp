@@ -1,6 +1,8 @@
 // The definitions of the main viewer's first reports, opened through the viewer over the demo hospital
 // and rendered to PDF: the text read back holds the document's values where they belong.
+#include <cmath>
 #include <iostream>
+#include <map>
 #include <regex>
 #include <vector>
 
@@ -121,6 +123,8 @@ struct PaymentCase {
     int type;
     std::string file;
     std::vector<std::string> expected; // regular expressions the PDF text must hold
+    std::string seed = {};              // rows of the case's own
+    std::string name = {};              // beside the type, for a second case of one type
 };
 
 class PaymentReportsRender : public RenderTest, public ::testing::WithParamInterface<PaymentCase> {};
@@ -137,6 +141,7 @@ TEST_P(PaymentReportsRender, RendersTheDemoClaims) {
          "WHERE IDNum = '23004598'");
     Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment) "
          "VALUES ('23004410', 'D001', '1', 2400, 1000)");
+    if (!c.seed.empty()) Seed(c.seed);
     app::Shared().PrintRTHLetter = c.type == 8 ? "True" : "";
     // The payment-status lists (1 to 4) print the rows the window's fill wrote for the signed-in user.
     static const char* const fills[] = {"MedicRep_GetUnderPaidAll", "MedicRep_GetOverPaidAll", "MedicRep_GetFullyPaid",
@@ -186,9 +191,18 @@ INSTANTIATE_TEST_SUITE_P(
             10, "General_Ledger.rpt", {"Payment O.R. OR-884512 +0.00 +12,500.00", "Claim T2023-0012"}},
         PaymentCase{
             11, "DoctorsReceivable_PerDoctor.rpt", {"DELA CRUZ", "23004410 .* 2,400.00 +1,000.00 +1,400.00"}},
-        PaymentCase{12, "PaymentSummary.rpt", {"SSS", "OR-884512 .* 12,500.00"}},
-        PaymentCase{13, "MedicareReportMonthlySummary.rpt", {"October 2023 +2 +12,400.00"}}),
-    [](const auto& info) { return "Type" + std::to_string(info.param.type); });
+        PaymentCase{12, "PaymentSummary.rpt", {"SSS", "OR-884512 .* 12,500.00", "TOTAL \\(8 claim\\(s\\), 8 payment\\(s\\)\\)"}},
+        PaymentCase{13, "MedicareReportMonthlySummary.rpt", {"October 2023 +2 +12,400.00"}},
+        // A claim paid twice is two lines of the payment summary and one claim: the totals say both.
+        PaymentCase{12,
+                    "PaymentSummary.rpt",
+                    {"24000701 .* OR-900101", "24000701 .* OR-900505",
+                     "Sub-total \\(5 claim\\(s\\), 6 payment\\(s\\)\\)",
+                     "TOTAL \\(8 claim\\(s\\), 9 payment\\(s\\)\\)"},
+                    "INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
+                    "('24000701', 2, 'OR-900505', '2024-03-20 00:00:00', 500, 0)",
+                    "ClaimPaidTwice"}),
+    [](const auto& info) { return "Type" + std::to_string(info.param.type) + info.param.name; });
 
 TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
     Seed("INSERT INTO tbMedTransmittalLetter (UserID, TransDate, TransmittalNum, IDNum, PatientName, "
@@ -219,6 +233,151 @@ TEST_F(RenderTest, TransmittalLetterListsThePatientsAndIsSigned) {
     EXPECT_TRUE(Has(text, "Total number of claims: 2")) << text;
     EXPECT_TRUE(Has(text, "MARIA ROSARIO PEÑARANDA")) << text;
 }
+
+} // namespace
+} // namespace printtest
+
+
+namespace printtest {
+namespace {
+
+// The attachments Claim Form 2 prints beside itself (the final diagnoses, report 45; a doctor's services,
+// 46; the doctors' services performed, 56), for a claim whose texts are longer than a line of their
+// column: each text prints whole, wrapped within its column, and nothing runs over another column.
+TEST_F(RenderTest, ClaimFormAttachmentsKeepLongTextsWithinTheirColumns) {
+    const std::string diagnosis =
+        "ACUTE CALCULOUS CHOLECYSTITIS WITH CHOLEDOCHOLITHIASIS AND OBSTRUCTIVE JAUNDICE, "
+        "COMPLICATED BY ASCENDING CHOLANGITIS AND ACUTE BILIARY PANCREATITIS";
+    const std::string operation = "LAPAROSCOPIC CHOLECYSTECTOMY WITH INTRAOPERATIVE CHOLANGIOGRAPHY";
+    const std::string services = "DAILY VISITS, PREOPERATIVE EVALUATION, SURGICAL CLEARANCE AND POSTOPERATIVE "
+                                 "MONITORING IN THE INTENSIVE CARE UNIT";
+    Seed("DELETE FROM tbMedDiagnosis WHERE IDNum = '24000802'");
+    Seed("INSERT INTO tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, DateOfOperation, "
+         "Laterality) VALUES ('24000802', '1', '" + diagnosis + "', 'K80.3', '47562', '" + operation +
+         "', '02/21/2024', 'R')");
+    Seed("UPDATE tbMedDoctors SET ServicePerformed = '" + services + "' WHERE IDNum = '24000802'");
+    struct Case {
+        int report;
+        const char* file;
+        std::vector<std::string> whole;
+    } cases[] = {
+        {45, "NewClaimDiagnosis.rpt", {diagnosis, operation}},
+        {46, "NewClaimServices.rpt", {services}},
+        {56, "NewClaimServicePerformed.rpt", {services}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto& v = Window();
+        v.WhatReport = static_cast<int16_t>(c.report);
+        v.IdNum = "24000802";
+        v.CompanyID = "0";
+        report::Document doc;
+        Open([&](print::frmView& f) {
+            ASSERT_TRUE(f.Report) << f.LastFailure;
+            EXPECT_EQ(f.Report->Name(), c.file);
+            doc = f.Report->Render();
+        });
+        ASSERT_FALSE(doc.pages.empty());
+        ExpectNoTextOverflowsOrOverlaps(doc);
+        // Each long text, its lines read column by column, is there whole.
+        std::map<double, std::string> columns;
+        for (const auto& item : doc.pages[0].items)
+            if (const auto* t = std::get_if<report::TextItem>(&item))
+                columns[t->box.x] += (columns[t->box.x].empty() ? "" : " ") + t->text;
+        for (const auto& text : c.whole) {
+            bool found = false;
+            for (const auto& [x, col] : columns)
+                found = found || col.find(text) != std::string::npos;
+            EXPECT_TRUE(found) << text;
+        }
+    }
+}
+
+// The services attachment of Claim Form 2 (report 56, which the form's print opens at PWB when a doctor's
+// services do not fit on it): each doctor's services text prints whole, wrapped within its column, and the
+// date and fees beside it stay legible.
+TEST_F(RenderTest, ServicesAttachmentWrapsLongServicesWithinTheirColumn) {
+    const std::string services =
+        "GENERAL ENDOTRACHEAL ANESTHESIA WITH RAPID SEQUENCE INDUCTION, ARTERIAL LINE INSERTION, "
+        "POSTOPERATIVE PAIN MANAGEMENT AND PACU CARE.";
+    ASSERT_EQ(services.size(), 132u);
+    Seed("UPDATE tbMedDoctors SET ServicePerformed = '" + services + "' WHERE IDNum = '24000802' AND DocType = 'A'");
+    auto& v = Window();
+    v.WhatReport = 56;
+    v.IdNum = "24000802";
+    std::string text;
+    report::Document doc;
+    Open([&](print::frmView& f) {
+        ASSERT_TRUE(f.Report) << f.LastFailure;
+        EXPECT_EQ(f.Report->Name(), "NewClaimServicePerformed.rpt");
+        doc = f.Report->Render();
+        text = PdfText(*f.Report, "ServicesAttachment");
+    });
+    ASSERT_EQ(doc.pages.size(), 1u);
+    ExpectNoTextOverflowsOrOverlaps(doc);
+
+    // The services column's lines, row by row from the top, give each doctor's text whole.
+    const double column = 0.5 * 72 + 274;
+    std::vector<std::string> lines;
+    for (const auto& item : doc.pages[0].items)
+        if (const auto* t = std::get_if<report::TextItem>(&item))
+            if (std::abs(t->box.x - column) < 0.01 && t->text != "SERVICES PERFORMED") lines.push_back(t->text);
+    std::string joined;
+    for (const auto& l : lines)
+        joined += (joined.empty() ? "" : " ") + l;
+    EXPECT_GT(lines.size(), 2u);
+    EXPECT_NE(joined.find(services), std::string::npos) << joined;
+    EXPECT_NE(joined.find("LAPAROSCOPIC CHOLECYSTECTOMY"), std::string::npos) << joined;
+
+    // Read back from the PDF: both doctors' fees and the totals.
+    for (const char* shown : {"ANESTHESIOLOGIST", "SURGEON", "30,000.00 +7,357.00", "9,000.00 +3,153.00",
+                              "39,000.00 +10,510.00"})
+        EXPECT_TRUE(Has(text, shown)) << shown << " in\n" << text;
+}
+
+} // namespace
+} // namespace printtest
+
+#include "print/frmView2.h"
+#include "support/ServerProgram.h"
+
+namespace printtest {
+namespace {
+
+// The maternity record's print (the second viewer's report 4) on both backends: the obstetric score and the
+// names of the risks ticked, from the stored list and flags, as the maternity window shows them; a record
+// with no history and no risk prints neither.
+class MaternityRender : public testsupport::OnBothBackends<RenderTest> {};
+
+TEST_P(MaternityRender, PrintsTheScoreAndTheRiskNamesOfTheStoredRecord) {
+    struct Case {
+        const char* hist;
+        const char* risk;
+        const char* score;
+        const char* names;
+    } cases[] = {
+        {"2;1;1;0;0;1", "010000001", "G2 P1 (1-0-0-1)", "b. Ovarian cyst, i. Premature contraction"},
+        {"10;9;8;0;1;9", "000000010", "G10 P9 (8-0-1-9)", "h. History of eclampsia"},
+        {";;;;;", "000000000", "", ""},
+    };
+    for (const auto& c : cases) {
+        Seed(std::string("UPDATE tbMedMaternity SET ObstetricHist = '") + c.hist + "', ObstetricRisk = '" + c.risk +
+             "' WHERE IDNum = '24000888'");
+        auto& v = ui::Forms::Get<print::frmView2>();
+        v.WhatReport = 4;
+        v.IdNum = "24000888";
+        v.Show(ui::vbModeless);
+        ASSERT_TRUE(v.Report) << v.LastFailure;
+        auto rs = conn->Open(v.Report->QueryText());
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.Fields("ObstetricHist").Text(), c.score) << c.hist;
+        EXPECT_EQ(rs.Fields("ObstetricRisk").Text(), c.names) << c.risk;
+        EXPECT_NO_THROW(v.Report->Render());
+        v.Unload();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, MaternityRender, dbtest::Backends(), dbtest::BackendName);
 
 } // namespace
 } // namespace printtest

@@ -1,16 +1,13 @@
 #include "entry/common/EntryOpen.h"
 
 #include "app/QueriesRecords.h"
+#include "claims/CaseType.h"
 #include "platform/db/Busy.h"
 
 namespace entry::common {
 
 std::string CaseString(const std::string& letter) {
-    if (letter == "O") return "A";
-    if (letter == "I") return "B";
-    if (letter == "C") return "C";
-    if (letter == "D") return "D";
-    return "";
+    return claims::CaseLetter(letter);
 }
 
 std::string OpeningFailure(const std::string& idNum, const std::exception& e) {

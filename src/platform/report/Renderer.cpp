@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <type_traits>
 #include <utility>
 
@@ -273,10 +274,26 @@ rt::Value Renderer::Aggregate(const Ref& r) {
     if (col < 0 && !(r.fn == "count" && r.name.empty()))
         throw Error(def_.name + " line " + std::to_string(itemLine_) + ": the data has no column " + r.name +
                     " to total.");
+    int perCol = -1;
+    if (!r.per.empty()) {
+        for (int c = 0; c < data_.FieldCount(); ++c)
+            if (Upper(data_.FieldName(c)) == Upper(r.per)) perCol = c;
+        if (perCol < 0)
+            throw Error(def_.name + " line " + std::to_string(itemLine_) + ": the data has no column " + r.per +
+                        " to total by.");
+    }
+    // With "per", a row whose key an earlier row of the range had is the same record again.
+    std::set<std::string> seen;
     std::int64_t count = 0;
     double sum = 0;
     rt::Value best;
     for (std::size_t i = lo; i < hi; ++i) {
+        if (perCol >= 0) {
+            const rt::Value& key = data_.Rows()[i][perCol];
+            // Keys compare as the database compares texts: without regard to case or trailing blanks; the
+            // rows without a key are one record.
+            if (!seen.insert(key.IsNull() ? std::string(1, '\0') : Upper(rt::Trim(key.Text()))).second) continue;
+        }
         if (col < 0) {
             ++count;
             continue;
@@ -519,7 +536,7 @@ std::vector<Renderer::Band> Renderer::RunEmbedded() {
     LoadData();
     std::vector<Band> out;
     for (auto& f : def_.formulas)
-        Resolve(Ref{Ref::Kind::Formula, f.name, {}, {}});
+        Resolve(Ref{Ref::Kind::Formula, f.name, {}, {}, {}});
     EmitSection(def_.Section(SectionKind::ReportHeader), out);
     Walk([&](const SectionDef* s) { EmitSection(s, out); });
     EmitSection(def_.Section(SectionKind::ReportFooter), out);
@@ -638,7 +655,7 @@ Document Renderer::Run() {
     doc_.width = def_.pageWidth;
     doc_.height = def_.pageHeight;
     for (auto& f : def_.formulas)
-        Resolve(Ref{Ref::Kind::Formula, f.name, {}, {}});
+        Resolve(Ref{Ref::Kind::Formula, f.name, {}, {}, {}});
 
     // The report header opens the first page, above its page header.
     doc_.pages.emplace_back();

@@ -1,6 +1,7 @@
 #include "platform/report/Template.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/runtime/Text.h"
 
@@ -48,6 +49,27 @@ Ref ParseRef(std::string_view inside) {
         for (auto* a : kAggregates)
             known = known || r.fn == a;
         if (!known) throw std::invalid_argument("unknown total '" + r.fn + "' (sum, count, avg, min, max)");
+        // "X per K": the rows of the total are the first of each value of K; "distinct K": K per K.
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < r.name.size();) {
+            auto from = r.name.find_first_not_of(" \t", i);
+            if (from == std::string::npos) break;
+            auto to = r.name.find_first_of(" \t", from);
+            words.push_back(r.name.substr(from, to == std::string::npos ? std::string::npos : to - from));
+            i = to == std::string::npos ? r.name.size() : to;
+        }
+        auto is = [&](std::size_t i, const char* w) { return i < words.size() && rt::UCase(words[i]) == w; };
+        if (is(0, "DISTINCT")) {
+            if (words.size() != 2)
+                throw std::invalid_argument("the total {" + body + "} needs one column after 'distinct'");
+            r.name = r.per = words[1];
+        } else if (is(0, "PER") || is(1, "PER")) {
+            const std::size_t at = is(0, "PER") ? 0 : 1;
+            if (words.size() != at + 2)
+                throw std::invalid_argument("the total {" + body + "} needs one column after 'per'");
+            r.per = words[at + 1];
+            r.name = at == 0 ? std::string() : words[0];
+        }
         if (r.name.empty() && r.fn != "count")
             throw std::invalid_argument("the total " + r.fn + "() names no column");
     } else {

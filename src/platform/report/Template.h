@@ -2,6 +2,8 @@
 // The references a definition's texts and formulas make, written between braces: {Amount} a column of the
 // data (or a formula variable), {?@STRIDNUM} a parameter, {@Options} a formula field, {#page} a special
 // value, {sum(Amount)} a total; "|pattern" after the name formats the value ({Amount|###,###,##0.00}).
+// A total over a list with several rows per record takes each record once: {sum(HospitalClaim per IDNum)}
+// adds the first row's claim of each admission, {count(distinct IDNum)} counts the admissions.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@ struct Ref {
     Kind kind = Kind::Column;
     std::string name;   // column, parameter ("@STRIDNUM"), formula ("Options"), special ("page")
     std::string fn;     // aggregate: sum, count, avg, min, max
+    std::string per;    // aggregate: the column whose each value counts once ({sum(Claim per IDNum)}), or ""
     std::string format; // rt::Format pattern, may be empty
 };
 

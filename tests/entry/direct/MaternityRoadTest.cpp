@@ -3,7 +3,11 @@
 // read whole, which is replaced only on the clerk's word; a ";" typed into a remark.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "entry/direct/frmMaternity.h"
 #include "print/frmView2.h"
@@ -83,6 +87,61 @@ TEST_F(MaternityRoad, TheRecordIsSavedPrintedAndOpenedAgainAsSaved) {
         EXPECT_EQ(w.txtDeliveryManner.Text(), "NSD, D'ASSIS TECHNIQUE");
         EXPECT_EQ(w.dtpDeliveryTime.Text(), "02:30 AM");
     });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// "Save And Print" prints what the window shows: the obstetric score of the six boxes and the names of the
+// risk factors ticked, never the stored flags or the separators; the record printed again after the clerk
+// changed the choices shows the new ones.
+TEST_F(MaternityRoad, ThePrintShowsTheScoreAndTheRisksTheClerkChose) {
+    struct Pass {
+        std::vector<int> ticked;
+        const char* boxes[6];
+        const char* score;
+        const char* risks;
+        const char* stored;
+    } passes[] = {
+        {{1, 8}, {"2", "1", "1", "0", "0", "1"}, "G2 P1 (1-0-0-1)", "b. Ovarian cyst, i. Premature contraction", "010000001"},
+        {{0, 4, 6}, {"3", "2", "1", "1", "0", "2"}, "G3 P2 (1-1-0-2)",
+         "a. Multiple pregnancy, e. History of 3 miscarriages, g. History of pre-eclampsia", "100010100"},
+        {{}, {"", "", "", "", "", ""}, "", "", "000000000"},
+    };
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.stored);
+        std::string score = "<none>", risks = "<none>", all;
+        OpenFromComputedList([&](frmMaternity& w) {
+            ASSERT_TRUE(w.SSTab1.UserSelectTab(0));
+            for (int i = 0; i < 9; ++i) {
+                const bool tick = std::find(pass.ticked.begin(), pass.ticked.end(), i) != pass.ticked.end();
+                if ((w.chkObstetric(i).Value() == ui::vbChecked) != tick) ASSERT_TRUE(w.chkObstetric(i).UserClick());
+            }
+            for (int i = 0; i < 6; ++i)
+                ASSERT_TRUE(w.txtObstetricHist(i).UserSetText(pass.boxes[i]));
+            desk.ExpectMsgBox("Saved successfully!", ui::vbOK);
+            desk.OnModal<print::frmView2>("frmView2", [&](print::frmView2& v) {
+                ASSERT_TRUE(v.Report) << v.LastFailure;
+                EXPECT_EQ(v.Report->Name(), "ClaimMaternity.rpt");
+                const report::Document& doc = v.Report->Render();
+                // The detail row's texts by column: the score at 465, the risks (wrapped) at 565.
+                score.clear();
+                risks.clear();
+                for (const auto& item : doc.pages.at(0).items)
+                    if (const auto* t = std::get_if<report::TextItem>(&item)) {
+                        all += t->text + "\n";
+                        if (t->box.y < 36 + 74 + 22) continue; // the headers
+                        if (std::abs(t->box.x - (36 + 465)) < 0.01) score += t->text;
+                        if (std::abs(t->box.x - (36 + 565)) < 0.01) risks += (risks.empty() ? "" : " ") + t->text;
+                    }
+                v.Unload();
+            });
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        });
+        EXPECT_EQ(Stored("ObstetricRisk"), pass.stored);
+        EXPECT_EQ(score, pass.score) << all;
+        EXPECT_EQ(risks, pass.risks) << all;
+        EXPECT_EQ(all.find(pass.stored), std::string::npos) << all;
+        EXPECT_EQ(all.find(';'), std::string::npos) << all;
+    }
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixture.h"
+#include "platform/report/Template.h"
 #include "platform/report/TextMetrics.h"
 
 namespace {
@@ -130,6 +131,48 @@ TEST_F(Rendering, PageFootersTotalTheirPage) {
         total += std::stod(text.substr(at + 11));
     }
     EXPECT_DOUBLE_EQ(total, 1200);
+}
+
+// A list with several rows per record (bill lines of two admissions, each line carrying its admission's
+// whole claim): "per" takes each admission's claim once, "distinct" counts the admissions, within a group
+// as over the report.
+TEST_F(Rendering, TotalsPerRecordTakeEachRecordOnce) {
+    auto r = Open(R"(report "Lines with their claim"
+query
+select IDNum, RevenueID, ItemID, Amount, case when IDNum = '24000123' then 5000 else 12500 end as Claim
+from Billing..tbBillDailyBill order by RevenueID, IDNum, ItemID
+end query
+group RevenueID
+section detail height=12
+  field ItemID x=0 y=0 w=200
+section groupfooter RevenueID height=12
+  text "{RevenueID}: {count(distinct IDNum)} claim(s), {count()} line(s), {sum(Claim per IDNum)|0.00} once, {sum(Claim)|0.00} per line" x=0 y=0 w=500
+section reportfooter height=12
+  text "TOTAL {count(distinct IDNum)} claim(s), {count()} line(s), {sum(Claim per IDNum)|0.00} once, {sum(Claim)|0.00} per line, {max(Claim per IDNum)|0}" x=0 y=0 w=540
+)");
+    const std::string text = PageText(r->Render().pages.at(0));
+    for (const char* line : {"PH: 1 claim(s), 2 line(s), 5000.00 once, 10000.00 per line",
+                             "OR: 1 claim(s), 1 line(s), 12500.00 once, 12500.00 per line",
+                             "TOTAL 2 claim(s), 5 line(s), 17500.00 once, 32500.00 per line, 12500"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+}
+
+TEST_F(Rendering, TotalsPerRecordRefuseWhatTheyCannotRead) {
+    for (const char* bad : {"{sum(Amount per)}", "{count(distinct)}", "{sum(Amount per IDNum RevenueID)}", "{sum( per IDNum)}"})
+        EXPECT_THROW(report::ParseTemplate(bad), std::invalid_argument) << bad;
+    auto r = Open(R"(report "Unknown key"
+query
+select IDNum, Amount from Billing..tbBillDailyBill
+end query
+section reportfooter height=12
+  text "{sum(Amount per NoSuchColumn)}" x=0 y=0 w=200
+)");
+    try {
+        r->Render();
+        ADD_FAILURE() << "rendered a total by a column the data lacks";
+    } catch (const report::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("NoSuchColumn"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(Rendering, ConditionsHideSectionsAndItems) {
