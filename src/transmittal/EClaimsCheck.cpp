@@ -201,6 +201,29 @@ const Entered kTyped[] = {
     {"CF1", "pMailingAddress", "The member's address (\"Street\", \"Barangay\")"},
     {"CF1", "pZipCode", "The member's \"ZipCode\""},
     {"CF1", "pPatientPIN", "The \"Patient PIN\""},
+    {"DIAGNOSIS", "pAdmissionDiagnosis", "The \"Admission Diagnosis\" (page \"2. Diagnosis\")"},
+    {"DISCHARGE", "pDischargeDiagnosis",
+     "The final diagnosis (the \"Diagnosis\" list, or else the \"Admission Diagnosis\", page \"2. Diagnosis\")"},
+};
+
+// The boxes of the claim's entry window that a value required only in some cases is typed in.
+const Entered kRequiredTyped[] = {
+    {"CF1", "pPatientLastName", "The patient's \"Last Name\""},
+    {"CF1", "pPatientFirstName", "The patient's \"First Name\""},
+    {"CF2", "pReferredIHCPAccreCode",
+     "The \"ReferredIHCPAccreCode\" (\"Was patient referred by another Health Care Institution (HCI)?\")"},
+    {"CF2", "pExpiredDate", "The \"Date of Death\" \"Date\""},
+    {"CF2", "pExpiredTime", "The \"Date of Death\" \"Time\""},
+    {"CF2", "pReferralIHCPAccreCode", "The referral HCI's \"Accreditation Code\""},
+    {"CF2", "pReferralReasons", "The \"Reason/s for Referral\""},
+    {"NCP", "pFilterCardNo", "The \"FIlter Card No.\""},
+    {"PROFESSIONALS", "pDoctorCoPay", "The doctor's co-payment (page \"4. Doctors\")"},
+    {"PURCHASES", "pDMSTotalAmount",
+     "The \"Total Amount\" of drugs and medicines bought (page \"3. Charges\", \"Purchases/Expenses NOT "
+     "included in the Health Care Institution Charges\")"},
+    {"PURCHASES", "pExamTotalAmount",
+     "The \"Total Amount\" of examinations paid for (page \"3. Charges\", \"Purchases/Expenses NOT included in "
+     "the Health Care Institution Charges\")"},
 };
 
 // What the clerk calls the file's value in the entry window, of `table`; null where it holds none.
@@ -325,7 +348,11 @@ void EClaimsCheck::Value(std::string_view element, std::string_view attribute, s
 void EClaimsCheck::Required(std::string_view element, std::string_view attribute, std::string_view value,
                             std::string_view because) {
     if (!value.empty()) return;
-    Problem(std::string(element) + " " + std::string(attribute), "is empty; it is required " + std::string(because));
+    const char* what = EntryCaption(kRequiredTyped, element, attribute);
+    Problem(std::string(element) + " " + std::string(attribute),
+            what ? std::string(what) + " is empty; it is required " + std::string(because) +
+                       ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again"
+                 : "is empty; it is required " + std::string(because));
 }
 
 std::string EClaimsProblemLine(const EClaimsProblem& p) {

@@ -192,6 +192,28 @@ TEST_P(Roads, AddingNeverReplacesAndAChangeIsRefusedOrDoneWhole) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A claim computed but never saved in the entry window has no claim record yet: typed in, the clerk is told to
+// save it in "Medicare Data Entry" first (an in-patient's and an out-patient's), and nothing is listed; a number
+// nobody computed or entered is still "Record not found!".
+TEST_P(Roads, AClaimComputedButNeverEnteredIsSentToTheEntryWindowFirst) {
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        const std::vector<std::string> before = Listed(w);
+        for (const std::string id : {"13000612", "24000572B"}) {
+            desk.ExpectMsgBox(id + " is computed but was never saved in \"Medicare Data Entry\": open it there (from "
+                                   "the Computed list), check its entries and Save, then put it on a transmittal.",
+                              ui::vbOK, "MESSAGE");
+            TypeEnter(w, id);
+            EXPECT_EQ(Listed(w), before) << id;
+            EXPECT_EQ(w.txtAdmNum.Text(), "");
+        }
+        desk.ExpectMsgBox("Record not found!", ui::vbOK, "MESSAGE");
+        TypeEnter(w, "99999999");
+        EXPECT_EQ(Listed(w), before);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // Where the list shows each claim's amount (a claim picked from the claims ready for a transmittal), it is
 // what the claim is worth by the claims rule (the computation's share and the doctors'), not the entry's
 // stored charges.
