@@ -249,12 +249,11 @@ std::string frmTransmittalReport::OutOfListCategory(const std::string& idNum) {
     const int T = flags.TransmittalTransType;
     if (T != FeeForService && T != CaseRate) return ""; // the day's transmitted claims: of every category
     const bool eClaims = chkEClaims.Value() == ui::vbChecked;
-    // The category the work list of the filters holds (as the reload chooses it).
+    // The category the filters choose (as the reload chooses it). A refiled transmittal is of the category
+    // chosen too: a case-rate claim returned to the hospital is refiled under "Case Rate", and numbered in that
+    // series where the two are numbered apart.
     bool feeForService = T == FeeForService;
-    if (profile::MarksHemodialysisTransmittals())
-        feeForService = feeForService || MemberTypeCode() == "3";
-    else if (!eClaims && flags.TransmittalRefiledMode)
-        feeForService = true;
+    if (profile::MarksHemodialysisTransmittals()) feeForService = feeForService || MemberTypeCode() == "3";
     auto rs = app::Connection().Open(
         "Select isnull(A.TrackingNumber,'') TrackingNumber, isnull(B.PackageID,'1') PackageID from "
         "Medicare..tbMedPatient a left outer join medicare..tbmedactual b on a.idnum = b.idnum where a.IDNum = " +
