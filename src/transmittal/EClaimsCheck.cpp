@@ -226,6 +226,16 @@ const Entered kRequiredTyped[] = {
      "the Health Care Institution Charges\")"},
 };
 
+// Other boxes of the claim's entry window whose text the file takes as typed: what each is called there.
+const Entered kOtherTyped[] = {
+    {"CF1", "pMemberMiddleName", "The member's \"Middle Name\""},
+    {"CF1", "pPatientLastName", "The patient's \"Last Name\""},
+    {"CF1", "pPatientFirstName", "The patient's \"First Name\""},
+    {"CF1", "pPatientMiddleName", "The patient's \"Middle Name\""},
+    {"ICDCODE", "pICDCode", "The \"ICD-10 Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
+    {"RVSCODES", "pRVSCode", "The \"RVS Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
+};
+
 // What the clerk calls the file's value in the entry window, of `table`; null where it holds none.
 template <std::size_t N>
 const char* EntryCaption(const Entered (&table)[N], std::string_view element, std::string_view attribute) {
@@ -249,6 +259,18 @@ std::string Empty(std::string_view element, std::string_view attribute) {
         return std::string(what) +
                " is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
     return "is empty";
+}
+
+// Where the clerk corrects a value the file cannot take as it is: the end of its refusal; "" where the
+// value is not typed in the entry window.
+std::string CorrectInEntry(std::string_view element, std::string_view attribute) {
+    const char* what = EntryCaption(kTyped, element, attribute);
+    if (!what) what = EntryCaption(kRequiredTyped, element, attribute);
+    if (!what) what = EntryCaption(kOtherTyped, element, attribute);
+    if (!what) return "";
+    std::string box(what);
+    if (box.rfind("The ", 0) == 0) box[0] = 't';
+    return ": open the claim in \"Medicare Data Entry\", correct " + box + " and Save, then generate the file again";
 }
 
 const Rule* RuleOf(std::string_view element, std::string_view attribute) {
@@ -337,12 +359,13 @@ void EClaimsCheck::Value(std::string_view element, std::string_view attribute, s
         return;
     }
     if (!HasForm(r->form, value)) {
-        Problem(field, "\"" + std::string(value) + "\" is not " + FormWords(r->form));
+        Problem(field, "\"" + std::string(value) + "\" is not " + FormWords(r->form) + CorrectInEntry(element, attribute));
         return;
     }
     if (r->length > 0 && Characters(value) > static_cast<std::size_t>(r->length))
         Problem(field, "\"" + std::string(value) + "\" is " + std::to_string(Characters(value)) +
-                           " characters long; the insurer takes at most " + std::to_string(r->length));
+                           " characters long; the insurer takes at most " + std::to_string(r->length) +
+                           CorrectInEntry(element, attribute));
 }
 
 void EClaimsCheck::Required(std::string_view element, std::string_view attribute, std::string_view value,

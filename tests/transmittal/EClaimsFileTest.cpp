@@ -308,6 +308,10 @@ const std::string kTypeInEntry =
     ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
 const std::string kChooseCaseRate = ": open the claim in \"Automatic Computation\", choose its case rate (\"Case "
                                     "Rate\", \"Search\") and Save, then generate the file again";
+// A value the file cannot take as typed: where the clerk corrects it.
+std::string CorrectInEntry(const std::string& box) {
+    return ": open the claim in \"Medicare Data Entry\", correct " + box + " and Save, then generate the file again";
+}
 const std::string kLowerShares =
     ": open the claim in \"Automatic Computation\", lower the doctors' shares (\"1st Case\", \"2nd Case\" in "
     "\"Doctor's Professional Fee\") or the hospital's share to what the case rates come to and Save, then generate "
@@ -362,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
               "UPDATE patient_data.tbMaster SET MiddleName = 'DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR "
               "GUTIERREZ II' WHERE HospNum = '900004'",
               {"24100004|CF1 pPatientMiddleName|\"DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR GUTIERREZ II\" is 63 "
-               "characters long; the insurer takes at most 60"}},
+               "characters long; the insurer takes at most 60" +
+               CorrectInEntry("the patient's \"Middle Name\"")}},
         Fault{"DoctorNotInTheDoctorsFile", "UPDATE tbMedDoctors SET DocCode = 'ZZZ' WHERE IDNum = '24100002'",
               {"24100002|PROFESSIONALS|doctor ZZZ is not in the doctors' file"}},
         Fault{"DependantsMemberNotInTheMemberFile", "DELETE FROM tbMedMember WHERE MemberNumber = '02-999888777-6'",
@@ -395,10 +400,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The forms of the codes and numbers.
         Fault{"IcdCodeThatIsAWord", "UPDATE tbMedDiagnosis SET ICDCode = 'PNEUMONIA' WHERE IDNum = '24100002'",
               {"24100002|ICDCODE pICDCode|\"PNEUMONIA\" is not an ICD-10 code (a capital letter, two digits, perhaps a "
-               "point and digits: J18.9)"}},
+               "point and digits: J18.9)" +
+               CorrectInEntry("the \"ICD-10 Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")")}},
         Fault{"RvsCodeWithALetter",
               "UPDATE tbMedDiagnosis SET RVSCode = '4495X' WHERE IDNum = '24100001' AND DiagID = '2'",
-              {"24100001|RVSCODES pRVSCode|\"4495X\" is not an RVS code of 5 digits"}},
+              {"24100001|RVSCODES pRVSCode|\"4495X\" is not an RVS code of 5 digits" +
+               CorrectInEntry("the \"RVS Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")")}},
         Fault{"AccreditationThatIsNoNumber", "UPDATE build_file.tbcoDoctor SET PhilHealthNum = 'ABC' WHERE DoctorID = 'D001'",
               {"24100001|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#",
                "24100004|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#"}},
@@ -797,8 +804,10 @@ TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
     EXPECT_EQ(note, "The insurer would refuse transmittal T2024-0099: 3 problems in 2 claims. Nothing was written. "
                     "Mend them and generate the file again.");
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "24100001|PEÑA, JOSE JR|CF1 pMemberPIN|\"0123451\" is not a PhilHealth number of 12 digits",
-                        "24100001|PEÑA, JOSE JR|CF1 pPatientPIN|\"0123451\" is not a PhilHealth number of 12 digits",
+                        "24100001|PEÑA, JOSE JR|CF1 pMemberPIN|\"0123451\" is not a PhilHealth number of 12 digits" +
+                            CorrectInEntry("the member's \"Philhealth #\""),
+                        "24100001|PEÑA, JOSE JR|CF1 pPatientPIN|\"0123451\" is not a PhilHealth number of 12 digits" +
+                            CorrectInEntry("the \"Patient PIN\""),
                         "24100002|O'BRIEN, MARIA|CF2 pReferralIHCPAccreCode|The referral HCI's \"Accreditation "
                         "Code\" is empty; it is required for a transferred patient (disposition T)" + kTypeInEntry,
                     }));

@@ -269,10 +269,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "the file again"}},
         Refusal{"CharacterOutsideLatin1", "UPDATE tbMaster SET LastName = 'ŁUKASZ' WHERE HospNum = '000127'", nullptr,
                 {"23004410|CF1 pPatientLastName|\"ŁUKASZ\" is not a name of the letters A to Z and Ñ with single "
-                 "blanks"}},
+                 "blanks: open the claim in \"Medicare Data Entry\", correct the patient's \"Last Name\" and Save, then "
+                 "generate the file again"}},
         Refusal{"MalformedPin", "UPDATE tbMedPatient SET MemberNumber = '19-00020-5' WHERE IDNum = '23004502'", nullptr,
                 // The patient's own number no longer being the member's, who the patient is is not known either.
-                {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits",
+                {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits: open the claim in "
+                 "\"Medicare Data Entry\", correct the member's \"Philhealth #\" and Save, then generate the file again",
                  "23004502|CF1 pPatientIs|The patient's relationship to the member is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         // The file's number starts with the accreditation number Hospital Information keeps.
         Refusal{"NoAccreditationNumber", "UPDATE tbMedHospital SET AccreditationNum = ''",
