@@ -57,6 +57,23 @@ std::string OnTransmittalCondition(std::string_view alias) {
            "RefiledDate is not null))";
 }
 
+// These two are read both by the program's statements and by the engine's routines: coalesce, which both
+// speak.
+std::string ReturnedNotRefiledCondition(std::string_view alias) {
+    const std::string a(alias);
+    return "(coalesce(" + a + "istagrth, 0) = 1 and (" + a + "RefiledDate is null or " + a + "RTHDate > " + a +
+           "RefiledDate))";
+}
+
+std::string ReadyForRefilingCondition(std::string_view alias) {
+    const std::string a(alias);
+    const std::string transmitted = "coalesce(" + a + "TagTransmittal, 0) = 1";
+    const std::string refiled = "(coalesce(" + a + "TagRefiled, 0) = 1 and " + a + "RefiledDate is not null)";
+    return "((" + transmitted + " or " + refiled + ") and ((" + transmitted + " and coalesce(" + a +
+           "PaymentDenied, 0) = 1 and coalesce(" + a + "TagRefiled, 0) = 0) or " + ReturnedNotRefiledCondition(alias) +
+           "))";
+}
+
 std::string OnTBDotsTransmittalCondition(std::string_view alias) {
     const std::string a(alias);
     return "(coalesce(" + a + "isTBDotsPatient, 0) = 1 and coalesce(" + a + "TagTransmittal, 0) = 1 and ltrim(rtrim(coalesce(" +

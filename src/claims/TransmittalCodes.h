@@ -35,6 +35,17 @@ int ViewCode(int viewOption);
 // refiled day, puts a claim on none.
 std::string OnTransmittalCondition(std::string_view alias = "");
 
+// Whether a claim returned to the hospital waits to be filed again, as a condition over the claim header's
+// columns (`alias` as above): it carries the return mark and was not refiled since its return (no refiled
+// day, or a return dated after it, so that a claim returned a second time waits again).
+std::string ReturnedNotRefiledCondition(std::string_view alias = "");
+
+// Whether a claim is ready for a refiled transmittal, as a condition over the claim header's columns
+// (`alias` as above): on a transmittal, and either denied and not refiled yet, or returned to the hospital
+// and not refiled since (ReturnedNotRefiledCondition). The refiled pickers, the typing of a claim with
+// "Refiled" ticked and the refiled generation all take this one rule.
+std::string ReadyForRefilingCondition(std::string_view alias = "");
+
 // Whether a claim is on a TB-DOTS transmittal, as a condition over the claim header's columns (`alias` as
 // above): a TB-DOTS claim that carries the ordinary transmittal tag and no transmittal number, as the TB-DOTS
 // window records it (it takes no number). The ordinary lists of a day's transmittals and of a batch leave such

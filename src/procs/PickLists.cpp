@@ -2,6 +2,7 @@
 // for Claim Form 1, packages by code, the compensable medicines and the claims returned to the hospital.
 #include <string>
 
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Engine.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
@@ -125,8 +126,7 @@ Recordset CheckRTHClaims(Engine& e, const ProcArgs&) {
             + e.dialect().WholeDays("coalesce(P.RTHDate, " + e.dialect().Now() + ")", e.dialect().Now()) +
             " AS Days "
             "FROM main.tbMedPatient P LEFT JOIN patient_data.tbMaster M ON M.HospNum = P.HospNum "
-            "WHERE coalesce(P.istagrth, 0) = 1 "
-            "AND (P.RefiledDate IS NULL OR P.RTHDate > P.RefiledDate) "
+            "WHERE " + claims::ReturnedNotRefiledCondition("P.") + " "
             "AND coalesce(P.PaymentDenied, 0) = 0 "
             "AND NOT EXISTS (SELECT 1 FROM main.tbMedPayment Y WHERE Y.IdNum = P.IDNum) "
             "ORDER BY P.RTHDate, P.IDNum",

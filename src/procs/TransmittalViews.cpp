@@ -3,7 +3,8 @@
 // insurer received them, and the TB-DOTS claims transmitted on a day.
 //
 // A claim is ready for a transmittal when it is computed (it has its computation row), discharged and not
-// on a transmittal yet; ready for a refiled one when it was transmitted, denied, and not refiled yet.
+// on a transmittal yet; ready for a refiled one when it was transmitted and is denied and not refiled yet, or
+// returned to the hospital and not refiled since (claims::ReadyForRefilingCondition).
 #include <string>
 #include <vector>
 
@@ -64,9 +65,8 @@ struct Ready {
 // Columns by position: package, admission number, patient, confinement, member number, row state.
 Recordset ReadyClaims(Engine& e, const Ready& r) {
     std::string where = "A.IDNum IS NOT NULL AND MP.DcrDate IS NOT NULL";
-    where += r.refiled ? " AND coalesce(MP.TagTransmittal, 0) = 1 AND coalesce(MP.PaymentDenied, 0) = 1 AND "
-                         "coalesce(MP.TagRefiled, 0) = 0"
-                       : " AND coalesce(MP.TagTransmittal, 0) = 0 AND MP.TransDate IS NULL";
+    where += r.refiled ? " AND " + claims::ReadyForRefilingCondition("MP.")
+                       : std::string(" AND coalesce(MP.TagTransmittal, 0) = 0 AND MP.TransDate IS NULL");
     if (r.package != Package::Any)
         where += " AND " + claims::FeeForServicePackageCondition("A.PackageID", r.package == Package::FeeService);
     if (!r.condition.empty()) where += " AND " + r.condition;

@@ -201,6 +201,39 @@ const Entered kTyped[] = {
     {"CF1", "pMailingAddress", "The member's address (\"Street\", \"Barangay\")"},
     {"CF1", "pZipCode", "The member's \"ZipCode\""},
     {"CF1", "pPatientPIN", "The \"Patient PIN\""},
+    {"DIAGNOSIS", "pAdmissionDiagnosis", "The \"Admission Diagnosis\" (page \"2. Diagnosis\")"},
+    {"DISCHARGE", "pDischargeDiagnosis",
+     "The final diagnosis (the \"Diagnosis\" list, or else the \"Admission Diagnosis\", page \"2. Diagnosis\")"},
+};
+
+// The boxes of the claim's entry window that a value required only in some cases is typed in.
+const Entered kRequiredTyped[] = {
+    {"CF1", "pPatientLastName", "The patient's \"Last Name\""},
+    {"CF1", "pPatientFirstName", "The patient's \"First Name\""},
+    {"CF2", "pReferredIHCPAccreCode",
+     "The \"ReferredIHCPAccreCode\" (\"Was patient referred by another Health Care Institution (HCI)?\")"},
+    {"CF2", "pExpiredDate", "The \"Date of Death\" \"Date\""},
+    {"CF2", "pExpiredTime", "The \"Date of Death\" \"Time\""},
+    {"CF2", "pReferralIHCPAccreCode", "The referral HCI's \"Accreditation Code\""},
+    {"CF2", "pReferralReasons", "The \"Reason/s for Referral\""},
+    {"NCP", "pFilterCardNo", "The \"FIlter Card No.\""},
+    {"PROFESSIONALS", "pDoctorCoPay", "The doctor's co-payment (page \"4. Doctors\")"},
+    {"PURCHASES", "pDMSTotalAmount",
+     "The \"Total Amount\" of drugs and medicines bought (page \"3. Charges\", \"Purchases/Expenses NOT "
+     "included in the Health Care Institution Charges\")"},
+    {"PURCHASES", "pExamTotalAmount",
+     "The \"Total Amount\" of examinations paid for (page \"3. Charges\", \"Purchases/Expenses NOT included in "
+     "the Health Care Institution Charges\")"},
+};
+
+// Other boxes of the claim's entry window whose text the file takes as typed: what each is called there.
+const Entered kOtherTyped[] = {
+    {"CF1", "pMemberMiddleName", "The member's \"Middle Name\""},
+    {"CF1", "pPatientLastName", "The patient's \"Last Name\""},
+    {"CF1", "pPatientFirstName", "The patient's \"First Name\""},
+    {"CF1", "pPatientMiddleName", "The patient's \"Middle Name\""},
+    {"ICDCODE", "pICDCode", "The \"ICD-10 Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
+    {"RVSCODES", "pRVSCode", "The \"RVS Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
 };
 
 // What the clerk calls the file's value in the entry window, of `table`; null where it holds none.
@@ -226,6 +259,18 @@ std::string Empty(std::string_view element, std::string_view attribute) {
         return std::string(what) +
                " is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
     return "is empty";
+}
+
+// Where the clerk corrects a value the file cannot take as it is: the end of its refusal; "" where the
+// value is not typed in the entry window.
+std::string CorrectInEntry(std::string_view element, std::string_view attribute) {
+    const char* what = EntryCaption(kTyped, element, attribute);
+    if (!what) what = EntryCaption(kRequiredTyped, element, attribute);
+    if (!what) what = EntryCaption(kOtherTyped, element, attribute);
+    if (!what) return "";
+    std::string box(what);
+    if (box.rfind("The ", 0) == 0) box[0] = 't';
+    return ": open the claim in \"Medicare Data Entry\", correct " + box + " and Save, then generate the file again";
 }
 
 const Rule* RuleOf(std::string_view element, std::string_view attribute) {
@@ -314,18 +359,23 @@ void EClaimsCheck::Value(std::string_view element, std::string_view attribute, s
         return;
     }
     if (!HasForm(r->form, value)) {
-        Problem(field, "\"" + std::string(value) + "\" is not " + FormWords(r->form));
+        Problem(field, "\"" + std::string(value) + "\" is not " + FormWords(r->form) + CorrectInEntry(element, attribute));
         return;
     }
     if (r->length > 0 && Characters(value) > static_cast<std::size_t>(r->length))
         Problem(field, "\"" + std::string(value) + "\" is " + std::to_string(Characters(value)) +
-                           " characters long; the insurer takes at most " + std::to_string(r->length));
+                           " characters long; the insurer takes at most " + std::to_string(r->length) +
+                           CorrectInEntry(element, attribute));
 }
 
 void EClaimsCheck::Required(std::string_view element, std::string_view attribute, std::string_view value,
                             std::string_view because) {
     if (!value.empty()) return;
-    Problem(std::string(element) + " " + std::string(attribute), "is empty; it is required " + std::string(because));
+    const char* what = EntryCaption(kRequiredTyped, element, attribute);
+    Problem(std::string(element) + " " + std::string(attribute),
+            what ? std::string(what) + " is empty; it is required " + std::string(because) +
+                       ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again"
+                 : "is empty; it is required " + std::string(because));
 }
 
 std::string EClaimsProblemLine(const EClaimsProblem& p) {

@@ -19,6 +19,18 @@ std::string Text(const rt::Value& v) {
     return v.IsNull() ? std::string() : v.Text();
 }
 
+// How the clerk mends a claim in its entry or computation window: the end of each refusal that names a box.
+const char* const kMendInEntry = ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
+const char* const kMendInComputation =
+    ": open the claim in \"Automatic Computation\", choose its case rate (\"Case Rate\", \"Search\") and Save, "
+    "then generate the file again";
+
+// A date of the file (MM-DD-YYYY) as a date; none when it is not one.
+std::optional<rt::DateTime> FileDate(const std::string& d) {
+    if (!claims::IsEClaimsDate(d)) return std::nullopt;
+    return rt::DateTime::FromParts(std::stoi(d.substr(6, 4)), std::stoi(d.substr(0, 2)), std::stoi(d.substr(3, 2)));
+}
+
 // Puts values into the document and holds each to the insurer's rules; a value the file's encoding cannot
 // carry is a problem of its field like any other.
 class Writer {
@@ -184,6 +196,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
     transmittal.Attribute("pTotalClaims", "");
 
     const int total = static_cast<int>(rs.RecordCount());
+    std::optional<rt::DateTime> allCaseRatesFrom; // read once, for the first claim without a case rate
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const std::string pxId = f("PxID");
         const EClaimsNames member = EClaimsFileNames(f("MemberFirstName"), f("MemberLastName"));
@@ -301,7 +314,9 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         }
         // The insurer refuses a discharge diagnosis without a code; the second one has none of its own, so
         // it is not written.
-        if (codes == 0) check.Problem("DISCHARGE", "the discharge diagnosis has no ICD-10 or RVS code");
+        if (codes == 0)
+            check.Problem("DISCHARGE", "The final diagnosis has no \"ICD-10 Code\" or \"RVS Code\" in the \"Diagnosis\" "
+                                       "list (page \"2. Diagnosis\")" + std::string(kMendInEntry));
 
         // The packages of the claim, in the order of the insurer's definition.
         report::XmlElement special = cf2.Child("SPECIAL");
@@ -415,7 +430,9 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 check.Required("PROFESSIONALS", "pDoctorCoPay", Text(l.Fields("DoctorCoPay")),
                                "for a doctor with a co-payment");
         }
-        if (doctors == 0) check.Problem("PROFESSIONALS", "the claim has no doctor");
+        if (doctors == 0)
+            check.Problem("PROFESSIONALS", "The claim has no doctor: open the claim in \"Medicare Data Entry\", give its "
+                                           "doctors on page \"4. Doctors\" and Save, then generate the file again");
 
         report::XmlElement consumption = cf2.Child("CONSUMPTION");
         // Enough only when the benefit covers both the hospital's and the doctors' charges ("ABC": not).
@@ -484,7 +501,8 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                     if (code.empty()) {
                         e.Attribute("pCaseRateCode", "");
                         check.Problem("CASERATE pCaseRateCode",
-                                      (icd.empty() ? rvs : icd) + " has no case rate in the case-rate table");
+                                      (icd.empty() ? rvs : icd) + " has no case rate in the case-rate table" +
+                                          kMendInComputation);
                     } else {
                         w.Put(e, "pCaseRateCode", code);
                     }
@@ -506,7 +524,26 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                     if (!firstCaseRate) firstCaseRate = e;
                 }
             }
-            if (!firstCaseRate) check.Problem("CASERATE", "the claim has no case rate");
+            if (!firstCaseRate) {
+                // A claim admitted before the all-case-rate date has none to choose: the insurer's definition
+                // takes a case rate or a Z benefit, so the file does not take it at all.
+                if (!allCaseRatesFrom) {
+                    auto h = c.Open("Select top 1 ACRFormsImplementationDate from Medicare..tbMedHospital");
+                    allCaseRatesFrom = h.IsEOF() || h.Fields("ACRFormsImplementationDate").IsNull()
+                                           ? rt::DateTime::EmptyDate()
+                                           : rt::CDate(h.Fields("ACRFormsImplementationDate")).DatePart();
+                }
+                const auto admittedOn = FileDate(f("AdmissionDate"));
+                if (admittedOn && !allCaseRatesFrom->IsEmptyDate() && *admittedOn < *allCaseRatesFrom)
+                    check.Problem("CASERATE", "The claim was admitted on " + rt::UsDate(*admittedOn) +
+                                                  ", before the all-case-rate date (" + rt::UsDate(*allCaseRatesFrom) +
+                                                  "): the insurer's eClaims file takes only claims with a case rate "
+                                                  "or a Z benefit, and this claim is not one it takes. Take it off "
+                                                  "this transmittal (\"Delete\" in \"Transmittal Report\") and "
+                                                  "generate the file again");
+                else
+                    check.Problem("CASERATE", std::string("The claim has no case rate") + kMendInComputation);
+            }
             // The older place of the cataract pre-authorization, inside the first case rate, kept beside
             // CATARACTINFO for the insurer's older readers.
             else if (const std::string preAuth = f("CataractPreAuth"); !preAuth.empty())
@@ -519,7 +556,11 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 check.Problem("CONSUMPTION", "the hospital's and the doctors' benefits (" + f("TotalHCIFees") + " + " +
                                                  f("TotalProfFees") + " = " + claims::EClaimsAmount(*hci + *pf) +
                                                  ") are more than the case rates claimed come to (" +
-                                                 claims::EClaimsAmount(*claimed) + ")");
+                                                 claims::EClaimsAmount(*claimed) +
+                                                 "): open the claim in \"Automatic Computation\", lower the doctors' "
+                                                 "shares (\"1st Case\", \"2nd Case\" in \"Doctor's Professional "
+                                                 "Fee\") or the hospital's share to what the case rates come to and "
+                                                 "Save, then generate the file again");
         }
 
         claim.Child("CF3");

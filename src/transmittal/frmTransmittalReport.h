@@ -156,6 +156,10 @@ private:
     // The clerk on whose work list the claim waits (ordinary or refiled, as the Refiled box says), when
     // that is another clerk; "" otherwise.
     std::string OtherClerksClaim(const std::string& idNum);
+    // "" when the typed claim may go on the list as the "Refiled" box says; otherwise why not (with the box
+    // ticked: a claim neither denied nor returned and not refiled since; without it: a claim that waits to be
+    // refiled, pointed to the box).
+    std::string RefilingRefusal(const std::string& idNum);
     // The claim is of the category the filters list: fee for service or case rate, electronic or not.
     bool InListCategory(const std::string& idNum);
     // "" when it is; otherwise which category the claim is of and what the clerk chooses for it.

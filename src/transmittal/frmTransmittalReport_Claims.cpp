@@ -22,6 +22,7 @@
 #include "transmittal/CaseTypeGroup.h"
 #include "transmittal/Numbering.h"
 #include "transmittal/TakeOff.h"
+#include "transmittal/WindowHelpers.h"
 #include "transmittal/frmTransmittalReport.h"
 
 namespace transmittal {
@@ -132,7 +133,7 @@ void frmTransmittalReport::AddTyped(bool change) {
     suite::ClaimObject& claim = app::ClaimObject();
     stamps_.Read(app::Connection(), TransmittalClaim(id));
     if (!claim.OpenClaim(id)) {
-        ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
+        ui::MsgBox(ClaimNotFound(id), ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
         txtAdmNum.SetFocus();
         return;
@@ -143,7 +144,15 @@ void frmTransmittalReport::AddTyped(bool change) {
                    ui::vbOKOnly);
         return;
     }
-    if (app::IsAlreadyTransmitted(id)) return;
+    // With "Refiled" ticked the claim must be one that waits to be filed again (denied, or returned to the
+    // hospital and not refiled since); without it, such a claim is pointed to the box.
+    if (const std::string why = RefilingRefusal(id); !why.empty()) {
+        ui::MsgBox(why, ui::vbInformation, "MESSAGE");
+        txtAdmNum.Text("");
+        txtAdmNum.SetFocus();
+        return;
+    }
+    if (chkRefiled.Value() != ui::vbChecked && app::IsAlreadyTransmitted(id)) return;
     // Like with like: where the box lists case types, the claim's case-type group; elsewhere its member
     // type. And the list's category: fee for service or case rate, electronic claim or not.
     if (const std::string why = NotInGroup(id, claim.Member.MemberType); !why.empty()) {
@@ -199,7 +208,7 @@ void frmTransmittalReport::AddForTransmittal() {
     // A number the claim carries from an earlier transmittal is cleared only when the claim is written into
     // the work table (AddPatientToGrid): a claim refused or unselected here keeps it.
     if (!app::ClaimObject().OpenClaim(id)) {
-        ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
+        ui::MsgBox(ClaimNotFound(id), ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
         blnAddForTransmittal = false;
         return;
@@ -240,12 +249,11 @@ std::string frmTransmittalReport::OutOfListCategory(const std::string& idNum) {
     const int T = flags.TransmittalTransType;
     if (T != FeeForService && T != CaseRate) return ""; // the day's transmitted claims: of every category
     const bool eClaims = chkEClaims.Value() == ui::vbChecked;
-    // The category the work list of the filters holds (as the reload chooses it).
+    // The category the filters choose (as the reload chooses it). A refiled transmittal is of the category
+    // chosen too: a case-rate claim returned to the hospital is refiled under "Case Rate", and numbered in that
+    // series where the two are numbered apart.
     bool feeForService = T == FeeForService;
-    if (profile::MarksHemodialysisTransmittals())
-        feeForService = feeForService || MemberTypeCode() == "3";
-    else if (!eClaims && flags.TransmittalRefiledMode)
-        feeForService = true;
+    if (profile::MarksHemodialysisTransmittals()) feeForService = feeForService || MemberTypeCode() == "3";
     auto rs = app::Connection().Open(
         "Select isnull(A.TrackingNumber,'') TrackingNumber, isnull(B.PackageID,'1') PackageID from "
         "Medicare..tbMedPatient a left outer join medicare..tbmedactual b on a.idnum = b.idnum where a.IDNum = " +
@@ -289,6 +297,35 @@ std::string frmTransmittalReport::NotInGroup(const std::string& idNum, const std
     return OutOfListCategory(idNum);
 }
 
+std::string frmTransmittalReport::RefilingRefusal(const std::string& idNum) {
+    const bool refiled = chkRefiled.Value() == ui::vbChecked;
+    auto rs = app::Connection().Open(
+        "Select case when " + claims::ReadyForRefilingCondition() + " then 1 else 0 end Ready, case when " +
+        claims::ReturnedNotRefiledCondition() + " then 1 else 0 end Returned, TransDate, RefiledDate, "
+        "isnull(TagRefiled,0) TagRefiled from Medicare..tbMedPatient where IDNum = " + db::Quote(rt::Trim(idNum)));
+    if (rs.IsEOF()) return "";
+    const std::string id = rt::Trim(idNum);
+    const bool ready = rs.Fields("Ready").ToDouble() == 1;
+    const bool returned = rs.Fields("Returned").ToDouble() == 1;
+    auto day = [&](const char* column) {
+        const rt::Value& v = rs.Fields(column);
+        return v.IsNull() ? std::string() : rt::UsDate(rt::CDate(v));
+    };
+    const std::string what = returned ? "returned to the hospital" : "denied";
+    if (!refiled)
+        return ready ? "Patients already transmitted (" + day("TransDate") + ").\n\n" + id + " is " + what +
+                           ": tick \"Refiled\" to put it on a refiled transmittal."
+                     : std::string();
+    if (ready) return "";
+    if (!day("RefiledDate").empty() && rs.Fields("TagRefiled").ToBool())
+        return id + " was refiled (" + day("RefiledDate") + ") and not returned to the hospital since: it is not "
+                    "refiled again.";
+    if (day("TransDate").empty())
+        return id + " is not on a transmittal yet: clear \"Refiled\" to put it on its first transmittal.";
+    return id + " was transmitted (" + day("TransDate") + ") and is neither denied nor returned to the hospital: "
+                "only such a claim is refiled.";
+}
+
 std::string frmTransmittalReport::OtherClerksClaim(const std::string& idNum) {
     const std::string refiled = chkRefiled.Value() == ui::vbChecked ? "1" : "0";
     auto rs = app::Connection().Open("Select isnull(UserID,'') UserID from Medicare..medic_dumptransmittal where IDNum = " +
@@ -311,7 +348,7 @@ void frmTransmittalReport::AddPatientToGrid(const std::string& idNum) {
     suite::ClaimObject& claim = app::ClaimObject();
     if (!claim.OpenClaim(idNum)) {
         // The claim object would still hold the claim it had before: its name must not land on this row.
-        ui::MsgBox("Record not found!", ui::vbInformation, "MESSAGE");
+        ui::MsgBox(ClaimNotFound(idNum), ui::vbInformation, "MESSAGE");
         txtAdmNum.Text("");
         return;
     }

@@ -11,6 +11,7 @@
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
+#include "claims/TransmittalCodes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
@@ -144,10 +145,13 @@ void frmTransmittalReport::cmdGenerate_Click() {
             std::map<std::string, Stored> stored;
             const std::string dateColumn = refiled ? "RefiledDate" : "TransDate";
             const std::string tagColumn = refiled ? "TagRefiled" : "TagTransmittal";
+            // A claim denied or returned and not refiled since is not on its earlier refiled transmittal any
+            // more: it waits to be refiled again.
+            const std::string waits = refiled ? " and not " + claims::ReadyForRefilingCondition() : std::string();
             for (auto rs = c.Open("Select IDNum, isnull(" + numberColumn + ",'') Number, convert(varchar(10), " +
                                   dateColumn + ", 101) Day, isnull(IndexNumber,'') IndexNumber, case when isnull(" +
-                                  tagColumn + ",0) = 1 and " + dateColumn +
-                                  " is not null then 1 else 0 end OnTransmittal from Medicare..tbMedPatient where "
+                                  tagColumn + ",0) = 1 and " + dateColumn + " is not null" + waits +
+                                  " then 1 else 0 end OnTransmittal from Medicare..tbMedPatient where "
                                   "IDNum in " + listed);
                  !rs.IsEOF(); rs.MoveNext())
                 stored[rt::UCase(rt::Trim(rs.Fields("IDNum").Text()))] =

@@ -18,6 +18,7 @@
 #include "print/frmView2.h"
 #include "app/ListTable.h"
 #include "transmittal/TakeOff.h"
+#include "transmittal/WindowHelpers.h"
 
 namespace transmittal {
 
@@ -194,7 +195,7 @@ void frmTransmittalTBDots::cmdAdd_Click() {
         return Refuse("Patients already transmitted.! " + tagged);
     if (!isTBDotsPatient(id)) return Refuse("Record does not belong to TBDots Patient! ");
     suite::ClaimObject& claim = app::ClaimObject();
-    if (!claim.OpenClaim(id)) return Refuse("Record not found!");
+    if (!claim.OpenClaim(id)) return Refuse(ClaimNotFound(id));
     if (claim.Member.MemberNumber.empty()) return Refuse("You have not yet entered data for member.");
     // A claim read from the date's transmittal stays on it whatever the list shows: replacing its line
     // would hide a transmitted claim from the letter.

@@ -66,6 +66,10 @@ frmViewTransmittal::frmViewTransmittal() : ui::Form("frmViewTransmittal") {
     };
     page(cmbMedType, dtpDate1, dtpDate5, cmdSearch, grdTransmit, Label1, txtSearch, cmdExit);
     page(cmbMedType2, dtpDate2, dtpDate4, cmdSearch2, grdUntransmit, Label2, txtSearch2, cmdExit2);
+    // The two claim lists have no row-heading column: the answer's first column, the admission number,
+    // goes under the first heading, each value under its own.
+    grdTransmit.FixedCols(0);
+    grdUntransmit.FixedCols(0);
 
     Label3.Caption("Search:");
     Label3.Move(120, 540, 735, 255);
@@ -109,8 +113,8 @@ frmViewTransmittal::frmViewTransmittal() : ui::Form("frmViewTransmittal") {
     };
     txtSearch.KeyPress = upper;
     txtSearch2.KeyPress = upper;
-    txtSearch.Change = [this] { SearchByName(grdTransmit, 2, txtSearch.Text()); };
-    txtSearch2.Change = [this] { SearchByName(grdUntransmit, 2, txtSearch2.Text()); };
+    txtSearch.Change = [this] { SearchByName(grdTransmit, 1, txtSearch.Text()); };
+    txtSearch2.Change = [this] { SearchByName(grdUntransmit, 1, txtSearch2.Text()); };
     txtSearch3.Change = [this] { SearchByName(grdPHICReceived, 2, txtSearch3.Text()); };
 }
 

@@ -197,6 +197,11 @@ std::vector<std::string> LayoutFaults(qtui::FormWindow& w) {
         QWidget* x = w.WidgetFor(*c);
         if (!x || x == &w) continue;
         const std::string name = c->Name() + (c->Index() >= 0 ? "(" + std::to_string(c->Index()) + ")" : "");
+        // A box laid over a grid's cell is placed over the cell each time it opens: drawn in its container's
+        // rows instead, it shows away from the cell, where the clerk's double-click on the cell never reaches it.
+        if (auto* box = dynamic_cast<ui::TextBox*>(c); box && box->CellEditorOf() && x->parentWidget() &&
+                                                        x->parentWidget()->layout())
+            faults.push_back(where + name + " is laid over a grid's cell but drawn in its container's rows");
         const bool shown = Shown(x, &w);
         auto* label = qobject_cast<QLabel*>(x);
         // A notice hidden now is measured as if shown; everything else only while shown.

@@ -258,13 +258,37 @@ public:
                     if (!line) return;
                     auto* text = dynamic_cast<ui::TextBox*>(&box);
                     if (text && text->CellEditorOf() && l != BoxLeave::FocusedTab) {
-                        // A box over a cell: the clerk double-clicks the cell (its first click opened the box,
-                        // the second lands in it) and types straight in, over the cell's amount.
+                        // A box over a cell: the clerk double-clicks the cell where he sees it (its first click
+                        // opened the box, the second lands on what is drawn there: the box, laid over the cell)
+                        // and types straight in, over the cell's amount.
                         EXPECT_TRUE(line->hasFocus()) << box.Name() << " has the focus once its cell opens it";
-                        const QPoint middle(line->width() / 2, line->height() / 2);
-                        QTest::mousePress(line, Qt::LeftButton, {}, middle);
-                        QTest::mouseDClick(line, Qt::LeftButton, {}, middle);
-                        QTest::mouseRelease(line, Qt::LeftButton, {}, middle);
+                        QWidget* target = line;
+                        QPoint at(line->width() / 2, line->height() / 2);
+                        const ui::GridCore* grid = text->CellEditorOf();
+                        auto* gridControl = const_cast<ui::Control*>(static_cast<const ui::Control*>(grid));
+                        auto* table = gridControl ? qobject_cast<QTableView*>(w.WidgetFor(*gridControl)) : nullptr;
+                        EXPECT_NE(table, nullptr) << box.Name() << "'s grid is drawn as a table";
+                        if (table) {
+                            const QModelIndex cell =
+                                table->model()->index(grid->Row() - grid->FixedRows(), grid->Col());
+                            const QRect shown = table->visualRect(cell);
+                            QWidget* top = table->window();
+                            const QPoint onWindow = table->viewport()->mapTo(top, shown.center());
+                            target = top->childAt(onWindow);
+                            EXPECT_TRUE(target == line || (target && line->isAncestorOf(target)))
+                                << box.Name() << " is not drawn over its cell: the cell (" << shown.width() << "x"
+                                << shown.height() << " at " << onWindow.x() << "," << onWindow.y()
+                                << " of the window) shows " << (target ? target->metaObject()->className() : "nothing")
+                                << ", the box is " << line->width() << "x" << line->height() << " at "
+                                << line->mapTo(top, QPoint(0, 0)).x() << "," << line->mapTo(top, QPoint(0, 0)).y();
+                            if (!target) target = line;
+                            at = target->mapFrom(top, onWindow);
+                        }
+                        QTest::mousePress(target, Qt::LeftButton, {}, at);
+                        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+                        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+                        QCoreApplication::processEvents();
+                        EXPECT_TRUE(line->hasFocus()) << box.Name() << " keeps the focus through the double-click";
                         EXPECT_EQ(line->selectedText(), line->text()) << box.Name() << " holds its amount selected";
                     } else {
                         if (l == BoxLeave::FocusedTab)

@@ -14,7 +14,9 @@
 #include <unistd.h>
 
 #include "EClaimsValidation.h"
+#include "accounts/frmDeferredClaims.h"
 #include "app/Shared.h"
+#include "entry/acr/frmEntryACR.h"
 #include "claims/EClaimsForms.h"
 #include "print/frmView.h"
 #include "shell/UserSetting.h"
@@ -23,7 +25,10 @@
 #include "platform/db/Quote.h"
 #include "support/QueryPlan.h"
 #include "support/ServerProgram.h"
+#include "support/MainWindowRoads.h"
 #include "support/WindowFixture.h"
+#include "transmittal/TransmittalRoad.h"
+#include "transmittal/frmForTransmittal.h"
 #include "transmittal/EClaimsDocument.h"
 #include "transmittal/frmEClaimsProblems.h"
 #include "transmittal/frmTransmittalReport.h"
@@ -298,6 +303,20 @@ struct Fault {
 
 class EClaimsFault : public testsupport::CasesOnBothBackends<EClaimsFileFixture, Fault> {};
 
+// How each refusal ends: the window and what the clerk does there.
+const std::string kTypeInEntry =
+    ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
+const std::string kChooseCaseRate = ": open the claim in \"Automatic Computation\", choose its case rate (\"Case "
+                                    "Rate\", \"Search\") and Save, then generate the file again";
+// A value the file cannot take as typed: where the clerk corrects it.
+std::string CorrectInEntry(const std::string& box) {
+    return ": open the claim in \"Medicare Data Entry\", correct " + box + " and Save, then generate the file again";
+}
+const std::string kLowerShares =
+    ": open the claim in \"Automatic Computation\", lower the doctors' shares (\"1st Case\", \"2nd Case\" in "
+    "\"Doctor's Professional Fee\") or the hospital's share to what the case rates come to and Save, then generate "
+    "the file again";
+
 // Each value the insurer would refuse is named with its claim and field, all at once, and nothing else is.
 TEST_P(EClaimsFault, IsListedWithItsClaimAndField) {
     testsupport::Seed(*conn, Case().seed);
@@ -309,11 +328,14 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, EClaimsFault,
     ::testing::Combine(dbtest::Backends(), ::testing::Values(
         Fault{"DeathWithoutItsTime", "DELETE FROM patient_data.tbMasterDeathCertificate",
-              {"24100001|CF2 pExpiredDate|is empty; it is required when the patient died (disposition E)",
-               "24100001|CF2 pExpiredTime|is empty; it is required when the patient died (disposition E)"}},
+              {"24100001|CF2 pExpiredDate|The \"Date of Death\" \"Date\" is empty; it is required when the patient "
+               "died (disposition E)" + kTypeInEntry,
+               "24100001|CF2 pExpiredTime|The \"Date of Death\" \"Time\" is empty; it is required when the patient "
+               "died (disposition E)" + kTypeInEntry}},
         Fault{"TransferWithoutTheFacility",
               "UPDATE tbMedConfinementInfo SET ReferralIHCPAccreCode = '' WHERE idnum = '24100002'",
-              {"24100002|CF2 pReferralIHCPAccreCode|is empty; it is required for a transferred patient (disposition T)"}},
+              {"24100002|CF2 pReferralIHCPAccreCode|The referral HCI's \"Accreditation Code\" is empty; it is required "
+               "for a transferred patient (disposition T)" + kTypeInEntry}},
         Fault{"NoDisposition", "UPDATE tbMedConfinementInfo SET PatientDisposition = '' WHERE idnum = '24100004'",
               {"24100004|CF2 pDisposition|The \"Patient Disposition\" is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         Fault{"UnknownRelationship", "UPDATE tbMedPatient SET Relationship = 'GUARDIAN' WHERE IDNum = '24100002'",
@@ -339,12 +361,13 @@ INSTANTIATE_TEST_SUITE_P(
               {"24100004|ZBENEFIT pZBenefitCode|\"Z0099\" is not one of Z0011, Z0012, Z0013, Z0021, Z0022, Z003, "
                "Z0041, Z0042, Z0051, Z0052, Z0061, Z0062, Z0071, Z0072, Z0081, Z0082, Z0091, Z0092"}},
         Fault{"CaseRateNotInTheTable", "UPDATE tbMedActual SET SecondICDRVS = '99999' WHERE IDNum = '24100001'",
-              {"24100001|CASERATE pCaseRateCode|99999 has no case rate in the case-rate table"}},
+              {"24100001|CASERATE pCaseRateCode|99999 has no case rate in the case-rate table" + kChooseCaseRate}},
         Fault{"NameTooLong",
               "UPDATE patient_data.tbMaster SET MiddleName = 'DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR "
               "GUTIERREZ II' WHERE HospNum = '900004'",
               {"24100004|CF1 pPatientMiddleName|\"DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR GUTIERREZ II\" is 63 "
-               "characters long; the insurer takes at most 60"}},
+               "characters long; the insurer takes at most 60" +
+               CorrectInEntry("the patient's \"Middle Name\"")}},
         Fault{"DoctorNotInTheDoctorsFile", "UPDATE tbMedDoctors SET DocCode = 'ZZZ' WHERE IDNum = '24100002'",
               {"24100002|PROFESSIONALS|doctor ZZZ is not in the doctors' file"}},
         Fault{"DependantsMemberNotInTheMemberFile", "DELETE FROM tbMedMember WHERE MemberNumber = '02-999888777-6'",
@@ -357,21 +380,39 @@ INSTANTIATE_TEST_SUITE_P(
               "UPDATE tbMedPatient SET MemberType = '4' WHERE IDNum = '24100004'",
               {"24100004|CF1 pMemberShipType|The member type is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         Fault{"NoDoctorAnywhere", "UPDATE patient_data.tbOutPatient SET DoctorID = NULL WHERE IDNum = 'P24100003'",
-              {"P24100003|PROFESSIONALS|the claim has no doctor"}},
+              {"P24100003|PROFESSIONALS|The claim has no doctor: open the claim in \"Medicare Data Entry\", give its "
+               "doctors on page \"4. Doctors\" and Save, then generate the file again"}},
+        Fault{"NoAdmissionDiagnosis",
+              "UPDATE tbMedPatient SET AdmDiagnosis = '' WHERE IDNum = '24100004'; "
+              "UPDATE patient_data.tbPatientHistory SET AdmDiagnosis = '' WHERE IDNum = '24100004'",
+              {"24100004|DIAGNOSIS pAdmissionDiagnosis|The \"Admission Diagnosis\" (page \"2. Diagnosis\") is empty" +
+               kTypeInEntry}},
+        Fault{"NoDiagnosisAtAll",
+              "UPDATE tbMedPatient SET AdmDiagnosis = '' WHERE IDNum = '24100004'; "
+              "UPDATE patient_data.tbPatientHistory SET AdmDiagnosis = '', FinalDiagnosis = '' WHERE IDNum = '24100004'",
+              {"24100004|DIAGNOSIS pAdmissionDiagnosis|The \"Admission Diagnosis\" (page \"2. Diagnosis\") is empty" +
+                   kTypeInEntry,
+               "24100004|DISCHARGE pDischargeDiagnosis|The final diagnosis (the \"Diagnosis\" list, or else the "
+               "\"Admission Diagnosis\", page \"2. Diagnosis\") is empty" + kTypeInEntry}},
+        Fault{"FinalDiagnosisWithoutACode", "DELETE FROM tbMedDiagnosis WHERE IDNum = '24100004'",
+              {"24100004|DISCHARGE|The final diagnosis has no \"ICD-10 Code\" or \"RVS Code\" in the \"Diagnosis\" "
+               "list (page \"2. Diagnosis\")" + kTypeInEntry}},
         // The forms of the codes and numbers.
         Fault{"IcdCodeThatIsAWord", "UPDATE tbMedDiagnosis SET ICDCode = 'PNEUMONIA' WHERE IDNum = '24100002'",
               {"24100002|ICDCODE pICDCode|\"PNEUMONIA\" is not an ICD-10 code (a capital letter, two digits, perhaps a "
-               "point and digits: J18.9)"}},
+               "point and digits: J18.9)" +
+               CorrectInEntry("the \"ICD-10 Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")")}},
         Fault{"RvsCodeWithALetter",
               "UPDATE tbMedDiagnosis SET RVSCode = '4495X' WHERE IDNum = '24100001' AND DiagID = '2'",
-              {"24100001|RVSCODES pRVSCode|\"4495X\" is not an RVS code of 5 digits"}},
+              {"24100001|RVSCODES pRVSCode|\"4495X\" is not an RVS code of 5 digits" +
+               CorrectInEntry("the \"RVS Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")")}},
         Fault{"AccreditationThatIsNoNumber", "UPDATE build_file.tbcoDoctor SET PhilHealthNum = 'ABC' WHERE DoctorID = 'D001'",
               {"24100001|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#",
                "24100004|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#"}},
         Fault{"SecondCaseRateOfNothing", "UPDATE tbMedPackage_New SET Amount = 0, PF = 0 WHERE Code = '44950'",
               {"24100001|CASERATE pCaseRateAmount|\"0.00\" is not an amount above 0 with two decimals (6200.00)",
                "24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 8220.00 = 35280.00) are more "
-               "than the case rates claimed come to (15000.00)"}},
+               "than the case rates claimed come to (15000.00)" + kLowerShares}},
         // The dates in their order.
         Fault{"AdmittedAfterTheDischarge",
               "UPDATE patient_data.tbPatient SET AdmDate = '2024-03-07 08:00:00' WHERE IDNum = '24100002'",
@@ -391,15 +432,23 @@ INSTANTIATE_TEST_SUITE_P(
         // The benefits against the case rates claimed: never more than they come to.
         Fault{"BenefitsAboveTheCaseRate", "UPDATE tbMedActual SET MedDrug = 2000 WHERE IDNum = 'P24100003'",
               {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2750.00 + 0.00 = 2750.00) are more than "
-               "the case rates claimed come to (2600.00)"}},
+               "the case rates claimed come to (2600.00)" + kLowerShares}},
         Fault{"DoctorsBenefitAboveTheCaseRatesPart", "UPDATE tbMedDoctors SET MedicarePF = 7440 WHERE DocCode = 'D003' AND "
                                                      "IDNum = '24100001'",
               {"24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 11940.00 = 39000.00) are "
-               "more than the case rates claimed come to (35280.00)"}},
+               "more than the case rates claimed come to (35280.00)" + kLowerShares}},
         // A claim computed without a case rate claims none; the insurer needs one for an all-case-rate claim.
         Fault{"FeeForServiceClaim",
               "UPDATE tbMedActual SET PackageID = '1', FirstICDRVS = '1', SecondICDRVS = '1' WHERE IDNum = '24100002'",
-              {"24100002|CASERATE|the claim has no case rate"}})),
+              {"24100002|CASERATE|The claim has no case rate" + kChooseCaseRate}},
+        // Admitted before the all-case-rate date, it has none to choose: the file does not take it.
+        Fault{"AdmittedBeforeTheAllCaseRateDate",
+              "UPDATE tbMedActual SET PackageID = '1', FirstICDRVS = '1', SecondICDRVS = '1' WHERE IDNum = '24100002'; "
+              "UPDATE tbMedHospital SET ACRFormsImplementationDate = '2024-03-03 00:00:00'",
+              {"24100002|CASERATE|The claim was admitted on 03/02/2024, before the all-case-rate date (03/03/2024): the "
+               "insurer's eClaims file takes only claims with a case rate or a Z benefit, and this claim is not one it "
+               "takes. Take it off this transmittal (\"Delete\" in \"Transmittal Report\") and generate the file "
+               "again"}})),
     testsupport::RowOnBackendName<Fault>([](const Fault& f) { return std::string(f.name); }));
 
 // A case rate written carries the amount of the case-rate table its claim is priced on: the schedule archived
@@ -429,7 +478,7 @@ TEST_P(EClaimsFile, ACaseRateCarriesTheAmountOfTheTableOfItsClaimsDate) {
         EXPECT_EQ(amountOf24100002(d), "5800.00");
         EXPECT_EQ(Problems(d), (std::vector<std::string>{
                                    "24100002|CONSUMPTION|the hospital's and the doctors' benefits (4200.00 + 1800.00 = "
-                                   "6000.00) are more than the case rates claimed come to (5800.00)"}));
+                                   "6000.00) are more than the case rates claimed come to (5800.00)" + kLowerShares}));
         testsupport::Seed(*conn, "UPDATE tbMedDoctors SET MedicarePF = 1600 WHERE IDNum = '24100002'");
     }
     {
@@ -755,13 +804,183 @@ TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
     EXPECT_EQ(note, "The insurer would refuse transmittal T2024-0099: 3 problems in 2 claims. Nothing was written. "
                     "Mend them and generate the file again.");
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "24100001|PEÑA, JOSE JR|CF1 pMemberPIN|\"0123451\" is not a PhilHealth number of 12 digits",
-                        "24100001|PEÑA, JOSE JR|CF1 pPatientPIN|\"0123451\" is not a PhilHealth number of 12 digits",
-                        "24100002|O'BRIEN, MARIA|CF2 pReferralIHCPAccreCode|is empty; it is required for a "
-                        "transferred patient (disposition T)",
+                        "24100001|PEÑA, JOSE JR|CF1 pMemberPIN|\"0123451\" is not a PhilHealth number of 12 digits" +
+                            CorrectInEntry("the member's \"Philhealth #\""),
+                        "24100001|PEÑA, JOSE JR|CF1 pPatientPIN|\"0123451\" is not a PhilHealth number of 12 digits" +
+                            CorrectInEntry("the \"Patient PIN\""),
+                        "24100002|O'BRIEN, MARIA|CF2 pReferralIHCPAccreCode|The referral HCI's \"Accreditation "
+                        "Code\" is empty; it is required for a transferred patient (disposition T)" + kTypeInEntry,
                     }));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A claim returned to the hospital is corrected and filed again, and again when it is returned a second time:
+// from the main window, "Returned to Hospital Claims" on its row, "Medicare Data Entry" and Save, then the
+// transmittal window with "Refiled" ticked (typed the first time, picked the second), its refiled transmittal
+// generated and its eClaims file written and valid. Without "Refiled" the clerk is pointed to the box; once
+// refiled, the claim is not refiled again until it is returned again.
+TEST_P(EClaimsFile, AReturnedClaimIsCorrectedAndRefiledEachTimeItIsReturned) {
+    app::Shared().UserValidated = true;
+    shell::RegisterWindows();
+    shell::UserSettings().Load_UserSetting();
+    auto& main = ui::Forms::Get<shell::frmMedicare>();
+    main.Load();
+    const std::string id = "24100004";
+    // Her member record, as the entry window shows it and saves it again.
+    testsupport::Seed(*conn, "INSERT INTO tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+                             "Street, Barangay, ZipCode, Province, BirthDate, MemberSex, HospNum, UserID) VALUES "
+                             "('04-567890123-4', '1', 'DIMAANO', 'ANA', 'REYES', '5 TAYUMAN ST.', 'TONDO', '1012', "
+                             "'METRO MANILA', '1990-08-09 00:00:00', 'F', '900004', 'CLERK')");
+    auto stored = [&] {
+        return Scalar("SELECT isnull(TransmittalNum,'') + '|' + convert(varchar(10), TransDate, 101) + '|' + "
+                      "isnull(RefiledNum,'') + '|' + isnull(convert(varchar(10), RefiledDate, 101), '') + '|' + "
+                      "convert(varchar, isnull(TagRefiled,0)) FROM tbMedPatient WHERE IDNum = '" + id + "'");
+    };
+    auto typeIn = [&](transmittal::frmTransmittalReport& t) {
+        t.txtAdmNum.SetFocus();
+        t.Type(id + "\r");
+    };
+    auto has = [](const std::vector<std::string>& ids, const std::string& one) {
+        return std::find(ids.begin(), ids.end(), one) != ids.end();
+    };
+    auto listed = [](const transmittal::frmTransmittalReport& t) {
+        std::vector<std::string> ids;
+        for (int r = 1; r < t.flexMSHEntry.Rows(); ++r)
+            if (!t.flexMSHEntry.TextMatrix(r, 1).empty()) ids.push_back(t.flexMSHEntry.TextMatrix(r, 1));
+        return ids;
+    };
+    auto onTheDay = [](transmittal::frmTransmittalReport& t, const rt::DateTime& day) {
+        ASSERT_TRUE(t.dpTransDate.UserSetValue(day));
+        ASSERT_TRUE(t.cmbType.UserSelect(0)); // SSS
+        ASSERT_TRUE(t.optTransType(1).UserClick()); // its package is fee for service
+    };
+    struct Round {
+        rt::DateTime returned, refiled;
+        bool picked;
+    };
+    const Round rounds[] = {{rt::DateTime::FromParts(2024, 3, 12), rt::DateTime::FromParts(2024, 3, 15), false},
+                            {rt::DateTime::FromParts(2024, 3, 20), rt::DateTime::FromParts(2024, 3, 22), true}};
+    std::string lastNumber;
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(rt::UsDate(round.refiled));
+        // Returned to the hospital.
+        testsupport::SelectOnPostedList(main, "DIMAANO", id);
+        if (HasFatalFailure()) return;
+        bool returned = false;
+        desk.OnModal<accounts::frmDeferredClaims>("frmDeferredClaims", [&](accounts::frmDeferredClaims& w) {
+            returned = true;
+            ASSERT_TRUE(w.dtpRTH.UserSetValue(round.returned));
+            ASSERT_TRUE(w.txtRTHRemarks.UserSetText("NO OPERATIVE RECORD"));
+            ASSERT_TRUE(w.cmdSave.UserClick());
+        });
+        ASSERT_TRUE(main.mnuRTHClaims.UserClick());
+        ASSERT_TRUE(returned);
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+        // Corrected in "Medicare Data Entry".
+        bool entered = false;
+        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
+            entered = true;
+            EXPECT_EQ(w.IdNum(), id);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            w.CloseWithoutAsking = true;
+            if (w.IsLoaded()) w.Unload();
+        });
+        ASSERT_TRUE(main.mnuMedicareDataEntry.UserClick());
+        ASSERT_TRUE(entered);
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+
+        transmittaltest::TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& t) {
+            onTheDay(t, round.refiled);
+            // Without "Refiled" the returned claim is pointed to the box.
+            desk.ExpectMsgBox("Patients already transmitted (03/08/2024).\n\n" + id +
+                                  " is returned to the hospital: tick \"Refiled\" to put it on a refiled transmittal.",
+                              ui::vbOK, "MESSAGE");
+            typeIn(t);
+            EXPECT_FALSE(has(listed(t), id));
+            ASSERT_TRUE(t.chkRefiled.UserClick());
+            if (round.picked) {
+                desk.OnModal<transmittal::frmForTransmittal>("frmForTransmittal", [&](transmittal::frmForTransmittal& p) {
+                    bool found = false;
+                    for (int r = 1; r < p.grdForTransmittal.Rows(); ++r)
+                        if (p.grdForTransmittal.TextMatrix(r, 1) == id) {
+                            found = true;
+                            ASSERT_TRUE(p.grdForTransmittal.UserClickCell(r, 1));
+                        }
+                    EXPECT_TRUE(found) << "the returned claim is ready for a refiled transmittal";
+                    p.cmdExit.UserClick();
+                });
+                ASSERT_TRUE(t.cmdForTransmittal.UserClick());
+            } else {
+                typeIn(t);
+            }
+            ASSERT_EQ(listed(t), std::vector<std::string>{id});
+            // A new refiled transmittal of the day: numbered without a question. The letter is shown.
+            bool letter = false;
+            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) {
+                letter = true;
+                v.Unload();
+            });
+            print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+            t.cmdGenerate.UserClick();
+            print::frmView::SetProgramFolder(folder.string());
+            EXPECT_TRUE(letter);
+        });
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+        const std::string after = stored();
+        SCOPED_TRACE(after);
+        const std::string number = Scalar("SELECT isnull(RefiledNum,'') FROM tbMedPatient WHERE IDNum = '" + id + "'");
+        EXPECT_FALSE(number.empty());
+        EXPECT_NE(number, lastNumber) << "each refiling takes a number of its own";
+        EXPECT_EQ(after, "T2024-0099|03/08/2024|" + number + "|" + rt::UsDate(round.refiled) + "|1")
+            << "the first filing is kept";
+        lastNumber = number;
+
+        // Refiled, it is not refiled again until it is returned again.
+        transmittaltest::TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& t) {
+            onTheDay(t, round.refiled.AddDays(1));
+            ASSERT_TRUE(t.chkRefiled.UserClick());
+            desk.ExpectMsgBox(id + " was refiled (" + rt::UsDate(round.refiled) +
+                                  ") and not returned to the hospital since: it is not refiled again.",
+                              ui::vbOK, "MESSAGE");
+            typeIn(t);
+            EXPECT_FALSE(has(listed(t), id));
+        });
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+
+        // Its refiled transmittal's eClaims file, written and valid.
+        std::string xml;
+        transmittaltest::TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& t) {
+            onTheDay(t, round.refiled);
+            desk.OnModal<frmXML>("frmXML", [&](frmXML& x) {
+                int row = 0;
+                for (int r = 1; r < x.grdBatch.Rows(); ++r)
+                    if (x.grdBatch.TextMatrix(r, 0) == "R" && x.grdBatch.TextMatrix(r, 1) == number) row = r;
+                ASSERT_GT(row, 0) << "the refiled transmittal is listed";
+                x.grdBatch.Row(row);
+                x.grdBatch_Click();
+                const fs::path file = folder / ("XML" + x.GetXMLNumber() + ".xml");
+                desk.ExpectMsgBox("Record Saved !!!     \n" + file.lexically_normal().string(), ui::vbOK,
+                                  "Transmittal Report");
+                ASSERT_TRUE(x.cmdGenerateXML.UserClick());
+                std::ifstream in(file, std::ios::binary);
+                std::ostringstream text;
+                text << in.rdbuf();
+                xml = text.str();
+                x.Command1.UserClick();
+            });
+            ASSERT_TRUE(t.cmdGenerateXML.UserClick());
+        });
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+        xmlDocPtr doc = nullptr;
+        EXPECT_EQ(Validate(xml, &doc), "");
+        ASSERT_NE(doc, nullptr);
+        xmlNodePtr tr = Child(xmlDocGetRootElement(doc), "eTRANSMITTAL");
+        EXPECT_EQ(Count(tr, "CLAIM"), 1);
+        EXPECT_NE(ClaimOf(doc, id), nullptr);
+        xmlFreeDoc(doc);
+    }
 }
 
 // A claim whose stored package is blank is a case-rate claim everywhere: the eClaims window lists it under

@@ -173,8 +173,11 @@ TEST_F(EClaimsXML, TheDemosFeeForServiceClaimsAreRefusedForWantOfACaseRate) {
     std::vector<std::string> rows;
     ExpectProblems(rows);
     EXPECT_FALSE(w.GenerateXMLFile());
-    EXPECT_EQ(rows, (std::vector<std::string>{"23004410|CASERATE|the claim has no case rate",
-                                              "23004502|CASERATE|the claim has no case rate"}));
+    // Each names the window and the box where the clerk gives the claim its case rate.
+    const std::string choose = ": open the claim in \"Automatic Computation\", choose its case rate (\"Case Rate\", "
+                               "\"Search\") and Save, then generate the file again";
+    EXPECT_EQ(rows, (std::vector<std::string>{"23004410|CASERATE|The claim has no case rate" + choose,
+                                              "23004502|CASERATE|The claim has no case rate" + choose}));
     EXPECT_TRUE(fs::is_empty(folder));
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
@@ -261,13 +264,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoDocumentAddress", "UPDATE tbMedEClaims SET DocumentURL = ''",
                 "ERROR : eClaims document address not configured.", {}},
         Refusal{"NoDiagnosisCode", "UPDATE tbMedDiagnosis SET ICDCode = '' WHERE IDNum = '23004410'", nullptr,
-                {"23004410|DISCHARGE|the discharge diagnosis has no ICD-10 or RVS code"}},
+                {"23004410|DISCHARGE|The final diagnosis has no \"ICD-10 Code\" or \"RVS Code\" in the \"Diagnosis\" list "
+                 "(page \"2. Diagnosis\"): open the claim in \"Medicare Data Entry\", type it and Save, then generate "
+                 "the file again"}},
         Refusal{"CharacterOutsideLatin1", "UPDATE tbMaster SET LastName = 'ŁUKASZ' WHERE HospNum = '000127'", nullptr,
                 {"23004410|CF1 pPatientLastName|\"ŁUKASZ\" is not a name of the letters A to Z and Ñ with single "
-                 "blanks"}},
+                 "blanks: open the claim in \"Medicare Data Entry\", correct the patient's \"Last Name\" and Save, then "
+                 "generate the file again"}},
         Refusal{"MalformedPin", "UPDATE tbMedPatient SET MemberNumber = '19-00020-5' WHERE IDNum = '23004502'", nullptr,
                 // The patient's own number no longer being the member's, who the patient is is not known either.
-                {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits",
+                {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits: open the claim in "
+                 "\"Medicare Data Entry\", correct the member's \"Philhealth #\" and Save, then generate the file again",
                  "23004502|CF1 pPatientIs|The patient's relationship to the member is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         // The file's number starts with the accreditation number Hospital Information keeps.
         Refusal{"NoAccreditationNumber", "UPDATE tbMedHospital SET AccreditationNum = ''",

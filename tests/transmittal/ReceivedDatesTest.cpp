@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Shared.h"
+#include "platform/runtime/Text.h"
 #include "shell/WindowCatalogue.h"
 #include "support/WindowFixture.h"
 #include "transmittal/frmViewTransmittal.h"
@@ -203,6 +204,21 @@ TEST_F(ReceivedDates, SelectAllFollowsTheRowsAndASaveWithNothingMarkedSaysSo) {
     EXPECT_EQ(Column(g, 9), (std::vector<std::string>{"0", "0"}));
 }
 
+// The claims of a list row by row, each value under its heading ("heading=value|...").
+std::vector<std::string> UnderHeadings(const ui::ListGrid& g) {
+    std::vector<std::string> rows;
+    for (int r = 1; r < g.Rows(); ++r) {
+        std::string row;
+        bool any = false;
+        for (int c = 0; c < g.Cols(); ++c) {
+            any = any || !g.TextMatrix(r, c).empty();
+            row += (c ? "|" : "") + rt::Trim(g.TextMatrix(0, c)) + "=" + g.TextMatrix(r, c);
+        }
+        if (any) rows.push_back(row);
+    }
+    return rows;
+}
+
 TEST_F(ReceivedDates, ViewModeListsTransmittedAndUntransmittedClaimsOfAPeriod) {
     frmViewTransmittal& w = Open("View");
     EXPECT_FALSE(w.tabTransmittal.TabVisible(2));
@@ -211,18 +227,49 @@ TEST_F(ReceivedDates, ViewModeListsTransmittedAndUntransmittedClaimsOfAPeriod) {
     w.dtpDate5.Value(rt::DateTime::FromParts(2023, 10, 31));
     w.cmbMedType.ListIndex(0);
     w.cmdSearch_Click();
-    EXPECT_EQ(Column(w.grdTransmit, 1), (std::vector<std::string>{"23004410"}));
-    EXPECT_EQ(Column(w.grdTransmit, 5), (std::vector<std::string>{"10/20/2023"}));
-    EXPECT_EQ(Column(w.grdTransmit, 6), (std::vector<std::string>{"SSS"}));
+    const std::vector<std::string> transmitted{
+        "Adm. #=23004410|Patient Name=PASCUAL, RODOLFO ENRIQUEZ|Member Name=PASCUAL, RODOLFO ENRIQUEZ|"
+        "Member Number=19-000200127-5|Date Transmitted=10/20/2023|Member Type=SSS"};
+    EXPECT_EQ(UnderHeadings(w.grdTransmit), transmitted);
+    EXPECT_EQ(w.grdTransmit.Cols(), 6) << "no column beyond the last heading";
+    EXPECT_EQ(w.grdTransmit.FixedCols(), 0) << "the admission number is a value, not a grey row heading";
+    // Typing a name finds it in the patient's column.
+    w.grdTransmit.Row(0);
+    w.txtSearch.Text("PASC");
+    EXPECT_EQ(w.grdTransmit.Row(), 1);
     w.cmbMedType.ListIndex(3); // no claims of that type in the period: the list empties
     w.cmdSearch_Click();
-    EXPECT_TRUE(Column(w.grdTransmit, 1).empty());
+    EXPECT_TRUE(UnderHeadings(w.grdTransmit).empty());
     w.dtpDate2.Value(rt::DateTime::FromParts(2011, 3, 1));
     w.dtpDate4.Value(rt::DateTime::FromParts(2011, 3, 31));
     w.cmbMedType2.ListIndex(0);
     w.cmdSearch2_Click();
-    // March 2011's two saved claims that were never transmitted.
-    EXPECT_EQ(Column(w.grdUntransmit, 1), (std::vector<std::string>{"11000361", "11000234"}));
+    // March 2011's two saved claims that were never transmitted, each value under its heading too.
+    const auto untransmitted = UnderHeadings(w.grdUntransmit);
+    ASSERT_EQ(untransmitted.size(), 2u);
+    EXPECT_EQ(untransmitted[0].substr(0, 16), "Adm. #=11000361|");
+    EXPECT_EQ(untransmitted[1].substr(0, 16), "Adm. #=11000234|");
+    for (const auto& row : untransmitted) {
+        EXPECT_NE(row.find("|Date Transmitted=|Member Type=SSS"), std::string::npos) << row;
+    }
+}
+
+// As opened, before any search: today's lists under the same headings.
+TEST_F(ReceivedDates, ViewModeOpensWithEachValueUnderItsHeading) {
+    Seed("UPDATE tbMedPatient SET TransDate = '" + rt::DateTime::Now().DatePart().ToIso() +
+         "' WHERE IDNum = '23004410'");
+    frmViewTransmittal& w = Open("View");
+    const auto rows = UnderHeadings(w.grdTransmit);
+    ASSERT_FALSE(rows.empty());
+    bool found = false;
+    for (const auto& row : rows)
+        if (row.rfind("Adm. #=23004410|Patient Name=PASCUAL, RODOLFO ENRIQUEZ|", 0) == 0) {
+            found = true;
+            EXPECT_NE(row.find("|Member Type=SSS"), std::string::npos) << row;
+        }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(w.grdTransmit.Cols(), 6);
+    EXPECT_EQ(w.grdUntransmit.Cols(), 6);
 }
 
 // The main window's "View Transmitted Claims", "By Batch" and "TB-DOTS Transmittal Report" open them.

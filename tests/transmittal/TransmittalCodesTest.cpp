@@ -103,6 +103,53 @@ TEST(TransmittalCodes, OnTransmittalCondition) {
         ExpectMeets(*conn, "24000098", c.set, claims::OnTransmittalCondition, c.on);
 }
 
+// A claim waits for a refiled transmittal when it was transmitted and is denied and not refiled yet, or was
+// returned to the hospital and not refiled since its return (so a claim refiled and returned again waits
+// again); a claim never transmitted, or transmitted and neither denied nor returned, does not.
+TEST(TransmittalCodes, ReadyForRefilingCondition) {
+    const std::string sent = "TagTransmittal = 1, TransDate = '2024-01-10 00:00:00', ";
+    const std::string none = "PaymentDenied = 0, istagrth = 0, TagRefiled = 0, RefiledDate = NULL, RTHDate = NULL";
+    const struct {
+        std::string set;
+        bool ready, returned;
+    } cases[] = {
+        {"TagTransmittal = 0, TransDate = NULL, " + none, false, false},
+        {sent + none, false, false},
+        {sent + "PaymentDenied = 1, istagrth = 0, TagRefiled = 0, RefiledDate = NULL, RTHDate = NULL", true, false},
+        {sent + "PaymentDenied = 1, istagrth = 0, TagRefiled = 1, RefiledDate = '2024-02-01 00:00:00', RTHDate = NULL",
+         false, false},
+        {sent + "PaymentDenied = 0, istagrth = 1, TagRefiled = 0, RefiledDate = NULL, RTHDate = '2024-01-20 00:00:00'",
+         true, true},
+        // Returned with a blank return date (the empty date) and never refiled: it waits.
+        {sent + "PaymentDenied = 0, istagrth = 1, TagRefiled = 0, RefiledDate = NULL, RTHDate = '1900-01-01 00:00:00'",
+         true, true},
+        // Refiled after its return: done, also on the day of the return.
+        {sent + "PaymentDenied = 0, istagrth = 1, TagRefiled = 1, RefiledDate = '2024-02-01 00:00:00', RTHDate = "
+                "'2024-01-20 00:00:00'",
+         false, false},
+        {sent + "PaymentDenied = 0, istagrth = 1, TagRefiled = 1, RefiledDate = '2024-02-01 00:00:00', RTHDate = "
+                "'2024-02-01 00:00:00'",
+         false, false},
+        // Returned again after its refiling: it waits again.
+        {sent + "PaymentDenied = 0, istagrth = 1, TagRefiled = 1, RefiledDate = '2024-02-01 00:00:00', RTHDate = "
+                "'2024-02-15 00:00:00'",
+         true, true},
+        // On its refiled transmittal only (the first tag never written), returned after it.
+        {"TagTransmittal = 0, TransDate = '2024-01-10 00:00:00', PaymentDenied = 0, istagrth = 1, TagRefiled = 1, "
+         "RefiledDate = '2024-02-01 00:00:00', RTHDate = '2024-02-15 00:00:00'",
+         true, true},
+        // Returned but never on a transmittal: not a refiling.
+        {"TagTransmittal = 0, TransDate = NULL, PaymentDenied = 0, istagrth = 1, TagRefiled = 0, RefiledDate = NULL, "
+         "RTHDate = '2024-01-20 00:00:00'",
+         false, true},
+    };
+    auto conn = testsupport::DemoConnection();
+    for (const auto& c : cases) {
+        ExpectMeets(*conn, "24000098", c.set, claims::ReadyForRefilingCondition, c.ready);
+        ExpectMeets(*conn, "24000098", c.set, claims::ReturnedNotRefiledCondition, c.returned);
+    }
+}
+
 // A claim is on a TB-DOTS transmittal when it is a TB-DOTS claim carrying the transmittal tag and no number;
 // numbered, untagged or not a TB-DOTS claim, it is not.
 TEST(TransmittalCodes, OnTBDotsTransmittalCondition) {

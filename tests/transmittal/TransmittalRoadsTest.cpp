@@ -192,6 +192,63 @@ TEST_P(Roads, AddingNeverReplacesAndAChangeIsRefusedOrDoneWhole) {
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A claim computed but never saved in the entry window has no claim record yet: typed in, the clerk is told to
+// save it in "Medicare Data Entry" first (an in-patient's and an out-patient's), and nothing is listed; a number
+// nobody computed or entered is still "Record not found!".
+TEST_P(Roads, AClaimComputedButNeverEnteredIsSentToTheEntryWindowFirst) {
+    Transmittal([&](frmTransmittalReport& w) {
+        OnWorkList(w);
+        const std::vector<std::string> before = Listed(w);
+        for (const std::string id : {"13000612", "24000572B"}) {
+            desk.ExpectMsgBox(id + " is computed but was never saved in \"Medicare Data Entry\": open it there (from "
+                                   "the Computed list), check its entries and Save, then put it on a transmittal.",
+                              ui::vbOK, "MESSAGE");
+            TypeEnter(w, id);
+            EXPECT_EQ(Listed(w), before) << id;
+            EXPECT_EQ(w.txtAdmNum.Text(), "");
+        }
+        desk.ExpectMsgBox("Record not found!", ui::vbOK, "MESSAGE");
+        TypeEnter(w, "99999999");
+        EXPECT_EQ(Listed(w), before);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A case-rate claim returned to the hospital is typed onto a refiled "Case Rate" transmittal and refiled: the
+// category is the one chosen, as for a first filing. Typed again once refiled, it is refused, saying so.
+TEST_P(Roads, AReturnedCaseRateClaimIsTypedOntoARefiledCaseRateTransmittal) {
+    Seed("UPDATE tbMedPatient SET TagTransmittal = 1, TransDate = '2026-11-20 00:00:00', TransmittalNum = '40', "
+         "istagrth = 1, RTHDate = '2026-12-01 00:00:00', RTHRemarks = 'NO CF4' WHERE IDNum = '24000163'");
+    Transmittal([&](frmTransmittalReport& w) {
+        ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2026, 12, 10)));
+        ASSERT_TRUE(w.cmbType.UserSelect(0));
+        ASSERT_TRUE(w.optTransType(2).UserClick());
+        ASSERT_TRUE(w.chkRefiled.UserClick());
+        TypeEnter(w, "24000163");
+        ASSERT_EQ(Listed(w), std::vector<std::string>{"24000163"});
+        desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+        w.cmdGenerate.UserClick();
+    });
+    const std::string stored = Stored("24000163");
+    EXPECT_EQ(stored.substr(0, 3), "40|") << stored << ": the first filing is kept";
+    EXPECT_EQ(stored.substr(stored.size() - 4), "|1|1") << stored;
+    EXPECT_NE(stored, "40||1|1") << "the refiled transmittal's number";
+    EXPECT_EQ(Scalar("SELECT convert(varchar(10), RefiledDate, 101) FROM tbMedPatient WHERE IDNum = '24000163'"),
+              "12/10/2026");
+    Transmittal([&](frmTransmittalReport& w) {
+        ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2026, 12, 11)));
+        ASSERT_TRUE(w.cmbType.UserSelect(0));
+        ASSERT_TRUE(w.optTransType(2).UserClick());
+        ASSERT_TRUE(w.chkRefiled.UserClick());
+        desk.ExpectMsgBox("24000163 was refiled (12/10/2026) and not returned to the hospital since: it is not "
+                          "refiled again.",
+                          ui::vbOK, "MESSAGE");
+        TypeEnter(w, "24000163");
+        EXPECT_TRUE(Listed(w).empty());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // Where the list shows each claim's amount (a claim picked from the claims ready for a transmittal), it is
 // what the claim is worth by the claims rule (the computation's share and the doctors'), not the entry's
 // stored charges.

@@ -387,11 +387,15 @@ QWidget* FormWindow::BuildContainer(ui::Container& container, QWidget* host) {
 
 void FormWindow::LayOut(ui::Container& container, QWidget* host, const std::vector<ui::Control*>& children) {
     bool absolute = !children.empty();
-    for (ui::Control* c : children)
+    for (ui::Control* c : children) {
+        // A box laid over a grid's cell takes the cell's place and size each time it opens: one the design
+        // left unsized is no reason to flow its neighbours (and itself, away from the cell) in rows.
+        if (c->Kind() == ControlKind::TextBox && static_cast<ui::TextBox*>(c)->CellEditorOf()) continue;
         // A line is drawn from its two ends: level or upright, one of its sizes is 0 by design.
         if (c->Kind() == ControlKind::Line ? c->Width() <= 0 && c->Height() <= 0
                                            : c->Width() <= 0 || c->Height() <= 0)
             absolute = false;
+    }
     if (absolute) {
         for (ui::Control* c : children) {
             Binding& b = bindings_[c];
