@@ -1,5 +1,9 @@
 #include "accounts/frmDoctorListPatient.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "accounts/frmPaymentBatchEntry.h"
 #include "app/AdditionalClass.h"
 #include "app/AuditLog.h"
@@ -301,8 +305,7 @@ void frmDoctorListPatient::cmdSave_Click() {
             db::Quote(rt::Trim(IDNumber)) +
             " and DocCode = " + db::Quote(rt::Trim(gridDoctors.TextMatrix(r, 0))) +
             (docType.empty() ? std::string() : " and DocType = " + db::Quote(docType)) +
-            " and (isnull(OrNumber,'') = '' or ltrim(rtrim(OrNumber)) = " + db::Quote(rt::Trim(orNumber)) +
-            ")");
+            " and (isnull(OrNumber,'') = '' or " + app::ReceiptCondition("OrNumber", orNumber) + ")");
         if (!rs.IsEOF())
             lessPaid += rs.Fields("Payment").ToMoney() - *CellAmount(gridDoctors.TextMatrix(r, kPayment));
     }
@@ -310,82 +313,112 @@ void frmDoctorListPatient::cmdSave_Click() {
         ui::MsgBox(*refusal, ui::vbOKOnly | ui::vbExclamation, "Message");
         return;
     }
-    // A receipt cannot pay more than it holds without the cashier knowing it, as in the payment windows.
-    if (lessPaid < rt::Money()) {
-        const std::string kept = app::Shared().ORAmount;
-        std::string copy = rt::Trim(orNumber);
-        const bool found = app::ValidateORNumber(copy);
-        const rt::Money balance = app::ReceiptBalance(app::ReceiptAmount(), orNumber);
-        app::Shared().ORAmount = kept;
-        if (found && balance + lessPaid < rt::Money() &&
-            ui::MsgBox("The balance of OR # " + rt::Trim(orNumber) + " is " + rt::Format(balance, "###,###,##0.00") +
-                           ". A payment of " + rt::Format(-lessPaid, "###,###,##0.00") +
-                           " takes it below zero. Do you want to post it?",
-                       ui::vbYesNo | ui::vbExclamation, "Message") != ui::vbYes)
-            return;
+    // The payments are posted under the receipt's number as the cashier recorded it, whichever spelling of it
+    // was typed (one the records lack: as typed).
+    const std::string kept = app::Shared().ORAmount;
+    std::string recorded = orNumber;
+    const bool found = app::ValidateORNumber(recorded);
+    const rt::Money receiptAmount = app::ReceiptAmount();
+    app::Shared().ORAmount = kept;
+    const std::string posted = found ? rt::Trim(recorded) : orNumber;
+    // A receipt cannot pay more than it holds without the cashier knowing it, as in the payment windows:
+    // asked with the balance as it stands, and again when a payment posted meanwhile elsewhere moved it.
+    std::optional<app::ReceiptQuestion> question;
+    if (found && lessPaid < rt::Money()) {
+        question.emplace();
+        question->receiptAmount = receiptAmount;
+        question->orNumber = posted;
+        question->payment = -lessPaid;
+        question->balance = app::ReceiptBalance(receiptAmount, posted);
     }
+    const auto confirmed = [&question] {
+        if (!question) return true;
+        const auto asked = app::ReceiptBalanceQuestion(*question);
+        return !asked || ui::MsgBox(*asked, ui::vbYesNo | ui::vbExclamation, "Message") == ui::vbYes;
+    };
+    if (!confirmed()) return;
 
     int saved = 0;
     std::vector<int> savedRows;
     std::vector<std::string> problems;
+    // A doctor already paid under any spelling of this receipt is paid under it.
+    std::vector<std::string> same = claims::ReceiptSpellings(orNumber, app::HospitalReceiptNumbering());
+    for (std::string& n : same)
+        n = rt::UCase(n);
     const std::string user = app::EmployeeCode();
     const std::string date = rt::UsDate(dtdate.Value());
-    try {
-        db::Transaction all(app::Connection());
-        for (int r = 1; r < gridDoctors.Rows(); ++r) {
-            const std::string code = rt::Trim(gridDoctors.TextMatrix(r, 0));
-            const std::string name = rt::Trim(gridDoctors.TextMatrix(r, 1));
-            const std::string docType =
-                gridDoctors.Cols() > kDocType ? rt::Trim(gridDoctors.TextMatrix(r, kDocType)) : std::string();
-            // Only what the clerk changed in this opening is written.
-            if (static_cast<std::size_t>(r - 1) < loaded_.size() && RowKey(gridDoctors, r) == loaded_[r - 1]) continue;
-            const auto payment = CellAmount(gridDoctors.TextMatrix(r, kPayment));
-            const auto wtax = rt::ReadAmount(gridDoctors.TextMatrix(r, kWTax));
-            const auto net = CellAmount(gridDoctors.TextMatrix(r, kNet));
-            if (!payment || !wtax || !net) {
-                problems.push_back("Dr. " + name + ": the payment, W/Tax or NET is not an amount.");
-                continue;
-            }
-            if (*payment < rt::Money()) continue;
-            // A doctor paid under another receipt keeps that payment; it is never moved to this one.
-            auto rs = app::Connection().Open("Select isnull(OrNumber,'') OrNumber, isnull(Payment,0) Payment from "
-                                             "Medicare..tbMedDoctors where IDNum = " +
-                                             db::Quote(rt::Trim(IDNumber)) + " and DocCode = " + db::Quote(code) +
-                                             (docType.empty() ? std::string() : " and DocType = " + db::Quote(docType)));
-            bool paidElsewhere = false;
-            std::string otherOR;
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const std::string stored = rt::Trim(rs.Fields("OrNumber").Text());
-                if (rs.Fields("Payment").ToMoney() > rt::Money() && !stored.empty() &&
-                    rt::UCase(stored) != rt::UCase(rt::Trim(orNumber))) {
-                    paidElsewhere = true;
-                    otherOR = stored;
+    for (;;) {
+        saved = 0;
+        savedRows.clear();
+        problems.clear();
+        try {
+            db::Transaction all(app::Connection());
+            if (question) app::ReceiptBalanceUnmoved(*question);
+            for (int r = 1; r < gridDoctors.Rows(); ++r) {
+                const std::string code = rt::Trim(gridDoctors.TextMatrix(r, 0));
+                const std::string name = rt::Trim(gridDoctors.TextMatrix(r, 1));
+                const std::string docType = gridDoctors.Cols() > kDocType
+                                                ? rt::Trim(gridDoctors.TextMatrix(r, kDocType))
+                                                : std::string();
+                // Only what the clerk changed in this opening is written.
+                if (static_cast<std::size_t>(r - 1) < loaded_.size() &&
+                    RowKey(gridDoctors, r) == loaded_[r - 1])
+                    continue;
+                const auto payment = CellAmount(gridDoctors.TextMatrix(r, kPayment));
+                const auto wtax = rt::ReadAmount(gridDoctors.TextMatrix(r, kWTax));
+                const auto net = CellAmount(gridDoctors.TextMatrix(r, kNet));
+                if (!payment || !wtax || !net) {
+                    problems.push_back("Dr. " + name + ": the payment, W/Tax or NET is not an amount.");
+                    continue;
+                }
+                if (*payment < rt::Money()) continue;
+                // A doctor paid under another receipt keeps that payment; it is never moved to this one.
+                auto rs = app::Connection().Open(
+                    "Select isnull(OrNumber,'') OrNumber, isnull(Payment,0) Payment from "
+                    "Medicare..tbMedDoctors where IDNum = " +
+                    db::Quote(rt::Trim(IDNumber)) + " and DocCode = " + db::Quote(code) +
+                    (docType.empty() ? std::string() : " and DocType = " + db::Quote(docType)));
+                bool paidElsewhere = false;
+                std::string otherOR;
+                for (; !rs.IsEOF(); rs.MoveNext()) {
+                    const std::string stored = rt::Trim(rs.Fields("OrNumber").Text());
+                    if (rs.Fields("Payment").ToMoney() > rt::Money() && !stored.empty() &&
+                        std::find(same.begin(), same.end(), rt::UCase(stored)) == same.end()) {
+                        paidElsewhere = true;
+                        otherOR = stored;
+                    }
+                }
+                if (paidElsewhere) {
+                    problems.push_back("Dr. " + name + " is already paid under OR # " + otherOR +
+                                       "; that payment was not changed.");
+                    continue;
+                }
+                db::Transaction one(app::Connection());
+                if (app::AdditionalObject().SavePaymentDoctor(IDNumber, posted, code, *payment, date, *wtax,
+                                                              *net, user, docType)) {
+                    one.Commit();
+                    ++saved;
+                    savedRows.push_back(r);
+                } else {
+                    problems.push_back("Dr. " + name + ": Payment Not Saved.. check your entries!");
                 }
             }
-            if (paidElsewhere) {
-                problems.push_back("Dr. " + name + " is already paid under OR # " + otherOR +
-                                   "; that payment was not changed.");
-                continue;
+            if (saved > 0) {
+                // Refused when another workstation saved the doctors' payments since this window read them.
+                stamps_.Saved(app::Connection(), db::StampedRecord::DoctorPayments(IDNumber));
+                app::InsertLog(user, "Save Doctor's Payment OR # " + posted, rt::Trim(IDNumber));
             }
-            db::Transaction one(app::Connection());
-            if (app::AdditionalObject().SavePaymentDoctor(IDNumber, orNumber, code, *payment, date, *wtax, *net, user,
-                                                          docType)) {
-                one.Commit();
-                ++saved;
-                savedRows.push_back(r);
-            } else {
-                problems.push_back("Dr. " + name + ": Payment Not Saved.. check your entries!");
-            }
+            all.Commit();
+        } catch (const app::ReceiptMoved& moved) {
+            // Nothing was written: the cashier is asked again with the balance as it now stands.
+            question->balance = moved.Now;
+            if (confirmed()) continue;
+            return;
+        } catch (const db::Error& e) {
+            ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
+            return;
         }
-        if (saved > 0) {
-            // Refused when another workstation saved the doctors' payments since this window read them.
-            stamps_.Saved(app::Connection(), db::StampedRecord::DoctorPayments(IDNumber));
-            app::InsertLog(user, "Save Doctor's Payment OR # " + rt::Trim(orNumber), rt::Trim(IDNumber));
-        }
-        all.Commit();
-    } catch (const db::Error& e) {
-        ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
-        return;
+        break;
     }
 
     if (!problems.empty()) {

@@ -1,7 +1,9 @@
 #include "accounts/frmPayment.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmDoctorListPatient.h"
@@ -209,7 +211,7 @@ void frmPayment::Form_Load() {
             if (!rs.IsEOF()) total = " " + rt::Format(rs.Fields("Amount").ToMoney(), "#########0.00");
         }
         lblPayment(0).Caption(total);
-        lblPayment(1).Caption(" " + rt::Format(claim.Payments.Total(), "#########0.00"));
+        ShowTotalPayments();
     }
     cmdSave.Enabled(claimOpen_ && !rt::Trim(txtPayment.Text()).empty());
     cmdAutoAllocate.Enabled(false);
@@ -224,26 +226,39 @@ void frmPayment::Form_Load() {
 // ---- The receipt -------------------------------------------------------------------------------------
 
 bool frmPayment::ORExists(const std::string& idNum, const std::string& orNumber) {
-    auto rs = app::Connection().Open("Select IdNum from tbMedPayment Where IdNum = " + db::Quote(rt::Trim(idNum)) +
-                                     " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
-    return !rs.IsEOF();
+    // Under any spelling the look-up takes for the receipt: it is one receipt.
+    return app::ClaimHasReceiptPayment(idNum, orNumber);
+}
+
+void frmPayment::ShowTotalPayments() {
+    // What the insurer paid on the hospital's part of the claim, by the claims rule, the payments just saved
+    // included.
+    const claims::ClaimMoney m = app::ReadClaimMoney(IdNum);
+    lblPayment(1).Caption(" " + rt::Format(m.PaymentsAmount + m.PaymentsTax, "#########0.00"));
 }
 
 bool frmPayment::OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber) {
     // The day is compared here, as a date, whatever form the engine keeps it in.
     auto rs = app::Connection().Open("Select DatePaid, isnull(ORNumber, '') ORNumber from tbMedPayment Where IdNum = " +
                                      db::Quote(rt::Trim(IdNum)));
+    // A payment under another spelling of the same receipt is already under it.
+    std::vector<std::string> same = claims::ReceiptSpellings(orNumber, app::HospitalReceiptNumbering());
+    for (std::string& n : same)
+        n = rt::UCase(n);
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const rt::Value& paid = rs.Fields("DatePaid");
-        if (paid.IsNull() || rt::Trim(rs.Fields("ORNumber").Text()) == rt::Trim(orNumber)) continue;
+        if (paid.IsNull() || std::find(same.begin(), same.end(),
+                                       rt::UCase(rt::Trim(rs.Fields("ORNumber").Text()))) != same.end())
+            continue;
         if (paid.ToDate().DatePart() == day.DatePart()) return true;
     }
     return false;
 }
 
 bool frmPayment::HasPayment(const std::string& idNum, const std::string& orNumber) {
-    auto rs = app::Connection().Open("Select PaymentOrder from tbMedPayment Where IdNum = " +
-                                     db::Quote(rt::Trim(idNum)) + " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
+    auto rs = app::Connection().Open(
+        "Select PaymentOrder from tbMedPayment Where IdNum = " + db::Quote(rt::Trim(idNum)) + " and " +
+        app::ReceiptCondition("ORNumber", orNumber));
     if (rs.IsEOF()) return false;
     return PaymentOrder > 1;
 }
@@ -370,18 +385,11 @@ void frmPayment::LoadPaymentDetails() {
 }
 
 void frmPayment::GetPaymentAllocation() {
-    auto rs = app::Connection().Open("Select IsNull(MedRoomBoard,0) MedRoomBoard, IsNull(MedDrug,0) MedDrug, "
-                                     "IsNull(MedOthers,0) MedOthers, IsNull(MedOR,0) MedOR from Medicare..tbMedActual "
-                                     "where IDnum = " +
-                                     db::Quote(IdNum));
-    if (rs.IsEOF()) return;
-    const std::array<rt::Money, 4> shares{rs.Fields("MedRoomBoard").ToMoney(), rs.Fields("MedDrug").ToMoney(),
-                                          rs.Fields("MedOthers").ToMoney(), rs.Fields("MedOR").ToMoney()};
     // The receipt in the box pays no more than is left on it (this payment, when changed, not counted).
+    const bool changing = EntryMode != 1;
     std::optional<rt::Money> left;
     std::string copy = txtPayment.Text();
     if (!rt::Trim(copy).empty() && app::ValidateORNumber(copy)) {
-        const bool changing = EntryMode != 1;
         left = app::ReceiptBalance(app::ReceiptAmount(), txtPayment.Text(), changing ? IdNum : std::string(),
                                    changing ? PaymentOrder : 0);
     } else if (!listedReceipt_.empty() && rt::Trim(txtPayment.Text()) == listedReceipt_) {
@@ -389,8 +397,11 @@ void frmPayment::GetPaymentAllocation() {
         // all there is of it, and no more than is left of that is allocated.
         left = app::ReceiptBalance(listedAmount_, txtPayment.Text());
     }
-    const claims::PaymentAllocation a =
-        claims::AllocatePayment(shares, !app::profile::WithholdsNoPaymentTax(), left);
+    // What the claim's other payments have not paid yet, by the one proposal rule of both payment windows.
+    const auto proposed = app::ProposedPayment(IdNum, !app::profile::WithholdsNoPaymentTax(), left,
+                                               changing ? PaymentOrder : 0);
+    if (!proposed) return;
+    const claims::PaymentAllocation& a = *proposed;
     loading_ = true;
     txtRoomBoard.Text(rt::Format(a.parts[0], kAmountPattern));
     txtDrugs.Text(rt::Format(a.parts[1], kAmountPattern));
@@ -475,6 +486,13 @@ void frmPayment::cmdSave_Click() {
         }
     }
 
+    // The payment is posted under the receipt's number as the cashier recorded it, whichever spelling of it
+    // the look-up took (a receipt picked from the list but missing from the records: as listed).
+    std::string recorded = orText;
+    const bool inRecords = app::ValidateORNumber(recorded);
+    const std::string posted = inRecords ? rt::Trim(recorded) : orText;
+    const rt::Money receiptAmount = app::ReceiptAmount();
+
     // The question re-labels this claim's other payments of the day, and only when a new payment is posted:
     // where there is none to re-label (the claim's first payment, or a change) nothing would follow it.
     const bool relabel = isNew && OtherPaymentsOfTheDay(dtPayment.Value(), orText) &&
@@ -487,85 +505,106 @@ void frmPayment::cmdSave_Click() {
         return;
     }
 
-    // A receipt cannot pay more than it holds without the clerk knowing it.
-    std::string copy = orText;
-    if (app::ValidateORNumber(copy)) {
-        const rt::Money balance = app::ReceiptBalance(app::ReceiptAmount(), orText, isNew ? std::string() : IdNum,
-                                                      isNew ? 0 : PaymentOrder);
-        if (balance - *payment < rt::Money() &&
-            ui::MsgBox("The balance of OR # " + rt::Trim(orText) + " is " + rt::Format(balance, "###,###,##0.00") +
-                           ". A payment of " + rt::Format(*payment, "###,###,##0.00") +
-                           " takes it below zero. Do you want to post it?",
-                       ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
-            return;
+    // A receipt cannot pay more than it holds without the clerk knowing it: asked with the balance as it
+    // stands, and asked again when another workstation's payment moved it before this one was posted.
+    std::optional<app::ReceiptQuestion> question;
+    if (inRecords) {
+        question.emplace();
+        question->receiptAmount = receiptAmount;
+        question->orNumber = posted;
+        question->excludeIdNum = isNew ? std::string() : IdNum;
+        question->excludeOrder = isNew ? 0 : PaymentOrder;
+        question->payment = *payment;
+        question->balance =
+            app::ReceiptBalance(receiptAmount, posted, question->excludeIdNum, question->excludeOrder);
     }
 
     auto& s = app::Shared();
     const std::string user = app::EmployeeCode();
     const rt::DateTime date = dtPayment.Value();
     std::int32_t order = PaymentOrder;
-    try {
-        db::Transaction t(app::Connection());
-        auto& c = app::Connection();
-        if (isNew) {
-            if (app::profile::PostsPaymentsWithTax()) {
-                auto rs = c.Open("Medicare..Medic_InsertPayment " + db::Quote(IdNum) + ", " + rt::PlainNumber(*payment) +
-                                 ", " + db::Quote(rt::UsDate(date)) + ", " + db::Quote(orText) + ", " +
-                                 db::Quote(user) + ", " + db::Quote(rt::Trim(txtTax.Text())));
-                order = rs.IsEOF() ? 0 : rs.Fields("PaymentOrder").ToLong();
-            } else {
-                order = s.ClassMedicareObject->Payments.AddPayment(IdNum, *payment, date, orText, user);
-            }
-            if (relabel)
-                // Only this claim's payments of the day take the receipt: another claim's stay under theirs.
-                c.Execute("Medic_UpdateAllPaymentsWithOR " + db::Quote(rt::Format(date, "mm/dd/yyyy")) + "," +
-                          db::Quote(orText) + "," + db::Quote(rt::Trim(IdNum)));
-        } else {
-            std::string sql = "Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " + rt::PlainNumber(*payment) +
-                              ", " + db::Quote(rt::UsDate(date)) + ", " + db::Quote(orText) + ", " +
-                              db::Quote(ORNumber) + ", " + db::Quote(user) + ", " +
-                              db::Quote(rt::PlainNumber(PaymentOrder));
-            if (app::profile::PostsPaymentsWithTax()) sql += ", " + db::Quote(rt::Trim(txtTax.Text()));
-            auto rs = c.Open(sql);
-            if (rs.IsEOF() || rs.Fields("RowsChanged").ToLong() != 1)
-                throw db::Error("The payment under OR # " + rt::Trim(ORNumber) + " was not found; nothing was changed.",
-                                "Medic_EditPayment");
+    for (;;) {
+        if (question) {
+            if (const auto asked = app::ReceiptBalanceQuestion(*question);
+                asked && ui::MsgBox(*asked, ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
+                return;
         }
-        app::PaymentSplit split;
-        split.IdNum = IdNum;
-        split.ORNumber = orText;
-        split.RoomBoard = *room;
-        split.Drugs = *drugs;
-        split.Others = *others;
-        split.ORAmt = *orAmt;
-        split.Tax = *tax;
-        split.DatePaid = date;
-        split.EmployeeCode = user;
-        split.PaymentOrder = order;
-        split.APVNum = txtAPVNum.Text();
-        app::UpdatePayment(split);
-        // Refused when another workstation saved the payment since this window read it.
-        stamps_.Saved(c, db::StampedRecord::Payment(IdNum, order, isNew ? orText : ORNumber));
-        // A new row of a refunded claim carries the refund stamp its other rows carry.
-        if (isNew) app::StampRefund(IdNum, order);
-        app::InsertLog(user,
-                       (isNew ? "Save Payment - Individual OR # " : "Edit Payment - Individual OR # ") + rt::Trim(orText),
-                       rt::Trim(IdNum));
-        t.Commit();
-    } catch (const db::Error& e) {
-        // Nothing of this save stays: the entry is as the clerk typed it, and Save posts it once.
-        ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
-        return;
+        order = PaymentOrder;
+        try {
+            db::Transaction t(app::Connection());
+            auto& c = app::Connection();
+            if (question) app::ReceiptBalanceUnmoved(*question);
+            if (isNew) {
+                if (app::profile::PostsPaymentsWithTax()) {
+                    auto rs = c.Open("Medicare..Medic_InsertPayment " + db::Quote(IdNum) + ", " +
+                                     rt::PlainNumber(*payment) + ", " + db::Quote(rt::UsDate(date)) + ", " +
+                                     db::Quote(posted) + ", " + db::Quote(user) + ", " +
+                                     db::Quote(rt::Trim(txtTax.Text())));
+                    order = rs.IsEOF() ? 0 : rs.Fields("PaymentOrder").ToLong();
+                } else {
+                    order = s.ClassMedicareObject->Payments.AddPayment(IdNum, *payment, date, posted, user);
+                }
+                if (relabel)
+                    // Only this claim's payments of the day take the receipt: another claim's stay under
+                    // theirs.
+                    c.Execute("Medic_UpdateAllPaymentsWithOR " + db::Quote(rt::Format(date, "mm/dd/yyyy")) +
+                              "," + db::Quote(posted) + "," + db::Quote(rt::Trim(IdNum)));
+            } else {
+                std::string sql = "Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " +
+                                  rt::PlainNumber(*payment) + ", " + db::Quote(rt::UsDate(date)) + ", " +
+                                  db::Quote(posted) + ", " + db::Quote(ORNumber) + ", " + db::Quote(user) +
+                                  ", " + db::Quote(rt::PlainNumber(PaymentOrder));
+                if (app::profile::PostsPaymentsWithTax()) sql += ", " + db::Quote(rt::Trim(txtTax.Text()));
+                auto rs = c.Open(sql);
+                if (rs.IsEOF() || rs.Fields("RowsChanged").ToLong() != 1)
+                    throw db::Error("The payment under OR # " + rt::Trim(ORNumber) +
+                                        " was not found; nothing was changed.",
+                                    "Medic_EditPayment");
+            }
+            app::PaymentSplit split;
+            split.IdNum = IdNum;
+            split.ORNumber = posted;
+            split.RoomBoard = *room;
+            split.Drugs = *drugs;
+            split.Others = *others;
+            split.ORAmt = *orAmt;
+            split.Tax = *tax;
+            split.DatePaid = date;
+            split.EmployeeCode = user;
+            split.PaymentOrder = order;
+            split.APVNum = txtAPVNum.Text();
+            app::UpdatePayment(split);
+            // Refused when another workstation saved the payment since this window read it.
+            stamps_.Saved(c, db::StampedRecord::Payment(IdNum, order, isNew ? posted : ORNumber));
+            // A new row of a refunded claim carries the refund stamp its other rows carry.
+            if (isNew) app::StampRefund(IdNum, order);
+            app::InsertLog(user,
+                           (isNew ? "Save Payment - Individual OR # " : "Edit Payment - Individual OR # ") +
+                               posted,
+                           rt::Trim(IdNum));
+            t.Commit();
+        } catch (const app::ReceiptMoved& moved) {
+            // Nothing was written: the clerk is asked again with the balance as it now stands.
+            question->balance = moved.Now;
+            continue;
+        } catch (const db::Error& e) {
+            // Nothing of this save stays: the entry is as the clerk typed it, and Save posts it once.
+            ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
+            return;
+        }
+        break;
     }
 
     PaymentOrder = order;
-    ORNumber = orText;
+    ORNumber = posted;
     for (ui::TextBox* b : {&txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtTax, &txtAPVNum})
         b->Text("");
     if (ui::Forms::IsLoaded<frmPaymentList>()) ui::Forms::Get<frmPaymentList>().LoadList();
     EntryChanged = true;
     if (app::profile::KeepsPaymentWindowOpen()) {
-        // The next payment is a new one; its receipt is confirmed again.
+        // The next payment is a new one; its receipt is confirmed again. The window shows what the claim
+        // has now been paid.
+        ShowTotalPayments();
         EntryMode = 1;
         sameORConfirmed_.clear();
         cmdSave.Enabled(false);

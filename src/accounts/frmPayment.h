@@ -72,6 +72,8 @@ public:
     bool OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber);
     void LoadPaymentDetails();
     void GetPaymentAllocation();
+    // "Total Payments": what the insurer paid on the claim's hospital part, as it now stands.
+    void ShowTotalPayments();
     // The receipt's balance by the rule; `listed` stands for its amount when the cashier's records lack it.
     void LoadORAmount(rt::Money listed = {});
 

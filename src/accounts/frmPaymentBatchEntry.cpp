@@ -301,6 +301,8 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         txtPayment.SetFocus();
         return;
     }
+    // `copy` becomes the receipt's number as the cashier recorded it: the payments are posted under it,
+    // whichever spelling was typed.
     std::string copy = number;
     confirmedReceipt_.clear();
     if (!app::ValidateORNumber(copy)) {
@@ -314,7 +316,8 @@ void frmPaymentBatchEntry::cmdOK_Click() {
     if (ui::MsgBox(
             "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
             ui::vbYesNo | ui::vbQuestion, "Message") == ui::vbYes) {
-        const bool paid = ValidateOR(number);
+        const bool paid = ValidateOR(copy);
+        if (!paid) txtPayment.Text(copy);
         confirmedReceipt_ = rt::Trim(txtPayment.Text());
         Frame1.Enabled(true);
         if (LoadORListPayments(confirmedReceipt_))
@@ -428,13 +431,13 @@ void frmPaymentBatchEntry::LoadORAmount() {
     receiptDoctorsPaid_ = rt::Money();
     receiptHospitalPaid_ = rt::Money();
     {
-        auto rs = app::Connection().Open(
-            "select SUM(isnull(Payment,0))Amount from medicare..tbmedDoctors where Ornumber = " +
-            db::Quote(number));
+        auto rs =
+            app::Connection().Open("select SUM(isnull(Payment,0))Amount from medicare..tbmedDoctors where " +
+                                   app::ReceiptCondition("Ornumber", number));
         if (!rs.IsEOF() && !rs.Fields("Amount").IsNull()) receiptDoctorsPaid_ = rs.Fields("Amount").ToMoney();
-        auto rp = app::Connection().Open(
-            "select SUM(isnull(Amount,0))Amount from medicare..tbMedPayment where OrnumBer = " +
-            db::Quote(number));
+        auto rp =
+            app::Connection().Open("select SUM(isnull(Amount,0))Amount from medicare..tbMedPayment where " +
+                                   app::ReceiptCondition("OrnumBer", number));
         if (!rp.IsEOF() && !rp.Fields("Amount").IsNull())
             receiptHospitalPaid_ = rp.Fields("Amount").ToMoney();
     }
@@ -450,18 +453,13 @@ rt::Money frmPaymentBatchEntry::ReceiptLeft() const {
 
 // ---- The claim -------------------------------------------------------------------------------------
 
+// Both under any spelling the look-up takes for the receipt: it is one receipt.
 bool frmPaymentBatchEntry::Check_Patient_Encoded(const std::string& idNum, const std::string& orNumber) {
-    auto rs =
-        app::Connection().Open("Select Idnum from MEDICARE..tbMedPayment Where IdNum = " + db::Quote(idNum) +
-                               " and Ornumber = " + db::Quote(orNumber));
-    return !rs.IsEOF();
+    return app::ClaimHasReceiptPayment(idNum, orNumber);
 }
 
 bool frmPaymentBatchEntry::ORExists(const std::string& idNum, const std::string& orNumber) {
-    auto rs = app::Connection().Open(
-        "Select IdNum from Medicare..tbMedPayment Where IdNum = " + db::Quote(rt::Trim(idNum)) +
-        " and ORNumber = " + db::Quote(rt::Trim(orNumber)));
-    return !rs.IsEOF();
+    return app::ClaimHasReceiptPayment(idNum, orNumber);
 }
 
 void frmPaymentBatchEntry::ClearLabels() {
@@ -552,32 +550,15 @@ void frmPaymentBatchEntry::ShowAmountLabels() {
 }
 
 void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
-    auto rs = app::Connection().Open(
-        "Select MedRoomBoard,MedDrug,MedOthers,MedOR from Medicare..tbMedActual Where IdNum = " +
-        db::Quote(idNum));
-    if (rs.IsEOF()) return;
-    rt::Money room = rs.Fields("MedRoomBoard").ToMoney(), drugs = rs.Fields("MedDrug").ToMoney(),
-              others = rs.Fields("MedOthers").ToMoney(), orAmt = rs.Fields("MedOR").ToMoney();
-    // What the claim's earlier payments already allocated, all of them, comes off the proposal.
-    auto paid = app::Connection().Open(
-        "select isnull(sum(isnull(RoomBoardAmt,0)),0)[RA],isnull(sum(isnull(DrugAmt,0)),0)[Drug],"
-        "isnull(sum(isnull(OthersAmt,0)),0)[Others],isnull(sum(isnull(ORAmt,0)),0)[OR] from "
-        "Medicare..tbMedPayment "
-        "Where IdNum = " +
-        db::Quote(idNum));
-    if (!paid.IsEOF()) {
-        room -= paid.Fields("RA").ToMoney();
-        drugs -= paid.Fields("Drug").ToMoney();
-        others -= paid.Fields("Others").ToMoney();
-        orAmt -= paid.Fields("OR").ToMoney();
-    }
-    // A category paid in full (or beyond) has nothing left to propose; the receipt pays no more than is left
-    // on it, by the one allocation rule: the shares whose net, less the tax the hospital withholds, stays
-    // within the receipt. The tax itself stays the cashier's to enter ("Compute").
-    auto unpaid = [](rt::Money m) { return m < rt::Money() ? rt::Money() : m; };
-    const claims::PaymentAllocation a = claims::AllocatePayment(
-        {unpaid(room), unpaid(drugs), unpaid(others), unpaid(orAmt)}, !app::profile::WithholdsNoPaymentTax(),
-        confirmedReceipt_.empty() ? std::nullopt : std::optional<rt::Money>(ReceiptLeft()));
+    // What the claim's earlier payments have not paid yet, by the one proposal rule of both payment windows:
+    // the receipt pays no more than is left on it, net of the tax the hospital withholds. The tax itself
+    // stays the cashier's to enter ("Compute").
+    const auto proposed = app::ProposedPayment(
+        idNum, !app::profile::WithholdsNoPaymentTax(),
+        confirmedReceipt_.empty() ? std::nullopt : std::optional<rt::Money>(ReceiptLeft()),
+        Updating() ? EntryPaymentOrder : 0);
+    if (!proposed) return;
+    const claims::PaymentAllocation& a = *proposed;
     txtRoomBoard.Text(rt::Format(a.parts[0], kBox));
     txtDrugs.Text(rt::Format(a.parts[1], kBox));
     txtOthers.Text(rt::Format(a.parts[2], kBox));
@@ -800,14 +781,21 @@ void frmPaymentBatchEntry::cmdSave_Click() {
             return;
         }
     }
-    const rt::Money balance = app::ReceiptBalance(receiptAmount_, receipt, updating ? IdNum : std::string(),
-                                                  updating ? EntryPaymentOrder : 0);
-    if (balance - entry < rt::Money() &&
-        ui::MsgBox("The balance of OR # " + rt::Trim(receipt) + " is " +
-                       rt::Format(balance, "###,###,##0.00") + ". A payment of " +
-                       rt::Format(entry, "###,###,##0.00") + " takes it below zero. Do you want to post it?",
-                   ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
-        return;
+    // A receipt cannot pay more than it holds without the cashier knowing it: asked with the balance as it
+    // stands, and asked again when another workstation's payment moved it before this one was posted.
+    app::ReceiptQuestion question;
+    question.receiptAmount = receiptAmount_;
+    question.orNumber = receipt;
+    question.excludeIdNum = updating ? IdNum : std::string();
+    question.excludeOrder = updating ? EntryPaymentOrder : 0;
+    question.payment = entry;
+    question.balance =
+        app::ReceiptBalance(receiptAmount_, receipt, question.excludeIdNum, question.excludeOrder);
+    const auto confirmed = [&question] {
+        const auto asked = app::ReceiptBalanceQuestion(question);
+        return !asked || ui::MsgBox(*asked, ui::vbYesNo | ui::vbExclamation, "MESSAGE") == ui::vbYes;
+    };
+    if (!confirmed()) return;
     if (ui::MsgBox("Are you sure?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") != ui::vbYes) return;
 
     saving_ = true;
@@ -824,55 +812,70 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     const std::string user = app::EmployeeCode();
     const rt::DateTime date = dtPayment.Value();
     std::int32_t order = EntryPaymentOrder;
-    try {
-        db::Transaction t(app::Connection());
-        auto& c = app::Connection();
-        if (!updating) {
-            order = app::Shared().ClassMedicareObject->Payments.AddPayment(IdNum, entry, date, receipt, user);
-        } else {
-            auto rs = c.Open("Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " +
-                             rt::PlainNumber(entry) + ", " + db::Quote(rt::UsDate(date)) + ", " +
-                             db::Quote(receipt) + ", " + db::Quote(ORNumber) + ", " + db::Quote(user) + ", " +
-                             db::Quote(rt::PlainNumber(EntryPaymentOrder)));
-            if (rs.IsEOF() || rs.Fields("RowsChanged").ToLong() != 1)
-                throw db::Error("The payment of " + IdNum + " under OR # " + rt::Trim(ORNumber) +
-                                    " was not found; nothing was changed.",
-                                "Medic_EditPayment");
+    for (;;) {
+        order = EntryPaymentOrder;
+        try {
+            db::Transaction t(app::Connection());
+            auto& c = app::Connection();
+            app::ReceiptBalanceUnmoved(question);
+            if (!updating) {
+                order =
+                    app::Shared().ClassMedicareObject->Payments.AddPayment(IdNum, entry, date, receipt, user);
+            } else {
+                auto rs = c.Open("Medicare..Medic_EditPayment " + db::Quote(IdNum) + ", " +
+                                 rt::PlainNumber(entry) + ", " + db::Quote(rt::UsDate(date)) + ", " +
+                                 db::Quote(receipt) + ", " + db::Quote(ORNumber) + ", " + db::Quote(user) +
+                                 ", " + db::Quote(rt::PlainNumber(EntryPaymentOrder)));
+                if (rs.IsEOF() || rs.Fields("RowsChanged").ToLong() != 1)
+                    throw db::Error("The payment of " + IdNum + " under OR # " + rt::Trim(ORNumber) +
+                                        " was not found; nothing was changed.",
+                                    "Medic_EditPayment");
+            }
+            // The period is this payment's, not the claim's other payments'.
+            c.Execute("Update Medicare..tbMedPayment set Period = " +
+                      db::Quote(rt::Trim(txtPaymentPeriod.Text())) + " Where Idnum = " + db::Quote(IdNum) +
+                      " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(receipt)) +
+                      " and PaymentOrder = " + rt::PlainNumber(order));
+            app::PaymentSplit s;
+            s.IdNum = IdNum;
+            s.ORNumber = receipt;
+            s.RoomBoard = room;
+            s.Drugs = drugs;
+            s.Others = others;
+            s.ORAmt = orAmt;
+            s.Tax = tax;
+            s.DatePaid = date;
+            s.EmployeeCode = user;
+            s.PaymentOrder = order;
+            s.APVNum = txtAPVNum.Text();
+            // The refund stamp of the claim's rows is what its vouchers refunded, whatever this payment
+            // holds.
+            app::UpdatePaymentBatch(s, app::GetRefundedTotal(IdNum), entry);
+            app::StampRefund(IdNum, order);
+            // Refused when another workstation saved the payment since this window read it.
+            stamps_.Saved(c, db::StampedRecord::Payment(IdNum, order, updating ? ORNumber : receipt));
+            app::InsertLog(user,
+                           (updating ? "Update Payment - Batch OR # " : "Save Payment - Batch OR # ") +
+                               rt::Trim(receipt),
+                           rt::Trim(IdNum));
+            t.Commit();
+        } catch (const app::ReceiptMoved& moved) {
+            // Nothing was written: the cashier is asked again with the balance as it now stands.
+            question.balance = moved.Now;
+            if (confirmed()) continue;
+            saving_ = false;
+            cmdSave.Enabled(true);
+            cmdTaxCompute.Enabled(true);
+            return;
+        } catch (const db::Error& e) {
+            // Nothing of this payment is stored; the entry stays for the clerk to mend and save again.
+            saving_ = false;
+            cmdSave.Enabled(true);
+            cmdTaxCompute.Enabled(true);
+            ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
+            return;
         }
-        // The period is this payment's, not the claim's other payments'.
-        c.Execute("Update Medicare..tbMedPayment set Period = " +
-                  db::Quote(rt::Trim(txtPaymentPeriod.Text())) + " Where Idnum = " + db::Quote(IdNum) +
-                  " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(receipt)) +
-                  " and PaymentOrder = " + rt::PlainNumber(order));
-        app::PaymentSplit s;
-        s.IdNum = IdNum;
-        s.ORNumber = receipt;
-        s.RoomBoard = room;
-        s.Drugs = drugs;
-        s.Others = others;
-        s.ORAmt = orAmt;
-        s.Tax = tax;
-        s.DatePaid = date;
-        s.EmployeeCode = user;
-        s.PaymentOrder = order;
-        s.APVNum = txtAPVNum.Text();
-        // The refund stamp of the claim's rows is what its vouchers refunded, whatever this payment holds.
-        app::UpdatePaymentBatch(s, app::GetRefundedTotal(IdNum), entry);
-        app::StampRefund(IdNum, order);
-        // Refused when another workstation saved the payment since this window read it.
-        stamps_.Saved(c, db::StampedRecord::Payment(IdNum, order, updating ? ORNumber : receipt));
-        app::InsertLog(user,
-                       (updating ? "Update Payment - Batch OR # " : "Save Payment - Batch OR # ") +
-                           rt::Trim(receipt),
-                       rt::Trim(IdNum));
-        t.Commit();
-    } catch (const db::Error& e) {
-        // Nothing of this payment is stored; the entry stays for the clerk to mend and save again.
-        saving_ = false;
-        cmdSave.Enabled(true);
-        cmdTaxCompute.Enabled(true);
-        ui::MsgBox(e.what(), ui::vbOKOnly | ui::vbCritical, "Error");
-        return;
+        break;
     }
     saving_ = false;
     EntryChanged = true;

@@ -1,5 +1,7 @@
 #include "app/QueriesPayment.h"
 
+#include <array>
+
 #include "app/HospitalProfile.h"
 #include "app/Shared.h"
 #include "platform/db/Connection.h"
@@ -47,15 +49,30 @@ rt::Money Netted(rt::Money m, std::int64_t numerator, std::int64_t denominator) 
 
 } // namespace
 
+claims::ReceiptNumbering HospitalReceiptNumbering() {
+    claims::ReceiptNumbering n;
+    n.prefixOR = !profile::TakesReceiptNumbersAsTyped();
+    n.suffixN = profile::MarksReceiptNumbersWithN();
+    return n;
+}
+
+std::string ReceiptCondition(const std::string& column, const std::string& orNumber) {
+    return "ltrim(rtrim(" + column + ")) in (" +
+           db::QuoteList(claims::ReceiptSpellings(orNumber, HospitalReceiptNumbering())) + ")";
+}
+
+bool ClaimHasReceiptPayment(const std::string& idNum, const std::string& orNumber) {
+    auto rs = Connection().Open(
+        "Select IdNum from Medicare..tbMedPayment Where IdNum = " + db::Quote(rt::Trim(idNum)) + " and " +
+        ReceiptCondition("ORNumber", orNumber));
+    return !rs.IsEOF();
+}
+
 bool ValidateORNumber(std::string& orNumber) {
     auto& s = Shared();
     s.ORAmount = "0";
-    // The cashier's receipts carry "OR" in capitals: only those count as already prefixed, so "or12345" is
-    // looked up as "ORor12345" and not found (kept so: the cashier never issues lower-case numbers).
-    if (!profile::TakesReceiptNumbersAsTyped() && rt::Left(rt::Trim(orNumber), 2) != "OR")
-        orNumber = "OR" + orNumber;
-    if (profile::MarksReceiptNumbersWithN() && rt::Right(rt::UCase(orNumber), 1) != "N") orNumber += "N";
-    auto rs = Connection().Open(ReceiptStatement(rt::Trim(orNumber)));
+    orNumber = claims::RecordedReceiptNumber(orNumber, HospitalReceiptNumbering());
+    auto rs = Connection().Open(ReceiptStatement(orNumber));
     if (rs.IsEOF()) return false;
     const rt::Value& amount = rs.Fields("Amount");
     s.ORAmount = rt::Format(amount.IsNull() ? rt::Money() : amount.ToMoney(), "########0.00");
@@ -73,8 +90,8 @@ rt::Money ReceiptAmount() {
     return rt::Money::FromDouble(rt::AmountOrZero(rt::Trim(Shared().ORAmount)));
 }
 
-rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excludeIdNum, std::int32_t excludeOrder) {
-    const std::string number = db::Quote(rt::Trim(orNumber));
+rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excludeIdNum,
+                            std::int32_t excludeOrder) {
     // Only the hospital payment being changed is left out: the doctors' payments under the receipt, the
     // claim's own included, are not touched by that change and still use the receipt.
     std::string paymentFilter;
@@ -84,12 +101,14 @@ rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excl
                                                rt::PlainNumber(excludeOrder) + ")"
                                          : " and IdNum <> " + idNum;
     }
-    rt::Money hospital = FirstMoney("Select isnull(Sum(isnull(Amount,0)),0) Amount from Medicare..tbMedPayment where "
-                                    "ltrim(rtrim(ORNumber)) = " +
-                                    number + paymentFilter);
-    rt::Money doctors = FirstMoney("Select isnull(Sum(isnull(Payment,0)),0) Amount from Medicare..tbMedDoctors where "
-                                   "ltrim(rtrim(OrNumber)) = " +
-                                   number);
+    // Every spelling the look-up takes for the receipt is the receipt: payments posted under another one
+    // (before payments were posted under the cashier's number) use it as well.
+    rt::Money hospital =
+        FirstMoney("Select isnull(Sum(isnull(Amount,0)),0) Amount from Medicare..tbMedPayment where " +
+                   ReceiptCondition("ORNumber", orNumber) + paymentFilter);
+    rt::Money doctors =
+        FirstMoney("Select isnull(Sum(isnull(Payment,0)),0) Amount from Medicare..tbMedDoctors where " +
+                   ReceiptCondition("OrNumber", orNumber));
     if (profile::NetsReceiptPayments()) {
         hospital = Netted(hospital, 2, 10000); // 0.02 per cent
         doctors = Netted(doctors, 2, 1000);    // 0.2 per cent
@@ -100,6 +119,44 @@ rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excl
 rt::Money ReceiptBalance(rt::Money receiptAmount, const std::string& orNumber, const std::string& excludeIdNum,
                          std::int32_t excludeOrder) {
     return receiptAmount - GetORPaymentTotal(orNumber, excludeIdNum, excludeOrder);
+}
+
+std::optional<std::string> ReceiptBalanceQuestion(const ReceiptQuestion& q) {
+    if (q.balance - q.payment >= rt::Money()) return std::nullopt;
+    return "The balance of OR # " + rt::Trim(q.orNumber) + " is " + rt::Format(q.balance, "###,###,##0.00") +
+           ". A payment of " + rt::Format(q.payment, "###,###,##0.00") +
+           " takes it below zero. Do you want to post it?";
+}
+
+void ReceiptBalanceUnmoved(const ReceiptQuestion& q) {
+    const rt::Money now = ReceiptBalance(q.receiptAmount, q.orNumber, q.excludeIdNum, q.excludeOrder);
+    if (now != q.balance && now - q.payment < rt::Money()) throw ReceiptMoved(now);
+}
+
+std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNum, bool withholdsTax,
+                                                         std::optional<rt::Money> left,
+                                                         std::int32_t excludeOrder) {
+    const std::string id = db::Quote(rt::Trim(idNum));
+    auto rs =
+        Connection().Open("Select IsNull(MedRoomBoard,0) MedRoomBoard, IsNull(MedDrug,0) MedDrug, "
+                          "IsNull(MedOthers,0) MedOthers, IsNull(MedOR,0) MedOR from Medicare..tbMedActual "
+                          "where IDnum = " +
+                          id);
+    if (rs.IsEOF()) return std::nullopt;
+    const std::array<rt::Money, 4> shares{rs.Fields("MedRoomBoard").ToMoney(), rs.Fields("MedDrug").ToMoney(),
+                                          rs.Fields("MedOthers").ToMoney(), rs.Fields("MedOR").ToMoney()};
+    claims::PaidParts paid;
+    auto p = Connection().Open(
+        "Select isnull(sum(isnull(RoomBoardAmt,0)),0) RA, isnull(sum(isnull(DrugAmt,0)),0) Drug, "
+        "isnull(sum(isnull(OthersAmt,0)),0) Others, isnull(sum(isnull(ORAmt,0)),0) ORA, "
+        "isnull(sum(isnull(Amount,0) + isnull(Tax,0)),0) Gross from Medicare..tbMedPayment where IdNum = " +
+        id + (excludeOrder > 0 ? " and PaymentOrder <> " + rt::PlainNumber(excludeOrder) : std::string()));
+    if (!p.IsEOF()) {
+        paid.parts = {p.Fields("RA").ToMoney(), p.Fields("Drug").ToMoney(), p.Fields("Others").ToMoney(),
+                      p.Fields("ORA").ToMoney()};
+        paid.gross = p.Fields("Gross").ToMoney();
+    }
+    return claims::ProposePayment(shares, paid, withholdsTax, left);
 }
 
 rt::Money GetTotalPayments(const std::string& idNum) {

@@ -13,31 +13,68 @@
 #include <vector>
 
 #include "claims/ClaimMoney.h"
+#include "claims/PaymentAllocation.h"
+#include "claims/ReceiptNumber.h"
+#include "platform/db/Error.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Money.h"
 
 namespace app {
 
 // Looks the receipt up in the cashier's records of the hospital. The number is normalised in place as the
-// cashier keeps it ("OR" in front, "N" after it where the hospital's receipts have one); callers that must
-// keep the number as typed pass a copy. Sets ORAmount to the receipt's amount ("########0.00"), "0" when
-// it is not found (a receipt without an amount counts 0.00).
+// cashier keeps it ("OR" in front, "N" after it where the hospital's receipts have one: the number a payment
+// is posted under); callers that must keep the number as typed pass a copy. Sets ORAmount to the receipt's
+// amount ("########0.00"), "0" when it is not found (a receipt without an amount counts 0.00).
 bool ValidateORNumber(std::string& orNumber);
+// How the hospital's receipt numbers are looked up (claims::ReceiptNumber.h).
+claims::ReceiptNumbering HospitalReceiptNumbering();
+// The payments' receipt column is one of the spellings the look-up takes for `orNumber`'s receipt: the
+// condition on `column` (trimmed) that every reader of a receipt's payments uses.
+std::string ReceiptCondition(const std::string& column, const std::string& orNumber);
+// Whether the claim has a payment under the receipt, whichever of its spellings it was posted under.
+bool ClaimHasReceiptPayment(const std::string& idNum, const std::string& orNumber);
 // What the clerk reads when ValidateORNumber did not find the number typed: where receipts come from and
 // what to do, not only that it was not found.
 std::string UnknownReceiptMessage(const std::string& orNumber);
 // ORAmount as money.
 rt::Money ReceiptAmount();
 
-// What is posted under the receipt: the payments' Amount and the doctors' payments (where the hospital
-// nets them, each less its deduction). A payment named by excludeIdNum and excludeOrder (the one being
-// changed) is left out; excludeOrder 0 leaves out every hospital payment of that claim under the receipt. The
-// doctors' payments always count: changing a hospital payment does not touch them.
+// What is posted under the receipt (under any spelling the look-up takes for it): the payments' Amount and
+// the doctors' payments (where the hospital nets them, each less its deduction). A payment named by
+// excludeIdNum and excludeOrder (the one being changed) is left out; excludeOrder 0 leaves out every hospital
+// payment of that claim under the receipt. The doctors' payments always count: changing a hospital payment
+// does not touch them.
 rt::Money GetORPaymentTotal(const std::string& orNumber, const std::string& excludeIdNum = {},
                             std::int32_t excludeOrder = 0);
 // The receipt's amount less what is posted under it (GetORPaymentTotal with the same arguments).
 rt::Money ReceiptBalance(rt::Money receiptAmount, const std::string& orNumber, const std::string& excludeIdNum = {},
                          std::int32_t excludeOrder = 0);
+
+// A receipt's balance question ("... takes it below zero. Do you want to post it?") holds only for the
+// balance it named. A save asks it before its transaction (no dialog waits inside one), then, inside the
+// transaction (every save holds the one save lock, so no other payment lands meanwhile), reads the balance
+// again with ReceiptBalanceUnmoved: one that moved since and leaves too little for the payment throws
+// ReceiptMoved, the save rolls back and the window asks again with the balance as it now stands.
+struct ReceiptQuestion {
+    rt::Money receiptAmount;
+    std::string orNumber;
+    std::string excludeIdNum;
+    std::int32_t excludeOrder = 0;
+    rt::Money payment;
+    rt::Money balance; // as read when the clerk was asked (or not asked, the payment fitting)
+};
+// The question's text, or nothing when the payment fits in the balance.
+std::optional<std::string> ReceiptBalanceQuestion(const ReceiptQuestion& q);
+class ReceiptMoved : public db::Error {
+public:
+    explicit ReceiptMoved(rt::Money now)
+        : db::Error("The receipt's balance moved while the payment was being saved.", "ReceiptBalance"),
+          Now(now) {}
+    rt::Money Now;
+};
+// Inside the save's transaction, before the payment is written: throws ReceiptMoved when the balance is no
+// longer q.balance and the payment takes it below zero.
+void ReceiptBalanceUnmoved(const ReceiptQuestion& q);
 
 // The claim's figures by the claims rule (claims/ClaimMoney.h), as the engine's routines and the report
 // definitions read them: what it is worth, what was paid, the balance and the status come from these.
@@ -58,6 +95,13 @@ MoneyFaultReporter SetMoneyFaultReporter(MoneyFaultReporter reporter);
 // The receipt's allocations against its amount as the cashier recorded it (claims::ReceiptFaults); empty
 // when the receipt is not in the cashier's records.
 std::vector<std::string> ReceiptMoneyFaults(const std::string& orNumber);
+
+// What a payment window proposes for the claim (claims::ProposePayment): its computed shares less what its
+// payments paid (the payment of `excludeOrder`, the one being changed, not counted), within `left`; nothing
+// when the claim has no computed shares.
+std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNum, bool withholdsTax,
+                                                         std::optional<rt::Money> left,
+                                                         std::int32_t excludeOrder = 0);
 
 // What the claim's payments under the receipt come to, amounts and taxes together (the one of that order
 // alone when an order is given).

@@ -56,4 +56,28 @@ PaymentAllocation AllocatePayment(const std::array<rt::Money, 4>& shares, bool w
     return a;
 }
 
+std::array<rt::Money, 4> UnpaidShares(const std::array<rt::Money, 4>& shares, const PaidParts& paid) {
+    std::array<rt::Money, 4> unpaid;
+    rt::Money whole, left;
+    for (std::size_t i = 0; i < shares.size(); ++i) {
+        whole += shares[i];
+        const rt::Money rest = shares[i] - paid.parts[i];
+        unpaid[i] = rest > rt::Money() ? rest : rt::Money();
+        left += unpaid[i];
+    }
+    rt::Money cap = whole - paid.gross;
+    if (cap < rt::Money()) cap = rt::Money();
+    if (left <= cap) return unpaid;
+    const std::vector<rt::Money> spread =
+        SpreadOverBills(cap, std::vector<rt::Money>(unpaid.begin(), unpaid.end()));
+    for (std::size_t i = 0; i < unpaid.size(); ++i)
+        unpaid[i] = spread[i];
+    return unpaid;
+}
+
+PaymentAllocation ProposePayment(const std::array<rt::Money, 4>& shares, const PaidParts& paid,
+                                 bool withholdsTax, std::optional<rt::Money> left) {
+    return AllocatePayment(UnpaidShares(shares, paid), withholdsTax, left);
+}
+
 } // namespace claims

@@ -25,4 +25,22 @@ rt::Money PaymentTax(rt::Money gross, bool withholdsTax);
 PaymentAllocation AllocatePayment(const std::array<rt::Money, 4>& shares, bool withholdsTax,
                                   std::optional<rt::Money> left);
 
+// What the claim's earlier payments came to: the parts they allocated per category, and their gross (amount
+// and tax), which holds what they paid beyond their parts or without any (a payment typed whole).
+struct PaidParts {
+    std::array<rt::Money, 4> parts;
+    rt::Money gross;
+};
+
+// What is left to pay of each share: the share less what the payments allocated to it, 0.00 for a share
+// paid in full or beyond. A payment's gross beyond its parts was paid too: the unpaid shares together are
+// never more than the shares less every gross paid, and where they would be, that is spread over them in
+// proportion.
+std::array<rt::Money, 4> UnpaidShares(const std::array<rt::Money, 4>& shares, const PaidParts& paid);
+
+// What a payment window proposes to post on a claim (the single-claim window's AutoAllocate and the batch
+// window's proposal alike): the claim's unpaid shares, within what is left on the receipt net of the tax.
+PaymentAllocation ProposePayment(const std::array<rt::Money, 4>& shares, const PaidParts& paid,
+                                 bool withholdsTax, std::optional<rt::Money> left);
+
 } // namespace claims

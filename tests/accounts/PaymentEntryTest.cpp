@@ -28,17 +28,6 @@ const char* const kRelabel = "Do you want to update all payments with date 03/15
 
 class PaymentEntry : public accountstest::PaymentRoad {
 protected:
-    // "&New" in the list; `work` runs in the payment window.
-    void NewPayment(frmPaymentList& list, const std::function<void(frmPayment&)>& work) {
-        bool opened = false;
-        desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
-            opened = true;
-            work(p);
-            if (p.IsLoaded()) p.cmdCancel.UserClick();
-        });
-        ASSERT_TRUE(list.cmdNew.UserClick());
-        EXPECT_TRUE(opened);
-    }
     void EditPayment(frmPaymentList& list, int item, const std::function<void(frmPayment&)>& work) {
         ASSERT_TRUE(list.lvPayment.UserClickItem(item));
         bool opened = false;

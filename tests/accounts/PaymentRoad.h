@@ -83,6 +83,19 @@ protected:
         EXPECT_TRUE(opened) << "the payment list was not opened";
     }
 
+    // "&New" in the payment list; `work` runs in the payment window, which is closed afterwards when still
+    // open.
+    void NewPayment(accounts::frmPaymentList& list, const std::function<void(accounts::frmPayment&)>& work) {
+        bool opened = false;
+        desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
+            opened = true;
+            work(p);
+            if (p.IsLoaded()) p.cmdCancel.UserClick();
+        });
+        ASSERT_TRUE(list.cmdNew.UserClick());
+        EXPECT_TRUE(opened);
+    }
+
     // "&Batch Payment Entry" of the main window.
     void BatchPayment(const std::function<void(accounts::frmPaymentBatchEntry&)>& work) {
         bool opened = false;
