@@ -706,7 +706,8 @@ std::string ServerBackend::sessionTimeZone() {
     const std::string name = workstationZoneName();
     if (name.empty()) return "SET TIME ZONE '" + offset + "'";
     return "DO $zone$ BEGIN BEGIN PERFORM set_config('TimeZone', '" + name +
-           "', false); EXCEPTION WHEN OTHERS THEN NULL; END; IF EXTRACT(TIMEZONE FROM clock_timestamp()) <> " + std::to_string(seconds) +
+           "', false); EXCEPTION WHEN OTHERS THEN NULL; END; "
+           "IF EXTRACT(TIMEZONE FROM clock_timestamp()) <> " + std::to_string(seconds) +
            " THEN PERFORM set_config('TimeZone', '" + offset + "', false); END IF; END $zone$";
 }
 
