@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/db/Busy.h"
@@ -656,6 +658,59 @@ bool CreateServerDatabase(const ServerAddress& address) {
     return true;
 }
 
+namespace {
+
+// The workstation's time zone as the C library reads it (what rt::DateTime::Now() shows): its name when one
+// is known (TZ, or the zone /etc/localtime links to), else empty; names of other characters are left out.
+std::string workstationZoneName() {
+    std::string name;
+    if (const char* tz = std::getenv("TZ"); tz && *tz) {
+        name = tz[0] == ':' ? tz + 1 : tz;
+    } else {
+        char link[512];
+        const ssize_t n = ::readlink("/etc/localtime", link, sizeof link - 1);
+        if (n > 0) name.assign(link, static_cast<std::size_t>(n));
+    }
+    if (const auto at = name.find("zoneinfo/"); at != std::string::npos) name.erase(0, at + 9);
+    else if (!name.empty() && name[0] == '/') name.clear();
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '/' && c != '_' && c != '-' && c != '+')
+            return "";
+    return name;
+}
+
+// The workstation's offset from UTC at this moment, as the server's POSIX zone text ("<+0530>-05:30": the
+// POSIX sign counts hours west).
+std::string workstationZoneOffset(long& seconds) {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    seconds = tm.tm_gmtoff;
+    const long minutes = std::labs(seconds) / 60;
+    char text[48];
+    std::snprintf(text, sizeof text, "<%c%02ld%02ld>%c%02ld:%02ld", seconds < 0 ? '-' : '+', minutes / 60,
+                  minutes % 60, seconds < 0 ? '+' : '-', minutes / 60, minutes % 60);
+    return text;
+}
+
+} // namespace
+
+// The session's time zone is the workstation's: the server's clock (getdate(), CURRENT_DATE, LOCALTIMESTAMP)
+// then reads the workstation's local time, as it does on a data folder, and the dates the workstation writes
+// compare with it whatever zone the server was left in. Stored timestamps carry no zone and do not move. The
+// zone's name keeps its summer time; when the server does not know the name, or reads it at another offset,
+// the offset at sign-in is used.
+std::string ServerBackend::sessionTimeZone() {
+    long seconds = 0;
+    const std::string offset = workstationZoneOffset(seconds);
+    const std::string name = workstationZoneName();
+    if (name.empty()) return "SET TIME ZONE '" + offset + "'";
+    return "DO $zone$ BEGIN BEGIN PERFORM set_config('TimeZone', '" + name +
+           "', false); EXCEPTION WHEN OTHERS THEN NULL; END; "
+           "IF EXTRACT(TIMEZONE FROM clock_timestamp()) <> " + std::to_string(seconds) +
+           " THEN PERFORM set_config('TimeZone', '" + offset + "', false); END IF; END $zone$";
+}
+
 void ServerBackend::applySession() {
     // An unqualified name is found as the embedded engine finds it: in Medicare first, then in the other
     // databases in the order they are attached. Dates are read and written as the program's ISO text; a date
@@ -671,7 +726,7 @@ void ServerBackend::applySession() {
            "SET plan_cache_mode = force_custom_plan; SET lock_timeout = " +
            std::to_string(lockTimeout_) + "; SET tcp_keepalives_idle = " + kKeepaliveIdle +
            "; SET tcp_keepalives_interval = " + kKeepaliveInterval + "; SET tcp_keepalives_count = " +
-           kKeepaliveCount + "; SET tcp_user_timeout = " + kUnacknowledgedMs);
+           kKeepaliveCount + "; SET tcp_user_timeout = " + kUnacknowledgedMs + "; " + sessionTimeZone());
 }
 
 void ServerBackend::ensureConnected() {

@@ -186,6 +186,7 @@ private:
     void connect();
     void ensureConnected();
     void applySession();
+    static std::string sessionTimeZone();
     void begin(const std::string& statement); // a transaction, connecting again when the connection is gone
     // Runs one statement; throws db::Error in the program's words (std::logic_error when it is to be sent
     // again: "untyped" with its values typed, "stale" as it is).
