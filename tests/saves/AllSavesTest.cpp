@@ -966,6 +966,31 @@ TwoWorkstationCase PurgedUnderANewPaymentCase() {
     });
 }
 
+// The batch window: DIMAANO's unpaid claim found under OR-900303, 6,000.00 allocated, saved after the purge.
+TwoWorkstationCase PurgedUnderABatchPaymentCase() {
+    return PurgedCase("PurgedUnderABatchPayment", "24000704", [](AllSaves& t, const std::function<void()>& beforeSave) {
+        t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+            t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+            AllSaves::TypeInto(w, w.txtPayment, "OR-900303", true);
+            AllSaves::TypeInto(w, w.txtSearch, "24000704", true);
+            AllSaves::TypeInto(w, w.txtEntry, "6000.00");
+            AllSaves::TypeInto(w, w.txtRoomBoard, "3,000.00");
+            w.txtRoomBoard.SetFocus();
+            w.Type("\r");
+            ASSERT_EQ(w.txtEntry.Text(), "6000.00");
+            beforeSave();
+            t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+            t.desk.ExpectMsgBox(
+                "Claim 24000704 was saved or deleted on another workstation after you opened it, and nothing of "
+                "your save was kept. Close the window, open the claim again to see that save, and enter your "
+                "changes again.",
+                ui::vbOK, "Error");
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            EXPECT_EQ(w.txtEntry.Text(), "6000.00") << "the entry stays as typed";
+        });
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(
     PurgedMeanwhile, EverySaveOnBoth,
     ::testing::Combine(dbtest::Backends(),
@@ -975,7 +1000,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                                                "frmOldEntry", "11000361"),
                                          PurgedInEntryCase<entry::frmEntryACR>("PurgedUnderTheEntry", "frmEntryACR",
                                                                                "24000888"),
-                                         PurgedInComputationCase(), PurgedUnderANewPaymentCase())),
+                                         PurgedInComputationCase(), PurgedUnderANewPaymentCase(),
+                                         PurgedUnderABatchPaymentCase())),
     testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving at will ----------------------------------------------------------------------
