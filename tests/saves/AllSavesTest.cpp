@@ -844,9 +844,7 @@ void PurgeFromTheList(AllSaves& t, const std::string& idNum) {
     t.desk.OnModal<admin::frmPurging>("frmPurging", [&](admin::frmPurging& w) {
         opened = true;
         ASSERT_TRUE(w.cmdSearch.UserClick());
-        int row = -1;
-        for (int r = 1; r < w.gridPurging.Rows(); ++r)
-            if (w.gridPurging.TextMatrix(r, 2) == idNum) row = r;
+        const int row = PurgingRowOf(w, idNum);
         ASSERT_GT(row, 0) << idNum << " is not listed for purging";
         ASSERT_TRUE(w.gridPurging.UserClickCell(row, 2));
         const std::string name = w.gridPurging.TextMatrix(row, 4);
@@ -861,6 +859,11 @@ void PurgeFromTheList(AllSaves& t, const std::string& idNum) {
 
 const char* const kClaimPurged =
     "This claim was saved or deleted on another workstation after you opened it, and nothing of your save was "
+    "kept. Close the window, open the claim again to see that save, and enter your changes again.";
+
+// A payment window's refusal of DIMAANO's claim purged since it was chosen.
+const char* const kClaim704Purged =
+    "Claim 24000704 was saved or deleted on another workstation after you opened it, and nothing of your save was "
     "kept. Close the window, open the claim again to see that save, and enter your changes again.";
 
 // Nothing of the claim is made again: no header, computation, doctors or payment.
@@ -900,13 +903,7 @@ template <class W> TwoWorkstationCase PurgedInEntryCase(const char* name, const 
             w.cmdSave.UserClick();
             EXPECT_TRUE(w.IsLoaded()) << "the refused window closed";
             EXPECT_EQ(w.txtAdmDx.Text(), typed) << "what was typed is kept";
-            if constexpr (requires { w.CloseWithoutAsking; })
-                w.CloseWithoutAsking = true;
-            else if constexpr (requires { w.CloseWithoutPrompt; })
-                w.CloseWithoutPrompt = true;
-            else
-                w.isSaved = true;
-            if (w.IsLoaded()) w.Unload();
+            testsupport::CloseEntryWithoutAsking(w);
         });
         EXPECT_TRUE(opened) << window << " did not open on " << idNum;
     });
@@ -920,14 +917,7 @@ TwoWorkstationCase PurgedInComputationCase() {
         t.AutomaticComputation<compute::frmMedComputationACR>(
             "frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
                 // The case rate chosen again in its picker, then the share typed.
-                t.desk.OnModal<rates::frmLookUp>("frmLookUp", [](rates::frmLookUp& p) {
-                    int row = -1;
-                    for (int r = 1; r < p.flxPackage.Rows(); ++r)
-                        if (rt::Trim(p.flxPackage.TextMatrix(r, 1)) == "J18.9") row = r;
-                    ASSERT_GT(row, 0) << "J18.9 is not listed";
-                    ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
-                    ASSERT_TRUE(p.cmdOptions(1).UserClick());
-                });
+                PickCaseRateNext(t.desk, "J18.9");
                 ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
                 ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, "150"));
                 beforeSave();
@@ -951,11 +941,7 @@ TwoWorkstationCase PurgedUnderANewPaymentCase() {
                 AllSaves::TypeInto(p, p.txtORAmt, "250");
                 p.Type("\r");
                 beforeSave();
-                t.desk.ExpectMsgBox(
-                    "Claim 24000704 was saved or deleted on another workstation after you opened it, and nothing of "
-                    "your save was kept. Close the window, open the claim again to see that save, and enter your "
-                    "changes again.",
-                    ui::vbOK, "Error");
+                t.desk.ExpectMsgBox(kClaim704Purged, ui::vbOK, "Error");
                 ASSERT_TRUE(p.cmdSave.UserClick());
                 EXPECT_TRUE(p.IsLoaded()) << "the refused window closed";
                 if (p.IsLoaded()) p.cmdCancel.UserClick();
@@ -980,11 +966,7 @@ TwoWorkstationCase PurgedUnderABatchPaymentCase() {
             ASSERT_EQ(w.txtEntry.Text(), "6000.00");
             beforeSave();
             t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
-            t.desk.ExpectMsgBox(
-                "Claim 24000704 was saved or deleted on another workstation after you opened it, and nothing of "
-                "your save was kept. Close the window, open the claim again to see that save, and enter your "
-                "changes again.",
-                ui::vbOK, "Error");
+            t.desk.ExpectMsgBox(kClaim704Purged, ui::vbOK, "Error");
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_EQ(w.txtEntry.Text(), "6000.00") << "the entry stays as typed";
         });
