@@ -343,6 +343,21 @@ const char* const kPayment702Changed =
     "and nothing of your save was kept. Close the window, open the payment again to see that save, and enter "
     "your changes again.";
 
+// In the batch window: room and board typed and closed with Enter, the payment it makes checked, then Save
+// once `beforeSave` has run: Yes to the question, and the refusal `refused` when one is expected (nullptr:
+// the save goes through).
+void RoomBoardThenSave(AllSaves& t, accounts::frmPaymentBatchEntry& w, const std::string& roomBoard,
+                       const std::string& payment, const std::function<void()>& beforeSave, const char* refused) {
+    AllSaves::TypeInto(w, w.txtRoomBoard, roomBoard);
+    w.txtRoomBoard.SetFocus();
+    w.Type("\r");
+    ASSERT_EQ(w.txtEntry.Text(), payment);
+    beforeSave();
+    t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+    if (refused) t.desk.ExpectMsgBox(refused, ui::vbOK, "Error");
+    ASSERT_TRUE(w.cmdSave.UserClick());
+}
+
 // The batch window takes 24000702's payment under OR-900202 for update and lowers room and board to 3,100.00;
 // "Medicare Payment Entry" on the same payment changes its APV number. `batchFirst` says which saves first.
 TwoWorkstationCase BatchCase(const char* name, bool batchFirst) {
@@ -369,14 +384,7 @@ TwoWorkstationCase BatchCase(const char* name, bool batchFirst) {
                     ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
                     t.desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
                     ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
-                    AllSaves::TypeInto(w, w.txtRoomBoard, "3,100.00");
-                    w.txtRoomBoard.SetFocus();
-                    w.Type("\r");
-                    ASSERT_EQ(w.txtEntry.Text(), "5976.00");
-                    beforeSave();
-                    t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
-                    if (second) t.desk.ExpectMsgBox(kPayment702Changed, ui::vbOK, "Error");
-                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    RoomBoardThenSave(t, w, "3,100.00", "5976.00", beforeSave, second ? kPayment702Changed : nullptr);
                     // Refused, the entry stays as typed, to be saved again after a fresh look.
                     EXPECT_EQ(w.cmdSave.Caption(), second ? "Update" : "&Save");
                     if (second) EXPECT_EQ(w.txtEntry.Text(), "5976.00");
@@ -960,14 +968,7 @@ TwoWorkstationCase PurgedUnderABatchPaymentCase() {
             AllSaves::TypeInto(w, w.txtPayment, "OR-900303", true);
             AllSaves::TypeInto(w, w.txtSearch, "24000704", true);
             AllSaves::TypeInto(w, w.txtEntry, "6000.00");
-            AllSaves::TypeInto(w, w.txtRoomBoard, "3,000.00");
-            w.txtRoomBoard.SetFocus();
-            w.Type("\r");
-            ASSERT_EQ(w.txtEntry.Text(), "6000.00");
-            beforeSave();
-            t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
-            t.desk.ExpectMsgBox(kClaim704Purged, ui::vbOK, "Error");
-            ASSERT_TRUE(w.cmdSave.UserClick());
+            RoomBoardThenSave(t, w, "3,000.00", "6000.00", beforeSave, kClaim704Purged);
             EXPECT_EQ(w.txtEntry.Text(), "6000.00") << "the entry stays as typed";
         });
     });
