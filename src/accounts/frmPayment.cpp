@@ -192,6 +192,8 @@ void frmPayment::Form_Load() {
         // Another workstation may change this payment while it is on screen: its save is told apart.
         stamps_.Forget();
         if (EntryMode != 1) stamps_.Read(app::Connection(), db::StampedRecord::Payment(IdNum, PaymentOrder, ORNumber));
+        // The claim may be purged on another workstation while the payment is typed.
+        stamps_.Read(app::Connection(), PaidClaim());
         if (Payment > rt::Money()) {
             txtEntry.Text(rt::Format(Payment, "#########0.00"));
             std::string copy = ORNumber;
@@ -534,6 +536,8 @@ void frmPayment::cmdSave_Click() {
             db::Transaction t(app::Connection());
             auto& c = app::Connection();
             if (question) app::ReceiptBalanceUnmoved(*question);
+            // Refused when the claim was purged since the window opened: no payment of a claim that is gone.
+            stamps_.NotDeleted(c, PaidClaim());
             if (isNew) {
                 if (app::profile::PostsPaymentsWithTax()) {
                     auto rs = c.Open("Medicare..Medic_InsertPayment " + db::Quote(IdNum) + ", " +
@@ -611,6 +615,10 @@ void frmPayment::cmdSave_Click() {
         return;
     }
     Unload();
+}
+
+db::StampedRecord frmPayment::PaidClaim() const {
+    return db::StampedRecord::ListedClaim(IdNum, "claim");
 }
 
 void frmPayment::cmdCancel_Click() {

@@ -105,7 +105,9 @@ private:
     rt::Money orBalance_;
     std::string listedReceipt_; // a receipt picked from the list that the cashier's records lack
     rt::Money listedAmount_;    // its amount as the list sums it
-    db::RecordStamps stamps_; // of the payment being changed, taken as it was read
+    db::RecordStamps stamps_; // of the payment being changed and of its claim, taken as they were read
+    // The claim paid, as a refusal of a save over its purge names it.
+    db::StampedRecord PaidClaim() const;
     std::string sameORConfirmed_; // the receipt already on the claim the clerk agreed to pay under again
     bool loading_ = false;
     bool claimOpen_ = false;

@@ -496,6 +496,8 @@ void frmPaymentBatchEntry::SearchClaim() {
         txtSearch.SetFocus();
         return;
     }
+    // The claim may be purged on another workstation while its payment is typed.
+    stamps_.Read(app::Connection(), db::StampedRecord::ListedClaim(number, "claim"));
     if (!takenFromList_ && Check_Patient_Encoded(number, confirmedReceipt_)) {
         ui::MsgBox("Patient you search is already in the list please double check the entry..",
                    ui::vbOKOnly | ui::vbInformation, "Information");
@@ -569,6 +571,7 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC_Payment(const std::string& idNum)
     // Another workstation may change this payment while it is on screen: its save is told apart.
     stamps_.Forget();
     stamps_.Read(app::Connection(), db::StampedRecord::Payment(idNum, EntryPaymentOrder, confirmedReceipt_));
+    stamps_.Read(app::Connection(), db::StampedRecord::ListedClaim(idNum, "claim"));
     // The payment being changed: this receipt's row of the claim with its own order.
     auto rs = app::Connection().Open(
         "select "
@@ -818,6 +821,8 @@ void frmPaymentBatchEntry::cmdSave_Click() {
             db::Transaction t(app::Connection());
             auto& c = app::Connection();
             app::ReceiptBalanceUnmoved(question);
+            // Refused when the claim was purged since it was chosen: no payment of a claim that is gone.
+            stamps_.NotDeleted(c, db::StampedRecord::ListedClaim(IdNum, "claim"));
             if (!updating) {
                 order =
                     app::Shared().ClassMedicareObject->Payments.AddPayment(IdNum, entry, date, receipt, user);

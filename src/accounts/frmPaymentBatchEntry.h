@@ -140,7 +140,7 @@ private:
     bool firstActivation_ = true;
     bool saving_ = false;
     std::string confirmedReceipt_; // the receipt the clerk confirmed; "" while none is
-    db::RecordStamps stamps_;      // of the payment taken for update, as it was read
+    db::RecordStamps stamps_;      // of the payment taken for update and of the claim chosen, as they were read
     db::RecordStamps listStamps_;  // of the payments listed, taken with the list
     rt::Money receiptAmount_;      // its cashier's amount
     std::string deleteClaim_;      // the claim of the row clicked for deletion

@@ -22,7 +22,15 @@ db::RecordStamps& OpenedClaims() {
 
 } // namespace
 
-ClaimSavedElsewhere::ClaimSavedElsewhere() : db::ChangedElsewhere(db::StampedRecord::Claim("")) {}
+namespace {
+db::StampedRecord ClaimAsRefused(bool deleted) {
+    db::StampedRecord r = db::StampedRecord::Claim("");
+    if (deleted) r.how = "was saved or deleted";
+    return r;
+}
+} // namespace
+
+ClaimSavedElsewhere::ClaimSavedElsewhere(bool deleted) : db::ChangedElsewhere(ClaimAsRefused(deleted), deleted) {}
 
 void ClaimOpened(const std::string& idNum) {
     auto& c = Connection();
@@ -43,8 +51,8 @@ void MemberOpened(const std::string& memberNumber) {
 void ClaimSaved(const std::string& idNum) {
     try {
         OpenedClaims().Saved(Connection(), db::StampedRecord::Claim(rt::Trim(idNum)));
-    } catch (const db::ChangedElsewhere&) {
-        throw ClaimSavedElsewhere();
+    } catch (const db::ChangedElsewhere& e) {
+        throw ClaimSavedElsewhere(e.Deleted());
     }
 }
 

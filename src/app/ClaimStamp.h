@@ -10,10 +10,11 @@
 
 namespace app {
 
-// The claim was saved on another workstation after this one opened it. what() is the clerk's message.
+// The claim was saved (or purged) on another workstation after this one opened it. what() is the clerk's
+// message.
 class ClaimSavedElsewhere : public db::ChangedElsewhere {
 public:
-    ClaimSavedElsewhere();
+    explicit ClaimSavedElsewhere(bool deleted = false);
 };
 
 // Remembers the claim's stamp as the window that opens it reads it (no saved claim yet: none), and that of

@@ -4,6 +4,7 @@
 #include "claims/ClaimMoney.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Quote.h"
+#include "platform/db/RecordStamp.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 
@@ -270,7 +271,12 @@ Recordset PatientLoadForPurging(Engine& e, const ProcArgs& a) {
                    params);
 }
 
-// The tables that hold a claim's rows, by the column that names the admission. Purging removes them all.
+// The tables that hold a claim's rows, by the column that names the admission. Purging removes them all, so
+// that a claim computed again for the admission starts empty: no refund voucher, doctors' visit dates,
+// underpayment letter, waiver, milestones or tagging work of the purged one is read as the new claim's.
+// What the purge keeps of the admission on purpose is logs (tbMedLogs, tbMedComputedLog, the transmittal
+// logs and letters of transmittals already sent), the stamps of its records (tbRecordStamp, which only ever
+// count up), and the report windows' work rows, each remade whole when its report runs.
 const std::vector<std::pair<const char*, const char*>>& ClaimTables() {
     static const std::vector<std::pair<const char*, const char*>> tables = {
         {"tbMedActual", "IdNum"},
@@ -297,6 +303,13 @@ const std::vector<std::pair<const char*, const char*>>& ClaimTables() {
         {"Medic_DumpCompensable", "IDNum"},
         {"Medic_DumpActual", "IDNum"},
         {"Medic_Compensable", "IDNum"},
+        {"Medic_DumpCharges", "IDNum"},
+        {"medic_dumptable", "idnum"},
+        {"tbMedPettyCash", "idnum"},
+        {"tbMedicOutDischarges", "IDNum"},
+        {"tbMedLetterOfUnderpaid", "Idnum"},
+        {"tbMedWaiver", "IDNum"},
+        {"tbQualityObjective", "IDNum"},
         {"tbMedPatient", "IDNum"}};
     return tables;
 }
@@ -314,6 +327,9 @@ Recordset PurgeMarkedPermanently(Engine& e, const ProcArgs& a) {
                     {idNum})
                 .IsEOF())
             return;
+        // A window that opened the claim, its Claim Form 1 or any record of it before the purge is refused
+        // its save, which would make the claim again or write on a claim that is gone.
+        RecordStamps::ClaimDeleting(e, idNum.Text());
         for (const auto& [table, column] : ClaimTables()) {
             // A table a folder lacks has nothing to purge.
             if (e.Query(e.dialect().TableExists("?1"),

@@ -5,6 +5,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/db/RecordStamp.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -79,6 +80,7 @@ Recordset InsertUpdateForm1(Engine& e, const ProcArgs& a) {
 
 // Medic_DeleteForm1Entry(admission number): removes the admission's Claim Form 1.
 Recordset DeleteForm1Entry(Engine& e, const ProcArgs& a) {
+    RecordStamps::Deleting(e, StampedRecord::Form1(Trimmed(a, 0)));
     e.Exec("DELETE FROM main.tbMedForm1 WHERE Idnum = ?1", {Trimmed(a, 0)});
     return Nothing();
 }

@@ -13,6 +13,7 @@
 #include "claims/AdmissionNumber.h"
 #include "platform/db/ConnectionSetup.h"
 #include "platform/db/Engine.h"
+#include "platform/db/RecordStamp.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/Convert.h"
@@ -161,6 +162,9 @@ Recordset DeleteDirectFiling(Engine& e, const ProcArgs& a) {
                                          "tbMedPatientCase", "tbMedAdmMedicareType", "tbMedLateSubmission",
                                          "tbMedForm1",       "tbMedMaternity",       "tbMedPatient"};
     procsupport::Atomically(e, "DeleteDirectFiling", [&] {
+        // An entry window that opened the claim before is refused its save, which would make it again.
+        RecordStamps::Deleting(e, StampedRecord::Claim(id));
+        RecordStamps::Deleting(e, StampedRecord::Form1(id));
         for (const char* t : tables)
             e.Exec(std::string("DELETE FROM main.") + t + " WHERE IDNum = ?1", {rt::Value(id)});
     });

@@ -2,7 +2,10 @@
 // the purge runs go, with every row of theirs, in one unit with an audit row.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "admin/AdminFixture.h"
 #include "admin/frmPurging.h"
@@ -10,7 +13,10 @@
 #include "app/QueriesPayment.h"
 #include "app/Shared.h"
 #include "claims/ClaimMoney.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "platform/runtime/Text.h"
 
 namespace {
 
@@ -192,6 +198,117 @@ TEST_F(Purging, ThePurgeIsOneUnitWithItsAuditRow) {
     EXPECT_TRUE(app::AdditionalObject().PurgeData("09000123"));
     EXPECT_EQ(RowsOf("09000123"), 0);
     EXPECT_EQ(Scalar("SELECT userid FROM tbMedLogs WHERE remarks = 'Purged claim 09000123'"), "SUPER");
+}
+
+// Every table of the claims office that names the admission: a row of each for the purged claim goes with
+// it, so that a claim computed again for the admission starts empty, but for what the purge keeps on purpose
+// (the logs, and the report windows' work rows, remade whole when their report runs). A table added later
+// that names the admission is purged or listed here as kept.
+TEST_F(Purging, EveryTableThatNamesTheAdmissionLosesThePurgedClaimsRows) {
+    const std::string id = "12000789"; // tagged for purging in the demo
+    const std::set<std::string> kept = {"tbmedlogs", "tbmedcomputedlog", "tbmedtransmittallogs",
+                                        "tbmedtransmittalletter", "medic_underpaid"};
+    db::Engine& e = conn->engine();
+    struct Keyed {
+        std::string table, column;
+    };
+    std::vector<Keyed> keyed;
+    for (auto t = e.Query("SELECT name FROM main.sqlite_master WHERE type = 'table' AND substr(name, 1, 7) <> "
+                          "'sqlite_' ORDER BY name");
+         !t.IsEOF(); t.MoveNext()) {
+        const std::string table = t.Fields(0).Text();
+        // The lists' kept rows follow the claims' tables; checked below.
+        if (rt::LCase(table) == "tbmedlisted") continue;
+        std::string columns, values, key;
+        for (auto c = e.Query("SELECT name, \"notnull\", dflt_value FROM pragma_table_info(?1, 'main')",
+                              {rt::Value(table)});
+             !c.IsEOF(); c.MoveNext()) {
+            const std::string column = c.Fields(0).Text();
+            const bool isKey = rt::LCase(column) == "idnum";
+            if (!isKey && (c.Fields(1).ToLong() == 0 || !c.Fields(2).IsNull())) continue;
+            if (isKey) key = column;
+            columns += (columns.empty() ? "" : ", ") + column;
+            values += (values.empty() ? "" : ", ") + std::string(isKey ? "'" + id + "'" : "0");
+        }
+        if (key.empty()) continue;
+        keyed.push_back({table, key});
+        // A row of the claim in every such table (one there already stays as it is).
+        e.Exec("INSERT OR IGNORE INTO main." + table + " (" + columns + ") VALUES (" + values + ")");
+    }
+    ASSERT_GT(keyed.size(), 30u) << "the schema was not read";
+    auto rowsOf = [&](const Keyed& k) {
+        return Count("SELECT count(*) FROM " + k.table + " WHERE " + k.column + " = '" + id + "'");
+    };
+    std::vector<int> before;
+    for (const Keyed& k : keyed) {
+        before.push_back(rowsOf(k));
+        EXPECT_GT(before.back(), 0) << k.table;
+    }
+    EXPECT_TRUE(app::AdditionalObject().PurgeData(id));
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        const Keyed& k = keyed[i];
+        const bool keeps = kept.count(rt::LCase(k.table)) || rt::LCase(k.table).starts_with("tbmedrep");
+        if (keeps)
+            EXPECT_GE(rowsOf(k), before[i]) << k.table << " is kept on purpose"; // the purge's own audit row besides
+        else
+            EXPECT_EQ(rowsOf(k), 0) << k.table << " keeps a row of the purged claim";
+    }
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedListed WHERE IDNum = '" + id + "' AND List IN (3, 4)"), 0)
+        << "the purged claim is still on the Computed or Posted list";
+}
+
+// The purged over-paid claim's voucher (24000703: 800.00 refunded under OR-900202) and the purged claim's
+// doctors' visit dates go with it: the admission's claim made again is worth, has been paid, owes and may
+// refund what a claim never purged does, and its new payment carries no refund.
+TEST_F(Purging, AClaimMadeAgainAfterThePurgeCountsAsOneNeverPurged) {
+    ASSERT_EQ(Scalar("SELECT sum(RefundAmount) FROM tbMedPettyCash WHERE idnum = '24000703'"), "800");
+    Seed("INSERT INTO tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES "
+         "('24000703', 'D001', 1, '2024-03-06 00:00:00', 1)");
+    // MEDICARE REFUNDABLE, from the first day the demo holds: tagged, then deleted.
+    Open([&](frmPurging& w) {
+        ASSERT_TRUE(w.DTstart.UserSetValue(rt::DateTime::FromParts(2007, 1, 1)));
+        ASSERT_TRUE(w.cmbPurging.UserSelect(2));
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+        const int r = RowOf(w, "24000703");
+        ASSERT_GT(r, 0) << "not listed as refundable";
+        ASSERT_TRUE(w.gridPurging.UserClickCell(r, 2));
+        desk.ExpectMsgBox("Are sure you want to Tag/Untaged this record for purging?", ui::vbYes, "QUESTION");
+        ASSERT_TRUE(w.cmdTag.UserClick());
+        const std::string name = w.gridPurging.TextMatrix(r, 4);
+        desk.ExpectMsgBox("Permanently delete this record?", ui::vbYes, "Message");
+        desk.ExpectMsgBox(name + " was successfully deleted", ui::vbOK);
+        desk.answer = [](const std::string& text) -> std::optional<int> {
+            if (text == "No record found.") return ui::vbOK;
+            return std::nullopt;
+        };
+        ASSERT_TRUE(w.cmdDelete.UserClick());
+        desk.answer = nullptr;
+        ASSERT_TRUE(w.cmdClose.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedPettyCash WHERE idnum = '24000703'"), 0);
+    EXPECT_EQ(Count("SELECT count(*) FROM tbMedicOutDischarges WHERE IDNum = '24000703'"), 0);
+    // The admission's claim made again, and the same claim on an admission never purged: a computation of
+    // 6,000.00 and a payment of 3,000.00 under OR-900303 each.
+    for (const char* again : {"24000703", "24000799"})
+        Seed(std::string("INSERT INTO tbMedPatient (IDNum, HospNum) VALUES ('") + again + "', '000703');" +
+             "INSERT INTO tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES ('" + again +
+             "', 3000, 2000, 1000, 0);" +
+             "INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES ('" + again +
+             "', 1, 'OR-900303', '2024-05-02 00:00:00', 2940, 60)");
+    app::StampRefund("24000703", 1);
+    app::StampRefund("24000799", 1);
+    const claims::ClaimMoney purged = app::ReadClaimMoney("24000703");
+    const claims::ClaimMoney never = app::ReadClaimMoney("24000799");
+    EXPECT_EQ(claims::Claimed(purged), claims::Claimed(never));
+    EXPECT_EQ(claims::Paid(purged), claims::Paid(never));
+    EXPECT_EQ(claims::Balance(purged), claims::Balance(never));
+    EXPECT_EQ(claims::OverPayment(purged), claims::OverPayment(never));
+    EXPECT_EQ(claims::Refundable(purged), claims::Refundable(never));
+    EXPECT_EQ(purged.Refunded, never.Refunded);
+    EXPECT_EQ(purged.Refunded, rt::Money());
+    EXPECT_EQ(Scalar("SELECT coalesce(RefundAmount, 0) FROM tbMedPayment WHERE IdNum = '24000703'"),
+              Scalar("SELECT coalesce(RefundAmount, 0) FROM tbMedPayment WHERE IdNum = '24000799'"));
 }
 
 } // namespace

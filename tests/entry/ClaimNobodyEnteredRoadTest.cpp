@@ -122,14 +122,7 @@ protected:
     template <class W> void Enter(const char* window, const std::string& idNum, std::function<void(W&)> work) {
         ASSERT_TRUE(testsupport::OpenFromComputedList<W>(Main(), desk, window, idNum, [&](W& w) {
             work(w);
-            // Left without the closing question: each generation has its own flag for it.
-            if constexpr (requires { w.CloseWithoutAsking; })
-                w.CloseWithoutAsking = true;
-            else if constexpr (requires { w.CloseWithoutPrompt; })
-                w.CloseWithoutPrompt = true;
-            else
-                w.isSaved = true;
-            if (w.IsLoaded()) w.Unload();
+            testsupport::CloseEntryWithoutAsking(w);
         })) << window << " did not open on " << idNum;
         EXPECT_TRUE(desk.Done()) << desk.Pending();
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,14 +30,21 @@
 #include "accounts/frmDenied.h"
 #include "accounts/frmPHICReceived.h"
 #include "admin/frmBuildFilePHICDoc.h"
+#include "admin/frmPurging.h"
 #include "admin/frmSignatory.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "entry/acr/frmEntryACR.h"
 #include "entry/direct/frmForm1Entry.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/middle/frmEntry.h"
 #include "entry/direct/frmMaternity.h"
 #include "print/frmView.h"
 #include "print/frmView2.h"
+#include "rates/frmLookUp.h"
 #include "platform/runtime/Text.h"
 #include "suite/frmCF4Entry.h"
 #include "shell/frmUserSetting.h"
+#include "support/ComputedList.h"
 #include "support/MainWindowRoads.h"
 #include "support/TwoWorkstations.h"
 
@@ -335,6 +343,21 @@ const char* const kPayment702Changed =
     "and nothing of your save was kept. Close the window, open the payment again to see that save, and enter "
     "your changes again.";
 
+// In the batch window: room and board typed and closed with Enter, the payment it makes checked, then Save
+// once `beforeSave` has run: Yes to the question, and the refusal `refused` when one is expected (nullptr:
+// the save goes through).
+void RoomBoardThenSave(AllSaves& t, accounts::frmPaymentBatchEntry& w, const std::string& roomBoard,
+                       const std::string& payment, const std::function<void()>& beforeSave, const char* refused) {
+    AllSaves::TypeInto(w, w.txtRoomBoard, roomBoard);
+    w.txtRoomBoard.SetFocus();
+    w.Type("\r");
+    ASSERT_EQ(w.txtEntry.Text(), payment);
+    beforeSave();
+    t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+    if (refused) t.desk.ExpectMsgBox(refused, ui::vbOK, "Error");
+    ASSERT_TRUE(w.cmdSave.UserClick());
+}
+
 // The batch window takes 24000702's payment under OR-900202 for update and lowers room and board to 3,100.00;
 // "Medicare Payment Entry" on the same payment changes its APV number. `batchFirst` says which saves first.
 TwoWorkstationCase BatchCase(const char* name, bool batchFirst) {
@@ -361,14 +384,7 @@ TwoWorkstationCase BatchCase(const char* name, bool batchFirst) {
                     ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
                     t.desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
                     ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
-                    AllSaves::TypeInto(w, w.txtRoomBoard, "3,100.00");
-                    w.txtRoomBoard.SetFocus();
-                    w.Type("\r");
-                    ASSERT_EQ(w.txtEntry.Text(), "5976.00");
-                    beforeSave();
-                    t.desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
-                    if (second) t.desk.ExpectMsgBox(kPayment702Changed, ui::vbOK, "Error");
-                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    RoomBoardThenSave(t, w, "3,100.00", "5976.00", beforeSave, second ? kPayment702Changed : nullptr);
                     // Refused, the entry stays as typed, to be saved again after a fresh look.
                     EXPECT_EQ(w.cmdSave.Caption(), second ? "Update" : "&Save");
                     if (second) EXPECT_EQ(w.txtEntry.Text(), "5976.00");
@@ -826,6 +842,149 @@ INSTANTIATE_TEST_SUITE_P(
                                          Form1Case("Form1MemberOfAnotherClaim", true), Form4Case(),
                                          PettyCashCase("PettyCashSaved", false),
                                          PettyCashCase("PettyCashSavedThenDeleted", true), ReceivedCase())),
+    testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
+
+// ---- A claim purged on another workstation while a window holds it --------------------------------------
+
+// "P&urging" of the Data Entry menu: the claim (tagged beforehand) deleted from the list of every tagged claim.
+void PurgeFromTheList(AllSaves& t, const std::string& idNum) {
+    bool opened = false;
+    t.desk.OnModal<admin::frmPurging>("frmPurging", [&](admin::frmPurging& w) {
+        opened = true;
+        ASSERT_TRUE(w.cmdSearch.UserClick());
+        const int row = PurgingRowOf(w, idNum);
+        ASSERT_GT(row, 0) << idNum << " is not listed for purging";
+        ASSERT_TRUE(w.gridPurging.UserClickCell(row, 2));
+        const std::string name = w.gridPurging.TextMatrix(row, 4);
+        t.desk.ExpectMsgBox("Permanently delete this record?", ui::vbYes, "Message");
+        t.desk.ExpectMsgBox(name + " was successfully deleted", ui::vbOK);
+        ASSERT_TRUE(w.cmdDelete.UserClick());
+        ASSERT_TRUE(w.cmdClose.UserClick());
+    });
+    ASSERT_TRUE(t.Main().mnuPurging.UserClick());
+    EXPECT_TRUE(opened) << "the purging window was not opened";
+}
+
+const char* const kClaimPurged =
+    "This claim was saved or deleted on another workstation after you opened it, and nothing of your save was "
+    "kept. Close the window, open the claim again to see that save, and enter your changes again.";
+
+// A payment window's refusal of DIMAANO's claim purged since it was chosen.
+const char* const kClaim704Purged =
+    "Claim 24000704 was saved or deleted on another workstation after you opened it, and nothing of your save was "
+    "kept. Close the window, open the claim again to see that save, and enter your changes again.";
+
+// Nothing of the claim is made again: no header, computation, doctors or payment.
+void ExpectNoClaim(AllSaves& t, const std::string& idNum) {
+    for (const char* table : {"tbMedPatient", "tbMedActual", "tbMedDoctors", "tbMedPayment", "tbMedDiagnosis"})
+        EXPECT_EQ(t.Scalar(std::string("SELECT count(*) FROM ") + table + " WHERE IDNum = '" + idNum + "'"), "0")
+            << "the purged claim's " << table << " was written again";
+}
+
+// One window kept open on a claim while the other workstation purges it: its save is refused, and the claim
+// stays purged.
+TwoWorkstationCase PurgedCase(const char* name, const std::string& idNum,
+                              std::function<void(AllSaves&, const std::function<void()>& beforeSave)> save,
+                              const std::string& seed = "") {
+    static std::deque<std::string> seeds; // the cases' texts live as long as the table
+    seeds.push_back("UPDATE tbMedPatient SET ForPurging = '1' WHERE IDNum = '" + idNum + "'; " + seed);
+    return {name, seeds.back().c_str(),
+            [idNum, save](AllSaves& t, Role role, const std::function<void()>& beforeSave) {
+                if (role == Role::First)
+                    PurgeFromTheList(t, idNum);
+                else
+                    save(t, beforeSave);
+            },
+            [idNum](AllSaves& t) { ExpectNoClaim(t, idNum); }};
+}
+
+// An entry window of generation `W` on the claim, its admission diagnosis typed over.
+template <class W> TwoWorkstationCase PurgedInEntryCase(const char* name, const char* window, const std::string& idNum) {
+    return PurgedCase(name, idNum, [window, idNum](AllSaves& t, const std::function<void()>& beforeSave) {
+        const bool opened = testsupport::OpenFromComputedList<W>(t.Main(), t.desk, window, idNum, [&](W& w) {
+            w.txtAdmDx.SetFocus();
+            w.txtAdmDx.SelectAll();
+            w.Type("TYPED AFTER THE LIST");
+            const std::string typed = w.txtAdmDx.Text();
+            beforeSave();
+            t.desk.ExpectMsgBox(std::string("ERROR : ") + kClaimPurged);
+            w.cmdSave.UserClick();
+            EXPECT_TRUE(w.IsLoaded()) << "the refused window closed";
+            EXPECT_EQ(w.txtAdmDx.Text(), typed) << "what was typed is kept";
+            testsupport::CloseEntryWithoutAsking(w);
+        });
+        EXPECT_TRUE(opened) << window << " did not open on " << idNum;
+    });
+}
+
+// The computation window on MAGBANUA's claim, the insurer's share of the drugs typed over.
+TwoWorkstationCase PurgedInComputationCase() {
+    return PurgedCase("PurgedUnderTheComputation", "24000888", [](AllSaves& t, const std::function<void()>& beforeSave) {
+        testsupport::SelectOnComputedList(t.Main(), "MAGBANUA", "24000888");
+        if (::testing::Test::HasFatalFailure()) return;
+        t.AutomaticComputation<compute::frmMedComputationACR>(
+            "frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
+                // The case rate chosen again in its picker, then the share typed.
+                PickCaseRateNext(t.desk, "J18.9");
+                ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+                ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, "150"));
+                beforeSave();
+                t.desk.ExpectMsgBox(std::string("ERROR : ") + kClaimPurged);
+                ASSERT_TRUE(w.cmdSave.UserClick());
+                EXPECT_TRUE(w.IsLoaded()) << "the refused window closed";
+            });
+    },
+    // The supervisor's own computation, which his window may save.
+    "UPDATE tbMedActual SET UserID = 'SUPER' WHERE IDNum = '24000888'");
+}
+
+// "&New" in the payment list of DIMAANO's unpaid claim: a payment under OR-900303 typed, saved after the purge.
+TwoWorkstationCase PurgedUnderANewPaymentCase() {
+    return PurgedCase("PurgedUnderANewPayment", "24000704", [](AllSaves& t, const std::function<void()>& beforeSave) {
+        t.PaymentList("24000704", [&](accounts::frmPaymentList& list) {
+            bool opened = false;
+            t.desk.OnModal<accounts::frmPayment>("frmPayment", [&](accounts::frmPayment& p) {
+                opened = true;
+                AllSaves::TypeInto(p, p.txtPayment, "OR-900303", true);
+                AllSaves::TypeInto(p, p.txtORAmt, "250");
+                p.Type("\r");
+                beforeSave();
+                t.desk.ExpectMsgBox(kClaim704Purged, ui::vbOK, "Error");
+                ASSERT_TRUE(p.cmdSave.UserClick());
+                EXPECT_TRUE(p.IsLoaded()) << "the refused window closed";
+                if (p.IsLoaded()) p.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(list.cmdNew.UserClick());
+            EXPECT_TRUE(opened);
+        });
+    });
+}
+
+// The batch window: DIMAANO's unpaid claim found under OR-900303, 6,000.00 allocated, saved after the purge.
+TwoWorkstationCase PurgedUnderABatchPaymentCase() {
+    return PurgedCase("PurgedUnderABatchPayment", "24000704", [](AllSaves& t, const std::function<void()>& beforeSave) {
+        t.BatchPayment([&](accounts::frmPaymentBatchEntry& w) {
+            t.desk.ExpectMsgBox(kConfirmReceipt, ui::vbYes, "Message");
+            AllSaves::TypeInto(w, w.txtPayment, "OR-900303", true);
+            AllSaves::TypeInto(w, w.txtSearch, "24000704", true);
+            AllSaves::TypeInto(w, w.txtEntry, "6000.00");
+            RoomBoardThenSave(t, w, "3,000.00", "6000.00", beforeSave, kClaim704Purged);
+            EXPECT_EQ(w.txtEntry.Text(), "6000.00") << "the entry stays as typed";
+        });
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PurgedMeanwhile, EverySaveOnBoth,
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(PurgedInEntryCase<entry::frmEntry>("PurgedUnderTheMiddlePeriodEntry",
+                                                                            "frmEntry", "13000610"),
+                                         PurgedInEntryCase<entry::frmOldEntry>("PurgedUnderTheFirstPeriodEntry",
+                                                                               "frmOldEntry", "11000361"),
+                                         PurgedInEntryCase<entry::frmEntryACR>("PurgedUnderTheEntry", "frmEntryACR",
+                                                                               "24000888"),
+                                         PurgedInComputationCase(), PurgedUnderANewPaymentCase(),
+                                         PurgedUnderABatchPaymentCase())),
     testsupport::RowOnBackendName<TwoWorkstationCase>([](const TwoWorkstationCase& c) { return std::string(c.name); }));
 
 // ---- Two workstations saving at will ----------------------------------------------------------------------

@@ -441,16 +441,7 @@ TEST_P(AtWill, TwoWorkstationsOnOneComputationLoseNothing) {
                               KeptSave kept;
                               Computation([&](compute::frmMedComputationACR& w) {
                                   const std::string read = Pesos(w.geCompute.TextMatrix(2, 2));
-                                  desk.OnModal<rates::frmLookUp>("frmLookUp", [](rates::frmLookUp& p) {
-                                      // The clerk clicks the case rate on the list the picker shows and takes
-                                      // it.
-                                      int row = -1;
-                                      for (int r = 1; r < p.flxPackage.Rows(); ++r)
-                                          if (rt::Trim(p.flxPackage.TextMatrix(r, 1)) == "J18.9") row = r;
-                                      ASSERT_GT(row, 0) << "J18.9 is not listed";
-                                      ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
-                                      ASSERT_TRUE(p.cmdOptions(1).UserClick());
-                                  });
+                                  PickCaseRateNext(desk, "J18.9");
                                   ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
                                   const std::string mark = std::to_string(100 + 10 * workstation + i);
                                   ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, mark));

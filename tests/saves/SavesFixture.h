@@ -19,8 +19,11 @@
 #include <vector>
 
 #include "PaymentRoad.h"
+#include "admin/frmPurging.h"
 #include "entry/direct/frmForm1Entry.h"
 #include "print/frmView.h"
+#include "platform/runtime/Text.h"
+#include "rates/frmLookUp.h"
 #include "shell/frmUserSetting.h"
 #include "support/MainWindowRoads.h"
 #include "support/ServerProgram.h"
@@ -138,6 +141,26 @@ public:
         });
     }
 };
+
+// The case rate `code` taken in the picker the computation window's "Search" opens next: the clerk clicks it
+// on the list the picker shows and takes it.
+inline void PickCaseRateNext(ui::ScriptedDesktop& desk, const std::string& code) {
+    desk.OnModal<rates::frmLookUp>("frmLookUp", [code](rates::frmLookUp& p) {
+        int row = -1;
+        for (int r = 1; r < p.flxPackage.Rows(); ++r)
+            if (rt::Trim(p.flxPackage.TextMatrix(r, 1)) == code) row = r;
+        ASSERT_GT(row, 0) << code << " is not listed";
+        ASSERT_TRUE(p.flxPackage.UserClickCell(row, 1));
+        ASSERT_TRUE(p.cmdOptions(1).UserClick());
+    });
+}
+
+// The row of claim `idNum` in the purging window's list (-1: not listed).
+inline int PurgingRowOf(admin::frmPurging& w, const std::string& idNum) {
+    for (int r = 1; r < w.gridPurging.Rows(); ++r)
+        if (w.gridPurging.TextMatrix(r, 2) == idNum) return r;
+    return -1;
+}
 
 // One save routine on two workstations.
 struct TwoWorkstationCase {

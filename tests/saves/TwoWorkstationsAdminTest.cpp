@@ -114,9 +114,7 @@ TwoWorkstationCase PurgingCase(const char* name, bool deleteAll) {
                 t.desk.OnModal<admin::frmPurging>("frmPurging", [&](admin::frmPurging& w) {
                     opened = true;
                     ASSERT_TRUE(w.cmdSearch.UserClick());
-                    int row = -1;
-                    for (int r = 1; r < w.gridPurging.Rows(); ++r)
-                        if (w.gridPurging.TextMatrix(r, 2) == "12000789") row = r;
+                    const int row = PurgingRowOf(w, "12000789");
                     ASSERT_GT(row, 0);
                     ASSERT_EQ(w.gridPurging.TextMatrix(row, 1), "*");
                     ASSERT_TRUE(w.gridPurging.UserClickCell(row, 2));

@@ -35,4 +35,15 @@ bool OpenFromComputedList(shell::frmMedicare& f, Desk& desk, const std::string& 
     return opened;
 }
 
+// Closes an entry window without its closing question: each generation has its own flag for it.
+template <class Window> void CloseEntryWithoutAsking(Window& w) {
+    if constexpr (requires { w.CloseWithoutAsking; })
+        w.CloseWithoutAsking = true;
+    else if constexpr (requires { w.CloseWithoutPrompt; })
+        w.CloseWithoutPrompt = true;
+    else
+        w.isSaved = true;
+    if (w.IsLoaded()) w.Unload();
+}
+
 } // namespace testsupport

@@ -93,6 +93,45 @@ struct CopySource {
     std::string table;
 };
 
+// Tables whose rows the program keeps from other tables' (the lists' rows, copied from the admissions,
+// patients and claims). They are copied after every other, so that a value that cannot be copied is named
+// in the table it was written to, not in the kept copy of it.
+bool KeptFromOthers(const CopySource& source) {
+    return rt::LCase(source.table) == "tbmedlisted";
+}
+
+// The row of a table as its IT person finds it again: its key's values (the primary key, else the first
+// column), or its number in the folder's table.
+std::string RowNamed(Engine& folder, const CopySource& source, const Recordset& row, int skip) {
+    std::vector<std::string> key;
+    auto info = folder.Query("SELECT name, pk FROM pragma_table_info(?1, ?2) ORDER BY pk",
+                             {rt::Value(source.table), rt::Value(source.alias)});
+    for (; !info.IsEOF(); info.MoveNext())
+        if (info.Fields(1).ToLong() > 0) key.push_back(info.Fields(0).Text());
+    if (key.empty() && row.FieldCount() > skip) key.push_back(row.FieldName(skip));
+    std::string named;
+    for (const std::string& column : key) {
+        std::string value = row.Fields(column).Text();
+        for (char& c : value)
+            if (c == '\0') c = ' ';
+        named += (named.empty() ? "" : ", ") + column + " '" + value + "'";
+    }
+    return named.empty() ? "a row" : "the row of " + named;
+}
+
+// A text holding a NUL character cannot be stored on the server: refused naming its table, row and column.
+void RefuseNulIn(Engine& folder, const CopySource& source, const Recordset& row, int skip) {
+    for (int c = skip; c < row.FieldCount(); ++c) {
+        const std::string* text = row.Fields(c).AsText();
+        if (!text || text->find('\0') == std::string::npos) continue;
+        throw Error("In the data folder, " + RowNamed(folder, source, row, skip) + " of " + source.database + "." +
+                        source.table + " holds a NUL character (code 0) in " + row.FieldName(c) +
+                        ", which the database server cannot store: another program wrote it there. Remove it from "
+                        "that row and copy again.",
+                    "SELECT * FROM " + source.alias + "." + QuoteName(source.table));
+    }
+}
+
 // Copies one table; returns the rows copied.
 long copyTable(Engine& folder, Engine& server, const CopySource& source, const std::string& schema) {
     const auto target = copyTarget(server, schema, source.table);
@@ -146,6 +185,7 @@ long copyTable(Engine& folder, Engine& server, const CopySource& source, const s
         auto rows = folder.Query(select, rowid ? std::vector<rt::Value>{rt::Value(after)} : std::vector<rt::Value>{});
         if (rows.IsEOF()) break;
         for (; !rows.IsEOF(); rows.MoveNext()) {
+            RefuseNulIn(folder, source, rows, skip);
             for (int c = skip; c < rows.FieldCount(); ++c)
                 values.push_back(rows.Fields(c));
             if (rowid) {
@@ -227,6 +267,8 @@ FolderCopy CopyFolderToServer(const std::filesystem::path& folderPath, const Ser
         for (; !tables.IsEOF(); tables.MoveNext())
             sources.push_back({database, alias, tables.Fields(0).Text()});
     }
+    std::stable_partition(sources.begin(), sources.end(),
+                          [](const CopySource& source) { return !KeptFromOthers(source); });
 
     FolderCopy done;
     // The folder as it stands when the copy begins, across its databases (a save elsewhere waits for it).

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/db/Connection.h"
+#include "platform/db/Engine.h"
 #include "platform/db/Quote.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Text.h"
@@ -20,15 +21,23 @@ const char* const kClaimKind = "claim";
 const char* const kForm1Kind = "claim form 1";
 
 // The records that keep their stamp in a column of their own row (no row: no record, stamp -1).
+//
+// Such a record may be deleted (a claim purged) and made again by a save of a window that read it before.
+// Its deletion keeps the stamp it stood at, counted up, in tbRecordStamp under the record's own kind (the
+// "kept" stamp K, 0 when it never was deleted), and the record's stamp is read as K + its row's stamp, or
+// -1 - K while it has no row: a window that read the record before its deletion sees the stamp moved, even
+// when its own save makes the row again, while one that opened it after reads the deletion as "no record
+// yet" and saves as on a record never made.
 struct OwnColumn {
     const char* kind;
     const char* table;
     const char* key;
     const char* stamp;
+    const char* engineTable; // as the engine's routines name it
 };
 constexpr OwnColumn kOwnColumns[] = {
-    {kClaimKind, "Medicare..tbMedPatient", "IDNum", "LastSavedStamp"},
-    {kForm1Kind, "Medicare..tbMedForm1", "Idnum", "SavedStamp"},
+    {kClaimKind, "Medicare..tbMedPatient", "IDNum", "LastSavedStamp", "main.tbMedPatient"},
+    {kForm1Kind, "Medicare..tbMedForm1", "Idnum", "SavedStamp", "main.tbMedForm1"},
 };
 
 const OwnColumn* OwnColumnOf(const StampedRecord& r) {
@@ -45,6 +54,12 @@ std::string StampSelect(const StampedRecord& r) {
            " and RecordKey = " + Quote(r.key);
 }
 
+// The stamp kept of an own-column record's deletions.
+std::string KeptSelect(const StampedRecord& r) {
+    return "Select Stamp from Medicare..tbRecordStamp where RecordKind = " + Quote(r.kind) + " and RecordKey = " +
+           Quote(r.key);
+}
+
 std::string StampCountUp(const StampedRecord& r, long now) {
     if (const OwnColumn* o = OwnColumnOf(r))
         return std::string("Update ") + o->table + " set " + o->stamp + " = isnull(" + o->stamp + ", 0) + 1 where " +
@@ -56,10 +71,31 @@ std::string StampCountUp(const StampedRecord& r, long now) {
            " and RecordKey = " + Quote(r.key);
 }
 
-// Whether a stamp read as `read` has moved to `now`. A record that had no row when it was read may have one
-// now, made by this very save (at stamp 0): any other workstation's save would have counted it up.
+// Whether a stamp read as `read` has moved to `now`. A record that had no row when it was read (-1 - K) may
+// have one now, made by this very save (at stamp K + 0): any other workstation's save would have counted it
+// up, and a deletion would have counted K up.
 bool Moved(long read, long now) {
-    return now != read && !(read == kNoRecordStamp && now == 0);
+    return now != read && !(read <= kNoRecordStamp && now == kNoRecordStamp - read);
+}
+
+long KeptStamp(Connection& c, const StampedRecord& r) {
+    auto rs = c.Open(KeptSelect(r));
+    return rs.IsEOF() || rs.Fields(0).IsNull() ? 0 : static_cast<long>(rs.Fields(0).ToDouble());
+}
+
+// Whether the record read at `read` was deleted since: its kept stamp went past what was read.
+bool DeletedSince(Connection& c, const StampedRecord& r, long read) {
+    if (!OwnColumnOf(r)) return false;
+    const long kept = KeptStamp(c, r);
+    return read >= 0 ? kept > read : kept > kNoRecordStamp - read;
+}
+
+// The refusal of a save over a record whose stamp moved: it names a deletion as one.
+[[noreturn]] void Refuse(Connection& c, const StampedRecord& r, long read) {
+    if (!DeletedSince(c, r, read)) throw ChangedElsewhere(r);
+    StampedRecord deleted = r;
+    deleted.how = "was saved or deleted";
+    throw ChangedElsewhere(deleted, true);
 }
 
 } // namespace
@@ -199,18 +235,64 @@ StampedRecord StampedRecord::ChargeTagging(const std::string& idNum, const std::
               "The tagging of the charges of claim " + rt::Trim(idNum));
 }
 
-ChangedElsewhere::ChangedElsewhere(const StampedRecord& r)
+ChangedElsewhere::ChangedElsewhere(const StampedRecord& r, bool deleted)
     : Error(r.name + " " + r.how + " on another workstation " + (r.since.empty() ? "after you opened it" : r.since) +
                 ", and nothing of your save was kept. " +
                 (r.again.empty() ? "Close the window, open the " + r.noun + " again" : r.again) +
                 " to see that save, and enter your changes again.",
-            StampSelect(r)) {}
+            StampSelect(r)),
+      deleted_(deleted) {}
 
 long RecordStamps::Current(Connection& c, const StampedRecord& r) {
     auto rs = c.Open(StampSelect(r));
-    if (rs.IsEOF()) return OwnColumnOf(r) ? kNoRecordStamp : 0;
+    const bool own = OwnColumnOf(r) != nullptr;
+    const long kept = own ? KeptStamp(c, r) : 0;
+    if (rs.IsEOF()) return own ? kNoRecordStamp - kept : 0;
     const rt::Value& v = rs.Fields(0);
-    return v.IsNull() ? 0 : static_cast<long>(v.ToDouble());
+    return kept + (v.IsNull() ? 0 : static_cast<long>(v.ToDouble()));
+}
+
+void RecordStamps::ClaimDeleting(Engine& e, const std::string& idNum) {
+    const std::string id = rt::Trim(idNum);
+    // The claim's own records kept in tbRecordStamp under its number, or under its number and a part
+    // ("24000704/1", a payment): counted up where they have a stamp, made at 1 where they have none yet.
+    const StampedRecord claimRecords[] = {StampedRecord::PettyCash(id),
+                                          StampedRecord::DoctorPayments(id),
+                                          StampedRecord::Refund(id),
+                                          StampedRecord::Denial(id),
+                                          StampedRecord::Maternity(id),
+                                          StampedRecord::Received(id),
+                                          StampedRecord::UnderpaymentLetter(id),
+                                          StampedRecord::PurgingMark(id),
+                                          StampedRecord::AdmittingMemberType(id),
+                                          StampedRecord::DailyDischarges(id)};
+    e.Exec("UPDATE main.tbRecordStamp SET Stamp = Stamp + 1 WHERE RecordKind NOT IN (?3, ?4) AND (RecordKey = ?1 OR " +
+               e.dialect().Like("RecordKey", "?2") + ")",
+           {rt::Value(id), rt::Value(id + "/%"), rt::Value(std::string(kClaimKind)), rt::Value(std::string(kForm1Kind))});
+    for (const StampedRecord& r : claimRecords)
+        e.Exec("INSERT INTO main.tbRecordStamp (RecordKind, RecordKey, Stamp) SELECT ?1, ?2, 1 WHERE NOT EXISTS "
+               "(SELECT 1 FROM main.tbRecordStamp WHERE RecordKind = ?1 AND RecordKey = ?2)",
+               {rt::Value(r.kind), rt::Value(r.key)});
+    Deleting(e, StampedRecord::Claim(id));
+    Deleting(e, StampedRecord::Form1(id));
+}
+
+void RecordStamps::Deleting(Engine& e, const StampedRecord& r) {
+    const OwnColumn* o = OwnColumnOf(r);
+    if (!o) return;
+    const rt::Value key(r.key);
+    auto row = e.Query(std::string("SELECT ") + o->stamp + " FROM " + o->engineTable + " WHERE " + o->key + " = ?1",
+                       {key});
+    if (row.IsEOF()) return;
+    const long stamp = row.Fields(0).IsNull() ? 0 : static_cast<long>(row.Fields(0).ToDouble());
+    const rt::Value kind(std::string(o->kind));
+    auto kept = e.Query("SELECT Stamp FROM main.tbRecordStamp WHERE RecordKind = ?1 AND RecordKey = ?2", {kind, key});
+    if (kept.IsEOF())
+        e.Exec("INSERT INTO main.tbRecordStamp (RecordKind, RecordKey, Stamp) VALUES (?1, ?2, ?3)",
+               {kind, key, rt::Value(static_cast<std::int64_t>(stamp + 1))});
+    else
+        e.Exec("UPDATE main.tbRecordStamp SET Stamp = Stamp + ?3 WHERE RecordKind = ?1 AND RecordKey = ?2",
+               {kind, key, rt::Value(static_cast<std::int64_t>(stamp + 1))});
 }
 
 void RecordStamps::Read(Connection& c, const StampedRecord& r) {
@@ -245,6 +327,24 @@ std::map<std::string, long> StampsOfKind(Connection& c, const StampedRecord& kin
     for (auto rs = c.Open(sql); !rs.IsEOF(); rs.MoveNext()) {
         const rt::Value& v = rs.Fields(1);
         out[KeyOf(rs.Fields(0).Text())] = v.IsNull() ? 0 : static_cast<long>(v.ToDouble());
+    }
+    if (!o) return out;
+    // The stamps kept of deleted rows: added to a row's, or read as "no record yet" (-1 - K) without one.
+    std::string kept = "Select RecordKey, Stamp from Medicare..tbRecordStamp where RecordKind = " + Quote(kind.kind);
+    if (records.size() <= kKeysSpelledOut) {
+        std::vector<std::string> keys;
+        keys.reserve(records.size());
+        for (const StampedRecord* r : records)
+            keys.push_back(r->key);
+        kept += " and RecordKey in (" + QuoteList(keys) + ")";
+    }
+    for (auto rs = c.Open(kept); !rs.IsEOF(); rs.MoveNext()) {
+        const long k = rs.Fields(1).IsNull() ? 0 : static_cast<long>(rs.Fields(1).ToDouble());
+        const std::string key = KeyOf(rs.Fields(0).Text());
+        if (const auto at = out.find(key); at != out.end())
+            at->second += k;
+        else
+            out[key] = kNoRecordStamp - k;
     }
     return out;
 }
@@ -290,7 +390,19 @@ bool RecordStamps::Holds(const StampedRecord& r) const {
 void RecordStamps::Unchanged(Connection& c, const StampedRecord& r) const {
     const auto it = read_.find({r.kind, r.key});
     if (it == read_.end()) return;
-    if (Moved(it->second, Current(c, r))) throw ChangedElsewhere(r);
+    if (Moved(it->second, Current(c, r))) Refuse(c, r, it->second);
+}
+
+void RecordStamps::NotDeleted(Connection& c, const StampedRecord& r) const {
+    const auto it = read_.find({r.kind, r.key});
+    if (it == read_.end()) return;
+    const long now = Current(c, r);
+    const bool gone = it->second >= 0 ? now < 0 : false;
+    if (gone || DeletedSince(c, r, it->second)) {
+        StampedRecord deleted = r;
+        deleted.how = "was saved or deleted";
+        throw ChangedElsewhere(deleted, true);
+    }
 }
 
 void RecordStamps::Saved(Connection& c, const std::vector<StampedRecord>& records) {
@@ -307,7 +419,7 @@ void RecordStamps::Saved(Connection& c, const std::vector<StampedRecord>& record
             const auto it = read_.find({r->kind, r->key});
             const auto at = now.find(KeyOf(r->key));
             if (it != read_.end() && Moved(it->second, at != now.end() ? at->second : kNoRecordStamp))
-                throw ChangedElsewhere(*r);
+                Refuse(c, *r, it->second);
         }
         std::vector<std::string> keys;
         keys.reserve(kind.size());
@@ -325,7 +437,7 @@ void RecordStamps::Saved(Connection& c, const std::vector<StampedRecord>& record
         const std::map<std::string, long> saved = StampsOfKind(c, *kind.front(), kind);
         std::vector<std::pair<std::pair<std::string, std::string>, long>> kept;
         for (const StampedRecord* r : kind)
-            if (const auto at = saved.find(KeyOf(r->key)); at != saved.end())
+            if (const auto at = saved.find(KeyOf(r->key)); at != saved.end() && at->second >= 0)
                 kept.push_back({{r->kind, r->key}, at->second});
         std::weak_ptr<int> alive = alive_;
         c.OnCommit([this, alive, kept = std::move(kept)] {
@@ -340,7 +452,7 @@ void RecordStamps::Saved(Connection& c, const StampedRecord& r) {
     const long now = Current(c, r);
     const auto key = std::make_pair(r.kind, r.key);
     auto it = read_.find(key);
-    if (it != read_.end() && Moved(it->second, now)) throw ChangedElsewhere(r);
+    if (it != read_.end() && Moved(it->second, now)) Refuse(c, r, it->second);
     c.Execute(StampCountUp(r, now));
     // Counted up on a row this save did not make: nothing to remember.
     if (now < 0 && Current(c, r) < 0) return;

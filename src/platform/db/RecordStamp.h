@@ -13,7 +13,9 @@
 //   ... db::Transaction t(c); <writes>; stamps_.Saved(c, record); t.Commit();
 //
 // Most records keep their stamp in tbRecordStamp (Medicare), keyed by kind and key; a claim keeps its own
-// in tbMedPatient.LastSavedStamp, a Claim Form 1 in tbMedForm1.SavedStamp.
+// in tbMedPatient.LastSavedStamp, a Claim Form 1 in tbMedForm1.SavedStamp, and their deletions keep theirs
+// in tbRecordStamp (Deleting), so that a save from a window opened before a deletion never makes the record
+// again unseen.
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@
 namespace db {
 
 class Connection;
+class Engine;
 
 // One record a window edits, as the save names it to the clerk.
 struct StampedRecord {
@@ -81,7 +84,12 @@ struct StampedRecord {
 // The record was saved on another workstation after this window read it. what() is the clerk's message.
 class ChangedElsewhere : public Error {
 public:
-    explicit ChangedElsewhere(const StampedRecord& record);
+    // `deleted`: the record was deleted since (a claim purged), which the message names.
+    explicit ChangedElsewhere(const StampedRecord& record, bool deleted = false);
+    bool Deleted() const { return deleted_; }
+
+private:
+    bool deleted_ = false;
 };
 
 // The stamps one window (or one workstation) took of the records it reads.
@@ -114,6 +122,18 @@ public:
     // Inside a save that writes a record other windows read without having read it itself: counts its stamp
     // up, so that their saves are refused.
     static void CountUp(Connection& c, const StampedRecord& record);
+    // Inside the transaction of an engine routine that deletes a record keeping its stamp in its own row (a
+    // claim, a Claim Form 1), before the row goes: keeps its stamp, counted up, so that a window that read the
+    // record before is refused its save, even a save that would make the row again. Other records: nothing.
+    static void Deleting(Engine& e, const StampedRecord& record);
+    // Inside the engine routine that removes a claim whole (the purge), before its rows go: Deleting for the
+    // claim and its Claim Form 1, and every other record of the claim (its payments, vouchers, refund,
+    // denial, ...) counted up, so that a window that read any of them before is refused its save.
+    static void ClaimDeleting(Engine& e, const std::string& idNum);
+    // Inside a save that writes rows of a record it does not save itself (a payment of a claim): throws
+    // ChangedElsewhere, naming a deletion, when the record was deleted since Read (a claim purged), even
+    // when something has made its row again; other saves of the record pass. A record never read passes.
+    void NotDeleted(Connection& c, const StampedRecord& record) const;
     // Whether Read took this record.
     bool Holds(const StampedRecord& record) const;
     void Forget() { read_.clear(); }

@@ -247,6 +247,52 @@ const MidwayFailure kMidwayFailures[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, CopyToServerFails, ::testing::ValuesIn(kMidwayFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A NUL character another program wrote into a table of the folder: the copy is refused naming the table,
+// the row and the column it was written to, even where the program keeps a copy of the value in a list's
+// rows (the patient's and the claim's names are kept in tbMedListed, which would otherwise be named).
+struct NulWritten {
+    const char* name;
+    const char* written; // SQLite statement run on the folder (through the program, so kept rows follow)
+    const char* says;    // the message's naming of the row
+};
+
+class CopyRefusesNul : public CopyToServer, public ::testing::WithParamInterface<NulWritten> {};
+
+TEST_P(CopyRefusesNul, NamingTheTableAndRowItWasWrittenTo) {
+    InFolder(GetParam().written);
+    try {
+        db::CopyFolderToServer(folder(), address_);
+        FAIL() << "the copy went through";
+    } catch (const db::Error& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(GetParam().says), std::string::npos) << what;
+        EXPECT_EQ(what.find("tbMedListed"), std::string::npos) << what;
+        EXPECT_NE(what.find("Nothing was copied"), std::string::npos) << what;
+    }
+    db::Engine server(address_);
+    EXPECT_EQ(copyTestCount(server.Query("SELECT count(*) FROM medicare.tbMedPatient")), 0);
+}
+
+const NulWritten kNulsWritten[] = {
+    {"PatientsName", "UPDATE patient_data.tbMaster SET LastName = 'DELA' || char(0) || ' CRUZ' WHERE HospNum = '000103'",
+     "Copying Patient_Data.tbMaster to the database server failed: In the data folder, the row of HospNum "
+     "'000103' of Patient_Data.tbMaster holds a NUL character (code 0) in LastName"},
+    {"ClaimsName", "UPDATE tbMedPatient SET FirstName = 'JUAN' || char(0) WHERE IDNum = '24000123'",
+     "Medicare.tbMedPatient holds a NUL character (code 0) in FirstName"},
+    {"Admission", "UPDATE patient_data.tbPatient SET RoomID = 'W' || char(0) || '1' WHERE IDNum = '24000123'",
+     "the row of IDNum '24000123' of Patient_Data.tbPatient holds a NUL character (code 0) in RoomID"},
+    {"BillingLine", "UPDATE billing.tbBillDailyBill SET RefNum = 'R' || char(0) WHERE rowid = "
+                    "(SELECT min(rowid) FROM billing.tbBillDailyBill)",
+     "of Billing.tbBillDailyBill holds a NUL character (code 0) in RefNum"},
+    {"Doctor", "UPDATE build_file.tbcoDoctor SET PMCC = 'X' || char(0) WHERE DoctorID = 'D009'",
+     "the row of DoctorID 'D009' of Build_File.tbcoDoctor holds a NUL character (code 0) in PMCC"},
+    {"User", "UPDATE password.tbPasswordMaster SET FirstName = 'ANA' || char(0) WHERE EmployeeID = 'CLERK'",
+     "the row of EmployeeID 'CLERK' of Password.tbPasswordMaster holds a NUL character (code 0) in FirstName"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyRefusesNul, ::testing::ValuesIn(kNulsWritten),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ServerLines, ReadAsMedicareConfIsRead) {
     auto server = db::ServerFromLines({"Server=db.hospital.local", "Port = 6543", "Server User=clerk"}, ".",
                                       "the command's server lines");

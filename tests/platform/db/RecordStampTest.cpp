@@ -208,6 +208,71 @@ TEST_P(Stamps, ARecordWithoutARowAtBothEndsIsNoChangeAndOneDeletedMeanwhileIs) {
     EXPECT_NE(Save(*a, stamps, form), "");
 }
 
+// A claim purged on the other workstation (its stamp kept by the routine that deletes it) while this one has it
+// open: this one's save, which makes the claim's row again before it checks, is refused and says the claim may
+// have been deleted; a window that opened the claim after the purge saves it as a claim never saved; a save
+// that only writes on the claim (a payment) is refused over the purge but not over a plain save of it; and
+// the claim's other records read before the purge are refused too.
+TEST_P(Stamps, ARecordDeletedMeanwhileIsNotMadeAgainUnseen) {
+    const StampedRecord claim = StampedRecord::Claim("24000701");
+    RecordStamps open, paying, voucher;
+    open.Read(*a, claim);
+    paying.Read(*a, claim);
+    voucher.Read(*a, StampedRecord::PettyCash("24000701"));
+    // Saved elsewhere first: the payment, which does not save the claim, goes on.
+    RecordStamps elsewhere;
+    elsewhere.Read(*b, claim);
+    EXPECT_EQ(Save(*b, elsewhere, claim), "");
+    EXPECT_NO_THROW(paying.NotDeleted(*a, claim));
+    // Purged on the other workstation.
+    {
+        db::Transaction t(*b);
+        RecordStamps::ClaimDeleting(b->engine(), "24000701");
+        b->Execute("Delete from Medicare..tbMedPatient where IDNum = '24000701'");
+        t.Commit();
+    }
+    EXPECT_LT(RecordStamps::Current(*a, claim), 0) << "no row: no record";
+    const std::string purged = "This claim was saved or deleted on another workstation after you opened it, and "
+                               "nothing of your save was kept. Close the window, open the claim again to see that "
+                               "save, and enter your changes again.";
+    try {
+        db::Transaction t(*a);
+        a->Execute("Insert into Medicare..tbMedPatient (IDNum) values ('24000701')");
+        open.Saved(*a, claim);
+        t.Commit();
+        ADD_FAILURE() << "the save made the purged claim again";
+    } catch (const db::ChangedElsewhere& e) {
+        EXPECT_EQ(std::string(e.what()), purged);
+        EXPECT_TRUE(e.Deleted());
+    }
+    EXPECT_LT(RecordStamps::Current(*a, claim), 0) << "nothing of the refused save was kept";
+    try {
+        paying.NotDeleted(*a, claim);
+        ADD_FAILURE() << "a payment went on a purged claim";
+    } catch (const db::ChangedElsewhere& e) {
+        EXPECT_TRUE(e.Deleted());
+    }
+    EXPECT_NE(Save(*a, voucher, StampedRecord::PettyCash("24000701")), "") << "a voucher read before the purge";
+    // Opened after the purge, one by one or in a list: a claim not saved yet, which its save makes.
+    RecordStamps after, listed;
+    after.Read(*a, claim);
+    listed.Read(*b, std::vector<StampedRecord>{claim});
+    {
+        db::Transaction t(*a);
+        a->Execute("Insert into Medicare..tbMedPatient (IDNum) values ('24000701')");
+        after.Saved(*a, claim);
+        t.Commit();
+    }
+    EXPECT_NO_THROW(after.NotDeleted(*a, claim));
+    EXPECT_NE(Save(*b, listed, claim), "") << "the list read the claim before the other save made it";
+    // A second purge: the stamps kept only ever grow.
+    const long before = RecordStamps::Current(*a, claim);
+    RecordStamps::ClaimDeleting(a->engine(), "24000701");
+    a->Execute("Delete from Medicare..tbMedPatient where IDNum = '24000701'");
+    a->Execute("Insert into Medicare..tbMedPatient (IDNum) values ('24000701')");
+    EXPECT_GT(RecordStamps::Current(*a, claim), before);
+}
+
 // A list takes the stamps of its rows in one statement per kind: the same stamps as one by one, rows never
 // saved and keys written in another case included.
 TEST_P(Stamps, AListsStampsReadAtOnceAreThoseReadOneByOne) {
