@@ -255,6 +255,13 @@ struct SecondClerkCase {
     const char* hospNum; // searched on the Discharge list
 };
 
+const SecondClerkCase kSecondClerkCases[] = {
+    {"NewRules", Window::NewRules, "13000501", "ALCANTARA"},
+    {"AllCaseRate", Window::AllCaseRate, "24000164", "000163"},
+};
+const auto kSecondClerkCaseName =
+    testsupport::RowOnBackendName<SecondClerkCase>([](const SecondClerkCase& r) { return std::string(r.name); });
+
 class SecondClerksTagging : public testsupport::CasesOnBothBackends<MainWindowRoad, SecondClerkCase> {
 protected:
     void SetUp() override {
@@ -461,17 +468,11 @@ TEST_P(PharmacyThenClerk, TheClerksComputationTakesThePharmacysTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, PharmacyThenClerk,
-    ::testing::Combine(dbtest::Backends(),
-                       ::testing::Values(SecondClerkCase{"NewRules", Window::NewRules, "13000501", "ALCANTARA"},
-                                         SecondClerkCase{"AllCaseRate", Window::AllCaseRate, "24000164", "000163"})),
-    testsupport::RowOnBackendName<SecondClerkCase>([](const SecondClerkCase& r) { return std::string(r.name); }));
+    ::testing::Combine(dbtest::Backends(), ::testing::ValuesIn(kSecondClerkCases)), kSecondClerkCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, SecondClerksTagging,
-    ::testing::Combine(dbtest::Backends(),
-                       ::testing::Values(SecondClerkCase{"NewRules", Window::NewRules, "13000501", "ALCANTARA"},
-                                         SecondClerkCase{"AllCaseRate", Window::AllCaseRate, "24000164", "000163"})),
-    testsupport::RowOnBackendName<SecondClerkCase>([](const SecondClerkCase& r) { return std::string(r.name); }));
+    ::testing::Combine(dbtest::Backends(), ::testing::ValuesIn(kSecondClerkCases)), kSecondClerkCaseName);
 
 } // namespace
 } // namespace computetest::secondclerkstagging
