@@ -366,51 +366,59 @@ TEST_P(SecondClerksTagging, TheSecondClerksComputationTakesTheLinesNobodyTagged)
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
-// The drug line the first clerk activated, tagged not compensable by the second clerk: neither clerk's
-// computation counts it any more.
-TEST_P(SecondClerksTagging, ADrugTaggedByTheSecondClerkCountsForNeither) {
-    auto drugsOf = [this](const std::string& user) {
-        auto rs = conn->Open("Medicare..Medic_GetTempActualMedAmounts '2','" + std::string(Case().claim) + "','" +
-                             user + "'");
+// A laboratory line tagged not compensable by the second clerk is the line's: neither clerk's computation
+// counts it any more, and the second clerk's computation still counts the drugs nobody tagged.
+TEST_P(SecondClerksTagging, ALineTaggedByTheSecondClerkIsTheLineForBoth) {
+    auto taggedOf = [this](const char* category, const std::string& user) {
+        auto rs = conn->Open(std::string("Medicare..Medic_GetTempActualMedAmounts '") + category + "','" +
+                             Case().claim + "','" + user + "'");
         return rs.IsEOF() || rs.Fields(0).IsNull() ? 0.0 : rs.Fields(0).ToDouble();
     };
-    std::string drug;
+    std::string exam;
     {
         auto rs = conn->Open("select ItemID from billing..tbBillDailyBill where IDNum = '" + std::string(Case().claim) +
-                             "' and RevenueID = 'PH' order by ItemID");
-        ASSERT_FALSE(rs.IsEOF()) << "the claim bills a drug";
-        drug = rt::Trim(rs.Fields(0).Text());
+                             "' and RevenueID in ('LB', 'XR') order by ItemID");
+        ASSERT_FALSE(rs.IsEOF()) << "the claim bills an examination";
+        exam = rt::Trim(rs.Fields(0).Text());
     }
     if (Case().window == Window::NewRules)
         Walk<frmMedComputationNew>("frmMedComputationNew", "", false);
     else
         Walk<frmMedComputationACR>("frmMedComputationACR", "", false);
     if (HasFatalFailure()) return;
-    const double before = drugsOf("CLERK");
-    ASSERT_GT(before, 0);
+    const double drugs = taggedOf("2", "CLERK"), others = taggedOf("3", "CLERK");
+    ASSERT_GT(drugs, 0);
+    ASSERT_GT(others, 0);
     SignIn("SUPER", "super");
     Seen second;
     if (Case().window == Window::NewRules)
-        second = Walk<frmMedComputationNew>("frmMedComputationNew", drug, false);
+        second = Walk<frmMedComputationNew>("frmMedComputationNew", exam, false);
     else
-        second = Walk<frmMedComputationACR>("frmMedComputationACR", drug, false);
+        second = Walk<frmMedComputationACR>("frmMedComputationACR", exam, false);
     if (HasFatalFailure()) return;
-    EXPECT_LT(drugsOf("SUPER"), before) << "the tagged drug no longer counts for the second clerk";
-    EXPECT_EQ(drugsOf("SUPER"), drugsOf("CLERK")) << "a tag is the line's, whoever owns its row";
+    EXPECT_LT(taggedOf("3", "SUPER"), others) << "the tagged examination no longer counts for the second clerk";
+    EXPECT_EQ(taggedOf("3", "SUPER"), taggedOf("3", "CLERK")) << "a tag is the line's, whoever owns its row";
+    EXPECT_EQ(taggedOf("2", "SUPER"), drugs) << "the drugs nobody tagged count for the second clerk";
     ASSERT_EQ(second.actual.size(), 4u);
-    EXPECT_NEAR(second.actual[1], drugsOf("SUPER"), 0.005) << "the window shows what the tagging left";
+    EXPECT_NEAR(second.actual[1], drugs, 0.005) << "the window shows what the tagging left";
+    EXPECT_NEAR(second.actual[2], taggedOf("3", "SUPER"), 0.005);
 }
 
-// The pharmacy tags first ("Slashing for Pharmacy" of a QTRV hospital, SUPER at the pharmacy): a drug
-// line tagged not compensable there, every other left compensable. The item tagging window leaves the
+// The pharmacy tags first ("Slashing for Pharmacy" of a QTRV hospital, SUPER at the pharmacy): the claim's
+// drug line left compensable there, or tagged not compensable. The item tagging window leaves the
 // pharmacy's drug lines with the pharmacy when CLERK activates the claim from the computation; CLERK's
-// computation takes them as the pharmacy tagged them: every drug but the tagged one.
+// computation takes them as the pharmacy tagged them: the drug when it was left compensable, nothing of it
+// when it was tagged.
 class PharmacyThenClerk : public SecondClerksTagging {
 protected:
     PharmacyThenClerk() { client_ = "QTRV"; }
+    void Road(bool tagTheDrug);
 };
 
-TEST_P(PharmacyThenClerk, TheClerksComputationTakesThePharmacysTags) {
+TEST_P(PharmacyThenClerk, TheClerksComputationTakesTheDrugsThePharmacyLeftCompensable) { Road(false); }
+TEST_P(PharmacyThenClerk, TheClerksComputationLeavesOutTheDrugThePharmacyTagged) { Road(true); }
+
+void PharmacyThenClerk::Road(bool tagTheDrug) {
     std::string drug;
     double drugLine = 0;
     {
@@ -428,7 +436,7 @@ TEST_P(PharmacyThenClerk, TheClerksComputationTakesThePharmacysTags) {
         desk.OnModal<frmSlashingNew>("frmSlashingNew", [&](frmSlashingNew& t) {
             EXPECT_EQ(t.Department, "PHARMA");
             ASSERT_TRUE(t.cmdActivate.UserClick());
-            for (int r = 1; r < t.grdCompensable.Rows(); ++r)
+            for (int r = 1; tagTheDrug && r < t.grdCompensable.Rows(); ++r)
                 if (rt::Trim(t.grdCompensable.TextMatrix(r, 1)) == drug && t.grdCompensable.RowHeight(r) != 0) {
                     ASSERT_TRUE(t.grdCompensable.UserDblClickCell(r, 2));
                     tagged = true;
@@ -442,7 +450,7 @@ TEST_P(PharmacyThenClerk, TheClerksComputationTakesThePharmacysTags) {
     ASSERT_TRUE(Main().mnuSlashing.Visible());
     ASSERT_TRUE(Main().mnuSlashing.UserClick());
     ASSERT_TRUE(desk.Done()) << desk.Pending();
-    ASSERT_TRUE(tagged) << drug << " was not tagged at the pharmacy";
+    ASSERT_EQ(tagged, tagTheDrug) << drug << " was not tagged at the pharmacy";
 
     SignIn("CLERK", "clerk");
     Seen clerk;
@@ -462,7 +470,8 @@ TEST_P(PharmacyThenClerk, TheClerksComputationTakesThePharmacysTags) {
         Open<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) { open(w); });
     if (HasFatalFailure()) return;
     ASSERT_EQ(clerk.actual.size(), 4u);
-    EXPECT_NEAR(clerk.actual[1], billedDrugs - drugLine, 0.005)
+    ASSERT_GT(billedDrugs, 0);
+    EXPECT_NEAR(clerk.actual[1], billedDrugs - (tagTheDrug ? drugLine : 0), 0.005)
         << "every drug the pharmacy left compensable, and not the one it tagged";
 }
 
