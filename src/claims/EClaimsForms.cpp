@@ -246,4 +246,9 @@ std::optional<rt::Money> EClaimsAmountValue(std::string_view s) {
     return rt::Money::FromUnits(negative ? -units : units);
 }
 
+bool BenefitsAboveCaseRates(rt::Money hospital, rt::Money doctors, rt::Money caseRatesClaimed) {
+    auto cents = [](rt::Money m) { return m.Rounded(2, rt::Money::Halves::AwayFromZero); };
+    return cents(hospital) + cents(doctors) > cents(caseRatesClaimed);
+}
+
 } // namespace claims

@@ -51,4 +51,10 @@ bool IsEClaimsMomentAfter(std::string_view dateA, std::string_view timeA, std::s
 // The amount of a value written by EClaimsAmount (or any plain decimal); nothing when it is none.
 std::optional<rt::Money> EClaimsAmountValue(std::string_view s);
 
+// The file's rule on a claim's benefits: the hospital's and the doctors' benefits claim no more than the
+// case rates claimed come to (they may come to less: the hospital's share is held at its bill, a doctor's
+// at his fee). True where they come to more, each amount taken to the centavo as the file writes it: the
+// file refuses such a claim, and a computation about to store one tells the clerk so.
+bool BenefitsAboveCaseRates(rt::Money hospital, rt::Money doctors, rt::Money caseRatesClaimed);
+
 } // namespace claims

@@ -1,11 +1,15 @@
 // The tagged compensable totals that the computation windows show in their "Actual" column: one user's
-// tagging rows of an admission (Medic_DumpCompensable), summed per charge category. A line counts with
-// what the insurer is asked to pay of it: its allowed amount when over-medication cut it, else its amount,
-// never more than billing bills for the line now (billing may have cut it since it was tagged); a line
-// tagged not compensable counts nothing.
+// tagging of an admission (Medic_DumpCompensable), summed per charge category. Once the user has activated
+// the claim, each charge line counts once: by the user's own row, or, where the user has none (the item
+// tagging window leaves a drug line with the clerk or the pharmacy that first wrote it), by the line's first
+// row whoever wrote it, since a tag there is the line's. A user who never activated the claim has none.
+// A line counts with what the insurer is asked to pay of it: its allowed amount when over-medication cut
+// it, else its amount, never more than billing bills for the line now (billing may have cut it since it
+// was tagged); a line tagged not compensable counts nothing.
 #include <string>
 
 #include "platform/db/Engine.h"
+#include "platform/db/SqlDialect.h"
 #include "claims/ChargeCategory.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
@@ -21,13 +25,23 @@ std::string lineAmount(const std::string& idNum) {
     return procsupport::WithinLineBillSql(idNum, "D", "coalesce(D.AmountAllowed, D.Amount, 0)");
 }
 
+// SQL: the tagging rows D of the admission `idNum` that make up the user's (`user`) tagging, one per charge
+// line: the user's own row of the line, else its first row; none before the user's first activation.
+std::string usersLinesSql(const SqlDialect& d, const std::string& idNum, const std::string& user) {
+    return "D.IDNum = " + idNum + " AND " + d.RowId("D") + " IN (SELECT coalesce(min(CASE WHEN X.UserID = " + user +
+           " THEN " + d.RowId("X") + " END), min(" + d.RowId("X") + ")) FROM main.Medic_DumpCompensable X WHERE "
+           "X.IDNum = " + idNum + " GROUP BY X.Code, X.RevenueID, coalesce(X.RefNum, '')) AND EXISTS (SELECT 1 FROM "
+           "main.Medic_DumpCompensable U WHERE U.IDNum = " + idNum + " AND U.UserID = " + user + ")";
+}
+
 // Medic_GetTempActualMedAmounts(category '1'..'4', admission number, user): `Total`, the compensable
 // amount of the user's tagging lines of that category (isCompensable 0 is an item the insurer pays; a
-// doctor's fee line is in no category); no row when the user tagged no compensable line of the category.
+// doctor's fee line is in no category); no row when the user's tagging has no compensable line of the
+// category.
 Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualMedAmounts");
     std::string sql = "SELECT sum(" + lineAmount(Trimmed(a, 1)) + ") AS Total FROM main.Medic_DumpCompensable D "
-                      "WHERE D.IDNum = ?2 AND D.UserID = ?3 AND coalesce(D.isCompensable, 0) = 0 AND " +
+                      "WHERE " + usersLinesSql(e.dialect(), "?2", "?3") + " AND coalesce(D.isCompensable, 0) = 0 AND " +
                       claims::CategoryCodeSql("D") + " = ?1 HAVING count(*) > 0";
     return e.Query(sql, {Trimmed(a, 0), Trimmed(a, 1), Trimmed(a, 2)});
 }
@@ -38,7 +52,7 @@ Recordset GetTempActualMedAmounts(Engine& e, const ProcArgs& a) {
 Recordset GetTempActualAmounts(Engine& e, const ProcArgs& a) {
     procsupport::ExpectArguments(a, 3, "Medic_GetTempActualAmounts");
     return e.Query("SELECT sum(" + lineAmount(Trimmed(a, 1)) + ") AS Total FROM main.Medic_DumpCompensable D "
-                   "WHERE D.IDNum = ?1 AND D.UserID = ?2 AND coalesce(D.isCompensable, 0) = 0 AND NOT " +
+                   "WHERE " + usersLinesSql(e.dialect(), "?1", "?2") + " AND coalesce(D.isCompensable, 0) = 0 AND NOT " +
                        claims::FeeLineSql("D") + " HAVING count(*) > 0",
                    {Trimmed(a, 1), Trimmed(a, 2)});
 }

@@ -20,7 +20,9 @@
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/ComputeGrid.h"
+#include "compute/common/Buttons.h"
 #include "compute/tagging/frmSlashing.h"
+#include "compute/tagging/frmSlashingNew.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Text.h"
@@ -329,4 +331,121 @@ TEST_F(OutPatientNothingToAllocate, SaveTellsTheClerkBeforeItStoresNothing) {
 }
 
 } // namespace caseratenothingtoallocate
+} // namespace computetest
+
+namespace computetest {
+namespace outpatientateverysetting {
+
+using compute::frmMedComputationOPACR;
+using compute::common::kMedicare;
+
+// The all-case-rate out-patient window from the Out-Patient list, at every setting of tagging and of the
+// allocation by hand: a visit with a bill is computed to its end. Where the hospital tags, the window offers
+// its tagging, or, where the window offers none because the hospital allocates by hand, opens its frames
+// without it: the case rate is searched, allocated by hand where the hospital does so, and saved; what is
+// saved is what was shown.
+struct Setting {
+    const char* name;
+    const char* idNum;
+    const char* search; // the Out-Patient list's search text
+    const char* client; // the hospital
+    const char* taggingForm; // nullptr: the hospital does not tag
+    const char* code;   // the case rate searched
+    int kind;           // 1 by ICD-10 code, 2 by RVS code
+};
+
+class OutPatientAtEverySetting : public MainWindowRoad, public ::testing::WithParamInterface<Setting> {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        app::Shared().ClientName = GetParam().client;
+        if (GetParam().taggingForm) TaggingHospital(GetParam().taggingForm);
+    }
+};
+
+TEST_P(OutPatientAtEverySetting, TheVisitIsComputedAndSaved) {
+    const Setting& c = GetParam();
+    const bool byHand = std::string(c.client) == "YQB";
+    // Whatever the window asks on the way (a package changed, allocations to drop) is answered Yes; a notice
+    // that refuses is read by the checks below.
+    std::vector<std::string> asked;
+    desk.answer = [&asked](const std::string& text) -> std::optional<int> {
+        asked.push_back(text);
+        return ui::vbYes;
+    };
+    std::vector<std::string> shown;
+    bool closed = false;
+    ComputeListed<frmMedComputationOPACR>(
+        kOutPatient, c.idNum, "frmMedComputationOPACR",
+        [&](frmMedComputationOPACR& w) {
+            const bool frames = w.fraCompute(frmMedComputationOPACR::kGeneration.CaseRateFrame).Enabled() &&
+                                w.cmdLookPackage(0).Enabled();
+            ASSERT_TRUE(w.cmdSlashing.Enabled() || frames)
+                << "neither tagging nor the case rates are offered: " << compute::common::Describe(
+                                                                            compute::common::ShownButtons(w));
+            if (w.cmdSlashing.Enabled() && !frames) {
+                if (std::string(c.taggingForm) == "2") {
+                    desk.OnModal<compute::tagging::frmSlashingNew>(
+                        "frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
+                            EXPECT_TRUE(t.cmdActivate.UserClick());
+                            EXPECT_TRUE(t.cmdExit.UserClick());
+                        });
+                } else {
+                    desk.OnModal<compute::tagging::frmSlashing>(
+                        "frmSlashing", [](compute::tagging::frmSlashing& t) { TagEveryLineBut(t, {}); });
+                }
+                ASSERT_TRUE(w.cmdSlashing.UserClick());
+                ASSERT_TRUE(desk.Done()) << desk.Pending();
+            }
+            EXPECT_TRUE(compute::common::GridViolations(w).empty());
+            Search(w, 0, c.code, "OUTPATIENT", c.kind);
+            ASSERT_TRUE(desk.Done()) << desk.Pending();
+            ASSERT_EQ(rt::Trim(w.txtIcdCode1.Text()), c.code);
+            if (byHand) {
+                ASSERT_TRUE(w.cmdManual.Visible());
+                ASSERT_TRUE(w.cmdManual.Enabled()) << "Manual Allocation is offered once the case rate is chosen";
+                ManualAllocationLeftAtOnce(desk, w);
+            }
+            const std::vector<std::string> broken = compute::common::GridViolations(w);
+            EXPECT_TRUE(broken.empty()) << (broken.empty() ? "" : broken.front());
+            for (int r = 1; r <= 3; ++r)
+                shown.push_back(rt::Format(compute::common::GridAmount(w.geCompute, r, kMedicare), "0.00"));
+            ASSERT_TRUE(w.cmdSave.Enabled()) << compute::common::Describe(compute::common::ShownButtons(w));
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            closed = !w.IsLoaded();
+            if (!closed) w.UnloadWithoutAsking();
+        },
+        false, c.search);
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(closed) << "a completed save closes the window";
+    for (const std::string& text : asked)
+        EXPECT_EQ(text.find("Sorry"), std::string::npos) << text;
+    const auto row = ComputationRow(*conn, c.idNum, {"MedDrug", "MedOthers", "MedOR", "FirstICDRVS", "UserID"});
+    ASSERT_EQ(row.count("UserID"), 1u);
+    EXPECT_EQ(rt::Trim(row.at("UserID")), "CLERK");
+    EXPECT_EQ(rt::Trim(row.at("FirstICDRVS")), c.code);
+    EXPECT_EQ((std::vector<std::string>{rt::Format(rt::Val(row.at("MedDrug")), "0.00"),
+                                        rt::Format(rt::Val(row.at("MedOthers")), "0.00"),
+                                        rt::Format(rt::Val(row.at("MedOR")), "0.00")}),
+              shown)
+        << "what is saved is what was shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, OutPatientAtEverySetting,
+    ::testing::Values(
+        Setting{"ComputedVisitByHandTaggingItems", "24000530B", "LOPEZ", "YQB", "2", "90935", 2},
+        Setting{"ComputedVisitByHandTaggingDefault", "24000530B", "LOPEZ", "YQB", "1", "90935", 2},
+        Setting{"ComputedVisitByHandNoTagging", "24000530B", "LOPEZ", "YQB", nullptr, "90935", 2},
+        Setting{"ComputedVisitTagging", "24000530B", "LOPEZ", "DEMO", "1", "90935", 2},
+        Setting{"ComputedVisitNoTagging", "24000530B", "LOPEZ", "DEMO", nullptr, "90935", 2},
+        Setting{"NewVisitByHandTaggingItems", "24000570B", "TOLENTINO", "YQB", "2", "A09", 1},
+        Setting{"NewVisitByHandTaggingDefault", "24000570B", "TOLENTINO", "YQB", "1", "A09", 1},
+        Setting{"NewVisitByHandNoTagging", "24000570B", "TOLENTINO", "YQB", nullptr, "A09", 1},
+        Setting{"NewVisitTaggingItems", "24000570B", "TOLENTINO", "DEMO", "2", "A09", 1},
+        Setting{"NewVisitTagging", "24000570B", "TOLENTINO", "DEMO", "1", "A09", 1},
+        Setting{"NewVisitNoTagging", "24000570B", "TOLENTINO", "DEMO", nullptr, "A09", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace outpatientateverysetting
 } // namespace computetest

@@ -338,6 +338,43 @@ TEST(Buttons, TaggingIsOfferedByTheFacts) {
     }
 }
 
+// At a hospital that tags and allocates by hand, the out-patient window offers no tagging: no tagging can
+// come to open its frames, so they are open without it (the case rate searched, then allocated by hand);
+// where a chosen case rate asks for tagging, the tagging is offered and opens them as everywhere. Another
+// clerk's computation stays closed.
+TEST(Buttons, AWindowWithoutTaggingWhereTheHospitalTagsOpensItsFrames) {
+    struct Case {
+        const char* name;
+        bool byHandClosesTagging, firstCaseRateChosen;
+        std::optional<bool> caseRateTagging;
+        bool savedByAnother;
+        bool slashing, frames;
+    };
+    const Case cases[] = {
+        {"out_patient_opening", true, false, std::nullopt, false, false, true},
+        {"out_patient_case_rate_without_tagging", true, true, false, false, false, true},
+        {"out_patient_case_rate_that_tags", true, true, true, false, true, false},
+        {"out_patient_another_clerks", true, false, std::nullopt, true, false, false},
+        {"in_patient_opening_tags", false, false, std::nullopt, false, true, false},
+    };
+    for (const Case& c : cases) {
+        ButtonInputs in;
+        in.tagsCharges = true;
+        in.allocatesManually = true;
+        in.framesOpened = false;
+        in.byHandClosesTagging = c.byHandClosesTagging;
+        in.firstCaseRateChosen = c.firstCaseRateChosen;
+        in.caseRateTagging = c.caseRateTagging;
+        in.savedByAnother = c.savedByAnother;
+        const EnabledButtons b = Buttons(in);
+        EXPECT_EQ(b.Slashing, c.slashing) << c.name;
+        EXPECT_EQ(b.CaseRates, c.frames) << c.name;
+        EXPECT_EQ(b.Grid, c.frames) << c.name;
+        EXPECT_EQ(b.Doctors, c.frames) << c.name;
+        if (!c.savedByAnother) EXPECT_TRUE(b.Slashing || b.CaseRates) << c.name << ": the clerk has no way on";
+    }
+}
+
 // ---- The function over the claim's state ------------------------------------------------------------
 
 // The clerk's gestures on the claim's state, from a claim nobody has computed (the clerk CLERK signed in,

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,13 @@
 #include "compute/ModelFromControls.h"
 #include "compute/OutPatientFixture.h"
 #include "compute/acr/frmMedComputationOPACR.h"
+#include "compute/common/DoctorGrid.h"
 #include "compute/common/Print.h"
 #include "compute/common/TaggingHandOff.h"
 #include "compute/tagging/frmSlashing.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Format.h"
 #include "platform/ui/Ui.h"
 #include "print/frmView.h"
 #include "rates/frmManualComputation.h"
@@ -633,6 +638,118 @@ TEST_F(OutPatientSaveTest, TheMainWindowOpensItAndDropsTheRowAfterASave) {
         listed.push_back(g.TextMatrix(r, 1));
     EXPECT_EQ(listed, (std::vector<std::string>{"P24000571", "OTHER"}));
     EXPECT_EQ(One("SELECT MedDrug FROM main.tbMedActual WHERE IDNum = '24000570B'"), "2100");
+}
+
+// ---- What Save asks and what it stores ---------------------------------------------------------------
+
+// A typed insurer share is held at its bill, not at the case rate: A09 claims 6,000.00 (4,200.00 for the
+// hospital and 1,800.00 for the doctors), and drugs typed at their bill of 4,000.00 (with the O.R. at its
+// 1,500.00) make a hospital share of 6,802.00, more than the case rate claims. The eClaims file refuses such
+// a claim: Save and "Part 3 and 4" say so in their question, with the figures they store, and store it only
+// on Yes; within the case rate nothing is asked.
+struct AboveTheCaseRate {
+    const char* name;
+    const char* drugs; // typed into the drugs' insurer cell
+    const char* orShare; // typed into the O.R.'s
+    bool print;        // "Part 3 and 4" rather than Save
+    int answer;        // 0: nothing asked
+};
+
+class OutPatientAboveTheCaseRate : public OutPatientSaveTest, public ::testing::WithParamInterface<AboveTheCaseRate> {
+};
+
+TEST_P(OutPatientAboveTheCaseRate, IsStoredOnlyOnceTheClerkIsToldTheFileWillRefuseIt) {
+    const AboveTheCaseRate& c = GetParam();
+    frmMedComputationOPACR& w = Computed();
+    w.Loading = false;
+    w.geCompute.SetFocus();
+    ASSERT_TRUE(w.geCompute.UserEditCell(1, 2, c.drugs));
+    ASSERT_TRUE(w.geCompute.UserEditCell(3, 2, c.orShare));
+    EXPECT_TRUE(compute::common::GridViolations(w).empty());
+    const rt::Money hospital = w.Model.TotalInsurer();
+    std::vector<std::string> asked;
+    desk.answer = [&](const std::string& text) -> std::optional<int> {
+        asked.push_back(text);
+        if (text.find("eClaims") != std::string::npos) return c.answer;
+        return ui::vbYes; // the print's own questions
+    };
+    bool printed = false;
+    if (c.print) {
+        if (c.answer != ui::vbNo)
+            desk.OnModal<print::frmView>("frmView", [&printed](print::frmView& v) {
+                printed = true;
+                v.Unload();
+            });
+        ASSERT_TRUE(w.cmdPrint34.Enabled());
+        ASSERT_TRUE(w.cmdPrint34.UserClick());
+    } else {
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    }
+    desk.answer = nullptr;
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(printed, c.print && c.answer != ui::vbNo);
+    std::vector<std::string> told;
+    for (const std::string& text : asked)
+        if (text.find("eClaims") != std::string::npos) told.push_back(text);
+    if (c.answer == 0) {
+        EXPECT_TRUE(told.empty()) << told.front();
+    } else {
+        ASSERT_EQ(told.size(), 1u) << "the clerk is asked once";
+        EXPECT_EQ(told[0], "The hospital's share of " + rt::Format(hospital, "###,###,##0.00") +
+                               " and the doctors' shares of 0.00 come to " + rt::Format(hospital, "###,###,##0.00") +
+                               ", more than the case rates claimed come to (6,000.00): the eClaims file will refuse "
+                               "this claim until the shares are lowered in this window.\n\nSave the computation as "
+                               "it is?");
+    }
+    const bool stored = c.answer != ui::vbNo;
+    if (stored) {
+        const auto shares = Query("SELECT MedDrug, MedOthers, MedOR FROM main.tbMedActual WHERE IDNum = '24000570B'");
+        ASSERT_EQ(shares.size(), 1u);
+        double sum = 0;
+        for (std::size_t at = 0, bar = 0; at <= shares[0].size(); at = bar + 1) {
+            bar = shares[0].find('|', at);
+            if (bar == std::string::npos) bar = shares[0].size();
+            sum += rt::Val(shares[0].substr(at, bar - at));
+        }
+        EXPECT_NEAR(sum, hospital.ToDouble(), 0.005) << "what is saved is what was shown and told";
+    } else {
+        EXPECT_EQ(One("SELECT count(*) FROM main.tbMedActual WHERE IDNum = '24000570B' AND coalesce(UserID, '') <> ''"),
+                  "0");
+    }
+    if (w.IsLoaded()) w.SaveCompleted = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shares, OutPatientAboveTheCaseRate,
+    ::testing::Values(AboveTheCaseRate{"WithinTheCaseRate", "1000", "798", false, 0},
+                      AboveTheCaseRate{"AboveSavedOnYes", "4000", "1500", false, ui::vbYes},
+                      AboveTheCaseRate{"AboveNotSavedOnNo", "4000", "1500", false, ui::vbNo},
+                      AboveTheCaseRate{"AbovePrintedOnYes", "4000", "1500", true, ui::vbYes},
+                      AboveTheCaseRate{"AboveNotPrintedOnNo", "4000", "1500", true, ui::vbNo}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A credit memo leaves every doctor without a share: Save asks nothing of the doctors' case shares (the
+// figures it would name are not the ones it stores) and stores the doctors without a share. 24000530B
+// LOPEZ, saved with D001's share of 350.00.
+TEST_F(OutPatientSaveTest, UnderACreditMemoSaveAsksNothingOfTheDoctorsItStoresWithoutAShare) {
+    // D001's accreditation runs well beyond today: no reminder on the way.
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    frmMedComputationOPACR& w = OpenOn("24000530B");
+    w.Loading = false;
+    ASSERT_EQ(rt::Trim(w.geDoctor.TextMatrix(1, 0)), "D001");
+    // 90935 chosen again, and D001 given part of its doctors' fee: without the memo Save would ask of it.
+    ChoosePicked(0, "90935", "106", 1);
+    ASSERT_TRUE(w.geDoctor.UserEditCell(1, compute::common::colFirstCase, "300"));
+    ASSERT_NE(compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w)), "");
+    desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes);
+    w.chkCM.Value(1);
+    w.txtCM.Text("CM-0530");
+    ASSERT_TRUE(w.cmdSave.Enabled());
+    w.cmdSave.UserClick(); // an unexpected question fails the case
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_FALSE(w.IsLoaded()) << "saved, the window closes";
+    EXPECT_EQ(One("SELECT MedicarePF + 0 FROM main.tbMedDoctors WHERE IDNum = '24000530B' AND DocCode = 'D001'"), "0");
 }
 
 } // namespace

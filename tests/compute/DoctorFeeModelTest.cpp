@@ -425,6 +425,39 @@ TEST(DoctorFeeModelTest, TheDoctorsDivideWhatTheHospitalsShareLeavesOfTheFee) {
     EXPECT_EQ(m.Violations(), std::vector<std::string>{});
 }
 
+// A package whose professional fee is 0 pays its doctors nothing: where the doctors' shares divide the
+// package's fee (a grid without case columns), a share kept under it is more than it pays and the save's
+// question says so; with no share there is nothing to ask, and without a package chosen no fee is asked of.
+TEST(DoctorFeeModelTest, APackageWithoutAFeeTakesNoDoctorsShareUnasked) {
+    struct Case {
+        const char* name;
+        bool packageChosen;
+        const char* share;
+        DoctorFeeModel::FeeGiven given;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"ShareKept", true, "4500", G::Over,
+         "The doctors' shares of the package come to 4,500.00, more than its professional fee of 0.00.\n"
+         "    Dr. DR. D001: 4,500.00"},
+        {"NoShare", true, "0", G::NoFee, ""},
+        {"NoPackage", false, "4500", G::NoFee, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DoctorFeeModel m = ModelOf({{"D001", "4500.00", "", "", "", "P"}});
+        m.SetSharesDivideFirstFee(true);
+        m.SetCaseRateChosen(0, c.packageChosen);
+        m.SetCaseRateChosen(1, false);
+        m.SetCaseRateFee(0, M(0));
+        m.TypeCell(1, Cell::Share, c.share);
+        m.Derive();
+        EXPECT_EQ(m.Given(0), c.given);
+        EXPECT_EQ(compute::common::UngivenFeesMessage(m, true), c.told);
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    }
+}
+
 // ---- The shares under a chosen case rate -----------------------------------------------------------------------
 
 // Once a case rate is chosen a doctor's share is what his case shares give, 0 included, whichever rule wrote

@@ -485,3 +485,58 @@ INSTANTIATE_TEST_SUITE_P(Answers, NewRulesPrintAsksOnce, ::testing::Values(ui::v
 
 } // namespace
 } // namespace computetest
+
+namespace computetest {
+namespace {
+
+// A package whose professional fee is 0 pays its doctors nothing: a doctor's share kept under it is more
+// than it pays, and the save asks as it does under any other package's fee. 13000506 FAJARDO, saved under
+// 505 PNEUMONIA with D001's share of 4,500.00, picked again to ABP ANIMAL BITE PACKAGE (PF 0) and tagged:
+// Yes stores the share the clerk was told of, No stores nothing and keeps the window.
+class NewRulesPackageWithoutFee : public NewRulesDoctorsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NewRulesPackageWithoutFee, ADoctorsShareAboveTheFeeOfNothingIsAsked) {
+    const bool yes = GetParam() == ui::vbYes;
+    auto& s = app::Shared();
+    s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    Find(kDischarge, "FAJARDO");
+    ASSERT_TRUE(Listed(kDischarge, 3, "13000506"));
+    Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
+        ASSERT_EQ(DoctorRow(w, 1)[0], "D001");
+        ASSERT_EQ(rt::Val(DoctorRow(w, 1)[2]), 4500);
+        int animalBite = -1;
+        for (std::size_t i = 0; i < w.Packages.size(); ++i)
+            if (w.Packages[i].id == "ABP") animalBite = static_cast<int>(i);
+        ASSERT_GE(animalBite, 0);
+        ASSERT_TRUE(w.cmbPackage(0).UserSelect(animalBite));
+        ExpectSound(w, "ABP chosen");
+        EXPECT_EQ(w.Model.ProfessionalFee(0), rt::Money()) << "the package pays its doctors nothing";
+        desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+            TagEveryLineBut(t, {});
+        });
+        ASSERT_TRUE(w.cmdSlashing.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        ExpectSound(w, "tagged");
+        EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 4500) << "the share stands as the clerk left it";
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        desk.ExpectMsgBox("The doctors' shares of the package come to 4,500.00, more than its professional fee of "
+                          "0.00.\n    Dr. DELA CRUZ, JUAN M.: 4,500.00\n\nSave the computation as it is?",
+                          GetParam(), "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(w.IsLoaded(), !yes) << "Yes saves and closes; No keeps the window";
+        if (w.IsLoaded()) w.UnloadWithoutAsking();
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(rt::Trim(Scalar("SELECT PackageID FROM main.tbMedActual WHERE IDNum = '13000506'")), yes ? "ABP" : "505");
+    EXPECT_EQ(Scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '13000506' AND DocCode = 'D001'"),
+              "4500");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NewRulesPackageWithoutFee, ::testing::Values(ui::vbYes, ui::vbNo),
+                         [](const auto& info) { return std::string(info.param == ui::vbYes ? "Yes" : "No"); });
+
+} // namespace
+} // namespace computetest

@@ -1048,8 +1048,8 @@ const Row kRows[] = {
      "a tagging done in the window opens Save, Part 3 and 4 and the frames",
      {true, true, true, true}, {true, true, true, true}},
     {Win::AcrOut, Profile::Yqb, State::NeverComputed,
-     "where packages are allocated by hand, tagging is closed and Save waits for the clerk's own computation or the allocation",
-     {false, false, false, false}, {false, false, false, false}},
+     "where packages are allocated by hand, tagging is closed: the frames open without it, and Save waits for the clerk's own computation or the allocation",
+     {false, false, false, true}, {false, false, false, true}},
     {Win::AcrOut, Profile::Yqb, State::SavedHere,
      "where packages are allocated by hand, tagging is closed and Save waits for the clerk's own computation or the allocation",
      {true, false, false, true}, {true, false, false, true}},
@@ -1060,8 +1060,8 @@ const Row kRows[] = {
      "where packages are allocated by hand, tagging is closed and Save waits for the clerk's own computation or the allocation",
      {true, false, false, true}, {true, false, false, true}},
     {Win::AcrOut, Profile::Yqb, State::NoCharges,
-     "where packages are allocated by hand, tagging is closed and Save waits for the clerk's own computation or the allocation",
-     {false, false, false, false}, {false, false, false, false}},
+     "where packages are allocated by hand, tagging is closed: the frames open without it, and Save waits for the clerk's own computation or the allocation",
+     {false, false, false, true}, {false, false, false, true}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, OpeningUnderHospitalProfiles, ::testing::ValuesIn(kRows),

@@ -9,6 +9,7 @@
 #include "platform/db/DbFixture.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Schema.h"
+#include "platform/runtime/Format.h"
 
 namespace {
 
@@ -52,6 +53,38 @@ TEST_P(ClaimProcsOnBoth, ReSlashingMakesOneWorkingRowOfEachChargeLine) {
         << (OnServer() ? "server" : "embedded");
     EXPECT_EQ(Rows("SELECT UserID FROM main.Medic_DumpCompensable WHERE IDNum = '24000999'"),
               std::vector<std::string>{"OLD"});
+}
+
+// The "Actual" a clerk's computation reads back counts each charge line once, by the clerk's own tagging row
+// or, where the item tagging window left the line with whoever first wrote it (a drug line of the pharmacy or
+// of the first clerk), by that row: a second clerk is paid for the drugs nobody tagged and not for one tagged;
+// a clerk's own row (the default window tags per clerk) wins over another's; a clerk who never activated the
+// claim has no tagging.
+TEST_P(ClaimProcsOnBoth, ASecondClerksActualTakesEachLineOnceWhoeverOwnsItsRow) {
+    engine->Exec("INSERT INTO main.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, LocationID, Position, "
+                 "Amount, Quantity, isCompensable, QtyAllowed, AmountAllowed) VALUES "
+                 // The pharmacy's drug lines, then the first clerk's others and the second clerk's others.
+                 "('24000300', 'PHARMA', 'MED1', 'PH', 'PH-1', '20', '2', 1500, 10, 0, 10, 1500), "
+                 "('24000300', 'PHARMA', 'MED1', 'PH', 'PH-2', '20', '2', 300, 2, 1, 0, 0), "
+                 "('24000300', 'CLERK', 'LB001', 'LB', 'LB-1', '30', '3', 350, 1, 0, 1, 350), "
+                 "('24000300', 'SUPER', 'LB001', 'LB', 'LB-1', '30', '3', 350, 1, 1, 0, 0), "
+                 "('24000301', 'CLERK', 'MED2', 'PH', 'PH-9', '20', '2', 800, 4, 0, 4, 800)");
+    auto total = [&](const std::string& proc, const char* category, const char* user) {
+        auto r = engine->RunStatement("EXEC Medicare.." + proc + " '" + category + "', '24000300', '" + user + "'");
+        return r.IsEOF() || r.Fields(0).IsNull() ? std::string("<no row>") : rt::Format(r.Fields(0), "0.00");
+    };
+    const char* where = OnServer() ? "server" : "embedded";
+    // The pharmacy's drug lines count for both clerks: 1,500.00 untagged, the 300.00 slip tagged.
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "2", "CLERK"), "1500.00") << where;
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "2", "SUPER"), "1500.00") << where;
+    // Each clerk's own laboratory line: CLERK's compensable, SUPER's tagged.
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "3", "CLERK"), "350.00") << where;
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "3", "SUPER"), "<no row>") << where;
+    EXPECT_EQ(total("Medic_GetTempActualAmounts", "5", "CLERK"), "1850.00") << where;
+    EXPECT_EQ(total("Medic_GetTempActualAmounts", "5", "SUPER"), "1500.00") << where;
+    // A clerk who never activated the claim.
+    EXPECT_EQ(total("Medic_GetTempActualMedAmounts", "2", "NURSE"), "<no row>") << where;
+    EXPECT_EQ(total("Medic_GetTempActualAmounts", "5", "NURSE"), "<no row>") << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ClaimProcsOnBoth, dbtest::Backends(), dbtest::BackendName);

@@ -118,9 +118,12 @@ const Claim kClaims[] = {
      "computation as it is?", "34780.25", "0.00", "0.00",
      // At KV the hospital's share (the bill is above the case rate) is the whole 6,000.00, doctors' part
      // included: nothing is left to the doctors.
+     // The same question says the file will refuse the claim so saved.
      "The doctors' shares of the first case rate come to 1,500.00, more than the 0.00 the hospital's share "
      "leaves of its professional fee of 1,800.00.\n    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA "
-     "L.: 0.00\n\nSave the computation as it is?"},
+     "L.: 0.00\nThe hospital's share of 6,000.00 and the doctors' shares of 1,500.00 come to 7,500.00, more than "
+     "the case rates claimed come to (6,000.00): the eClaims file will refuse this claim until the shares are "
+     "lowered in this window.\n\nSave the computation as it is?"},
     {"24000166", "000166", "DELOS SANTOS", "A91", "4500", 0,
      "The doctors' shares of the first case rate come to 4,500.00 of its professional fee of 4,800.00: 300.00 is "
      "given to no doctor.\n    Dr. VILLAREAL, CARMELITA I.: 4,500.00\n\nSave the computation as it is?", nullptr,

@@ -23,6 +23,13 @@ bool ClaimTaggingOffered(const ButtonInputs& in) {
     return true;
 }
 
+// A hospital that tags charges but allocates case rates by hand, in a window that offers no tagging there
+// (the out-patient window): no tagging can come to open the frames, so they open as at a hospital that does
+// not tag, and the clerk computes the claim by its case rate and the allocation by hand.
+bool FramesOpenWithoutTagging(const ButtonInputs& in) {
+    return in.tagsCharges && in.allocatesManually && in.byHandClosesTagging && !ClaimTaggingOffered(in);
+}
+
 // Charges that must be tagged before the claim is saved or printed: only where the hospital tags (elsewhere
 // no tagging would ever come to lift the wait: a case rate or package that wants its charges tagged, or the
 // cataract option's "No", is computed on the charges as they are).
@@ -59,9 +66,10 @@ EnabledButtons Buttons(const ButtonInputs& in) {
     b.Slashing = ClaimTaggingOffered(in) && in.tagsCharges && !in.taggingAwaitsCaseType;
     // The inputs stored with the computation change only for the clerk who may save it.
     const bool mayChange = !in.savedByAnother;
-    b.CaseRates = in.framesOpened && mayChange;
-    b.Grid = in.framesOpened && mayChange;
-    b.Doctors = in.framesOpened && mayChange;
+    const bool framesOpened = in.framesOpened || FramesOpenWithoutTagging(in);
+    b.CaseRates = framesOpened && mayChange;
+    b.Grid = framesOpened && mayChange;
+    b.Doctors = framesOpened && mayChange;
     b.CaseType = !in.caseRateReplacesCaseType && mayChange;
     b.MemberType = mayChange;
     return b;

@@ -24,7 +24,9 @@
 // - a visit with neither a case type nor a package chosen is computed under nothing (where the generation
 //   computes a visit only under a case type): Save, "Part 3 and 4" and Distribute wait for the case type,
 //   and where the generation tags under the case type, so does the tagging button;
-// - a hospital that does not tag charges has no tagging button (nor its key).
+// - a hospital that does not tag charges has no tagging button (nor its key);
+// - a window that offers no tagging where the hospital allocates by hand (the out-patient one) opens its
+//   frames without it, or nothing could ever open them: the case rate and its allocation compute the claim.
 #include <optional>
 #include <string>
 

@@ -322,7 +322,13 @@ bool DoctorFeeModel::RoleMayBeGiven(const RoleRule& rule, int row) const {
 
 DoctorFeeModel::FeeGiven DoctorFeeModel::Given(int index) const {
     const std::size_t i = static_cast<std::size_t>(index);
-    if (Cents(fees_[i]) <= rt::Money()) return FeeGiven::NoFee;
+    // A chosen package without a professional fee pays its doctors nothing: a share given under it is more
+    // than it pays, as above any other package's fee.
+    if (Cents(fees_[i]) <= rt::Money()) {
+        const bool packageWithoutFee = sharesDivideFirstFee_ && index == 0 && chosen_[i];
+        return packageWithoutFee && split_[i] && Cents(caseShares_[i]) > rt::Money() ? FeeGiven::Over
+                                                                                    : FeeGiven::NoFee;
+    }
     if (!split_[i]) return FeeGiven::NotSplit;
     const rt::Money shares = Cents(caseShares_[i]), fee = Cents(FeeLeftToDoctors(index));
     if (shares == fee) return FeeGiven::Whole;

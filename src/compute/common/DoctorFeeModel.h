@@ -60,7 +60,7 @@ public:
 
     // What the doctors' case shares give of a case rate's professional fee.
     enum class FeeGiven {
-        NoFee,    // no professional fee to give (no case rate, or one without a fee)
+        NoFee,    // no professional fee to give (no case rate, or a package of no fee nobody holds a share of)
         NotSplit, // no doctor holds a share of this case rate: the split was not made here
         Whole,    // the shares make the fee (what the hospital's share leaves of it)
         Short,    // part of the fee is given to no doctor

@@ -979,14 +979,16 @@ inline std::string SharesAboveRoleFeesMessage(const DoctorFeeModel& m) {
 // The doctors' fees as a save stores them: a code that names no doctor, a doctor twice in one role and the
 // amounts refused as above; a case rate's professional fee that the doctors' shares do not make, and a
 // doctor's case shares above the fee of the doctor's role, are told; the clerk says whether the computation
-// is saved so.
-template <class W> bool DoctorFeesMayBeSaved(W& w) {
+// is saved so. `more`: what else the save tells of the computation it stores, asked in the same question.
+template <class W> bool DoctorFeesMayBeSaved(W& w, const std::string& more = "") {
     // The grid read into the model, with what the case rates pay the doctors.
     DoctorFeeModel& m = DoctorsFromGrid(w);
     if (!DoctorCodesAreDoctors(w) || !DoctorsStandOnceInEachRole(w) || !DoctorSharesAreValid(w)) return false;
-    std::string told = UngivenFeesMessage(m, W::kGeneration.HospitalPartLessFee);
+    // Under a credit memo the doctors are stored without a share: their case shares give the fee nothing.
+    std::string told = w.Model.CreditMemoIssued() ? "" : UngivenFeesMessage(m, W::kGeneration.HospitalPartLessFee);
     if (const std::string above = SharesAboveRoleFeesMessage(m); !above.empty())
         told += (told.empty() ? "" : "\n") + above;
+    if (!more.empty()) told += (told.empty() ? "" : "\n") + more;
     if (told.empty()) return true;
     app::ReadSnapshot::EndBeforeDialog();
     return ui::MsgBox(told + "\n\nSave the computation as it is?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") ==

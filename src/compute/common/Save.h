@@ -39,6 +39,7 @@
 #include "app/Shared.h"
 #include "app/Utilities.h"
 #include "claims/CaseRates.h"
+#include "claims/EClaimsForms.h"
 #include "compute/common/CaseRateFrames.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/CreditMemo.h"
@@ -163,13 +164,36 @@ template <class W> bool HandAllocationMayBeSaved(W& w) {
     }
 }
 
+// Where the claim goes to the insurer by its case rates, the eClaims file refuses one whose hospital's and
+// doctors' shares come to more than the case rates claimed: the clerk is told so by the save that would
+// store it, in words; "" when the file takes it (or the claim is no case-rate claim, or a credit memo holds
+// every share).
+template <class W> std::string RefusedByEClaimsFile(W& w) {
+    if constexpr (!W::kGeneration.AllCaseRateSave) {
+        return {};
+    } else {
+        const ComputationModel& m = w.Model;
+        if (!m.AnyCaseRateChosen() || m.CreditMemoIssued()) return {};
+        // The case rates as claimed: their hospital parts and their doctors' parts.
+        const rt::Money hospital = m.TotalInsurer(), doctors = DoctorsFromGrid(w).TotalShare(),
+                        claimed = m.TotalCaseRateAmount() + m.TotalProfessionalFee();
+        if (!claims::BenefitsAboveCaseRates(hospital, doctors, claimed)) return {};
+        auto amount = [](rt::Money a) { return rt::Format(a, "###,###,##0.00"); };
+        return "The hospital's share of " + amount(hospital) + " and the doctors' shares of " + amount(doctors) +
+               " come to " + amount(hospital + doctors) + ", more than the case rates claimed come to (" +
+               amount(claimed) + "): the eClaims file will refuse this claim until the shares are lowered in this "
+               "window.";
+    }
+}
+
 template <class W> bool MayBeSaved(W& w) {
     if (!MayBeSavedOrPrinted(w)) return false;
     // The amounts the save stores, as the entry window checks its own: a cell that is no amount is named.
     constexpr GridRows rows = RowsOf(W::kGeneration);
     if (!app::GridAmountsAreValid(w.geCompute, rows.first, rows.last, 1, 3)) return false;
     if (!HandAllocationMayBeSaved(w)) return false;
-    if (!DoctorFeesMayBeSaved(w)) return false;
+    // The doctors' fees and the file's refusal in one question: what a Yes stores, and what it will meet.
+    if (!DoctorFeesMayBeSaved(w, RefusedByEClaimsFile(w))) return false;
     // Every window with a credit memo: one ticked without its number would be stored without it.
     if constexpr (requires { w.chkCM; w.txtCM; })
         if (!CreditMemoMayBeSaved(w)) return false;

@@ -9,20 +9,27 @@
 // compares the clerk's own tagging (none here: the computation and its tagging are SUPER's).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "compute/AnotherClerksTagging.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/common/ComputeGrid.h"
 #include "compute/common/Opening.h"
+#include "compute/newrules/frmMedComputationNew.h"
 #include "compute/tagging/TaggingGrid.h"
 #include "compute/tagging/frmNewSlashing.h"
 #include "compute/tagging/frmSlashing.h"
 #include "compute/tagging/frmSlashingInfo.h"
 #include "compute/tagging/frmSlashingNew.h"
+#include "platform/runtime/Convert.h"
+#include "support/ServerProgram.h"
 
 namespace computetest::anotherclerkstagging {
 namespace {
@@ -223,3 +230,258 @@ TEST_F(PharmacyRefreshOfAnotherClerk, IsRefusedWithAWordAndClearsNothing) {
 
 } // namespace
 } // namespace computetest::anotherclerkstagging
+
+namespace computetest::secondclerkstagging {
+namespace {
+
+using compute::frmMedComputationACR;
+using compute::frmMedComputationNew;
+using compute::common::GridAmount;
+using compute::common::kActual;
+using compute::common::kMedicare;
+using compute::tagging::frmSlashingNew;
+
+// Two clerks one after the other on a claim nobody computed, at a hospital that tags in the item tagging
+// window: each opens the computation from the Discharge list, "Slashing", Activate (nothing tagged), Close.
+// The item tagging window leaves each drug line with the clerk who first activated it; the second clerk's
+// computation still takes every line as the tagging left it: what is compensable, drugs included, is what
+// the first clerk's computation showed, and the second clerk's save stores the shares shown. Then a drug
+// tagged not compensable counts for neither clerk.
+enum class Window { NewRules, AllCaseRate };
+struct SecondClerkCase {
+    const char* name;
+    Window window;
+    const char* claim;
+    const char* hospNum; // searched on the Discharge list
+};
+
+const SecondClerkCase kSecondClerkCases[] = {
+    {"NewRules", Window::NewRules, "13000501", "ALCANTARA"},
+    {"AllCaseRate", Window::AllCaseRate, "24000164", "000163"},
+};
+const auto kSecondClerkCaseName =
+    testsupport::RowOnBackendName<SecondClerkCase>([](const SecondClerkCase& r) { return std::string(r.name); });
+
+class SecondClerksTagging : public testsupport::CasesOnBothBackends<MainWindowRoad, SecondClerkCase> {
+protected:
+    void SetUp() override {
+        CasesOnBothBackends::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        app::Shared().isAllowSlashing = true;
+        app::Shared().SlashingForm = "2";
+        // Whatever is asked on the way (a doctor's accreditation, a save's question) is answered Yes and kept.
+        desk.answer = [this](const std::string& text) -> std::optional<int> {
+            asked.push_back(text);
+            return ui::vbYes;
+        };
+    }
+    void SignIn(const std::string& user, const std::string& password) {
+        app::Shared().CurrentUser = testsupport::SignedInUser(conn, user, password);
+        shell::UserSettings().Load_UserSetting();
+    }
+    // The claim's computation window from the Discharge list; `work` runs in it.
+    template <class W> void Open(const std::string& window, std::function<void(W&)> work) {
+        ChooseDischarged(Case().hospNum, Case().claim);
+        if (HasFatalFailure()) return;
+        Compute<W>(window, std::move(work));
+    }
+    // "Slashing" in the window: Activate, then (when `tag` names an item) a double-click on its line, Close.
+    template <class W> void Tag(W& w, const std::string& tag = "") {
+        desk.OnModal<frmSlashingNew>("frmSlashingNew", [&](frmSlashingNew& t) {
+            ASSERT_TRUE(t.cmdActivate.UserClick());
+            if (!tag.empty()) {
+                int line = 0;
+                for (int r = 1; r < t.grdCompensable.Rows(); ++r)
+                    if (rt::Trim(t.grdCompensable.TextMatrix(r, 1)) == tag) line = r;
+                ASSERT_GT(line, 0) << tag << " is not listed";
+                ASSERT_TRUE(t.grdCompensable.UserDblClickCell(line, 2));
+            }
+            ASSERT_TRUE(t.cmdExit.UserClick());
+        });
+        ASSERT_TRUE(w.cmdSlashing.Enabled());
+        ASSERT_TRUE(w.cmdSlashing.UserClick());
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+    }
+    // The "Actual" and insurer columns of rows 1 to 4.
+    template <class W> static std::vector<double> Column(W& w, int col) {
+        std::vector<double> v;
+        for (int r = 1; r <= 4; ++r)
+            v.push_back(GridAmount(w.geCompute, r, col));
+        return v;
+    }
+    // One clerk's road: the window opened, tagged (`tag`), its "Actual" and insurer columns read; saved when
+    // `save`, else closed unsaved.
+    struct Seen {
+        std::vector<double> actual, insurer;
+        std::vector<double> saved; // the insurer's shares shown when Save was clicked
+    };
+    template <class W> Seen Walk(const std::string& window, const std::string& tag, bool save) {
+        Seen seen;
+        Open<W>(window, [&](W& w) {
+            Tag(w, tag);
+            if (HasFatalFailure()) return;
+            seen.actual = Column(w, kActual);
+            seen.insurer = Column(w, kMedicare);
+            const std::vector<std::string> broken = compute::common::GridViolations(w);
+            EXPECT_TRUE(broken.empty()) << (broken.empty() ? "" : broken.front());
+            if (save) {
+                // The all-case-rate window computes the claim by its case rate.
+                if constexpr (std::is_same_v<W, frmMedComputationACR>) Search(w, 0, "A91", "INPATIENT");
+                seen.saved = Column(w, kMedicare);
+                ASSERT_TRUE(w.cmdSave.Enabled()) << "the computed claim is there to save";
+                ASSERT_TRUE(w.cmdSave.UserClick());
+                EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+            }
+            if (w.IsLoaded()) w.UnloadWithoutAsking();
+        });
+        return seen;
+    }
+    template <class W> void Road(const std::string& window) {
+        const Seen first = Walk<W>(window, "", false);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(first.actual.size(), 4u);
+        ASSERT_GT(first.actual[1], 0) << "the first clerk's drugs are compensable";
+
+        SignIn("SUPER", "super");
+        const Seen second = Walk<W>(window, "", true);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(second.actual, first.actual) << "the second clerk's computation takes the same tagging";
+        EXPECT_EQ(second.insurer, first.insurer);
+        auto row = conn->Open("Select MedDrug, UserID from Medicare..tbMedActual where IDNum = '" +
+                              std::string(Case().claim) + "'");
+        ASSERT_FALSE(row.IsEOF()) << "the second clerk's save stored the computation";
+        EXPECT_EQ(rt::Trim(row.Fields("UserID").Text()), "SUPER");
+        EXPECT_NEAR(row.Fields("MedDrug").ToDouble(), second.saved[1], 0.005) << "what is saved is what was shown";
+        EXPECT_GT(row.Fields("MedDrug").ToDouble(), 0) << "the drugs nobody tagged are paid";
+    }
+
+    std::vector<std::string> asked; // what the windows asked or told on the way
+};
+
+TEST_P(SecondClerksTagging, TheSecondClerksComputationTakesTheLinesNobodyTagged) {
+    if (Case().window == Window::NewRules)
+        Road<frmMedComputationNew>("frmMedComputationNew");
+    else
+        Road<frmMedComputationACR>("frmMedComputationACR");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A laboratory line tagged not compensable by the second clerk is the line's: neither clerk's computation
+// counts it any more, and the second clerk's computation still counts the drugs nobody tagged.
+TEST_P(SecondClerksTagging, ALineTaggedByTheSecondClerkIsTheLineForBoth) {
+    auto taggedOf = [this](const char* category, const std::string& user) {
+        auto rs = conn->Open(std::string("Medicare..Medic_GetTempActualMedAmounts '") + category + "','" +
+                             Case().claim + "','" + user + "'");
+        return rs.IsEOF() || rs.Fields(0).IsNull() ? 0.0 : rs.Fields(0).ToDouble();
+    };
+    std::string exam;
+    {
+        auto rs = conn->Open("select ItemID from billing..tbBillDailyBill where IDNum = '" + std::string(Case().claim) +
+                             "' and RevenueID in ('LB', 'XR') order by ItemID");
+        ASSERT_FALSE(rs.IsEOF()) << "the claim bills an examination";
+        exam = rt::Trim(rs.Fields(0).Text());
+    }
+    if (Case().window == Window::NewRules)
+        Walk<frmMedComputationNew>("frmMedComputationNew", "", false);
+    else
+        Walk<frmMedComputationACR>("frmMedComputationACR", "", false);
+    if (HasFatalFailure()) return;
+    const double drugs = taggedOf("2", "CLERK"), others = taggedOf("3", "CLERK");
+    ASSERT_GT(drugs, 0);
+    ASSERT_GT(others, 0);
+    SignIn("SUPER", "super");
+    Seen second;
+    if (Case().window == Window::NewRules)
+        second = Walk<frmMedComputationNew>("frmMedComputationNew", exam, false);
+    else
+        second = Walk<frmMedComputationACR>("frmMedComputationACR", exam, false);
+    if (HasFatalFailure()) return;
+    EXPECT_LT(taggedOf("3", "SUPER"), others) << "the tagged examination no longer counts for the second clerk";
+    EXPECT_EQ(taggedOf("3", "SUPER"), taggedOf("3", "CLERK")) << "a tag is the line's, whoever owns its row";
+    EXPECT_EQ(taggedOf("2", "SUPER"), drugs) << "the drugs nobody tagged count for the second clerk";
+    ASSERT_EQ(second.actual.size(), 4u);
+    EXPECT_NEAR(second.actual[1], drugs, 0.005) << "the window shows what the tagging left";
+    EXPECT_NEAR(second.actual[2], taggedOf("3", "SUPER"), 0.005);
+}
+
+// The pharmacy tags first ("Slashing for Pharmacy" of a QTRV hospital, SUPER at the pharmacy): the claim's
+// drug line left compensable there, or tagged not compensable. The item tagging window leaves the
+// pharmacy's drug lines with the pharmacy when CLERK activates the claim from the computation; CLERK's
+// computation takes them as the pharmacy tagged them: the drug when it was left compensable, nothing of it
+// when it was tagged.
+class PharmacyThenClerk : public SecondClerksTagging {
+protected:
+    PharmacyThenClerk() { client_ = "QTRV"; }
+    void Road(bool tagTheDrug);
+};
+
+TEST_P(PharmacyThenClerk, TheClerksComputationTakesTheDrugsThePharmacyLeftCompensable) { Road(false); }
+TEST_P(PharmacyThenClerk, TheClerksComputationLeavesOutTheDrugThePharmacyTagged) { Road(true); }
+
+void PharmacyThenClerk::Road(bool tagTheDrug) {
+    std::string drug;
+    double drugLine = 0;
+    {
+        auto rs = conn->Open("select ItemID, sum(Amount) Amount from billing..tbBillDailyBill where IDNum = '" +
+                             std::string(Case().claim) + "' and LocationID = '20' group by ItemID order by ItemID");
+        ASSERT_FALSE(rs.IsEOF()) << "the claim bills a drug at the pharmacy";
+        drug = rt::Trim(rs.Fields("ItemID").Text());
+        drugLine = rs.Fields("Amount").ToDouble();
+    }
+    SignIn("SUPER", "super");
+    ChooseDischarged(Case().hospNum, Case().claim);
+    if (HasFatalFailure()) return;
+    bool tagged = false;
+    desk.OnModal<compute::tagging::frmSlashingInfo>("frmSlashingInfo", [&](compute::tagging::frmSlashingInfo& info) {
+        desk.OnModal<frmSlashingNew>("frmSlashingNew", [&](frmSlashingNew& t) {
+            EXPECT_EQ(t.Department, "PHARMA");
+            ASSERT_TRUE(t.cmdActivate.UserClick());
+            for (int r = 1; tagTheDrug && r < t.grdCompensable.Rows(); ++r)
+                if (rt::Trim(t.grdCompensable.TextMatrix(r, 1)) == drug && t.grdCompensable.RowHeight(r) != 0) {
+                    ASSERT_TRUE(t.grdCompensable.UserDblClickCell(r, 2));
+                    tagged = true;
+                    break;
+                }
+            ASSERT_TRUE(t.cmdExit.UserClick());
+        });
+        ASSERT_TRUE(info.cmdSlashing.UserClick());
+        ASSERT_TRUE(info.cmdExit.UserClick());
+    });
+    ASSERT_TRUE(Main().mnuSlashing.Visible());
+    ASSERT_TRUE(Main().mnuSlashing.UserClick());
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    ASSERT_EQ(tagged, tagTheDrug) << drug << " was not tagged at the pharmacy";
+
+    SignIn("CLERK", "clerk");
+    Seen clerk;
+    double billedDrugs = 0;
+    auto open = [&](auto& w) {
+        Tag(w);
+        if (HasFatalFailure()) return;
+        clerk.actual = Column(w, kActual);
+        billedDrugs = GridAmount(w.geCompute, 2, compute::common::kActualHB);
+        const std::vector<std::string> broken = compute::common::GridViolations(w);
+        EXPECT_TRUE(broken.empty()) << (broken.empty() ? "" : broken.front());
+        w.UnloadWithoutAsking();
+    };
+    if (Case().window == Window::NewRules)
+        Open<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) { open(w); });
+    else
+        Open<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) { open(w); });
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(clerk.actual.size(), 4u);
+    ASSERT_GT(billedDrugs, 0);
+    EXPECT_NEAR(clerk.actual[1], billedDrugs - (tagTheDrug ? drugLine : 0), 0.005)
+        << "every drug the pharmacy left compensable, and not the one it tagged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, PharmacyThenClerk,
+    ::testing::Combine(dbtest::Backends(), ::testing::ValuesIn(kSecondClerkCases)), kSecondClerkCaseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SecondClerksTagging,
+    ::testing::Combine(dbtest::Backends(), ::testing::ValuesIn(kSecondClerkCases)), kSecondClerkCaseName);
+
+} // namespace
+} // namespace computetest::secondclerkstagging
