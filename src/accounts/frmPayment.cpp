@@ -200,8 +200,9 @@ void frmPayment::Form_Load() {
         rt::DateTime date = DatePaid.IsEmptyDate() ? rt::Today() : DatePaid;
         if (date.DatePart() > dtPayment.MaxDate().DatePart()) date = dtPayment.MaxDate();
         dtPayment.Value(date);
-        const auto& c = claim.Amounts.Computation;
-        std::string total = " " + rt::Format(rt::Money::FromDouble(c.TotalHospitalClaim()), "#########0.00");
+        // What the claim claims of the hospital, by the claims rule (the computation's shares, or the entry's
+        // claim where no computation holds it), as every other reader of the claim shows it.
+        std::string total = " " + rt::Format(app::ReadClaimMoney(IdNum).HospitalShare, "#########0.00");
         if (app::profile::ClaimsPackageAmount() && claim.AdmissionDate > s.BenefitsImplementationDate &&
             app::HasPackage(rt::Trim(IdNum))) {
             auto rs = app::Connection().Open("Select Amount From medicare..tbMedPackage Where Status = 1 And PackageID = " +
@@ -370,13 +371,8 @@ void frmPayment::LoadPaymentDetails() {
 }
 
 void frmPayment::GetPaymentAllocation() {
-    auto rs = app::Connection().Open("Select IsNull(MedRoomBoard,0) MedRoomBoard, IsNull(MedDrug,0) MedDrug, "
-                                     "IsNull(MedOthers,0) MedOthers, IsNull(MedOR,0) MedOR from Medicare..tbMedActual "
-                                     "where IDnum = " +
-                                     db::Quote(IdNum));
-    if (rs.IsEOF()) return;
-    const std::array<rt::Money, 4> shares{rs.Fields("MedRoomBoard").ToMoney(), rs.Fields("MedDrug").ToMoney(),
-                                          rs.Fields("MedOthers").ToMoney(), rs.Fields("MedOR").ToMoney()};
+    // The claim's hospital share per category by the claims rule.
+    const std::array<rt::Money, 4> shares = app::ReadClaimHospitalShares(IdNum);
     // The receipt in the box pays no more than is left on it (this payment, when changed, not counted).
     std::optional<rt::Money> left;
     std::string copy = txtPayment.Text();

@@ -552,12 +552,9 @@ void frmPaymentBatchEntry::ShowAmountLabels() {
 }
 
 void frmPaymentBatchEntry::Load_Allocated_PHIC(const std::string& idNum) {
-    auto rs = app::Connection().Open(
-        "Select MedRoomBoard,MedDrug,MedOthers,MedOR from Medicare..tbMedActual Where IdNum = " +
-        db::Quote(idNum));
-    if (rs.IsEOF()) return;
-    rt::Money room = rs.Fields("MedRoomBoard").ToMoney(), drugs = rs.Fields("MedDrug").ToMoney(),
-              others = rs.Fields("MedOthers").ToMoney(), orAmt = rs.Fields("MedOR").ToMoney();
+    // The claim's hospital share per category by the claims rule.
+    const std::array<rt::Money, 4> shares = app::ReadClaimHospitalShares(idNum);
+    rt::Money room = shares[0], drugs = shares[1], others = shares[2], orAmt = shares[3];
     // What the claim's earlier payments already allocated, all of them, comes off the proposal.
     auto paid = app::Connection().Open(
         "select isnull(sum(isnull(RoomBoardAmt,0)),0)[RA],isnull(sum(isnull(DrugAmt,0)),0)[Drug],"

@@ -165,6 +165,15 @@ claims::ClaimMoney ReadClaimMoney(const std::string& idNum) {
     return m;
 }
 
+std::array<rt::Money, 4> ReadClaimHospitalShares(const std::string& idNum) {
+    auto rs = Connection().Open("Medicare..Medic_GetClaimHospitalShares " + db::Quote(rt::Trim(idNum)));
+    std::array<rt::Money, 4> shares{};
+    if (rs.IsEOF()) return shares;
+    int i = 0;
+    for (const char* c : {"RoomBoard", "Drug", "Others", "OR"}) shares[i++] = rs.Fields(c).ToMoney();
+    return shares;
+}
+
 namespace {
 
 rt::Money StoredPaymentMoney(const rt::Value& v) {

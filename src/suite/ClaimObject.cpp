@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "claims/ClaimMoney.h"
 #include "platform/db/Quote.h"
 #include "platform/db/RecordStamp.h"
 #include "platform/runtime/Format.h"
@@ -259,9 +260,9 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
 
 bool ClaimComputation::HoldsTheClaim() const {
     auto money = [](double v) { return rt::Money::FromDouble(v); };
-    const bool withActual =
-        money(ActualRoomBoard) + money(ActualDrug) + money(ActualOthers) + money(ActualOR) != rt::Money();
-    return HasShares() || (SavedByClerk && (withActual || CaseRateChosen));
+    return claims::HoldsTheClaim(
+        {SavedByClerk, money(ActualRoomBoard) + money(ActualDrug) + money(ActualOthers) + money(ActualOR),
+         money(InsurerRoomBoard) + money(InsurerDrug) + money(InsurerOthers) + money(InsurerOR), CaseRateChosen});
 }
 
 bool ClaimComputation::HasShares() const {
