@@ -88,35 +88,17 @@ class ClaimWorthReaders : public accountstest::PaymentRoad {
 protected:
     void SetUp() override {
         PaymentRoad::SetUp();
-        print::ResetForm2State();
-        print::Form2Hooks() = {};
-        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
-        print::Form2Hooks().ShowPreview = [this](int16_t, const std::string&, int16_t, int16_t) {
-            form_ = printtest::OpenForm2Parameters();
-            print::Form2State().Form2Report.reset();
-        };
-        print::Form2Hooks().ShowCopies = [](bool, bool, int16_t) {};
+        printtest::CaptureForm2(form_);
     }
     void TearDown() override {
-        print::Form2Hooks() = {};
-        print::ResetForm2State();
-        print::frmView::SetProgramFolder("");
+        printtest::ReleaseForm2();
         PaymentRoad::TearDown();
     }
 
     // Claim Form 2's benefit of the hospital (Part III's total), standard layout, as the main window prints it.
     std::optional<rt::Money> ClaimForm2Benefit(const std::string& id) {
         form_.clear();
-        auto& s = app::Shared();
-        suite::ClaimObject& claim = app::ClaimObject();
-        EXPECT_TRUE(claim.OpenClaim(id));
-        print::LoadForm2HandOverValues(claim);
-        s.PrintPreprinted = false;
-        s.PrintMaternityPackage = false;
-        s.CurrentIDNum = id;
-        if (app::LoadPTBFlag(id)) desk.ExpectMsgBox("Is it Hospital Claim?", ui::vbNo);
-        print::PrintClaimForm2(id, 3, false);
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        printtest::PrintStandardForm2(desk, id);
         auto it = form_.find(46);
         return it == form_.end() ? std::nullopt : AmountIn(it->second);
     }
