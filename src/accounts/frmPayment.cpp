@@ -204,8 +204,9 @@ void frmPayment::Form_Load() {
         rt::DateTime date = DatePaid.IsEmptyDate() ? rt::Today() : DatePaid;
         if (date.DatePart() > dtPayment.MaxDate().DatePart()) date = dtPayment.MaxDate();
         dtPayment.Value(date);
-        const auto& c = claim.Amounts.Computation;
-        std::string total = " " + rt::Format(rt::Money::FromDouble(c.TotalHospitalClaim()), "#########0.00");
+        // What the claim claims of the hospital, by the claims rule (the computation's shares, or the entry's
+        // claim where no computation holds it), as every other reader of the claim shows it.
+        std::string total = " " + rt::Format(app::ReadClaimMoney(IdNum).HospitalShare, "#########0.00");
         if (app::profile::ClaimsPackageAmount() && claim.AdmissionDate > s.BenefitsImplementationDate &&
             app::HasPackage(rt::Trim(IdNum))) {
             auto rs = app::Connection().Open("Select Amount From medicare..tbMedPackage Where Status = 1 And PackageID = " +

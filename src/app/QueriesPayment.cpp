@@ -137,14 +137,9 @@ std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNu
                                                          std::optional<rt::Money> left,
                                                          std::int32_t excludeOrder) {
     const std::string id = db::Quote(rt::Trim(idNum));
-    auto rs =
-        Connection().Open("Select IsNull(MedRoomBoard,0) MedRoomBoard, IsNull(MedDrug,0) MedDrug, "
-                          "IsNull(MedOthers,0) MedOthers, IsNull(MedOR,0) MedOR from Medicare..tbMedActual "
-                          "where IDnum = " +
-                          id);
-    if (rs.IsEOF()) return std::nullopt;
-    const std::array<rt::Money, 4> shares{rs.Fields("MedRoomBoard").ToMoney(), rs.Fields("MedDrug").ToMoney(),
-                                          rs.Fields("MedOthers").ToMoney(), rs.Fields("MedOR").ToMoney()};
+    // The claim's hospital share per category by the claims rule (the entry's claim where no computation
+    // holds it), as Claim Form 2 and the eClaims file claim it.
+    const std::array<rt::Money, 4> shares = ReadClaimHospitalShares(idNum);
     claims::PaidParts paid;
     auto p = Connection().Open(
         "Select isnull(sum(isnull(RoomBoardAmt,0)),0) RA, isnull(sum(isnull(DrugAmt,0)),0) Drug, "
@@ -220,6 +215,15 @@ claims::ClaimMoney ReadClaimMoney(const std::string& idNum) {
     m.DoctorsPaid = rs.Fields("DoctorsPaid").ToMoney();
     m.Refunded = rs.Fields("Refunded").ToMoney();
     return m;
+}
+
+std::array<rt::Money, 4> ReadClaimHospitalShares(const std::string& idNum) {
+    auto rs = Connection().Open("Medicare..Medic_GetClaimHospitalShares " + db::Quote(rt::Trim(idNum)));
+    std::array<rt::Money, 4> shares{};
+    if (rs.IsEOF()) return shares;
+    int i = 0;
+    for (const char* c : {"RoomBoard", "Drug", "Others", "OR"}) shares[i++] = rs.Fields(c).ToMoney();
+    return shares;
 }
 
 namespace {

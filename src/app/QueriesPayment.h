@@ -5,6 +5,7 @@
 //
 // A receipt's balance has one rule, whichever window asks: the receipt's amount less the payments posted
 // under it (their net Amount) and less the doctors' payments recorded under it.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -79,6 +80,9 @@ void ReceiptBalanceUnmoved(const ReceiptQuestion& q);
 // The claim's figures by the claims rule (claims/ClaimMoney.h), as the engine's routines and the report
 // definitions read them: what it is worth, what was paid, the balance and the status come from these.
 claims::ClaimMoney ReadClaimMoney(const std::string& idNum);
+// The hospital share of the claim by the same rule, per category (room and board, drugs, X-ray/laboratory/
+// others, O.R.), as a payment's allocation divides it; they add up to ReadClaimMoney's HospitalShare.
+std::array<rt::Money, 4> ReadClaimHospitalShares(const std::string& idNum);
 // The claim's stored rows as the rule's checks take them.
 claims::ClaimRecord ReadClaimRecord(const std::string& idNum);
 // Every broken money invariant of the claim (claims::MoneyFaults over its stored rows, with the figures

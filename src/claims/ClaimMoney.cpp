@@ -16,6 +16,27 @@ PaymentStatus ClaimMoneyItself(PaymentStatus s) {
 
 } // namespace
 
+bool HoldsTheClaim(const ComputationRow& row) {
+    return row.Shares != rt::Money() || (row.SavedByClerk && (row.Actual != rt::Money() || row.CaseRateChosen));
+}
+
+std::string ComputedByClerkSql(const std::string& alias) {
+    return "trim(coalesce(" + alias + ".UserID, '')) <> ''";
+}
+
+std::string HoldsTheClaimSql(const std::string& alias) {
+    const auto sum = [&alias](const char* group) {
+        std::string s;
+        for (const char* category : {"RoomBoard", "Drug", "Others", "OR"})
+            s += std::string(s.empty() ? "" : " + ") + "coalesce(" + alias + "." + group + category + ", 0)";
+        return "(" + s + ")";
+    };
+    const std::string caseRate = "(trim(coalesce(" + alias + ".FirstICDRVS, '')) NOT IN ('', '1') AND " + alias +
+                                 ".MedRoomBoard IS NOT NULL)";
+    return "(" + sum("Med") + " <> 0 OR (" + ComputedByClerkSql(alias) + " AND (" + sum("Actual") + " <> 0 OR " +
+           caseRate + ")))";
+}
+
 rt::Money Claimed(const ClaimMoney& m) {
     return ClaimedOf(m);
 }

@@ -17,6 +17,31 @@
 
 namespace claims {
 
+// ---- Which figures a claim is worth ----
+// A claim is claimed, paid, listed, reported and sent at one hospital share: the computation's shares where
+// the computation holds the claim, otherwise the hospital claim its entry saved (the claim row's four
+// categories; the outside purchases are not the hospital's), and where neither holds it the computation's
+// shares as they stand (nothing, for no row). A direct filer has no computation of his own: his entry's
+// claim stands.
+//
+// A computation holds the claim when it claims something (insurer shares), or when a clerk saved it over a
+// bill or under a chosen case rate (a share of nothing too: what the clerk saved is what the claim claims).
+// A row the entry started (it names no clerk) or one that only marks a package holds nothing.
+struct ComputationRow {
+    bool SavedByClerk = false;   // the row names the clerk who saved it
+    rt::Money Actual;            // the four categories' actual charges
+    rt::Money Shares;            // the insurer's four shares
+    bool CaseRateChosen = false; // a first case rate chosen and the shares computed under it
+};
+bool HoldsTheClaim(const ComputationRow& row);
+
+// The same two rules as SQL over a computation row (tbMedActual) under `alias`, in the engine's dialect:
+// the row holds the claim (true / false);
+std::string HoldsTheClaimSql(const std::string& alias);
+// a clerk saved the row: the claim is computed (the Computed list's claims, "COMPUTED" in the status of
+// claims). A row the entry started is not.
+std::string ComputedByClerkSql(const std::string& alias);
+
 // The stored figures the rule adds up, one total each, over an amount type: rt::Money for the program's
 // figures (ClaimMoney), an SQL amount for a statement that adds them up itself (db::SqlMoney, the engine's
 // routines).

@@ -691,27 +691,9 @@ std::string ActualTotalText(const ClaimRun& run, rt::Money actualSum) {
 // entry window and the eClaims file show it), the outside column empty.
 suite::ClaimCharges ClaimedCharges(ClaimRun& run) {
     suite::ClaimCharges ch = run.claim.Amounts.Charges;
-    suite::ClaimCharges saved = ch;
-    const bool entered = saved.LoadCharges(run.id());
-    auto& computation = run.claim.Amounts.Computation;
-    if (!computation.LoadComputation(run.id())) return ch;
-    if (entered) {
-        ch.TakeComputedShares(computation);
-        return ch;
-    }
-    ch = suite::ClaimCharges();
-    // Room and board, drugs, X-ray/laboratory/others and O.R.: the actual charge, the insurer's and the
-    // patient's share of each.
-    const std::pair<double, rt::Money*> cells[] = {
-        {computation.ActualRoomBoard, &ch.ActualRoomBoard},         {computation.ActualDrug, &ch.ActualDrug},
-        {computation.ActualOthers, &ch.ActualOthers},               {computation.ActualOR, &ch.ActualOR},
-        {computation.InsurerRoomBoard, &ch.HospitalClaimRoomBoard}, {computation.InsurerDrug, &ch.HospitalClaimDrug},
-        {computation.InsurerOthers, &ch.HospitalClaimOthers},       {computation.InsurerOR, &ch.HospitalClaimOR},
-        {computation.PatientRoomBoard, &ch.PatientClaimRoomBoard},  {computation.PatientDrug, &ch.PatientClaimDrug},
-        {computation.PatientOthers, &ch.PatientClaimOthers},        {computation.PatientOR, &ch.PatientClaimOR}};
-    for (const auto& [computed, cell] : cells)
-        *cell = rt::Money::FromDouble(computed);
-    return ch;
+    suite::ClaimCharges claimed = ch;
+    if (!claimed.LoadClaimedCharges(run.id(), run.claim.Amounts.Computation)) return ch;
+    return claimed;
 }
 
 void PutCharges(ClaimRun& run) {

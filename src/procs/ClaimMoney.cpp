@@ -29,10 +29,11 @@ namespace claimmoneysql {
 
 // The read: one row of the claim's stored totals, each counting ten-thousandths (db::SqlMoney), in the
 // order of claims::ClaimTotals, for the claim whose number is given (blanks around it left out; none for an
-// empty one). A claim with a computation is worth the computation's hospital share; one without (a direct
-// filer's, its number ending in D) the hospital's claim its claim row holds, the four categories as the entry
-// adds them (the outside purchases are not the hospital's). A direct filer's actual charges are the
-// patient's bill, paid at the hospital's cashier: they are no receivable of the hospital.
+// empty one). The hospital share is the one the claims rule names (claims::HoldsTheClaim): the
+// computation's where it holds the claim, else the hospital claim the entry saved (the four categories as
+// the entry adds them; the outside purchases are not the hospital's), else the computation's as it stands.
+// A direct filer's actual charges are the patient's bill, paid at the hospital's cashier: they are no
+// receivable of the hospital.
 //
 // The number is read once (Q.K), as the server's blank-padded text (the embedded engine reads BPCHAR as
 // TEXT), so that the server compares it with the tables' numbers by their own type and index.
@@ -41,15 +42,25 @@ struct ReadColumn {
     std::string units; // SQL over Q.K
 };
 
+// The hospital share of the categories named (of "RoomBoard", "Drug", "Others", "OR") by the rule, as SQL
+// over Q.K.
+std::string HospitalShareSql(std::initializer_list<const char*> categories) {
+    const auto sum = [&categories](const char* alias, const char* group) {
+        std::string s;
+        for (const char* c : categories)
+            s += std::string(s.empty() ? "" : " + ") + "coalesce(" + alias + "." + group + c + ", 0)";
+        return s;
+    };
+    return "coalesce((SELECT " + sum("A", "Med") + " FROM main.tbMedActual A WHERE A.IDNum = Q.K AND " +
+           claims::HoldsTheClaimSql("A") + " LIMIT 1), (SELECT " + sum("C", "HospitalClaim") +
+           " FROM main.tbMedClaim C WHERE C.IDNum = Q.K LIMIT 1), (SELECT " + sum("A", "Med") +
+           " FROM main.tbMedActual A WHERE A.IDNum = Q.K LIMIT 1))";
+}
+
 std::vector<ReadColumn> ReadColumnList() {
-    const auto stored = [](const char* amount) { return SqlMoney::Stored(amount).UnitsSql(); };
+    const auto stored = [](const std::string& amount) { return SqlMoney::Stored(amount).UnitsSql(); };
     return {
-        {"HospitalShare",
-         stored("coalesce((SELECT coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) "
-                "+ coalesce(A.MedOR, 0) FROM main.tbMedActual A WHERE A.IDNum = Q.K LIMIT 1), "
-                "(SELECT coalesce(C.HospitalClaimRoomBoard, 0) + coalesce(C.HospitalClaimDrug, 0) "
-                "+ coalesce(C.HospitalClaimOthers, 0) + coalesce(C.HospitalClaimOR, 0) FROM main.tbMedClaim C "
-                "WHERE C.IDNum = Q.K AND upper(substr(Q.K, length(Q.K), 1)) = 'D' LIMIT 1))")},
+        {"HospitalShare", stored(HospitalShareSql({"RoomBoard", "Drug", "Others", "OR"}))},
         {"DoctorsShares", stored("(SELECT sum(coalesce(D.MedicarePF, 0)) FROM main.tbMedDoctors D WHERE D.IDNum = Q.K)")},
         {"PaymentsAmount", stored("(SELECT sum(coalesce(P.Amount, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)")},
         {"PaymentsTax", stored("(SELECT sum(coalesce(P.Tax, 0)) FROM main.tbMedPayment P WHERE P.IdNum = Q.K)")},
@@ -122,6 +133,17 @@ Recordset GetClaimMoney(Engine& e, const ProcArgs& a) {
                     rt::Value(std::string(claims::StatusCaption(claims::StatusOf(m))))});
 }
 
+// Medic_GetClaimHospitalShares(IdNum): the hospital share by the rule, per category: RoomBoard, Drug,
+// Others, OR (what a payment's allocation divides); zeros for a claim with nothing stored.
+Recordset GetClaimHospitalShares(Engine& e, const ProcArgs& a) {
+    std::string columns;
+    for (const char* c : {"RoomBoard", "Drug", "Others", "OR"})
+        columns += std::string(columns.empty() ? "" : ", ") + "coalesce(" + HospitalShareSql({c}) + ", 0) AS \"" +
+                   c + "\"";
+    return e.Query("SELECT " + columns + " FROM (SELECT CAST(nullif(trim(?1), '') AS BPCHAR) AS K) Q",
+                   {rt::Value(procsupport::Trimmed(a, 0))});
+}
+
 // A doctor's fee paid (claims::DoctorFeeNet): the net the row keeps, the payment where it kept none (null,
 // or 0 against a payment), nothing where nothing was paid; ?1 the row's Payment, ?2 its Net.
 SqlMoney DoctorFeePaymentSql() {
@@ -137,6 +159,13 @@ std::string ClaimAmountSql(const std::string& idNum) {
     using namespace claimmoneysql;
     const std::string amount = claims::ClaimedOf(ReadColumns()).AmountSql();
     return "(SELECT " + amount + " FROM (" + ReadSql(idNum, amount) + ") M)";
+}
+
+std::string ClaimHospitalShareSql(const std::string& idNum, const char* category) {
+    const std::string share = category ? claimmoneysql::HospitalShareSql({category})
+                                       : claimmoneysql::HospitalShareSql({"RoomBoard", "Drug", "Others", "OR"});
+    return "(SELECT " + share + " FROM (SELECT CAST(nullif(trim(" + idNum +
+           "), '') AS BPCHAR) AS K) Q)";
 }
 
 claims::ClaimMoney ReadClaimMoney(Engine& e, const std::string& idNum) {
@@ -164,6 +193,12 @@ void RegisterClaimMoneyProcedures() {
     RegisterSqlFunction("fn_DoctorFeeTax", money, {money, money},
                         "SELECT " + claims::DoctorFeeTaxOf(DoctorFeePaymentSql(), DoctorFeeNetSql()).AmountSql());
     RegisterProcedure("Medic_GetClaimMoney", claimmoneysql::GetClaimMoney);
+    RegisterProcedure("Medic_GetClaimHospitalShares", claimmoneysql::GetClaimHospitalShares);
+    // Whether a clerk computed the claim (1) or not (0): the Computed list's claims.
+    RegisterSqlFunction("fn_ClaimComputed", SqlType::Integer, {text},
+                        "SELECT CASE WHEN EXISTS (SELECT 1 FROM main.tbMedActual A WHERE A.IDNum = "
+                        "CAST(nullif(trim(?1), '') AS BPCHAR) AND " +
+                            claims::ComputedByClerkSql("A") + ") THEN 1 ELSE 0 END");
 }
 
 } // namespace db

@@ -16,5 +16,9 @@ claims::ClaimMoney ReadClaimMoney(Engine& e, const std::string& idNum);
 // such as "C.IDNum"), as a subquery the statement plans with its rows: the same read and formula, without a
 // call of the function per row, which the server runs as a statement of its own each time.
 std::string ClaimAmountSql(const std::string& idNum);
+// The hospital share the rule counts in that figure (of one category, "RoomBoard", "Drug", "Others" or "OR",
+// where one is named), as a subquery over the number `idNum` the same way: what a report of the hospital's
+// claim or of its shares by category prints.
+std::string ClaimHospitalShareSql(const std::string& idNum, const char* category = nullptr);
 
 } // namespace db

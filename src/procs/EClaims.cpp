@@ -18,6 +18,7 @@
 
 #include "claims/AdmissionNumber.h"
 #include "claims/ChargeCategory.h"
+#include "claims/ClaimMoney.h"
 #include "claims/Discount.h"
 #include "claims/EClaimsForms.h"
 #include "claims/TransmittalCodes.h"
@@ -423,9 +424,9 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
         // keeps neither a bill, a share nor a case rate, which only marks a package), as the claim object
         // takes them. A clerk's case rate over a visit billed nothing is the claim's: it claims nothing.
         const bool entered = !v("EntryActual").IsNull();
-        const bool computed = !v("ComputedID").IsNull() && !f("ComputedBy").empty() &&
-                              (MoneyOf(v("HCIActual")) != rt::Money() || MoneyOf(v("HCIBenefit")) != rt::Money() ||
-                               !v("ComputedCaseRate").IsNull());
+        const bool computed =
+            !v("ComputedID").IsNull() && claims::HoldsTheClaim({!f("ComputedBy").empty(), MoneyOf(v("HCIActual")),
+                                                                MoneyOf(v("HCIBenefit")), !v("ComputedCaseRate").IsNull()});
         const bool fromEntry = entered && !computed;
         const rt::Money hciBenefit = MoneyOf(fromEntry ? v("EntryBenefit") : v("HCIBenefit"));
         // Where the charges were saved less the senior-citizen/PWD discount, that discount is the claim's: the

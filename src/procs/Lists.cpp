@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "claims/AdmissionNumber.h"
+#include "claims/ClaimMoney.h"
 #include "platform/db/ConnectionSetup.h"
 #include "platform/db/Engine.h"
 #include "platform/db/RecordStamp.h"
@@ -212,7 +213,7 @@ std::string KeptCreditMemo(const std::string& id) {
 std::string KeptComputed(const SqlDialect& d, const std::string& ids) {
     const std::string join = " " + d.OrderedJoin() + " ";
     const std::string computed = "FROM (" + ids + ") I" + join + "main.tbMedActual X ON X.IDNum = I.IDNum ";
-    const std::string listed = "coalesce(X.UserID, '') <> '' AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
+    const std::string listed = claims::ComputedByClerkSql("X") + " AND NOT EXISTS (SELECT 1 FROM main.tbMedPatient MP "
                                "WHERE MP.IDNum = X.IDNum AND coalesce(MP.TransmittalNum, '') <> '')";
     return std::string("INSERT INTO tbMedListed ") + kKeptColumns +
            " SELECT 3, Q.IDNum, Q.Kind, Q.HospNum, M.LastName, M.FirstName, M.MiddleName, M.Sex, Q.AccountNum, "
@@ -546,7 +547,7 @@ void KeepListsReady(Engine& e) {
         if (!notingInPlace) LayNotingTriggers(e);
         if (!e.Query(pending).IsEOF()) {
             e.Exec("DELETE FROM main.tbMedListed; " +
-                   KeptComputed(d, "SELECT IDNum FROM main.tbMedActual WHERE coalesce(UserID, '') <> ''") + " " +
+                   KeptComputed(d, "SELECT A.IDNum FROM main.tbMedActual A WHERE " + claims::ComputedByClerkSql("A")) + " " +
                    KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " " +
                    KeptConfined(d, "patient_data.tbPatient P") +
                    " DELETE FROM main.tbMedListedFill;");

@@ -10,6 +10,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "procs/ClaimMoneyRead.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 
@@ -128,6 +129,10 @@ Recordset FillDailyDeductions(Engine& e, const ProcArgs& a, Patients who, const 
     const Period p = PeriodArgs(a, name.c_str());
     const std::string user = UserArg(a, 2, name.c_str());
     const SqlDialect& d = e.dialect();
+    // The deductions are the claim's hospital share by category as the claims rule counts it.
+    const auto Share = [](const char* category) {
+        return "coalesce(" + ClaimHospitalShareSql("C.IDNum", category) + ", 0)";
+    };
     std::string where = "C.DcrDate IS NOT NULL AND C.DcrDate >= ?1 AND C.DcrDate < ?2";
     if (who == Patients::In) where += " AND " + d.Glob("C.IDNum", "*[^0-9]*", true);
     if (who == Patients::Out) where += " AND " + d.Glob("C.IDNum", "*[^0-9]*");
@@ -144,14 +149,13 @@ Recordset FillDailyDeductions(Engine& e, const ProcArgs& a, Patients who, const 
                              "coalesce(M.ActualOthers, 0) + coalesce(M.ActualOR, 0) FROM main.tbMedClaim M WHERE "
                              "M.IDNum = C.IDNum), 0)",
                              2) +
-                   " AS HospitalBill, " + d.Round("coalesce(A.MedRoomBoard, 0)", 2) + " AS RoomBoard, " +
-                   d.Round("coalesce(A.MedDrug, 0)", 2) + " AS Drugs, " + d.Round("coalesce(A.MedOthers, 0)", 2) +
-                   " AS Others, " + d.Round("coalesce(A.MedOR, 0)", 2) + " AS ORFee, " +
+                   " AS HospitalBill, " + d.Round(Share("RoomBoard"), 2) + " AS RoomBoard, " +
+                   d.Round(Share("Drug"), 2) + " AS Drugs, " + d.Round(Share("Others"), 2) +
+                   " AS Others, " + d.Round(Share("OR"), 2) + " AS ORFee, " +
                    d.Round("coalesce((SELECT sum(coalesce(F.MedicarePF, 0)) FROM main.tbMedDoctors F WHERE F.IDNum = "
                            "C.IDNum), 0)",
                            2) +
-                   " AS PF FROM main.tbMedPatient C LEFT JOIN main.tbMedActual A ON A.IDNum = "
-                   "C.IDNum WHERE " +
+                   " AS PF FROM main.tbMedPatient C WHERE " +
                    where + ") D ORDER BY D.DcrDate, D.PatientName",
                {p.from, p.until, rt::Value(user)});
     });

@@ -6,6 +6,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "procs/ClaimMoneyRead.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 
@@ -19,28 +20,35 @@ rt::Value Bound(const ProcArgs& a, std::size_t i, const char* name) {
     return rt::Value(*d);
 }
 
+std::string Share(const char* category) {
+    return "coalesce(" + ClaimHospitalShareSql("C.IDNum", category) + ", 0)";
+}
+
 // The rows of the claims discharged from the start to the end of the end day. `computedOnly`: the claims
 // whose computation is saved (the deductions actually made), otherwise every claim with what it has.
+
 void FillDaily(Engine& e, const ProcArgs& a, const char* name, bool computedOnly) {
     procsupport::ExpectArguments(a, 3, name);
     const rt::Value start = Bound(a, 0, name), end = Bound(a, 1, name);
     const rt::Value user(procsupport::Trimmed(a, 2));
     procsupport::Atomically(e, "daily_fill", [&] {
         e.Exec("DELETE FROM main.tbMedRepDaily WHERE UserID = ?1", {user});
+        // The deductions: the claim's hospital share by category as the claims rule counts it.
         e.Exec(std::string("INSERT INTO main.tbMedRepDaily (UserID, IDNum, PatientName, AdmDate, DcrDate, MemberType, "
                            "HospitalBill, RoomBoard, Drugs, Others, ORFee, PF, Total) "
-                           "SELECT ?1, C.IDNum, coalesce(C.LastName || ', ' || C.FirstName, C.IDNum), C.AdmDate, C.DcrDate, "
-                           "coalesce(T.Name, 'OTHERS'), "
-                           "coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0), "
-                           "coalesce(A.MedRoomBoard, 0), coalesce(A.MedDrug, 0), coalesce(A.MedOthers, 0), coalesce(A.MedOR, 0), "
-                           "coalesce((SELECT sum(D.MedicarePF) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum), 0), "
-                           "coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0) + "
-                           "coalesce((SELECT sum(D.MedicarePF) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum), 0) "
-                           "FROM main.tbMedPatient C ") +
+                           "SELECT ?1, R.IDNum, R.PatientName, R.AdmDate, R.DcrDate, R.MemberType, "
+                           "R.RoomBoard + R.Drugs + R.Others + R.ORFee, R.RoomBoard, R.Drugs, R.Others, R.ORFee, R.PF, "
+                           "R.RoomBoard + R.Drugs + R.Others + R.ORFee + R.PF FROM (") +
+                   "SELECT C.IDNum AS IDNum, coalesce(C.LastName || ', ' || C.FirstName, C.IDNum) AS PatientName, "
+                   "C.AdmDate AS AdmDate, C.DcrDate AS DcrDate, coalesce(T.Name, 'OTHERS') AS MemberType, " +
+                   Share("RoomBoard") + " AS RoomBoard, " + Share("Drug") + " AS Drugs, " + Share("Others") +
+                   " AS Others, " + Share("OR") + " AS ORFee, "
+                   "coalesce((SELECT sum(D.MedicarePF) FROM main.tbMedDoctors D WHERE D.IDNum = C.IDNum), 0) AS PF "
+                   "FROM main.tbMedPatient C " +
                    (computedOnly ? "JOIN" : "LEFT JOIN") +
                    " main.tbMedActual A ON A.IDNum = C.IDNum "
                    "LEFT JOIN main.tbMedType T ON T.Code = " + e.dialect().LeadingInteger("C.MemberType") + " "
-                   "WHERE C.DcrDate >= ?2 AND C.DcrDate < " + e.dialect().NextDay("?3"),
+                   "WHERE C.DcrDate >= ?2 AND C.DcrDate < " + e.dialect().NextDay("?3") + ") R",
                {user, start, end});
     });
 }

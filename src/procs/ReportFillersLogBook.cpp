@@ -5,6 +5,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
+#include "procs/ClaimMoneyRead.h"
 #include "procs/ProcSupport.h"
 #include "procs/Procedures.h"
 #include "platform/runtime/Text.h"
@@ -31,8 +32,8 @@ Recordset LogBook(Engine& e, const ProcArgs& a) {
            "Amount) "
            "SELECT ?1, 'LOGBOOK', C.IDNum, coalesce(C.LastName || ', ' || C.FirstName, C.IDNum), C.DcrDate, "
            "coalesce(C.AdmDiagnosis, ''), coalesce(C.PatientDays, 0), "
-           "coalesce(A.MedRoomBoard, 0) + coalesce(A.MedDrug, 0) + coalesce(A.MedOthers, 0) + coalesce(A.MedOR, 0) "
-           "FROM main.tbMedPatient C LEFT JOIN main.tbMedActual A ON A.IDNum = C.IDNum "
+           "coalesce(" + ClaimHospitalShareSql("C.IDNum") + ", 0) "
+           "FROM main.tbMedPatient C "
            "WHERE C.DcrDate >= ?2 AND C.DcrDate < " + e.dialect().NextDay("?3"),
            {user, start, end});
     return Recordset();

@@ -5,7 +5,9 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
+#include "claims/ClaimMoney.h"
 #include "platform/db/Quote.h"
 #include "platform/db/RecordStamp.h"
 #include "platform/runtime/Format.h"
@@ -257,11 +259,32 @@ bool ClaimCharges::TakeComputedShares(const ClaimComputation& c) {
     return true;
 }
 
+bool ClaimCharges::LoadClaimedCharges(const std::string& idNum, ClaimComputation& computation) {
+    const bool entered = LoadCharges(idNum);
+    if (!computation.LoadComputation(idNum)) return entered;
+    if (entered) {
+        TakeComputedShares(computation);
+        return true;
+    }
+    // Room and board, drugs, X-ray/laboratory/others and O.R.: the actual charge, the insurer's and the
+    // patient's share of each.
+    const std::pair<double, rt::Money*> cells[] = {
+        {computation.ActualRoomBoard, &ActualRoomBoard},         {computation.ActualDrug, &ActualDrug},
+        {computation.ActualOthers, &ActualOthers},               {computation.ActualOR, &ActualOR},
+        {computation.InsurerRoomBoard, &HospitalClaimRoomBoard}, {computation.InsurerDrug, &HospitalClaimDrug},
+        {computation.InsurerOthers, &HospitalClaimOthers},       {computation.InsurerOR, &HospitalClaimOR},
+        {computation.PatientRoomBoard, &PatientClaimRoomBoard},  {computation.PatientDrug, &PatientClaimDrug},
+        {computation.PatientOthers, &PatientClaimOthers},        {computation.PatientOR, &PatientClaimOR}};
+    for (const auto& [computed, cell] : cells)
+        *cell = rt::Money::FromDouble(computed);
+    return true;
+}
+
 bool ClaimComputation::HoldsTheClaim() const {
     auto money = [](double v) { return rt::Money::FromDouble(v); };
-    const bool withActual =
-        money(ActualRoomBoard) + money(ActualDrug) + money(ActualOthers) + money(ActualOR) != rt::Money();
-    return HasShares() || (SavedByClerk && (withActual || CaseRateChosen));
+    return claims::HoldsTheClaim(
+        {SavedByClerk, money(ActualRoomBoard) + money(ActualDrug) + money(ActualOthers) + money(ActualOR),
+         money(InsurerRoomBoard) + money(InsurerDrug) + money(InsurerOthers) + money(InsurerOR), CaseRateChosen});
 }
 
 bool ClaimComputation::HasShares() const {

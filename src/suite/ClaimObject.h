@@ -134,6 +134,12 @@ public:
     // nothing. True when the charges changed.
     bool TakeComputedShares(const class ClaimComputation& computation);
 
+    // The charges the claim claims, as Claim Form 2 prints them, the eClaims file sends them and the claims
+    // rule counts them: those the entry saved, with the computation's categories where it holds the claim
+    // (TakeComputedShares); for a claim computed but never entered, the computation's own (no outside
+    // purchases). `computation` is read for the claim. False, all amounts 0, when neither was saved.
+    bool LoadClaimedCharges(const std::string& idNum, class ClaimComputation& computation);
+
 private:
     friend class ClaimObject;
     ClaimObject* claim_ = nullptr;

@@ -8,6 +8,8 @@
 
 #include "accounts/FollowUpFixture.h"
 #include "accounts/frmNearlyElapsedClaims.h"
+#include "app/QueriesPayment.h"
+#include "entry/direct/frmDirect.h"
 #include "app/Queries.h"
 #include "platform/runtime/Convert.h"
 #include "print/frmView.h"
@@ -167,6 +169,76 @@ TEST_F(DemoNearlyElapsed, TheDemosClaimsShowTheirDateComputedOnTheComputedList) 
         EXPECT_EQ(log.Fields("UserID").Text(), "CLERK");
         EXPECT_EQ(log.Fields("Remarks").Text(), "Computed!");
     }
+}
+
+// The bell's "Medicare Data Entry" on a claim computed but never entered (LAUREL's 26000871: bill 11,300.00,
+// the insurer 10,500.00, the patient 800.00) shows the claim's figures as Claim Form 2 prints them and the
+// file sends them, the computation's, and Save stores those; walked twice, the second opening shows what the
+// first stored and the claim is worth the same to every reader.
+TEST_F(DemoNearlyElapsed, TheDataEntryOfAClaimComputedButNeverEnteredShowsAndSavesTheComputation) {
+    app::Shared().isAllowShowElapsedClaims = true;
+    auto& main = Main();
+    const auto column = [](entry::frmDirect& d, int c) {
+        rt::Money sum;
+        for (int r = 1; r <= 4; ++r) sum += rt::CCur(rt::AmountOrZero(d.geCharges.TextMatrix(r, c)));
+        return rt::PlainNumber(sum);
+    };
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        bool entered = false;
+        desk.OnModal<frmNearlyElapsedClaims>("frmNearlyElapsedClaims", [&](frmNearlyElapsedClaims& w) {
+            ASSERT_EQ(w.grdElapsed.TextMatrix(1, 1), "26000871");
+            ASSERT_TRUE(w.grdElapsed.UserClickCell(1, 1));
+            desk.OnModal<entry::frmDirect>("frmDirect", [&](entry::frmDirect& d) {
+                entered = true;
+                EXPECT_EQ(column(d, 1), "11300");
+                EXPECT_EQ(column(d, 2), "10500");
+                EXPECT_EQ(column(d, 3), "800");
+                ASSERT_TRUE(d.cmdSave.UserClick());
+            });
+            ASSERT_TRUE(w.cmdDataEntry.UserClick());
+            if (w.IsLoaded()) w.cmdClose.UserClick();
+        });
+        ASSERT_TRUE(main.btnNotification.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_TRUE(entered) << "the entry window was not opened";
+        EXPECT_EQ(Scalar("SELECT HospitalClaimRoomBoard + HospitalClaimDrug + HospitalClaimOthers + HospitalClaimOR "
+                         "FROM tbMedClaim WHERE IDNum = '26000871'"),
+                  "10500");
+        EXPECT_EQ(app::ReadClaimMoney("26000871").HospitalShare, rt::CCur(std::string("10500")));
+    }
+}
+
+// A hospital's claim that would be saved at 0.00 (DIMAGIBA's 26000872, whose computation row nobody saved and
+// which holds nothing) is asked about first: No stores nothing and keeps the window, Yes stores it.
+TEST_F(DemoNearlyElapsed, AHospitalClaimOfNothingIsSavedOnlyWhenTheClerkSaysSo) {
+    Seed("UPDATE tbMedActual SET UserID = NULL, ActualRoomBoard = 0, ActualDrug = 0, ActualOthers = 0, ActualOR = 0, "
+         "MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0, PatRoomBoard = 0, PatDrug = 0, PatOthers = 0, "
+         "PatOR = 0 WHERE IDNum = '26000872'");
+    app::Shared().isAllowShowElapsedClaims = true;
+    const char* const question = "The hospital claim of 26000872 is 0.00: Claim Form 2 and the eClaims file would "
+                                 "claim nothing of the hospital's charges. Save it anyway?";
+    bool entered = false;
+    desk.OnModal<frmNearlyElapsedClaims>("frmNearlyElapsedClaims", [&](frmNearlyElapsedClaims& w) {
+        w.cmbType.ListIndex(1);
+        ASSERT_EQ(w.grdElapsed.TextMatrix(1, 1), "26000872");
+        ASSERT_TRUE(w.grdElapsed.UserClickCell(1, 1));
+        desk.OnModal<entry::frmDirect>("frmDirect", [&](entry::frmDirect& d) {
+            entered = true;
+            desk.ExpectMsgBox(question, ui::vbNo);
+            d.cmdSave.UserClick();
+            EXPECT_TRUE(d.IsLoaded()) << "No closed the window";
+            EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedClaim WHERE IDNum = '26000872'"), "0");
+            desk.ExpectMsgBox(question, ui::vbYes);
+            d.cmdSave.UserClick();
+        });
+        ASSERT_TRUE(w.cmdDataEntry.UserClick());
+        if (w.IsLoaded()) w.cmdClose.UserClick();
+    });
+    ASSERT_TRUE(Main().btnNotification.UserClick());
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(Scalar("SELECT count(*) FROM tbMedClaim WHERE IDNum = '26000872'"), "1");
 }
 
 } // namespace

@@ -182,3 +182,32 @@ TEST(PaymentAmount, NothingOrLessIsRefusedNamingTheBox) {
 }
 
 } // namespace
+
+// Whether a computation row holds the claim (its shares are what the claim claims) or leaves the entry's
+// claim standing: it claims something, or a clerk saved it over a bill or under a case rate.
+TEST(ComputationHoldsTheClaim, ByItsSharesOrAClerksSaveOverABillOrACaseRate) {
+    struct Case {
+        const char* name;
+        claims::ComputationRow row;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the row an entry's save started: no clerk, nothing on it", {false, {}, {}, false}, false},
+        {"a row that only marks a package, no clerk", {false, {}, {}, true}, false},
+        {"a row without a clerk that claims something", {false, {}, M("1200"), false}, true},
+        {"a clerk's computation of shares", {true, M("18190"), M("16560"), false}, true},
+        {"a clerk's share of nothing over a bill", {true, M("5000"), {}, false}, true},
+        {"a clerk's case rate over a visit billed nothing", {true, {}, {}, true}, true},
+        {"a clerk's row with neither bill, share nor case rate", {true, {}, {}, false}, false},
+        {"a bill on a row nobody saved", {false, M("5000"), {}, false}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(claims::HoldsTheClaim(c.row), c.holds) << c.name;
+}
+
+// The same two rules as SQL name the row's columns under its alias and test a clerk by his trimmed code.
+TEST(ComputationHoldsTheClaim, TheSqlNamesTheRowsColumns) {
+    const std::string holds = claims::HoldsTheClaimSql("A");
+    for (const char* column : {"A.MedRoomBoard", "A.MedOR", "A.ActualDrug", "A.UserID", "A.FirstICDRVS"})
+        EXPECT_NE(holds.find(column), std::string::npos) << column;
+    EXPECT_EQ(claims::ComputedByClerkSql("X"), "trim(coalesce(X.UserID, '')) <> ''");
+}

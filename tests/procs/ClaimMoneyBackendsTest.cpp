@@ -133,6 +133,9 @@ struct ClaimCase {
     // what the rule must give (the program's figures are also compared, every one)
     const char* balance;
     PaymentStatus status;
+    // the clerk who saved the computation row, with a bill of 5,000.00 on it; nullptr: a row the entry
+    // started (no clerk, no bill)
+    const char* clerk = nullptr;
 };
 
 const std::vector<ClaimCase>& Claims() {
@@ -152,8 +155,14 @@ const std::vector<ClaimCase>& Claims() {
         {"direct filer, lower-case d", "24000778d", nullptr, "2000", {}, {}, {}, "2000", PaymentStatus::UnderPaid},
         {"direct filer with a computation", "24000779D", "1200", "18500", {}, {{"1200", "0"}}, {}, "0",
          PaymentStatus::FullyPaid},
-        {"not a direct filer, no computation", "24000780", nullptr, "5000", {}, {}, {}, "0",
-         PaymentStatus::FullyPaid},
+        {"not a direct filer, entered but never computed", "24000780", nullptr, "5000", {}, {}, {}, "5000",
+         PaymentStatus::UnderPaid},
+        {"entered, the row the entry started computes nothing", "24000785", "0", "16560", {}, {{"16229", "331"}}, {},
+         "0", PaymentStatus::FullyPaid},
+        {"entered, a clerk computed a share of nothing", "24000786", "0", "3000", {}, {}, {}, "0",
+         PaymentStatus::FullyPaid, "CLERK"},
+        {"entered and computed", "24000787", "4000", "3000", {}, {{"3000", "0"}}, {}, "1000", PaymentStatus::UnderPaid,
+         "CLERK"},
         {"half a centavo over the payment", "24000781", "100.005", nullptr, {}, {{"100", "0"}}, {}, "0.005",
          PaymentStatus::UnderPaid},
         {"less than half a centavo over", "24000782", "100.0049", nullptr, {}, {{"100", "0"}}, {}, "0.0049",
@@ -171,12 +180,14 @@ const std::vector<ClaimCase>& Claims() {
 claims::ClaimMoney RuleTotals(const ClaimCase& k) {
     claims::ClaimRecord r;
     r.IdNum = k.idNum;
-    const std::string id = k.idNum;
-    const bool directFiler = !id.empty() && (id.back() == 'D' || id.back() == 'd');
-    if (k.computed)
+    // The computation's where it holds the claim (claims something, or a clerk saved it over a bill), else
+    // the entry's claim, else the computation's as it stands.
+    if (k.computed && (M(k.computed) != rt::Money() || k.clerk))
         r.HospitalShare = M(k.computed);
-    else if (k.asClaimed && directFiler)
+    else if (k.asClaimed)
         r.HospitalShare = M(k.asClaimed);
+    else if (k.computed)
+        r.HospitalShare = M(k.computed);
     for (const auto& d : k.doctors) r.Doctors.push_back({M(d.share), d.paid ? M(d.paid) : rt::Money()});
     for (const auto& p : k.payments) r.Payments.push_back({M(p.amount), M(p.tax), std::nullopt});
     for (const char* v : k.vouchers) r.Vouchers.push_back(M(v));
@@ -190,6 +201,8 @@ void Store(db::Engine& e, const ClaimCase& k) {
         e.Exec("INSERT INTO main.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES (?1, ?2, ?3, "
                "?3, NULL)",
                {id, Value(M(k.computed)), zero});
+    if (k.computed && k.clerk)
+        e.Exec("UPDATE main.tbMedActual SET UserID = ?2, ActualRoomBoard = 5000 WHERE IDNum = ?1", {id, Value(k.clerk)});
     if (k.asClaimed)
         e.Exec("INSERT INTO main.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
                "ActualOutside, HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
@@ -264,6 +277,18 @@ TEST_P(ClaimMoneyOnBoth, TheFunctionsGiveTheRulesFiguresOverTheStoredRows) {
         EXPECT_EQ(one.Fields("Balance").ToMoney(), claims::Balance(rule));
         EXPECT_EQ(one.Fields("Refundable").ToMoney(), claims::Refundable(rule));
         EXPECT_EQ(one.Fields("Status").Text(), claims::StatusCaption(claims::StatusOf(rule)));
+        // The shares a payment allocates, by category, add up to the same hospital share (the stored
+        // computation puts it all on room and board; the entry's on room and board too).
+        auto shares = engine->RunStatement("EXEC Medic_GetClaimHospitalShares '" + std::string(k.idNum) + "'");
+        ASSERT_FALSE(shares.IsEOF());
+        rt::Money byCategory;
+        for (const char* c : {"RoomBoard", "Drug", "Others", "OR"}) byCategory += shares.Fields(c).ToMoney();
+        EXPECT_EQ(byCategory, rule.HospitalShare);
+        EXPECT_EQ(shares.Fields("RoomBoard").ToMoney(), rule.HospitalShare);
+        // As the Parts of the daily reports read one category within a statement.
+        auto room = engine->Query("SELECT " + db::ClaimHospitalShareSql("?1", "RoomBoard") + " AS R",
+                                  {Value(k.idNum)}, &money);
+        EXPECT_EQ(room.Fields("R").IsNull() ? rt::Money() : room.Fields("R").ToMoney(), rule.HospitalShare);
     }
 }
 

@@ -36,8 +36,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // The demo's claims a per-claim definition is printed for: paid in full with a doctor, paid in full,
-// over-paid and refunded in part, unpaid, a direct filer, a claim on a transmittal.
-const char* const kClaims[] = {"24000701", "24000702", "24000703", "24000704", "24000777D", "23004410"};
+// over-paid and refunded in part, unpaid, a direct filer, a claim on a transmittal, a claim entered but never
+// computed and one computed but never entered.
+const char* const kClaims[] = {"24000701", "24000702", "24000703", "24000704", "24000777D",
+                               "23004410", "24000098", "26000871"};
 
 class ReportFiguresRule : public ReportFixture<reports::frmReportOthers> {
 protected:

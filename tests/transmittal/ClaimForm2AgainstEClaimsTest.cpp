@@ -75,39 +75,17 @@ class ClaimForm2AgainstEClaims : public testsupport::WindowFixture<transmittal::
 protected:
     void SetUp() override {
         WindowFixture::SetUp();
-        print::ResetForm2State();
-        print::Form2Hooks() = {};
-        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
-        print::Form2Hooks().ShowPreview = [this](int16_t, const std::string&, int16_t, int16_t) {
-            form = printtest::OpenForm2Parameters();
-            print::Form2State().Form2Report.reset();
-        };
-        print::Form2Hooks().ShowCopies = [](bool, bool, int16_t) {};
+        printtest::CaptureForm2(form);
     }
     void TearDown() override {
-        print::Form2Hooks() = {};
-        print::ResetForm2State();
-        print::frmView::SetProgramFolder("");
+        printtest::ReleaseForm2();
         WindowFixture::TearDown();
     }
 
     // Claim Form 2 of the claim, standard layout of its period, as the main window prints it.
     void PrintForm(const std::string& id) {
         form.clear();
-        auto& s = app::Shared();
-        suite::ClaimObject& claim = app::ClaimObject();
-        ASSERT_TRUE(claim.OpenClaim(id));
-        print::LoadForm2HandOverValues(claim);
-        s.PrintPreprinted = false;
-        s.PrintMaternityPackage = false;
-        s.CurrentIDNum = id;
-        // The standard form asks a claim without a stored answer whether the hospital claims it.
-        if (app::LoadPTBFlag(id)) desk.ExpectMsgBox("Is it Hospital Claim?", ui::vbNo);
-        // A form before the forms date is followed by its Part V where the hospital prints it.
-        if (s.isAllowPrintPartV && app::profile::PrintsPartV() && claim.AdmissionDate < s.FormsImplementationDate)
-            desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
-        print::PrintClaimForm2(id, 3, false);
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        printtest::PrintStandardForm2(desk, id);
         ASSERT_FALSE(form.empty()) << "no preview of " << id;
     }
     std::string F(int position) const {

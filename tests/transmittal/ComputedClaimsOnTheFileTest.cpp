@@ -688,8 +688,9 @@ TEST_P(HandAllocatedClaimsOnTheFile, SendTheHospitalShareStoredRatherThanTheChar
 enum class ComputationRow {
     AsSaved,        // as the clerk's save stored it
     ShareOfNothing, // the clerk saved a hospital share of nothing
-    NoClerk,        // started by the entry window: it names no clerk (a case-rate claim always has the row,
-                    // which holds its case rates)
+    NoClerk,        // started by the entry window: it names no clerk and holds no shares (a case-rate claim
+                    // always has the row, which holds its case rates)
+    SharesNoClerk,  // shares without a clerk's name: they claim something, as Claim Form 2 prints them
 };
 
 struct BenefitSource {
@@ -707,6 +708,7 @@ const BenefitSource kBenefitSources[] = {
     {"ShareOfNothingSavedByTheClerk", ComputationRow::ShareOfNothing, "0.00"},
     {"ShareSavedByTheClerk", ComputationRow::AsSaved, nullptr},
     {"RowTheEntryStarted", ComputationRow::NoClerk, kEntryBenefit},
+    {"SharesWithoutAClerk", ComputationRow::SharesNoClerk, nullptr},
 };
 
 TEST_P(HandAllocatedClaimsOnTheFile, SendTheComputationsBenefitWhereAClerkSavedOneElseTheEntrys) {
@@ -730,10 +732,13 @@ TEST_P(HandAllocatedClaimsOnTheFile, SendTheComputationsBenefitWhereAClerkSavedO
         Seed("UPDATE tbMedClaim SET HospitalClaimRoomBoard = " + std::string(kEntryBenefit) +
              ", HospitalClaimDrug = 0, HospitalClaimOthers = 0, HospitalClaimOR = 0" + where);
         const bool nothing = b.row == ComputationRow::ShareOfNothing;
-        Seed("UPDATE tbMedActual SET MedRoomBoard = " + (nothing ? "0" : room) + ", MedDrug = " +
-             (nothing ? "0" : drug) + ", MedOthers = " + (nothing ? "0" : others) + ", MedOR = " +
-             (nothing ? "0" : theatre) + ", UserID = '" + (b.row == ComputationRow::NoClerk ? "" : clerk) + "'" +
-             where);
+        const bool noClerk = b.row == ComputationRow::NoClerk || b.row == ComputationRow::SharesNoClerk;
+        const auto share = [&](const std::string& stored) {
+            return b.row == ComputationRow::NoClerk ? std::string("NULL") : nothing ? std::string("0") : stored;
+        };
+        Seed("UPDATE tbMedActual SET MedRoomBoard = " + share(room) + ", MedDrug = " + share(drug) +
+             ", MedOthers = " + share(others) + ", MedOR = " + share(theatre) + ", UserID = '" +
+             (noClerk ? "" : clerk) + "'" + where);
         std::string xml;
         EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
         ASSERT_FALSE(xml.empty()) << "no eClaims file was written";

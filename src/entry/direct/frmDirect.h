@@ -233,6 +233,7 @@ private:
     void geDoctors_LookUp();
     // Saving.
     bool SaveChecks(); // the refusals before anything is written, each told to the clerk
+    bool HospitalClaimConfirmed(); // a hospital's claim of 0.00 is saved only when the clerk says so
     void WriteClaim(bool recordClaimUser);
     void Finish();     // status line and pointer back after a save or print
     std::string WindowState() const;

@@ -129,8 +129,10 @@ bool frmDirect::LoadSavedClaim() {
     common::ShowDiagnosisRows(geDx, claim.History.Diagnoses, claim.History.Diagnoses.Count(),
                               [](int, const suite::ClaimDiagnosis&) {});
 
+    // The charges as the claim claims them (as Claim Form 2 prints them and the file sends them): a claim
+    // computed but never entered (one the nearly-elapsed list opens here) shows its computation's.
     auto& ch = claim.Amounts.Charges;
-    if (ch.LoadCharges(IdNum())) {
+    if (ch.LoadClaimedCharges(IdNum(), claim.Amounts.Computation)) {
         const rt::Money cells[3][5] = {
             {ch.ActualRoomBoard, ch.ActualDrug, ch.ActualOthers, ch.ActualOR, ch.ActualOutside},
             {ch.HospitalClaimRoomBoard, ch.HospitalClaimDrug, ch.HospitalClaimOthers, ch.HospitalClaimOR,

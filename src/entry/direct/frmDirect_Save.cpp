@@ -9,6 +9,7 @@
 #include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
+#include "claims/AdmissionNumber.h"
 #include "entry/common/ClaimSave.h"
 #include "entry/common/EntryChecks.h"
 #include "entry/common/EntryOpen.h"
@@ -134,8 +135,23 @@ bool frmDirect::SaveChecks() {
     // A doctor code the doctors' file does not hold would be stored with no name, TIN or accreditation.
     if (!common::DoctorCodesValid(*this)) return false;
     if (!common::DischargeAfterAdmission(*this)) return false;
+    if (!HospitalClaimConfirmed()) return false;
     common::ConfirmDefaultDischarge(*this);
     return true;
+}
+
+// A hospital's claim (not a direct filer's, whose member claims the benefit himself) saved as 0.00 claims
+// nothing of the hospital's charges on the form and in the file: the clerk is asked first.
+bool frmDirect::HospitalClaimConfirmed() {
+    const std::string id = rt::Trim(IdNum());
+    if (claims::IsDirectFilerNumber(id)) return true;
+    rt::Money claimed;
+    for (int r = 1; r <= 4; ++r) claimed += rt::CCur(rt::AmountOrZero(geCharges.TextMatrix(r, 2)));
+    if (claimed != rt::Money()) return true;
+    return ui::MsgBox("The hospital claim of " + id +
+                          " is 0.00: Claim Form 2 and the eClaims file would claim nothing of the hospital's "
+                          "charges. Save it anyway?",
+                      ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, "Medicare") == ui::vbYes;
 }
 
 void frmDirect::WriteClaim(bool recordClaimUser) {
