@@ -123,6 +123,13 @@ template <class W> constexpr int RoleColumn() {
     return DoctorColumn<W>(colSpec);
 }
 
+// Where the hospital adds a doctor's PhilHealth share to his own fee (FENRAX), the own fee is kept in the
+// row's hidden cell: the fee the look-up or the opening found, less a share the claim's saved fee already
+// holds (DoctorFeeModel::OwnFee). The right button adds the share to it, never to the fee shown.
+template <class W> bool AddsShareToOwnFee() {
+    return DoctorRulesOf<W>().adoptsShareAsFee && app::profile::AddsShareToActualFee();
+}
+
 // The professional fee of a chosen case rate, which the doctors' case shares divide: the computation's
 // (0 without a case rate in that place).
 template <class W> rt::Money CaseRateFeeOf(const W& w, int index) {
@@ -369,6 +376,13 @@ template <class W> std::vector<std::string> LoadSavedDoctors(W& w) {
     for (int r = 1; r < g.Rows() && r <= kDoctorFeeEntries; ++r)
         if (!g.TextMatrix(r, colCode).empty())
             w.LoadedActualPF[r - 1] = rt::AmountOrZero(g.TextMatrix(r, colActual));
+    if (AddsShareToOwnFee<W>())
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, colCode).empty())
+                g.TextMatrix(r, DoctorColumn<W>(colActualCopy),
+                             rt::Format(DoctorFeeModel::OwnFee(rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, colActual))),
+                                                               rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, colPhilHealth)))),
+                                        kDoctorFeeShown));
     std::vector<std::string> saved;
     for (int r = 1; r < g.Rows(); ++r)
         saved.push_back(g.TextMatrix(r, colPhilHealth));
@@ -522,7 +536,15 @@ template <class W> void FillDoctorRow(W& w, int row, bool copyActual) {
     g.Text(code);
     const std::string actual = rt::Format(app::GetDoctorPF(w.IdNum(), code, 1), kDoctorFeeShown);
     const std::string share = rt::Format(app::GetDoctorPF(w.IdNum(), code, 2), kDoctorFeeShown);
-    OnDoctors(w, [&](DoctorFeeModel& m) { m.FillDoctor(row, code, doctor.DoctorName, actual, share, copyActual); });
+    OnDoctors(w, [&](DoctorFeeModel& m) {
+        m.FillDoctor(row, code, doctor.DoctorName, actual, share, copyActual);
+        // The doctor's own fee, whichever way he was looked up: the claim's saved fee may hold his share.
+        if (AddsShareToOwnFee<W>())
+            m.TypeCell(row, DoctorFeeModel::ActualCopy,
+                       rt::Format(DoctorFeeModel::OwnFee(m.Amount(row, DoctorFeeModel::Actual),
+                                                         m.Amount(row, DoctorFeeModel::Share)),
+                                  kDoctorFeeShown));
+    });
 }
 
 template <class W> void RemindAccreditation(W& w, int row) {
@@ -793,17 +815,18 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
 
     // Rows beyond the last fee entry keep no adopted fee.
     const bool hasEntry = row - 1 < kDoctorFeeEntries;
-    const bool addsShare = DoctorRulesOf<W>().adoptsShareAsFee && app::profile::AddsShareToActualFee();
+    const bool addsShare = AddsShareToOwnFee<W>();
     if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0) {
         if (addsShare) WriteDoctorCell(w, row, colActualCopy, g.TextMatrix(row, colActual));
         WriteDoctorCell(w, row, colActual, g.TextMatrix(row, colPhilHealth));
         if constexpr (requires { w.AdoptedActualPF; })
             if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
     } else if (addsShare) {
-        double fee = 0;
-        if constexpr (requires { w.AdoptedActualPF; })
-            if (hasEntry)
-                fee = w.LoadedActualPF[row - 1] != 0 ? w.LoadedActualPF[row - 1] : w.AdoptedActualPF[row - 1];
+        // The share goes onto the doctor's own fee (the hidden cell), not onto the fee shown: that one may
+        // hold the share already (saved so, adopted from it, or added by an earlier right button), and the
+        // fee would grow by the share at every right button and every reopening. A fee adopted from the
+        // share has an own fee of 0.
+        const double fee = rt::AmountOrZero(g.TextMatrix(row, DoctorColumn<W>(colActualCopy)));
         WriteDoctorCell(w, row, colActualCopy, rt::PlainNumber(fee));
         WriteDoctorCell(w, row, colActual,
                         rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +
