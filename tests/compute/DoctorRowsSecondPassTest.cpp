@@ -102,6 +102,20 @@ protected:
         EXPECT_FALSE(w.IsLoaded()) << when << ": the save did not end";
     }
 
+    // AGUSTIN's 24000163 chosen on the Discharge list, searched again (Enter in the search box: the list
+    // left it out after a save).
+    void ChooseAgustin() {
+        Find(kDischarge, "AGUSTIN");
+        ASSERT_TRUE(Main().txtSearch(kDischarge).SetFocus());
+        Main().Type("\r");
+        ui::ListGrid& list = Main().flexMSHSubList;
+        int row = 0;
+        for (int r = 1; r < list.Rows(); ++r)
+            if (rt::Trim(list.TextMatrix(r, 3)) == "24000163") row = r;
+        ASSERT_GT(row, 0) << "24000163 is not listed";
+        ASSERT_TRUE(list.UserClickCell(row, 0));
+    }
+
     // A right click on the doctor's name, the role menu dismissed by Esc.
     template <class W> void RightClickAndDismiss(W& w, int row) {
         desk.ExpectPopup("mnuDoctors", "");
@@ -254,6 +268,126 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OwnFeeCase{"FENRAX", "1500", "5500.0", "5500.00"}, OwnFeeCase{"FENRAX", "4000", "8000.0", "8000.00"},
                       OwnFeeCase{"DEMO", "1500", "4000.00", "4000.00"}, OwnFeeCase{"DUQ", "4000", "4000.00", "4000.00"}),
     [](const auto& info) { return std::string(info.param.client) + "_" + info.param.share; });
+
+// ---- A doctor's split over two case rates ------------------------------------------------------------------
+
+struct SplitCase {
+    const char* client;
+    bool splitSetting; // isallowSplitCaserate
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.client << (c.splitSetting ? ", split case rates" : "");
+}
+
+class TheSplitThroughReopenings : public DoctorRowsSecondPass, public ::testing::WithParamInterface<SplitCase> {
+protected:
+    // The doctors' cells the clerk sees: "1st/2nd = share" of D001.
+    static std::string Split(frmMedComputationACR& w) {
+        const ui::EditGrid& g = w.geDoctor;
+        auto cell = [&g](int col) { return rt::Format(rt::Val(g.TextMatrix(1, col)), "0.00"); };
+        return cell(compute::common::colFirstCase) + "/" + cell(compute::common::colSecondCase) + " = " +
+               cell(compute::common::colPhilHealth);
+    }
+    std::vector<std::string> StoredSplit() {
+        return FirstColumnOf(*conn, "SELECT printf('%.2f', FirstCase) || '/' || printf('%.2f', SecondCase) || ' = ' "
+                                    "|| printf('%.2f', MedicarePF) FROM main.tbMedDoctors WHERE IDNum = '24000163' "
+                                    "AND DocCode = 'D001'");
+    }
+    // The clerk types a case share and leaves the cell by Tab.
+    static void TypeCaseShare(frmMedComputationACR& w, int col, const std::string& amount) {
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, col));
+        w.Type(amount + "\t");
+    }
+    // Save, answering Yes to what the save tells of the case rates' fees the shares do not make.
+    void SaveTellingTheFees(frmMedComputationACR& w, const std::string& when) {
+        std::string told = compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w));
+        const std::string above = compute::common::SharesAboveRoleFeesMessage(w.DoctorFees);
+        if (!above.empty()) told += (told.empty() ? "" : "\n") + above;
+        if (!told.empty()) desk.ExpectMsgBox(told + "\n\nSave the computation as it is?", ui::vbYes, "MESSAGE");
+        SaveThroughWindow(w, when);
+    }
+    // The claim from the Discharge list, as the clerk finds it again.
+    void Reopen(const std::function<void(frmMedComputationACR&)>& work) {
+        ChooseAgustin();
+        Compute<frmMedComputationACR>("frmMedComputationACR", work);
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+};
+
+// 24000163 AGUSTIN, computed under A09 (PF 1,800), D001's share 1,200. The clerk adds J45.9 as the second
+// case rate and types 1,350 in D001's "2nd Case" (Tab): 1,200 + 1,350 = 2,550, saved. Reopened, the window
+// shows that split, never 2,550 under the first case rate alone; the clerk splits it again (1,000 and
+// 1,550, the same share): Save comes on and stores the new split, which the next reopening shows. Under
+// both values of the hospital's split setting.
+TEST_P(TheSplitThroughReopenings, AllCaseRateInPatient) {
+    const SplitCase& c = GetParam();
+    app::Shared().ClientName = c.client;
+    app::Shared().isallowSplitCaserate = c.splitSetting;
+    Reopen([&](frmMedComputationACR& w) {
+        ASSERT_EQ(RowOf(w, "D001"), 1);
+        Search(w, 1, "J45.9", "INPATIENT");
+        ASSERT_TRUE(w.Model.CaseRateChosen(1));
+        TypeCaseShare(w, compute::common::colSecondCase, "1350");
+        EXPECT_EQ(Split(w), "1200.00/1350.00 = 2550.00");
+        SaveTellingTheFees(w, "the first save");
+    });
+    EXPECT_EQ(StoredSplit(), std::vector<std::string>{"1200.00/1350.00 = 2550.00"});
+
+    Reopen([&](frmMedComputationACR& w) {
+        EXPECT_EQ(Split(w), "1200.00/1350.00 = 2550.00") << "the split as saved";
+        EXPECT_LE(w.DoctorFees.CaseShares(0), w.Model.ProfessionalFee(0)) << "no more under A09 than its fee";
+        TypeCaseShare(w, compute::common::colFirstCase, "1000");
+        TypeCaseShare(w, compute::common::colSecondCase, "1550");
+        EXPECT_EQ(Split(w), "1000.00/1550.00 = 2550.00");
+        SaveTellingTheFees(w, "the split changed");
+    });
+    EXPECT_EQ(StoredSplit(), std::vector<std::string>{"1000.00/1550.00 = 2550.00"});
+
+    Reopen([&](frmMedComputationACR& w) {
+        EXPECT_EQ(Split(w), "1000.00/1550.00 = 2550.00") << "the new split as saved";
+        desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TheSplitThroughReopenings,
+                         ::testing::Values(SplitCase{"DEMO", false}, SplitCase{"DEMO", true}, SplitCase{"PWB", false},
+                                           SplitCase{"PWB", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.client) + (info.param.splitSetting ? "_Split" : "_NotSplit");
+                         });
+
+// The all-case-rate window at FENRAX and at the demo: 24000163's D001, fee 4,000 holding his share of
+// 1,200. The right button (Esc), A09 chosen again, the right button again and a save, twice: the fee stays
+// 4,000 (his own 2,800 and the share).
+TEST_P(TheActualFeeThroughReopenings, AllCaseRateInPatient) {
+    const OwnFeeCase& c = GetParam();
+    app::Shared().ClientName = c.client;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(testing::Message() << "pass " << pass);
+        ChooseAgustin();
+        Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+            ASSERT_EQ(RowOf(w, "D001"), 1);
+            RightClickAndDismiss(w, 1);
+            EXPECT_EQ(rt::Val(w.geDoctor.TextMatrix(1, compute::common::colActual)), 4000);
+            // The clerk computes the claim again: A09 chosen again in the picker (not as a super
+            // catastrophic case).
+            desk.ExpectMsgBox("Do you want to compute under Super Catastrophic Case", ui::vbNo, "REMARKS");
+            Search(w, 0, "A09", "INPATIENT");
+            RightClickAndDismiss(w, 1);
+            EXPECT_EQ(rt::Val(w.geDoctor.TextMatrix(1, compute::common::colActual)), 4000);
+            desk.ExpectMsgBox(compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w)) +
+                                  "\n\nSave the computation as it is?",
+                              ui::vbYes, "MESSAGE");
+            SaveThroughWindow(w, "the save");
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(FirstColumnOf(*conn, "SELECT printf('%.2f', ActualPF) || ' ' || printf('%.2f', MedicarePF) FROM "
+                                       "main.tbMedDoctors WHERE IDNum = '24000163' AND DocCode = 'D001'"),
+                  std::vector<std::string>{"4000.00 1200.00"});
+    }
+}
 
 } // namespace
 } // namespace computetest

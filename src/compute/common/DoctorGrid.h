@@ -611,7 +611,57 @@ template <class W> bool IsRowsOwnDoctor(W& w, int row, const std::string& code) 
            !rt::Trim(m.CellAt(row, DoctorFeeModel::Name)).empty();
 }
 
+namespace doctors_detail {
+// Each doctor's split of his share over the case rates, as a save stores it: "code|role" and the two case
+// shares.
+inline std::vector<std::pair<std::string, std::string>> Splits(const DoctorFeeModel& m) {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int r = 1; r <= m.Rows(); ++r) {
+        if (!m.IsDoctor(r)) continue;
+        std::string split;
+        for (DoctorFeeModel::Cell c : {DoctorFeeModel::FirstCase, DoctorFeeModel::SecondCase})
+            split += "|" + (rt::Trim(m.CellAt(r, c)).empty() ? std::string() : rt::PlainNumber(m.Amount(r, c)));
+        v.emplace_back(rt::UCase(rt::Trim(m.CellAt(r, DoctorFeeModel::Code))) + "|" +
+                           rt::Trim(m.CellAt(r, DoctorFeeModel::Role)),
+                       split);
+    }
+    return v;
+}
+// Whether a doctor in the grid before and after holds another split now.
+inline bool SplitChanged(const std::vector<std::pair<std::string, std::string>>& before,
+                         const std::vector<std::pair<std::string, std::string>>& after) {
+    for (const auto& [doctor, split] : after)
+        for (const auto& [was, wasSplit] : before)
+            if (was == doctor && wasSplit != split) return true;
+    return false;
+}
+} // namespace doctors_detail
+
+// The clerk's own saved computation opened again, and a doctor's share split again over the case rates (the
+// same share or another): that is a computation to save, so Save comes on where nothing else keeps it off,
+// and closing asks first. (A claim nobody has computed comes to a split only through a case rate chosen,
+// which computes it.) Held for the length of one grid notification.
+template <class W> class DoctorsTypedWatch {
+public:
+    explicit DoctorsTypedWatch(W& w) : w_(w), before_(doctors_detail::Splits(w.DoctorFees)) {}
+    ~DoctorsTypedWatch() {
+        if constexpr (!DoctorRulesOf<W>().caseShares) return;
+        if constexpr (requires { w_.Opening; })
+            if (w_.Opening) return;
+        if (!w_.Claim.Own() || !doctors_detail::SplitChanged(before_, doctors_detail::Splits(w_.DoctorFees))) return;
+        w_.Claim.Computed();
+        w_.ApplyButtons();
+    }
+    DoctorsTypedWatch(const DoctorsTypedWatch&) = delete;
+    DoctorsTypedWatch& operator=(const DoctorsTypedWatch&) = delete;
+
+private:
+    W& w_;
+    std::vector<std::pair<std::string, std::string>> before_;
+};
+
 template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
+    const DoctorsTypedWatch<W> typed(w);
     ui::EditGrid& g = w.geDoctor;
     // The heading row is never a doctor row.
     if (KeyAscii == ui::vbKeyReturn && g.Row() >= 1) {
@@ -692,6 +742,7 @@ template <class W> void HoldTypedShare(W& w, int row) {
 // Tab, the mouse or another key) is looked up as Enter looks it up; a code that finds no doctor puts back
 // the code the row held. An erased code empties the row as Enter does, once the clerk agrees.
 template <class W> void geDoctor_CellEdited(W& w) {
+    const DoctorsTypedWatch<W> typed(w);
     ui::EditGrid& g = w.geDoctor;
     bool rowChanged = false;
     const std::optional<ComputationClaim::DoctorFound> foundOnEnter = std::exchange(w.DoctorFoundOnEnter, {});
