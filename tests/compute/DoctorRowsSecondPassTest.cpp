@@ -361,9 +361,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TheSplitThroughReopenings,
 // The all-case-rate window at FENRAX and at the demo: 24000163's D001, fee 4,000 holding his share of
 // 1,200. The right button (Esc), A09 chosen again, the right button again and a save, twice: the fee stays
 // 4,000 (his own 2,800 and the share).
-TEST_P(TheActualFeeThroughReopenings, AllCaseRateInPatient) {
-    const OwnFeeCase& c = GetParam();
-    app::Shared().ClientName = c.client;
+class TheAllCaseRateFeeThroughReopenings : public DoctorRowsSecondPass,
+                                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TheAllCaseRateFeeThroughReopenings, InPatient) {
+    app::Shared().ClientName = GetParam();
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE(testing::Message() << "pass " << pass);
         ChooseAgustin();
@@ -388,6 +390,9 @@ TEST_P(TheActualFeeThroughReopenings, AllCaseRateInPatient) {
                   std::vector<std::string>{"4000.00 1200.00"});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Clients, TheAllCaseRateFeeThroughReopenings, ::testing::Values("FENRAX", "DEMO"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace computetest

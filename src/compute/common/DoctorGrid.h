@@ -376,13 +376,14 @@ template <class W> std::vector<std::string> LoadSavedDoctors(W& w) {
     for (int r = 1; r < g.Rows() && r <= kDoctorFeeEntries; ++r)
         if (!g.TextMatrix(r, colCode).empty())
             w.LoadedActualPF[r - 1] = rt::AmountOrZero(g.TextMatrix(r, colActual));
-    if (AddsShareToOwnFee<W>())
+    if (AddsShareToOwnFee<W>()) {
+        auto amount = [&g](int r, int col) { return rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, col))); };
         for (int r = 1; r < g.Rows(); ++r)
             if (!g.TextMatrix(r, colCode).empty())
                 g.TextMatrix(r, DoctorColumn<W>(colActualCopy),
-                             rt::Format(DoctorFeeModel::OwnFee(rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, colActual))),
-                                                               rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, colPhilHealth)))),
+                             rt::Format(DoctorFeeModel::OwnFee(amount(r, colActual), amount(r, colPhilHealth)),
                                         kDoctorFeeShown));
+    }
     std::vector<std::string> saved;
     for (int r = 1; r < g.Rows(); ++r)
         saved.push_back(g.TextMatrix(r, colPhilHealth));
@@ -648,7 +649,8 @@ public:
         if constexpr (!DoctorRulesOf<W>().caseShares) return;
         if constexpr (requires { w_.Opening; })
             if (w_.Opening) return;
-        if (!w_.Claim.Own() || !doctors_detail::SplitChanged(before_, doctors_detail::Splits(w_.DoctorFees))) return;
+        if (!w_.Claim.Own()) return;
+        if (!doctors_detail::SplitChanged(before_, doctors_detail::Splits(w_.DoctorFees))) return;
         w_.Claim.Computed();
         w_.ApplyButtons();
     }
