@@ -145,9 +145,6 @@ bool UsesNewNonCompensable() {
 bool RemovesDoctorsBillLines() {
     return ClientIs({"QTRV"});
 }
-bool DeletesDoctorsBeforeSaving() {
-    return ClientIs({"DUQ"});
-}
 bool AddsShareToActualFee() {
     return ClientIs({"FENRAX"});
 }

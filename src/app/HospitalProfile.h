@@ -59,7 +59,6 @@ bool ClaimsFeesWithHospitalPart(); // the case amount includes the doctors' part
 bool ChecksCompanyAccounts();      // an unpaid bill is excused by a company account of the master file
 bool UsesNewNonCompensable();      // the save's non-compensable computation takes the admission only
 bool RemovesDoctorsBillLines();    // the save removes the doctors' fee lines of the bill
-bool DeletesDoctorsBeforeSaving(); // the save clears the doctors through the procedure first
 bool AddsShareToActualFee();       // a doctor's actual fee is the fee kept plus the share
 bool PaysFirstDoctorsBySchedule(); // the first physician by the days, surgeon and anesthetist by RUV
 bool ComputesRvuShares();          // the RVU rule fills the surgeons' and anesthesiologists' shares

@@ -69,7 +69,6 @@ const Question kQuestions[] = {
     {"ChecksCompanyAccounts", profile::ChecksCompanyAccounts, {"ZALF"}},
     {"UsesNewNonCompensable", profile::UsesNewNonCompensable, {"QTRV"}},
     {"RemovesDoctorsBillLines", profile::RemovesDoctorsBillLines, {"QTRV"}},
-    {"DeletesDoctorsBeforeSaving", profile::DeletesDoctorsBeforeSaving, {"DUQ"}},
     {"AddsShareToActualFee", profile::AddsShareToActualFee, {"FENRAX"}},
     {"PaysFirstDoctorsBySchedule", profile::PaysFirstDoctorsBySchedule, {"FENRAX"}},
     {"ComputesRvuShares", profile::ComputesRvuShares, {"PWB"}, true},

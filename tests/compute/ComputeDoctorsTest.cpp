@@ -936,13 +936,15 @@ TEST_F(ComputeDoctorsTest, ChosenRoleRunsBeforeTheRvuRule) {
     EXPECT_EQ(RowCells(1), (std::vector<std::string>{"D1", "A", "900.00", "900.00", "", "", "A", ""}));
 }
 
-TEST_F(ComputeDoctorsTest, FenraxRightButtonAddsTheLoadedFeeToTheShare) {
+// At FENRAX the right button adds the doctor's share to his own fee, which the row keeps hidden (the
+// opening and the look-up write it): once, however often the clerk right-clicks.
+TEST_F(ComputeDoctorsTest, FenraxRightButtonAddsTheShareToTheOwnFeeOnce) {
     app::Shared().ClientName = "FENRAX";
     Open();
     auto& w = Window();
     // A click moves the current cell, which sums the row's case shares first: 2000.00 and 300.00.
     SetRows({{"D1", "A", "1500.00", "", "2000.00", "", "P"}, {"D2", "B", "", "", "300.00", "", "P2"}});
-    w.LoadedActualPF[0] = 1500;
+    g().TextMatrix(1, 7, "1500.00"); // D1's own fee
     desk.ExpectPopup("mnuDoctors", "");
     desk.ExpectPopup("mnuDoctors", "");
     ASSERT_TRUE(g().UserClickCell(2, 1, ui::vbRightButton));
@@ -951,13 +953,47 @@ TEST_F(ComputeDoctorsTest, FenraxRightButtonAddsTheLoadedFeeToTheShare) {
     EXPECT_EQ(g().TextMatrix(2, 2), "300.00");
     EXPECT_DOUBLE_EQ(w.AdoptedActualPF[1], 300);
     ASSERT_TRUE(g().UserClickCell(1, 1, ui::vbRightButton));
-    // Row 1 has a fee: share 2000.00 + the loaded fee 1500 = 3500.0 (one decimal).
+    // Row 1 has a fee: share 2000.00 + his own fee 1500 = 3500.0 (one decimal).
     EXPECT_EQ(g().TextMatrix(1, 7), "1500");
     EXPECT_EQ(g().TextMatrix(1, 2), "3500.0");
-    // Right-clicking row 2 again: its fee is now 300.00 and the adopted 300 is added: 600.0.
+    // Right-clicking each row again adds nothing more: row 1's own fee is still 1500, row 2's (a fee
+    // adopted from the share) 0.
     desk.ExpectPopup("mnuDoctors", "");
+    desk.ExpectPopup("mnuDoctors", "");
+    ASSERT_TRUE(g().UserClickCell(1, 1, ui::vbRightButton));
+    EXPECT_EQ(g().TextMatrix(1, 2), "3500.0");
     ASSERT_TRUE(g().UserClickCell(2, 1, ui::vbRightButton));
-    EXPECT_EQ(g().TextMatrix(2, 2), "600.0");
+    EXPECT_EQ(g().TextMatrix(2, 2), "300.0");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// At FENRAX the opening keeps each saved doctor's own fee: the saved fee less the share it holds (a fee
+// below the share never had it added). Reopened, the right button gives back the saved fee.
+TEST_F(ComputeDoctorsTest, FenraxOpeningKeepsTheSavedFeesOwnPart) {
+    app::Shared().ClientName = "FENRAX";
+    struct Case {
+        double actual, share;
+        std::string ownFee, afterRightButton;
+    } cases[] = {
+        {5500, 1500, "4000.00", "5500.0"}, // saved with the share added
+        {1200, 1200, "0.00", "1200.0"},    // a fee adopted from the share
+        {1000, 1500, "1000.00", "2500.0"}, // a fee that never had the share added
+        {4000, 0, "4000.00", "4000.0"},    // no share yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.actual << " / " << c.share);
+        Seed("DELETE FROM tbMedDoctors");
+        ClaimDoctor("D004", c.actual, c.share);
+        OpenOn(kDoctorsAdmission);
+        ASSERT_EQ(g().TextMatrix(1, 0), "D004");
+        EXPECT_EQ(g().TextMatrix(1, 7), c.ownFee);
+        Window().Frame3.Enabled(true);
+        desk.ExpectPopup("mnuDoctors", "");
+        ASSERT_TRUE(g().UserClickCell(1, 1, ui::vbRightButton));
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(g().TextMatrix(1, 2), c.afterRightButton);
+        Window().UnloadWithoutAsking();
+    }
 }
 
 TEST_F(ComputeDoctorsTest, RowsBeyondTheFeeEntriesStillTakeTheShare) {

@@ -177,7 +177,7 @@ class NewOutPatientStatement : public NewOutPatientSaveTest,
 // distributed one once the amount was distributed; the plain one for the third tagging form) and the
 // compensable items made again from the saver's tagging (everyone's at QTRV; none for the third form);
 // where it does not tag, neither. At QTRV the doctors' 'MD' lines leave the out-patient bill (nothing else
-// of it); at DUQ the claim's doctors are deleted before they are written again.
+// of it); at DUQ, as everywhere, the claim's doctors are not deleted before they are written again.
 TEST_P(NewOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
     const OutPatientStatementCase& c = GetParam();
     auto& s = app::Shared();
@@ -202,7 +202,7 @@ TEST_P(NewOutPatientStatement, TheStatementAndItemsFollowTheTagging) {
     EXPECT_EQ(Rows("SELECT RevenueID FROM billing.tbBillOPDailyOut WHERE IDNum = '12000653B' ORDER BY RevenueID"),
               qtrv ? (std::vector<std::string>{"LB", "MF", "OR", "PH", "XR"})
                    : (std::vector<std::string>{"LB", "MD", "MF", "OR", "PH", "XR"}));
-    EXPECT_EQ(doctorsDeleted.calls.size(), std::string(c.client) == "DUQ" ? 1u : 0u);
+    EXPECT_TRUE(doctorsDeleted.calls.empty());
     EXPECT_EQ(ClaimDoctors("12000653B"), (std::vector<std::string>{"D001/P 1500 500", "D003/S 4000 0"}));
 }
 

@@ -15,7 +15,6 @@ constexpr common::Generation OlderRulesGenerationOf() {
     g.AllCaseRateSave = false;
     g.DeletesStatementWhenUnclaimed = true;
     g.DoctorsBillRevenue = "MF";
-    g.DeletesDoctorsBeforeSaving = false;
     g.LaterBillRules = false;
     return g;
 }

@@ -1,8 +1,8 @@
 // The save and the bills of a generation under the older schedule's rules (frmOlderRulesComputation)
 // beside a generation of the later rules with the same controls (frmNoCaseRateComputation), on the same
 // claim: the older save stores no package and none of the all-case-rate columns, takes the 'MF' doctors'
-// lines off the bill where the hospital has them removed (QTRV), deletes no doctors before it writes
-// them (DUQ), and its bills are the claim object's as loaded: no senior-citizen/PWD discount, and no
+// lines off the bill where the hospital has them removed (QTRV), keeps what other windows stored on the
+// claim's doctors (DUQ as every hospital), and its bills are the claim object's as loaded: no senior-citizen/PWD discount, and no
 // room-and-board bill read again from billing's room lines (QTRV).
 //
 // The claim, 24990101 SANTOS (as the one-frame tests seed it): bill room and board 3000 (RA), drugs 4000,
@@ -31,7 +31,7 @@ namespace {
 
 // The windows of the later schedules keep the later rules; the older generation says otherwise.
 template <class W> constexpr bool KeepsTheLaterRules() {
-    return W::kGeneration.LaterBillRules && W::kGeneration.DeletesDoctorsBeforeSaving &&
+    return W::kGeneration.LaterBillRules &&
            std::string_view(W::kGeneration.DoctorsBillRevenue) == "MD";
 }
 static_assert(KeepsTheLaterRules<compute::frmMedComputationACR>());
@@ -39,7 +39,6 @@ static_assert(KeepsTheLaterRules<compute::frmMedComputationOPACR>());
 static_assert(KeepsTheLaterRules<compute::frmMedComputationNew>());
 static_assert(KeepsTheLaterRules<frmNoCaseRateComputation>());
 static_assert(!frmOlderRulesComputation::kGeneration.LaterBillRules &&
-              !frmOlderRulesComputation::kGeneration.DeletesDoctorsBeforeSaving &&
               std::string_view(frmOlderRulesComputation::kGeneration.DoctorsBillRevenue) == "MF" &&
               !frmOlderRulesComputation::kGeneration.AllCaseRateSave);
 
@@ -128,14 +127,31 @@ TYPED_TEST(OlderRulesSaveTest, AtQtrvTheSaveTakesOffTheGenerationsDoctorsLines) 
     EXPECT_EQ(lines("MD"), this->kOlder ? "1" : "0");
 }
 
-// At DUQ the later saves delete the claim's doctors before writing the grid's again; the older save does
-// not (its doctors are written over the claim's own rows).
-TYPED_TEST(OlderRulesSaveTest, AtDuqOnlyTheLaterSaveDeletesTheDoctorsFirst) {
-    app::Shared().ClientName = "DUQ";
-    this->Open();
-    testsupport::ProcSpy deleted("Medic_DeleteDoctor");
-    this->Save();
-    EXPECT_EQ(deleted.calls.size(), this->kOlder ? 0u : 1u);
+// No save deletes the claim's doctors before writing the grid's (DUQ's did, under the later schedules):
+// the service, its date, the doctor's name, TIN and accreditation and his recorded payment, which other
+// windows stored on his row, stay with it; only the fees are the grid's.
+TYPED_TEST(OlderRulesSaveTest, AtEveryHospitalTheSaveKeepsWhatOtherWindowsStoredOnTheDoctors) {
+    for (const char* client : {"DEMO", "DUQ", "TOLVA"}) {
+        SCOPED_TRACE(client);
+        app::Shared().ClientName = client;
+        this->Seed("DELETE FROM tbMedDoctors WHERE IDNum = '24990101'");
+        this->Seed("INSERT INTO tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, "
+                   "ServicePerformed, DatePerformed, DoctorName, DoctorTIN, AccreditationNo, OrNumber, Payment, "
+                   "DatePaid, WTax, Net) VALUES ('24990101', 'D001', 'P', 3000, 0, 3000, 'DAILY VISIT', "
+                   "'2024-03-02 00:00:00.000', 'DELA CRUZ, JUAN M.', '123-456-789-000', '1100-0123456-7', "
+                   "'OR-7001', 900, '2024-04-01 00:00:00.000', 10, 810)");
+        this->Open();
+        testsupport::ProcSpy deleted("Medic_DeleteDoctor");
+        this->Save();
+        EXPECT_TRUE(deleted.calls.empty());
+        EXPECT_EQ(FirstColumnOf(*this->conn, "SELECT DocCode || '|' || ServicePerformed || '|' || DatePerformed || '|' || "
+                               "DoctorName || '|' || DoctorTIN || '|' || AccreditationNo || '|' || OrNumber || '|' "
+                               "|| (Payment + 0) || '|' || DatePaid || '|' || printf('%g', WTax) || '|' || (Net + 0) FROM "
+                               "tbMedDoctors WHERE IDNum = '24990101'"),
+                  std::vector<std::string>{"D001|DAILY VISIT|2024-03-02 00:00:00.000|DELA CRUZ, JUAN M.|123-456-789-000|1100-0123456-7|"
+                  "OR-7001|900|2024-04-01 00:00:00.000|10|810"});
+        EXPECT_EQ(this->Scalar("SELECT count(*) FROM tbMedDoctors WHERE IDNum = '24990101'"), "1");
+    }
 }
 
 // A senior citizen with a discount on file, at a hospital that grants it: the later rules take it off the

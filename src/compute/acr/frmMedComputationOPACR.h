@@ -176,7 +176,6 @@ public:
         .AllCaseRateSave = true,
         .DeletesStatementWhenUnclaimed = false,
         .DoctorsBillRevenue = "MD",
-        .DeletesDoctorsBeforeSaving = true,
         .LaterBillRules = true,
         .HospitalPartLessFee = false,
         .OrdinaryOnlyWithoutBill = false,

@@ -167,6 +167,11 @@ void DoctorFeeModel::SetFeeHeldByHospital(int index, rt::Money held) {
     held_[static_cast<std::size_t>(index)] = std::max(rt::Money(), held);
 }
 
+rt::Money DoctorFeeModel::OwnFee(rt::Money actual, rt::Money share) {
+    if (share > rt::Money() && actual >= share) return actual - share;
+    return actual;
+}
+
 rt::Money DoctorFeeModel::FeeLeftToDoctors(int index) const {
     return std::max(rt::Money(), CaseRateFee(index) - FeeHeldByHospital(index));
 }

@@ -124,6 +124,13 @@ public:
     // The surgeons' and anesthesiologists' shares from the amount of the RUV, within their running limits.
     void ApplyRvuShares(double surgeonAmount, const RvuShareRules& rules);
 
+    // The doctor's own fee, where the hospital adds the PhilHealth share to it (FENRAX), of a fee and share
+    // read together from the claim: a fee that holds at least the share was saved with the share added, so
+    // the own fee is the fee less the share; a smaller fee never had it added and is the own fee whole.
+    // Adding the share to what this gives, the saved fee comes back as it was: reopening a claim never
+    // grows it.
+    static rt::Money OwnFee(rt::Money actual, rt::Money share);
+
     // ---- What the window shows ------------------------------------------------------------------------------
 
     int Rows() const { return static_cast<int>(rows_.size()); } // doctor rows, numbered from 1

@@ -123,6 +123,13 @@ template <class W> constexpr int RoleColumn() {
     return DoctorColumn<W>(colSpec);
 }
 
+// Where the hospital adds a doctor's PhilHealth share to his own fee (FENRAX), the own fee is kept in the
+// row's hidden cell: the fee the look-up or the opening found, less a share the claim's saved fee already
+// holds (DoctorFeeModel::OwnFee). The right button adds the share to it, never to the fee shown.
+template <class W> bool AddsShareToOwnFee() {
+    return DoctorRulesOf<W>().adoptsShareAsFee && app::profile::AddsShareToActualFee();
+}
+
 // The professional fee of a chosen case rate, which the doctors' case shares divide: the computation's
 // (0 without a case rate in that place).
 template <class W> rt::Money CaseRateFeeOf(const W& w, int index) {
@@ -369,6 +376,14 @@ template <class W> std::vector<std::string> LoadSavedDoctors(W& w) {
     for (int r = 1; r < g.Rows() && r <= kDoctorFeeEntries; ++r)
         if (!g.TextMatrix(r, colCode).empty())
             w.LoadedActualPF[r - 1] = rt::AmountOrZero(g.TextMatrix(r, colActual));
+    if (AddsShareToOwnFee<W>()) {
+        auto amount = [&g](int r, int col) { return rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, col))); };
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, colCode).empty())
+                g.TextMatrix(r, DoctorColumn<W>(colActualCopy),
+                             rt::Format(DoctorFeeModel::OwnFee(amount(r, colActual), amount(r, colPhilHealth)),
+                                        kDoctorFeeShown));
+    }
     std::vector<std::string> saved;
     for (int r = 1; r < g.Rows(); ++r)
         saved.push_back(g.TextMatrix(r, colPhilHealth));
@@ -522,7 +537,15 @@ template <class W> void FillDoctorRow(W& w, int row, bool copyActual) {
     g.Text(code);
     const std::string actual = rt::Format(app::GetDoctorPF(w.IdNum(), code, 1), kDoctorFeeShown);
     const std::string share = rt::Format(app::GetDoctorPF(w.IdNum(), code, 2), kDoctorFeeShown);
-    OnDoctors(w, [&](DoctorFeeModel& m) { m.FillDoctor(row, code, doctor.DoctorName, actual, share, copyActual); });
+    OnDoctors(w, [&](DoctorFeeModel& m) {
+        m.FillDoctor(row, code, doctor.DoctorName, actual, share, copyActual);
+        // The doctor's own fee, whichever way he was looked up: the claim's saved fee may hold his share.
+        if (AddsShareToOwnFee<W>())
+            m.TypeCell(row, DoctorFeeModel::ActualCopy,
+                       rt::Format(DoctorFeeModel::OwnFee(m.Amount(row, DoctorFeeModel::Actual),
+                                                         m.Amount(row, DoctorFeeModel::Share)),
+                                  kDoctorFeeShown));
+    });
 }
 
 template <class W> void RemindAccreditation(W& w, int row) {
@@ -589,7 +612,58 @@ template <class W> bool IsRowsOwnDoctor(W& w, int row, const std::string& code) 
            !rt::Trim(m.CellAt(row, DoctorFeeModel::Name)).empty();
 }
 
+namespace doctors_detail {
+// Each doctor's split of his share over the case rates, as a save stores it: "code|role" and the two case
+// shares.
+inline std::vector<std::pair<std::string, std::string>> Splits(const DoctorFeeModel& m) {
+    std::vector<std::pair<std::string, std::string>> v;
+    for (int r = 1; r <= m.Rows(); ++r) {
+        if (!m.IsDoctor(r)) continue;
+        std::string split;
+        for (DoctorFeeModel::Cell c : {DoctorFeeModel::FirstCase, DoctorFeeModel::SecondCase})
+            split += "|" + (rt::Trim(m.CellAt(r, c)).empty() ? std::string() : rt::PlainNumber(m.Amount(r, c)));
+        v.emplace_back(rt::UCase(rt::Trim(m.CellAt(r, DoctorFeeModel::Code))) + "|" +
+                           rt::Trim(m.CellAt(r, DoctorFeeModel::Role)),
+                       split);
+    }
+    return v;
+}
+// Whether a doctor in the grid before and after holds another split now.
+inline bool SplitChanged(const std::vector<std::pair<std::string, std::string>>& before,
+                         const std::vector<std::pair<std::string, std::string>>& after) {
+    for (const auto& [doctor, split] : after)
+        for (const auto& [was, wasSplit] : before)
+            if (was == doctor && wasSplit != split) return true;
+    return false;
+}
+} // namespace doctors_detail
+
+// The clerk's own saved computation opened again, and a doctor's share split again over the case rates (the
+// same share or another): that is a computation to save, so Save comes on where nothing else keeps it off,
+// and closing asks first. (A claim nobody has computed comes to a split only through a case rate chosen,
+// which computes it.) Held for the length of one grid notification.
+template <class W> class DoctorsTypedWatch {
+public:
+    explicit DoctorsTypedWatch(W& w) : w_(w), before_(doctors_detail::Splits(w.DoctorFees)) {}
+    ~DoctorsTypedWatch() {
+        if constexpr (!DoctorRulesOf<W>().caseShares) return;
+        if constexpr (requires { w_.Opening; })
+            if (w_.Opening) return;
+        if (!w_.Claim.Own()) return;
+        if (!doctors_detail::SplitChanged(before_, doctors_detail::Splits(w_.DoctorFees))) return;
+        w_.Claim.Computed();
+        w_.ApplyButtons();
+    }
+    DoctorsTypedWatch(const DoctorsTypedWatch&) = delete;
+    DoctorsTypedWatch& operator=(const DoctorsTypedWatch&) = delete;
+
+private:
+    W& w_;
+    std::vector<std::pair<std::string, std::string>> before_;
+};
+
 template <class W> void geDoctor_KeyPress(W& w, int& KeyAscii) {
+    const DoctorsTypedWatch<W> typed(w);
     ui::EditGrid& g = w.geDoctor;
     // The heading row is never a doctor row.
     if (KeyAscii == ui::vbKeyReturn && g.Row() >= 1) {
@@ -670,6 +744,7 @@ template <class W> void HoldTypedShare(W& w, int row) {
 // Tab, the mouse or another key) is looked up as Enter looks it up; a code that finds no doctor puts back
 // the code the row held. An erased code empties the row as Enter does, once the clerk agrees.
 template <class W> void geDoctor_CellEdited(W& w) {
+    const DoctorsTypedWatch<W> typed(w);
     ui::EditGrid& g = w.geDoctor;
     bool rowChanged = false;
     const std::optional<ComputationClaim::DoctorFound> foundOnEnter = std::exchange(w.DoctorFoundOnEnter, {});
@@ -793,17 +868,18 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
 
     // Rows beyond the last fee entry keep no adopted fee.
     const bool hasEntry = row - 1 < kDoctorFeeEntries;
-    const bool addsShare = DoctorRulesOf<W>().adoptsShareAsFee && app::profile::AddsShareToActualFee();
+    const bool addsShare = AddsShareToOwnFee<W>();
     if (rt::AmountOrZero(g.TextMatrix(row, colActual)) == 0) {
         if (addsShare) WriteDoctorCell(w, row, colActualCopy, g.TextMatrix(row, colActual));
         WriteDoctorCell(w, row, colActual, g.TextMatrix(row, colPhilHealth));
         if constexpr (requires { w.AdoptedActualPF; })
             if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
     } else if (addsShare) {
-        double fee = 0;
-        if constexpr (requires { w.AdoptedActualPF; })
-            if (hasEntry)
-                fee = w.LoadedActualPF[row - 1] != 0 ? w.LoadedActualPF[row - 1] : w.AdoptedActualPF[row - 1];
+        // The share goes onto the doctor's own fee (the hidden cell), not onto the fee shown: that one may
+        // hold the share already (saved so, adopted from it, or added by an earlier right button), and the
+        // fee would grow by the share at every right button and every reopening. A fee adopted from the
+        // share has an own fee of 0.
+        const double fee = rt::AmountOrZero(g.TextMatrix(row, DoctorColumn<W>(colActualCopy)));
         WriteDoctorCell(w, row, colActualCopy, rt::PlainNumber(fee));
         WriteDoctorCell(w, row, colActual,
                         rt::Format(rt::AmountOrZero(g.TextMatrix(row, colPhilHealth)) +

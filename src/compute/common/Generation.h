@@ -91,9 +91,6 @@ struct Generation {
     // - the doctors' fee lines of the bill that the save removes where the hospital has it remove them
     //   (QTRV): their revenue code ("MD" under the later schedules, "MF" under the older schedule).
     const char* DoctorsBillRevenue = "MD";
-    // - where the hospital has the claim's doctors deleted before the save writes them again (DUQ), the save
-    //   does so; the older schedule's save has no such step.
-    bool DeletesDoctorsBeforeSaving = true;
     // The bill rules of the later schedules: the senior-citizen/PWD discount taken off the bills (at the
     // opening, and on room and board at each computation under a case type), and at a hospital that bills
     // room and board as charged, the room-and-board bill read again from billing's room lines at each

@@ -176,7 +176,7 @@ std::string ClaimDoctorRowWhere(const std::string& adm, const ClaimDoctorRowKey&
 } // namespace
 
 void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals,
-                  bool splitRows) {
+                  bool splitRows, bool caseShares) {
     using Cell = DoctorFeeModel::Cell;
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(idNum));
@@ -225,6 +225,19 @@ void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const
                       db::Quote(totals.FirstCasePF) + ", " + db::Quote(totals.SecondCasePF) + ", " +
                       db::Quote(doctors.CellAt(r, Cell::FirstCase)) + "," +
                       db::Quote(doctors.CellAt(r, Cell::SecondCase)));
+        if (caseShares) {
+            // An empty case cell stays empty (null): a row with neither shows its whole share as the first
+            // case's when the claim is opened again, as before any split was made.
+            auto amount = [&](Cell cell) {
+                return rt::Trim(doctors.CellAt(r, cell)).empty() ? std::string("NULL")
+                                                                 : rt::PlainNumber(doctors.Amount(r, cell));
+            };
+            const std::string set = " set FirstCase = " + amount(Cell::FirstCase) +
+                                    ", SecondCase = " + amount(Cell::SecondCase) + " where IDNum = " + adm +
+                                    " and isnull(DocType, '') = " + db::Quote(rt::Trim(doctors.CellAt(r, Cell::Role)));
+            c.Execute("Update Medicare..tbMedDoctors" + set + " and DocCode = " + db::Quote(rt::Trim(code)));
+            c.Execute("Update Medicare..tbMedActualDoctor" + set + " and DoctorID = " + db::Quote(rt::Trim(code)));
+        }
     }
 
     for (const ClaimDoctorRowKey& old : stored) {

@@ -89,12 +89,14 @@ void WriteComputationLog(const std::string& idNum, bool refreshed);
 // the third tagging form).
 void WriteCompensableItems(const std::string& idNum);
 // One row per doctor of the doctors' fees with a code; the cells go as the model holds them. With
-// `splitRows` (split case rates) each doctor's package row too, with the totals.
+// `splitRows` (split case rates) each doctor's package row too, with the totals. With `caseShares` (a grid
+// with "1st Case" and "2nd Case") each doctor's split of his share over the case rates, whatever the
+// hospital's setting: the reopened window shows the split the clerk saved.
 struct DoctorTotals {
     std::string TotalActualPF, FirstCasePF, SecondCasePF;
 };
 void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals,
-                  bool splitRows);
+                  bool splitRows, bool caseShares);
 // The late-submission rule: false (with a warning) when billing closed the bill before today, false
 // without a warning when the admission is unknown.
 // `procedure` reads the bill's closing date (the out-patient registration's: "Medic_GetBillingDateAndSysDateOP").
@@ -541,12 +543,13 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
         c.Execute(std::string(inPatient ? "Delete Billing..tbBilldailyBill where RevenueID = "
                                         : "Delete Billing..tbBillOPdailyOut where RevenueID = ") +
                   db::Quote(W::kGeneration.DoctorsBillRevenue) + " and IDNum = " + adm);
-    if constexpr (W::kGeneration.DeletesDoctorsBeforeSaving)
-        if (app::profile::DeletesDoctorsBeforeSaving()) c.Execute("Medicare..Medic_DeleteDoctor " + adm);
+    // The claim's doctor rows are kept, at every hospital: other windows store on them what the computation
+    // never shows (the services and their dates, the doctor's name, TIN and accreditation, the doctor's
+    // payment). WriteDoctors changes only the fees and roles, and drops the doctors taken out of the grid.
     WriteDoctors(w.DoctorFees, w.IdNum(),
                  {rt::Format(w.DoctorFees.TotalShare(), "#######0.00"), rt::PlainNumber(w.Model.ProfessionalFee(0)),
                   rt::PlainNumber(w.Model.ProfessionalFee(1))},
-                 save_detail::SplitsCaseRates<W>());
+                 save_detail::SplitsCaseRates<W>(), DoctorRulesOf<W>().caseShares);
     // The package statement of this claim's patient, asked here: the main window's selected row may be
     // another admission's, or none (the Discharge list's confinements).
     if (inPatient && !app::PackageOfAdmission(w.IdNum()).empty())

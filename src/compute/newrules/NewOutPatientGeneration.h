@@ -45,7 +45,6 @@ constexpr common::Generation NewOutPatientGeneration() {
     g.AllCaseRateSave = false;
     g.DeletesStatementWhenUnclaimed = false;
     g.DoctorsBillRevenue = "MD";
-    g.DeletesDoctorsBeforeSaving = true;
     g.LaterBillRules = false;
     g.HospitalPartLessFee = true;
     g.OrdinaryOnlyWithoutBill = false;

@@ -34,7 +34,6 @@ constexpr common::Generation OlderScheduleGeneration(bool outPatient) {
     g.AllCaseRateSave = false;
     g.DeletesStatementWhenUnclaimed = true;
     g.DoctorsBillRevenue = "MF";
-    g.DeletesDoctorsBeforeSaving = false;
     g.LaterBillRules = false;
     g.TaggedRoomReplacesBill = false;
 
