@@ -200,7 +200,12 @@ template <class Window> void ComputeAmount(Window& w, const ItemColumns& cols, c
 // The edit box comes over the current cell when it is a PHIC cell, with the category's amounts below.
 template <class Window> void EnterEntryCell(Window& w, const ItemColumns& cols, const CategoryAmounts& amounts) {
     ui::ListGrid& g = w.grdPHICAmount;
-    if (g.Rows() <= 1 || g.Col() != Window::colPHIC) return;
+    if (g.Rows() <= 1 || g.Col() != Window::colPHIC) {
+        // A cell that takes no typing: the box goes rather than stay over the cell it left, where what the
+        // clerk typed into it would belong to no cell.
+        w.txtEntry.Visible(false);
+        return;
+    }
     w.txtEntry.Text(g.TextMatrix(g.Row(), g.Col()));
     w.txtEntry.Move(g.Left() + g.CellLeft(), g.Top() + g.CellTop(), g.CellWidth() - 10, g.CellHeight() - 10);
     w.txtEntry.Visible(true);

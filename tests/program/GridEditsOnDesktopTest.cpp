@@ -271,15 +271,23 @@ const CaseShareEdit kCaseShareEdits[] = {
      "given to no doctor.\n    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the "
      "computation as it is?",
      "The doctors' shares of the first case rate come to 1,500.00, " DOCTORS_LEFT_NOTHING
-     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the computation as it is?"},
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 0.00\n" "The hospital's share of 6,000.00 and the doctors' shares of 1,500.00 come to 7,500.00, more than the case rates claimed come to "
+     "(6,000.00): the eClaims file will refuse this claim until the shares are lowered in this window.\n"
+     "\nSave the computation as it is?"},
     {"NothingForTheAnesthesiologist", "1800", "300", 2, "0", "1800.00", "0.00", "",
      "The doctors' shares of the first case rate come to 1,800.00, " DOCTORS_LEFT_NOTHING
-     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,800.00\n    Dr. SANTOS, ANA L.: 0.00\n\nSave the computation as it is?"},
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,800.00\n    Dr. SANTOS, ANA L.: 0.00\n" "The hospital's share of 6,000.00 and the doctors' shares of 1,800.00 come to 7,800.00, more than the case rates claimed come to "
+     "(6,000.00): the eClaims file will refuse this claim until the shares are lowered in this window.\n"
+     "\nSave the computation as it is?"},
     {"MoreThanTheFee", "1500", "", 2, "488", "1500.00", "488.00",
      "The doctors' shares of the first case rate come to 1,988.00, more than its professional fee of 1,800.00.\n"
-     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 488.00\n\nSave the computation as it is?",
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 488.00\n" "The hospital's share of 4,200.00 and the doctors' shares of 1,988.00 come to 6,188.00, more than the case rates claimed come to "
+     "(6,000.00): the eClaims file will refuse this claim until the shares are lowered in this window.\n"
+     "\nSave the computation as it is?",
      "The doctors' shares of the first case rate come to 1,988.00, " DOCTORS_LEFT_NOTHING
-     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 488.00\n\nSave the computation as it is?"},
+     "    Dr. O'NEIL-PEÑA, RAMON G.: 1,500.00\n    Dr. SANTOS, ANA L.: 488.00\n" "The hospital's share of 6,000.00 and the doctors' shares of 1,988.00 come to 7,988.00, more than the case rates claimed come to "
+     "(6,000.00): the eClaims file will refuse this claim until the shares are lowered in this window.\n"
+     "\nSave the computation as it is?"},
 };
 #undef DOCTORS_LEFT_NOTHING
 
