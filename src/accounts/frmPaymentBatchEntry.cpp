@@ -40,6 +40,22 @@ void Upper(int& KeyAscii) {
     KeyAscii = rt::Asc(rt::UCase(rt::Chr(KeyAscii)));
 }
 
+// The receipt's spellings after the number itself, as further arguments of the routines that list or delete
+// its payments: ", 'a', 'b'" ("" where the look-up takes no other).
+std::string OtherSpellings(const std::string& receipt) {
+    std::vector<std::string> spellings = app::ReceiptSpellingsOf(receipt);
+    if (spellings.size() < 2) return {};
+    spellings.erase(spellings.begin());
+    return ", " + db::QuoteList(spellings);
+}
+
+// Whether a payment's stored receipt column is one of the receipt's spellings (as ReceiptCondition matches).
+bool IsSpellingOf(const std::string& stored, const std::string& receipt) {
+    for (const std::string& s : app::ReceiptSpellingsOf(receipt))
+        if (rt::UCase(rt::Trim(stored)) == rt::UCase(s)) return true;
+    return false;
+}
+
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry() : ui::Form("frmPaymentBatchEntry") {
@@ -337,12 +353,15 @@ void frmPaymentBatchEntry::cmdOK_Click() {
 }
 
 bool frmPaymentBatchEntry::ValidateOR(const std::string& orNumber) {
-    auto rs = app::Connection().Open("Medicare..Medic_ValidateORPayment " + db::Quote(orNumber));
+    // The receipt's first payment, under whichever spelling it was posted; the window keeps the number the
+    // cashier recorded, which new payments are posted under.
+    auto rs = app::Connection().Open("Medicare..Medic_ValidateORPayment " +
+                                     db::QuoteList(app::ReceiptSpellingsOf(orNumber)));
     txtPayment.Enabled(false);
     if (rs.IsEOF()) return false;
     dtPayment.Value(rs.Fields("DatePaid").AsDate() ? *rs.Fields("DatePaid").AsDate()
                                                    : rt::CDate(rs.Fields("DatePaid")));
-    txtPayment.Text(rs.Fields("ORNumber").Text());
+    txtPayment.Text(rt::Trim(orNumber));
     return true;
 }
 
@@ -367,7 +386,8 @@ bool frmPaymentBatchEntry::LoadORListPayments(const std::string& orNumber) {
     // The list and the stamps of its payments, as of one moment.
     app::ReadSnapshot snapshot;
     auto rs = app::Connection().Open("Medicare..Medic_LoadListORPayment " + db::Quote(orNumber) + "," +
-                                     db::Quote(rt::Format(dtPayment.Value(), "MM/dd/yyyy")));
+                                     db::Quote(rt::Format(dtPayment.Value(), "MM/dd/yyyy")) +
+                                     OtherSpellings(orNumber));
     bool any = !rs.IsEOF();
     if (!any) {
         flexMSHList.Clear();
@@ -389,7 +409,7 @@ void frmPaymentBatchEntry::LoadFilteredList() {
     app::ReadSnapshot snapshot;
     auto rs =
         app::Connection().Open("Medicare..Medic_LoadListORPayment_Search " + db::Quote(confirmedReceipt_) +
-                               "," + db::Quote(rt::Trim(txtSearchList.Text())));
+                               "," + db::Quote(rt::Trim(txtSearchList.Text())) + OtherSpellings(confirmedReceipt_));
     if (rs.IsEOF()) {
         flexMSHList.Enabled(false);
         flexMSHList.Clear();
@@ -579,7 +599,7 @@ void frmPaymentBatchEntry::Load_Allocated_PHIC_Payment(const std::string& idNum)
         "isnull(Tax,0)[Tax],Isnull(Amount,0)[Amount],Isnull(Period,'')[Period],APVNum from "
         "Medicare..tbMedPayment Where "
         "IdNum = " +
-        db::Quote(idNum) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(confirmedReceipt_) +
+        db::Quote(idNum) + " and " + app::ReceiptCondition("ORNumber", confirmedReceipt_) +
         " and PaymentOrder = " + rt::PlainNumber(EntryPaymentOrder));
     if (rs.IsEOF()) return;
     txtRoomBoard.Text(rt::Format(rs.Fields("RA").ToMoney(), kBox));
@@ -696,11 +716,20 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
     deleteClaim_.clear();
     // The row's own payment: this receipt and the order the list shows it with.
     cmdSave.Caption("Update");
-    ORNumber = confirmedReceipt_;
     EntryPaymentOrder =
         flexMSHList.Cols() > kColOrder
             ? static_cast<std::int32_t>(rt::AmountOrZero(flexMSHList.TextMatrix(r, kColOrder)))
             : 0;
+    // The receipt as that payment was posted: one posted under another spelling of the receipt is found by
+    // it, and the update posts it under the cashier's number.
+    ORNumber = confirmedReceipt_;
+    if (EntryPaymentOrder > 0) {
+        auto rs = app::Connection().Open("Select ORNumber from Medicare..tbMedPayment where IdNum = " +
+                                         db::Quote(claim) + " and PaymentOrder = " +
+                                         rt::PlainNumber(EntryPaymentOrder) + " and " +
+                                         app::ReceiptCondition("ORNumber", confirmedReceipt_));
+        if (!rs.IsEOF()) ORNumber = rt::Trim(rs.Fields("ORNumber").Text());
+    }
     takenFromList_ = true;
     txtSearch.Text(claim);
     txtSearch.SetFocus();
@@ -936,14 +965,15 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
             auto rs = c.Open("Select PaymentOrder, ORNumber from Medicare..tbMedPayment where IdNum = " +
                              db::Quote(claim));
             for (; !rs.IsEOF(); rs.MoveNext()) {
-                if (rt::Trim(rs.Fields("ORNumber").Text()) != rt::Trim(receipt)) continue;
+                if (!IsSpellingOf(rs.Fields("ORNumber").Text(), receipt)) continue;
                 const db::StampedRecord payment =
                     db::StampedRecord::Payment(claim, rs.Fields("PaymentOrder").ToLong(), receipt);
                 if (!listStamps_.Holds(payment)) throw db::ChangedElsewhere(payment);
                 listStamps_.Saved(c, payment);
             }
             // The claim's payments on the receipt, as the question says; its doctors' payments stay.
-            c.Execute("Medicare..Medic_DeletePayments " + db::Quote(claim) + ", " + db::Quote(receipt));
+            c.Execute("Medicare..Medic_DeletePayments " + db::Quote(claim) + ", " + db::Quote(receipt) + ", ''" +
+                      OtherSpellings(receipt));
             app::InsertLog(app::EmployeeCode(), "Delete Payment By Batch " + receipt, claim);
             t.Commit();
         } catch (const db::Error& e) {

@@ -56,9 +56,12 @@ claims::ReceiptNumbering HospitalReceiptNumbering() {
     return n;
 }
 
+std::vector<std::string> ReceiptSpellingsOf(const std::string& orNumber) {
+    return claims::ReceiptSpellings(orNumber, HospitalReceiptNumbering());
+}
+
 std::string ReceiptCondition(const std::string& column, const std::string& orNumber) {
-    return "ltrim(rtrim(" + column + ")) in (" +
-           db::QuoteList(claims::ReceiptSpellings(orNumber, HospitalReceiptNumbering())) + ")";
+    return "ltrim(rtrim(" + column + ")) in (" + db::QuoteList(ReceiptSpellingsOf(orNumber)) + ")";
 }
 
 bool ClaimHasReceiptPayment(const std::string& idNum, const std::string& orNumber) {
@@ -177,7 +180,7 @@ rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string&
     return FirstMoney(
         "Select isnull(Sum(isnull(Amount,0) + isnull(Tax,0)), 0) [Amount] from Medicare..tbMedPayment "
         "where IdNum = " +
-        db::Quote(rt::Trim(idNum)) + " and ltrim(rtrim(ORNumber)) = " + db::Quote(rt::Trim(orNumber)) +
+        db::Quote(rt::Trim(idNum)) + " and " + ReceiptCondition("ORNumber", orNumber) +
         (order > 0 ? " and PaymentOrder = " + rt::PlainNumber(order) : std::string()));
 }
 

@@ -32,6 +32,9 @@ claims::ReceiptNumbering HospitalReceiptNumbering();
 // The payments' receipt column is one of the spellings the look-up takes for `orNumber`'s receipt: the
 // condition on `column` (trimmed) that every reader of a receipt's payments uses.
 std::string ReceiptCondition(const std::string& column, const std::string& orNumber);
+// Every spelling the look-up takes for `orNumber`'s receipt, the number itself first (claims::ReceiptSpellings
+// by the hospital's numbering): what the routines listing a receipt's payments take after their arguments.
+std::vector<std::string> ReceiptSpellingsOf(const std::string& orNumber);
 // Whether the claim has a payment under the receipt, whichever of its spellings it was posted under.
 bool ClaimHasReceiptPayment(const std::string& idNum, const std::string& orNumber);
 // What the clerk reads when ValidateORNumber did not find the number typed: where receipts come from and
@@ -107,8 +110,8 @@ std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNu
                                                          std::optional<rt::Money> left,
                                                          std::int32_t excludeOrder = 0);
 
-// What the claim's payments under the receipt come to, amounts and taxes together (the one of that order
-// alone when an order is given).
+// What the claim's payments under the receipt (any spelling of it) come to, amounts and taxes together (the
+// one of that order alone when an order is given).
 rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber,
                                     std::int32_t order = 0);
 // Why a claim's payments may not be deleted or changed so that the claim is paid `lessPaid` less (amounts

@@ -6,6 +6,7 @@
 // the row is posted and never changes. Every writer below names the row it changes by claim, receipt and
 // order, so a claim with two payments of the same amount never has one taken for the other.
 #include <string>
+#include <vector>
 
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
@@ -136,18 +137,37 @@ Recordset UpdatePaymentRoomDrugOthersBatch(Engine& e, const ProcArgs& a) {
     return writeSplit(e, a, true, "Medic_UpdatePaymentRoomDrugOthers_Batch");
 }
 
-// Medic_DeletePayments(IdNum, O.R.[, order]): the claim's payments under the receipt (only the one of that
-// order when it is given), and nothing else: the doctors' payments under the receipt were entered apart, in
-// the doctors' window, and stay until they are taken off there.
+// A receipt is every spelling the look-up takes for it (claims::ReceiptSpellings): the callers pass them all,
+// the number first, so that payments posted under an older spelling are the receipt's too. The spellings are
+// the arguments from `from` on, each trimmed (the first always, the others where given).
+std::vector<rt::Value> ReceiptSpellingArgs(const ProcArgs& a, std::size_t first, std::size_t from) {
+    std::vector<rt::Value> spellings{Trimmed(a, first)};
+    for (std::size_t i = from; i < a.size(); ++i)
+        if (const std::string s = Trimmed(a, i); !s.empty()) spellings.push_back(s);
+    return spellings;
+}
+
+// The payment's receipt column among n spellings bound from ?at on.
+std::string ReceiptIn(const std::string& column, std::size_t at, std::size_t n) {
+    std::string in;
+    for (std::size_t i = 0; i < n; ++i)
+        in += (i ? ", ?" : "?") + std::to_string(at + i);
+    return "trim(" + column + ") IN (" + in + ")";
+}
+
+// Medic_DeletePayments(IdNum, O.R.[, order[, other spellings of the receipt...]]): the claim's payments under
+// the receipt (only the one of that order when it is given), and nothing else: the doctors' payments under the
+// receipt were entered apart, in the doctors' window, and stay until they are taken off there.
 Recordset DeletePayments(Engine& e, const ProcArgs& a) {
-    const std::string idNum = Trimmed(a, 0);
-    const std::string orNumber = Trimmed(a, 1);
-    long n = 0;
-    if (a.size() >= 3 && !Trimmed(a, 2).empty())
-        n = e.Exec("DELETE FROM main.tbMedPayment WHERE IdNum = ?1 AND trim(ORNumber) = ?2 AND PaymentOrder = ?3",
-                   {idNum, orNumber, rt::Value(static_cast<std::int64_t>(OrderArg(a, 2)))});
-    else
-        n = e.Exec("DELETE FROM main.tbMedPayment WHERE IdNum = ?1 AND trim(ORNumber) = ?2", {idNum, orNumber});
+    std::vector<rt::Value> params{Trimmed(a, 0)};
+    const auto spellings = ReceiptSpellingArgs(a, 1, 3);
+    params.insert(params.end(), spellings.begin(), spellings.end());
+    std::string sql = "DELETE FROM main.tbMedPayment WHERE IdNum = ?1 AND " + ReceiptIn("ORNumber", 2, spellings.size());
+    if (a.size() >= 3 && !Trimmed(a, 2).empty()) {
+        params.push_back(rt::Value(static_cast<std::int64_t>(OrderArg(a, 2))));
+        sql += " AND PaymentOrder = ?" + std::to_string(params.size());
+    }
+    const long n = e.Exec(sql, params);
     return Changed(e, n);
 }
 
@@ -163,17 +183,19 @@ Recordset UpdatePaymentRefund(Engine& e, const ProcArgs& a) {
     return Nothing();
 }
 
-// Medic_ValidateORPayment(receipt): the date and number as stored of a payment posted under the receipt.
+// Medic_ValidateORPayment(receipt[, other spellings...]): the date and number as stored of the first payment
+// posted under the receipt.
 Recordset ValidateORPayment(Engine& e, const ProcArgs& a) {
-    return e.Query("SELECT DatePaid, ORNumber FROM main.tbMedPayment WHERE trim(ORNumber) = ?1 "
-                   "ORDER BY DatePaid, IdNum, PaymentOrder LIMIT 1",
-                   {Trimmed(a, 0)});
+    const auto spellings = ReceiptSpellingArgs(a, 0, 1);
+    return e.Query("SELECT DatePaid, ORNumber FROM main.tbMedPayment WHERE " + ReceiptIn("ORNumber", 1, spellings.size()) +
+                       " ORDER BY DatePaid, IdNum, PaymentOrder LIMIT 1",
+                   spellings);
 }
 
 // The receipt's payments, one row per payment (a claim paid twice under one receipt has two), with the
 // claim, its amount and whether the insurer over-paid it. The order of each row follows the seven listed
 // columns, so that a list keeps the row it shows.
-std::string ReceiptListSql(const SqlDialect& d, const std::string& filter) {
+std::string ReceiptListSql(const SqlDialect& d, const std::string& receipt, const std::string& filter) {
     return "SELECT P.IdNum AS \"Adm #\", "
            "coalesce(nullif(trim(coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
            "coalesce(C.MiddleName, '')), ','), funcGetFullName(P.IdNum)) AS \"Patient Name\", "
@@ -183,25 +205,30 @@ std::string ReceiptListSql(const SqlDialect& d, const std::string& filter) {
            "fn_ClaimListStatus(P.IdNum) AS Status, "
            "P.PaymentOrder AS PaymentOrder "
            "FROM main.tbMedPayment P LEFT JOIN main.tbMedPatient C ON C.IDNum = P.IdNum "
-           "WHERE trim(P.ORNumber) = ?1" +
+           "WHERE " + receipt +
            filter + " ORDER BY P.DatePaid, P.IdNum, P.PaymentOrder";
 }
 
-// Medic_LoadListORPayment(receipt, date): every payment of the receipt (the date is the receipt's and
-// does not narrow the list, so the list and the receipt's balance count the same rows).
+// Medic_LoadListORPayment(receipt, date[, other spellings...]): every payment of the receipt (the date is the
+// receipt's and does not narrow the list, so the list and the receipt's balance count the same rows).
 Recordset LoadListORPayment(Engine& e, const ProcArgs& a) {
-    return e.Query(ReceiptListSql(e.dialect(), ""), {Trimmed(a, 0)});
+    const auto spellings = ReceiptSpellingArgs(a, 0, 2);
+    return e.Query(ReceiptListSql(e.dialect(), ReceiptIn("P.ORNumber", 1, spellings.size()), ""), spellings);
 }
 
-// Medic_LoadListORPayment_Search(receipt, text): the same, for the claims whose number or patient's name
-// holds the text.
+// Medic_LoadListORPayment_Search(receipt, text[, other spellings...]): the same, for the claims whose number
+// or patient's name holds the text.
 Recordset LoadListORPaymentSearch(Engine& e, const ProcArgs& a) {
     const SqlDialect& d = e.dialect();
-    return e.Query(ReceiptListSql(d, " AND (" + d.Like("P.IdNum", "'%' || ?2 || '%'") + " OR " +
-                                         d.Like("coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '')",
-                                                "'%' || ?2 || '%'") +
-                                         ")"),
-                   {Trimmed(a, 0), Trimmed(a, 1)});
+    std::vector<rt::Value> params{Trimmed(a, 1)};
+    const auto spellings = ReceiptSpellingArgs(a, 0, 2);
+    params.insert(params.end(), spellings.begin(), spellings.end());
+    return e.Query(ReceiptListSql(d, ReceiptIn("P.ORNumber", 2, spellings.size()),
+                                  " AND (" + d.Like("P.IdNum", "'%' || ?1 || '%'") + " OR " +
+                                      d.Like("coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '')",
+                                             "'%' || ?1 || '%'") +
+                                      ")"),
+                   params);
 }
 
 // MedicRep_Get_PatientCaseAmont(IdNum): the claim's total, hospital and doctors' shares together.

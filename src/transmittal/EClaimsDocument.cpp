@@ -548,11 +548,11 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
             // CATARACTINFO for the insurer's older readers.
             else if (const std::string preAuth = f("CataractPreAuth"); !preAuth.empty())
                 w.Put(firstCaseRate->Child("CATARACT"), "pCataractPreAuth", preAuth);
-            // The hospital's and the doctors' benefits claim no more than the case rates come to. They may
-            // come to less: the hospital's share is held at its bill and a doctor's at his fee.
+            // The hospital's and the doctors' benefits claim no more than the case rates come to, by the rule
+            // the computation's Save asks by.
             const auto hci = claims::EClaimsAmountValue(f("TotalHCIFees"));
             const auto pf = claims::EClaimsAmountValue(f("TotalProfFees"));
-            if (firstCaseRate && claimed && hci && pf && *hci + *pf > *claimed)
+            if (firstCaseRate && claimed && hci && pf && claims::BenefitsAboveCaseRates(*hci, *pf, *claimed))
                 check.Problem("CONSUMPTION", "the hospital's and the doctors' benefits (" + f("TotalHCIFees") + " + " +
                                                  f("TotalProfFees") + " = " + claims::EClaimsAmount(*hci + *pf) +
                                                  ") are more than the case rates claimed come to (" +

@@ -349,6 +349,119 @@ INSTANTIATE_TEST_SUITE_P(
             SpellingRow{"QTRV", "QTRV", "900808", "CP", "PHIC", {"900808"}, "500", "-2500", "OR900808"})),
     testsupport::RowOnBackendName<SpellingRow>([](const SpellingRow& r) { return std::string(r.name); }));
 
+// ---- The batch window's list of a receipt's payments, every spelling
+// -----------------------------------------------------------------
+
+struct BatchSpellingRow {
+    const char* name;
+    const char* client;
+    const char* recorded; // the cashier's number (3,500.00), which later payments are posted under
+    const char* older;    // another spelling the look-up takes for it, an older payment posted under it
+};
+
+void PrintTo(const BatchSpellingRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class BatchReceiptSpellings : public testsupport::CasesOnBothBackends<SecondReceipt, BatchSpellingRow> {
+protected:
+    std::vector<std::string> Listed(frmPaymentBatchEntry& w) {
+        std::vector<std::string> listed;
+        for (int r = 1; r < w.flexMSHList.Rows(); ++r)
+            if (!rt::Trim(w.flexMSHList.TextMatrix(r, 1)).empty())
+                listed.push_back(rt::Trim(w.flexMSHList.TextMatrix(r, 1)) + " " +
+                                 rt::Trim(w.flexMSHList.TextMatrix(r, 5)));
+        return listed;
+    }
+};
+
+// DIMAANO (24000704) paid 1,000.00 on 03/05/2024 under the older spelling, VALDEZ (24000802) 1,500.00 the
+// next day under the cashier's number. Typed either way in the batch window, the receipt is the one receipt
+// the balance counts: its date is the first payment's, both payments are listed (and found by the list's
+// search), the total and what is left agree with the balance, and the older payment can be deleted from the
+// list, or changed from it (posted then under the cashier's number).
+TEST_P(BatchReceiptSpellings, ListEveryPaymentOfTheReceiptWhicheverSpellingItWasPostedUnder) {
+    const BatchSpellingRow& r = Case();
+    app::Shared().ClientName = r.client;
+    Receipt(r.recorded, "3500");
+    for (const std::string typed : {std::string(r.older), std::string(r.recorded)}) {
+        SCOPED_TRACE("typed " + typed);
+        Seed("DELETE FROM tbMedPayment WHERE IdNum IN ('24000704', '24000802')");
+        Seed(std::string("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, "
+                         "RoomBoardAmt, DrugAmt, OthersAmt, ORAmt) VALUES ('24000704', 1, '") +
+             r.older + "', '2024-03-05 00:00:00', 1000, 0, 1000, 0, 0, 0), ('24000802', 1, '" + r.recorded +
+             "', '2024-03-06 00:00:00', 1500, 0, 1500, 0, 0, 0)");
+        ASSERT_EQ(app::ReceiptBalance(Amount("3500"), typed), Amount("1000"));
+        BatchPayment([&](frmPaymentBatchEntry& w) {
+            desk.ExpectMsgBox(
+                "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+                ui::vbYes, "Message");
+            TypeInto(w, w.txtPayment, typed, true);
+            ASSERT_TRUE(w.Frame1.Enabled());
+            EXPECT_EQ(rt::Trim(w.txtPayment.Text()), r.recorded) << "the cashier's number, new payments' receipt";
+            EXPECT_EQ(rt::Format(w.dtPayment.Value(), "MM/dd/yyyy"), "03/05/2024") << "the receipt's first payment";
+            EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000704 1000.00", "24000802 1500.00"}));
+            EXPECT_EQ(BoxAmount(w.txtTotalAmount.Text()), Amount("2500"));
+            EXPECT_EQ(BoxAmount(w.txtORAmount.Text()), Amount("1000")) << "what the balance leaves";
+            // The list's search finds the older payment too.
+            TypeInto(w, w.txtSearchList, "24000704", true);
+            EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000704 1000.00"}));
+            TypeInto(w, w.txtSearchList, "", true);
+            ASSERT_EQ(Listed(w).size(), 2u);
+            auto rowOf = [&w](const std::string& claim) {
+                for (int i = 1; i < w.flexMSHList.Rows(); ++i)
+                    if (rt::Trim(w.flexMSHList.TextMatrix(i, 1)) == claim) return i;
+                return -1;
+            };
+            if (typed != r.older) {
+                // The older payment taken from the list for update shows its split and is changed in place,
+                // now under the cashier's number.
+                const int row = rowOf("24000704");
+                ASSERT_GT(row, 0);
+                ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+                desk.ExpectMsgBox("Do you want to update this patient?", ui::vbYes, "Message");
+                ASSERT_TRUE(w.flexMSHList.UserDblClickCell(row, 1));
+                EXPECT_EQ(w.cmdSave.Caption(), "Update");
+                EXPECT_EQ(w.txtRoomBoard.Text(), "1000.00") << "the payment's own split";
+                TypeInto(w, w.txtRoomBoard, "900", true);
+                desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+                ASSERT_TRUE(w.cmdSave.UserClick());
+                EXPECT_EQ(w.cmdSave.Caption(), "&Save");
+                ASSERT_EQ(Listed(w).size(), 2u) << "both still the receipt's";
+                return;
+            }
+            // The older payment deleted from the list goes.
+            const int row = rowOf("24000704");
+            ASSERT_GT(row, 0);
+            ASSERT_TRUE(w.flexMSHList.UserClickCell(row, 1));
+            ASSERT_TRUE(w.cmdDelete.Enabled());
+            desk.ExpectMsgBox("Delete the payments of 24000704 " + rt::Trim(w.flexMSHList.TextMatrix(row, 2)) +
+                                  " (1000.00) on O.R. " + r.recorded + "?",
+                              ui::vbYes, "Message");
+            DeletePassword(true);
+            ASSERT_TRUE(w.cmdDelete.UserClick());
+            EXPECT_EQ(Listed(w), (std::vector<std::string>{"24000802 1500.00"}));
+            EXPECT_EQ(BoxAmount(w.txtORAmount.Text()), Amount("2000"));
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(PaymentCount("24000802"), 1);
+        if (typed == r.older) {
+            EXPECT_EQ(PaymentCount("24000704"), 0);
+        } else {
+            ASSERT_EQ(PaymentCount("24000704"), 1);
+            EXPECT_EQ(Payment("24000704", 1, "RoomBoardAmt"), "900");
+            EXPECT_EQ(Payment("24000704", 1, "ORNumber"), r.recorded);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BatchReceiptSpellings,
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(BatchSpellingRow{"Demo", "DEMO", "OR900707", "900707"},
+                                         BatchSpellingRow{"GEBA", "GEBA", "OR-900606N", "OR-900606"})),
+    testsupport::RowOnBackendName<BatchSpellingRow>([](const BatchSpellingRow& r) { return std::string(r.name); }));
+
 // ---- DUQ: the payment window kept open
 // -------------------------------------------------------------------------
 

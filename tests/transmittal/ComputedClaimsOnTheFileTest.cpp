@@ -549,6 +549,69 @@ TEST_P(ComputedClaimsOnTheFile, AVisitWithNothingToAllocateSendsWhatTheComputati
 INSTANTIATE_TEST_SUITE_P(Profiles, ComputedClaimsOnTheFile, ::testing::ValuesIn(kProfiles),
                          [](const ::testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
 
+// Save's question and the file's refusal are one rule at its border. Where the hospital's share holds the
+// whole case rate (KV: SORIANO-LIM's bill is above A09's 6,000.00), a doctor's share of 0.00 brings the claim
+// to exactly what the case rate comes to: Save asks nothing of the file and the file is written; a share of
+// one centavo brings it above: Save says the file will refuse it, and the file does.
+class BenefitsAtTheBorder : public ComputedClaimsOnTheFile {
+protected:
+    void SaveAndSend(const char* share, const char* question, const std::vector<std::string>& refused) {
+        Claim c = kClaims[0];
+        c.doctorsShare = share;
+        c.question = question;
+        c.questionWhereTheHospitalHoldsTheFee = nullptr;
+        ComputeAndSave(c);
+        if (HasFatalFailure()) return;
+        const std::string where = " where IDNum = '" + std::string(c.idNum) + "'";
+        EXPECT_EQ(rt::Format(rt::CCur(Saved("select MedRoomBoard + MedDrug + MedOthers + MedOR from "
+                                            "Medicare..tbMedActual" + where)),
+                             "0.00"),
+                  "6000.00");
+        EXPECT_EQ(rt::Format(rt::CCur(Saved("select sum(MedicarePF) from Medicare..tbMedDoctors" + where)), "0.00"),
+                  rt::Format(rt::CCur(std::string(share)), "0.00"))
+            << "saved as asked";
+        PutOnATransmittal(c);
+        if (HasFatalFailure()) return;
+        EnterOnThePostedList(c);
+        if (HasFatalFailure()) return;
+        std::string xml;
+        EXPECT_EQ(GenerateXml(c, xml, !refused.empty()), refused);
+        EXPECT_EQ(xml.empty(), !refused.empty());
+        if (!xml.empty()) {
+            EXPECT_EQ(eclaimstest::Validate(xml), "");
+            const bool enough = AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y";
+            EXPECT_EQ(enough ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
+                             : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit"),
+                      "6000.00");
+            EXPECT_EQ(enough ? AttributeOf(xml, "BENEFITS", "pTotalProfFees")
+                             : AttributeOf(xml, "PROFFEES", "pPhilhealthBenefit"),
+                      "0.00");
+        }
+    }
+};
+
+TEST_P(BenefitsAtTheBorder, EqualToTheCaseRatesIsAskedNothingAndSent) {
+    SaveAndSend("0", nullptr, {});
+}
+
+TEST_P(BenefitsAtTheBorder, OneCentavoAboveIsToldBySaveAndRefusedByTheFile) {
+    SaveAndSend("0.01",
+                "The doctors' shares of the first case rate come to 0.01, more than the 0.00 the hospital's share "
+                "leaves of its professional fee of 1,800.00.\n    Dr. O'NEIL-PEÑA, RAMON G.: 0.01\n    Dr. SANTOS, "
+                "ANA L.: 0.00\nThe hospital's share of 6,000.00 and the doctors' shares of 0.01 come to 6,000.01, "
+                "more than the case rates claimed come to (6,000.00): the eClaims file will refuse this claim until "
+                "the shares are lowered in this window.\n\nSave the computation as it is?",
+                {"24000161|CONSUMPTION|the hospital's and the doctors' benefits (6000.00 + 0.01 = 6000.01) are more "
+                 "than the case rates claimed come to (6000.00): open the claim in \"Automatic Computation\", lower "
+                 "the doctors' shares (\"1st Case\", \"2nd Case\" in \"Doctor's Professional Fee\") or the "
+                 "hospital's share to what the case rates come to and Save, then generate the file again"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kv, BenefitsAtTheBorder,
+                         ::testing::Values(Profile{"KvTaggingInTheFirstWindow", "KV", "1"},
+                                           Profile{"KvThatDoesNotTag", "KV", nullptr}),
+                         [](const ::testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
+
 // At the hospital that allocates the case amount by hand (YQB), tagging or not, claims whose bill has no revenue
 // centre to allocate to (drugs, laboratory and room and board alone): A91 chosen in the all-case-rate window,
 // Manual Allocation shows nothing and is left, and the charges outside room and board take what is

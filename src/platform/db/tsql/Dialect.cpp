@@ -63,6 +63,8 @@ public:
         return "CAST(" + sql + " AS INTEGER)";
     }
     std::string castReal(const std::string& sql) const override { return "CAST(" + sql + " AS REAL)"; }
+    // substr takes any number and cuts it itself.
+    std::string positionArgument(const std::string& sql, SqlType) const override { return sql; }
     std::string castText(const std::string& sql, SqlType) const override {
         return "CAST(" + sql + " AS TEXT)";
     }
@@ -166,6 +168,13 @@ public:
     }
     std::string castReal(const std::string& sql) const override {
         return "CAST(" + sql + " AS double precision)";
+    }
+    // The server's substr takes integer only, where a whole number here is bigint (a column, a parameter,
+    // charindex(), their sums): left(Name, charindex(',', Name) - 1) found no substr without it.
+    std::string positionArgument(const std::string& sql, SqlType from) const override {
+        if (from == SqlType::Integer || from == SqlType::Bit || from == SqlType::Unknown || from == SqlType::Null)
+            return "CAST(" + sql + " AS integer)";
+        return "CAST(trunc(CAST(" + sql + " AS numeric)) AS integer)";
     }
     std::string functionArgument(const std::string& sql, SqlType from, SqlType declared) const override {
         const bool number = from == SqlType::Integer || from == SqlType::Float || from == SqlType::Money ||

@@ -39,6 +39,8 @@ public:
     // CAST to a whole number, cut toward zero as SQL Server converts.
     virtual std::string castInteger(const std::string& sql, SqlType from) const = 0;
     virtual std::string castReal(const std::string& sql) const = 0;
+    // A start or length passed to substr (left, right, substring), cut toward zero as SQL Server converts.
+    virtual std::string positionArgument(const std::string& sql, SqlType from) const = 0;
     // A value as text (a number, or a date in the engine's ISO text).
     virtual std::string castText(const std::string& sql, SqlType from) const = 0;
     virtual std::string round(const std::string& sql, const std::string& digits) const = 0;

@@ -1320,8 +1320,10 @@ private:
             if (name == "left" || name == "right" || name == "substring") {
                 arity(e, name == "substring" ? 3 : 2, name == "substring" ? 3 : 2);
                 auto a = args(e, scope);
-                for (std::size_t i = 1; i < a.size(); ++i)
+                for (std::size_t i = 1; i < a.size(); ++i) {
                     if (a[i].str) a[i] = numberLiteral(*a[i].str, SqlType::Integer);
+                    if (!a[i].number) a[i].sql = d_.positionArgument(a[i].sql, a[i].type);
+                }
                 if (name == "left")
                     return make("substr(" + a[0].sql + ", 1, " + a[1].sql + ")", SqlType::Text);
                 if (name == "right")

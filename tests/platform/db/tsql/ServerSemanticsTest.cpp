@@ -179,6 +179,29 @@ TEST_P(ServerSemanticsOn, TextFunctionsUnderTheCaseInsensitiveCollation) {
         EXPECT_EQ(scalar(std::string("Select ") + c.expr), c.value) << c.expr;
 }
 
+// A start or length worked out from charindex(), len() or a whole-number column (bigint on the server) cuts
+// the text on both backends.
+TEST_P(ServerSemanticsOn, TextCutAtAPositionWorkedOutInTheStatement) {
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'DELA CRUZ, JUAN'), (2, 'SANTOS'), (3, 'PEÑA, ANA')");
+    struct Case {
+        const char* expr;
+        std::vector<std::string> values; // ordered by Code
+    } cases[] = {
+        {"left(Name, charindex(',', Name + ',') - 1)", {"DELA CRUZ", "SANTOS", "PEÑA"}},
+        {"substring(Name, charindex(',', Name) + 2, len(Name))", {"JUAN", "ANTOS", "ANA"}}, // none: from the 2nd
+        {"substring(Name, 1, charindex(',', Name + ',') - 1)", {"DELA CRUZ", "SANTOS", "PEÑA"}},
+        {"right(Name, len(Name) - charindex(',', Name) - 1)", {"JUAN", "ANTOS", "ANA"}},
+        {"left(Name, Code)", {"D", "SA", "PEÑ"}},
+        {"left(Name, Code * 1.9)", {"D", "SAN", "PEÑA,"}}, // 1.9, 3.8, 5.7 cut toward zero
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> values;
+        for (auto& r : run(std::string("Select ") + c.expr + " from medicare..tbMedType order by Code"))
+            values.push_back(r[0]);
+        EXPECT_EQ(values, c.values) << c.expr;
+    }
+}
+
 TEST_P(ServerSemanticsOn, AverageOfWholeNumbersIsWhole) {
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A'), (2, 'B'), (4, 'C')");
     EXPECT_EQ(scalar("Select avg(Code) from medicare..tbMedType"), "2");
