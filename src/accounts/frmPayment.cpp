@@ -612,6 +612,12 @@ void frmPayment::cmdSave_Click() {
         ShowTotalPayments();
         EntryMode = 1;
         sameORConfirmed_.clear();
+        // The receipt in the box now holds less by what was just posted under it: "OR Amount" shows what
+        // is left of it for the next payment.
+        loading_ = true;
+        txtEntry.Text("");
+        loading_ = false;
+        if (!receiptUnknown_ && !rt::Trim(txtPayment.Text()).empty()) LoadORAmount(listedAmount_);
         cmdSave.Enabled(false);
         return;
     }

@@ -1,5 +1,6 @@
 #include "transmittal/Numbering.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/HospitalProfile.h"
@@ -62,7 +63,9 @@ std::string TakeTransmittalNumber(db::Connection& c, const NumberRequest& r) {
     case NumberSeries::ByPackage: {
         std::string column = r.refiled ? "RefiledNum" : "TransNum";
         if (byPackage) column += r.transType == 1 ? "FFS" : "CaseRate";
-        const std::int64_t n = CounterValue(rs, column);
+        // The counter holds the next number to give; one left at 0 (a hospital's first transmittal, or
+        // the first refiled one) gives 1: no transmittal is numbered 0.
+        const std::int64_t n = std::max<std::int64_t>(CounterValue(rs, column), 1);
         number = rt::PlainNumber(n);
         SetCounter(c, column, n + 1);
         break;

@@ -489,6 +489,9 @@ TEST_P(KeptOpenRoad, TotalPaymentsShowsWhatTheClaimWasPaidAfterEachSave) {
                 ASSERT_EQ(p.IsLoaded(), keptOpen);
                 if (!keptOpen) return;
                 EXPECT_EQ(p.lblPayment(1).Caption(), " 1000.00");
+                // The receipt still in the box shows what is left of it after the payment just posted.
+                EXPECT_EQ(Shown(p.txtORAmount.Text()), Shown("4000.00"));
+                EXPECT_EQ(p.txtEntry.Text(), "");
                 // The second payment in the window kept open.
                 TypeInto(p, p.txtPayment, "OR-D1002", true);
                 TypeInto(p, p.txtEntry, "1000");
@@ -498,6 +501,7 @@ TEST_P(KeptOpenRoad, TotalPaymentsShowsWhatTheClaimWasPaidAfterEachSave) {
                 ASSERT_TRUE(p.cmdSave.UserClick());
                 EXPECT_TRUE(p.IsLoaded());
                 EXPECT_EQ(p.lblPayment(1).Caption(), " 2000.00");
+                EXPECT_EQ(Shown(p.txtORAmount.Text()), Shown("4000.00"));
                 const claims::ClaimMoney m = app::ReadClaimMoney("24000704");
                 EXPECT_EQ(Shown(p.lblPayment(1).Caption()), m.PaymentsAmount + m.PaymentsTax);
             });

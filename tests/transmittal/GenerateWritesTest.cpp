@@ -167,18 +167,19 @@ TEST_P(GenerateWrites, ARefiledTransmittalRecordsTheRefiledColumnsAndKeepsTheFir
         ASSERT_TRUE(w.chkRefiled.UserClick());
         ASSERT_EQ(Listed(w), kThree);
         desk.ExpectMsgBox("Do you want to create Transmittal Number?", ui::vbYes);
-        // The refiled transmittals' own series (the demo's starts at 0).
+        // The refiled transmittals' own series: the demo's counter stands at 0, which gives 1, never a
+        // transmittal numbered 0.
         letter = GenerateReadingLetter(w);
     });
     EXPECT_EQ(Claims(), (std::vector<std::string>{
-                            "11000234:T2023-0012|0|10/20/2023|03/15/2024|1|1|1|1|O|CLERK|20240315-1",
-                            "23004410:T2023-0012|0|10/20/2023|03/15/2024|1|1|1|1|O|CLERK|20240315-1",
-                            "24000061:T2023-0012|0|10/20/2023|03/15/2024|1|1|1|1|O|CLERK|20240315-1",
+                            "11000234:T2023-0012|1|10/20/2023|03/15/2024|1|1|1|1|O|CLERK|20240315-1",
+                            "23004410:T2023-0012|1|10/20/2023|03/15/2024|1|1|1|1|O|CLERK|20240315-1",
+                            "24000061:T2023-0012|1|10/20/2023|03/15/2024|1|1|1|1|O|CLERK|20240315-1",
                         }));
     EXPECT_EQ(letter, (std::vector<std::string>{
-                          "CLERK|03/15/2024|0|11000234|SALAZAR, DANILO GUEVARRA|SALAZAR, DANILO GUEVARRA|1|1",
-                          "CLERK|03/15/2024|0|23004410|PASCUAL, RODOLFO ENRIQUEZ|PASCUAL, RODOLFO ENRIQUEZ|1|1",
-                          "CLERK|03/15/2024|0|24000061|FERNANDEZ, MIGUEL ROSALES|FERNANDEZ, MIGUEL ROSALES|1|1",
+                          "CLERK|03/15/2024|1|11000234|SALAZAR, DANILO GUEVARRA|SALAZAR, DANILO GUEVARRA|1|1",
+                          "CLERK|03/15/2024|1|23004410|PASCUAL, RODOLFO ENRIQUEZ|PASCUAL, RODOLFO ENRIQUEZ|1|1",
+                          "CLERK|03/15/2024|1|24000061|FERNANDEZ, MIGUEL ROSALES|FERNANDEZ, MIGUEL ROSALES|1|1",
                       }));
     for (const auto& [id, stamp] : Stamps())
         EXPECT_EQ(stamp, before.at(id) + 1) << id;

@@ -44,6 +44,11 @@ struct SeriesCase {
 const SeriesCase kSeries[] = {
     {"PlainGivesTheStoredValue", NumberSeries::Plain, false, 1, 2024, "TransNum = 15", "15", "TransNum", "16"},
     {"PlainRefiled", NumberSeries::Plain, true, 2, 2024, "RefiledNum = 7", "7", "RefiledNum", "8"},
+    // A counter left at 0 (the first refiled transmittal of a hospital) gives 1, never a transmittal 0.
+    {"PlainRefiledFirst", NumberSeries::Plain, true, 2, 2024, "RefiledNum = 0", "1", "RefiledNum", "2"},
+    {"PlainFirst", NumberSeries::Plain, false, 1, 2024, "TransNum = 0", "1", "TransNum", "2"},
+    {"ByPackageRefiledFirst", NumberSeries::ByPackage, true, 1, 2024, "RefiledNumFFS = 0", "1", "RefiledNumFFS",
+     "2"},
     {"ByPackageFeeForService", NumberSeries::ByPackage, false, 1, 2024, "TransNumFFS = 3", "3", "TransNumFFS", "4"},
     {"ByPackageCaseRate", NumberSeries::ByPackage, false, 2, 2024, "TransNumCaseRate = 9", "9", "TransNumCaseRate",
      "10"},

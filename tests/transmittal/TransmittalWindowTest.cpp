@@ -430,7 +430,9 @@ TEST_F(TransmittalWindow, NumbersFromTheSharedCounter) {
     EXPECT_EQ(w.TransNumber(), "16");
     EXPECT_EQ(w.TransNumber(), "17");
     w.chkRefiled.Value(ui::vbChecked);
-    EXPECT_EQ(w.TransNumber(), "0");
+    // The refiled counter stands at 0: its first number is 1, then 2.
+    EXPECT_EQ(w.TransNumber(), "1");
+    EXPECT_EQ(w.TransNumber(), "2");
     EXPECT_EQ(w.GetTransmittalNum("24000010B"), "T2024-0001");
     EXPECT_EQ(w.FoundTransmittalNum(), "T2024-0001");
     EXPECT_EQ(w.GetTransmittalNum("24000061"), "");
