@@ -225,7 +225,7 @@ TEST_F(ReportFiguresRule, PartsThreeAndFourPrintTheRulesShareOfEachCategory) {
             // The work rows as the window writes them, under the user the definition is run for.
             Seed("INSERT INTO tbMedRepPart34Charges (IDNum, UserID, Category, Description, Amount) VALUES ('" +
                  std::string(id) + "', '', '" + std::to_string(category) + "', 'line', 100000)");
-    for (const char* file : {"Part3And4.rpt", "Part2And3.rpt", "Part3And4_Old.rpt", "Part3And4New.rpt"})
+    for (const char* file : {"Part3And4.rpt", "Part2And3.rpt", "Part2And3_OLD.rpt", "Part3And4_Old.rpt", "Part3And4New.rpt"})
         for (const char* id : kClaims) {
             SCOPED_TRACE(std::string(file) + " " + id);
             const std::array<rt::Money, 4> shares = app::ReadClaimHospitalShares(id);
