@@ -181,6 +181,13 @@ void RegisterClaimMoneyProcedures() {
     const SqlType money = SqlType::Money, text = SqlType::Text;
     RegisterSqlFunction("fn_ClaimAmount", money, {text}, Amount(claims::ClaimedOf(m)));
     RegisterSqlFunction("fn_ClaimHospitalShare", money, {text}, Amount(m.HospitalShare));
+    // The hospital's share of one charge category ('1' room and board, '2' drugs, '3' X-ray/laboratory/
+    // others, '4' O.R.): the computation's where it holds the claim, else the entry's hospital claim.
+    RegisterSqlFunction("fn_ClaimHospitalShareOf", money, {text, text},
+                        "SELECT CASE trim(?2) WHEN '1' THEN " + ClaimHospitalShareSql("?1", "RoomBoard") +
+                            " WHEN '2' THEN " + ClaimHospitalShareSql("?1", "Drug") + " WHEN '3' THEN " +
+                            ClaimHospitalShareSql("?1", "Others") + " WHEN '4' THEN " +
+                            ClaimHospitalShareSql("?1", "OR") + " END");
     RegisterSqlFunction("fn_ClaimDoctorsShares", money, {text}, Amount(m.DoctorsShares));
     RegisterSqlFunction("fn_ClaimPaid", money, {text}, Amount(claims::PaidOf(m)));
     RegisterSqlFunction("fn_ClaimBalance", money, {text}, Amount(claims::BalanceOf(m)));

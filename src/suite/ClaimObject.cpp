@@ -226,6 +226,7 @@ bool ClaimCharges::LoadCharges(const std::string& idNum) {
     PatientClaimOthers = m("PatientClaimOthers");
     PatientClaimOR = m("PatientClaimOR");
     PatientClaimOutside = m("PatientClaimOutside");
+    Entered = true;
     return true;
 }
 

@@ -123,6 +123,9 @@ public:
     rt::Money PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR,
         PatientClaimOutside;
 
+    // Whether the last LoadCharges (or LoadClaimedCharges) found charges the entry saved for the claim.
+    bool Entered = false;
+
     // True when charges were saved for the admission; the fifteen amounts then hold them. False sets
     // them all to 0.
     bool LoadCharges(const std::string& idNum);

@@ -1,5 +1,5 @@
 // What a claim is worth is one figure for every reader: the payment list, the single and the batch payment
-// windows (reached from the main window), Claim Form 2, its Parts III and IV, the eClaims file, and the
+// windows and the entry window's charges grid (reached from the main window), Claim Form 2, its Parts III and IV, the eClaims file, and the
 // reports that list it as transmitted, denied and returned. The hospital's share is the computation's where a
 // computation holds the claim, otherwise the hospital claim the entry saved; each case states its figure by
 // hand, for a claim in every state, and each reader is compared with it, not with another reader.
@@ -12,13 +12,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "PaymentRoad.h"
 #include "claims/MoneyText.h"
 #include "app/Components.h"
 #include "app/Queries.h"
 #include "app/QueriesPayment.h"
+#include "app/HospitalProfile.h"
 #include "app/Shared.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/direct/frmDirect.h"
 #include "platform/report/Report.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -101,6 +105,37 @@ protected:
         printtest::PrintStandardForm2(desk, id);
         auto it = form_.find(46);
         return it == form_.end() ? std::nullopt : AmountIn(it->second);
+    }
+
+    // The charges grid of the entry window "Medicare Data Entry" opens on the Posted list's claim (a direct
+    // filer's from the direct filers' list): rows a. to e. and TOTAL by Actual Charges, Hospital Claim and
+    // Patient Claim; empty when no window opened. The window is closed without saving.
+    std::vector<std::vector<rt::Money>> EntryCharges(const std::string& id) {
+        std::vector<std::vector<rt::Money>> grid;
+        const auto read = [&](ui::Form& w, ui::EditGrid& g) {
+            for (int r = 1; r <= 6; ++r) {
+                std::vector<rt::Money> row;
+                for (int c = 1; c <= 3; ++c)
+                    row.push_back(AmountIn(g.TextMatrix(r, c)).value_or(rt::Money()));
+                grid.push_back(row);
+            }
+            desk.answer = [](const std::string& text) -> std::optional<int> {
+                if (text == "Are you sure to close this form?" || text == "Are you sure to exit?") return ui::vbYes;
+                return std::nullopt;
+            };
+            if (w.IsLoaded()) w.Unload();
+            desk.answer = nullptr;
+        };
+        // Where claims are entered from the admission lists, the direct filers' list opens the direct filer's
+        // own window.
+        const bool direct = id.back() == 'D';
+        if (direct && app::profile::EntersClaimsFromAdmissionLists())
+            desk.OnModal<entry::frmDirect>("frmDirect", [&](entry::frmDirect& w) { read(w, w.geCharges); });
+        else
+            desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) { read(w, w.geCharges); });
+        SelectPosted(id, direct ? 2 : 0);
+        EXPECT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+        return grid;
     }
 
     // The eClaims file of the claim's transmittal (the claim alone on it): the hospital's benefit it sends.
@@ -203,6 +238,16 @@ TEST_F(ClaimWorthReaders, EveryReaderTakesTheOneFigureForAClaimInEachState) {
 
         // What is printed and sent.
         EXPECT_EQ(ClaimForm2Benefit(id), hospital) << "Claim Form 2";
+        // The entry window shows the charges Claim Form 2 prints, row by row (a. to e.: actual charges at
+        // 30 to 34, the hospital's claim at 35 to 39), and the hospital's total it claims.
+        const auto printed = [&](int field) { return AmountIn(form_[field]).value_or(rt::Money()); };
+        const auto grid = EntryCharges(id);
+        ASSERT_EQ(grid.size(), 6u) << "the entry window did not open";
+        for (int r = 0; r < 5; ++r) {
+            EXPECT_EQ(grid[r][0], printed(30 + r)) << "entry window, actual charges, row " << r + 1;
+            EXPECT_EQ(grid[r][1], printed(35 + r)) << "entry window, hospital claim, row " << r + 1;
+        }
+        EXPECT_EQ(grid[5][1], hospital) << "entry window, hospital claim TOTAL";
         EXPECT_EQ(FileBenefit(), hospital) << "the eClaims file";
         const auto parts = ReportRow(id.back() == 'D' ? "Part3And4ACR_Direct.rpt" : "Part3And4ACR.rpt", id);
         ASSERT_TRUE(parts.count("HOSPITALBENEFIT")) << "Parts III and IV";

@@ -392,11 +392,13 @@ TEST_F(MoreReportsRender, ClassificationCountsTheMonthsClaimsByMemberType) {
     EXPECT_TRUE(Has(text, kHospital)) << text; // from the settings: the entry sets no header text
     EXPECT_TRUE(Has(text, "For the period 01/01/2024 to 01/31/2024")) << text;
     // discharged in January: 24000061 SSS, 24000070 GSIS, 24000066 GSIS-RETIREE, 24000010B SELF-EMPLOYED
-    // (out)
-    EXPECT_TRUE(Has(text, "SSS +1 +0 +1 +9,430.75 +6,200.00 +0.00 +6,200.00")) << text;
+    // (out), and the claims entered but never computed, at the hospital claim the entry saved: an SSS
+    // in-patient (11,480.00 claimed of 11,480.00) and an indigent out-patient (nothing claimed of 6,030.50)
+    EXPECT_TRUE(Has(text, "SSS +2 +0 +2 +20,910.75 +17,680.00 +0.00 +17,680.00")) << text;
+    EXPECT_TRUE(Has(text, "INDIGENT +0 +1 +1 +6,030.50 +0.00 +0.00 +0.00")) << text;
     EXPECT_TRUE(Has(text, "SELF-EMPLOYED +0 +1 +1 ")) << text;
     EXPECT_TRUE(Has(text, "OWWA +0 +0 +0 ")) << text;
-    EXPECT_TRUE(Has(text, "TOTAL +3 +1 +4 +37,723.00 +24,800.00 +0.00 +24,800.00")) << text;
+    EXPECT_TRUE(Has(text, "TOTAL +4 +2 +6 +55,233.50 +36,280.00 +0.00 +36,280.00")) << text;
     EXPECT_EQ(PageSize("Classification"), "792 x 612"); // landscape
 }
 

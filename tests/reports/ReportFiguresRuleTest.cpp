@@ -8,6 +8,7 @@
 // less its credits are the rule's balance. The demo itself keeps the rule.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -215,6 +216,59 @@ TEST_F(ReportFiguresRule, TheTwoLedgersDebitAndCreditAClaimAlikeAndLeaveTheRules
 // The demo keeps the rule: every claim's stored money passes the rule's checks (refund stamps are the
 // vouchers', no payment of 0.00 or less), no receipt carries more than its amount, and the denied claim has
 // the date of its denial, so that "Denied Claims" lists it.
+// Claim Form 2's Parts III and IV of every generation print, line by line, the rule's hospital share of each
+// category for a claim in each state (entered never computed, computed never entered, both, a direct filer,
+// paid or not); the Parts that read a work table of the window's charges (Part3And4New) too.
+TEST_F(ReportFiguresRule, PartsThreeAndFourPrintTheRulesShareOfEachCategory) {
+    for (const char* id : kClaims)
+        for (int category = 1; category <= 4; ++category)
+            // The work rows as the window writes them, under the user the definition is run for.
+            Seed("INSERT INTO tbMedRepPart34Charges (IDNum, UserID, Category, Description, Amount) VALUES ('" +
+                 std::string(id) + "', '', '" + std::to_string(category) + "', 'line', 100000)");
+    for (const char* file : {"Part3And4.rpt", "Part2And3.rpt", "Part2And3_OLD.rpt", "Part3And4_Old.rpt", "Part3And4New.rpt"})
+        for (const char* id : kClaims) {
+            SCOPED_TRACE(std::string(file) + " " + id);
+            const std::array<rt::Money, 4> shares = app::ReadClaimHospitalShares(id);
+            // The window prints the Parts for its claim: @STRIDNUM names it.
+            report::Application application(conn.get());
+            auto r = application.OpenReport(fs::path(MEDICARE_SOURCE_DIR) / "Reports" / file);
+            for (const auto& d : r->Def().params)
+                if (auto* p = r->FindParameter(d.name))
+                    p->SetCurrentValue(rt::UCase(d.name) == "@STRIDNUM" ? rt::Value(std::string(id))
+                                                                         : ParameterValue(d, id));
+            int lines = 0;
+            for (auto rs = conn->Open(r->QueryText()); !rs.IsEOF(); rs.MoveNext(), ++lines) {
+                const int line = static_cast<int>(rt::Val(rs.Fields("Line").Text()));
+                ASSERT_TRUE(line >= 1 && line <= 4) << "line " << line;
+                EXPECT_EQ(rt::Money::FromDouble(rs.Fields("Benefit").ToDouble()), shares[line - 1]) << "line " << line;
+                EXPECT_EQ(rt::Money::FromDouble(rs.Fields("Actual").ToDouble() - rs.Fields("Benefit").ToDouble()),
+                          rt::Money::FromDouble(rs.Fields("Share").ToDouble()))
+                    << "line " << line << ": the patient's share is what the benefit leaves";
+            }
+            EXPECT_EQ(lines, 4) << "one line per category";
+        }
+}
+
+// The monthly classification counts a claim entered but never computed at the rule's hospital share: taking the
+// claim's entry away lowers the benefit by that share and the claims by one.
+TEST_F(ReportFiguresRule, TheClassificationCountsAClaimNeverComputedAtTheRulesShare) {
+    const auto totals = [this] {
+        std::pair<rt::Money, int> t{};
+        for (auto rs = Rows("MedicareClaimsClassification.rpt"); !rs.IsEOF(); rs.MoveNext()) {
+            t.first += rt::Money::FromDouble(rs.Fields("HospitalBenefit").ToDouble());
+            t.second += static_cast<int>(rs.Fields("Claims").ToDouble());
+        }
+        return t;
+    };
+    const rt::Money share = app::ReadClaimMoney("24000098").HospitalShare;
+    ASSERT_GT(share, rt::Money()) << "the demo's claim entered and never computed";
+    const auto with = totals();
+    Seed("DELETE FROM tbMedClaim WHERE IDNum = '24000098'");
+    const auto without = totals();
+    EXPECT_EQ(with.first - without.first, share);
+    EXPECT_EQ(with.second - without.second, 1);
+}
+
 TEST_F(ReportFiguresRule, TheDemoKeepsTheRule) {
     std::vector<std::string> faults;
     int claimsChecked = 0;

@@ -110,11 +110,12 @@ std::string CaseType(const std::string& idNum) {
 bool CheckCompensable(const std::string& admissionNumber, const Generation& generation) {
     const std::string number = db::Quote(rt::Trim(admissionNumber));
     const std::string user = db::Quote(app::EmployeeCode());
+    // The tagging counts each charge line once whoever owns its row (the item tagging window of form "2"
+    // leaves a drug line with the clerk who first wrote it): the same lines the "Actual" column totals.
     const std::string sql =
         generation.TaggedByStatementUnderPackage && app::HasPackage(rt::Trim(admissionNumber))
             ? "Select * from Medicare..tbmedsoa where IDNum = " + number + " and UserID = " + user
-            : "Select * from Medicare..Medic_DumpCompensable where IDNum = " + number +
-                  " and UserID = " + user;
+            : "Medicare..Medic_HasUsersTagging " + number + "," + user;
     return !app::Connection().Open(sql).IsEOF();
 }
 

@@ -324,8 +324,9 @@ bool SeniorOrPWDDiscount(const std::string& idNum);
 rt::Money CompensableTotalLessRA(const std::string& idNum);
 // The case-type letter ("A" to "D") stored for the admission; "" when none.
 std::string CaseType(const std::string& idNum);
-// The current user has tagging rows for the admission number (statement rows instead, for a claim saved
-// under a package, where the generation answers so: TaggedByStatementUnderPackage).
+// The current user's tagging of the admission has a line: once he activated the claim, each charge line
+// counts whoever owns its row (statement rows instead, for a claim saved under a package, where the
+// generation answers so: TaggedByStatementUnderPackage).
 bool CheckCompensable(const std::string& admissionNumber, const Generation& generation);
 // The admission's insurer amount was distributed over its non-compensable items.
 bool CheckisDistribute(const std::string& idNum);

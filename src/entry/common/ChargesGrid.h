@@ -453,55 +453,30 @@ template <class Window> void LoadComputedCharges(Window& w) {
     LockComputedCharges(w, computation);
 }
 
+// The saved claim's charges as the claim claims them: the one rule Claim Form 2 prints, the eClaims file
+// sends and the direct filer's window shows (ClaimCharges::LoadClaimedCharges): the entry's charges, the
+// computation's categories where it holds the claim, the computation's own for a claim never entered.
 template <class Window> void LoadSavedCharges(Window& w) {
     auto& claim = *app::Shared().ClassMedicareObject;
     auto& charges = claim.Amounts.Charges;
     auto& computation = claim.Amounts.Computation;
-    auto column = [&w](int c, std::initializer_list<std::string> cells) {
-        int r = 1;
-        for (const std::string& v : cells)
-            w.geCharges.TextMatrix(r++, c, v);
-    };
-
-    // The hospital's and the patient's claims as saved.
-    auto claimed = [&] {
-        column(2, {ChargeAmount(charges.HospitalClaimRoomBoard), ChargeAmount(charges.HospitalClaimDrug),
-                   ChargeAmount(charges.HospitalClaimOthers), ChargeAmount(charges.HospitalClaimOR),
-                   ChargeAmount(charges.HospitalClaimOutside)});
-        column(3, {ChargeAmount(charges.PatientClaimRoomBoard), ChargeAmount(charges.PatientClaimDrug),
-                   ChargeAmount(charges.PatientClaimOthers), ChargeAmount(charges.PatientClaimOR),
-                   ChargeAmount(charges.PatientClaimOutside)});
-    };
-
+    charges.LoadClaimedCharges(w.IdNum(), computation);
+    // A direct filer's charges are its claim-only record's, typed in the window that files it directly.
     bool direct = false;
-    // A window that opens direct filers: their actual charges are kept with the claim-only record.
-    if constexpr (requires { w.GetActualRoomBoard(w.IdNum()); }) {
+    if constexpr (requires { w.GetActualRoomBoard(w.IdNum()); })
         direct = claims::IsDirectFilerNumber(rt::Trim(w.IdNum()));
-        if (direct) {
-            column(1, {ChargeAmount(w.GetActualRoomBoard(w.IdNum())), ChargeAmount(w.GetActualDrug(w.IdNum())),
-                       ChargeAmount(w.GetActualOthers(w.IdNum())), ChargeAmount(w.GetActualOR(w.IdNum())),
-                       ChargeAmount(charges.ActualOutside)});
-            claimed();
-        }
-    }
-    if (!direct && charges.LoadCharges(w.IdNum())) {
-        // Charges saved before the claim was computed (or computed again): the claim is the computation's.
-        if (computation.LoadComputation(w.IdNum())) charges.TakeComputedShares(computation);
-        column(1, {ChargeAmount(charges.ActualRoomBoard), ChargeAmount(charges.ActualDrug),
-                   ChargeAmount(charges.ActualOthers), ChargeAmount(charges.ActualOR),
-                   ChargeAmount(charges.ActualOutside)});
-        claimed();
-    } else if (!direct) {
-        // No charges saved from this window: the computation's amounts stand in (row 5 has none).
-        column(1, {ChargeAmount(computation.ActualRoomBoard), ChargeAmount(computation.ActualDrug),
-                   ChargeAmount(computation.ActualOthers), ChargeAmount(computation.ActualOR)});
-        column(2, {ChargeAmount(computation.InsurerRoomBoard), ChargeAmount(computation.InsurerDrug),
-                   ChargeAmount(computation.InsurerOthers), ChargeAmount(computation.InsurerOR)});
-        column(3, {ChargeAmount(computation.PatientRoomBoard), ChargeAmount(computation.PatientDrug),
-                   ChargeAmount(computation.PatientOthers), ChargeAmount(computation.PatientOR)});
-    }
+    const rt::Money cells[3][5] = {
+        {charges.ActualRoomBoard, charges.ActualDrug, charges.ActualOthers, charges.ActualOR, charges.ActualOutside},
+        {charges.HospitalClaimRoomBoard, charges.HospitalClaimDrug, charges.HospitalClaimOthers,
+         charges.HospitalClaimOR, charges.HospitalClaimOutside},
+        {charges.PatientClaimRoomBoard, charges.PatientClaimDrug, charges.PatientClaimOthers,
+         charges.PatientClaimOR, charges.PatientClaimOutside}};
+    // The outside purchases' row is the entry's alone: a claim never entered leaves it as the opening built it.
+    const int rows = charges.Entered || direct ? 5 : 4;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < rows; ++r)
+            w.geCharges.TextMatrix(r + 1, c + 1, ChargeAmount(cells[c][r]));
     TotalCharges(w);
-    // A direct filer's charges are its claim-only record's, never replaced by a computation.
     if (!direct) LockComputedCharges(w, computation);
 }
 

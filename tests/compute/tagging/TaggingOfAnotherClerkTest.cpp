@@ -366,6 +366,22 @@ TEST_P(SecondClerksTagging, TheSecondClerksComputationTakesTheLinesNobodyTagged)
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A bill of drugs alone: the item tagging window leaves every line with the first clerk, so the second clerk
+// owns no row of the claim's tagging once he activated it; his window still takes the claim as tagged and
+// computes the drugs nobody tagged, as the first clerk's did.
+TEST_P(SecondClerksTagging, OnABillOfDrugsAloneTheSecondClerksComputationTakesTheDrugs) {
+    conn->Execute("DELETE FROM billing..tbBillDailyBill WHERE IDNum = '" + std::string(Case().claim) +
+                  "' AND RevenueID <> 'PH'");
+    if (Case().window == Window::NewRules)
+        Road<frmMedComputationNew>("frmMedComputationNew");
+    else
+        Road<frmMedComputationACR>("frmMedComputationACR");
+    auto mine = conn->Open("Select count(*) from Medicare..Medic_DumpCompensable where IDNum = '" +
+                           std::string(Case().claim) + "' and UserID = 'SUPER'");
+    EXPECT_EQ(mine.Fields(0).ToDouble(), 0) << "every line of the bill stays with the first clerk";
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 // A laboratory line tagged not compensable by the second clerk is the line's: neither clerk's computation
 // counts it any more, and the second clerk's computation still counts the drugs nobody tagged.
 TEST_P(SecondClerksTagging, ALineTaggedByTheSecondClerkIsTheLineForBoth) {
