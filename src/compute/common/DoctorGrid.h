@@ -876,7 +876,7 @@ template <class W> void geDoctor_MouseDown(W& w, int Button) {
             if (hasEntry) w.AdoptedActualPF[row - 1] = rt::AmountOrZero(g.TextMatrix(row, colActual));
     } else if (addsShare) {
         // The share goes onto the doctor's own fee (the hidden cell), not onto the fee shown: that one may
-        // hold the share already (saved so, adopted from it, or added by an earlier right button), and the
+        // hold the share already (saved so, adopted from it, or grown by an earlier right-click), and the
         // fee would grow by the share at every right button and every reopening. A fee adopted from the
         // share has an own fee of 0.
         const double fee = rt::AmountOrZero(g.TextMatrix(row, DoctorColumn<W>(colActualCopy)));
