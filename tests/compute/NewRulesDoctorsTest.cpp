@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -491,18 +492,30 @@ namespace {
 
 // A package whose professional fee is 0 pays its doctors nothing: a doctor's share kept under it is more
 // than it pays, and the save asks as it does under any other package's fee. 13000506 FAJARDO, saved under
-// 505 PNEUMONIA with D001's share of 4,500.00, picked again to ABP ANIMAL BITE PACKAGE (PF 0) and tagged:
-// Yes stores the share the clerk was told of, No stores nothing and keeps the window.
-class NewRulesPackageWithoutFee : public NewRulesDoctorsTest, public ::testing::WithParamInterface<int> {};
+// 505 PNEUMONIA with D001's share of 4,500.00, picked again to ABP ANIMAL BITE PACKAGE (PF 0) and, where the
+// hospital tags, tagged in its own tagging window: Yes stores the share the clerk was told of, No stores
+// nothing and keeps the window. At each hospital whose computation takes another branch (tagging or none;
+// the fee kept plus the share; the save's own procedure; allocation by hand) and under each answer.
+struct PackageWithoutFeeAt {
+    const char* client;
+    const char* taggingForm; // nullptr: the hospital does not tag
+    int answer;
+};
+
+class NewRulesPackageWithoutFee : public NewRulesDoctorsTest,
+                                  public ::testing::WithParamInterface<PackageWithoutFeeAt> {};
 
 TEST_P(NewRulesPackageWithoutFee, ADoctorsShareAboveTheFeeOfNothingIsAsked) {
-    const bool yes = GetParam() == ui::vbYes;
+    const PackageWithoutFeeAt& c = GetParam();
+    const bool yes = c.answer == ui::vbYes;
     auto& s = app::Shared();
     s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
-    s.isAllowSlashing = true;
-    s.SlashingForm = "1";
+    s.ClientName = c.client;
+    s.isAllowSlashing = c.taggingForm != nullptr;
+    s.SlashingForm = c.taggingForm ? c.taggingForm : "";
     Find(kDischarge, "FAJARDO");
     ASSERT_TRUE(Listed(kDischarge, 3, "13000506"));
+    std::vector<std::string> asked;
     Compute<frmMedComputationNew>("frmMedComputationNew", [&](frmMedComputationNew& w) {
         ASSERT_EQ(DoctorRow(w, 1)[0], "D001");
         ASSERT_EQ(rt::Val(DoctorRow(w, 1)[2]), 4500);
@@ -513,30 +526,54 @@ TEST_P(NewRulesPackageWithoutFee, ADoctorsShareAboveTheFeeOfNothingIsAsked) {
         ASSERT_TRUE(w.cmbPackage(0).UserSelect(animalBite));
         ExpectSound(w, "ABP chosen");
         EXPECT_EQ(w.Model.ProfessionalFee(0), rt::Money()) << "the package pays its doctors nothing";
-        desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-            TagEveryLineBut(t, {});
-        });
-        ASSERT_TRUE(w.cmdSlashing.UserClick());
+        if (c.taggingForm) {
+            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                TagEveryLineBut(t, {});
+            });
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+        }
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         ExpectSound(w, "tagged");
         EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 4500) << "the share stands as the clerk left it";
         ASSERT_TRUE(w.cmdSave.Enabled());
-        desk.ExpectMsgBox("The doctors' shares of the package come to 4,500.00, more than its professional fee of "
-                          "0.00.\n    Dr. DELA CRUZ, JUAN M.: 4,500.00\n\nSave the computation as it is?",
-                          GetParam(), "MESSAGE");
+        desk.answer = [&](const std::string& text) -> std::optional<int> {
+            asked.push_back(text);
+            return text.find("professional fee") != std::string::npos ? c.answer : ui::vbYes;
+        };
         ASSERT_TRUE(w.cmdSave.UserClick());
+        desk.answer = nullptr;
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(w.IsLoaded(), !yes) << "Yes saves and closes; No keeps the window";
         if (w.IsLoaded()) w.UnloadWithoutAsking();
     });
     EXPECT_TRUE(desk.Done()) << desk.Pending();
+    int feeQuestions = 0;
+    for (const std::string& text : asked)
+        if (text.find("professional fee") != std::string::npos) {
+            ++feeQuestions;
+            EXPECT_EQ(text, "The doctors' shares of the package come to 4,500.00, more than its professional fee "
+                            "of 0.00.\n    Dr. DELA CRUZ, JUAN M.: 4,500.00\n\nSave the computation as it is?");
+        }
+    EXPECT_EQ(feeQuestions, 1) << "Save asks of the share above the package's fee once";
     EXPECT_EQ(rt::Trim(Scalar("SELECT PackageID FROM main.tbMedActual WHERE IDNum = '13000506'")), yes ? "ABP" : "505");
     EXPECT_EQ(Scalar("SELECT MedicarePF FROM Medicare..tbMedDoctors WHERE IDNum = '13000506' AND DocCode = 'D001'"),
-              "4500");
+              "4500")
+        << "what the clerk was told is what is stored";
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, NewRulesPackageWithoutFee, ::testing::Values(ui::vbYes, ui::vbNo),
-                         [](const auto& info) { return std::string(info.param == ui::vbYes ? "Yes" : "No"); });
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NewRulesPackageWithoutFee,
+    ::testing::Values(PackageWithoutFeeAt{"DEMO", "1", ui::vbYes}, PackageWithoutFeeAt{"DEMO", "1", ui::vbNo},
+                      PackageWithoutFeeAt{"DEMO", nullptr, ui::vbYes},
+                      PackageWithoutFeeAt{"DEMO", nullptr, ui::vbNo}, PackageWithoutFeeAt{"FENRAX", "1", ui::vbYes},
+                      PackageWithoutFeeAt{"DUQ", nullptr, ui::vbYes}, PackageWithoutFeeAt{"DUQ", "1", ui::vbNo},
+                      PackageWithoutFeeAt{"TOLVA", "1", ui::vbYes}, PackageWithoutFeeAt{"YQB", "1", ui::vbYes},
+                      PackageWithoutFeeAt{"YQB", nullptr, ui::vbNo}, PackageWithoutFeeAt{"PWB", nullptr, ui::vbYes},
+                      PackageWithoutFeeAt{"ZALF", "1", ui::vbYes}),
+    [](const auto& info) {
+        std::string form = info.param.taggingForm ? std::string("Form") + info.param.taggingForm : "NoTagging";
+        return std::string(info.param.client) + "_" + form + "_" + (info.param.answer == ui::vbYes ? "Yes" : "No");
+    });
 
 } // namespace
 } // namespace computetest

@@ -195,7 +195,9 @@ template <class W> void PackageChosen(W& w) {
         if (!cataract && app::profile::CaseRateDecidesButtons()) {
             w.Claim.WantTagging(chosen.allowsTagging);
             w.Claim.CaseRateTagging(chosen.allowsTagging);
-            if (!byHand) w.Claim.Computed(); // held back while the charges wait for tagging
+            // Held back while the charges wait for their tagging or allocation; a package with tagging at a
+            // hospital that does not tag waits for neither (as in the in-patient window, it stands spread).
+            if (!byHand || (chosen.allowsTagging && !app::Shared().isAllowSlashing)) w.Claim.Computed();
         }
     }
     w.ApplyButtons();

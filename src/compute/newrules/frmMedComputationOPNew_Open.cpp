@@ -112,7 +112,9 @@ void frmMedComputationOPNew::AfterOpeningAmounts() {
     const bool tags = common::IsFlagSet(rt::Trim(cmbPackageSlashing(0).Text()));
     Claim.CaseRateTagging(tags);
     Claim.PickerOffersManual(!tags);
-    if (tags)
+    if (tags && !app::Shared().isAllowSlashing)
+        Claim.Computed(); // a hospital that does not tag has no tagging to wait for
+    else if (tags)
         Claim.WantTagging(true);
     else
         Claim.AwaitAllocation();
