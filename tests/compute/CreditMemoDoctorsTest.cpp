@@ -4,6 +4,7 @@
 // would give the surgeon 3,600.00 and the anesthesiologist 1,080.00.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorGrid.h"
 #include "lookup/frmRVS.h"
+#include "rates/frmLookUp.h"
 #include "platform/runtime/Text.h"
 #include "compute/ComputeShared.h"
 
@@ -101,6 +103,48 @@ TYPED_TEST(CreditMemoDoctorsTest, NoFeeRuleWritesAShareUnderTheMemo) {
     EXPECT_EQ(this->Shares(w), (std::vector<std::string>{"3600.00", "1080.00"}));
     EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
     w.SaveCompleted = true;
+}
+
+
+// Under a memo Save asks nothing of the doctors' shares it stores as nothing, and stores them so: the figures
+// a question would name are not the ones saved. The claim's case rate picked in the real picker, the surgeon
+// given 350.00 of its doctors' fee, then the memo ticked and Save.
+TYPED_TEST(CreditMemoDoctorsTest, SaveAsksNothingOfTheSharesItStoresAsNothing) {
+    const std::string id = MemoClaim<TypeParam>::kIdNum;
+    const std::string code = std::is_same_v<TypeParam, frmMedComputationACR> ? "J18.9" : "A09";
+    // The doctors' accreditation runs well beyond today: no reminder on the way.
+    this->Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    auto& w = this->OpenOn(id);
+    w.Show();
+    this->desk.template OnModal<rates::frmLookUp>("frmLookUp", [&code](rates::frmLookUp& p) { PickCaseRate(p, code); });
+    ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
+    ASSERT_TRUE(this->desk.Done()) << this->desk.Pending();
+    ASSERT_EQ(rt::Trim(w.txtIcdCode1.Text()), code);
+    ASSERT_TRUE(w.geDoctor.UserEditCell(1, compute::common::colFirstCase, "350"));
+    ASSERT_EQ(compute::common::DoctorsFromGrid(w).TotalShare(), rt::CCur("350"));
+    this->desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+    w.chkCM.Value(1);
+    ASSERT_TRUE(this->desk.Done()) << this->desk.Pending();
+    this->ExpectNoShare(w, "the tick");
+    w.txtCM.Text("CM-" + id);
+    std::vector<std::string> asked;
+    this->desk.answer = [&asked](const std::string& text) -> std::optional<int> {
+        asked.push_back(text);
+        return ui::vbYes;
+    };
+    ASSERT_TRUE(w.cmdSave.Enabled()) << compute::common::Describe(compute::common::ShownButtons(w));
+    ASSERT_TRUE(w.cmdSave.UserClick());
+    this->desk.answer = nullptr;
+    for (const std::string& text : asked) {
+        EXPECT_EQ(text.find("Dr. "), std::string::npos) << text;
+        EXPECT_EQ(text.find("350.00"), std::string::npos) << text;
+    }
+    EXPECT_FALSE(w.IsLoaded()) << "saved, the window closes";
+    if (w.IsLoaded()) w.SaveCompleted = true;
+    EXPECT_EQ(this->Scalar("SELECT MedicarePF + 0 FROM main.tbMedDoctors WHERE IDNum = '" + id +
+                           "' AND DocCode = 'D001'"),
+              "0");
+    EXPECT_EQ(this->Scalar("SELECT rtrim(CMNumber) FROM main.tbMedCM WHERE IDNum = '" + id + "'"), "CM-" + id);
 }
 
 } // namespace
