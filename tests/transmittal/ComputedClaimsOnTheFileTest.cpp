@@ -546,6 +546,77 @@ TEST_P(ComputedClaimsOnTheFile, AVisitWithNothingToAllocateSendsWhatTheComputati
     SendTheVisitWithNothingToAllocate();
 }
 
+// A claim computed under a credit memo (DELOS SANTOS, dengue; the memo ticked after the doctor's share was
+// typed, its number given): Save asks nothing of the doctors' shares, which the memo stores as nothing; the
+// claim is put on a transmittal, saved in "Medicare Data Entry" and sent: the file is written, valid, and
+// sends what was saved (no doctor's share; the hospital's share as stored), never more than the case rate.
+TEST_P(ComputedClaimsOnTheFile, AClaimUnderACreditMemoIsSentAsSaved) {
+    Claim c = kClaims[1];
+    const std::string id = c.idNum;
+    ChooseDischarged(c.hospNum, c.idNum);
+    if (HasFatalFailure()) return;
+    std::vector<std::string> asked;
+    Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
+        const std::string form = GetParam().slashingForm ? GetParam().slashingForm : "";
+        if (form == "1")
+            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                computetest::TagEveryLineBut(t, {});
+            });
+        else if (form == "2")
+            desk.OnModal<compute::tagging::frmSlashingNew>("frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
+                EXPECT_TRUE(t.cmdActivate.UserClick());
+                EXPECT_TRUE(t.cmdExit.UserClick());
+                if (t.IsLoaded()) t.Unload();
+            });
+        else if (form == "3")
+            desk.OnModal<compute::tagging::frmNewSlashing>("frmNewSlashing", [this](compute::tagging::frmNewSlashing& t) {
+                EXPECT_TRUE(t.cmdActivate.UserClick());
+                desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+                EXPECT_TRUE(t.cmdSave.UserClick());
+                EXPECT_TRUE(t.cmdExit.UserClick());
+                if (t.IsLoaded()) t.Unload();
+            });
+        if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
+        Search(w, 0, c.icd, "INPATIENT");
+        ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
+        w.Type(std::string(c.doctorsShare) + "\r");
+        desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.chkCM.UserClick());
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+        ASSERT_TRUE(w.txtCM.UserSetText("CM-" + id));
+        ASSERT_TRUE(w.cmdSave.Enabled());
+        desk.answer = [&asked](const std::string& text) -> std::optional<int> {
+            asked.push_back(text);
+            return ui::vbYes;
+        };
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        desk.answer = nullptr;
+        EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+    });
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    for (const std::string& text : asked)
+        EXPECT_EQ(text.find("Dr. "), std::string::npos) << "asked of a share the memo stores as nothing: " << text;
+    const std::string where = " where IDNum = '" + id + "'";
+    EXPECT_EQ(rt::Trim(Saved("select isnull(CMNumber, '') from Medicare..tbMedCM" + where)), "CM-" + id);
+    const rt::Money doctors = rt::CCur(Saved("select isnull(sum(MedicarePF), 0) from Medicare..tbMedDoctors" + where));
+    EXPECT_EQ(doctors, rt::Money()) << "the memo pays no doctor";
+    const rt::Money hospital =
+        rt::CCur(Saved("select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual" + where));
+    PutOnATransmittal(c);
+    if (HasFatalFailure()) return;
+    EnterOnThePostedList(c);
+    if (HasFatalFailure()) return;
+    std::string xml;
+    EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
+    ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+    EXPECT_EQ(eclaimstest::Validate(xml), "");
+    const std::string sent = AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
+                                 ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
+                                 : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
+    EXPECT_EQ(sent, rt::Format(hospital, "0.00")) << "the file sends the hospital's share as saved";
+    EXPECT_LE(hospital + doctors, rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Profiles, ComputedClaimsOnTheFile, ::testing::ValuesIn(kProfiles),
                          [](const ::testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
 
