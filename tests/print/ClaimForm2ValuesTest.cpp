@@ -904,3 +904,50 @@ TEST_F(Form2ValuesTest, ReportSinkWritesByPositionAndFailsPastTheLast) {
 }
 
 } // namespace
+
+namespace {
+
+// Every hospital prints a claim as the demo does (whose every position the test above compares with the
+// stored rows), but where its own rule says otherwise: QTRV leaves the patient's claims and their total
+// unwritten. An all-case-rate claim with its charges and one computed under a package.
+TEST_F(Form2ValuesTest, EveryHospitalPrintsTheClaimAsTheDemoButWhereItsOwnRuleSays) {
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000061'");
+    Seed("INSERT INTO tbMedActual (IDNum, UserID, PackageID, FirstICDRVS, MedRoomBoard, MedDrug) VALUES "
+         "('24000061', 'CLERK', '104', '47562', 1000, 2000)");
+    struct Hospital {
+        const char* client;
+        std::set<int> unwritten; // positions the demo writes and this hospital leaves empty
+    };
+    const Hospital hospitals[] = {
+        {"ZALF", {}},  {"PWB", {}}, {"QTRV", {40, 41, 42, 43, 44, 47}}, {"TOLVA", {}}, {"YQB", {}},
+        {"GEBA", {}},  {"DUQ", {}}, {"FENRAX", {}}, {"KV", {}}, {"RUJ", {}}, {"WEZ", {}}, {"KELVOR", {}},
+    };
+    auto printed = [&](const char* client, const std::string& id) {
+        app::Shared().ClientName = client;
+        print::ResetForm2State();
+        print::ResetForm2Carry();
+        return Values(id);
+    };
+    for (const char* id : {"24000150", "24000061"}) {
+        const Form2Values demo = printed("DEMO", id);
+        ASSERT_FALSE(demo.ByPosition.empty());
+        for (const Hospital& h : hospitals) {
+            SCOPED_TRACE(std::string(id) + " at " + h.client);
+            const Form2Values v = printed(h.client, id);
+            std::set<int> positions;
+            for (const auto& [p, value] : demo.ByPosition) positions.insert(p);
+            for (const auto& [p, value] : v.ByPosition) positions.insert(p);
+            for (int p : positions) {
+                const std::string name = print::Form2PositionName(p);
+                if (h.unwritten.count(p)) {
+                    EXPECT_FALSE(v.Has(p)) << "position " << p << " (" << name << ")";
+                    continue;
+                }
+                ASSERT_TRUE(demo.Has(p) && v.Has(p)) << "position " << p << " (" << name << ")";
+                EXPECT_EQ(v.Text(p), demo.Text(p)) << "position " << p << " (" << name << ")";
+            }
+        }
+    }
+}
+
+} // namespace
