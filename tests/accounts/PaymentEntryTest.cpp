@@ -378,6 +378,41 @@ TEST_P(PaymentEntryRoad, RelabellingTheDaysPaymentsTakesOnlyThisClaimsAndTheRece
     EXPECT_EQ(ReceiptLeft("OR-900303"), 3076);
 }
 
+// The day's other payment that a Yes moves onto the receipt counts against it: OR-900303 holds 6,076.00; the
+// new 2,000.00 fits, but with the 5,000.00 paid under OR-900202 that day it does not, and the clerk is asked.
+// No keeps every payment where it was; Yes posts both under OR-900303, 924.00 below zero.
+TEST_P(PaymentEntryRoad, RelabellingWeighsTheDaysOtherPaymentsAgainstTheReceipt) {
+    const std::string warning = "The balance of OR # OR-900303 is 6,076.00. A payment of 7,000.00 takes it below "
+                                "zero. Do you want to post it?";
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000704', 1, 'OR-900202', '2024-03-08 00:00:00', 5000, 0, 3200, 1800, 0, 0)");
+    for (const int answer : {ui::vbNo, ui::vbYes}) {
+        SCOPED_TRACE(answer == ui::vbYes ? "Yes" : "No");
+        PaymentList("24000704", [&](frmPaymentList& list) {
+            NewPayment(list, [&](frmPayment& p) {
+                TypeInto(p, p.txtPayment, "OR-900303", true);
+                ASSERT_TRUE(p.dtPayment.UserSetValue(rt::DateTime::FromParts(2024, 3, 8)));
+                TypeInto(p, p.txtDrugs, "2000");
+                desk.ExpectMsgBox("Do you want to update all payments with date 03/08/2024 to OR # OR-900303",
+                                  ui::vbYes, "MESSAGE");
+                desk.ExpectMsgBox(warning, answer, "MESSAGE");
+                ASSERT_TRUE(p.cmdSave.UserClick());
+                EXPECT_EQ(p.IsLoaded(), answer == ui::vbNo) << "No keeps the window and what was typed";
+            });
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        if (answer == ui::vbNo) {
+            EXPECT_EQ(PaymentCount("24000704"), 1) << "nothing posted";
+            EXPECT_EQ(Payment("24000704", 1, "ORNumber"), "OR-900202") << "nothing relabelled";
+        }
+    }
+    EXPECT_EQ(PaymentCount("24000704"), 2);
+    EXPECT_EQ(Payment("24000704", 1, "ORNumber"), "OR-900303");
+    EXPECT_EQ(Payment("24000704", 2, "ORNumber"), "OR-900303");
+    EXPECT_EQ(ReceiptLeft("OR-900303"), -924);
+    EXPECT_EQ(ReceiptLeft("OR-900202"), 18000 - 6076 - 9000) << "the moved payment no longer counts on it";
+}
+
 TEST_P(PaymentEntryRoad, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) {
     const std::string warning =
         "The balance of OR # OR-900202 is 2,924.00. A payment of 6,076.00 takes it below zero. Do you want to post it?";
