@@ -326,12 +326,12 @@ TEST(ListsKeptReady, NotesWrittenWhileTheListsFollowStayForTheNextReading) {
 // and removed the same notes meanwhile frees their row numbers for notes written since: those stay.
 TEST(ListsKeptReady, TheNotesFollowedAreRemovedAfterTheFirstPageAndOnlyThose) {
     dbtest::TempFolder folder;
+    const std::string patients = "('H1', 'ONE', 'ANA'), ('H2', 'TWO', 'BEN'), ('H3', 'THREE', 'CARL')";
+    const std::string admissions = "('100', 'H1', '2024-01-01'), ('200', 'H2', '2024-01-01')";
     auto opened = LaidDownAndOpened(folder);
     db::Engine& e = *opened;
-    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA'), "
-           "('H2', 'TWO', 'BEN'), ('H3', 'THREE', 'CARL');"
-           "INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01'), "
-           "('200', 'H2', '2024-01-01')");
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES " + patients +
+           "; INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES " + admissions);
     auto otherProgramWrites = [&](const std::string& sql) {
         testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
         ASSERT_EQ(admissions.Exec(sql), SQLITE_OK) << admissions.LastError();
