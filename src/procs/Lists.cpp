@@ -423,6 +423,14 @@ std::string NamesARow(const Notes& n) {
     return "(" + sql + ")";
 }
 
+// The statement that blanks a file's notes (those `which` chooses), naming no row any more.
+std::string NotesBlanked(const Notes& n, const std::string& which) {
+    std::string set;
+    for (const char* k : n.keys)
+        set += std::string(set.empty() ? "" : ", ") + k + " = NULL";
+    return std::string("UPDATE ") + n.table + " SET " + set + " WHERE " + which;
+}
+
 // Removes the notes the last follow kept the claims of, each file's in a save of its own (outside the save lock,
 // Medicare's, which would make each of these a save of two files): what another program noted since stays for
 // the next follow. The last note followed is blanked, not removed: a new note's row number is the highest on
@@ -439,14 +447,10 @@ void RemoveFollowedNotes(Engine& e) {
     auto removeNotes = [&](const Notes& notes, const rt::Value& upTo, bool last) {
         e.Exec("BEGIN");
         CommitOrUndo(e, [&] {
-            if (!upTo.IsNull()) {
-                std::string blank;
-                for (const char* k : notes.keys)
-                    blank += std::string(blank.empty() ? "" : ", ") + k + " = NULL";
-                e.Exec(std::string("DELETE FROM ") + notes.table + " WHERE " + d.RowId() + " < ?1; UPDATE " +
-                           notes.table + " SET " + blank + " WHERE " + d.RowId() + " = ?1",
+            if (!upTo.IsNull())
+                e.Exec(std::string("DELETE FROM ") + notes.table + " WHERE " + d.RowId() + " < ?1; " +
+                           NotesBlanked(notes, d.RowId() + " = ?1"),
                        {upTo});
-            }
             // Done: the connection's own row goes with the last file's save (no flush of its own).
             if (last) e.Exec("DELETE FROM temp.tbFollowedNotes");
         });
@@ -609,8 +613,12 @@ void KeepListsReady(Engine& e) {
                    KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " " +
                    KeptConfined(d, "patient_data.tbPatient P") +
                    " DELETE FROM main.tbMedListedFill;");
-            // Filled from what the files hold now: what was noted is in.
-            if (notes) e.Exec("DELETE FROM patient_data.tbWrittenPatients; DELETE FROM password.tbWrittenUsers;");
+            // Filled from what the files hold now: what was noted is in. The last note is blanked, not removed
+            // (see RemoveFollowedNotes).
+            if (notes)
+                for (const Notes* n : {&kPatientNotes, &kUserNotes})
+                    e.Exec(std::string("DELETE FROM ") + n->table + " WHERE " + d.RowId() + " < (SELECT max(" +
+                           d.RowId() + ") FROM " + n->table + "); " + NotesBlanked(*n, "TRUE"));
         }
     });
     if (notes) FollowOtherProgramsNow(e);

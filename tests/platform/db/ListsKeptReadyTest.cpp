@@ -382,6 +382,30 @@ TEST(ListsKeptReady, TheNotesFollowedAreRemovedAfterTheFirstPageAndOnlyThose) {
     EXPECT_EQ(Confined(e), "300 THREE,CARLO; 200 TWO,BENNY; 100 UNO,KEPT");
 }
 
+// The lists filled anew at an opening take in every note; the last note's number stays taken, so a note
+// written afterwards never gets the number of one a workstation followed before.
+TEST(ListsKeptReady, AFillAtOpeningKeepsTheNotesNumbersTaken) {
+    dbtest::TempFolder folder;
+    LaidDownAndOpened(folder).reset();
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("INSERT INTO tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+                                  "INSERT INTO tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01')"),
+                  SQLITE_OK)
+            << admissions.LastError();
+        testsupport::OtherProgram medicare(folder.path() / "Medicare.db");
+        ASSERT_EQ(medicare.Exec("INSERT INTO tbMedListedFill (FillPending) VALUES (1)"), SQLITE_OK) << medicare.LastError();
+    }
+    db::Engine e(folder.path());
+    EXPECT_EQ(Confined(e), "100 ONE,ANA");
+    EXPECT_EQ(Notes(e), "0+0");
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("UPDATE tbMaster SET FirstName = 'ANNA' WHERE HospNum = 'H1'"), SQLITE_OK);
+    }
+    EXPECT_EQ(One(e, "SELECT min(rowid) FROM patient_data.tbWrittenPatients WHERE HospNum IS NOT NULL"), "3");
+}
+
 // A data folder whose kept rows went stale before the files noted other programs' writes is set right when
 // this program opens it.
 TEST(ListsKeptReady, AnOlderFoldersStaleRowsAreSetRightWhenItIsOpened) {
