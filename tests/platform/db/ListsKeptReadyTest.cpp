@@ -223,6 +223,13 @@ std::unique_ptr<db::Engine> LaidDownAndOpened(const dbtest::TempFolder& folder) 
     return std::make_unique<db::Engine>(folder.path());
 }
 
+// A kept list read as the main window reads it: what other programs wrote is followed, then, the list shown,
+// the notes followed are removed.
+void ReadAKeptList(db::Engine& e) {
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+}
+
 // On a data folder another program's writes of patients, admissions, visits and users are noted by the files'
 // own triggers and followed by the lists (here the In-Patient list's and the Computed list's routines) once;
 // the program's own writes are kept by its own triggers and leave no note.
@@ -309,13 +316,11 @@ TEST(ListsKeptReady, NotesWrittenWhileTheListsFollowStayForTheNextReading) {
     e.Exec("CREATE TEMP TRIGGER tr_test_meanwhile AFTER INSERT ON main.tbMedListed WHEN NEW.IDNum = '100' BEGIN "
            "INSERT INTO tbWrittenPatients (IDNum, HospNum) VALUES ('200', NULL); END");
 
-    e.RunStatement("Medicare..Medic_ListsFollowWrites");
-    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+    ReadAKeptList(e);
     EXPECT_EQ(Confined(e), "100 UNO,ANA");
     EXPECT_EQ(Notes(e), "1+0"); // the note written meanwhile
     e.Exec("DROP TRIGGER temp.tr_test_meanwhile");
-    e.RunStatement("Medicare..Medic_ListsFollowWrites");
-    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+    ReadAKeptList(e);
     EXPECT_EQ(Notes(e), "0+0");
     EXPECT_EQ(Confined(e), "200 TWO,BEN; 100 UNO,ANA");
 }
@@ -368,16 +373,14 @@ TEST(ListsKeptReady, TheNotesFollowedAreRemovedAfterTheFirstPageAndOnlyThose) {
     e.RunStatement("Medicare..Medic_ListsFollowWrites");
     {
         db::Engine workstation(folder.path());
-        workstation.RunStatement("Medicare..Medic_ListsFollowWrites");
-        workstation.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+        ReadAKeptList(workstation);
     }
     EXPECT_EQ(Notes(e), "0+0");
     otherProgramWrites("UPDATE tbMaster SET FirstName = 'CARLO' WHERE HospNum = 'H3'");
     ASSERT_EQ(Notes(e), "2+0");
     e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
     EXPECT_EQ(Notes(e), "2+0");
-    e.RunStatement("Medicare..Medic_ListsFollowWrites");
-    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+    ReadAKeptList(e);
     EXPECT_EQ(Notes(e), "0+0");
     EXPECT_EQ(Confined(e), "300 THREE,CARLO; 200 TWO,BENNY; 100 UNO,KEPT");
 }
