@@ -554,6 +554,8 @@ void FirstPageAfterOtherPrograms(benchmark::State& state, int list, long n, bool
             const db::Recordset page = cursor.Read(kPageRows);
             const double ms = bench::Ms(t0, std::chrono::steady_clock::now());
             state.SetIterationTime(ms / 1000);
+            // As the main window does once the first page is shown: the notes followed are removed.
+            run.connection().Execute("Medicare..Medic_ListsFollowedNotesRemove");
             pages.push_back(ms);
             if (page.RecordCount() == 0) r.note = "the first page is empty";
         }

@@ -397,20 +397,84 @@ std::string NotedClaims(const SqlDialect& d) {
            "(SELECT U.EmployeeID FROM password.tbWrittenUsers U WHERE " + d.RowId("U") + " <= ?2)";
 }
 
+// The notes a follow read and kept the claims of, to be removed (RemoveFollowedNotes): up to the last row
+// number read of each file's notes (null when it had none). The connection's own table: it is written in the
+// follow's save without a flush of its own, and a program that stops before removing them leaves the notes to
+// be followed again, which keeps the same rows.
+void RememberFollowedNotes(Engine& e, const rt::Value& patients, const rt::Value& users) {
+    e.Exec("CREATE TEMP TABLE IF NOT EXISTS tbFollowedNotes (Patients INTEGER, Users INTEGER)");
+    e.Exec("DELETE FROM temp.tbFollowedNotes");
+    e.Exec("INSERT INTO temp.tbFollowedNotes (Patients, Users) VALUES (?1, ?2)", {patients, users});
+}
+
+// A file's notes and the columns a note names its rows by.
+struct Notes {
+    const char* table;
+    std::vector<const char*> keys;
+};
+const Notes kPatientNotes{"patient_data.tbWrittenPatients", {"IDNum", "HospNum"}};
+const Notes kUserNotes{"password.tbWrittenUsers", {"EmployeeID"}};
+
+// Whether a note names a row (a note blanked by RemoveFollowedNotes names none).
+std::string NamesARow(const Notes& n) {
+    std::string sql;
+    for (const char* k : n.keys)
+        sql += std::string(sql.empty() ? "" : " OR ") + k + " IS NOT NULL";
+    return "(" + sql + ")";
+}
+
+// The statement that blanks a file's notes (those `which` chooses), naming no row any more.
+std::string NotesBlanked(const Notes& n, const std::string& which) {
+    std::string set;
+    for (const char* k : n.keys)
+        set += std::string(set.empty() ? "" : ", ") + k + " = NULL";
+    return std::string("UPDATE ") + n.table + " SET " + set + " WHERE " + which;
+}
+
+// Removes the notes the last follow kept the claims of, each file's in a save of its own (outside the save lock,
+// Medicare's, which would make each of these a save of two files): what another program noted since stays for
+// the next follow. The last note followed is blanked, not removed: a new note's row number is the highest on
+// file plus one, so no note written later ever takes the number of one followed, even when another workstation
+// followed and removed the same notes meanwhile (removing them again then removes none written since). Nothing
+// when no follow left any.
+void RemoveFollowedNotes(Engine& e) {
+    if (e.OnServer() || e.InTransaction()) return;
+    if (e.Query("SELECT 1 FROM temp.sqlite_master WHERE name = 'tbFollowedNotes'").IsEOF()) return;
+    auto followed = e.Query("SELECT Patients, Users FROM temp.tbFollowedNotes");
+    if (followed.IsEOF()) return;
+    const SqlDialect& d = e.dialect();
+    const rt::Value patients = followed.Fields(0), users = followed.Fields(1);
+    auto removeNotes = [&](const Notes& notes, const rt::Value& upTo, bool last) {
+        e.Exec("BEGIN");
+        CommitOrUndo(e, [&] {
+            if (!upTo.IsNull())
+                e.Exec(std::string("DELETE FROM ") + notes.table + " WHERE " + d.RowId() + " < ?1; " +
+                           NotesBlanked(notes, d.RowId() + " = ?1"),
+                       {upTo});
+            // Done: the connection's own row goes with the last file's save (no flush of its own).
+            if (last) e.Exec("DELETE FROM temp.tbFollowedNotes");
+        });
+    };
+    if (!patients.IsNull()) removeNotes(kPatientNotes, patients, users.IsNull());
+    if (!users.IsNull() || patients.IsNull()) removeNotes(kUserNotes, users, true);
+}
+
 // Keeps again the claims whose admission, visit, patient or computing clerk another program wrote since they
-// were last kept, then removes the notes followed. Nothing on the server (its triggers are the database's
-// own), inside an open transaction (the next list read follows them), or when nothing was noted.
+// were last kept. Nothing on the server (its triggers are the database's own), inside an open transaction (the
+// next list read follows them), or when nothing was noted.
 //
-// The kept rows are written in a save of Medicare alone and each file's notes removed in a save of their
-// own: a save that writes several files commits through a super-journal, whose flushes to disk cost several
-// times a single file's, and the first page of a list waits for it. The notes removed are those read (up to
-// the last row number read): what another program notes meanwhile stays for the next time, and notes left by
-// a stop between the saves are followed again, which keeps the same rows.
+// The kept rows are written in a save of Medicare alone; the notes followed are removed afterwards, each file's
+// in a save of its own (RemoveFollowedNotes): a save that writes several files commits through a super-journal,
+// whose flushes to disk cost several times a single file's. A list's first page waits only for the kept rows:
+// the main window removes the notes once the list is shown, and a follow whose notes nobody removed has them
+// removed by the next follow, before it reads what is noted (so that they are not followed twice).
 void FollowOtherPrograms(Engine& e) {
     if (e.OnServer() || e.InTransaction()) return;
+    RemoveFollowedNotes(e);
     const SqlDialect& d = e.dialect();
-    auto last = e.Query("SELECT (SELECT max(" + d.RowId() + ") FROM patient_data.tbWrittenPatients), (SELECT max(" +
-                        d.RowId() + ") FROM password.tbWrittenUsers)");
+    auto last = e.Query("SELECT (SELECT max(" + d.RowId() + ") FROM " + kPatientNotes.table + " WHERE " +
+                        NamesARow(kPatientNotes) + "), (SELECT max(" + d.RowId() + ") FROM " + kUserNotes.table +
+                        " WHERE " + NamesARow(kUserNotes) + ")");
     const rt::Value patients = last.Fields(0), users = last.Fields(1);
     if (patients.IsNull() && users.IsNull()) return;
     procsupport::Atomically(e, "FollowOtherPrograms", [&] {
@@ -422,16 +486,14 @@ void FollowOtherPrograms(Engine& e) {
                {patients, users});
         e.Exec(KeepAgain(d, "SELECT F.IDNum FROM temp.tbFollowedClaims F") +
                " DELETE FROM temp.tbFollowedClaims;");
+        RememberFollowedNotes(e, patients, users);
     });
-    // Outside the save lock (Medicare's, which would make each of these a save of two files): removing notes
-    // twice, as two workstations following the same notes may, removes them once.
-    auto removeNotes = [&](const char* notes, const rt::Value& upTo) {
-        if (upTo.IsNull()) return;
-        e.Exec("BEGIN");
-        CommitOrUndo(e, [&] { e.Exec(std::string("DELETE FROM ") + notes + " WHERE " + d.RowId() + " <= ?1", {upTo}); });
-    };
-    removeNotes("patient_data.tbWrittenPatients", patients);
-    removeNotes("password.tbWrittenUsers", users);
+}
+
+// Follows other programs' writes and removes the notes followed at once (an opening: no list waits).
+void FollowOtherProgramsNow(Engine& e) {
+    FollowOtherPrograms(e);
+    RemoveFollowedNotes(e);
 }
 
 // The writes that change what the lists hold: a claim's computation row (who saved it), its claim record
@@ -537,7 +599,7 @@ void KeepListsReady(Engine& e) {
     const char* const pending = "SELECT 1 FROM main.tbMedListedFill LIMIT 1";
     if (inPlace && notingInPlace && e.Query(pending).IsEOF()) {
         // Another program may have written since this folder was last opened.
-        if (notes) FollowOtherPrograms(e);
+        if (notes) FollowOtherProgramsNow(e);
         return;
     }
     e.BeginSave();
@@ -551,11 +613,15 @@ void KeepListsReady(Engine& e) {
                    KeptPosted(d, "SELECT IDNum FROM main.tbMedPatient") + " " +
                    KeptConfined(d, "patient_data.tbPatient P") +
                    " DELETE FROM main.tbMedListedFill;");
-            // Filled from what the files hold now: what was noted is in.
-            if (notes) e.Exec("DELETE FROM patient_data.tbWrittenPatients; DELETE FROM password.tbWrittenUsers;");
+            // Filled from what the files hold now: what was noted is in. The last note is blanked, not removed
+            // (see RemoveFollowedNotes).
+            if (notes)
+                for (const Notes* n : {&kPatientNotes, &kUserNotes})
+                    e.Exec(std::string("DELETE FROM ") + n->table + " WHERE " + d.RowId() + " < (SELECT max(" +
+                           d.RowId() + ") FROM " + n->table + "); " + NotesBlanked(*n, "TRUE"));
         }
     });
-    if (notes) FollowOtherPrograms(e);
+    if (notes) FollowOtherProgramsNow(e);
 }
 
 } // namespace
@@ -571,6 +637,11 @@ void RegisterListProcedures() {
     // The In-Patient list's claim object reads its kept rows with a statement of its own: it calls this first.
     RegisterProcedure("Medic_ListsFollowWrites", [](Engine& e, const ProcArgs&) {
         FollowOtherPrograms(e);
+        return Recordset();
+    });
+    // Called once a kept list is shown: the notes its reading followed are removed (see FollowOtherPrograms).
+    RegisterProcedure("Medic_ListsFollowedNotesRemove", [](Engine& e, const ProcArgs&) {
+        RemoveFollowedNotes(e);
         return Recordset();
     });
     RegisterConnectionSetup("KeepListsReady", KeepListsReady);

@@ -135,6 +135,18 @@ bool FiledFlag(const rt::Value& v) {
     return !v.IsNull() && v.AsBoolean() ? *v.AsBoolean() : false;
 }
 
+// The kept lists' readings (In-Patient, Computed, Posted) follow what the suite's other programs wrote first;
+// the notes of those writes are removed once the list's first page is shown, so that the page does not wait for
+// that save. A failure leaves them on file: the next reading removes them before it follows anything and tells
+// of a failure that lasts.
+void RemoveFollowedNotes(int tab) {
+    if (tab != 0 && tab != 3 && tab != 4) return;
+    try {
+        app::Connection().Execute("Medicare..Medic_ListsFollowedNotesRemove");
+    } catch (const db::Error&) {
+    }
+}
+
 } // namespace
 
 std::string GetTransmittalTagDate(const std::string& idNum) {
@@ -510,6 +522,7 @@ void frmMedicare::LoadLists(int tab) {
     }
     // Every list's marks come with its rows: the first page waits for its own marks only.
     db::Recordset first = rows.Read(kFirstPage);
+    bool notesRemoved = false;
     // A long list shows its first page, marked, on the screen while the rest is read; the whole list is
     // there when the load ends, as a short one is.
     if (!rows.AtEnd() && ui::HasDesktop() && ui::desktop().DrawsOnScreen()) {
@@ -523,6 +536,7 @@ void frmMedicare::LoadLists(int tab) {
         ShowRows(tab, std::move(first));
         grid.Redraw(true);
         ui::desktop().PaintNow(grid);
+        RemoveFollowedNotes(tab);
         try {
             first = rows.ReadAll();
         } catch (...) {
@@ -535,11 +549,13 @@ void frmMedicare::LoadLists(int tab) {
             released_[static_cast<std::size_t>(tab)] = before.released;
             throw;
         }
+        notesRemoved = true;
     } else if (!rows.AtEnd()) {
         first = rows.ReadAll();
     }
     ShowRows(tab, std::move(first));
     grid.Redraw(true);
+    if (!notesRemoved) RemoveFollowedNotes(tab);
     app::SetGridSelectionColor(grid, true, tab == 2 ? kLightBlue : kSelection);
     // The selected admission, its treatment tags and the title follow the row now current (none when the
     // list is empty), not the patient shown before the load.

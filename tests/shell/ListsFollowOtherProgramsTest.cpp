@@ -174,6 +174,11 @@ TEST(ListsFollowOtherPrograms, AdmissionsDischargesAndRenamesReachEveryListWhile
     if (!postedPatient.empty()) EXPECT_TRUE(Shows(FillOf(running, "posted, every kind"), {"RENAMEDPOSTED"}));
     ExpectSameLists(running, FilledFromScratch(folder, scratch), "while the program runs");
     ExpectDischargedAsMade(running, *program, "while the program runs");
+    // The notes of those writes are removed once the lists are shown: none is followed again.
+    EXPECT_EQ(One(*program, "SELECT (SELECT count(*) FROM patient_data.tbWrittenPatients WHERE IDNum IS NOT NULL OR "
+                            "HospNum IS NOT NULL) || '+' || (SELECT count(*) FROM password.tbWrittenUsers WHERE "
+                            "EmployeeID IS NOT NULL)"),
+              "0+0");
 
     // With the program closed, the admission is discharged and the patient renamed again: the next start
     // follows.

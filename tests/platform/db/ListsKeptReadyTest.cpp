@@ -208,10 +208,11 @@ std::string Confined(db::Engine& e) {
     return out;
 }
 
-// The writes the files hold notes of, not yet followed by the program's lists.
+// The writes the files hold notes of, not yet followed by the program's lists (a note blanked once followed
+// names nothing).
 std::string Notes(db::Engine& e) {
-    return One(e, "SELECT (SELECT count(*) FROM patient_data.tbWrittenPatients) || '+' || "
-                  "(SELECT count(*) FROM password.tbWrittenUsers)");
+    return One(e, "SELECT (SELECT count(*) FROM patient_data.tbWrittenPatients WHERE IDNum IS NOT NULL OR HospNum IS "
+                  "NOT NULL) || '+' || (SELECT count(*) FROM password.tbWrittenUsers WHERE EmployeeID IS NOT NULL)");
 }
 
 // A data folder laid down by a first opening, then opened again as the program opens it.
@@ -220,6 +221,13 @@ std::unique_ptr<db::Engine> LaidDownAndOpened(const dbtest::TempFolder& folder) 
         db::Engine first(folder.path()); // lays the folder down
     }
     return std::make_unique<db::Engine>(folder.path());
+}
+
+// A kept list read as the main window reads it: what other programs wrote is followed, then, the list shown,
+// the notes followed are removed.
+void ReadAKeptList(db::Engine& e) {
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
 }
 
 // On a data folder another program's writes of patients, admissions, visits and users are noted by the files'
@@ -251,9 +259,12 @@ TEST(ListsKeptReady, AnotherProgramsWritesAreNotedAndFollowedOnce) {
     }
     EXPECT_EQ(Notes(e), "6+2");
     e.RunStatement("Medicare..Medic_ListsFollowWrites");
-    EXPECT_EQ(Notes(e), "0+0");
+    // The list's first page waits for the kept rows only: the notes go once the list is shown.
+    EXPECT_EQ(Notes(e), "6+2");
     EXPECT_EQ(Confined(e), "200 TWO,BEN; 102 UNO,ANA");
     EXPECT_EQ(One(e, "SELECT LastName || '/' || ComputedBy FROM main.tbMedListed WHERE List = 3"), "UNO/RENAMED, ONE");
+    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+    EXPECT_EQ(Notes(e), "0+0");
 
     // The Computed list's routine follows too; with nothing noted it writes nothing.
     {
@@ -263,10 +274,12 @@ TEST(ListsKeptReady, AnotherProgramsWritesAreNotedAndFollowedOnce) {
     const auto* computed = db::FindQueryProcedure("Medic_PatientComputedInOutList");
     ASSERT_NE(computed, nullptr);
     (*computed)(e, {rt::Value(""), rt::Value("1"), rt::Value("0"), rt::Value("0")});
-    EXPECT_EQ(Notes(e), "0+0");
     EXPECT_EQ(One(e, "SELECT FirstName FROM main.tbMedListed WHERE List = 3"), "ANNA");
+    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+    EXPECT_EQ(Notes(e), "0+0");
     const std::string changes = One(e, "SELECT total_changes()");
     (*computed)(e, {rt::Value(""), rt::Value("1"), rt::Value("0"), rt::Value("0")});
+    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
     EXPECT_EQ(One(e, "SELECT total_changes()"), changes);
 
     // A noting trigger missing (or made by another version) is laid again by the next opening.
@@ -303,13 +316,97 @@ TEST(ListsKeptReady, NotesWrittenWhileTheListsFollowStayForTheNextReading) {
     e.Exec("CREATE TEMP TRIGGER tr_test_meanwhile AFTER INSERT ON main.tbMedListed WHEN NEW.IDNum = '100' BEGIN "
            "INSERT INTO tbWrittenPatients (IDNum, HospNum) VALUES ('200', NULL); END");
 
-    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    ReadAKeptList(e);
     EXPECT_EQ(Confined(e), "100 UNO,ANA");
     EXPECT_EQ(Notes(e), "1+0"); // the note written meanwhile
     e.Exec("DROP TRIGGER temp.tr_test_meanwhile");
-    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    ReadAKeptList(e);
     EXPECT_EQ(Notes(e), "0+0");
     EXPECT_EQ(Confined(e), "200 TWO,BEN; 100 UNO,ANA");
+}
+
+// The notes a list's reading followed are removed after its first page: by the window once the page is shown
+// (here between the first row read and the rest, the list's statement still open), else by the next reading
+// before it follows anything, which then keeps none of those claims again. Another workstation that followed
+// and removed the same notes meanwhile frees their row numbers for notes written since: those stay.
+TEST(ListsKeptReady, TheNotesFollowedAreRemovedAfterTheFirstPageAndOnlyThose) {
+    dbtest::TempFolder folder;
+    const std::string patients = "('H1', 'ONE', 'ANA'), ('H2', 'TWO', 'BEN'), ('H3', 'THREE', 'CARL')";
+    const std::string admissions = "('100', 'H1', '2024-01-01'), ('200', 'H2', '2024-01-01')";
+    auto opened = LaidDownAndOpened(folder);
+    db::Engine& e = *opened;
+    e.Exec("INSERT INTO patient_data.tbMaster (HospNum, LastName, FirstName) VALUES " + patients +
+           "; INSERT INTO patient_data.tbPatient (IDNum, HospNum, AdmDate) VALUES " + admissions);
+    auto otherProgramWrites = [&](const std::string& sql) {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec(sql), SQLITE_OK) << admissions.LastError();
+    };
+
+    // Nobody removed them: the next reading does, and does not keep their claims again.
+    otherProgramWrites("UPDATE tbMaster SET LastName = 'UNO' WHERE HospNum = 'H1'");
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    EXPECT_EQ(Confined(e), "200 TWO,BEN; 100 UNO,ANA");
+    EXPECT_EQ(Notes(e), "2+0");
+    e.Exec("UPDATE main.tbMedListed SET FirstName = 'KEPT' WHERE IDNum = '100'");
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    EXPECT_EQ(Notes(e), "0+0");
+    EXPECT_EQ(Confined(e), "200 TWO,BEN; 100 UNO,KEPT");
+    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove"); // nothing left to remove
+    EXPECT_EQ(Notes(e), "0+0");
+
+    // Removed while the list's statement is read: its rows all come, the notes go.
+    otherProgramWrites("INSERT INTO tbPatient (IDNum, HospNum, AdmDate) VALUES ('300', 'H3', '2024-02-01')");
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    {
+        db::Cursor rows = e.OpenCursor("SELECT IDNum FROM Medicare..tbMedListed WHERE List = 1 ORDER BY IDNum");
+        const db::Recordset first = rows.Read(1);
+        ASSERT_EQ(first.RecordCount(), 1);
+        e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+        const db::Recordset all = rows.ReadAll(); // the first row with the rest
+        EXPECT_EQ(all.RecordCount(), 3);
+    }
+    EXPECT_EQ(Notes(e), "0+0");
+
+    // Another workstation follows and removes the same notes first; a note written since takes a freed row
+    // number: this workstation's removal leaves it, and the next reading follows it.
+    otherProgramWrites("UPDATE tbMaster SET FirstName = 'BENNY' WHERE HospNum = 'H2'");
+    e.RunStatement("Medicare..Medic_ListsFollowWrites");
+    {
+        db::Engine workstation(folder.path());
+        ReadAKeptList(workstation);
+    }
+    EXPECT_EQ(Notes(e), "0+0");
+    otherProgramWrites("UPDATE tbMaster SET FirstName = 'CARLO' WHERE HospNum = 'H3'");
+    ASSERT_EQ(Notes(e), "2+0");
+    e.RunStatement("Medicare..Medic_ListsFollowedNotesRemove");
+    EXPECT_EQ(Notes(e), "2+0");
+    ReadAKeptList(e);
+    EXPECT_EQ(Notes(e), "0+0");
+    EXPECT_EQ(Confined(e), "300 THREE,CARLO; 200 TWO,BENNY; 100 UNO,KEPT");
+}
+
+// The lists filled anew at an opening take in every note; the last note's number stays taken, so a note
+// written afterwards never gets the number of one a workstation followed before.
+TEST(ListsKeptReady, AFillAtOpeningKeepsTheNotesNumbersTaken) {
+    dbtest::TempFolder folder;
+    LaidDownAndOpened(folder).reset();
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("INSERT INTO tbMaster (HospNum, LastName, FirstName) VALUES ('H1', 'ONE', 'ANA');"
+                                  "INSERT INTO tbPatient (IDNum, HospNum, AdmDate) VALUES ('100', 'H1', '2024-01-01')"),
+                  SQLITE_OK)
+            << admissions.LastError();
+        testsupport::OtherProgram medicare(folder.path() / "Medicare.db");
+        ASSERT_EQ(medicare.Exec("INSERT INTO tbMedListedFill (FillPending) VALUES (1)"), SQLITE_OK) << medicare.LastError();
+    }
+    db::Engine e(folder.path());
+    EXPECT_EQ(Confined(e), "100 ONE,ANA");
+    EXPECT_EQ(Notes(e), "0+0");
+    {
+        testsupport::OtherProgram admissions(folder.path() / "Patient_Data.db");
+        ASSERT_EQ(admissions.Exec("UPDATE tbMaster SET FirstName = 'ANNA' WHERE HospNum = 'H1'"), SQLITE_OK);
+    }
+    EXPECT_EQ(One(e, "SELECT min(rowid) FROM patient_data.tbWrittenPatients WHERE HospNum IS NOT NULL"), "3");
 }
 
 // A data folder whose kept rows went stale before the files noted other programs' writes is set right when
