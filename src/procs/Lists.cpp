@@ -439,10 +439,10 @@ std::string NotesBlanked(const Notes& n, const std::string& which) {
 // when no follow left any.
 void RemoveFollowedNotes(Engine& e) {
     if (e.OnServer() || e.InTransaction()) return;
-    if (e.Query("SELECT 1 FROM temp.sqlite_master WHERE name = 'tbFollowedNotes'").IsEOF()) return;
+    const SqlDialect& d = e.dialect();
+    if (e.Query(d.TableExists("temp", "'tbFollowedNotes'")).IsEOF()) return;
     auto followed = e.Query("SELECT Patients, Users FROM temp.tbFollowedNotes");
     if (followed.IsEOF()) return;
-    const SqlDialect& d = e.dialect();
     const rt::Value patients = followed.Fields(0), users = followed.Fields(1);
     auto removeNotes = [&](const Notes& notes, const rt::Value& upTo, bool last) {
         e.Exec("BEGIN");
