@@ -316,4 +316,44 @@ TEST_F(ClaimWorthReaders, ComputedIsAClerksComputationOnTheReportsAsOnTheCompute
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A package claim in the single payment window, at the hospitals that claim a package as one amount (RUJ,
+// YQB, TOLVA) and at the demo. 13000506 (New rules) holds the PNEUMONIA PACKAGE (505): hospital 10,500.00,
+// D001 4,500.00. Its "Total Hospital Claim" is the package as the claim holds it, the Payment List's claim,
+// at those hospitals, and the hospital's share elsewhere; the same for a claim saved when the package code
+// was kept as the first case rate, and after the package file's amount changed since the claim was computed.
+TEST_F(ClaimWorthReaders, APackageClaimsTotalInThePaymentWindowIsTheClaimsOwn) {
+    Seed("UPDATE tbMedPatient SET TransmittalNum = 'T-WORTH', TransDate = '2026-12-01 00:00:00', "
+         "TagTransmittal = 1 WHERE IDNum = '13000506'");
+    const rt::Money hospital = M("10500"), claimed = M("15000");
+    struct Variant {
+        const char* label;
+        const char* seed;
+    };
+    const Variant variants[] = {
+        {"as the demo holds it", nullptr},
+        {"the package kept as the first case rate", "UPDATE tbMedActual SET FirstICDRVS = '505' WHERE IDNum = '13000506'"},
+        {"the package file's amount changed since", "UPDATE tbMedPackage SET Amount = 18000 WHERE PackageID = '505'"},
+    };
+    for (const Variant& v : variants) {
+        if (v.seed) Seed(v.seed);
+        for (const char* client : {"DEMO", "TOLVA", "RUJ", "YQB"}) {
+            SCOPED_TRACE(std::string(v.label) + ", " + client);
+            app::Shared().ClientName = client;
+            const rt::Money expected = app::profile::ClaimsPackageAmount() ? claimed : hospital;
+            PaymentList("13000506", [&](frmPaymentList& list) {
+                EXPECT_EQ(list.lblDetails(0).Caption(), Shown(claimed)) << "the payment list";
+                bool opened = false;
+                desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
+                    opened = true;
+                    EXPECT_EQ(p.lblPayment(0).Caption(), Shown(expected)) << "the payment window";
+                    p.cmdCancel.UserClick();
+                });
+                ASSERT_TRUE(list.cmdNew.UserClick());
+                EXPECT_TRUE(opened) << "the payment window was not opened";
+            });
+        }
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
 } // namespace
