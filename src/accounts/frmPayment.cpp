@@ -206,13 +206,13 @@ void frmPayment::Form_Load() {
         dtPayment.Value(date);
         // What the claim claims of the hospital, by the claims rule (the computation's shares, or the entry's
         // claim where no computation holds it), as every other reader of the claim shows it. Where the
-        // hospital claims a package as one amount, a package claim shows the package as the claim holds it
-        // (the hospital's share and the doctors', as the Payment List has it), not the package file's
-        // amount today, which the claim may not have claimed.
+        // hospital claims a package as one amount, a claim on a package of the package file shows the package
+        // as the claim holds it (the hospital's share and the doctors', as the Payment List has it), not the
+        // package file's amount today, which the claim may not have claimed.
         const claims::ClaimMoney money = app::ReadClaimMoney(IdNum);
         rt::Money total = money.HospitalShare;
         if (app::profile::ClaimsPackageAmount() && claim.AdmissionDate > s.BenefitsImplementationDate &&
-            app::HasPackage(rt::Trim(IdNum)))
+            app::HasPackage(rt::Trim(IdNum)) && app::PackageById(app::SavedPackageOfClaim(rt::Trim(IdNum))))
             total = claims::Claimed(money);
         lblPayment(0).Caption(" " + rt::Format(total, "#########0.00"));
         ShowTotalPayments();

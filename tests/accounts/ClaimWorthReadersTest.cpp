@@ -321,6 +321,7 @@ TEST_F(ClaimWorthReaders, ComputedIsAClerksComputationOnTheReportsAsOnTheCompute
 // D001 4,500.00. Its "Total Hospital Claim" is the package as the claim holds it, the Payment List's claim,
 // at those hospitals, and the hospital's share elsewhere; the same for a claim saved when the package code
 // was kept as the first case rate, and after the package file's amount changed since the claim was computed.
+// An all-case-rate claim, whose case rate is no package of the file, shows the hospital's share everywhere.
 TEST_F(ClaimWorthReaders, APackageClaimsTotalInThePaymentWindowIsTheClaimsOwn) {
     Seed("UPDATE tbMedPatient SET TransmittalNum = 'T-WORTH', TransDate = '2026-12-01 00:00:00', "
          "TagTransmittal = 1 WHERE IDNum = '13000506'");
@@ -352,6 +353,19 @@ TEST_F(ClaimWorthReaders, APackageClaimsTotalInThePaymentWindowIsTheClaimsOwn) {
                 EXPECT_TRUE(opened) << "the payment window was not opened";
             });
         }
+    }
+    // An all-case-rate claim's case-rate package is none of the package file's: its total is the hospital's
+    // share there too (24000802: 25,590.00).
+    for (const char* client : {"DEMO", "TOLVA", "RUJ", "YQB"}) {
+        SCOPED_TRACE(std::string("24000802, ") + client);
+        app::Shared().ClientName = client;
+        PaymentList("24000802", [&](frmPaymentList& list) {
+            desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
+                EXPECT_EQ(p.lblPayment(0).Caption(), Shown(M("25590"))) << "the payment window";
+                p.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(list.cmdNew.UserClick());
+        });
     }
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
