@@ -188,6 +188,25 @@ protected:
         return false;
     }
 
+    // The Payment List's claim and the single payment window's "Total Hospital Claim" ("New" on the list),
+    // as the captions show them; the window is closed without saving.
+    struct PaymentCaptions {
+        std::string list, window;
+    };
+    PaymentCaptions PaymentListAndWindow(const std::string& id) {
+        PaymentCaptions shown;
+        PaymentList(id, [&](frmPaymentList& list) {
+            shown.list = list.lblDetails(0).Caption();
+            desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
+                shown.window = p.lblPayment(0).Caption();
+                p.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(list.cmdNew.UserClick());
+        });
+        EXPECT_FALSE(shown.window.empty()) << "the payment window was not opened";
+        return shown;
+    }
+
     std::map<int, std::string> form_;
 };
 
@@ -214,17 +233,11 @@ TEST_F(ClaimWorthReaders, EveryReaderTakesTheOneFigureForAClaimInEachState) {
         // The payment list, the single payment window and the batch window, from the main window. A direct
         // filer's benefit is paid to the member: no payment is posted for it.
         const bool payable = id.back() != 'D';
-        if (payable) PaymentList(id, [&](frmPaymentList& list) {
-            EXPECT_EQ(list.lblDetails(0).Caption(), Shown(claimed)) << "the payment list";
-            bool opened = false;
-            desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
-                opened = true;
-                EXPECT_EQ(p.lblPayment(0).Caption(), Shown(hospital)) << "the payment window";
-                p.cmdCancel.UserClick();
-            });
-            ASSERT_TRUE(list.cmdNew.UserClick());
-            EXPECT_TRUE(opened) << "the payment window was not opened";
-        });
+        if (payable) {
+            const PaymentCaptions shown = PaymentListAndWindow(id);
+            EXPECT_EQ(shown.list, Shown(claimed)) << "the payment list";
+            EXPECT_EQ(shown.window, Shown(hospital)) << "the payment window";
+        }
         if (payable) BatchPayment([&](frmPaymentBatchEntry& w) {
             desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to "
                               "continue?",
@@ -341,17 +354,9 @@ TEST_F(ClaimWorthReaders, APackageClaimsTotalInThePaymentWindowIsTheClaimsOwn) {
             SCOPED_TRACE(std::string(v.label) + ", " + client);
             app::Shared().ClientName = client;
             const rt::Money expected = app::profile::ClaimsPackageAmount() ? claimed : hospital;
-            PaymentList("13000506", [&](frmPaymentList& list) {
-                EXPECT_EQ(list.lblDetails(0).Caption(), Shown(claimed)) << "the payment list";
-                bool opened = false;
-                desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
-                    opened = true;
-                    EXPECT_EQ(p.lblPayment(0).Caption(), Shown(expected)) << "the payment window";
-                    p.cmdCancel.UserClick();
-                });
-                ASSERT_TRUE(list.cmdNew.UserClick());
-                EXPECT_TRUE(opened) << "the payment window was not opened";
-            });
+            const PaymentCaptions shown = PaymentListAndWindow("13000506");
+            EXPECT_EQ(shown.list, Shown(claimed)) << "the payment list";
+            EXPECT_EQ(shown.window, Shown(expected)) << "the payment window";
         }
     }
     // An all-case-rate claim's case-rate package is none of the package file's: its total is the hospital's
@@ -359,13 +364,7 @@ TEST_F(ClaimWorthReaders, APackageClaimsTotalInThePaymentWindowIsTheClaimsOwn) {
     for (const char* client : {"DEMO", "TOLVA", "RUJ", "YQB"}) {
         SCOPED_TRACE(std::string("24000802, ") + client);
         app::Shared().ClientName = client;
-        PaymentList("24000802", [&](frmPaymentList& list) {
-            desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
-                EXPECT_EQ(p.lblPayment(0).Caption(), Shown(M("25590"))) << "the payment window";
-                p.cmdCancel.UserClick();
-            });
-            ASSERT_TRUE(list.cmdNew.UserClick());
-        });
+        EXPECT_EQ(PaymentListAndWindow("24000802").window, Shown(M("25590"))) << "the payment window";
     }
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
