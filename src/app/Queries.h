@@ -218,6 +218,9 @@ std::vector<claims::Package> ActivePackages();
 // The package with that code (blanks around it do not count), active or not, so a claim saved on a package
 // since withdrawn still shows it; none when no row has the code (or the code is empty).
 std::optional<claims::Package> PackageById(const std::string& id);
+// The package a claim was saved with: tbMedActual.PackageID when it names one, else the first package code
+// of the claim (FirstICDRVS, where saves older than the column kept it), else none ("1").
+std::string SavedPackageOfClaim(const std::string& admission);
 
 // ---- Claim record queries ------------------------------------------------------------------------------
 

@@ -40,4 +40,14 @@ std::optional<claims::Package> PackageById(const std::string& id) {
     return PackageOfRow(rs);
 }
 
+std::string SavedPackageOfClaim(const std::string& admission) {
+    auto rs = Connection().Open("Select PackageID From Medicare..tbMedActual Where IDNum = " + db::Quote(admission));
+    if (!rs.IsEOF() && !rs.Fields("PackageID").IsNull()) {
+        const std::string saved = rt::Trim(rs.Fields("PackageID").Text());
+        if (!claims::IsNoPackage(saved) && saved != "0") return saved;
+    }
+    const std::string first = rt::Trim(GetFirstICDRVS(admission));
+    return claims::IsNoPackage(first) ? std::string(claims::kNoPackageID) : first;
+}
+
 } // namespace app

@@ -188,6 +188,25 @@ protected:
         return false;
     }
 
+    // The Payment List's claim and the single payment window's "Total Hospital Claim" ("New" on the list),
+    // as the captions show them; the window is closed without saving.
+    struct PaymentCaptions {
+        std::string list, window;
+    };
+    PaymentCaptions PaymentListAndWindow(const std::string& id) {
+        PaymentCaptions shown;
+        PaymentList(id, [&](frmPaymentList& list) {
+            shown.list = list.lblDetails(0).Caption();
+            desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
+                shown.window = p.lblPayment(0).Caption();
+                p.cmdCancel.UserClick();
+            });
+            ASSERT_TRUE(list.cmdNew.UserClick());
+        });
+        EXPECT_FALSE(shown.window.empty()) << "the payment window was not opened";
+        return shown;
+    }
+
     std::map<int, std::string> form_;
 };
 
@@ -214,17 +233,11 @@ TEST_F(ClaimWorthReaders, EveryReaderTakesTheOneFigureForAClaimInEachState) {
         // The payment list, the single payment window and the batch window, from the main window. A direct
         // filer's benefit is paid to the member: no payment is posted for it.
         const bool payable = id.back() != 'D';
-        if (payable) PaymentList(id, [&](frmPaymentList& list) {
-            EXPECT_EQ(list.lblDetails(0).Caption(), Shown(claimed)) << "the payment list";
-            bool opened = false;
-            desk.OnModal<frmPayment>("frmPayment", [&](frmPayment& p) {
-                opened = true;
-                EXPECT_EQ(p.lblPayment(0).Caption(), Shown(hospital)) << "the payment window";
-                p.cmdCancel.UserClick();
-            });
-            ASSERT_TRUE(list.cmdNew.UserClick());
-            EXPECT_TRUE(opened) << "the payment window was not opened";
-        });
+        if (payable) {
+            const PaymentCaptions shown = PaymentListAndWindow(id);
+            EXPECT_EQ(shown.list, Shown(claimed)) << "the payment list";
+            EXPECT_EQ(shown.window, Shown(hospital)) << "the payment window";
+        }
         if (payable) BatchPayment([&](frmPaymentBatchEntry& w) {
             desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to "
                               "continue?",
@@ -312,6 +325,46 @@ TEST_F(ClaimWorthReaders, ComputedIsAClerksComputationOnTheReportsAsOnTheCompute
         EXPECT_EQ(ReportText("rptClaimStatus.rpt", "24000180", "Status"), c.status);
         EXPECT_EQ(ReportText("UnPrintedClaims.rpt", "24000180", "Computed"), c.unprinted);
         EXPECT_EQ(OnTheComputedList("24000180"), c.listed);
+    }
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+// A package claim in the single payment window, at the hospitals that claim a package as one amount (RUJ,
+// YQB, TOLVA) and at the demo. 13000506 (New rules) holds the PNEUMONIA PACKAGE (505): hospital 10,500.00,
+// D001 4,500.00. Its "Total Hospital Claim" is the package as the claim holds it, the Payment List's claim,
+// at those hospitals, and the hospital's share elsewhere; the same for a claim saved when the package code
+// was kept as the first case rate, and after the package file's amount changed since the claim was computed.
+// An all-case-rate claim, whose case rate is no package of the file, shows the hospital's share everywhere.
+TEST_F(ClaimWorthReaders, APackageClaimsTotalInThePaymentWindowIsTheClaimsOwn) {
+    Seed("UPDATE tbMedPatient SET TransmittalNum = 'T-WORTH', TransDate = '2026-12-01 00:00:00', "
+         "TagTransmittal = 1 WHERE IDNum = '13000506'");
+    const rt::Money hospital = M("10500"), claimed = M("15000");
+    struct Variant {
+        const char* label;
+        const char* seed;
+    };
+    const Variant variants[] = {
+        {"as the demo holds it", nullptr},
+        {"the package kept as the first case rate", "UPDATE tbMedActual SET FirstICDRVS = '505' WHERE IDNum = '13000506'"},
+        {"the package file's amount changed since", "UPDATE tbMedPackage SET Amount = 18000 WHERE PackageID = '505'"},
+    };
+    for (const Variant& v : variants) {
+        if (v.seed) Seed(v.seed);
+        for (const char* client : {"DEMO", "TOLVA", "RUJ", "YQB"}) {
+            SCOPED_TRACE(std::string(v.label) + ", " + client);
+            app::Shared().ClientName = client;
+            const rt::Money expected = app::profile::ClaimsPackageAmount() ? claimed : hospital;
+            const PaymentCaptions shown = PaymentListAndWindow("13000506");
+            EXPECT_EQ(shown.list, Shown(claimed)) << "the payment list";
+            EXPECT_EQ(shown.window, Shown(expected)) << "the payment window";
+        }
+    }
+    // An all-case-rate claim's case-rate package is none of the package file's: its total is the hospital's
+    // share there too (24000802: 25,590.00).
+    for (const char* client : {"DEMO", "TOLVA", "RUJ", "YQB"}) {
+        SCOPED_TRACE(std::string("24000802, ") + client);
+        app::Shared().ClientName = client;
+        EXPECT_EQ(PaymentListAndWindow("24000802").window, Shown(M("25590"))) << "the payment window";
     }
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }

@@ -102,6 +102,15 @@ protected:
         EXPECT_FALSE(w.IsLoaded()) << when << ": the save did not end";
     }
 
+    // Save, answering Yes to what the save tells of the case rates' fees the shares do not make.
+    void SaveTellingTheFees(frmMedComputationACR& w, const std::string& when) {
+        std::string told = compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w));
+        const std::string above = compute::common::SharesAboveRoleFeesMessage(w.DoctorFees);
+        if (!above.empty()) told += (told.empty() ? "" : "\n") + above;
+        if (!told.empty()) desk.ExpectMsgBox(told + "\n\nSave the computation as it is?", ui::vbYes, "MESSAGE");
+        SaveThroughWindow(w, when);
+    }
+
     // AGUSTIN's 24000163 chosen on the Discharge list, searched again (Enter in the search box: the list
     // left it out after a save).
     void ChooseAgustin() {
@@ -127,7 +136,7 @@ protected:
 // ---- What other windows stored on the doctors ---------------------------------------------------------------
 
 // The hospitals whose save takes a branch of its own, and the demo's.
-const char* const kClients[] = {"DEMO", "DUQ", "TOLVA", "QTRV", "FENRAX"};
+const char* const kClients[] = {"DEMO", "DUQ", "TOLVA", "QTRV", "FENRAX", "PWB"};
 
 class DoctorRowsKeptByTheSave : public DoctorRowsSecondPass, public ::testing::WithParamInterface<const char*> {};
 
@@ -169,7 +178,9 @@ TEST_P(DoctorRowsKeptByTheSave, NewRulesInPatient) {
 
 // 12000652B (New rules, out-patient), entered: D001 with "CONSULTATION" on 03/05/2013, described and
 // paid; D003 added. Computed from the Out-Patient list with D001's share of 400 and D003 taken out, saved,
-// then computed again from the Computed list and saved: D001's row keeps every other column.
+// then computed again from the Computed list and saved: D001's row keeps every other column. At PWB the
+// visit opens with no case type (the hospital's way) and Save comes on once the clerk chooses Ordinary; the
+// second opening finds the saved case type.
 TEST_P(DoctorRowsKeptByTheSave, NewRulesOutPatient) {
     app::Shared().ClientName = GetParam();
     DescribeAndPayTheDoctors("12000652B");
@@ -179,6 +190,12 @@ TEST_P(DoctorRowsKeptByTheSave, NewRulesOutPatient) {
         kOutPatient, "12000652B", "frmMedComputationOPNew",
         [&](frmMedComputationOPNew& w) {
             ASSERT_EQ(RowOf(w, "D001"), 1);
+            if (std::string(GetParam()) == "PWB") {
+                // PWB chooses no case type for a visit without a saved one: Save waits for the clerk's.
+                EXPECT_FALSE(w.optOrdinary.Value());
+                EXPECT_FALSE(w.cmdSave.Enabled()) << "Save before a case type is chosen";
+                ASSERT_TRUE(w.optOrdinary.UserClick());
+            }
             TypeShare(w, 1, "400");
             TakeOut(w, "D003", "REYES, ANA");
             SaveThroughWindow(w, "the first save");
@@ -191,12 +208,43 @@ TEST_P(DoctorRowsKeptByTheSave, NewRulesOutPatient) {
         kComputed, "12000652B", "frmMedComputationOPNew",
         [&](frmMedComputationOPNew& w) {
             EXPECT_EQ(RowOf(w, "D003"), 0);
+            EXPECT_TRUE(w.optOrdinary.Value()) << "the saved case type";
             TypeShare(w, 1, "300");
             SaveThroughWindow(w, "the second save");
         },
         true, "BALUYOT");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(ClaimDoctors("12000652B"), (std::vector<std::string>{"D001/P 1000.00 300.00" + kept}));
+}
+
+// 24000163 AGUSTIN (all case rates, in-patient), computed under A09: D001 described and paid, D003 added.
+// Computed from the Discharge list with D001's share of 1,000 and D003 taken out, saved; computed again
+// and saved with 900: D001's row keeps every other column, D003's row is gone.
+TEST_P(DoctorRowsKeptByTheSave, AllCaseRateInPatient) {
+    app::Shared().ClientName = GetParam();
+    DescribeAndPayTheDoctors("24000163");
+    const std::vector<std::string> before = ClaimDoctors("24000163");
+    ASSERT_EQ(before.size(), 2u);
+    const std::string kept = before[0].substr(before[0].find(" | "));
+    ASSERT_NE(kept.find("DELA CRUZ, JUAN M.|123-456-789-000|1100-0123456-7|OR-5501|900.00"), std::string::npos)
+        << kept;
+    const std::string actual = before[0].substr(0, before[0].find(" ", before[0].find(" ") + 1));
+    int pass = 0;
+    for (const char* share : {"1000", "900"}) {
+        SCOPED_TRACE(testing::Message() << "pass " << ++pass);
+        ChooseAgustin();
+        Compute<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+            ASSERT_EQ(RowOf(w, "D001"), 1);
+            if (pass == 1) TakeOut(w, "D003", "REYES, ANA");
+            EXPECT_EQ(RowOf(w, "D003"), 0);
+            ASSERT_TRUE(w.geDoctor.UserClickCell(1, compute::common::colFirstCase));
+            w.Type(std::string(share) + "\r");
+            SaveTellingTheFees(w, "the save");
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        EXPECT_EQ(ClaimDoctors("24000163"),
+                  (std::vector<std::string>{actual + " " + rt::Format(rt::CDbl(share), "0.00") + kept}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Clients, DoctorRowsKeptByTheSave, ::testing::ValuesIn(kClients),
@@ -298,14 +346,6 @@ protected:
     static void TypeCaseShare(frmMedComputationACR& w, int col, const std::string& amount) {
         ASSERT_TRUE(w.geDoctor.UserClickCell(1, col));
         w.Type(amount + "\t");
-    }
-    // Save, answering Yes to what the save tells of the case rates' fees the shares do not make.
-    void SaveTellingTheFees(frmMedComputationACR& w, const std::string& when) {
-        std::string told = compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w));
-        const std::string above = compute::common::SharesAboveRoleFeesMessage(w.DoctorFees);
-        if (!above.empty()) told += (told.empty() ? "" : "\n") + above;
-        if (!told.empty()) desk.ExpectMsgBox(told + "\n\nSave the computation as it is?", ui::vbYes, "MESSAGE");
-        SaveThroughWindow(w, when);
     }
     // The claim from the Discharge list, as the clerk finds it again.
     void Reopen(const std::function<void(frmMedComputationACR&)>& work) {

@@ -174,6 +174,34 @@ protected:
         MainWindowRoad::TearDown();
     }
 
+    // The clerk activates the bill in the hospital's tagging window ("Slashing"), every charge compensable;
+    // nothing where the hospital does not tag.
+    void TagAsTheHospitalDoes(compute::frmMedComputationACR& w) {
+        const std::string form = GetParam().slashingForm ? GetParam().slashingForm : "";
+        if (form == "1")
+            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                computetest::TagEveryLineBut(t, {});
+            });
+        else if (form == "2")
+            desk.OnModal<compute::tagging::frmSlashingNew>(
+                "frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
+                    EXPECT_TRUE(t.cmdActivate.UserClick());
+                    EXPECT_TRUE(t.cmdExit.UserClick());
+                    if (t.IsLoaded()) t.Unload();
+                });
+        else if (form == "3")
+            desk.OnModal<compute::tagging::frmNewSlashing>(
+                "frmNewSlashing", [this](compute::tagging::frmNewSlashing& t) {
+                    EXPECT_TRUE(t.cmdActivate.UserClick());
+                    ASSERT_TRUE(t.cmdSave.Usable());
+                    desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
+                    EXPECT_TRUE(t.cmdSave.UserClick());
+                    EXPECT_TRUE(t.cmdExit.UserClick());
+                    if (t.IsLoaded()) t.Unload();
+                });
+        if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
+    }
+
     // The clerk computes the claim in the all-case-rate window and saves it.
     void ComputeAndSave(const Claim& c) {
         SCOPED_TRACE(c.idNum);
@@ -181,30 +209,8 @@ protected:
         if (HasFatalFailure()) return;
         Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
             ASSERT_EQ(w.IdNum(), c.idNum);
-            const std::string form = GetParam().slashingForm ? GetParam().slashingForm : "";
-            // The clerk activates the bill in the hospital's tagging window, every charge compensable.
-            if (form == "1")
-                desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-                    computetest::TagEveryLineBut(t, {});
-                });
-            else if (form == "2")
-                desk.OnModal<compute::tagging::frmSlashingNew>(
-                    "frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
-                        EXPECT_TRUE(t.cmdActivate.UserClick());
-                        EXPECT_TRUE(t.cmdExit.UserClick());
-                        if (t.IsLoaded()) t.Unload();
-                    });
-            else if (form == "3")
-                desk.OnModal<compute::tagging::frmNewSlashing>(
-                    "frmNewSlashing", [this](compute::tagging::frmNewSlashing& t) {
-                        EXPECT_TRUE(t.cmdActivate.UserClick());
-                        ASSERT_TRUE(t.cmdSave.Usable());
-                        desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
-                        EXPECT_TRUE(t.cmdSave.UserClick());
-                        EXPECT_TRUE(t.cmdExit.UserClick());
-                        if (t.IsLoaded()) t.Unload();
-                    });
-            if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
+            TagAsTheHospitalDoes(w);
+            if (HasFatalFailure()) return;
             Search(w, 0, c.icd, "INPATIENT");
             EXPECT_EQ(w.txtIcdCode1.Text(), c.icd);
             computetest::ExpectDoctorSharesAreCaseShares(w, "the case rate chosen");
@@ -683,7 +689,7 @@ INSTANTIATE_TEST_SUITE_P(Kv, BenefitsAtTheBorder,
                                            Profile{"KvThatDoesNotTag", "KV", nullptr}),
                          [](const ::testing::TestParamInfo<Profile>& i) { return std::string(i.param.name); });
 
-// At the hospital that allocates the case amount by hand (YQB), tagging or not, claims whose bill has no revenue
+// At the hospital that allocates the case amount by hand (YQB), tagging in each tagging window or not, claims whose bill has no revenue
 // centre to allocate to (drugs, laboratory and room and board alone): A91 chosen in the all-case-rate window,
 // Manual Allocation shows nothing and is left, and the charges outside room and board take what is
 // compensable there (DELOS SANTOS: 2,300.00 + 920.00 of his discounted bill; AGUSTIN: 2,750.75 + 800.00); room
@@ -692,6 +698,8 @@ INSTANTIATE_TEST_SUITE_P(Kv, BenefitsAtTheBorder,
 const Profile kHandAllocating[] = {
     {"YqbThatDoesNotTag", "YQB", nullptr},
     {"YqbTaggingInTheFirstWindow", "YQB", "1"},
+    {"YqbTaggingInTheSecondWindow", "YQB", "2"},
+    {"YqbTaggingInTheThirdWindow", "YQB", "3"},
 };
 
 struct HandAllocatedClaim {
@@ -727,12 +735,8 @@ protected:
         if (HasFatalFailure()) return;
         Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
             ASSERT_EQ(w.IdNum(), h.idNum);
-            if (GetParam().slashingForm) {
-                desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-                    computetest::TagEveryLineBut(t, {});
-                });
-                ASSERT_TRUE(w.cmdSlashing.UserClick());
-            }
+            TagAsTheHospitalDoes(w);
+            if (HasFatalFailure()) return;
             Search(w, 0, h.icd, "INPATIENT");
             ASSERT_EQ(w.txtIcdCode1.Text(), h.icd);
             EXPECT_EQ(computetest::ManualAllocationLeftAtOnce(desk, w), 0) << "no revenue centre to allocate to";

@@ -27,8 +27,7 @@
 
 namespace compute::common {
 
-// The package a claim was saved with: tbMedActual.PackageID when it names one, else the first package code
-// of the claim (FirstICDRVS, where saves older than the column kept it), else none ("1").
+// The package a claim was saved with (app::SavedPackageOfClaim).
 std::string SavedPackageOfClaim(const std::string& admission);
 
 // What the box beside the list says of a saved package the list cannot show: it is withdrawn (no longer
