@@ -6,6 +6,13 @@
 
 namespace claims {
 
+ReceiptNumbering ReceiptNumberingOfClient(const std::string& client) {
+    ReceiptNumbering n;
+    n.prefixOR = client != "QTRV";
+    n.suffixN = client == "GEBA";
+    return n;
+}
+
 std::string RecordedReceiptNumber(const std::string& typed, ReceiptNumbering numbering) {
     std::string number = rt::Trim(typed);
     // The cashier's receipts carry "OR" in capitals: only those count as already prefixed, so "or12345" is

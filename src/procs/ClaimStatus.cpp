@@ -3,6 +3,7 @@
 // the earlier availments of a patient or member.
 #include <string>
 
+#include "claims/ReceiptNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "procs/ClaimMoneyRead.h"
@@ -392,13 +393,40 @@ std::string MemberTypeAtSql(const char* param) {
            "WHERE T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET " + param + " - 1))";
 }
 
+// The hospital's receipt numbering, as the program's look-up takes receipt numbers: by the client code of
+// the hospital's record, which the program reads at sign-in.
+claims::ReceiptNumbering HospitalReceiptNumbering(Engine& e) {
+    auto rs = e.Query("SELECT ClientName FROM patient_data.tbHospitalInfo LIMIT 1");
+    const std::string client = rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rs.Fields(0).Text();
+    return claims::ReceiptNumberingOfClient(client);
+}
+
+// SQL: the cashier's receipt that the stored number `number` is a spelling of, as the look-up records it
+// (claims::RecordedReceiptNumber): trimmed, "OR" (in capitals) put in front and "N" put after where the
+// hospital's numbering puts them and they are missing. Upper-cased, it is the receipt's key: the cashier's
+// records compare without regard to case.
+std::string RecordedReceiptSql(const SqlDialect& d, const std::string& number, claims::ReceiptNumbering n) {
+    std::string t = "trim(" + number + ")";
+    if (n.prefixOR) t = "(CASE WHEN " + d.Glob(t, "OR*") + " THEN " + t + " ELSE 'OR' || " + t + " END)";
+    if (n.suffixN)
+        t = "(CASE WHEN upper(substr(" + t + ", length(" + t + "), 1)) = 'N' THEN " + t + " ELSE " + t + " || 'N' END)";
+    return t;
+}
+
+// One row per cashier's receipt, every spelling of it counted: its number as the cashier recorded it, the
+// first day it paid a claim, and what was posted under it. A receipt is listed when its number, or a
+// spelling stored of it, starts with the search text.
 Recordset ORList(Engine& e, int memberType, const std::string& search) {
     const SqlDialect& d = e.dialect();
-    return e.Query("SELECT P.ORNumber AS \"OR. #\", " + d.DateText("min(P.DatePaid)") + " AS Date, " +
-                       d.Fixed2("sum(coalesce(P.Amount, 0))") + " AS Amount FROM main.tbMedPayment P JOIN main.tbMedPatient C "
-                       "ON C.IDNum = P.IdNum WHERE coalesce(P.ORNumber, '') <> '' AND " + d.Like("P.ORNumber", "?2 || '%'") +
-                       " AND " +
-                       MemberTypeAtSql("?1") + " GROUP BY P.ORNumber ORDER BY min(P.DatePaid) DESC, P.ORNumber",
+    const claims::ReceiptNumbering n = HospitalReceiptNumbering(e);
+    return e.Query("SELECT R.Num AS \"OR. #\", " + d.DateText("R.Paid") + " AS Date, " + d.Fixed2("R.Amount") +
+                       " AS Amount FROM (SELECT " + RecordedReceiptSql(d, "min(P.ORNumber)", n) +
+                       " AS Num, min(P.DatePaid) AS Paid, sum(coalesce(P.Amount, 0)) AS Amount, max(CASE WHEN " +
+                       d.Like("P.ORNumber", "?2 || '%'") + " THEN 1 ELSE 0 END) AS Found FROM main.tbMedPayment P "
+                       "JOIN main.tbMedPatient C ON C.IDNum = P.IdNum WHERE trim(coalesce(P.ORNumber, '')) <> '' AND " +
+                       MemberTypeAtSql("?1") + " GROUP BY upper(" + RecordedReceiptSql(d, "P.ORNumber", n) +
+                       ")) R WHERE R.Found = 1 OR " + d.Like("R.Num", "?2 || '%'") +
+                       " ORDER BY R.Paid DESC, R.Num",
                    {memberType, search});
 }
 
@@ -411,15 +439,18 @@ Recordset ORListAll(Engine& e, const ProcArgs& a) {
     return ORList(e, 0, Trimmed(a, 0));
 }
 
+// The payments under the receipt, whichever of its spellings each was posted under.
 Recordset ORBreakDown(Engine& e, const std::string& orNumber, int memberType) {
     const SqlDialect& d = e.dialect();
+    const claims::ReceiptNumbering n = HospitalReceiptNumbering(e);
     return e.Query("SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
                    "coalesce(C.MiddleName, '') AS \"Patient Name\", " + d.Fixed2("coalesce(P.Amount, 0)") + " AS Amount, " +
                        d.DateText("C.AdmDate") + " || ' - ' || coalesce(" + d.DateText("C.DcrDate") + ", '') AS "
                    "Confinement, coalesce(C.IndexNumber, '') AS \"Index #\" FROM main.tbMedPayment P JOIN main.tbMedPatient "
-                   "C ON C.IDNum = P.IdNum WHERE P.ORNumber = ?1 AND " +
+                   "C ON C.IDNum = P.IdNum WHERE trim(coalesce(P.ORNumber, '')) <> '' AND upper(" +
+                       RecordedReceiptSql(d, "P.ORNumber", n) + ") = ?1 AND " +
                        MemberTypeAtSql("?2") + " ORDER BY 2, 1",
-                   {orNumber, memberType});
+                   {rt::UCase(claims::RecordedReceiptNumber(orNumber, n)), memberType});
 }
 
 // Medic_ORBreakDownList(receipt, member-type position) / Medic_ORBreakDownListAll(receipt): the claims the
