@@ -327,9 +327,11 @@ class Spread : public GridTest, public ::testing::WithParamInterface<TaggedSprea
 TEST_P(Spread, TaggedTotalOverDrugsOthersAndOR) {
     const TaggedSpreadCase& c = GetParam();
     // Room charges are left out; the claim's tagged lines count once each: another clerk's row of a line
-    // the clerk has his own row of does not count again, and a line tagged not compensable counts nothing.
+    // the clerk has his own row of does not count again (his lines the clerk has no row of do count:
+    // SpreadTakesTheLinesAnotherClerkWroteAsTheActualColumnDoes), and a line tagged not compensable counts
+    // nothing.
     Tag(999, c.compensable, -1, -1);
-    Tag(999, 700, 700, 700, "OTHERUSER");
+    Tag(999, 700, -1, -1, "OTHERUSER");
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
          "VALUES ('24990101', '" + app::EmployeeCode() + "', 'NC1', 'LB', '10', 300, 1)");
     Bare();
