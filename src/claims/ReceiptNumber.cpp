@@ -6,11 +6,15 @@
 
 namespace claims {
 
+const std::vector<ClientReceiptNumbering>& OwnReceiptNumberings() {
+    static const std::vector<ClientReceiptNumbering> own{{"QTRV", {false, false}}, {"GEBA", {true, true}}};
+    return own;
+}
+
 ReceiptNumbering ReceiptNumberingOfClient(const std::string& client) {
-    ReceiptNumbering n;
-    n.prefixOR = client != "QTRV";
-    n.suffixN = client == "GEBA";
-    return n;
+    for (const ClientReceiptNumbering& c : OwnReceiptNumberings())
+        if (client == c.client) return c.numbering;
+    return {};
 }
 
 std::string RecordedReceiptNumber(const std::string& typed, ReceiptNumbering numbering) {

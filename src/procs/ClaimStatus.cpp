@@ -393,24 +393,28 @@ std::string MemberTypeAtSql(const char* param) {
            "WHERE T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET " + param + " - 1))";
 }
 
-// The hospital's receipt numbering, as the program's look-up takes receipt numbers: by the client code of
-// the hospital's record, which the program reads at sign-in.
-claims::ReceiptNumbering HospitalReceiptNumbering(Engine& e) {
-    auto rs = e.Query("SELECT ClientName FROM patient_data.tbHospitalInfo LIMIT 1");
-    const std::string client = rs.IsEOF() || rs.Fields(0).IsNull() ? std::string() : rs.Fields(0).Text();
-    return claims::ReceiptNumberingOfClient(client);
+// SQL: the number the look-up records for the trimmed receipt number `t` under `n`
+// (claims::RecordedReceiptNumber): "OR" (in capitals) put in front and "N" put after where the numbering puts
+// them and they are missing. Compared as the function's own text, "OR" is matched case by case.
+std::string RecordedReceiptSql(const std::string& t, claims::ReceiptNumbering n) {
+    std::string r = t;
+    if (n.prefixOR) r = "(CASE WHEN substr(" + r + ", 1, 2) = 'OR' THEN " + r + " ELSE 'OR' || " + r + " END)";
+    if (n.suffixN)
+        r = "(CASE WHEN upper(substr(" + r + ", length(" + r + "), 1)) = 'N' THEN " + r + " ELSE " + r + " || 'N' END)";
+    return r;
 }
 
-// SQL: the cashier's receipt that the stored number `number` is a spelling of, as the look-up records it
-// (claims::RecordedReceiptNumber): trimmed, "OR" (in capitals) put in front and "N" put after where the
-// hospital's numbering puts them and they are missing. Upper-cased, it is the receipt's key: the cashier's
-// records compare without regard to case.
-std::string RecordedReceiptSql(const SqlDialect& d, const std::string& number, claims::ReceiptNumbering n) {
-    std::string t = "trim(" + number + ")";
-    if (n.prefixOR) t = "(CASE WHEN " + d.Glob(t, "OR*") + " THEN " + t + " ELSE 'OR' || " + t + " END)";
-    if (n.suffixN)
-        t = "(CASE WHEN upper(substr(" + t + ", length(" + t + "), 1)) = 'N' THEN " + t + " ELSE " + t + " || 'N' END)";
-    return t;
+// fn_ReceiptNumber(a receipt number as stored or typed): the cashier's receipt it is a spelling of, as this
+// hospital's look-up records it (its client code read from the hospital's record, as the program reads it
+// at sign-in); null for null. Upper-cased it is the receipt's key: the cashier's records compare without
+// regard to case. The client code is compared as the hospital's record compares it.
+std::string ReceiptNumberFunction() {
+    std::string byClient = "CASE X.C";
+    for (const claims::ClientReceiptNumbering& c : claims::OwnReceiptNumberings())
+        byClient += std::string(" WHEN '") + c.client + "' THEN " + RecordedReceiptSql("X.N", c.numbering);
+    byClient += " ELSE " + RecordedReceiptSql("X.N", claims::ReceiptNumbering{}) + " END";
+    return "SELECT " + byClient + " FROM (SELECT trim(?1) AS N, trim(coalesce((SELECT H.ClientName FROM "
+           "patient_data.tbHospitalInfo H LIMIT 1), '')) AS C) X";
 }
 
 // One row per cashier's receipt, every spelling of it counted: its number as the cashier recorded it, the
@@ -418,15 +422,13 @@ std::string RecordedReceiptSql(const SqlDialect& d, const std::string& number, c
 // spelling stored of it, starts with the search text.
 Recordset ORList(Engine& e, int memberType, const std::string& search) {
     const SqlDialect& d = e.dialect();
-    const claims::ReceiptNumbering n = HospitalReceiptNumbering(e);
     return e.Query("SELECT R.Num AS \"OR. #\", " + d.DateText("R.Paid") + " AS Date, " + d.Fixed2("R.Amount") +
-                       " AS Amount FROM (SELECT " + RecordedReceiptSql(d, "min(P.ORNumber)", n) +
-                       " AS Num, min(P.DatePaid) AS Paid, sum(coalesce(P.Amount, 0)) AS Amount, max(CASE WHEN " +
+                       " AS Amount FROM (SELECT fn_ReceiptNumber(min(P.ORNumber)) AS Num, min(P.DatePaid) AS Paid, "
+                       "sum(coalesce(P.Amount, 0)) AS Amount, max(CASE WHEN " +
                        d.Like("P.ORNumber", "?2 || '%'") + " THEN 1 ELSE 0 END) AS Found FROM main.tbMedPayment P "
                        "JOIN main.tbMedPatient C ON C.IDNum = P.IdNum WHERE trim(coalesce(P.ORNumber, '')) <> '' AND " +
-                       MemberTypeAtSql("?1") + " GROUP BY upper(" + RecordedReceiptSql(d, "P.ORNumber", n) +
-                       ")) R WHERE R.Found = 1 OR " + d.Like("R.Num", "?2 || '%'") +
-                       " ORDER BY R.Paid DESC, R.Num",
+                       MemberTypeAtSql("?1") + " GROUP BY upper(fn_ReceiptNumber(P.ORNumber))) R WHERE R.Found = 1 OR " +
+                       d.Like("R.Num", "?2 || '%'") + " ORDER BY R.Paid DESC, R.Num",
                    {memberType, search});
 }
 
@@ -442,15 +444,14 @@ Recordset ORListAll(Engine& e, const ProcArgs& a) {
 // The payments under the receipt, whichever of its spellings each was posted under.
 Recordset ORBreakDown(Engine& e, const std::string& orNumber, int memberType) {
     const SqlDialect& d = e.dialect();
-    const claims::ReceiptNumbering n = HospitalReceiptNumbering(e);
     return e.Query("SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
                    "coalesce(C.MiddleName, '') AS \"Patient Name\", " + d.Fixed2("coalesce(P.Amount, 0)") + " AS Amount, " +
                        d.DateText("C.AdmDate") + " || ' - ' || coalesce(" + d.DateText("C.DcrDate") + ", '') AS "
                    "Confinement, coalesce(C.IndexNumber, '') AS \"Index #\" FROM main.tbMedPayment P JOIN main.tbMedPatient "
-                   "C ON C.IDNum = P.IdNum WHERE trim(coalesce(P.ORNumber, '')) <> '' AND upper(" +
-                       RecordedReceiptSql(d, "P.ORNumber", n) + ") = ?1 AND " +
+                   "C ON C.IDNum = P.IdNum WHERE trim(coalesce(P.ORNumber, '')) <> '' AND upper(fn_ReceiptNumber(P.ORNumber)) = "
+                   "upper(fn_ReceiptNumber(?1)) AND " +
                        MemberTypeAtSql("?2") + " ORDER BY 2, 1",
-                   {rt::UCase(claims::RecordedReceiptNumber(orNumber, n)), memberType});
+                   {orNumber, memberType});
 }
 
 // Medic_ORBreakDownList(receipt, member-type position) / Medic_ORBreakDownListAll(receipt): the claims the
@@ -465,6 +466,7 @@ Recordset ORBreakDownListAll(Engine& e, const ProcArgs& a) {
 } // namespace
 
 void RegisterClaimStatusProcedures() {
+    RegisterSqlFunction("fn_ReceiptNumber", SqlType::Text, {SqlType::Text}, ReceiptNumberFunction());
     RegisterProcedure("Medic_ORList", ORListProc);
     RegisterProcedure("Medic_ORListAll", ORListAll);
     RegisterProcedure("Medic_ORBreakDownList", ORBreakDownList);

@@ -15,9 +15,12 @@
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "claims/PaymentAllocation.h"
+#include "claims/ReceiptNumber.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "print/frmView3.h"
 #include "reports/frmReportList.h"
+#include "support/ReportText.h"
 #include "support/ServerProgram.h"
 
 namespace {
@@ -520,8 +523,8 @@ TEST_P(ORListSpellings, OneRowPerReceiptCountingEverySpelling) {
     Seed("DELETE FROM tbMedPayment");
     Seed(std::string("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, "
                      "DrugAmt, OthersAmt, ORAmt) VALUES ('24000704', 1, '") +
-         r.older + "', '2024-03-05 00:00:00', 1000, 0, 1000, 0, 0, 0), ('24000802', 1, '" + r.recorded +
-         "', '2024-03-06 00:00:00', 1500, 0, 1500, 0, 0, 0)");
+         r.older + "', '2024-03-05 00:00:00.000', 1000, 0, 1000, 0, 0, 0), ('24000802', 1, '" + r.recorded +
+         "', '2024-03-06 00:00:00.000', 1500, 0, 1500, 0, 0, 0)");
     for (int pass = 1; pass <= 2; ++pass) { // the window opened a second time finds the same
         SCOPED_TRACE("opening " + std::to_string(pass));
         desk.OnModal<reports::frmReportList>("frmReportList", [&](reports::frmReportList& l) {
@@ -540,6 +543,24 @@ TEST_P(ORListSpellings, OneRowPerReceiptCountingEverySpelling) {
                 ASSERT_TRUE(w.flexMSHORList.UserClickCell(row, 0));
                 EXPECT_EQ(Claims(w), r.oneReceipt ? (std::vector<std::string>{"24000704 1000.00", "24000802 1500.00"})
                                                   : (std::vector<std::string>{"24000802 1500.00"}));
+                // The register (GEBA: the summary of the receipt's day) printed for the receipt lists what
+                // the list counted.
+                std::string printed;
+                const auto read = [&printed](print::frmView& v) {
+                    EXPECT_TRUE(v.Report) << v.LastFailure;
+                    if (v.Report) printed = testsupport::PageText(v.Report->Render());
+                    v.Unload();
+                };
+                print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+                const bool summary = std::string(r.client) == "GEBA";
+                if (summary)
+                    desk.OnModal<print::frmView3>("frmView3", [&](print::frmView3& v) { read(v); });
+                else
+                    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { read(v); });
+                ASSERT_TRUE(w.cmdGenerate.UserClick());
+                print::frmView::SetProgramFolder("");
+                EXPECT_EQ(printed.find("24000704") != std::string::npos, r.oneReceipt) << printed;
+                EXPECT_EQ(printed.find("24000802") != std::string::npos, !summary) << printed;
                 // Searched by the older spelling, the receipt it is a spelling of.
                 TypeInto(w, w.txtSearch, r.older, true);
                 const std::vector<std::string> found = Receipts(w);
@@ -554,6 +575,21 @@ TEST_P(ORListSpellings, OneRowPerReceiptCountingEverySpelling) {
         });
         ASSERT_TRUE(Main().mnuReportAndLogBooks.UserClick());
         EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// The database's fn_ReceiptNumber (the lists' and the receipt reports' receipt) is the look-up's
+// claims::RecordedReceiptNumber at every numbering, whatever the spelling: the cashier's "OR" only in
+// capitals, GEBA's "N" in either case, QTRV's numbers as typed, blanks around left out.
+TEST_P(SecondReceiptRoad, TheDatabasesReceiptOfASpellingIsTheLookUps) {
+    const char* typed[] = {"900707", "OR900707", " OR900707 ", "or900707", "OR-900606", "OR-900606n", "-900606N",
+                           "N", "ORN", "O", ""};
+    for (const char* client : {"DEMO", "GEBA", "QTRV", "WEZ"}) {
+        Seed(std::string("UPDATE patient_data.tbHospitalInfo SET ClientName = '") + client + "'");
+        for (const char* t : typed)
+            EXPECT_EQ(Scalar(std::string("SELECT Medicare.dbo.fn_ReceiptNumber('") + t + "')"),
+                      claims::RecordedReceiptNumber(t, claims::ReceiptNumberingOfClient(client)))
+                << client << " '" << t << "'";
     }
 }
 
