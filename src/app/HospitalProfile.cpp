@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Shared.h"
+#include "claims/ReceiptNumber.h"
 
 namespace app::profile {
 
@@ -396,11 +397,12 @@ bool PostsPaymentsWithTax() {
 bool WithholdsNoPaymentTax() {
     return ClientIs({"GRUX"});
 }
+// The receipt numbering is the receipt rule's, which the database's routines read too.
 bool MarksReceiptNumbersWithN() {
-    return ClientIs({"GEBA"});
+    return claims::ReceiptNumberingOfClient(Shared().ClientName).suffixN;
 }
 bool TakesReceiptNumbersAsTyped() {
-    return ClientIs({"QTRV"});
+    return !claims::ReceiptNumberingOfClient(Shared().ClientName).prefixOR;
 }
 bool NetsReceiptPayments() {
     return ClientIs({"WEZ"});

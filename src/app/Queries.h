@@ -17,6 +17,7 @@
 #include "app/Utilities.h" // the small utilities that need no database
 #include "claims/Packages.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Money.h"
 
 namespace ui {
 class Label;
@@ -190,6 +191,10 @@ std::string GetDoctorPHICValidFrom(const std::string& doctorId);
 // The compensable amount that charge tagging found for a category ("1" to "4"; "5" the claim's encoding
 // user's total), "###,##0.00"; "" when there is none.
 std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey);
+// What the signed-in clerk's tagging of the admission leaves compensable in a category ("1" to "4"): the
+// lines the tagging hands back to the computation (each charge line once, whoever owns its row), the
+// amount GetTempActualAmount shows; 0 when there is none.
+rt::Money TaggedCompensableOf(const std::string& idNum, const std::string& categoryKey);
 // The absolute amount of the admission's 'CF' bill lines taken together; 0 when there are none.
 double GetCFAmount(const std::string& idNum);
 // Removes every manual allocation of the admission (its statement-of-account rows). Mode "2" first tells the

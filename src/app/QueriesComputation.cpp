@@ -87,11 +87,20 @@ std::string TaggedTotal(const std::string& sql) {
     return rt::Format(rs.Fields("Total"), "###,##0.00");
 }
 // A category's compensable amount as the user's tagging rows hold it.
+std::string TaggedCategoryStatement(const std::string& idNum, const std::string& categoryKey, const std::string& user) {
+    return "Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," + db::Quote(idNum) + "," +
+           db::Quote(user);
+}
 std::string TaggedCategoryOf(const std::string& idNum, const std::string& categoryKey, const std::string& user) {
-    return TaggedTotal("Medicare..Medic_GetTempActualMedAmounts " + db::Quote(categoryKey) + "," +
-                       db::Quote(idNum) + "," + db::Quote(user));
+    return TaggedTotal(TaggedCategoryStatement(idNum, categoryKey, user));
 }
 } // namespace
+
+rt::Money TaggedCompensableOf(const std::string& idNum, const std::string& categoryKey) {
+    auto rs = Connection().Open(TaggedCategoryStatement(idNum, categoryKey, EmployeeCode()));
+    if (rs.IsEOF() || rs.Fields("Total").IsNull()) return {};
+    return rs.Fields("Total").ToMoney();
+}
 
 std::string GetTempActualAmount(const std::string& idNum, const std::string& categoryKey) {
     // The claim's encoding user's rows (GetClaimUserID keeps it in ClaimUserID too).

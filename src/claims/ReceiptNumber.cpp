@@ -6,6 +6,17 @@
 
 namespace claims {
 
+const std::vector<ClientReceiptNumbering>& OwnReceiptNumberings() {
+    static const std::vector<ClientReceiptNumbering> own{{"QTRV", {false, false}}, {"GEBA", {true, true}}};
+    return own;
+}
+
+ReceiptNumbering ReceiptNumberingOfClient(const std::string& client) {
+    for (const ClientReceiptNumbering& c : OwnReceiptNumberings())
+        if (client == c.client) return c.numbering;
+    return {};
+}
+
 std::string RecordedReceiptNumber(const std::string& typed, ReceiptNumbering numbering) {
     std::string number = rt::Trim(typed);
     // The cashier's receipts carry "OR" in capitals: only those count as already prefixed, so "or12345" is

@@ -14,6 +14,18 @@ struct ReceiptNumbering {
     bool suffixN = false; // "N" is put after a number without it
 };
 
+// The numbering of the hospital whose client code (compared exactly) is `client`: QTRV's receipts are looked
+// up as typed, GEBA's end in "N"; every other hospital's carry "OR" in front. The program's hospital profile
+// and the database's routines (which read the client code from the hospital's record) both ask it here.
+ReceiptNumbering ReceiptNumberingOfClient(const std::string& client);
+
+// The hospitals whose receipts are numbered otherwise than with "OR" in front alone, by client code.
+struct ClientReceiptNumbering {
+    const char* client;
+    ReceiptNumbering numbering;
+};
+const std::vector<ClientReceiptNumbering>& OwnReceiptNumberings();
+
 // The number the look-up searches the cashier's records for: trimmed, with "OR" and "N" put where missing.
 std::string RecordedReceiptNumber(const std::string& typed, ReceiptNumbering numbering);
 

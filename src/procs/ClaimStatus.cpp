@@ -3,6 +3,7 @@
 // the earlier availments of a patient or member.
 #include <string>
 
+#include "claims/ReceiptNumber.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Error.h"
 #include "procs/ClaimMoneyRead.h"
@@ -392,13 +393,57 @@ std::string MemberTypeAtSql(const char* param) {
            "WHERE T.Code >= 1 ORDER BY T.Code LIMIT 1 OFFSET " + param + " - 1))";
 }
 
+// SQL: the number the look-up records for the trimmed receipt number `t` under `n`
+// (claims::RecordedReceiptNumber): "OR" (in capitals) put in front and "N" put after where the numbering puts
+// them and they are missing. `t` compares byte for byte (a function's own text, or SqlDialect::ExactText), so
+// that "OR" is matched case by case.
+std::string RecordedReceiptSql(const std::string& t, claims::ReceiptNumbering n) {
+    std::string r = t;
+    if (n.prefixOR) r = "(CASE WHEN substr(" + r + ", 1, 2) = 'OR' THEN " + r + " ELSE 'OR' || " + r + " END)";
+    if (n.suffixN)
+        r = "(CASE WHEN upper(substr(" + r + ", length(" + r + "), 1)) = 'N' THEN " + r + " ELSE " + r + " || 'N' END)";
+    return r;
+}
+
+// fn_ReceiptNumber(a receipt number as stored or typed): the cashier's receipt it is a spelling of, as this
+// hospital's look-up records it (its client code read from the hospital's record, as the program reads it
+// at sign-in); null for null. Upper-cased it is the receipt's key: the cashier's records compare without
+// regard to case. The client code is compared as the hospital's record compares it.
+std::string ReceiptNumberFunction() {
+    std::string byClient = "CASE X.C";
+    for (const claims::ClientReceiptNumbering& c : claims::OwnReceiptNumberings())
+        byClient += std::string(" WHEN '") + c.client + "' THEN " + RecordedReceiptSql("X.N", c.numbering);
+    byClient += " ELSE " + RecordedReceiptSql("X.N", claims::ReceiptNumbering{}) + " END";
+    return "SELECT " + byClient + " FROM (SELECT trim(?1) AS N, trim(coalesce((SELECT H.ClientName FROM "
+           "patient_data.tbHospitalInfo H LIMIT 1), '')) AS C) X";
+}
+
+// The hospital's receipt numbering, read once for a list (fn_ReceiptNumber reads it for each number).
+claims::ReceiptNumbering HospitalReceiptNumbering(Engine& e) {
+    auto rs = e.Query("SELECT ClientName FROM patient_data.tbHospitalInfo LIMIT 1");
+    return claims::ReceiptNumberingOfClient(rs.IsEOF() || rs.Fields(0).IsNull() ? std::string()
+                                                                                : rt::Trim(rs.Fields(0).Text()));
+}
+
+// SQL: fn_ReceiptNumber's receipt of the stored number `column`, upper-cased (the receipt's key), written
+// into a list's statement so that a list of every payment calls no function per row.
+std::string ReceiptKeySql(const SqlDialect& d, const std::string& column, claims::ReceiptNumbering n) {
+    return "upper(" + RecordedReceiptSql(d.ExactText("trim(" + column + ")"), n) + ")";
+}
+
+// One row per cashier's receipt, every spelling of it counted: its number as the cashier recorded it, the
+// first day it paid a claim, and what was posted under it. A receipt is listed when its number, or a
+// spelling stored of it, starts with the search text.
 Recordset ORList(Engine& e, int memberType, const std::string& search) {
     const SqlDialect& d = e.dialect();
-    return e.Query("SELECT P.ORNumber AS \"OR. #\", " + d.DateText("min(P.DatePaid)") + " AS Date, " +
-                       d.Fixed2("sum(coalesce(P.Amount, 0))") + " AS Amount FROM main.tbMedPayment P JOIN main.tbMedPatient C "
-                       "ON C.IDNum = P.IdNum WHERE coalesce(P.ORNumber, '') <> '' AND " + d.Like("P.ORNumber", "?2 || '%'") +
-                       " AND " +
-                       MemberTypeAtSql("?1") + " GROUP BY P.ORNumber ORDER BY min(P.DatePaid) DESC, P.ORNumber",
+    const claims::ReceiptNumbering n = HospitalReceiptNumbering(e);
+    return e.Query("SELECT R.Num AS \"OR. #\", " + d.DateText("R.Paid") + " AS Date, " + d.Fixed2("R.Amount") +
+                       " AS Amount FROM (SELECT " + RecordedReceiptSql(d.ExactText("trim(min(P.ORNumber))"), n) +
+                       " AS Num, min(P.DatePaid) AS Paid, sum(coalesce(P.Amount, 0)) AS Amount, max(CASE WHEN " +
+                       d.Like("P.ORNumber", "?2 || '%'") + " THEN 1 ELSE 0 END) AS Found FROM main.tbMedPayment P "
+                       "JOIN main.tbMedPatient C ON C.IDNum = P.IdNum WHERE trim(coalesce(P.ORNumber, '')) <> '' AND " +
+                       MemberTypeAtSql("?1") + " GROUP BY " + ReceiptKeySql(d, "P.ORNumber", n) +
+                       ") R WHERE R.Found = 1 OR " + d.Like("R.Num", "?2 || '%'") + " ORDER BY R.Paid DESC, R.Num",
                    {memberType, search});
 }
 
@@ -411,15 +456,17 @@ Recordset ORListAll(Engine& e, const ProcArgs& a) {
     return ORList(e, 0, Trimmed(a, 0));
 }
 
+// The payments under the receipt, whichever of its spellings each was posted under.
 Recordset ORBreakDown(Engine& e, const std::string& orNumber, int memberType) {
     const SqlDialect& d = e.dialect();
+    const claims::ReceiptNumbering n = HospitalReceiptNumbering(e);
     return e.Query("SELECT C.IDNum AS \"Adm. #\", coalesce(C.LastName, '') || ', ' || coalesce(C.FirstName, '') || ' ' || "
                    "coalesce(C.MiddleName, '') AS \"Patient Name\", " + d.Fixed2("coalesce(P.Amount, 0)") + " AS Amount, " +
                        d.DateText("C.AdmDate") + " || ' - ' || coalesce(" + d.DateText("C.DcrDate") + ", '') AS "
                    "Confinement, coalesce(C.IndexNumber, '') AS \"Index #\" FROM main.tbMedPayment P JOIN main.tbMedPatient "
-                   "C ON C.IDNum = P.IdNum WHERE P.ORNumber = ?1 AND " +
-                       MemberTypeAtSql("?2") + " ORDER BY 2, 1",
-                   {orNumber, memberType});
+                   "C ON C.IDNum = P.IdNum WHERE trim(coalesce(P.ORNumber, '')) <> '' AND " + ReceiptKeySql(d, "P.ORNumber", n) +
+                       " = ?1 AND " + MemberTypeAtSql("?2") + " ORDER BY 2, 1",
+                   {rt::UCase(claims::RecordedReceiptNumber(orNumber, n)), memberType});
 }
 
 // Medic_ORBreakDownList(receipt, member-type position) / Medic_ORBreakDownListAll(receipt): the claims the
@@ -434,6 +481,7 @@ Recordset ORBreakDownListAll(Engine& e, const ProcArgs& a) {
 } // namespace
 
 void RegisterClaimStatusProcedures() {
+    RegisterSqlFunction("fn_ReceiptNumber", SqlType::Text, {SqlType::Text}, ReceiptNumberFunction());
     RegisterProcedure("Medic_ORList", ORListProc);
     RegisterProcedure("Medic_ORListAll", ORListAll);
     RegisterProcedure("Medic_ORBreakDownList", ORBreakDownList);

@@ -114,46 +114,44 @@ TEST_F(MemberTypeChoiceTest, EveryWindowSendsThePositionOfTheChosenType) {
 }
 
 // At the hospital that prints the receipt's payment summary, the receipt's amount is the one the payment
-// windows take for it (the number as the cashier keeps it), and the member type goes by its code.
+// windows take for it (the number as the cashier keeps it), and the member type goes by its code. A payment
+// posted under another spelling of the receipt ("777") is the same receipt: listed once, under the cashier's
+// number.
 TEST_F(MemberTypeChoiceTest, ThePaymentSummaryTakesTheReceiptByTheSharedRule) {
     app::Shared().ClientName = "GEBA";
+    Seed("UPDATE patient_data.tbHospitalInfo SET ClientName = 'GEBA'");
     Seed("INSERT INTO billing.tbCashORMaster (RefNum, RevenueID, IDNum, CheckAmount, Amount) VALUES "
          "('OR777N', 'CP', 'PHIC', 5000.50, 1)");
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax) VALUES "
          "('24000702', 2, 'OR777N', '2024-05-02', 100, 0), ('24000703', 2, '777', '2024-05-03', 50, 0)");
     Seed("UPDATE tbMedPatient SET MemberType = '4' WHERE IDNum IN ('24000702', '24000703')");
-    struct Case {
-        const char* receipt;
-        double amount;
-    };
-    for (const Case& c : {Case{"OR777N", 5000.50}, Case{"777", 5000.50}}) {
-        SCOPED_TRACE(c.receipt);
-        auto& w = ui::Forms::Get<accounts::frmORList>();
-        w.ReportType = 2;
-        w.Load();
-        w.Activate();
-        w.cmbType.ListIndex(3);
-        w.cmbType.Click();
-        int row = -1;
-        for (int r = 1; r < w.flexMSHORList.Rows(); ++r)
-            if (w.flexMSHORList.TextMatrix(r, 0) == c.receipt) row = r;
-        ASSERT_NE(row, -1) << "receipt not listed";
-        w.flexMSHORList.Row(row);
-        double total = -1;
-        std::string type, number;
-        desk.OnModal("frmView3", [&](ui::Form& f) {
-            total = shell::WindowCatalogue::Get("frmView3", "TotalORAmount").ToDouble();
-            type = shell::WindowCatalogue::Get("frmView3", "MemberType").Text();
-            number = shell::WindowCatalogue::Get("frmView3", "ORNumber").Text();
-            f.Unload();
-        });
-        w.cmdGenerate.Click();
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        EXPECT_DOUBLE_EQ(total, c.amount);
-        EXPECT_EQ(type, "4"); // INDIGENT is the fourth type, whatever its name
-        EXPECT_EQ(number, c.receipt);
-        w.Unload();
+    auto& w = ui::Forms::Get<accounts::frmORList>();
+    w.ReportType = 2;
+    w.Load();
+    w.Activate();
+    w.cmbType.ListIndex(3);
+    w.cmbType.Click();
+    int row = -1;
+    for (int r = 1; r < w.flexMSHORList.Rows(); ++r) {
+        EXPECT_NE(w.flexMSHORList.TextMatrix(r, 0), "777") << "a spelling listed as a receipt of its own";
+        if (w.flexMSHORList.TextMatrix(r, 0) == "OR777N") row = r;
     }
+    ASSERT_NE(row, -1) << "receipt not listed";
+    w.flexMSHORList.Row(row);
+    double total = -1;
+    std::string type, number;
+    desk.OnModal("frmView3", [&](ui::Form& f) {
+        total = shell::WindowCatalogue::Get("frmView3", "TotalORAmount").ToDouble();
+        type = shell::WindowCatalogue::Get("frmView3", "MemberType").Text();
+        number = shell::WindowCatalogue::Get("frmView3", "ORNumber").Text();
+        f.Unload();
+    });
+    w.cmdGenerate.Click();
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_DOUBLE_EQ(total, 5000.50);
+    EXPECT_EQ(type, "4"); // INDIGENT is the fourth type, whatever its name
+    EXPECT_EQ(number, "OR777N");
+    w.Unload();
 }
 
 } // namespace

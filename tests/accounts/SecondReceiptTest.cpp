@@ -3,6 +3,7 @@
 // takes, and the payment window kept open for the next payment (DUQ).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -10,11 +11,16 @@
 #include "PaymentRoad.h"
 #include "accounts/MoneyEntry.h"
 #include "accounts/frmDoctorListPatient.h"
+#include "accounts/frmORList.h"
 #include "app/QueriesPayment.h"
 #include "claims/ClaimMoney.h"
 #include "claims/PaymentAllocation.h"
+#include "claims/ReceiptNumber.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
+#include "print/frmView3.h"
+#include "reports/frmReportList.h"
+#include "support/ReportText.h"
 #include "support/ServerProgram.h"
 
 namespace {
@@ -461,6 +467,140 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(BatchSpellingRow{"Demo", "DEMO", "OR900707", "900707"},
                                          BatchSpellingRow{"GEBA", "GEBA", "OR-900606N", "OR-900606"})),
     testsupport::RowOnBackendName<BatchSpellingRow>([](const BatchSpellingRow& r) { return std::string(r.name); }));
+
+// ---- The O.R. List: one receipt, every spelling
+// -------------------------------------------------------------------------------
+
+struct ORListSpellingRow {
+    const char* name;
+    const char* client;
+    const char* recorded; // the cashier's number, VALDEZ's 1,500.00 of 03/06/2024 posted under it
+    const char* older;    // DIMAANO's 1,000.00 of 03/05/2024 posted under this number
+    bool oneReceipt;      // whether the look-up takes `older` for the same receipt
+};
+
+void PrintTo(const ORListSpellingRow& r, std::ostream* os) {
+    *os << r.name;
+}
+
+class ORListSpellings : public testsupport::CasesOnBothBackends<SecondReceipt, ORListSpellingRow> {
+protected:
+    // The list's rows: number | date | amount.
+    static std::vector<std::string> Receipts(accounts::frmORList& w) {
+        std::vector<std::string> out;
+        for (int r = 1; r < w.flexMSHORList.Rows(); ++r)
+            if (!rt::Trim(w.flexMSHORList.TextMatrix(r, 0)).empty())
+                out.push_back(rt::Trim(w.flexMSHORList.TextMatrix(r, 0)) + " | " + w.flexMSHORList.TextMatrix(r, 1) +
+                              " | " + rt::Format(Shown(w.flexMSHORList.TextMatrix(r, 2)), "########0.00"));
+        return out;
+    }
+    static std::vector<std::string> Claims(accounts::frmORList& w) {
+        std::vector<std::string> out;
+        for (int r = 1; r < w.flexMSHORDetails.Rows(); ++r)
+            if (!rt::Trim(w.flexMSHORDetails.TextMatrix(r, 0)).empty())
+                out.push_back(rt::Trim(w.flexMSHORDetails.TextMatrix(r, 0)) + " " +
+                              rt::Format(Shown(w.flexMSHORDetails.TextMatrix(r, 2)), "########0.00"));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static int RowOf(accounts::frmORList& w, const std::string& number) {
+        for (int r = 1; r < w.flexMSHORList.Rows(); ++r)
+            if (rt::Trim(w.flexMSHORList.TextMatrix(r, 0)) == number) return r;
+        return -1;
+    }
+};
+
+// DIMAANO (24000704) paid 1,000.00 under an older spelling of the receipt, VALDEZ (24000802) 1,500.00 under
+// the cashier's number. "Payment Register" from the reports window lists the receipt once, under the
+// cashier's number, dated by its first payment, with what both payments posted (what the receipt's balance
+// counts); its break-down lists both claims; a search by the older spelling finds it. At QTRV, whose look-up
+// takes a number as typed, "OR900808" is another receipt and is listed apart.
+TEST_P(ORListSpellings, OneRowPerReceiptCountingEverySpelling) {
+    const ORListSpellingRow& r = Case();
+    app::Shared().ClientName = r.client;
+    Seed(std::string("UPDATE patient_data.tbHospitalInfo SET ClientName = '") + r.client + "'");
+    Receipt(r.recorded, "3500");
+    Seed("DELETE FROM tbMedPayment");
+    Seed(std::string("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, "
+                     "DrugAmt, OthersAmt, ORAmt) VALUES ('24000704', 1, '") +
+         r.older + "', '2024-03-05 00:00:00.000', 1000, 0, 1000, 0, 0, 0), ('24000802', 1, '" + r.recorded +
+         "', '2024-03-06 00:00:00.000', 1500, 0, 1500, 0, 0, 0)");
+    for (int pass = 1; pass <= 2; ++pass) { // the window opened a second time finds the same
+        SCOPED_TRACE("opening " + std::to_string(pass));
+        desk.OnModal<reports::frmReportList>("frmReportList", [&](reports::frmReportList& l) {
+            desk.OnModal<accounts::frmORList>("frmORList", [&](accounts::frmORList& w) {
+                ASSERT_TRUE(w.chkAll.UserClick());
+                if (r.oneReceipt) {
+                    EXPECT_EQ(Receipts(w), (std::vector<std::string>{std::string(r.recorded) + " | 03/05/2024 | 2500.00"}));
+                    EXPECT_EQ(app::ReceiptBalance(Amount("3500"), r.recorded), Amount("1000"))
+                        << "the balance counts what the list shows";
+                } else {
+                    EXPECT_EQ(Receipts(w), (std::vector<std::string>{std::string(r.recorded) + " | 03/06/2024 | 1500.00",
+                                                                     std::string(r.older) + " | 03/05/2024 | 1000.00"}));
+                }
+                const int row = RowOf(w, r.recorded);
+                ASSERT_GT(row, 0);
+                ASSERT_TRUE(w.flexMSHORList.UserClickCell(row, 0));
+                EXPECT_EQ(Claims(w), r.oneReceipt ? (std::vector<std::string>{"24000704 1000.00", "24000802 1500.00"})
+                                                  : (std::vector<std::string>{"24000802 1500.00"}));
+                // The register (GEBA: the summary of the receipt's day) printed for the receipt lists what
+                // the list counted.
+                std::string printed;
+                const auto read = [&printed](print::frmView& v) {
+                    EXPECT_TRUE(v.Report) << v.LastFailure;
+                    if (v.Report) printed = testsupport::PageText(v.Report->Render());
+                    v.Unload();
+                };
+                print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+                const bool summary = std::string(r.client) == "GEBA";
+                if (summary)
+                    desk.OnModal<print::frmView3>("frmView3", [&](print::frmView3& v) { read(v); });
+                else
+                    desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { read(v); });
+                ASSERT_TRUE(w.cmdGenerate.UserClick());
+                print::frmView::SetProgramFolder("");
+                EXPECT_EQ(printed.find("24000704") != std::string::npos, r.oneReceipt) << printed;
+                EXPECT_EQ(printed.find("24000802") != std::string::npos, !summary) << printed;
+                // Searched by the older spelling, the receipt it is a spelling of.
+                TypeInto(w, w.txtSearch, r.older, true);
+                const std::vector<std::string> found = Receipts(w);
+                ASSERT_EQ(found.size(), 1u);
+                EXPECT_EQ(found[0].substr(0, found[0].find(' ')), r.oneReceipt ? r.recorded : r.older);
+                EXPECT_EQ(Claims(w), r.oneReceipt ? (std::vector<std::string>{"24000704 1000.00", "24000802 1500.00"})
+                                                  : (std::vector<std::string>{"24000704 1000.00"}));
+                w.UserClose();
+            });
+            ASSERT_TRUE(l.Item("mnuPaymentRegister").UserClick());
+            l.UserClose();
+        });
+        ASSERT_TRUE(Main().mnuReportAndLogBooks.UserClick());
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+    }
+}
+
+// The database's fn_ReceiptNumber (the lists' and the receipt reports' receipt) is the look-up's
+// claims::RecordedReceiptNumber at every numbering, whatever the spelling: the cashier's "OR" only in
+// capitals, GEBA's "N" in either case, QTRV's numbers as typed, blanks around left out.
+TEST_P(SecondReceiptRoad, TheDatabasesReceiptOfASpellingIsTheLookUps) {
+    const char* typed[] = {"900707", "OR900707", " OR900707 ", "or900707", "OR-900606", "OR-900606n", "-900606N",
+                           "N", "ORN", "O", ""};
+    for (const char* client : {"DEMO", "GEBA", "QTRV", "WEZ"}) {
+        Seed(std::string("UPDATE patient_data.tbHospitalInfo SET ClientName = '") + client + "'");
+        for (const char* t : typed)
+            EXPECT_EQ(Scalar(std::string("SELECT Medicare.dbo.fn_ReceiptNumber('") + t + "')"),
+                      claims::RecordedReceiptNumber(t, claims::ReceiptNumberingOfClient(client)))
+                << client << " '" << t << "'";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ORListSpellings,
+    ::testing::Combine(dbtest::Backends(),
+                       ::testing::Values(ORListSpellingRow{"Demo", "DEMO", "OR900707", "900707", true},
+                                         ORListSpellingRow{"GEBA", "GEBA", "OR-900606N", "OR-900606", true},
+                                         ORListSpellingRow{"GEBAWithoutPrefix", "GEBA", "OR-900606N", "-900606", true},
+                                         ORListSpellingRow{"QTRV", "QTRV", "900808", "OR900808", false})),
+    testsupport::RowOnBackendName<ORListSpellingRow>([](const ORListSpellingRow& r) { return std::string(r.name); }));
 
 // ---- DUQ: the payment window kept open
 // -------------------------------------------------------------------------

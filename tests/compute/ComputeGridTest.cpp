@@ -326,10 +326,12 @@ class Spread : public GridTest, public ::testing::WithParamInterface<TaggedSprea
 
 TEST_P(Spread, TaggedTotalOverDrugsOthersAndOR) {
     const TaggedSpreadCase& c = GetParam();
-    // Room charges are left out; only the signed-in clerk's compensable lines count: another clerk's
-    // tagging of the admission and a line tagged not compensable do not.
+    // Room charges are left out; the claim's tagged lines count once each: another clerk's row of a line
+    // the clerk has his own row of does not count again (his lines the clerk has no row of do count:
+    // SpreadTakesTheLinesAnotherClerkWroteAsTheActualColumnDoes), and a line tagged not compensable counts
+    // nothing.
     Tag(999, c.compensable, -1, -1);
-    Tag(999, 700, 700, 700, "OTHERUSER");
+    Tag(999, 700, -1, -1, "OTHERUSER");
     Seed("INSERT INTO Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, LocationID, Amount, isCompensable) "
          "VALUES ('24990101', '" + app::EmployeeCode() + "', 'NC1', 'LB', '10', 300, 1)");
     Bare();
@@ -346,6 +348,21 @@ TEST_P(Spread, TaggedTotalOverDrugsOthersAndOR) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Spread, ::testing::ValuesIn(kSpreads),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A line another clerk wrote (the item tagging window leaves it with him) is the claim's line for the
+// signed-in clerk too, once he has tagged the claim: the spread takes the total the "Actual" column shows.
+TEST_F(GridTest, SpreadTakesTheLinesAnotherClerkWroteAsTheActualColumnDoes) {
+    Tag(-1, 500, -1, -1, "OTHERUSER");
+    Tag(-1, -1, 100, -1);
+    Bare();
+    SetColumn(1, {"3000.00", "1000.00", "1000.00", "1000.00"});
+    EXPECT_EQ(app::GetTempActualAmount(kAdmission, "2"), "500.00");
+    EXPECT_EQ(app::GetTempActualAmount(kAdmission, "3"), "100.00");
+    w->GetCompensableTotalLessRA();
+    EXPECT_EQ(w->SpreadRunningTotal, rt::CCur("600"));
+    Column insurer = Col(2);
+    EXPECT_EQ((Column{insurer[1], insurer[2], insurer[3]}), (Column{"200.00", "200.00", "200.00"}));
+}
 
 // The spread works from the bills the computation holds, never from a bill cell: a cell written over
 // with no number changes nothing of it. Each part is what the insurer pays and what is compensable.

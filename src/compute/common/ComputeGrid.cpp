@@ -91,14 +91,13 @@ bool SeniorOrPWDDiscount(const std::string& idNum) {
 }
 
 rt::Money CompensableTotalLessRA(const std::string& idNum) {
-    // The signed-in clerk's compensable lines, as the tagged totals read them: another clerk's tagging of
-    // the same admission is that clerk's own.
-    auto rs = app::Connection().Open(
-        "Select isnull(sum(amount),0) as amount from medicare..medic_dumpcompensable where idnum = " +
-        db::Quote(idNum) + " and UserID = " + db::Quote(app::EmployeeCode()) +
-        " and isnull(isCompensable, 0) = 0 and revenueid <> 'RA'");
-    if (rs.IsEOF()) return {};
-    return rt::CCur(rs.Fields("Amount")).Rounded(2, rt::Money::Halves::ToEven);
+    // The claim's tagged lines as the tagging hands them back to the "Actual" column (each charge line
+    // once, by the clerk's own row or else the line's row whoever wrote it), in the three categories the
+    // spread fills: a second clerk on a claim another clerk tagged spreads the total his window shows.
+    rt::Money total;
+    for (int category = kDrugs; category <= kOR; ++category)
+        total += app::TaggedCompensableOf(idNum, std::to_string(category));
+    return total.Rounded(2, rt::Money::Halves::ToEven);
 }
 
 std::string CaseType(const std::string& idNum) {

@@ -200,6 +200,11 @@ std::string SqlDialect::Glob(std::string_view value, std::string_view pattern, b
     return rt::Joined({value, negated ? " NOT GLOB " : " GLOB ", quoted});
 }
 
+std::string SqlDialect::ExactText(std::string_view text) const {
+    return server() ? rt::Joined({"(CAST(", text, " AS text) COLLATE \"C\")"})
+                    : rt::Joined({"(", text, " COLLATE BINARY)"});
+}
+
 std::string SqlDialect::Position(std::string_view text, std::string_view needle) const {
     // Byte for byte, as the embedded engine's instr (a column's case-insensitive collation takes no search).
     return server() ? rt::Joined({"strpos(CAST(", text, " AS text) COLLATE \"C\", CAST(", needle,

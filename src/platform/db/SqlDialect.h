@@ -84,6 +84,8 @@ public:
     std::string Glob(std::string_view value, std::string_view pattern, bool negated = false) const;
     // The 1-based place of `needle` in `text`, 0 when it is not there.
     std::string Position(std::string_view text, std::string_view needle) const;
+    // A text compared byte for byte (letters case by case), whatever collation its column has.
+    std::string ExactText(std::string_view text) const;
     // The character of a code point.
     std::string Chr(int code) const;
     // A text padded with blanks on the right to exactly `width` characters (cut when longer); null as ''.

@@ -495,6 +495,59 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, PharmacyThenClerk,
     ::testing::Combine(dbtest::Backends(), ::testing::ValuesIn(kSecondClerkCases)), kSecondClerkCaseName);
 
+// The all-case-rate window's spread of the tagged total over drugs, others and the O.R. (after a manual
+// allocation) reads the claim's tagged lines by the rule the tagging's hand-back reads them: the second clerk,
+// whose activation left the drug lines with the first clerk, spreads the total his "Actual" column shows, as
+// the first clerk does; neither spreads a total the window does not show.
+class SecondClerksSpread : public SecondClerksTagging {
+protected:
+    // The clerk's road in the all-case-rate window: tagged, then the spread; what the "Actual" column showed
+    // of drugs, others and the O.R. before it, and what the spread wrote.
+    struct Spread {
+        rt::Money shown;  // the tagging's hand-back, rows 2 to 4
+        rt::Money spread; // SpreadRunningTotal
+        std::vector<double> insurer;
+    };
+    Spread Walk() {
+        Spread seen;
+        Open<frmMedComputationACR>("frmMedComputationACR", [&](frmMedComputationACR& w) {
+            Tag(w);
+            if (HasFatalFailure()) return;
+            for (int r = 2; r <= 4; ++r)
+                seen.shown += rt::Money::FromDouble(GridAmount(w.geCompute, r, kActual));
+            w.GetCompensableTotalLessRA();
+            seen.spread = w.SpreadRunningTotal;
+            seen.insurer = Column(w, kMedicare);
+            const std::vector<std::string> broken = compute::common::GridViolations(w);
+            EXPECT_TRUE(broken.empty()) << (broken.empty() ? "" : broken.front());
+            w.UnloadWithoutAsking();
+        });
+        return seen;
+    }
+};
+
+TEST_P(SecondClerksSpread, TheSecondClerkSpreadsTheTaggedTotalHisWindowShows) {
+    const Spread first = Walk();
+    if (HasFatalFailure()) return;
+    ASSERT_GT(first.shown, rt::Money()) << "the first clerk's tagging leaves charges compensable";
+    EXPECT_EQ(first.spread, first.shown);
+    SignIn("SUPER", "super");
+    const Spread second = Walk();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Scalar("select count(*) from Medicare..Medic_DumpCompensable where IDNum = '" + std::string(Case().claim) +
+                     "' and UserID = 'SUPER' and RevenueID = 'PH'"),
+              "0")
+        << "the drug lines stay with the first clerk";
+    EXPECT_EQ(second.shown, first.shown) << "the second clerk's window shows the same tagging";
+    EXPECT_EQ(second.spread, second.shown) << "and spreads what it shows";
+    EXPECT_EQ(second.insurer, first.insurer);
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SecondClerksSpread,
+                         ::testing::Combine(dbtest::Backends(), ::testing::Values(kSecondClerkCases[1])),
+                         kSecondClerkCaseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, SecondClerksTagging,
     ::testing::Combine(dbtest::Backends(), ::testing::ValuesIn(kSecondClerkCases)), kSecondClerkCaseName);

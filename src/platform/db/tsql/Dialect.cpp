@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/db/ServerSchema.h"
@@ -68,8 +69,16 @@ public:
     std::string castText(const std::string& sql, SqlType) const override {
         return "CAST(" + sql + " AS TEXT)";
     }
+    // SQLite's round takes no places below 0 (round(15, -1) is 15): the registered one does, and cuts.
     std::string round(const std::string& sql, const std::string& digits) const override {
-        return "round(" + sql + ", " + digits + ")";
+        const bool placesWritten = !digits.empty() && std::all_of(digits.begin(), digits.end(), [](unsigned char c) {
+            return std::isdigit(c) != 0;
+        });
+        if (placesWritten) return "round(" + sql + ", " + digits + ")";
+        return "tsql_round(" + sql + ", " + digits + ", 0)";
+    }
+    std::string truncate(const std::string& sql, const std::string& digits) const override {
+        return "tsql_round(" + sql + ", " + digits + ", 1)";
     }
     std::optional<std::string> dateStyle(const std::string& sql, int style) const override {
         const char* format = style == 101   ? "%m/%d/%Y"
@@ -190,6 +199,9 @@ public:
     }
     std::string round(const std::string& sql, const std::string& digits) const override {
         return "round(CAST(" + sql + " AS numeric), " + digits + ")";
+    }
+    std::string truncate(const std::string& sql, const std::string& digits) const override {
+        return "trunc(CAST(" + sql + " AS numeric), " + digits + ")";
     }
     std::optional<std::string> dateStyle(const std::string& sql, int style) const override {
         const char* format = style == 101   ? "MM/DD/YYYY"

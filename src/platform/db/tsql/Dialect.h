@@ -43,7 +43,10 @@ public:
     virtual std::string positionArgument(const std::string& sql, SqlType from) const = 0;
     // A value as text (a number, or a date in the engine's ISO text).
     virtual std::string castText(const std::string& sql, SqlType from) const = 0;
+    // round(x, n) as SQL Server rounds (halves away from zero; n may be negative, or worked out in the
+    // statement), and x cut to n places where SQL Server's third argument is not 0.
     virtual std::string round(const std::string& sql, const std::string& digits) const = 0;
+    virtual std::string truncate(const std::string& sql, const std::string& digits) const = 0;
     // A date as text in a CONVERT style (101, 103, 108, 112); nullopt for a style it does not know.
     virtual std::optional<std::string> dateStyle(const std::string& sql, int style) const = 0;
     // Whole days from a to b, counting midnights crossed.

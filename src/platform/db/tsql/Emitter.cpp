@@ -1253,6 +1253,14 @@ private:
         fail("Conversion to type '" + type.name + "' is not supported");
     }
 
+    // A number where a text function expects text, converted as SQL Server converts it (money with two
+    // decimals): the server has no text function of a number, and its converted text is the one searched.
+    Val textArgument(const Val& v) {
+        if (v.str || !isNumeric(v.type)) return v;
+        if (v.type == SqlType::Money) return make("tsql_moneytext(" + v.sql + ")", SqlType::Text);
+        return make(d_.castText(v.sql, v.type), SqlType::Text);
+    }
+
     std::vector<Val> args(const Expr& e, const Scope& scope) {
         std::vector<Val> out;
         for (auto& a : e.args)
@@ -1320,6 +1328,7 @@ private:
             if (name == "left" || name == "right" || name == "substring") {
                 arity(e, name == "substring" ? 3 : 2, name == "substring" ? 3 : 2);
                 auto a = args(e, scope);
+                a[0] = textArgument(a[0]);
                 for (std::size_t i = 1; i < a.size(); ++i) {
                     if (a[i].str) a[i] = numberLiteral(*a[i].str, SqlType::Integer);
                     if (!a[i].number) a[i].sql = d_.positionArgument(a[i].sql, a[i].type);
@@ -1333,6 +1342,7 @@ private:
             if (name == "ltrim" || name == "rtrim" || name == "upper" || name == "lower") {
                 arity(e, 1, 1);
                 auto a = args(e, scope);
+                a[0] = textArgument(a[0]);
                 if (a[0].str) {
                     // keep literals foldable: rtrim('{date} ') still meets a date column as a literal
                     std::string s = *a[0].str;
@@ -1355,17 +1365,21 @@ private:
             if (name == "replace") {
                 arity(e, 3, 3);
                 auto a = args(e, scope);
+                for (Val& v : a)
+                    v = textArgument(v);
                 // matches without regard to case, as the collation compares
                 return make("tsql_replace(" + a[0].sql + ", " + a[1].sql + ", " + a[2].sql + ")",
                             SqlType::Text);
             }
             if (name == "len") {
                 arity(e, 1, 1);
-                return make("length(rtrim(" + expr(*e.args[0], scope).sql + "))", SqlType::Integer);
+                return make("length(rtrim(" + textArgument(expr(*e.args[0], scope)).sql + "))", SqlType::Integer);
             }
             if (name == "charindex") {
                 arity(e, 2, 2);
                 auto a = args(e, scope);
+                for (Val& v : a)
+                    v = textArgument(v);
                 return make("tsql_charindex(" + a[0].sql + ", " + a[1].sql + ")", SqlType::Integer);
             }
             if (name == "abs") {
@@ -1378,7 +1392,22 @@ private:
                 arity(e, 2, 3);
                 auto a = args(e, scope);
                 if (a[0].str) a[0] = numberLiteral(*a[0].str, SqlType::Float);
-                return make(d_.round(a[0].sql, a[1].sql), isNumeric(a[0].type) ? a[0].type : SqlType::Float);
+                // The places as a whole number the server's round takes (a column or a sum is bigint there).
+                if (a[1].str) a[1] = numberLiteral(*a[1].str, SqlType::Integer);
+                if (!a[1].number) a[1].sql = d_.positionArgument(a[1].sql, a[1].type);
+                const SqlType t = isNumeric(a[0].type) ? a[0].type : SqlType::Float;
+                if (a.size() == 2) return make(d_.round(a[0].sql, a[1].sql), t);
+                // A third argument other than 0 cuts instead of rounding.
+                if (a[2].str) a[2] = numberLiteral(*a[2].str, SqlType::Integer);
+                if (a[2].number) {
+                    char* end = nullptr;
+                    const double cut = std::strtod(a[2].sql.c_str(), &end);
+                    if (end && *end == '\0' && end != a[2].sql.c_str())
+                        return make(cut != 0 ? d_.truncate(a[0].sql, a[1].sql) : d_.round(a[0].sql, a[1].sql), t);
+                }
+                return make("(CASE WHEN coalesce(" + a[2].sql + ", 0) <> 0 THEN " + d_.truncate(a[0].sql, a[1].sql) +
+                                " ELSE " + d_.round(a[0].sql, a[1].sql) + " END)",
+                            t);
             }
             if (name == "sum" || name == "avg" || name == "max" || name == "min" || name == "count") {
                 arity(e, 1, 1);

@@ -268,6 +268,35 @@ void fnMoneyText(sqlite3_context* ctx, int, sqlite3_value** argv) {
     resultText(ctx, buf);
 }
 
+// round(x, places, cut) as SQL Server rounds: halves away from zero, places below 0 round to tens,
+// hundreds, ...; cut (not 0) cuts toward zero instead. A whole number stays whole. Null with a null argument.
+void fnRound(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    for (int i = 0; i < 3; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const long long places = static_cast<long long>(sqlite3_value_double(argv[1]));
+    const bool cut = sqlite3_value_double(argv[2]) != 0;
+    if (places > 30) return sqlite3_result_value(ctx, argv[0]);
+    if (places < -30) return sqlite3_result_int(ctx, 0);
+    if (sqlite3_value_numeric_type(argv[0]) == SQLITE_INTEGER) {
+        const long long x = sqlite3_value_int64(argv[0]);
+        if (places >= 0 || places < -18) return sqlite3_result_int64(ctx, places >= 0 ? x : 0);
+        long long p = 1;
+        for (long long i = 0; i < -places; ++i)
+            p *= 10;
+        long long q = x / p;
+        const long long rest = x % p;
+        if (!cut && (rest < 0 ? -rest : rest) * 2 >= p) q += x < 0 ? -1 : 1;
+        return sqlite3_result_int64(ctx, q * p);
+    }
+    const long double x = sqlite3_value_double(argv[0]);
+    const long double scale = std::pow(10.0L, static_cast<long double>(places < 0 ? -places : places));
+    long double y = places >= 0 ? x * scale : x / scale;
+    // The binary fraction's error (1.005 is 1.00499999...) is not the decimal value's: nudged away from zero.
+    y += std::copysign(std::fabs(y) * 1e-12L, y);
+    const long double r = cut ? std::trunc(y) : std::round(y);
+    sqlite3_result_double(ctx, static_cast<double>(places >= 0 ? r / scale : r * scale));
+}
+
 // Where `find` first occurs in `s` at or after the character `from` (0-based), comparing letters without
 // regard to case as the collation does; npos when it does not. Positions are in characters.
 std::size_t findNoCase(const std::u32string& s, const std::u32string& find, std::size_t from) {
@@ -447,6 +476,7 @@ void RegisterFunctions(sqlite3* db) {
     sqlite3_create_function(db, "tsql_datetext", 1, flags, nullptr, fnDateText, nullptr, nullptr);
     sqlite3_create_function(db, "tsql_charindex", 2, flags, nullptr, fnCharindex, nullptr, nullptr);
     sqlite3_create_function(db, "tsql_replace", 3, flags, nullptr, fnReplace, nullptr, nullptr);
+    sqlite3_create_function(db, "tsql_round", 3, flags, nullptr, fnRound, nullptr, nullptr);
     // replaces SQLite's ASCII-only LIKE for every `x LIKE y` the translation emits
     sqlite3_create_function(db, "like", 2, flags, nullptr, fnLike, nullptr, nullptr);
 }

@@ -202,6 +202,54 @@ TEST_P(ServerSemanticsOn, TextCutAtAPositionWorkedOutInTheStatement) {
     }
 }
 
+// A function's argument worked out in the statement (a whole-number column, a sum, a parameter: bigint on the
+// server) is taken where SQL Server takes it: round's places, a number where a text is expected, and round's
+// third argument, which cuts instead of rounding.
+TEST_P(ServerSemanticsOn, ArgumentsWorkedOutInTheStatementAreTakenAsSqlServerTakesThem) {
+    exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'ab'), (2, 'cd'), (12, 'ef')");
+    exec("INSERT INTO medicare.tbMedPayment(IDNum, Amount) VALUES ('1', 1234.5678), ('2', -1234.5678), ('12', 7)");
+    struct Case {
+        const char* expr;
+        std::vector<std::string> values; // ordered by Code
+    } cases[] = {
+        {"round(Amount, Code)", {"1234.6", "-1234.57", "7"}},
+        {"round(Amount, Code - 1)", {"1235", "-1234.6", "7"}},
+        {"round(Code * 10 + 5, -1)", {"20", "30", "130"}},
+        {"round(Code / 3, 0)", {"0", "0", "4"}},
+        {"round(Amount, 2, 1)", {"1234.56", "-1234.56", "7"}},
+        {"round(Amount, Code, Code - 1)", {"1234.6", "-1234.56", "7"}},
+        {"round(Amount, 1, 0)", {"1234.6", "-1234.6", "7"}},
+        {"len(Code)", {"1", "1", "2"}},
+        {"len(Code * 100)", {"3", "3", "4"}},
+        {"left(Code * 100, 2)", {"10", "20", "12"}},
+        {"right(Code + 1000, 3)", {"001", "002", "012"}},
+        {"substring(Code + 1000, 2, Code)", {"0", "00", "012"}},
+        {"ltrim(Code)", {"1", "2", "12"}},
+        {"rtrim(Code)", {"1", "2", "12"}},
+        {"upper(Code)", {"1", "2", "12"}},
+        {"charindex('2', Code)", {"0", "1", "2"}},
+        {"charindex(Code, '0123456789')", {"2", "3", "2"}},
+        {"charindex(Amount, 'x1234.57')", {"2", "0", "0"}},
+        {"round(Code * 10 + 5, -1, 1)", {"10", "20", "120"}},
+        {"round(Amount * -1, -2)", {"-1200", "1200", "0"}},
+        {"replace(Code, '2', 'x')", {"1", "x", "1x"}},
+        {"replace(Name, 'b', Code)", {"a1", "cd", "ef"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> values;
+        try {
+            for (auto& r : run(std::string("Select ") + c.expr +
+                               " from medicare..tbMedType T join medicare..tbMedPayment P on P.IDNum = "
+                               "convert(varchar, T.Code) order by Code"))
+                values.push_back(r[0]);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.expr << ": " << e.what();
+            continue;
+        }
+        EXPECT_EQ(values, c.values) << c.expr;
+    }
+}
+
 TEST_P(ServerSemanticsOn, AverageOfWholeNumbersIsWhole) {
     exec("INSERT INTO medicare.tbMedType(Code, Name) VALUES (1, 'A'), (2, 'B'), (4, 'C')");
     EXPECT_EQ(scalar("Select avg(Code) from medicare..tbMedType"), "2");
