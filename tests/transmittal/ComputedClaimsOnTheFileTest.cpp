@@ -602,7 +602,7 @@ TEST_P(BenefitsAtTheBorder, OneCentavoAboveIsToldBySaveAndRefusedByTheFile) {
                 "more than the case rates claimed come to (6,000.00): the eClaims file will refuse this claim until "
                 "the shares are lowered in this window.\n\nSave the computation as it is?",
                 {"24000161|CONSUMPTION|the hospital's and the doctors' benefits (6000.00 + 0.01 = 6000.01) are more "
-                 "than the case rates claimed come to (6000.00): open the claim in \"Automatic Computation\", lower "
+                 "than the case rates claimed come to (6000.00): open the claim in \"Automatic Computation (In-Patient)\", lower "
                  "the doctors' shares (\"1st Case\", \"2nd Case\" in \"Doctor's Professional Fee\") or the "
                  "hospital's share to what the case rates come to and Save, then generate the file again"});
 }

@@ -1,0 +1,195 @@
+// A refusal of the eClaims file read as the clerk meets it, and mended where its words send the clerk: a
+// claim computed in its window and saved in "Medicare Data Entry" (the demo's 24000166 DELOS SANTOS, dengue
+// A91), put on a transmittal, and "Generate XML" refused because the doctors' file holds the claim's doctor
+// with an accreditation number the insurer cannot take. The words name the window (its caption as it opens
+// from the main window's "Options" menu) and its box; the clerk corrects the number there, and the file is
+// written. Under the demo and a hospital whose entry window edits the patient's days (ZALF).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "EClaimsValidation.h"
+#include "admin/frmBuildFilePHICDoc.h"
+#include "app/Shared.h"
+#include "compute/MainWindowRoad.h"
+#include "compute/acr/frmMedComputationACR.h"
+#include "entry/acr/frmEntryACR.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Text.h"
+#include "print/frmView.h"
+#include "suite/CurrentUser.h"
+#include "support/ComputedList.h"
+#include "transmittal/TransmittalRoad.h"
+#include "transmittal/frmTransmittalReport.h"
+
+namespace eclaimsrefusalroad {
+
+struct Profile {
+    const char* name;
+    const char* client;
+    bool editsDays; // IsAllowEditPatientDays
+};
+
+const Profile kProfiles[] = {
+    {"Demo", "DEMO", false},
+    {"DaysEditable", "ZALF", true},
+};
+
+constexpr const char* kClaim = "24000166";
+
+class EClaimsRefusalRoad : public computetest::MainWindowRoad, public ::testing::WithParamInterface<Profile> {
+protected:
+    void SetUp() override {
+        MainWindowRoad::SetUp();
+        const Profile& p = GetParam();
+        app::Shared().ClientName = p.client;
+        Seed(std::string("UPDATE tbMedHospital SET IsAllowEditPatientDays = ") + (p.editsDays ? "1" : "0"));
+        app::Shared().IsAllowEditPatientDays = p.editsDays;
+        // Every doctor's accreditation runs well beyond today: no reminder on the way.
+        Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+        print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
+    }
+    void TearDown() override {
+        print::frmView::SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+        MainWindowRoad::TearDown();
+    }
+
+    // The claim computed in the all-case-rate window from the Discharge list, A91 chosen, saved (every question
+    // answered Yes); then opened from the Computed list in "Medicare Data Entry" and saved as shown.
+    void ComputeAndEnter() {
+        ChooseDischarged("000166", kClaim);
+        if (HasFatalFailure()) return;
+        Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
+            ASSERT_EQ(w.IdNum(), kClaim);
+            desk.answer = [](const std::string&) -> std::optional<int> { return ui::vbYes; };
+            Search(w, 0, "A91", "INPATIENT");
+            ASSERT_TRUE(w.cmdSave.Enabled());
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            desk.answer = nullptr;
+            EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+        });
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+        const std::string where = std::string(" where IDNum = '") + kClaim + "'";
+        ASSERT_EQ(rt::Trim(Scalar("select isnull(FirstICDRVS, '') + '|' + isnull(UserID, '') from Medicare..tbMedActual" +
+                                  where)),
+                  "A91|" + rt::Trim(app::Shared().CurrentUser->EmployeeCode()))
+            << "the clerk's computation under A91";
+        Seed("UPDATE tbMedPatient SET UserID = NULL" + where);
+        bool entered = false;
+        ASSERT_TRUE(testsupport::OpenFromComputedList<entry::frmEntryACR>(
+            Main(), desk, "frmEntryACR", kClaim, [&](entry::frmEntryACR& w) {
+                entered = true;
+                EXPECT_EQ(w.IdNum(), kClaim);
+                EXPECT_TRUE(w.cmdSave.UserClick());
+                testsupport::CloseEntryWithoutAsking(w);
+            }))
+            << kClaim << " is not on the Computed list";
+        ASSERT_TRUE(entered);
+        EXPECT_NE(rt::Trim(Scalar("select isnull(UserID, '') from Medicare..tbMedPatient" + where)), "")
+            << "the entry window's save";
+        ASSERT_TRUE(desk.Done()) << desk.Pending();
+    }
+
+    // The transmittal window on 06/20/2024, SSS, "Case Rate".
+    static void OnTheDay(transmittal::frmTransmittalReport& t) {
+        ASSERT_TRUE(t.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 6, 20)));
+        ASSERT_TRUE(t.cmbType.UserSelect(0));
+        ASSERT_TRUE(t.optTransType(2).UserClick());
+    }
+    void PutOnATransmittal() {
+        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+            OnTheDay(t);
+            t.txtAdmNum.SetFocus();
+            t.Type(std::string(kClaim) + "\r");
+            desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+            t.cmdGenerate.UserClick();
+        });
+        ASSERT_NE(Scalar(std::string("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '") +
+                         kClaim + "'"),
+                  "");
+    }
+    std::vector<std::string> GenerateXml(std::string& xml, bool refusal) {
+        std::vector<std::string> problems;
+        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+            OnTheDay(t);
+            problems = transmittaltest::GenerateXml(t, desk, folder, "240620", refusal, xml);
+        });
+        EXPECT_TRUE(desk.Done()) << desk.Pending();
+        return problems;
+    }
+
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("eclaims-refusal-road-" + std::to_string(::getpid()));
+};
+
+TEST_P(EClaimsRefusalRoad, ADoctorsAccreditationIsCorrectedWhereTheRefusalSays) {
+    ComputeAndEnter();
+    if (HasFatalFailure()) return;
+    const std::string doctor =
+        rt::Trim(Scalar(std::string("select top 1 DocCode from Medicare..tbMedDoctors where IDNum = '") + kClaim +
+                        "' order by DocCode"));
+    ASSERT_NE(doctor, "") << "the computation saved the claim's doctor";
+    // Meanwhile the doctors' file came to hold the doctor's number short of a digit.
+    Seed("UPDATE tbcoDoctor SET PhilHealthNum = '1100-012345-7' WHERE DoctorID = '" + doctor + "'");
+    PutOnATransmittal();
+    if (HasFatalFailure()) return;
+
+    std::string xml;
+    const std::vector<std::string> problems = GenerateXml(xml, true);
+    const std::string window = "Doctor's Philhealth Accreditation Build File";
+    const std::string menu = "Build File PHIC Accreditation of Doctor";
+    ASSERT_EQ(problems,
+              (std::vector<std::string>{
+                  std::string(kClaim) + "|PROFESSIONALS pDoctorAccreCode|\"1100-012345-7\" is not an accreditation "
+                  "number ####-#######-#: open \"" + window + "\" (\"" + menu + "\" in the main window's \"Options\"), "
+                  "choose doctor " + doctor + ", correct the \"Accreditation No.\" and Save, then generate the file "
+                  "again"}));
+
+    // The clerk goes where the words say: the menu item and the window's caption are the words', and so is
+    // the box the number is typed in.
+    EXPECT_EQ(Main().mnuOptions.Caption(), "Op&tions");
+    EXPECT_EQ(Main().mnuBF_PHICAccreOfDr.Caption(), menu);
+    bool opened = false;
+    desk.OnModal<admin::frmBuildFilePHICDoc>("frmBuildFilePHICDoc", [&](admin::frmBuildFilePHICDoc& w) {
+        opened = true;
+        EXPECT_EQ(w.Caption(), window);
+        EXPECT_EQ(rt::Left(w.lblAccreditation.Caption(), 17), "Accreditation No.");
+        ASSERT_TRUE(w.chkByCode.UserClick());
+        w.txtSearch.SetFocus();
+        w.Type(doctor);
+        ASSERT_EQ(rt::Trim(w.flxDocList.TextMatrix(1, 1)), doctor);
+        desk.ExpectMsgBox("Do you want to update this Term/Condition?", ui::vbYes, "Message");
+        ASSERT_TRUE(w.flxDocList.UserDblClickCell(1, 2));
+        EXPECT_EQ(w.mskbPhicAccreNum.Text(), "1100-012345-7");
+        w.mskbPhicAccreNum.SetFocus();
+        ASSERT_TRUE(w.mskbPhicAccreNum.UserSetText("1100-0123456-7"));
+        if (w.dpPHICValidStart.Value().IsEmptyDate())
+            ASSERT_TRUE(w.dpPHICValidStart.UserSetValue(rt::DateTime::FromParts(2024, 1, 1)));
+        desk.ExpectMsgBox("Successfully Updated!", ui::vbOK);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+        ASSERT_TRUE(w.cmdCancel.UserClick());
+        if (w.IsLoaded()) w.Unload();
+    });
+    ASSERT_TRUE(Main().mnuBF_PHICAccreOfDr.UserClick());
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+
+    // Generated again, the file is written and carries the number as corrected.
+    EXPECT_EQ(GenerateXml(xml, false), std::vector<std::string>{});
+    ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+    EXPECT_EQ(eclaimstest::Validate(xml), "");
+    EXPECT_EQ(eclaimstest::AttributeOf(xml, "PROFESSIONALS", "pDoctorAccreCode"), "1100-0123456-7") << xml;
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, EClaimsRefusalRoad, ::testing::ValuesIn(kProfiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace eclaimsrefusalroad
