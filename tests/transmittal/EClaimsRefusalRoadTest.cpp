@@ -18,6 +18,7 @@
 #include "app/Shared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "entry/acr/frmEntryACR.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
@@ -98,28 +99,33 @@ protected:
         ASSERT_TRUE(desk.Done()) << desk.Pending();
     }
 
-    // The transmittal window on 06/20/2024, SSS, "Case Rate".
-    static void OnTheDay(transmittal::frmTransmittalReport& t) {
+    // The transmittal window on 06/20/2024, the claim's member type, "Case Rate".
+    void OnTheDay(transmittal::frmTransmittalReport& t, const std::string& id) {
         ASSERT_TRUE(t.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 6, 20)));
-        ASSERT_TRUE(t.cmbType.UserSelect(0));
+        const std::string type = rt::Trim(Scalar("select T.Name from Medicare..tbMedPatient P join Medicare..tbMedType "
+                                                 "T on convert(varchar, T.Code) = P.MemberType where P.IDNum = '" +
+                                                 id + "'"));
+        int index = -1;
+        for (int i = 0; i < t.cmbType.ListCount(); ++i)
+            if (rt::Trim(t.cmbType.List(i)) == type) index = i;
+        ASSERT_GE(index, 0) << "member type " << type << " is not listed";
+        ASSERT_TRUE(t.cmbType.UserSelect(index));
         ASSERT_TRUE(t.optTransType(2).UserClick());
     }
-    void PutOnATransmittal() {
+    void PutOnATransmittal(const std::string& id = kClaim) {
         transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t);
+            OnTheDay(t, id);
             t.txtAdmNum.SetFocus();
-            t.Type(std::string(kClaim) + "\r");
+            t.Type(id + "\r");
             desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
             t.cmdGenerate.UserClick();
         });
-        ASSERT_NE(Scalar(std::string("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '") +
-                         kClaim + "'"),
-                  "");
+        ASSERT_NE(Scalar("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"), "");
     }
-    std::vector<std::string> GenerateXml(std::string& xml, bool refusal) {
+    std::vector<std::string> GenerateXml(std::string& xml, bool refusal, const std::string& id = kClaim) {
         std::vector<std::string> problems;
         transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t);
+            OnTheDay(t, id);
             problems = transmittaltest::GenerateXml(t, desk, folder, "240620", refusal, xml);
         });
         EXPECT_TRUE(desk.Done()) << desk.Pending();
@@ -187,6 +193,85 @@ TEST_P(EClaimsRefusalRoad, ADoctorsAccreditationIsCorrectedWhereTheRefusalSays) 
     ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
     EXPECT_EQ(eclaimstest::Validate(xml), "");
     EXPECT_EQ(eclaimstest::AttributeOf(xml, "PROFESSIONALS", "pDoctorAccreCode"), "1100-0123456-7") << xml;
+}
+
+// An out-patient visit's dates are the claim's: 24000570B TOLENTINO (a visit nobody entered) computed in the
+// out-patient window (90935) and saved in "Medicare Data Entry" as it opened; another program then stored its
+// admission after its discharge. The file refuses that and what the clerk left undone, each sending the clerk to
+// its box in "Medicare Data Entry"; mended there, the file is written.
+TEST_P(EClaimsRefusalRoad, AnOutPatientsDatesAreCorrectedWhereTheRefusalSays) {
+    const std::string id = "24000570B";
+    const std::string where = " where IDNum = '" + id + "'";
+    Seed("UPDATE tbOutPatient SET isAdjust = 1" + where);
+    ComputeListed<compute::frmMedComputationOPACR>(
+        computetest::kOutPatient, id, "frmMedComputationOPACR",
+        [&](compute::frmMedComputationOPACR& w) {
+            desk.answer = [](const std::string&) -> std::optional<int> { return ui::vbYes; };
+            ASSERT_TRUE(w.cmbType.UserSelect(1));
+            Search(w, 0, "90935", "OUTPATIENT", 2);
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            desk.answer = nullptr;
+            EXPECT_FALSE(w.IsLoaded()) << "a completed save closes the window";
+        },
+        false, "24000570");
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    bool entered = false;
+    ASSERT_TRUE(testsupport::OpenFromComputedList<entry::frmEntryACR>(Main(), desk, "frmEntryACR", id,
+                                                                     [&](entry::frmEntryACR& w) {
+                                                                         entered = true;
+                                                                         ASSERT_TRUE(w.optRel(0).UserClick());
+                                                                         EXPECT_TRUE(w.cmdSave.UserClick());
+                                                                         testsupport::CloseEntryWithoutAsking(w);
+                                                                     }));
+    ASSERT_TRUE(entered);
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    // Another program stored the visit's admission after its discharge (04/15/2024 16:00).
+    Seed("UPDATE tbMedPatient SET AdmDate = '2024-04-15 17:00:00'" + where);
+    PutOnATransmittal(id);
+    if (HasFatalFailure()) return;
+
+    std::string xml;
+    const std::string correct = " and Save, then generate the file again";
+    ASSERT_EQ(GenerateXml(xml, true, id),
+              (std::vector<std::string>{
+                  // Entered as the window opened: the member's birth date and sex left as nobody gave them, and the
+                  // hemodialysis diagnosis code the window proposes, which is no ICD-10 code.
+                  id + "|CF1 pMemberBirthDate|The member's \"Birthdate\" is empty: open the claim in \"Medicare Data "
+                       "Entry\", type it" + correct,
+                  id + "|CF1 pMemberSex|The member's sex is not saved with the claim, or is none the insurer takes: open "
+                       "the claim in \"Medicare Data Entry\", check it" + correct,
+                  id + "|CF2 pAdmissionDate|The admission 04-15-2024 05:00:00PM is after the discharge (04-15-2024 "
+                       "04:00:00PM): open the claim in \"Medicare Data Entry\", correct the \"Date Admitted\", \"Time "
+                       "Admitted\", \"Date Discharged\" or \"Time Discharged\"" + correct,
+                  id + "|ICDCODE pICDCode|\"N-18.0\" is not an ICD-10 code (a capital letter, two digits, perhaps a "
+                       "point and digits: J18.9): open the claim in \"Medicare Data Entry\", correct the \"ICD-10 "
+                       "Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")" + correct}));
+
+    // The clerk mends each in the window the words name, in the boxes they name by their captions.
+    ASSERT_TRUE(testsupport::OpenFromComputedList<entry::frmEntryACR>(
+        Main(), desk, "frmEntryACR", id, [&](entry::frmEntryACR& w) {
+            EXPECT_EQ(w.Caption(), "Medicare Data Entry");
+            EXPECT_EQ(w.lblBday.Caption(), "Birthdate");
+            ASSERT_TRUE(w.dtpBday.UserSetValue(rt::DateTime::FromParts(1988, 2, 11)));
+            EXPECT_EQ(w.lblMember(20).Caption(), "Sex");
+            ASSERT_TRUE(w.optPat(0).UserClick());
+            EXPECT_EQ(w.lblTimeAdmitted.Caption(), "T&ime Admitted");
+            ASSERT_TRUE(w.dpAdmTime.Enabled()) << "an out-patient's times are the clerk's";
+            ASSERT_TRUE(w.dpAdmTime.UserSetValue(rt::DateTime::FromParts(1900, 1, 1, 8, 0, 0)));
+            ASSERT_TRUE(w.stMed.UserSelectTab(1));
+            EXPECT_EQ(w.stMed.TabCaption(1), "&2. Diagnosis");
+            EXPECT_EQ(w.fraDx(0).Caption(), "&Diagnosis");
+            EXPECT_EQ(rt::Trim(w.geDx.TextMatrix(0, 2)), "ICD-10 Code");
+            ASSERT_TRUE(w.geDx.UserClickCell(1, 2));
+            w.Type("N18.5\r");
+            EXPECT_TRUE(w.cmdSave.UserClick());
+            testsupport::CloseEntryWithoutAsking(w);
+        }));
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(GenerateXml(xml, false, id), std::vector<std::string>{});
+    ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
+    EXPECT_EQ(eclaimstest::Validate(xml), "");
+    EXPECT_EQ(eclaimstest::AttributeOf(xml, "CF2", "pAdmissionTime"), "08:00:00AM") << xml;
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, EClaimsRefusalRoad, ::testing::ValuesIn(kProfiles),
