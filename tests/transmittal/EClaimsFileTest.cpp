@@ -542,6 +542,17 @@ INSTANTIATE_TEST_SUITE_P(
               "UPDATE patient_data.tbMaster SET BirthDate = '2024-03-10 00:00:00' WHERE HospNum = '900004'",
               {"24100004|CF1 pPatientBirthDate|The patient's \"Birth Date\" 03-10-2024 is after the admission "
                "(03-03-2024 10:00:00AM)" + kPatientRecord}},
+        // A package's dates fall within the stay (an animal bite's doses) or before its end (a check-up).
+        Fault{"CheckUpAfterTheDischarge",
+              "UPDATE tbMedConfinementInfo SET MCPPackageFirst = '2024-03-10 00:00:00' WHERE idnum = '24100004'",
+              {"24100004|MCP pCheckUpDate1|03-10-2024 is after the discharge (03-07-2024 10:00:00AM)" +
+               CorrectInEntry("the check-up date \"1\" of \"For MCP Package\" (page \"5. Special Consideration\")")}},
+        Fault{"AnimalBiteDoseBeforeTheAdmission",
+              "UPDATE tbMedConfinementInfo SET ABPackageDayZero = '2024-03-01 00:00:00', "
+              "ABPackageDayThree = '2024-03-04 00:00:00' WHERE idnum = '24100002'",
+              {"24100002|ABP pDay0ARV|03-01-2024 is before the admission (03-02-2024 09:00:00AM)" +
+               CorrectInEntry("the \"Day 0 ARV\" date of \"For Animal Bite Package\" (page \"5. Special "
+                              "Consideration\")")}},
         // The benefits against the case rates claimed: never more than they come to.
         Fault{"BenefitsAboveTheCaseRate", "UPDATE tbMedActual SET MedDrug = 2000 WHERE IDNum = 'P24100003'",
               {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2750.00 + 0.00 = 2750.00) are more than "
