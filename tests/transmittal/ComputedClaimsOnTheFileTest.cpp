@@ -246,26 +246,16 @@ protected:
     // A transmittal of its own (its member type's, on the day), generated: the claim then carries its number.
     void PutOnATransmittal(const Claim& c) {
         const std::string id = c.idNum;
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, c);
-            t.txtAdmNum.SetFocus();
-            t.Type(id + "\r");
-            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
-            t.cmdGenerate.UserClick();
-        });
+        transmittaltest::TransmittalOfOneClaim(Main(), desk, id,
+                                               [&](transmittal::frmTransmittalReport& t) { OnTheDay(t, c); });
         ASSERT_NE(Saved("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"),
                   "");
     }
     // "Generate &XML", then "GENERATE XML": the problems listed ("claim|field|problem") when the clerk expects
     // them (`refusal`), else the file written (its text in `xml`).
     std::vector<std::string> GenerateXml(const Claim& c, std::string& xml, bool refusal) {
-        std::vector<std::string> problems;
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, c);
-            problems = transmittaltest::GenerateXml(t, desk, folder, "240620", refusal, xml);
-        });
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        return problems;
+        return transmittaltest::GenerateXmlFromTheMainWindow(
+            Main(), desk, [&](transmittal::frmTransmittalReport& t) { OnTheDay(t, c); }, folder, "240620", refusal, xml);
     }
 
     // The clerk finds the claim on the Posted list of its patient type, opens it in "Medicare Data Entry" and

@@ -113,23 +113,13 @@ protected:
         ASSERT_TRUE(t.optTransType(2).UserClick());
     }
     void PutOnATransmittal(const std::string& id = kClaim) {
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, id);
-            t.txtAdmNum.SetFocus();
-            t.Type(id + "\r");
-            desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
-            t.cmdGenerate.UserClick();
-        });
+        transmittaltest::TransmittalOfOneClaim(Main(), desk, id,
+                                               [&](transmittal::frmTransmittalReport& t) { OnTheDay(t, id); });
         ASSERT_NE(Scalar("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"), "");
     }
     std::vector<std::string> GenerateXml(std::string& xml, bool refusal, const std::string& id = kClaim) {
-        std::vector<std::string> problems;
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, id);
-            problems = transmittaltest::GenerateXml(t, desk, folder, "240620", refusal, xml);
-        });
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        return problems;
+        return transmittaltest::GenerateXmlFromTheMainWindow(
+            Main(), desk, [&](transmittal::frmTransmittalReport& t) { OnTheDay(t, id); }, folder, "240620", refusal, xml);
     }
 
     std::filesystem::path folder =
