@@ -421,7 +421,8 @@ const Elsewhere kElsewhere[] = {
      "window's \"Options\") and correct the case rate's \"TOTAL PACKAGE\", or choose another case rate in "
      "\"{computation}\" (\"Case Rate\", \"Search\") and Save; then generate the file again",
      nullptr},
-    // This program keeps no medicines bought: a claim that carried them would not be its own.
+    // This program keeps no medicines bought (their list is always empty): a claim that carried one would not
+    // be one of its own.
     {"DRGMED", "pPurchaseDate", "A medicine's purchase date", kTakeOff, nullptr},
     {"DRGMED", "pDrugCode", "A medicine's code", kTakeOff, nullptr},
     {"DRGMED", "pPNDFCode", "A medicine's PNDF code", kTakeOff, nullptr},
@@ -452,7 +453,7 @@ const FromRecord kFromRecord[] = {
     {"CF2", "pDischargeTime", "dischargeRecord", "The discharge's time", kAdmissionRecord},
 };
 
-// What the clerk calls the file's value in the entry window, of `table`; null where it holds none.
+// The row of `table` for the file's value; null where the table has none.
 template <class Table, std::size_t N>
 const Table* Find(const Table (&table)[N], std::string_view element, std::string_view attribute) {
     for (const Table& e : table)
@@ -460,6 +461,7 @@ const Table* Find(const Table (&table)[N], std::string_view element, std::string
     return nullptr;
 }
 
+// What the clerk calls the file's value in the entry window, of `table`; null where it holds none.
 template <std::size_t N>
 const char* EntryCaption(const Entered (&table)[N], std::string_view element, std::string_view attribute) {
     const Entered* e = Find(table, element, attribute);
@@ -547,22 +549,34 @@ struct Where {
     bool choice = false;
 };
 
-std::optional<Where> WhereOf(std::string_view element, std::string_view attribute,
-                             const std::map<std::string, std::string>& facts) {
-    if (const FromRecord* r = Find(kFromRecord, element, attribute)) {
-        auto fact = facts.find(r->fact);
-        if (fact != facts.end() && fact->second == "Y") return Where{r->what, r->mend, r->mend};
-    }
-    if (const char* what = EntryCaption(kEntered, element, attribute))
-        return Where{what,
-                     ": open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again",
-                     CorrectInEntry(what), true};
+// The first of the entry window's typed boxes that holds the value; null where none does.
+const char* TypedCaption(std::string_view element, std::string_view attribute) {
     for (const char* what : {EntryCaption(kTyped, element, attribute), EntryCaption(kRequiredTyped, element, attribute),
                              EntryCaption(kOtherTyped, element, attribute)})
-        if (what) return Where{what, kTypeInEntry, CorrectInEntry(what)};
-    if (const Elsewhere* e = Find(kElsewhere, element, attribute))
-        return Where{e->what, e->typeIt, e->correctIt ? e->correctIt : e->typeIt};
-    return std::nullopt;
+        if (what) return what;
+    return nullptr;
+}
+
+// Where the clerk mends the value of the claim `check` holds (none: of no claim), its words with the claim's
+// facts in place; where the value stands in the claim's records is among those facts.
+std::optional<Where> WhereOf(std::string_view element, std::string_view attribute, const EClaimsCheck* check) {
+    std::optional<Where> where;
+    const FromRecord* record = Find(kFromRecord, element, attribute);
+    if (record && check && check->FactOf(record->fact) == "Y")
+        where = Where{record->what, record->mend, record->mend};
+    else if (const char* what = EntryCaption(kEntered, element, attribute))
+        where = Where{what, ": open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again",
+                      CorrectInEntry(what), true};
+    else if (const char* typed = TypedCaption(element, attribute))
+        where = Where{typed, kTypeInEntry, CorrectInEntry(typed)};
+    else if (const Elsewhere* e = Find(kElsewhere, element, attribute))
+        where = Where{e->what, e->typeIt, e->correctIt ? e->correctIt : e->typeIt};
+    if (where && check) {
+        where->what = check->Facts(where->what);
+        where->typeIt = check->Facts(where->typeIt);
+        where->correctIt = check->Facts(where->correctIt);
+    }
+    return where;
 }
 
 } // namespace
@@ -592,19 +606,19 @@ std::string EClaimsCheck::Facts(std::string text) const {
 }
 
 std::string EClaimsCheck::Mend(std::string_view element, std::string_view attribute) const {
-    const auto where = WhereOf(element, attribute, facts_);
-    return where ? Facts(where->correctIt) : std::string();
+    const auto where = WhereOf(element, attribute, this);
+    return where ? where->correctIt : std::string();
 }
 
 void EClaimsCheck::Problem(std::string field, std::string problem) {
-    problems_.push_back({claim_, patient_, std::move(field), Facts(std::move(problem))});
+    problems_.push_back({claim_, patient_, std::move(field), std::move(problem)});
 }
 
 void EClaimsCheck::Value(std::string_view element, std::string_view attribute, std::string_view value) {
     const Rule* r = RuleOf(element, attribute);
     if (!r) return;
     const std::string field = std::string(element) + " " + std::string(attribute);
-    const auto where = WhereOf(element, attribute, facts_);
+    const auto where = WhereOf(element, attribute, this);
     if (value.empty()) {
         if (!r->required) return;
         if (!where)
@@ -643,7 +657,7 @@ void EClaimsCheck::Value(std::string_view element, std::string_view attribute, s
 void EClaimsCheck::Required(std::string_view element, std::string_view attribute, std::string_view value,
                             std::string_view because) {
     if (!value.empty()) return;
-    const auto where = WhereOf(element, attribute, facts_);
+    const auto where = WhereOf(element, attribute, this);
     Problem(std::string(element) + " " + std::string(attribute),
             where ? where->what + " is empty; it is required " + std::string(because) + where->typeIt
                   : "is empty; it is required " + std::string(because));
@@ -652,7 +666,7 @@ void EClaimsCheck::Required(std::string_view element, std::string_view attribute
 std::vector<std::pair<std::string, std::string>> EClaimsValuesWithoutAPlace() {
     std::vector<std::pair<std::string, std::string>> out;
     for (const Rule& r : kRules)
-        if (!WhereOf(r.element, r.attribute, {})) out.emplace_back(r.element, r.attribute);
+        if (!WhereOf(r.element, r.attribute, nullptr)) out.emplace_back(r.element, r.attribute);
     return out;
 }
 

@@ -44,9 +44,11 @@ public:
     // Where the clerk mends the value of `element`/`attribute` (after the claim's facts), as the end of a
     // refusal (": open ... then generate the file again"); "" only for a value no rule names.
     std::string Mend(std::string_view element, std::string_view attribute) const;
+    // `text` with each mark "{name}" of a fact of the claim replaced by the fact: for the words of a refusal,
+    // before any value of the claim is put in them.
+    std::string Facts(std::string text) const;
 
 private:
-    std::string Facts(std::string text) const;
     std::string claim_, patient_;
     std::map<std::string, std::string> facts_;
     std::vector<EClaimsProblem> problems_;

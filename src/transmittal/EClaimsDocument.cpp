@@ -396,10 +396,11 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 }
                 const std::string date = Text(l.Fields("SessionDate"));
                 if (date.empty()) {
-                    check.Problem(name + " SESSIONS", "\"{procedure}\" is ticked but has no session dates: open the "
-                                                      "claim in \"Medicare Data Entry\", type its session dates "
-                                                      "beside \"{procedure}\" (page \"5. Special Consideration\") "
-                                                      "or untick it, and Save, then generate the file again");
+                    check.Problem(name + " SESSIONS",
+                                  check.Facts("\"{procedure}\" is ticked but has no session dates: open the claim in "
+                                              "\"Medicare Data Entry\", type its session dates beside \"{procedure}\" "
+                                              "(page \"5. Special Consideration\") or untick it, and Save, then "
+                                              "generate the file again"));
                     continue;
                 }
                 w.Put(current->Child("SESSIONS"), "pSessionDate", date);
@@ -548,10 +549,12 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 if (totalAmount.rfind('-', 0) == 0)
                     check.Problem(e.Name() + " pTotalAmount",
                                   "the discount and the benefit (" + discount + ", " + benefit +
-                                      ") exceed the actual charges (" + actual + "): open the claim in "
-                                      "\"{computation}\", lower " +
-                                      (k == "HCI" ? "the hospital's share" : "the doctors' shares (\"Doctor's Professional Fee\")") +
-                                      " to what the charges less the discount leave and Save, then generate the file again");
+                                      ") exceed the actual charges (" + actual + ")" +
+                                      check.Facts(std::string(": open the claim in \"{computation}\", lower ") +
+                                                  (k == "HCI" ? "the hospital's share"
+                                                              : "the doctors' shares (\"Doctor's Professional Fee\")") +
+                                                  " to what the charges less the discount leave and Save, then "
+                                                  "generate the file again"));
                 w.Put(e, "pMemberPatient", f((k + "MemberPatient").c_str()));
                 w.Put(e, "pHMO", f((k + "HMO").c_str()));
                 w.Put(e, "pOthers", f((k + "Others").c_str()));
@@ -589,7 +592,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                         e.Attribute("pCaseRateCode", "");
                         check.Problem("CASERATE pCaseRateCode",
                                       (icd.empty() ? rvs : icd) + " has no case rate in the case-rate table" +
-                                          kMendInComputation);
+                                          check.Facts(kMendInComputation));
                     } else {
                         w.Put(e, "pCaseRateCode", code);
                     }
@@ -608,7 +611,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                     }
                     if (!icd.empty() && !rvs.empty())
                         check.Problem("CASERATE", std::string("a case rate carries either its ICD-10 or its RVS code, "
-                                                              "not both") + kMendInComputation);
+                                                              "not both") + check.Facts(kMendInComputation));
                     if (!firstCaseRate) firstCaseRate = e;
                 }
             }
@@ -630,7 +633,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                                                   "this transmittal (\"Delete\" in \"Transmittal Report\") and "
                                                   "generate the file again");
                 else
-                    check.Problem("CASERATE", std::string("The claim has no case rate") + kMendInComputation);
+                    check.Problem("CASERATE", std::string("The claim has no case rate") + check.Facts(kMendInComputation));
             }
             // The older place of the cataract pre-authorization, inside the first case rate, kept beside
             // CATARACTINFO for the insurer's older readers.
@@ -644,11 +647,12 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 check.Problem("CONSUMPTION", "the hospital's and the doctors' benefits (" + f("TotalHCIFees") + " + " +
                                                  f("TotalProfFees") + " = " + claims::EClaimsAmount(*hci + *pf) +
                                                  ") are more than the case rates claimed come to (" +
-                                                 claims::EClaimsAmount(*claimed) +
-                                                 "): open the claim in \"{computation}\", lower the doctors' "
-                                                 "shares (\"1st Case\", \"2nd Case\" in \"Doctor's Professional "
-                                                 "Fee\") or the hospital's share to what the case rates come to and "
-                                                 "Save, then generate the file again");
+                                                 claims::EClaimsAmount(*claimed) + ")" +
+                                                 check.Facts(": open the claim in \"{computation}\", lower the "
+                                                             "doctors' shares (\"1st Case\", \"2nd Case\" in "
+                                                             "\"Doctor's Professional Fee\") or the hospital's share "
+                                                             "to what the case rates come to and Save, then generate "
+                                                             "the file again"));
         }
 
         claim.Child("CF3");

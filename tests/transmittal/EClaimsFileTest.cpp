@@ -486,9 +486,11 @@ INSTANTIATE_TEST_SUITE_P(
                "with single blanks" + DoctorsName("D001"),
                "24100004|PROFESSIONALS pDoctorFirstName|\"JUAN 3RD\" is not a name of the letters A to Z and \xC3\x91 "
                "with single blanks" + DoctorsName("D001")}},
+        // (The words quote the address as stored, braces and all.)
         Fault{"AddressWithALetterTheFileCannotCarry",
-              "UPDATE tbMedMember SET Street = '12 ŁÓDŹ ST.' WHERE MemberNumber = '02-999888777-6'",
-              {"24100002|CF1 pMailingAddress|\"12 ŁÓDŹ ST., ERMITA, METRO MANILA\" holds a character that the file "
+              "UPDATE tbMedMember SET Street = '12 ŁÓDŹ ST. {computation}' WHERE MemberNumber = '02-999888777-6'",
+              {"24100002|CF1 pMailingAddress|\"12 ŁÓDŹ ST. {computation}, ERMITA, METRO MANILA\" holds a character "
+               "that the file "
                "(ISO-8859-1) cannot carry" + CorrectInEntry("the member's address (\"Street\", \"Barangay\")")}},
         // The hospital's own values.
         Fault{"HospitalWithoutAccreditation", "UPDATE tbMedHospital SET AccreditationNum = ''",
