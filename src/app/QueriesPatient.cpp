@@ -146,10 +146,16 @@ std::string GetERTag(const std::string& idNum) {
                : "";
 }
 
+bool IsEROutPatientCase(const std::string& idNum, bool throughER) {
+    return throughER && profile::ComputesEROutPatientsAsInPatients() &&
+           claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::OutPatient;
+}
+
 bool IsEROutPatientCase(const std::string& idNum) {
     const std::string number = rt::Trim(idNum);
     return profile::ComputesEROutPatientsAsInPatients() &&
-           claims::KindOfAdmission(number) == claims::AdmissionKind::OutPatient && GetERTag(number) == "W/ ER";
+           claims::KindOfAdmission(number) == claims::AdmissionKind::OutPatient &&
+           IsEROutPatientCase(number, GetERTag(number) == "W/ ER");
 }
 
 bool IsCashMeds(const std::string& idNum) {

@@ -29,10 +29,12 @@ const char* const kMendInComputation =
 const char* const kTakeOffTheTransmittal =
     ": take it off this transmittal (\"Delete\" in \"Transmittal Report\"), then generate the file again";
 
-// The caption of the window the claim is computed in.
-std::string ComputationWindow(const std::string& pxId, bool inPatient) {
+// The caption of the window the claim is computed in (`throughER`: an out-patient who came through the
+// emergency room, as the file's pIsEmergency says).
+std::string ComputationWindow(const std::string& pxId, bool inPatient, bool throughER) {
     if (inPatient) return "Automatic Computation (In-Patient)";
-    return app::IsEROutPatientCase(pxId) ? "Automatic Computation (ER-Patient)" : "Automatic Computation (Out-Patient)";
+    return app::IsEROutPatientCase(pxId, throughER) ? "Automatic Computation (ER-Patient)"
+                                                    : "Automatic Computation (Out-Patient)";
 }
 
 // Where the clerk mends an admission that ends before it starts: the admission record (admitting's) or the
@@ -258,7 +260,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         }
         const bool zBenefit = f("PhilhealthClaimType") == "Z-BENEFIT";
         // Where the clerk mends what the file refuses of this claim.
-        check.Fact("computation", ComputationWindow(rt::Trim(pxId), f("PatientType") == "I"));
+        check.Fact("computation", ComputationWindow(rt::Trim(pxId), f("PatientType") == "I", f("IsEmergency") == "Y"));
         check.Fact("patientRecord", f("PatientFromRecord"));
         check.Fact("patientSexRecord", f("PatientSexFromRecord"));
         check.Fact("admissionRecord", f("AdmissionFromRecord"));
