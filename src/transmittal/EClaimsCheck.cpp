@@ -617,41 +617,44 @@ void EClaimsCheck::Problem(std::string field, std::string problem) {
 void EClaimsCheck::Value(std::string_view element, std::string_view attribute, std::string_view value) {
     const Rule* r = RuleOf(element, attribute);
     if (!r) return;
-    const std::string field = std::string(element) + " " + std::string(attribute);
-    const auto where = WhereOf(element, attribute, this);
+    // Where the clerk mends it is looked up only for a value refused: most values are not.
+    const auto field = [&] { return std::string(element) + " " + std::string(attribute); };
+    const auto correct = [&] {
+        const auto where = WhereOf(element, attribute, this);
+        return where ? where->correctIt : std::string();
+    };
     if (value.empty()) {
         if (!r->required) return;
+        const auto where = WhereOf(element, attribute, this);
         if (!where)
-            Problem(field, "is empty");
+            Problem(field(), "is empty");
         else if (where->choice)
-            Problem(field, NoChoice(where->what.c_str()));
+            Problem(field(), NoChoice(where->what.c_str()));
         else
-            Problem(field, where->what + " is empty" + where->typeIt);
+            Problem(field(), where->what + " is empty" + where->typeIt);
         return;
     }
-    const std::string correct = where ? where->correctIt : std::string();
     if (r->values) {
-        bool found = false;
+        for (auto v = r->values; *v; ++v)
+            if (value == *v) return;
+        const auto where = WhereOf(element, attribute, this);
+        if (where && where->choice) {
+            Problem(field(), NoChoice(where->what.c_str()));
+            return;
+        }
         std::string list;
-        for (auto v = r->values; *v; ++v) {
-            found = found || value == *v;
+        for (auto v = r->values; *v; ++v)
             list += (list.empty() ? "" : ", ") + std::string(*v);
-        }
-        if (!found) {
-            if (where && where->choice)
-                Problem(field, NoChoice(where->what.c_str()));
-            else
-                Problem(field, "\"" + std::string(value) + "\" is not one of " + list + correct);
-        }
+        Problem(field(), "\"" + std::string(value) + "\" is not one of " + list + (where ? where->correctIt : ""));
         return;
     }
     if (!HasForm(r->form, value)) {
-        Problem(field, "\"" + std::string(value) + "\" is not " + FormWords(r->form) + correct);
+        Problem(field(), "\"" + std::string(value) + "\" is not " + FormWords(r->form) + correct());
         return;
     }
     if (r->length > 0 && Characters(value) > static_cast<std::size_t>(r->length))
-        Problem(field, "\"" + std::string(value) + "\" is " + std::to_string(Characters(value)) +
-                           " characters long; the insurer takes at most " + std::to_string(r->length) + correct);
+        Problem(field(), "\"" + std::string(value) + "\" is " + std::to_string(Characters(value)) +
+                             " characters long; the insurer takes at most " + std::to_string(r->length) + correct());
 }
 
 void EClaimsCheck::Required(std::string_view element, std::string_view attribute, std::string_view value,
