@@ -341,9 +341,11 @@ const Elsewhere kElsewhere[] = {
     {"DOCUMENT", "pDocumentType", "The kind of the hospital's eClaims documents", kEClaimsSettings, nullptr},
     {"DOCUMENT", "pDocumentURL", "The address of the hospital's eClaims documents", kEClaimsSettings, nullptr},
     {"eCLAIMS", "pHospitalCode", "The hospital's \"Accreditation #\"",
-     ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\"), type the hospital's "
+     ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\", for a user given that "
+     "right, as the supervisor), type the hospital's "
      "\"Accreditation #\" and Save, then generate the file again",
-     ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\"), correct the hospital's "
+     ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\", for a user given that "
+     "right, as the supervisor), correct the hospital's "
      "\"Accreditation #\" and Save, then generate the file again"},
     {"eTRANSMITTAL", "pHospitalTransmittalNo", "The transmittal's number in the file",
      ": it is made of the transmittal's date and number as \"Transmittal Report\" gave them, so this transmittal "

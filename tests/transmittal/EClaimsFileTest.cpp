@@ -346,7 +346,8 @@ std::string DoctorsName(const std::string& doctor) {
            doctor + "'s name there, then generate the file again";
 }
 std::string HospitalInfo(const std::string& verb) {
-    return ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\"), " + verb +
+    return ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\", for a user given "
+           "that right, as the supervisor), " + verb +
            " the hospital's \"Accreditation #\" and Save, then generate the file again";
 }
 const std::string kEClaimsSettings =

@@ -15,7 +15,9 @@
 
 #include "EClaimsValidation.h"
 #include "admin/frmBuildFilePHICDoc.h"
+#include "admin/frmHospInfo.h"
 #include "app/Shared.h"
+#include "app/frmStandBy.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/acr/frmMedComputationOPACR.h"
@@ -25,9 +27,11 @@
 #include "platform/runtime/Text.h"
 #include "print/frmView.h"
 #include "suite/CurrentUser.h"
+#include "suite/frmLogin.h"
 #include "support/ComputedList.h"
 #include "transmittal/TransmittalRoad.h"
 #include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmXML.h"
 
 namespace eclaimsrefusalroad {
 
@@ -262,6 +266,73 @@ TEST_P(EClaimsRefusalRoad, AnOutPatientsDatesAreCorrectedWhereTheRefusalSays) {
     ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
     EXPECT_EQ(eclaimstest::Validate(xml), "");
     EXPECT_EQ(eclaimstest::AttributeOf(xml, "CF2", "pAdmissionTime"), "08:00:00AM") << xml;
+}
+
+// The hospital's accreditation number, which heads the file's name and number: without it "GENERATE XML" sends
+// the clerk to "Hospital Info"'s "Accreditation #"; typed and saved there, the demo's transmittal T2023-0012 of
+// 10/20/2023 passes that check and is refused only for what its claims lack.
+TEST_P(EClaimsRefusalRoad, TheHospitalsAccreditationIsTypedWhereTheRefusalSays) {
+    Seed("UPDATE tbMedHospital SET AccreditationNum = ''");
+    const auto theDemosTransmittal = [](transmittal::frmTransmittalReport& t) {
+        ASSERT_TRUE(t.dpTransDate.UserSetValue(rt::DateTime::FromParts(2023, 10, 20)));
+        ASSERT_TRUE(t.cmbType.UserSelect(0));
+    };
+    bool told = false;
+    transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
+        theDemosTransmittal(t);
+        desk.OnModal<transmittal::frmXML>("frmXML", [&](transmittal::frmXML& x) {
+            ASSERT_EQ(x.TransmittalNum, "T2023-0012");
+            desk.ExpectMsgBox("The hospital's accreditation number is not set: open \"Hospital Info\" (\"Hospital "
+                              "Information\" in the main window's \"Options\", for a user given that right, as the "
+                              "supervisor), type the hospital's \"Accreditation "
+                              "#\" and Save, then generate the file again.",
+                              ui::vbOK, "Transmittal Report");
+            x.cmdGenerateXML.UserClick();
+            told = desk.Done();
+            x.Command1.UserClick();
+        });
+        EXPECT_TRUE(t.cmdGenerateXML.UserClick());
+    });
+    ASSERT_TRUE(told) << desk.Pending();
+
+    // The clerk has no right to the hospital's settings: he locks the program and the supervisor signs in.
+    EXPECT_FALSE(Main().mnuHospitalInfo.Enabled()) << "the clerk's rights";
+    desk.OnModal("frmStandBy", [this](ui::Form& standBy) {
+        desk.OnModal("frmLogin", [](ui::Form& l) {
+            auto& login = static_cast<suite::frmLogin&>(l);
+            login.txtUserCode.Text("SUPER");
+            login.txtPassword.Text("super");
+            login.cmdOK.Click();
+        });
+        static_cast<app::frmStandBy&>(standBy).vkCmdOK.Click();
+    });
+    Main().PressKey('L', ui::vbCtrlMask);
+    ASSERT_EQ(app::Shared().CurrentUser->EmployeeCode(), "SUPER");
+    bool opened = false;
+    desk.OnModal<admin::frmHospInfo>("frmHospInfo", [&](admin::frmHospInfo& w) {
+        opened = true;
+        EXPECT_EQ(w.Caption(), "Hospital Info");
+        EXPECT_EQ(w.lblHospInfo(2).Caption(), "A&ccreditation #");
+        ASSERT_TRUE(w.txtHospInfo(2).SetFocus());
+        w.txtHospInfo(2).SelectAll();
+        w.Type("H13012345");
+        desk.ExpectMsgBox("Settings has been successfully saved.  Restart module in order for new settings to take "
+                          "effect.",
+                          ui::vbOK);
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_EQ(Main().mnuHospitalInfo.Caption(), "&Hospital Information");
+    ASSERT_TRUE(Main().mnuHospitalInfo.UserClick());
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+
+    std::string xml;
+    const std::vector<std::string> problems = transmittaltest::GenerateXmlFromTheMainWindow(
+        Main(), desk, theDemosTransmittal, folder, "231020", true, xml);
+    const std::string choose = ": open the claim in \"Automatic Computation (In-Patient)\", choose its case rate "
+                               "(\"Case Rate\", \"Search\") and Save, then generate the file again";
+    EXPECT_EQ(problems, (std::vector<std::string>{"23004410|CASERATE|The claim has no case rate" + choose,
+                                                  "23004502|CASERATE|The claim has no case rate" + choose}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, EClaimsRefusalRoad, ::testing::ValuesIn(kProfiles),

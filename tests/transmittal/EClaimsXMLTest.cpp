@@ -290,12 +290,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "23004502|CF1 pPatientIs|The patient's relationship to the member is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         // The file's number starts with the accreditation number Hospital Information keeps.
         Refusal{"NoAccreditationNumber", "UPDATE tbMedHospital SET AccreditationNum = ''",
-                "The hospital's accreditation number is not set. Type it in Hospital Information (Options menu) and "
-                "generate the file again.",
+                "The hospital's accreditation number is not set: open \"Hospital Info\" (\"Hospital Information\" in "
+                "the main window's \"Options\", for a user given that right, as the supervisor), type the hospital's \"Accreditation #\" and Save, then generate the "
+                "file again.",
                 {}},
         Refusal{"AccreditationNumberThatCannotNameAFile", "UPDATE tbMedHospital SET AccreditationNum = 'H13/012345'",
-                "The hospital's accreditation number H13/012345 cannot name a file. Correct it in Hospital "
-                "Information (Options menu).",
+                "The hospital's accreditation number H13/012345 cannot name a file: open \"Hospital Info\" "
+                "(\"Hospital Information\" in the main window's \"Options\", for a user given that right, as the "
+                "supervisor), correct the hospital's \"Accreditation "
+                "#\" and Save, then generate the file again.",
                 {}},
         Refusal{"NoClaims", "UPDATE tbMedPatient SET TransmittalNum = 'X' WHERE TransmittalNum = 'T2023-0012'",
                 "ERROR : No claims found for transmittal T2023-0012.", {}}),
