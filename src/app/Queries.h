@@ -100,6 +100,11 @@ bool IsHemodialysisPatient(const std::string& idNum);
 bool IsHemodialysisOutpatient(const std::string& idNum);
 // "W/ ER" when the out-patient came through the emergency room, else empty.
 std::string GetERTag(const std::string& idNum);
+// The claim of an out-patient who came through the emergency room, where the hospital computes such claims
+// as in-patients (its computation window is "Automatic Computation (ER-Patient)").
+bool IsEROutPatientCase(const std::string& idNum);
+// The same, where whether the out-patient came through the emergency room is already known.
+bool IsEROutPatientCase(const std::string& idNum, bool throughER);
 bool IsCashMeds(const std::string& idNum);
 bool IsPWD(const std::string& idNum);
 bool CheckCompanyAccount(const std::string& idNumOrAccount);

@@ -1,6 +1,7 @@
 // Patient and member queries.
 #include <string>
 
+#include "app/HospitalProfile.h"
 #include "app/Queries.h"
 #include "app/Shared.h"
 #include "claims/AdmissionNumber.h"
@@ -143,6 +144,18 @@ std::string GetERTag(const std::string& idNum) {
                    " and isnull(ERNum,'') <> ''")
                ? "W/ ER"
                : "";
+}
+
+bool IsEROutPatientCase(const std::string& idNum, bool throughER) {
+    return throughER && profile::ComputesEROutPatientsAsInPatients() &&
+           claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::OutPatient;
+}
+
+bool IsEROutPatientCase(const std::string& idNum) {
+    const std::string number = rt::Trim(idNum);
+    return profile::ComputesEROutPatientsAsInPatients() &&
+           claims::KindOfAdmission(number) == claims::AdmissionKind::OutPatient &&
+           IsEROutPatientCase(number, GetERTag(number) == "W/ ER");
 }
 
 bool IsCashMeds(const std::string& idNum) {

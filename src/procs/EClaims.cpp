@@ -274,7 +274,11 @@ const char* const kClaimColumns[] = {
     "HIVLaboratoryNumber", "LeftEyeIOLStickerNumber", "LeftEyeIOLExpiryDate", "RightEyeIOLStickerNumber",
     "RightEyeIOLExpiryDate", "ZBenefitCode", "ZPreAuthDate",
     // "N" when the member number has no row in the member file (the member's values then are the patient's).
-    "MemberFound"};
+    "MemberFound",
+    // "Y" where the patient's names (and sex) are the hospital's patient record's, the admission's date and
+    // time and the discharge's the admission record's (Patient_Data), not the claim's as entered: where the
+    // clerk mends them.
+    "PatientFromRecord", "PatientSexFromRecord", "AdmissionFromRecord", "DischargeFromRecord"};
 
 // The claims of one transmittal: the condition on the claim row P (its computation X joined) and its values.
 // Arguments from `first`: the transmittal number; the transmittal's day (MM/dd/yyyy; any day when not
@@ -581,6 +585,10 @@ Recordset PatientXML(Engine& e, const ProcArgs& a) {
             rt::Value(zCode),
             rt::Value(Date(v("ZBPPreAuthDate"))),
             rt::Value(YN(hasMember)),
+            rt::Value(YN(!claims.Fields("TLast").IsNull())),
+            rt::Value(YN(!claims.Fields("TSex").IsNull())),
+            rt::Value(YN(!claims.Fields("AdmDate").IsNull())),
+            rt::Value(YN(!claims.Fields("DcrDate").IsNull())),
         };
         rows.push_back(std::move(r));
     }

@@ -1,6 +1,8 @@
 #include "transmittal/EClaimsCheck.h"
 
 #include <cstring>
+#include <map>
+#include <optional>
 
 #include "claims/EClaimsForms.h"
 #include "platform/runtime/Utf8.h"
@@ -186,9 +188,27 @@ const Entered kEntered[] = {
     {"CF1", "pMemberSex", "The member's sex"},
     {"CF1", "pPatientIs", "The patient's relationship to the member"},
     {"CF1", "pPatientSex", "The patient's sex"},
+    {"CF2", "pPatientReferred", "The answer to \"Was patient referred by another Health Care Institution (HCI)?\""},
     {"CF2", "pDisposition", "The \"Patient Disposition\""},
     {"CF2", "pAccommodationType", "The \"Type of Accomodation\""},
     {"RVSCODES", "pLaterality", "The procedure's laterality"},
+    {"TBDOTS", "pTBType",
+     "The TB DOTS phase (\"Intensive Phase\" or \"Maintenance Phase\" of \"For TB DOTS Package\", page \"5. Special "
+     "Consideration\")"},
+    {"NCP", "pEssentialNewbornCare", "The newborn care package (\"For Newborn Care Package\", page \"5. Special Consideration\")"},
+    {"NCP", "pNewbornHearingScreeningTest",
+     "The newborn care package (\"For Newborn Care Package\", page \"5. Special Consideration\")"},
+    {"NCP", "pNewbornScreeningTest", "The newborn care package (\"For Newborn Care Package\", page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pDrying", "The \"Immediate drying of newborn\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pSkinToSkin", "The \"Early skin-to-skin contact\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pCordClamping", "The \"Timely cord clamping\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pProphylaxis", "The \"Eye prophylaxis\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pWeighing", "The \"Weighing of the newborn\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pVitaminK", "The \"Vitamin K administration\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pBCG", "The \"BCG vaccination\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pNonSeparation",
+     "The \"Non-separation of mother/baby for early breastfeeding initiation\" box (page \"5. Special Consideration\")"},
+    {"ESSENTIAL", "pHepatitisB", "The \"Hepatitis B vaccination\" box (page \"5. Special Consideration\")"},
 };
 
 // The boxes of the claim's entry window the clerk types the file's required values in: what each is
@@ -204,6 +224,19 @@ const Entered kTyped[] = {
     {"DIAGNOSIS", "pAdmissionDiagnosis", "The \"Admission Diagnosis\" (page \"2. Diagnosis\")"},
     {"DISCHARGE", "pDischargeDiagnosis",
      "The final diagnosis (the \"Diagnosis\" list, or else the \"Admission Diagnosis\", page \"2. Diagnosis\")"},
+    {"RVSCODES", "pProcedureDate", "The \"Date of Operation\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
+    {"SESSIONS", "pSessionDate", "The session dates of \"{procedure}\" (page \"5. Special Consideration\")"},
+    {"MCP", "pCheckUpDate1", "The check-up date \"1\" of \"For MCP Package\" (page \"5. Special Consideration\")"},
+    {"TBDOTS", "pNTPCardNo", "The \"NTP Card No.\" of \"For TB DOTS Package\" (page \"5. Special Consideration\")"},
+    {"ABP", "pDay0ARV", "The \"Day 0 ARV\" date of \"For Animal Bite Package\" (page \"5. Special Consideration\")"},
+    {"HIVAIDS", "pLaboratoryNumber",
+     "The \"Laboratory No.\" of \"For Outpatient HIV/AIDS Treatment Package\" (page \"5. Special Consideration\")"},
+    {"CATARACTINFO", "pCataractPreAuth",
+     "The \"Pre-Authorization\" of \"Cataract Info\" (page \"5. Special Consideration\")"},
+    {"CATARACT", "pCataractPreAuth", "The \"Pre-Authorization\" of \"Cataract Info\" (page \"5. Special Consideration\")"},
+    {"ZBENEFIT", "pZBenefitCode", "The \"Code\" of \"For Z-Benefit Package\" (page \"5. Special Consideration\")"},
+    {"ZBENEFIT", "pPreAuthDate",
+     "The \"Pre-Authorization Date\" of \"For Z-Benefit Package\" (page \"5. Special Consideration\")"},
 };
 
 // The boxes of the claim's entry window that a value required only in some cases is typed in.
@@ -229,48 +262,226 @@ const Entered kRequiredTyped[] = {
 // Other boxes of the claim's entry window whose text the file takes as typed: what each is called there.
 const Entered kOtherTyped[] = {
     {"CF1", "pMemberMiddleName", "The member's \"Middle Name\""},
+    {"CF1", "pMemberSuffix", "The member's \"First Name\" or \"Last Name\""},
     {"CF1", "pPatientLastName", "The patient's \"Last Name\""},
     {"CF1", "pPatientFirstName", "The patient's \"First Name\""},
     {"CF1", "pPatientMiddleName", "The patient's \"Middle Name\""},
+    {"CF1", "pPatientSuffix", "The patient's \"First Name\" or \"Last Name\""},
+    {"CF1", "pPEN", "The employer's \"Employer #\" (page \"1. Member\", \"Employer Information\")"},
+    {"CF1", "pEmployerName", "The employer's \"Employer\" (page \"1. Member\", \"Employer Information\")"},
+    {"CF2", "pAdmissionDate", "The \"Date Admitted\""},
+    {"CF2", "pAdmissionTime", "The \"Time Admitted\""},
+    {"CF2", "pDischargeDate", "The \"Date Discharged\""},
+    {"CF2", "pDischargeTime", "The \"Time Discharged\""},
     {"ICDCODE", "pICDCode", "The \"ICD-10 Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
+    {"RVSCODES", "pRelatedProcedure", "The \"Related Procedures\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
     {"RVSCODES", "pRVSCode", "The \"RVS Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")"},
+    {"MCP", "pCheckUpDate2", "The check-up date \"2\" of \"For MCP Package\" (page \"5. Special Consideration\")"},
+    {"MCP", "pCheckUpDate3", "The check-up date \"3\" of \"For MCP Package\" (page \"5. Special Consideration\")"},
+    {"MCP", "pCheckUpDate4", "The check-up date \"4\" of \"For MCP Package\" (page \"5. Special Consideration\")"},
+    {"ABP", "pDay3ARV", "The \"Day 3 ARV\" date of \"For Animal Bite Package\" (page \"5. Special Consideration\")"},
+    {"ABP", "pDay7ARV", "The \"Day 7 ARV\" date of \"For Animal Bite Package\" (page \"5. Special Consideration\")"},
+    {"ABP", "pRIG", "The \"RIG\" date of \"For Animal Bite Package\" (page \"5. Special Consideration\")"},
+    {"ABP", "pABPOthers",
+     "The \"Others (Specify)\" date of \"For Animal Bite Package\" (page \"5. Special Consideration\")"},
+    {"ABP", "pABPSpecify", "The \"Others (Specify)\" of \"For Animal Bite Package\" (page \"5. Special Consideration\")"},
+    {"CATARACTINFO", "pLeftEyeIOLStickerNumber",
+     "The \"Left Eye IOL\" of \"Cataract Info\" (page \"5. Special Consideration\")"},
+    {"CATARACTINFO", "pLeftEyeIOLExpiryDate",
+     "The expiry date beside \"Left Eye IOL\" of \"Cataract Info\" (page \"5. Special Consideration\")"},
+    {"CATARACTINFO", "pRightEyeIOLStickerNumber",
+     "The \"Right Eye IOL\" of \"Cataract Info\" (page \"5. Special Consideration\")"},
+    {"CATARACTINFO", "pRightEyeIOLExpiryDate",
+     "The expiry date beside \"Right Eye IOL\" of \"Cataract Info\" (page \"5. Special Consideration\")"},
+    {"PROFESSIONALS", "pDoctorSignDate", "Doctor {doctor}'s date of service (page \"4. Doctors\")"},
 };
+
+// The end of a refusal of a value the clerk types in the entry window.
+const char* const kTypeInEntry =
+    ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
+
+// Where the values that no box of the entry window holds are mended: the hospital's settings, the records
+// the hospital keeps outside this program, the doctors' file, the computation and the case-rate table.
+const char* const kEClaimsSettings =
+    ": the hospital's eClaims settings are kept by the hospital's IT person, and no window of this program "
+    "changes them: have them set, then generate the file again";
+const char* const kPatientRecord =
+    ": the file takes it from the hospital's patient record, which admitting keeps and this program does not "
+    "change (\"Medicare Data Entry\" only shows it, in \"Patient Information\"): have admitting correct the "
+    "record, then generate the file again";
+const char* const kAdmissionRecord =
+    ": the file takes it from the hospital's admission record, which admitting keeps and this program does not "
+    "change (\"Medicare Data Entry\" only shows it, as \"Date Admitted\" and \"Date Discharged\"): have "
+    "admitting correct the record, then generate the file again";
+const char* const kDoctorsNames =
+    ": the doctors' file keeps the doctors' names, and no window of this program changes them (\"Doctor's "
+    "Philhealth Accreditation Build File\" says whom to ask): have the hospital's IT person correct doctor "
+    "{doctor}'s name there, then generate the file again";
+const char* const kRecompute =
+    ": open the claim in \"{computation}\", compute it again and Save, then generate the file again";
+const char* const kChooseCaseRate =
+    ": open the claim in \"{computation}\", choose its case rate (\"Case Rate\", \"Search\") and Save, then "
+    "generate the file again";
+const char* const kTakeOff = ": take it off this transmittal (\"Delete\" in \"Transmittal Report\"), then generate the "
+                             "file again";
+
+struct Elsewhere {
+    const char* element;
+    const char* attribute;
+    const char* what;      // what the clerk calls the value
+    const char* typeIt;    // the end of the refusal of an empty value
+    const char* correctIt; // ... of a value the file cannot take; null: typeIt
+};
+const Elsewhere kElsewhere[] = {
+    {"eCLAIMS", "pUserName", "The hospital's user name for the insurer's eClaims service", kEClaimsSettings, nullptr},
+    {"eCLAIMS", "pUserPassword", "The hospital's password for the insurer's eClaims service", kEClaimsSettings,
+     nullptr},
+    {"eCLAIMS", "pHospitalEmail", "The hospital's e-mail address for the insurer's eClaims service", kEClaimsSettings,
+     nullptr},
+    {"DOCUMENT", "pDocumentType", "The kind of the hospital's eClaims documents", kEClaimsSettings, nullptr},
+    {"DOCUMENT", "pDocumentURL", "The address of the hospital's eClaims documents", kEClaimsSettings, nullptr},
+    {"eCLAIMS", "pHospitalCode", "The hospital's \"Accreditation #\"",
+     ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\", for a user given that "
+     "right, as the supervisor), type the hospital's "
+     "\"Accreditation #\" and Save, then generate the file again",
+     ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\", for a user given that "
+     "right, as the supervisor), correct the hospital's "
+     "\"Accreditation #\" and Save, then generate the file again"},
+    {"eTRANSMITTAL", "pHospitalTransmittalNo", "The transmittal's number in the file",
+     ": it is made of the transmittal's date and number as \"Transmittal Report\" gave them, so this transmittal "
+     "is not one the eClaims file takes",
+     nullptr},
+    {"eTRANSMITTAL", "pTotalClaims", "The count of the transmittal's claims",
+     ": the insurer's eClaims file takes at most 999 claims: take claims off this transmittal (\"Delete\" in "
+     "\"Transmittal Report\"), then generate the file again",
+     nullptr},
+    {"CLAIM", "pClaimNumber", "The claim's admission number",
+     ": the number is the admission's, so this claim is not one the eClaims file takes; take it off this "
+     "transmittal (\"Delete\" in \"Transmittal Report\"), then generate the file again",
+     nullptr},
+    {"CLAIM", "pTrackingNumber", "The claim's tracking number",
+     ": it is the number the insurer's on-line member check kept for the claim: open the claim in \"Medicare Data "
+     "Entry\", check the member again (\"E-Claims\") and Save, then generate the file again",
+     nullptr},
+    {"CLAIM", "pPhilhealthClaimType", "The claim's type (all case rates or Z benefit)",
+     ": it follows the \"Code\" of \"For Z-Benefit Package\" (page \"5. Special Consideration\"): open the claim in "
+     "\"Medicare Data Entry\", correct it and Save, then generate the file again",
+     nullptr},
+    {"CLAIM", "pPatientType", "The claim's patient type",
+     ": it follows the admission number (an admission's is all digits, an out-patient visit's is not), so this "
+     "claim is not one the eClaims file takes; take it off this transmittal (\"Delete\" in \"Transmittal "
+     "Report\"), then generate the file again",
+     nullptr},
+    {"CLAIM", "pIsEmergency", "Whether the patient came through the emergency room",
+     ": the file takes it from the out-patient record's emergency-room number, which admitting keeps and this "
+     "program does not change: have admitting correct the record, then generate the file again",
+     nullptr},
+    {"CF1", "pLandlineNo", "The patient's contact number", kPatientRecord, nullptr},
+    {"CF1", "pMobileNo", "The patient's mobile number", kPatientRecord, nullptr},
+    {"CF1", "pEmailAddress", "The patient's e-mail address", kPatientRecord, nullptr},
+    {"CF1", "pPatientBirthDate", "The patient's \"Birth Date\"", kPatientRecord, nullptr},
+    {"PROFESSIONALS", "pDoctorAccreCode", "Doctor {doctor}'s accreditation number",
+     ": open \"Doctor's Philhealth Accreditation Build File\" (\"Build File PHIC Accreditation of Doctor\" in the "
+     "main window's \"Options\"), choose doctor {doctor}, type the \"Accreditation No.\" and Save, then generate "
+     "the file again",
+     ": open \"Doctor's Philhealth Accreditation Build File\" (\"Build File PHIC Accreditation of Doctor\" in the "
+     "main window's \"Options\"), choose doctor {doctor}, correct the \"Accreditation No.\" and Save, then "
+     "generate the file again"},
+    {"PROFESSIONALS", "pDoctorLastName", "Doctor {doctor}'s last name", kDoctorsNames, nullptr},
+    {"PROFESSIONALS", "pDoctorFirstName", "Doctor {doctor}'s first name", kDoctorsNames, nullptr},
+    {"PROFESSIONALS", "pDoctorMiddleName", "Doctor {doctor}'s middle name", kDoctorsNames, nullptr},
+    {"PROFESSIONALS", "pDoctorSuffix", "Doctor {doctor}'s name suffix", kDoctorsNames, nullptr},
+    {"PROFESSIONALS", "pWithCoPay", "Whether doctor {doctor} is paid more than the benefit",
+     ": open the claim in \"{computation}\", check the doctors' shares (\"Doctor's Professional Fee\") and Save, "
+     "then generate the file again",
+     nullptr},
+    {"CONSUMPTION", "pEnoughBenefits", "Whether the benefit covers the charges", kRecompute, nullptr},
+    {"BENEFITS", "pTotalHCIFees", "The hospital's benefit", kRecompute, nullptr},
+    {"BENEFITS", "pTotalProfFees", "The doctors' benefit", kRecompute, nullptr},
+    {"BENEFITS", "pGrandTotal", "The whole benefit", kRecompute, nullptr},
+    {"HCIFEES", "pTotalActualCharges", "The hospital's actual charges", kRecompute, nullptr},
+    {"HCIFEES", "pDiscount", "The hospital's discount", kRecompute, nullptr},
+    {"HCIFEES", "pPhilhealthBenefit", "The hospital's benefit", kRecompute, nullptr},
+    {"HCIFEES", "pTotalAmount", "What is left of the hospital's charges", kRecompute, nullptr},
+    {"HCIFEES", "pMemberPatient", "Whether the patient pays the hospital", kRecompute, nullptr},
+    {"HCIFEES", "pHMO", "Whether an HMO pays the hospital", kRecompute, nullptr},
+    {"HCIFEES", "pOthers", "Whether others pay the hospital", kRecompute, nullptr},
+    {"PROFFEES", "pTotalActualCharges", "The doctors' actual fees", kRecompute, nullptr},
+    {"PROFFEES", "pDiscount", "The doctors' discount", kRecompute, nullptr},
+    {"PROFFEES", "pPhilhealthBenefit", "The doctors' benefit", kRecompute, nullptr},
+    {"PROFFEES", "pTotalAmount", "What is left of the doctors' fees", kRecompute, nullptr},
+    {"PROFFEES", "pMemberPatient", "Whether the patient pays the doctors", kRecompute, nullptr},
+    {"PROFFEES", "pHMO", "Whether an HMO pays the doctors", kRecompute, nullptr},
+    {"PROFFEES", "pOthers", "Whether others pay the doctors", kRecompute, nullptr},
+    {"PURCHASES", "pDrugsMedicinesSupplies", "Whether drugs and medicines were bought", kRecompute, nullptr},
+    {"PURCHASES", "pExaminations", "Whether examinations were paid for", kRecompute, nullptr},
+    {"CASERATE", "pCaseRateCode", "The case rate's code", kChooseCaseRate, nullptr},
+    {"CASERATE", "pICDCode", "The case rate's ICD-10 code", kChooseCaseRate, nullptr},
+    {"CASERATE", "pRVSCode", "The case rate's RVS code", kChooseCaseRate, nullptr},
+    {"CASERATE", "pCaseRateAmount", "The case rate's amount",
+     ": the case-rate table holds it: open \"Build File Case Rates\" (\"Build File Case Rates\" in the main "
+     "window's \"Options\") and correct the case rate's \"TOTAL PACKAGE\", or choose another case rate in "
+     "\"{computation}\" (\"Case Rate\", \"Search\") and Save; then generate the file again",
+     nullptr},
+    // This program keeps no medicines bought (their list is always empty): a claim that carried one would not
+    // be one of its own.
+    {"DRGMED", "pPurchaseDate", "A medicine's purchase date", kTakeOff, nullptr},
+    {"DRGMED", "pDrugCode", "A medicine's code", kTakeOff, nullptr},
+    {"DRGMED", "pPNDFCode", "A medicine's PNDF code", kTakeOff, nullptr},
+    {"DRGMED", "pGenericName", "A medicine's generic name", kTakeOff, nullptr},
+    {"DRGMED", "pBrandName", "A medicine's brand name", kTakeOff, nullptr},
+    {"DRGMED", "pPreparation", "A medicine's preparation", kTakeOff, nullptr},
+    {"DRGMED", "pQuantity", "A medicine's quantity", kTakeOff, nullptr},
+};
+
+// The values the file takes from the hospital's records rather than from the claim as entered, when the
+// named fact says so.
+struct FromRecord {
+    const char* element;
+    const char* attribute;
+    const char* fact;
+    const char* what;
+    const char* mend;
+};
+const FromRecord kFromRecord[] = {
+    {"CF1", "pPatientLastName", "patientRecord", "The patient's last name", kPatientRecord},
+    {"CF1", "pPatientFirstName", "patientRecord", "The patient's first name", kPatientRecord},
+    {"CF1", "pPatientMiddleName", "patientRecord", "The patient's middle name", kPatientRecord},
+    {"CF1", "pPatientSuffix", "patientRecord", "The patient's name suffix", kPatientRecord},
+    {"CF1", "pPatientSex", "patientSexRecord", "The patient's sex", kPatientRecord},
+    {"CF2", "pAdmissionDate", "admissionRecord", "The admission's date", kAdmissionRecord},
+    {"CF2", "pAdmissionTime", "admissionRecord", "The admission's time", kAdmissionRecord},
+    {"CF2", "pDischargeDate", "dischargeRecord", "The discharge's date", kAdmissionRecord},
+    {"CF2", "pDischargeTime", "dischargeRecord", "The discharge's time", kAdmissionRecord},
+};
+
+// The row of `table` for the file's value; null where the table has none.
+template <class Table, std::size_t N>
+const Table* Find(const Table (&table)[N], std::string_view element, std::string_view attribute) {
+    for (const Table& e : table)
+        if (element == e.element && attribute == e.attribute) return &e;
+    return nullptr;
+}
 
 // What the clerk calls the file's value in the entry window, of `table`; null where it holds none.
 template <std::size_t N>
 const char* EntryCaption(const Entered (&table)[N], std::string_view element, std::string_view attribute) {
-    for (const Entered& e : table)
-        if (element == e.element && attribute == e.attribute) return e.what;
-    return nullptr;
+    const Entered* e = Find(table, element, attribute);
+    return e ? e->what : nullptr;
 }
 
-// What the clerk is told of a choice the file needs and the claim does not hold.
-std::string NoChoice(std::string_view element, std::string_view attribute) {
-    if (const char* what = EntryCaption(kEntered, element, attribute))
-        return std::string(what) +
-               " is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data "
-               "Entry\", check it and Save, then generate the file again";
-    return "has no value: the claim's records hold none";
-}
-
-// What the clerk is told of an empty required value: where it is typed, when the entry window holds it.
-std::string Empty(std::string_view element, std::string_view attribute) {
-    if (const char* what = EntryCaption(kTyped, element, attribute))
-        return std::string(what) +
-               " is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
-    return "is empty";
-}
-
-// Where the clerk corrects a value the file cannot take as it is: the end of its refusal; "" where the
-// value is not typed in the entry window.
-std::string CorrectInEntry(std::string_view element, std::string_view attribute) {
-    const char* what = EntryCaption(kTyped, element, attribute);
-    if (!what) what = EntryCaption(kRequiredTyped, element, attribute);
-    if (!what) what = EntryCaption(kOtherTyped, element, attribute);
-    if (!what) return "";
+// The refusal's end for a box of the entry window: where the clerk corrects `what` ("The ...").
+std::string CorrectInEntry(const char* what) {
     std::string box(what);
     if (box.rfind("The ", 0) == 0) box[0] = 't';
     return ": open the claim in \"Medicare Data Entry\", correct " + box + " and Save, then generate the file again";
+}
+
+// What the clerk is told of a choice the file needs and the claim does not hold.
+std::string NoChoice(const char* what) {
+    return std::string(what) +
+           " is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data "
+           "Entry\", check it and Save, then generate the file again";
 }
 
 const Rule* RuleOf(std::string_view element, std::string_view attribute) {
@@ -331,9 +542,74 @@ const char* FormWords(Form form) {
 
 } // namespace
 
+namespace {
+
+// Where the clerk mends a value: what it is called, and the refusal's end for an empty value and for one the
+// file cannot take. `choice`: a choice the entry window offers (refused as not saved with the claim).
+struct Where {
+    std::string what, typeIt, correctIt;
+    bool choice = false;
+};
+
+// The first of the entry window's typed boxes that holds the value; null where none does.
+const char* TypedCaption(std::string_view element, std::string_view attribute) {
+    for (const char* what : {EntryCaption(kTyped, element, attribute), EntryCaption(kRequiredTyped, element, attribute),
+                             EntryCaption(kOtherTyped, element, attribute)})
+        if (what) return what;
+    return nullptr;
+}
+
+// Where the clerk mends the value of the claim `check` holds (none: of no claim), its words with the claim's
+// facts in place; where the value stands in the claim's records is among those facts.
+std::optional<Where> WhereOf(std::string_view element, std::string_view attribute, const EClaimsCheck* check) {
+    std::optional<Where> where;
+    const FromRecord* record = Find(kFromRecord, element, attribute);
+    if (record && check && check->FactOf(record->fact) == "Y")
+        where = Where{record->what, record->mend, record->mend};
+    else if (const char* what = EntryCaption(kEntered, element, attribute))
+        where = Where{what, ": open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again",
+                      CorrectInEntry(what), true};
+    else if (const char* typed = TypedCaption(element, attribute))
+        where = Where{typed, kTypeInEntry, CorrectInEntry(typed)};
+    else if (const Elsewhere* e = Find(kElsewhere, element, attribute))
+        where = Where{e->what, e->typeIt, e->correctIt ? e->correctIt : e->typeIt};
+    if (where && check) {
+        where->what = check->Facts(where->what);
+        where->typeIt = check->Facts(where->typeIt);
+        where->correctIt = check->Facts(where->correctIt);
+    }
+    return where;
+}
+
+} // namespace
+
 void EClaimsCheck::Claim(std::string claim, std::string patient) {
     claim_ = std::move(claim);
     patient_ = std::move(patient);
+    facts_.clear();
+}
+
+void EClaimsCheck::Fact(const std::string& name, std::string value) {
+    facts_[name] = std::move(value);
+}
+
+std::string EClaimsCheck::FactOf(const std::string& name) const {
+    auto at = facts_.find(name);
+    return at == facts_.end() ? std::string() : at->second;
+}
+
+std::string EClaimsCheck::Facts(std::string text) const {
+    for (const auto& [name, value] : facts_) {
+        const std::string mark = "{" + name + "}";
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size()))
+            text.replace(at, mark.size(), value);
+    }
+    return text;
+}
+
+std::string EClaimsCheck::Mend(std::string_view element, std::string_view attribute) const {
+    const auto where = WhereOf(element, attribute, this);
+    return where ? where->correctIt : std::string();
 }
 
 void EClaimsCheck::Problem(std::string field, std::string problem) {
@@ -343,39 +619,60 @@ void EClaimsCheck::Problem(std::string field, std::string problem) {
 void EClaimsCheck::Value(std::string_view element, std::string_view attribute, std::string_view value) {
     const Rule* r = RuleOf(element, attribute);
     if (!r) return;
-    const std::string field = std::string(element) + " " + std::string(attribute);
+    // Where the clerk mends it is looked up only for a value refused: most values are not.
+    const auto field = [&] { return std::string(element) + " " + std::string(attribute); };
+    const auto correct = [&] {
+        const auto where = WhereOf(element, attribute, this);
+        return where ? where->correctIt : std::string();
+    };
     if (value.empty()) {
-        if (r->required) Problem(field, r->values ? NoChoice(element, attribute) : Empty(element, attribute));
+        if (!r->required) return;
+        const auto where = WhereOf(element, attribute, this);
+        if (!where)
+            Problem(field(), "is empty");
+        else if (where->choice)
+            Problem(field(), NoChoice(where->what.c_str()));
+        else
+            Problem(field(), where->what + " is empty" + where->typeIt);
         return;
     }
     if (r->values) {
-        bool found = false;
-        std::string list;
-        for (auto v = r->values; *v; ++v) {
-            found = found || value == *v;
-            list += (list.empty() ? "" : ", ") + std::string(*v);
+        for (auto v = r->values; *v; ++v)
+            if (value == *v) return;
+        const auto where = WhereOf(element, attribute, this);
+        if (where && where->choice) {
+            Problem(field(), NoChoice(where->what.c_str()));
+            return;
         }
-        if (!found) Problem(field, "\"" + std::string(value) + "\" is not one of " + list);
+        std::string list;
+        for (auto v = r->values; *v; ++v)
+            list += (list.empty() ? "" : ", ") + std::string(*v);
+        Problem(field(), "\"" + std::string(value) + "\" is not one of " + list + (where ? where->correctIt : ""));
         return;
     }
     if (!HasForm(r->form, value)) {
-        Problem(field, "\"" + std::string(value) + "\" is not " + FormWords(r->form) + CorrectInEntry(element, attribute));
+        Problem(field(), "\"" + std::string(value) + "\" is not " + FormWords(r->form) + correct());
         return;
     }
     if (r->length > 0 && Characters(value) > static_cast<std::size_t>(r->length))
-        Problem(field, "\"" + std::string(value) + "\" is " + std::to_string(Characters(value)) +
-                           " characters long; the insurer takes at most " + std::to_string(r->length) +
-                           CorrectInEntry(element, attribute));
+        Problem(field(), "\"" + std::string(value) + "\" is " + std::to_string(Characters(value)) +
+                             " characters long; the insurer takes at most " + std::to_string(r->length) + correct());
 }
 
 void EClaimsCheck::Required(std::string_view element, std::string_view attribute, std::string_view value,
                             std::string_view because) {
     if (!value.empty()) return;
-    const char* what = EntryCaption(kRequiredTyped, element, attribute);
+    const auto where = WhereOf(element, attribute, this);
     Problem(std::string(element) + " " + std::string(attribute),
-            what ? std::string(what) + " is empty; it is required " + std::string(because) +
-                       ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again"
-                 : "is empty; it is required " + std::string(because));
+            where ? where->what + " is empty; it is required " + std::string(because) + where->typeIt
+                  : "is empty; it is required " + std::string(because));
+}
+
+std::vector<std::pair<std::string, std::string>> EClaimsValuesWithoutAPlace() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Rule& r : kRules)
+        if (!WhereOf(r.element, r.attribute, nullptr)) out.emplace_back(r.element, r.attribute);
+    return out;
 }
 
 std::string EClaimsProblemLine(const EClaimsProblem& p) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "app/Queries.h"
 #include "claims/EClaimsForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -19,11 +20,51 @@ std::string Text(const rt::Value& v) {
     return v.IsNull() ? std::string() : v.Text();
 }
 
-// How the clerk mends a claim in its entry or computation window: the end of each refusal that names a box.
+// How the clerk mends a claim in its entry or computation window: the end of each refusal that names a box
+// ({computation}: the claim's computation window, a fact of the check).
 const char* const kMendInEntry = ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
 const char* const kMendInComputation =
-    ": open the claim in \"Automatic Computation\", choose its case rate (\"Case Rate\", \"Search\") and Save, "
+    ": open the claim in \"{computation}\", choose its case rate (\"Case Rate\", \"Search\") and Save, "
     "then generate the file again";
+const char* const kTakeOffTheTransmittal =
+    ": take it off this transmittal (\"Delete\" in \"Transmittal Report\"), then generate the file again";
+
+// The caption of the window the claim is computed in (`throughER`: an out-patient who came through the
+// emergency room, as the file's pIsEmergency says).
+std::string ComputationWindow(const std::string& pxId, bool inPatient, bool throughER) {
+    if (inPatient) return "Automatic Computation (In-Patient)";
+    return app::IsEROutPatientCase(pxId, throughER) ? "Automatic Computation (ER-Patient)"
+                                                    : "Automatic Computation (Out-Patient)";
+}
+
+// Where the clerk mends an admission that ends before it starts: the admission record (admitting's) or the
+// claim's "Date Admitted" and "Date Discharged" in "Medicare Data Entry", as the file takes each.
+std::string StayMend(const EClaimsCheck& check) {
+    const bool admission = check.FactOf("admissionRecord") == "Y", discharge = check.FactOf("dischargeRecord") == "Y";
+    if (admission && discharge) return check.Mend("CF2", "pAdmissionDate");
+    if (!admission && !discharge)
+        return ": open the claim in \"Medicare Data Entry\", correct the \"Date Admitted\", \"Time Admitted\", "
+               "\"Date Discharged\" or \"Time Discharged\" and Save, then generate the file again";
+    const std::string recorded = admission ? "admission" : "discharge", entered = admission ? "Discharged" : "Admitted";
+    return ": the " + recorded + " is the hospital's admission record's, which admitting keeps and this program "
+           "does not change; the " + (admission ? std::string("discharge") : std::string("admission")) +
+           " is the claim's: open the claim in \"Medicare Data Entry\", correct the \"Date " + entered +
+           "\" or \"Time " + entered + "\" and Save, or have admitting correct the admission record; then generate "
+           "the file again";
+}
+
+// The repetitive procedures as the file names them, and their boxes on page "5. Special Consideration".
+const char* ProcedureCaption(const std::string& element) {
+    static const std::pair<const char*, const char*> kCaptions[] = {
+        {"HEMODIALYSIS", "Hemodialysis"},         {"PERITONEAL", "Peritoneal Dialysis"},
+        {"LINAC", "Radiotherapy (LINAC)"},        {"COBALT", "Radiotherapy (COBALT)"},
+        {"TRANSFUSION", "Blood Transfusion"},     {"BRACHYTHERAPHY", "Brachytherapy"},
+        {"CHEMOTHERAPY", "Chemotheraphy"},        {"DEBRIDEMENT", "Simple Debridement"},
+        {"IMRT", "Radiotherapy (IMRT)"}};
+    for (const auto& [name, caption] : kCaptions)
+        if (element == name) return caption;
+    return "the repetitive procedure";
+}
 
 // A date of the file (MM-DD-YYYY) as a date; none when it is not one.
 std::optional<rt::DateTime> FileDate(const std::string& d) {
@@ -47,7 +88,8 @@ public:
             // One problem a field: a value its rule already refused is not named twice.
             if (check_.Problems().size() == before)
                 check_.Problem(element + " " + name, "\"" + value + "\" holds a character that the file (ISO-8859-1) "
-                                                                    "cannot carry");
+                                                                    "cannot carry" +
+                                                                    check_.Mend(element, name));
             e.Attribute(name, "");
         }
     }
@@ -162,11 +204,16 @@ std::vector<EClaimsProblem> EClaimsListMismatch(const EClaimsDocument& doc,
         shown.push_back(key(id));
         if (std::find(written.begin(), written.end(), key(id)) == written.end())
             out.push_back({rt::Trim(id), patient, "CLAIM",
-                           "is listed for this transmittal, but the file would leave it out"});
+                           "is listed for this transmittal, but the file would leave it out: another workstation "
+                           "may have changed the transmittal since this window listed it; close this window, open "
+                           "it again (\"Generate XML\" in \"Transmittal Report\") and generate the file again"});
     }
     for (const std::string& id : doc.claimIds)
         if (std::find(shown.begin(), shown.end(), key(id)) == shown.end())
-            out.push_back({id, "", "CLAIM", "the file would carry it, but it is not listed for this transmittal"});
+            out.push_back({id, "", "CLAIM",
+                           "the file would carry it, but it is not listed for this transmittal: another workstation "
+                           "may have changed the transmittal since this window listed it; close this window, open "
+                           "it again (\"Generate XML\" in \"Transmittal Report\") and generate the file again"});
     return out;
 }
 
@@ -177,7 +224,10 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
     db::Recordset rs = c.Open("MEDICARE..MedicRep_PatientXML " + db::Quote(which.number) + ", " +
                               db::Quote(which.day) + ", " + db::Quote(which.series));
     if (rs.IsEOF()) throw EClaimsRefused("No claims found for transmittal " + which.number + ".");
-    if (rt::Trim(documentURL).empty()) throw EClaimsRefused("eClaims document address not configured.");
+    if (rt::Trim(documentURL).empty()) throw EClaimsRefused(
+            "eClaims document address not configured. The hospital's eClaims settings are kept by the hospital's IT "
+            "person, and no window of this program changes them: have the address of the hospital's eClaims "
+            "documents set, then generate the file again.");
     const TransmittalLists lists(c, which);
 
     EClaimsCheck check;
@@ -204,10 +254,17 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         check.Claim(f("ClaimNumber").empty() ? pxId : f("ClaimNumber"),
                     rt::Trim(f("PatientLastName")) + ", " + rt::Trim(f("PatientFirstName")));
         if (rt::Trim(pxId).empty()) {
-            check.Problem("PxID", "the claim has no key");
+            check.Problem("PxID", std::string("the claim has no admission number, so it is not one the eClaims file "
+                                              "takes") + kTakeOffTheTransmittal);
             continue;
         }
         const bool zBenefit = f("PhilhealthClaimType") == "Z-BENEFIT";
+        // Where the clerk mends what the file refuses of this claim.
+        check.Fact("computation", ComputationWindow(rt::Trim(pxId), f("PatientType") == "I", f("IsEmergency") == "Y"));
+        check.Fact("patientRecord", f("PatientFromRecord"));
+        check.Fact("patientSexRecord", f("PatientSexFromRecord"));
+        check.Fact("admissionRecord", f("AdmissionFromRecord"));
+        check.Fact("dischargeRecord", f("DischargeFromRecord"));
 
         report::XmlElement claim = transmittal.Child("CLAIM");
         w.Put(claim, "pClaimNumber", f("ClaimNumber"));
@@ -242,8 +299,12 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         w.Put(cf1, "pPEN", f("PEN"));
         w.Put(cf1, "pEmployerName", f("EmployerName"));
         if (f("MemberFound") == "N" && !patientIs.empty() && patientIs != "M")
-            check.Problem("CF1 pMemberPIN", "member " + f("MemberNumber") + " is not in the member file; the patient is "
-                                                                              "not the member");
+            check.Problem("CF1 pMemberPIN",
+                          "member " + f("MemberNumber") + " is not in the member file; the patient is not the member: "
+                                                          "open the claim in \"Medicare Data Entry\", type the "
+                                                          "member's \"Philhealth #\" and \"Member Information\" "
+                                                          "(page \"1. Member\") and Save, then generate the file "
+                                                          "again");
         if (!patientIs.empty() && patientIs != "M") {
             check.Required("CF1", "pPatientLastName", patient.last, "for a patient who is not the member");
             check.Required("CF1", "pPatientFirstName", patient.first, "for a patient who is not the member");
@@ -281,14 +342,18 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
             return claims::IsEClaimsMomentAfter(a.date, a.time, b.date, b.time);
         };
         if (after(birth, admitted))
-            check.Problem("CF1 pPatientBirthDate", birth.Shown() + " is after the admission (" + admitted.Shown() + ")");
+            check.Problem("CF1 pPatientBirthDate", "The patient's \"Birth Date\" " + birth.Shown() +
+                                                       " is after the admission (" + admitted.Shown() + ")" +
+                                                       check.Mend("CF1", "pPatientBirthDate"));
         if (after(admitted, discharged))
-            check.Problem("CF2 pAdmissionDate",
-                          admitted.Shown() + " is after the discharge (" + discharged.Shown() + ")");
+            check.Problem("CF2 pAdmissionDate", "The admission " + admitted.Shown() + " is after the discharge (" +
+                                                    discharged.Shown() + ")" + StayMend(check));
         if (after(died, discharged))
-            check.Problem("CF2 pExpiredDate", died.Shown() + " is after the discharge (" + discharged.Shown() + ")");
+            check.Problem("CF2 pExpiredDate", "The \"Date of Death\" " + died.Shown() + " is after the discharge (" +
+                                                  discharged.Shown() + ")" + check.Mend("CF2", "pExpiredDate"));
         else if (after(admitted, died))
-            check.Problem("CF2 pExpiredDate", died.Shown() + " is before the admission (" + admitted.Shown() + ")");
+            check.Problem("CF2 pExpiredDate", "The \"Date of Death\" " + died.Shown() + " is before the admission (" +
+                                                  admitted.Shown() + ")" + check.Mend("CF2", "pExpiredDate"));
         if (disposition == "T") {
             check.Required("CF2", "pReferralIHCPAccreCode", f("ReferralIHCPAccreCode"),
                            "for a transferred patient (disposition T)");
@@ -329,10 +394,15 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 if (name != currentName) {
                     current = procedures->Child(name);
                     currentName = name;
+                    check.Fact("procedure", ProcedureCaption(name));
                 }
                 const std::string date = Text(l.Fields("SessionDate"));
                 if (date.empty()) {
-                    check.Problem(name + " SESSIONS", "the procedure is ticked but has no session dates");
+                    check.Problem(name + " SESSIONS",
+                                  check.Facts("\"{procedure}\" is ticked but has no session dates: open the claim in "
+                                              "\"Medicare Data Entry\", type its session dates beside \"{procedure}\" "
+                                              "(page \"5. Special Consideration\") or untick it, and Save, then "
+                                              "generate the file again"));
                     continue;
                 }
                 w.Put(current->Child("SESSIONS"), "pSessionDate", date);
@@ -345,13 +415,18 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 if (!f(column).empty()) return true;
             return false;
         };
+        // The refusal's end for a package's date, its field "ELEMENT pAttribute".
+        const auto mendOf = [&check](const std::string& field) {
+            const auto blank = field.find(' ');
+            return check.Mend(field.substr(0, blank), field.substr(blank + 1));
+        };
         const auto notAfterDischarge = [&](const std::string& field, const std::string& date) {
             if (after(Moment{date, ""}, discharged))
-                check.Problem(field, date + " is after the discharge (" + discharged.Shown() + ")");
+                check.Problem(field, date + " is after the discharge (" + discharged.Shown() + ")" + mendOf(field));
         };
         const auto withinStay = [&](const std::string& field, const std::string& date) {
             if (after(Moment{admitted.date, ""}, Moment{date, ""}))
-                check.Problem(field, date + " is before the admission (" + admitted.Shown() + ")");
+                check.Problem(field, date + " is before the admission (" + admitted.Shown() + ")" + mendOf(field));
             notAfterDischarge(field, date);
         };
         if (anyOf({"MCPCheckUpDate1", "MCPCheckUpDate2", "MCPCheckUpDate3", "MCPCheckUpDate4"})) {
@@ -413,8 +488,14 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
         int doctors = 0;
         for (db::Recordset l = lists.Of(pxId, "3"); !l.IsEOF(); l.MoveNext(), ++doctors) {
             report::XmlElement e = cf2.Child("PROFESSIONALS");
+            const std::string code = rt::Trim(Text(l.Fields("DoctorCode")));
+            check.Fact("doctor", code);
             if (Text(l.Fields("DoctorFound")) == "N") {
-                check.Problem("PROFESSIONALS", "doctor " + Text(l.Fields("DoctorCode")) + " is not in the doctors' file");
+                check.Problem("PROFESSIONALS",
+                              "doctor " + code + " is not in the doctors' file: open the claim in \"Medicare Data "
+                                                 "Entry\", choose a doctor of the doctors' file in place of " +
+                                  code + " on page \"4. Doctors\" and Save, or have the hospital's IT person add "
+                                         "doctor " + code + " to the doctors' file; then generate the file again");
                 continue;
             }
             const EClaimsNames doctor = EClaimsFileNames(Text(l.Fields("DoctorFirstName")), Text(l.Fields("Doctorlastname")));
@@ -448,7 +529,8 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
             const auto grand = claims::EClaimsAmountValue(f("GrandTotal"));
             if (hci && pf && grand && *hci + *pf != *grand)
                 check.Problem("BENEFITS pGrandTotal", f("GrandTotal") + " is not the hospital's and the doctors' fees (" +
-                                                          claims::EClaimsAmount(*hci + *pf) + ")");
+                                                          claims::EClaimsAmount(*hci + *pf) + ")" +
+                                                          check.Mend("BENEFITS", "pGrandTotal"));
         } else {
             w.Put(consumption, "pEnoughBenefits", "N");
             for (const char* kind : {"HCI", "PF"}) {
@@ -461,10 +543,20 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 w.Put(e, "pTotalActualCharges", actual);
                 w.Put(e, "pDiscount", discount);
                 w.Put(e, "pPhilhealthBenefit", benefit);
-                w.Put(e, "pTotalAmount", totalAmount.rfind('-', 0) == 0 ? std::string() : totalAmount);
+                // Less than nothing is refused once, for its cause, not again as an empty value.
+                if (totalAmount.rfind('-', 0) != 0)
+                    w.Put(e, "pTotalAmount", totalAmount);
+                else
+                    e.Attribute("pTotalAmount", "");
                 if (totalAmount.rfind('-', 0) == 0)
-                    check.Problem(e.Name() + " pTotalAmount", "the discount and the benefit (" + discount + ", " +
-                                                                  benefit + ") exceed the actual charges (" + actual + ")");
+                    check.Problem(e.Name() + " pTotalAmount",
+                                  "the discount and the benefit (" + discount + ", " + benefit +
+                                      ") exceed the actual charges (" + actual + ")" +
+                                      check.Facts(std::string(": open the claim in \"{computation}\", lower ") +
+                                                  (k == "HCI" ? "the hospital's share"
+                                                              : "the doctors' shares (\"Doctor's Professional Fee\")") +
+                                                  " to what the charges less the discount leave and Save, then "
+                                                  "generate the file again"));
                 w.Put(e, "pMemberPatient", f((k + "MemberPatient").c_str()));
                 w.Put(e, "pHMO", f((k + "HMO").c_str()));
                 w.Put(e, "pOthers", f((k + "Others").c_str()));
@@ -502,7 +594,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                         e.Attribute("pCaseRateCode", "");
                         check.Problem("CASERATE pCaseRateCode",
                                       (icd.empty() ? rvs : icd) + " has no case rate in the case-rate table" +
-                                          kMendInComputation);
+                                          check.Facts(kMendInComputation));
                     } else {
                         w.Put(e, "pCaseRateCode", code);
                     }
@@ -520,7 +612,8 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                             claimed.reset();
                     }
                     if (!icd.empty() && !rvs.empty())
-                        check.Problem("CASERATE", "a case rate carries either its ICD-10 or its RVS code, not both");
+                        check.Problem("CASERATE", std::string("a case rate carries either its ICD-10 or its RVS code, "
+                                                              "not both") + check.Facts(kMendInComputation));
                     if (!firstCaseRate) firstCaseRate = e;
                 }
             }
@@ -542,7 +635,7 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                                                   "this transmittal (\"Delete\" in \"Transmittal Report\") and "
                                                   "generate the file again");
                 else
-                    check.Problem("CASERATE", std::string("The claim has no case rate") + kMendInComputation);
+                    check.Problem("CASERATE", std::string("The claim has no case rate") + check.Facts(kMendInComputation));
             }
             // The older place of the cataract pre-authorization, inside the first case rate, kept beside
             // CATARACTINFO for the insurer's older readers.
@@ -556,11 +649,12 @@ EClaimsDocument BuildClaimsXML(db::Connection& c, const EClaimsTransmittal& whic
                 check.Problem("CONSUMPTION", "the hospital's and the doctors' benefits (" + f("TotalHCIFees") + " + " +
                                                  f("TotalProfFees") + " = " + claims::EClaimsAmount(*hci + *pf) +
                                                  ") are more than the case rates claimed come to (" +
-                                                 claims::EClaimsAmount(*claimed) +
-                                                 "): open the claim in \"Automatic Computation\", lower the doctors' "
-                                                 "shares (\"1st Case\", \"2nd Case\" in \"Doctor's Professional "
-                                                 "Fee\") or the hospital's share to what the case rates come to and "
-                                                 "Save, then generate the file again");
+                                                 claims::EClaimsAmount(*claimed) + ")" +
+                                                 check.Facts(": open the claim in \"{computation}\", lower the "
+                                                             "doctors' shares (\"1st Case\", \"2nd Case\" in "
+                                                             "\"Doctor's Professional Fee\") or the hospital's share "
+                                                             "to what the case rates come to and Save, then generate "
+                                                             "the file again"));
         }
 
         claim.Child("CF3");

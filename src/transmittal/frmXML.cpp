@@ -194,14 +194,18 @@ bool frmXML::GenerateXMLFile() {
     try {
         const std::string accreditation = HospitalAccreditation(app::Connection());
         if (accreditation.empty()) {
-            ui::MsgBox("The hospital's accreditation number is not set. Type it in Hospital Information (Options "
-                       "menu) and generate the file again.",
+            ui::MsgBox("The hospital's accreditation number is not set: open \"Hospital Info\" (\"Hospital "
+                       "Information\" in the main window's \"Options\", for a user given that right, as the "
+                       "supervisor), type the hospital's \"Accreditation #\" and "
+                       "Save, then generate the file again.",
                        ui::vbExclamation, kTitle);
             return false;
         }
         if (!SafeInFileName(accreditation)) {
             ui::MsgBox("The hospital's accreditation number " + accreditation +
-                           " cannot name a file. Correct it in Hospital Information (Options menu).",
+                           " cannot name a file: open \"Hospital Info\" (\"Hospital Information\" in the main "
+                           "window's \"Options\", for a user given that right, as the supervisor), correct the hospital's \"Accreditation #\" and Save, then generate "
+                           "the file again.",
                        ui::vbExclamation, kTitle);
             return false;
         }

@@ -252,26 +252,16 @@ protected:
     // A transmittal of its own (its member type's, on the day), generated: the claim then carries its number.
     void PutOnATransmittal(const Claim& c) {
         const std::string id = c.idNum;
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, c);
-            t.txtAdmNum.SetFocus();
-            t.Type(id + "\r");
-            desk.OnModal<print::frmView>("frmView", [&](print::frmView& v) { v.Unload(); });
-            t.cmdGenerate.UserClick();
-        });
+        transmittaltest::TransmittalOfOneClaim(Main(), desk, id,
+                                               [&](transmittal::frmTransmittalReport& t) { OnTheDay(t, c); });
         ASSERT_NE(Saved("select isnull(TransmittalNum, '') from Medicare..tbMedPatient where IDNum = '" + id + "'"),
                   "");
     }
     // "Generate &XML", then "GENERATE XML": the problems listed ("claim|field|problem") when the clerk expects
     // them (`refusal`), else the file written (its text in `xml`).
     std::vector<std::string> GenerateXml(const Claim& c, std::string& xml, bool refusal) {
-        std::vector<std::string> problems;
-        transmittaltest::TransmittalReport(Main(), desk, [&](transmittal::frmTransmittalReport& t) {
-            OnTheDay(t, c);
-            problems = transmittaltest::GenerateXml(t, desk, folder, "240620", refusal, xml);
-        });
-        EXPECT_TRUE(desk.Done()) << desk.Pending();
-        return problems;
+        return transmittaltest::GenerateXmlFromTheMainWindow(
+            Main(), desk, [&](transmittal::frmTransmittalReport& t) { OnTheDay(t, c); }, folder, "240620", refusal, xml);
     }
 
     // The clerk finds the claim on the Posted list of its patient type, opens it in "Medicare Data Entry" and
@@ -679,7 +669,7 @@ TEST_P(BenefitsAtTheBorder, OneCentavoAboveIsToldBySaveAndRefusedByTheFile) {
                 "more than the case rates claimed come to (6,000.00): the eClaims file will refuse this claim until "
                 "the shares are lowered in this window.\n\nSave the computation as it is?",
                 {"24000161|CONSUMPTION|the hospital's and the doctors' benefits (6000.00 + 0.01 = 6000.01) are more "
-                 "than the case rates claimed come to (6000.00): open the claim in \"Automatic Computation\", lower "
+                 "than the case rates claimed come to (6000.00): open the claim in \"Automatic Computation (In-Patient)\", lower "
                  "the doctors' shares (\"1st Case\", \"2nd Case\" in \"Doctor's Professional Fee\") or the "
                  "hospital's share to what the case rates come to and Save, then generate the file again"});
 }

@@ -299,6 +299,7 @@ struct Fault {
     const char* name;
     const char* seed;
     std::vector<std::string> problems; // "claim|field|problem"
+    const char* client = "DEMO";       // the hospital whose rules the file is checked by
 };
 
 class EClaimsFault : public testsupport::CasesOnBothBackends<EClaimsFileFixture, Fault> {};
@@ -306,19 +307,61 @@ class EClaimsFault : public testsupport::CasesOnBothBackends<EClaimsFileFixture,
 // How each refusal ends: the window and what the clerk does there.
 const std::string kTypeInEntry =
     ": open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again";
-const std::string kChooseCaseRate = ": open the claim in \"Automatic Computation\", choose its case rate (\"Case "
-                                    "Rate\", \"Search\") and Save, then generate the file again";
+// The computation windows, as their captions read.
+const std::string kInPatient = "Automatic Computation (In-Patient)";
+const std::string kOutPatient = "Automatic Computation (Out-Patient)";
+const std::string kERPatient = "Automatic Computation (ER-Patient)";
+std::string ChooseCaseRate(const std::string& window) {
+    return ": open the claim in \"" + window + "\", choose its case rate (\"Case Rate\", \"Search\") and Save, then "
+           "generate the file again";
+}
+const std::string kChooseCaseRate = ChooseCaseRate(kInPatient);
 // A value the file cannot take as typed: where the clerk corrects it.
 std::string CorrectInEntry(const std::string& box) {
     return ": open the claim in \"Medicare Data Entry\", correct " + box + " and Save, then generate the file again";
 }
-const std::string kLowerShares =
-    ": open the claim in \"Automatic Computation\", lower the doctors' shares (\"1st Case\", \"2nd Case\" in "
-    "\"Doctor's Professional Fee\") or the hospital's share to what the case rates come to and Save, then generate "
-    "the file again";
+std::string LowerShares(const std::string& window) {
+    return ": open the claim in \"" + window + "\", lower the doctors' shares (\"1st Case\", \"2nd Case\" in "
+           "\"Doctor's Professional Fee\") or the hospital's share to what the case rates come to and Save, then "
+           "generate the file again";
+}
+const std::string kLowerShares = LowerShares(kInPatient);
+// What the hospital's records hold and this program does not change: where the clerk has them mended.
+const std::string kPatientRecord =
+    ": the file takes it from the hospital's patient record, which admitting keeps and this program does not "
+    "change (\"Medicare Data Entry\" only shows it, in \"Patient Information\"): have admitting correct the "
+    "record, then generate the file again";
+const std::string kAdmissionRecord =
+    ": the file takes it from the hospital's admission record, which admitting keeps and this program does not "
+    "change (\"Medicare Data Entry\" only shows it, as \"Date Admitted\" and \"Date Discharged\"): have "
+    "admitting correct the record, then generate the file again";
+std::string DoctorsAccreditation(const std::string& doctor, const std::string& verb) {
+    return ": open \"Doctor's Philhealth Accreditation Build File\" (\"Build File PHIC Accreditation of Doctor\" in "
+           "the main window's \"Options\"), choose doctor " + doctor + ", " + verb + " the \"Accreditation No.\" and "
+           "Save, then generate the file again";
+}
+std::string DoctorsName(const std::string& doctor) {
+    return ": the doctors' file keeps the doctors' names, and no window of this program changes them (\"Doctor's "
+           "Philhealth Accreditation Build File\" says whom to ask): have the hospital's IT person correct doctor " +
+           doctor + "'s name there, then generate the file again";
+}
+std::string HospitalInfo(const std::string& verb) {
+    return ": open \"Hospital Info\" (\"Hospital Information\" in the main window's \"Options\", for a user given "
+           "that right, as the supervisor), " + verb +
+           " the hospital's \"Accreditation #\" and Save, then generate the file again";
+}
+const std::string kEClaimsSettings =
+    ": the hospital's eClaims settings are kept by the hospital's IT person, and no window of this program "
+    "changes them: have them set, then generate the file again";
+
+// Every value the file carries has a place where the clerk mends it, named in its refusals.
+TEST(EClaimsPlaces, EveryValueOfTheFileHasAPlaceToMendIt) {
+    EXPECT_EQ(transmittal::EClaimsValuesWithoutAPlace(), (std::vector<std::pair<std::string, std::string>>{}));
+}
 
 // Each value the insurer would refuse is named with its claim and field, all at once, and nothing else is.
 TEST_P(EClaimsFault, IsListedWithItsClaimAndField) {
+    app::Shared().ClientName = Case().client;
     testsupport::Seed(*conn, Case().seed);
     auto d = Build();
     EXPECT_EQ(Problems(d), Case().problems);
@@ -350,28 +393,48 @@ INSTANTIATE_TEST_SUITE_P(
               {"24100002|CF1 pPatientPIN|The \"Patient PIN\" is empty: open the claim in \"Medicare Data Entry\", type it and Save, then generate the file again"}},
         Fault{"TrackingNumberNotInTheInsurersForm",
               "UPDATE tbMedPatient SET TrackingNumber = 'ETN-24100001-01' WHERE IDNum = '24100001'",
-              {"24100001|CLAIM pTrackingNumber|\"ETN-24100001-01\" is not a tracking number ####-####-####-####"}},
+              {"24100001|CLAIM pTrackingNumber|\"ETN-24100001-01\" is not a tracking number ####-####-####-####: it is "
+               "the number the insurer's on-line member check kept for the claim: open the claim in \"Medicare Data "
+               "Entry\", check the member again (\"E-Claims\") and Save, then generate the file again"}},
         Fault{"HemodialysisWithoutSessions",
               "UPDATE tbMedConfinementInfo SET HemoProcedureDates = '' WHERE idnum = 'P24100003'",
-              {"P24100003|HEMODIALYSIS SESSIONS|the procedure is ticked but has no session dates"}},
+              {"P24100003|HEMODIALYSIS SESSIONS|\"Hemodialysis\" is ticked but has no session dates: open the claim in "
+               "\"Medicare Data Entry\", type its session dates beside \"Hemodialysis\" (page \"5. Special "
+               "Consideration\") or untick it, and Save, then generate the file again"}},
         Fault{"SessionDateThatIsNoDate",
               "UPDATE tbMedConfinementInfo SET HemoProcedureDates = '03/01/2024, 3rd' WHERE idnum = 'P24100003'",
-              {"P24100003|SESSIONS pSessionDate|\"3rd\" is not a date MM-DD-YYYY"}},
+              {"P24100003|SESSIONS pSessionDate|\"3rd\" is not a date MM-DD-YYYY" +
+               CorrectInEntry("the session dates of \"Hemodialysis\" (page \"5. Special Consideration\")")}},
         Fault{"ZBenefitOutsideTheInsurersList", "UPDATE tbMedConfinementInfo SET ZBPCode = 'Z0099' WHERE idnum = '24100004'",
               {"24100004|ZBENEFIT pZBenefitCode|\"Z0099\" is not one of Z0011, Z0012, Z0013, Z0021, Z0022, Z003, "
-               "Z0041, Z0042, Z0051, Z0052, Z0061, Z0062, Z0071, Z0072, Z0081, Z0082, Z0091, Z0092"}},
+               "Z0041, Z0042, Z0051, Z0052, Z0061, Z0062, Z0071, Z0072, Z0081, Z0082, Z0091, Z0092" +
+               CorrectInEntry("the \"Code\" of \"For Z-Benefit Package\" (page \"5. Special Consideration\")")}},
         Fault{"CaseRateNotInTheTable", "UPDATE tbMedActual SET SecondICDRVS = '99999' WHERE IDNum = '24100001'",
               {"24100001|CASERATE pCaseRateCode|99999 has no case rate in the case-rate table" + kChooseCaseRate}},
         Fault{"NameTooLong",
               "UPDATE patient_data.tbMaster SET MiddleName = 'DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR "
               "GUTIERREZ II' WHERE HospNum = '900004'",
               {"24100004|CF1 pPatientMiddleName|\"DE LOS SANTOS DE LOS REYES DE LA CRUZ Y MONTEMAYOR GUTIERREZ II\" is 63 "
-               "characters long; the insurer takes at most 60" +
-               CorrectInEntry("the patient's \"Middle Name\"")}},
+               "characters long; the insurer takes at most 60" + kPatientRecord}},
+        // A claim whose patient has no record of the hospital's carries the names typed in the entry window.
+        // (Nor has this member a row of the member file: the member's names are the claim's patient's too.)
+        Fault{"APatientWithoutARecordCarriesTheClaimsNames",
+              "DELETE FROM patient_data.tbMaster WHERE HospNum = '900003'; "
+              "UPDATE tbMedPatient SET FirstName = 'PEDRO 2ND' WHERE IDNum = 'P24100003'",
+              {"P24100003|CF1 pMemberFirstName|\"PEDRO 2ND\" is not a name of the letters A to Z and \xC3\x91 with single "
+               "blanks" + CorrectInEntry("the member's \"First Name\""),
+               "P24100003|CF1 pMemberBirthDate|The member's \"Birthdate\" is empty" + kTypeInEntry,
+               "P24100003|CF1 pPatientFirstName|\"PEDRO 2ND\" is not a name of the letters A to Z and \xC3\x91 with single "
+               "blanks" + CorrectInEntry("the patient's \"First Name\""),
+               "P24100003|CF1 pPatientBirthDate|The patient's \"Birth Date\" is empty" + kPatientRecord}},
         Fault{"DoctorNotInTheDoctorsFile", "UPDATE tbMedDoctors SET DocCode = 'ZZZ' WHERE IDNum = '24100002'",
-              {"24100002|PROFESSIONALS|doctor ZZZ is not in the doctors' file"}},
+              {"24100002|PROFESSIONALS|doctor ZZZ is not in the doctors' file: open the claim in \"Medicare Data Entry\", "
+               "choose a doctor of the doctors' file in place of ZZZ on page \"4. Doctors\" and Save, or have the "
+               "hospital's IT person add doctor ZZZ to the doctors' file; then generate the file again"}},
         Fault{"DependantsMemberNotInTheMemberFile", "DELETE FROM tbMedMember WHERE MemberNumber = '02-999888777-6'",
-              {"24100002|CF1 pMemberPIN|member 029998887776 is not in the member file; the patient is not the member"}},
+              {"24100002|CF1 pMemberPIN|member 029998887776 is not in the member file; the patient is not the member: "
+               "open the claim in \"Medicare Data Entry\", type the member's \"Philhealth #\" and \"Member "
+               "Information\" (page \"1. Member\") and Save, then generate the file again"}},
         Fault{"ProcedureWithoutItsSide",
               "UPDATE tbMedDiagnosis SET Laterality = '' WHERE IDNum = '24100001' AND DiagID = '2'",
               {"24100001|RVSCODES pLaterality|The procedure's laterality is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
@@ -407,36 +470,114 @@ INSTANTIATE_TEST_SUITE_P(
               {"24100001|RVSCODES pRVSCode|\"4495X\" is not an RVS code of 5 digits" +
                CorrectInEntry("the \"RVS Code\" of the \"Diagnosis\" list (page \"2. Diagnosis\")")}},
         Fault{"AccreditationThatIsNoNumber", "UPDATE build_file.tbcoDoctor SET PhilHealthNum = 'ABC' WHERE DoctorID = 'D001'",
-              {"24100001|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#",
-               "24100004|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#"}},
+              {"24100001|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#" +
+                   DoctorsAccreditation("D001", "correct"),
+               "24100004|PROFESSIONALS pDoctorAccreCode|\"ABC\" is not an accreditation number ####-#######-#" +
+                   DoctorsAccreditation("D001", "correct")}},
+        Fault{"DoctorWithoutAccreditation", "UPDATE build_file.tbcoDoctor SET PhilHealthNum = '' WHERE DoctorID = 'D003'",
+              {"24100001|PROFESSIONALS pDoctorAccreCode|Doctor D003's accreditation number is empty" +
+                   DoctorsAccreditation("D003", "type"),
+               "24100002|PROFESSIONALS pDoctorAccreCode|Doctor D003's accreditation number is empty" +
+                   DoctorsAccreditation("D003", "type"),
+               "P24100003|PROFESSIONALS pDoctorAccreCode|Doctor D003's accreditation number is empty" +
+                   DoctorsAccreditation("D003", "type")}},
+        Fault{"DoctorsNameTheFileCannotTake",
+              "UPDATE build_file.tbcoDoctor SET FirstName = 'JUAN 3RD' WHERE DoctorID = 'D001'",
+              {"24100001|PROFESSIONALS pDoctorFirstName|\"JUAN 3RD\" is not a name of the letters A to Z and \xC3\x91 "
+               "with single blanks" + DoctorsName("D001"),
+               "24100004|PROFESSIONALS pDoctorFirstName|\"JUAN 3RD\" is not a name of the letters A to Z and \xC3\x91 "
+               "with single blanks" + DoctorsName("D001")}},
+        // (The words quote the address as stored, braces and all.)
+        Fault{"AddressWithALetterTheFileCannotCarry",
+              "UPDATE tbMedMember SET Street = '12 ŁÓDŹ ST. {computation}' WHERE MemberNumber = '02-999888777-6'",
+              {"24100002|CF1 pMailingAddress|\"12 ŁÓDŹ ST. {computation}, ERMITA, METRO MANILA\" holds a character "
+               "that the file "
+               "(ISO-8859-1) cannot carry" + CorrectInEntry("the member's address (\"Street\", \"Barangay\")")}},
+        // The hospital's own values.
+        Fault{"HospitalWithoutAccreditation", "UPDATE tbMedHospital SET AccreditationNum = ''",
+              {"|eCLAIMS pHospitalCode|The hospital's \"Accreditation #\" is empty" + HospitalInfo("type")}},
+        Fault{"HospitalAccreditationTooLong", "UPDATE tbMedHospital SET AccreditationNum = 'H1301234567890'",
+              {"|eCLAIMS pHospitalCode|\"H1301234567890\" is 14 characters long; the insurer takes at most 12" +
+               HospitalInfo("correct")}},
+        Fault{"NoUserNameForTheInsurersService", "UPDATE tbMedEClaims SET UserName = NULL",
+              {"|eCLAIMS pUserName|The hospital's user name for the insurer's eClaims service is empty" +
+               kEClaimsSettings}},
         Fault{"SecondCaseRateOfNothing", "UPDATE tbMedPackage_New SET Amount = 0, PF = 0 WHERE Code = '44950'",
-              {"24100001|CASERATE pCaseRateAmount|\"0.00\" is not an amount above 0 with two decimals (6200.00)",
+              {"24100001|CASERATE pCaseRateAmount|\"0.00\" is not an amount above 0 with two decimals (6200.00): the "
+               "case-rate table holds it: open \"Build File Case Rates\" (\"Build File Case Rates\" in the main window's "
+               "\"Options\") and correct the case rate's \"TOTAL PACKAGE\", or choose another case rate in \"" +
+                   kInPatient + "\" (\"Case Rate\", \"Search\") and Save; then generate the file again",
                "24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 8220.00 = 35280.00) are more "
                "than the case rates claimed come to (15000.00)" + kLowerShares}},
         // The dates in their order.
         Fault{"AdmittedAfterTheDischarge",
               "UPDATE patient_data.tbPatient SET AdmDate = '2024-03-07 08:00:00' WHERE IDNum = '24100002'",
-              {"24100002|CF2 pAdmissionDate|03-07-2024 08:00:00AM is after the discharge (03-06-2024 11:00:00AM)"}},
+              {"24100002|CF2 pAdmissionDate|The admission 03-07-2024 08:00:00AM is after the discharge (03-06-2024 "
+               "11:00:00AM)" + kAdmissionRecord}},
+        // An out-patient's visit is the claim's, as "Medicare Data Entry" saved it.
+        Fault{"OutPatientAdmittedAfterTheDischarge",
+              "UPDATE tbMedPatient SET AdmDate = '2024-03-04 12:00:00' WHERE IDNum = 'P24100003'",
+              {"P24100003|CF2 pAdmissionDate|The admission 03-04-2024 12:00:00PM is after the discharge (03-04-2024 "
+               "11:00:00AM): open the claim in \"Medicare Data Entry\", correct the \"Date Admitted\", \"Time "
+               "Admitted\", \"Date Discharged\" or \"Time Discharged\" and Save, then generate the file again"}},
+        // An admission the admitting section has not discharged yet: its discharge is the claim's.
+        Fault{"AdmittedAfterTheDischargeTheClaimSays",
+              "UPDATE patient_data.tbPatient SET DcrDate = NULL WHERE IDNum = '24100002'; "
+              "UPDATE tbMedPatient SET DcrDate = '2024-03-01 10:00:00' WHERE IDNum = '24100002'",
+              {"24100002|CF2 pAdmissionDate|The admission 03-02-2024 09:00:00AM is after the discharge (03-01-2024 "
+               "10:00:00AM): the admission is the hospital's admission record's, which admitting keeps and this "
+               "program does not change; the discharge is the claim's: open the claim in \"Medicare Data Entry\", "
+               "correct the \"Date Discharged\" or \"Time Discharged\" and Save, or have admitting correct the "
+               "admission record; then generate the file again"}},
         Fault{"AdmittedLaterTheSameDay",
               "UPDATE patient_data.tbPatient SET AdmDate = '2024-03-06 11:30:00' WHERE IDNum = '24100002'",
-              {"24100002|CF2 pAdmissionDate|03-06-2024 11:30:00AM is after the discharge (03-06-2024 11:00:00AM)"}},
+              {"24100002|CF2 pAdmissionDate|The admission 03-06-2024 11:30:00AM is after the discharge (03-06-2024 "
+               "11:00:00AM)" + kAdmissionRecord}},
         Fault{"DiedAfterTheDischarge",
               "UPDATE patient_data.tbMasterDeathCertificate SET DeathTime = '2024-03-05 17:00:00'",
-              {"24100001|CF2 pExpiredDate|03-05-2024 05:00:00PM is after the discharge (03-05-2024 04:30:00PM)"}},
+              {"24100001|CF2 pExpiredDate|The \"Date of Death\" 03-05-2024 05:00:00PM is after the discharge "
+               "(03-05-2024 04:30:00PM)" + CorrectInEntry("the \"Date of Death\" \"Date\"")}},
         Fault{"DiedBeforeTheAdmission",
               "UPDATE patient_data.tbMasterDeathCertificate SET DeathTime = '2024-02-28 10:00:00'",
-              {"24100001|CF2 pExpiredDate|02-28-2024 10:00:00AM is before the admission (03-01-2024 08:00:00AM)"}},
+              {"24100001|CF2 pExpiredDate|The \"Date of Death\" 02-28-2024 10:00:00AM is before the admission "
+               "(03-01-2024 08:00:00AM)" + CorrectInEntry("the \"Date of Death\" \"Date\"")}},
         Fault{"BornAfterTheAdmission",
               "UPDATE patient_data.tbMaster SET BirthDate = '2024-03-10 00:00:00' WHERE HospNum = '900004'",
-              {"24100004|CF1 pPatientBirthDate|03-10-2024 is after the admission (03-03-2024 10:00:00AM)"}},
+              {"24100004|CF1 pPatientBirthDate|The patient's \"Birth Date\" 03-10-2024 is after the admission "
+               "(03-03-2024 10:00:00AM)" + kPatientRecord}},
+        // A package's dates fall within the stay (an animal bite's doses) or before its end (a check-up).
+        Fault{"CheckUpAfterTheDischarge",
+              "UPDATE tbMedConfinementInfo SET MCPPackageFirst = '2024-03-10 00:00:00' WHERE idnum = '24100004'",
+              {"24100004|MCP pCheckUpDate1|03-10-2024 is after the discharge (03-07-2024 10:00:00AM)" +
+               CorrectInEntry("the check-up date \"1\" of \"For MCP Package\" (page \"5. Special Consideration\")")}},
+        Fault{"AnimalBiteDoseBeforeTheAdmission",
+              "UPDATE tbMedConfinementInfo SET ABPackageDayZero = '2024-03-01 00:00:00', "
+              "ABPackageDayThree = '2024-03-04 00:00:00' WHERE idnum = '24100002'",
+              {"24100002|ABP pDay0ARV|03-01-2024 is before the admission (03-02-2024 09:00:00AM)" +
+               CorrectInEntry("the \"Day 0 ARV\" date of \"For Animal Bite Package\" (page \"5. Special "
+                              "Consideration\")")}},
         // The benefits against the case rates claimed: never more than they come to.
         Fault{"BenefitsAboveTheCaseRate", "UPDATE tbMedActual SET MedDrug = 2000 WHERE IDNum = 'P24100003'",
               {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2750.00 + 0.00 = 2750.00) are more than "
-               "the case rates claimed come to (2600.00)" + kLowerShares}},
+               "the case rates claimed come to (2600.00)" + LowerShares(kOutPatient)}},
+        // Where the hospital computes an out-patient who came through the emergency room as an in-patient, the
+        // claim is mended in that window.
+        Fault{"BenefitsAboveTheCaseRateOfAnERPatient", "UPDATE tbMedActual SET MedDrug = 2000 WHERE IDNum = 'P24100003'",
+              {"P24100003|CONSUMPTION|the hospital's and the doctors' benefits (2750.00 + 0.00 = 2750.00) are more than "
+               "the case rates claimed come to (2600.00)" + LowerShares(kERPatient)},
+              "GEBA"},
         Fault{"DoctorsBenefitAboveTheCaseRatesPart", "UPDATE tbMedDoctors SET MedicarePF = 7440 WHERE DocCode = 'D003' AND "
                                                      "IDNum = '24100001'",
               {"24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 11940.00 = 39000.00) are "
                "more than the case rates claimed come to (35280.00)" + kLowerShares}},
+        // A doctor's benefit above his fee leaves the doctors' fees less than nothing.
+        Fault{"DoctorsBenefitAboveTheFee",
+              "UPDATE tbMedDoctors SET MedicarePF = 10000 WHERE IDNum = '24100001' AND DocCode = 'D001'",
+              {"24100001|PROFFEES pTotalAmount|the discount and the benefit (500.00, 13720.00) exceed the actual "
+               "charges (13500.00): open the claim in \"" + kInPatient + "\", lower the doctors' shares (\"Doctor's "
+               "Professional Fee\") to what the charges less the discount leave and Save, then generate the file again",
+               "24100001|CONSUMPTION|the hospital's and the doctors' benefits (27060.00 + 13720.00 = 40780.00) are more "
+               "than the case rates claimed come to (35280.00)" + kLowerShares}},
         // A claim computed without a case rate claims none; the insurer needs one for an all-case-rate claim.
         Fault{"FeeForServiceClaim",
               "UPDATE tbMedActual SET PackageID = '1', FirstICDRVS = '1', SecondICDRVS = '1' WHERE IDNum = '24100002'",
@@ -663,7 +804,9 @@ TEST_P(EClaimsFile, ATransmittalNumberTheInsurerCannotTakeIsRefused) {
     testsupport::Seed(*conn, "UPDATE tbMedPatient SET TransmittalNum = 'T2024-0099-MANILA' WHERE TransmittalNum = 'T2024-0099'");
     auto d = Build("T2024-0099-MANILA");
     EXPECT_EQ(Problems(d), (std::vector<std::string>{"|eTRANSMITTAL pHospitalTransmittalNo|\"240308T2024-0099-MANILA\" is "
-                                                     "23 characters long; the insurer takes at most 20"}));
+                                                     "23 characters long; the insurer takes at most 20: it is made of the "
+                                                     "transmittal's date and number as \"Transmittal Report\" gave "
+                                                     "them, so this transmittal is not one the eClaims file takes"}));
 }
 
 // libxml2 does not check the children of the three models it calls not deterministic; the adjusted copy of

@@ -174,7 +174,7 @@ TEST_F(EClaimsXML, TheDemosFeeForServiceClaimsAreRefusedForWantOfACaseRate) {
     ExpectProblems(rows);
     EXPECT_FALSE(w.GenerateXMLFile());
     // Each names the window and the box where the clerk gives the claim its case rate.
-    const std::string choose = ": open the claim in \"Automatic Computation\", choose its case rate (\"Case Rate\", "
+    const std::string choose = ": open the claim in \"Automatic Computation (In-Patient)\", choose its case rate (\"Case Rate\", "
                                "\"Search\") and Save, then generate the file again";
     EXPECT_EQ(rows, (std::vector<std::string>{"23004410|CASERATE|The claim has no case rate" + choose,
                                               "23004502|CASERATE|The claim has no case rate" + choose}));
@@ -213,8 +213,15 @@ TEST_F(EClaimsXML, ARefusedDocumentListsItsProblemsLeavesNoFileAndKeepsAnEarlier
     ExpectProblems(rows);
     EXPECT_FALSE(w.GenerateXMLFile());
     EXPECT_EQ(rows, (std::vector<std::string>{
-                        "23004410|CF1 pPatientSex|The patient's sex is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again",
-                        "23004502|PROFESSIONALS pDoctorAccreCode|is empty",
+                        // The patient's record holds the sex, blank: the file takes it from there, not from the claim.
+                        "23004410|CF1 pPatientSex|The patient's sex is empty: the file takes it from the hospital's "
+                        "patient record, which admitting keeps and this program does not change (\"Medicare Data "
+                        "Entry\" only shows it, in \"Patient Information\"): have admitting correct the record, then "
+                        "generate the file again",
+                        "23004502|PROFESSIONALS pDoctorAccreCode|Doctor D003's accreditation number is empty: open "
+                        "\"Doctor's Philhealth Accreditation Build File\" (\"Build File PHIC Accreditation of Doctor\" "
+                        "in the main window's \"Options\"), choose doctor D003, type the \"Accreditation No.\" and Save, "
+                        "then generate the file again",
                     }));
     EXPECT_EQ(ReadFile(file), "earlier");
     EXPECT_FALSE(fs::exists(file.string() + ".part"));
@@ -262,15 +269,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EClaimsRefusal,
     ::testing::Values(
         Refusal{"NoDocumentAddress", "UPDATE tbMedEClaims SET DocumentURL = ''",
-                "ERROR : eClaims document address not configured.", {}},
+                "ERROR : eClaims document address not configured. The hospital's eClaims settings are kept by the "
+                "hospital's IT person, and no window of this program changes them: have the address of the "
+                "hospital's eClaims documents set, then generate the file again.",
+                {}},
         Refusal{"NoDiagnosisCode", "UPDATE tbMedDiagnosis SET ICDCode = '' WHERE IDNum = '23004410'", nullptr,
                 {"23004410|DISCHARGE|The final diagnosis has no \"ICD-10 Code\" or \"RVS Code\" in the \"Diagnosis\" list "
                  "(page \"2. Diagnosis\"): open the claim in \"Medicare Data Entry\", type it and Save, then generate "
                  "the file again"}},
         Refusal{"CharacterOutsideLatin1", "UPDATE tbMaster SET LastName = 'ŁUKASZ' WHERE HospNum = '000127'", nullptr,
+                // The patient's record holds the name: the file takes it from there.
                 {"23004410|CF1 pPatientLastName|\"ŁUKASZ\" is not a name of the letters A to Z and Ñ with single "
-                 "blanks: open the claim in \"Medicare Data Entry\", correct the patient's \"Last Name\" and Save, then "
-                 "generate the file again"}},
+                 "blanks: the file takes it from the hospital's patient record, which admitting keeps and this program "
+                 "does not change (\"Medicare Data Entry\" only shows it, in \"Patient Information\"): have admitting "
+                 "correct the record, then generate the file again"}},
         Refusal{"MalformedPin", "UPDATE tbMedPatient SET MemberNumber = '19-00020-5' WHERE IDNum = '23004502'", nullptr,
                 // The patient's own number no longer being the member's, who the patient is is not known either.
                 {"23004502|CF1 pMemberPIN|\"19000205\" is not a PhilHealth number of 12 digits: open the claim in "
@@ -278,12 +290,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "23004502|CF1 pPatientIs|The patient's relationship to the member is not saved with the claim, or is none the insurer takes: open the claim in \"Medicare Data Entry\", check it and Save, then generate the file again"}},
         // The file's number starts with the accreditation number Hospital Information keeps.
         Refusal{"NoAccreditationNumber", "UPDATE tbMedHospital SET AccreditationNum = ''",
-                "The hospital's accreditation number is not set. Type it in Hospital Information (Options menu) and "
-                "generate the file again.",
+                "The hospital's accreditation number is not set: open \"Hospital Info\" (\"Hospital Information\" in "
+                "the main window's \"Options\", for a user given that right, as the supervisor), type the hospital's \"Accreditation #\" and Save, then generate the "
+                "file again.",
                 {}},
         Refusal{"AccreditationNumberThatCannotNameAFile", "UPDATE tbMedHospital SET AccreditationNum = 'H13/012345'",
-                "The hospital's accreditation number H13/012345 cannot name a file. Correct it in Hospital "
-                "Information (Options menu).",
+                "The hospital's accreditation number H13/012345 cannot name a file: open \"Hospital Info\" "
+                "(\"Hospital Information\" in the main window's \"Options\", for a user given that right, as the "
+                "supervisor), correct the hospital's \"Accreditation "
+                "#\" and Save, then generate the file again.",
                 {}},
         Refusal{"NoClaims", "UPDATE tbMedPatient SET TransmittalNum = 'X' WHERE TransmittalNum = 'T2023-0012'",
                 "ERROR : No claims found for transmittal T2023-0012.", {}}),

@@ -119,6 +119,35 @@ inline std::vector<std::string> GenerateXml(transmittal::frmTransmittalReport& t
     return problems;
 }
 
+// "&Transmittal Report" of the main window on the list `choose` picks (its day, member type and kind), claim
+// `id` typed onto it and "&Generate Transmittal Report" pressed, the letter's preview closed: the claim then
+// carries the transmittal's number.
+inline void TransmittalOfOneClaim(shell::frmMedicare& main, ui::ScriptedDesktop& desk, const std::string& id,
+                                  const std::function<void(transmittal::frmTransmittalReport&)>& choose) {
+    TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& t) {
+        choose(t);
+        t.txtAdmNum.SetFocus();
+        t.Type(id + "\r");
+        desk.OnModal<print::frmView>("frmView", [](print::frmView& v) { v.Unload(); });
+        t.cmdGenerate.UserClick();
+    });
+}
+
+// "&Transmittal Report" of the main window on the transmittal `choose` picks, then its eClaims file (GenerateXml):
+// the problems listed when the clerk expects a refusal, else the file's text in `xml`.
+inline std::vector<std::string> GenerateXmlFromTheMainWindow(
+    shell::frmMedicare& main, ui::ScriptedDesktop& desk,
+    const std::function<void(transmittal::frmTransmittalReport&)>& choose, const std::filesystem::path& folder,
+    const std::string& date, bool refusal, std::string& xml) {
+    std::vector<std::string> problems;
+    TransmittalReport(main, desk, [&](transmittal::frmTransmittalReport& t) {
+        choose(t);
+        problems = GenerateXml(t, desk, folder, date, refusal, xml);
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    return problems;
+}
+
 // The fee-for-service work list of 03/15/2024 of the member type at `memberTypeIndex` of the list.
 inline void OnWorkList(transmittal::frmTransmittalReport& w, int memberTypeIndex = 0) {
     ASSERT_TRUE(w.dpTransDate.UserSetValue(rt::DateTime::FromParts(2024, 3, 15)));

@@ -25,9 +25,7 @@ namespace compute::common {
 // The claim of an out-patient who came through the emergency room, where the hospital computes such
 // claims as in-patients: the registration's own numbers stand for the admission's.
 inline bool IsEROutPatientCase(const std::string& idNum) {
-    const std::string number = rt::Trim(idNum);
-    return app::profile::ComputesEROutPatientsAsInPatients() &&
-           claims::KindOfAdmission(number) == claims::AdmissionKind::OutPatient && app::GetERTag(number) == "W/ ER";
+    return app::IsEROutPatientCase(idNum);
 }
 
 // The days of a confinement as room and board counts them: from the admission day to the discharge day (to
