@@ -240,22 +240,25 @@ void frmPayment::ShowTotalPayments() {
     lblPayment(1).Caption(" " + rt::Format(m.PaymentsAmount + m.PaymentsTax, "#########0.00"));
 }
 
-bool frmPayment::OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber) {
+std::optional<rt::Money> frmPayment::OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber) {
     // The day is compared here, as a date, whatever form the engine keeps it in.
-    auto rs = app::Connection().Open("Select DatePaid, isnull(ORNumber, '') ORNumber from tbMedPayment Where IdNum = " +
+    auto rs = app::Connection().Open("Select DatePaid, isnull(ORNumber, '') ORNumber, isnull(Amount, 0) Amount "
+                                     "from tbMedPayment Where IdNum = " +
                                      db::Quote(rt::Trim(IdNum)));
     // A payment under another spelling of the same receipt is already under it.
     std::vector<std::string> same = claims::ReceiptSpellings(orNumber, app::HospitalReceiptNumbering());
     for (std::string& n : same)
         n = rt::UCase(n);
+    std::optional<rt::Money> total;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const rt::Value& paid = rs.Fields("DatePaid");
         if (paid.IsNull() || std::find(same.begin(), same.end(),
                                        rt::UCase(rt::Trim(rs.Fields("ORNumber").Text()))) != same.end())
             continue;
-        if (paid.ToDate().DatePart() == day.DatePart()) return true;
+        if (paid.ToDate().DatePart() == day.DatePart())
+            total = total.value_or(rt::Money()) + rs.Fields("Amount").ToMoney();
     }
-    return false;
+    return total;
 }
 
 bool frmPayment::HasPayment(const std::string& idNum, const std::string& orNumber) {
@@ -498,7 +501,8 @@ void frmPayment::cmdSave_Click() {
 
     // The question re-labels this claim's other payments of the day, and only when a new payment is posted:
     // where there is none to re-label (the claim's first payment, or a change) nothing would follow it.
-    const bool relabel = isNew && OtherPaymentsOfTheDay(dtPayment.Value(), orText) &&
+    const std::optional<rt::Money> ofTheDay = isNew ? OtherPaymentsOfTheDay(dtPayment.Value(), orText) : std::nullopt;
+    const bool relabel = ofTheDay &&
                          ui::MsgBox("Do you want to update all payments with date " +
                                         rt::Format(dtPayment.Value(), "mm/dd/yyyy") + " to OR # " + orText,
                                     ui::vbYesNo | ui::vbQuestion, "MESSAGE") == ui::vbYes;
@@ -518,6 +522,8 @@ void frmPayment::cmdSave_Click() {
         question->excludeIdNum = isNew ? std::string() : IdNum;
         question->excludeOrder = isNew ? 0 : PaymentOrder;
         question->payment = *payment;
+        // The re-label moves the day's other payments under this receipt: they count against it too.
+        if (relabel) question->moved = *ofTheDay;
         question->balance =
             app::ReceiptBalance(receiptAmount, posted, question->excludeIdNum, question->excludeOrder);
     }

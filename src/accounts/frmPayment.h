@@ -69,7 +69,8 @@ public:
     bool HasPayment(const std::string& idNum, const std::string& orNumber);
     // The claim has a payment dated `day` under another receipt than `orNumber` (one the question of the
     // save would re-label).
-    bool OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber);
+    // What the claim's payments of the day under other receipts come to (none: nothing to re-label).
+    std::optional<rt::Money> OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber);
     void LoadPaymentDetails();
     void GetPaymentAllocation();
     // "Total Payments": what the insurer paid on the claim's hospital part, as it now stands.
