@@ -113,7 +113,9 @@ bool frmDeferredClaims::UpdateRTH() {
     try {
         db::Connection& c = app::Connection();
         db::Transaction t(c);
-        c.Execute("Update Medicare..tbMedpatient set isTagRTH = 1, RTHDate = " + db::QuoteDate(dtpRTH.Value()) +
+        // The return recorded (again): the claim waits to be refiled, also after an earlier refiling.
+        c.Execute("Update Medicare..tbMedpatient set isTagRTH = 1, RTHWaiting = 1, RTHDate = " +
+                  db::QuoteDate(dtpRTH.Value()) +
                   "," + "RTHRemarks = " + db::Quote(rt::Trim(txtRTHRemarks.Text())) + " where IDNum = " +
                   db::Quote(id));
         app::InsertLog(app::EmployeeCode(), "Adm#: " + id + " - Save - Deferred Claims", id);

@@ -238,8 +238,11 @@ bool frmDenied::Save(const std::string& remarks) {
                   db::Quote(boxes[2].date) + ", " + db::Quote(boxes[3].date) + ", " +
                   db::Quote(txtReasonDenied.Text()));
         if (statusPicked_ && (rth || denied))
+            // A claim newly returned waits to be refiled.
             c.Execute("Update Medicare..tbMedpatient set PaymentDenied = " + db::Quote(denied ? "1" : "0") +
-                      ", istagrth = " + db::Quote(rth ? "1" : "0") + " where Idnum = " + db::Quote(id));
+                      ", RTHWaiting = case when isnull(istagrth, 0) = 0 and " + std::string(rth ? "1" : "0") +
+                      " = 1 then 1 else RTHWaiting end, istagrth = " + db::Quote(rth ? "1" : "0") +
+                      " where Idnum = " + db::Quote(id));
         // The return's date and reason are the clerk's whenever "RTH" is on, picked now or opened so: a
         // corrected reason of a claim already returned is kept, and its letter prints what was stored.
         if (rth)

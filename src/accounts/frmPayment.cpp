@@ -205,16 +205,15 @@ void frmPayment::Form_Load() {
         if (date.DatePart() > dtPayment.MaxDate().DatePart()) date = dtPayment.MaxDate();
         dtPayment.Value(date);
         // What the claim claims of the hospital, by the claims rule (the computation's shares, or the entry's
-        // claim where no computation holds it), as every other reader of the claim shows it. Where the
-        // hospital claims a package as one amount, a claim on a package of the package file shows the package
-        // as the claim holds it (the hospital's share and the doctors', as the Payment List has it), not the
-        // package file's amount today, which the claim may not have claimed.
-        const claims::ClaimMoney money = app::ReadClaimMoney(IdNum);
-        rt::Money total = money.HospitalShare;
+        // claim where no computation holds it), as every other reader of the claim shows it.
+        std::string total = " " + rt::Format(app::ReadClaimMoney(IdNum).HospitalShare, "#########0.00");
         if (app::profile::ClaimsPackageAmount() && claim.AdmissionDate > s.BenefitsImplementationDate &&
-            app::HasPackage(rt::Trim(IdNum)) && app::PackageById(app::SavedPackageOfClaim(rt::Trim(IdNum))))
-            total = claims::Claimed(money);
-        lblPayment(0).Caption(" " + rt::Format(total, "#########0.00"));
+            app::HasPackage(rt::Trim(IdNum))) {
+            auto rs = app::Connection().Open("Select Amount From medicare..tbMedPackage Where Status = 1 And PackageID = " +
+                                             db::Quote(rt::Trim(app::GetFirstICDRVS(IdNum))));
+            if (!rs.IsEOF()) total = " " + rt::Format(rs.Fields("Amount").ToMoney(), "#########0.00");
+        }
+        lblPayment(0).Caption(total);
         ShowTotalPayments();
     }
     cmdSave.Enabled(claimOpen_ && !rt::Trim(txtPayment.Text()).empty());
@@ -243,9 +242,9 @@ void frmPayment::ShowTotalPayments() {
 
 std::optional<rt::Money> frmPayment::OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber) {
     // The day is compared here, as a date, whatever form the engine keeps it in.
-    auto rs = app::Connection().Open(
-        "Select DatePaid, isnull(ORNumber, '') ORNumber, isnull(Amount, 0) Amount from tbMedPayment Where IdNum = " +
-        db::Quote(rt::Trim(IdNum)));
+    auto rs = app::Connection().Open("Select DatePaid, isnull(ORNumber, '') ORNumber, isnull(Amount, 0) Amount "
+                                     "from tbMedPayment Where IdNum = " +
+                                     db::Quote(rt::Trim(IdNum)));
     // A payment under another spelling of the same receipt is already under it.
     std::vector<std::string> same = claims::ReceiptSpellings(orNumber, app::HospitalReceiptNumbering());
     for (std::string& n : same)
@@ -522,9 +521,9 @@ void frmPayment::cmdSave_Click() {
         question->orNumber = posted;
         question->excludeIdNum = isNew ? std::string() : IdNum;
         question->excludeOrder = isNew ? 0 : PaymentOrder;
-        // A Yes to the relabel question puts the day's other payments under this receipt too: the receipt
-        // is weighed against all that it will hold.
-        question->payment = *payment + (relabel ? *ofTheDay : rt::Money());
+        question->payment = *payment;
+        // The re-label moves the day's other payments under this receipt: they count against it too.
+        if (relabel) question->moved = *ofTheDay;
         question->balance =
             app::ReceiptBalance(receiptAmount, posted, question->excludeIdNum, question->excludeOrder);
     }

@@ -666,6 +666,9 @@ void frmPaymentBatchEntry::cmdTaxCompute_Click() {
     const rt::Money parts = BoxAmount(txtRoomBoard.Text()) + BoxAmount(txtDrugs.Text()) +
                             BoxAmount(txtOthers.Text()) + BoxAmount(txtORAmt.Text());
     txtTax.Text(rt::Format(PaymentTaxOfParts(IdNum, parts), "######0.00"));
+    // "HB Payment" follows the tax at once: left as it was, it would hold the payment before the tax, which
+    // Save refuses, and leaving the tax box unchanged (Tab, a click) would not bring it in line.
+    ComputeTotalEntry();
 }
 
 void frmPaymentBatchEntry::ClearEntry() {

@@ -125,15 +125,19 @@ rt::Money ReceiptBalance(rt::Money receiptAmount, const std::string& orNumber, c
 }
 
 std::optional<std::string> ReceiptBalanceQuestion(const ReceiptQuestion& q) {
-    if (q.balance - q.payment >= rt::Money()) return std::nullopt;
+    if (q.balance - q.payment - q.moved >= rt::Money()) return std::nullopt;
+    const std::string what =
+        q.moved > rt::Money()
+            ? ". A payment of " + rt::Format(q.payment, "###,###,##0.00") + " and the claim's payments of " +
+                  rt::Format(q.moved, "###,###,##0.00") + " moved under it take it below zero."
+            : ". A payment of " + rt::Format(q.payment, "###,###,##0.00") + " takes it below zero.";
     return "The balance of OR # " + rt::Trim(q.orNumber) + " is " + rt::Format(q.balance, "###,###,##0.00") +
-           ". A payment of " + rt::Format(q.payment, "###,###,##0.00") +
-           " takes it below zero. Do you want to post it?";
+           what + " Do you want to post it?";
 }
 
 void ReceiptBalanceUnmoved(const ReceiptQuestion& q) {
     const rt::Money now = ReceiptBalance(q.receiptAmount, q.orNumber, q.excludeIdNum, q.excludeOrder);
-    if (now != q.balance && now - q.payment < rt::Money()) throw ReceiptMoved(now);
+    if (now != q.balance && now - q.payment - q.moved < rt::Money()) throw ReceiptMoved(now);
 }
 
 std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNum, bool withholdsTax,

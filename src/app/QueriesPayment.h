@@ -65,6 +65,9 @@ struct ReceiptQuestion {
     std::string excludeIdNum;
     std::int32_t excludeOrder = 0;
     rt::Money payment;
+    // The claim's payments of the day under other receipts that the save re-labels with this one: they
+    // use the receipt as well once moved.
+    rt::Money moved;
     rt::Money balance; // as read when the clerk was asked (or not asked, the payment fitting)
 };
 // The question's text, or nothing when the payment fits in the balance.

@@ -61,8 +61,9 @@ std::string OnTransmittalCondition(std::string_view alias) {
 // speak.
 std::string ReturnedNotRefiledCondition(std::string_view alias) {
     const std::string a(alias);
-    return "(coalesce(" + a + "istagrth, 0) = 1 and (" + a + "RefiledDate is null or " + a + "RTHDate > " + a +
-           "RefiledDate))";
+    // The return's own mark where the claim has one; a claim returned before the mark was kept, by its days.
+    return "(coalesce(" + a + "istagrth, 0) = 1 and (" + a + "RTHWaiting = 1 or (" + a + "RTHWaiting is null and (" +
+           a + "RefiledDate is null or " + a + "RTHDate > " + a + "RefiledDate))))";
 }
 
 std::string ReadyForRefilingCondition(std::string_view alias) {

@@ -36,8 +36,10 @@ int ViewCode(int viewOption);
 std::string OnTransmittalCondition(std::string_view alias = "");
 
 // Whether a claim returned to the hospital waits to be filed again, as a condition over the claim header's
-// columns (`alias` as above): it carries the return mark and was not refiled since its return (no refiled
-// day, or a return dated after it, so that a claim returned a second time waits again).
+// columns (`alias` as above): it carries the return mark and was not refiled since its return. A return
+// recorded marks the claim waiting (RTHWaiting 1) and a refiled transmittal that takes it clears the mark, so
+// that a claim returned a second time waits again whatever days were typed; a claim returned before the mark
+// was kept (null) waits while it has no refiled day or a return dated after it.
 std::string ReturnedNotRefiledCondition(std::string_view alias = "");
 
 // Whether a claim is ready for a refiled transmittal, as a condition over the claim header's columns

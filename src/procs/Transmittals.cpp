@@ -106,6 +106,8 @@ void RecordOnTransmittal(Engine& e, const std::string& claims, const ProcArgs& a
                                    : std::string("CASE WHEN trim(coalesce(") + c.number + ", '')) = '' THEN ?6 ELSE " +
                                          c.number + " END");
     if (numbers.index) set += ", IndexNumber = ?7";
+    // A refiled transmittal answers the claim's return: it waits no more until it is returned again.
+    if (refiled) set += ", RTHWaiting = 0";
     e.Exec("UPDATE main.tbMedPatient SET " + set + " WHERE IDNum IN " + listed,
            {rt::Value(claims), rt::Value(day), rt::Value(view), rt::Value(batch), rt::Value(Trimmed(a, user)),
             rt::Value(numbers.number), rt::Value(numbers.indexNumber)});
@@ -147,7 +149,11 @@ Recordset DeleteTransmittal(Engine& e, const ProcArgs& a) {
     const bool refiled = Flag(Arg(a, 1));
     const TransmittalColumns& c = refiled ? kRefiled : kOrdinary;
     e.Exec(std::string("UPDATE main.tbMedPatient SET ") + c.number + " = NULL, " + c.date + " = NULL, " + c.tag +
-               " = 0, " + c.batch + " = NULL" + (refiled ? "" : ", IndexNumber = NULL") + " WHERE IDNum = ?1",
+               " = 0, " + c.batch + " = NULL" +
+               // Off its refiled transmittal, a returned claim waits to be refiled again.
+               (refiled ? ", RTHWaiting = CASE WHEN coalesce(istagrth, 0) = 1 THEN 1 ELSE RTHWaiting END"
+                        : ", IndexNumber = NULL") +
+               " WHERE IDNum = ?1",
            {rt::Value(id)});
     e.Exec("DELETE FROM main.Medic_DumpTransmittal WHERE IDNum = ?1 AND coalesce(isRefiled, '0') = ?2",
            {rt::Value(id), rt::Value(std::string(refiled ? "1" : "0"))});

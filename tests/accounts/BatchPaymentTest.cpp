@@ -221,6 +221,25 @@ TEST_P(BatchEntryRoad, CancelReturnsToNewPaymentsAndEnterSavesOnlyWhenSaveIs) {
     EXPECT_EQ(PaymentCount("24000703"), 1);
 }
 
+// "Compute" brings "HB Payment" in line with the tax it fills: Save posts the proposal less the tax without
+// the tax box being entered again (the cashier may leave it by Tab or a click, or not at all).
+TEST_P(BatchEntryRoad, ComputedTaxIsTakenOffTheHBPaymentAtOnce) {
+    BatchPayment([&](frmPaymentBatchEntry& w) {
+        Confirm(w, "OR-900303");
+        FindClaim(w, "24000704");
+        EXPECT_EQ(w.txtEntry.Text(), "6200.00") << "the proposal before the tax";
+        ASSERT_TRUE(w.cmdTaxCompute.UserClick());
+        EXPECT_EQ(w.txtTax.Text(), "124.00");
+        EXPECT_EQ(w.txtEntry.Text(), "6076.00") << "the parts less the tax";
+        desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+        ASSERT_TRUE(w.cmdSave.UserClick());
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(std::stod(Payment("24000704", 1, "Amount")), 6076);
+    EXPECT_EQ(std::stod(Payment("24000704", 1, "Tax")), 124);
+}
+
 TEST_P(BatchEntryRoad, AFailureInTheMiddleOfASaveLeavesNothingPostedAndTheNextSavePostsOnce) {
     const db::Procedure original = *db::FindProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch");
     db::RegisterProcedure("Medic_UpdatePaymentRoomDrugOthers_Batch", [](db::Engine&, const db::ProcArgs&) -> db::Recordset {

@@ -382,8 +382,8 @@ TEST_P(PaymentEntryRoad, RelabellingTheDaysPaymentsTakesOnlyThisClaimsAndTheRece
 // new 2,000.00 fits, but with the 5,000.00 paid under OR-900202 that day it does not, and the clerk is asked.
 // No keeps every payment where it was; Yes posts both under OR-900303, 924.00 below zero.
 TEST_P(PaymentEntryRoad, RelabellingWeighsTheDaysOtherPaymentsAgainstTheReceipt) {
-    const std::string warning = "The balance of OR # OR-900303 is 6,076.00. A payment of 7,000.00 takes it below "
-                                "zero. Do you want to post it?";
+    const std::string warning = "The balance of OR # OR-900303 is 6,076.00. A payment of 2,000.00 and the claim's "
+                                "payments of 5,000.00 moved under it take it below zero. Do you want to post it?";
     Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
          "OthersAmt, ORAmt) VALUES ('24000704', 1, 'OR-900202', '2024-03-08 00:00:00', 5000, 0, 3200, 1800, 0, 0)");
     for (const int answer : {ui::vbNo, ui::vbYes}) {
@@ -411,6 +411,37 @@ TEST_P(PaymentEntryRoad, RelabellingWeighsTheDaysOtherPaymentsAgainstTheReceipt)
     EXPECT_EQ(Payment("24000704", 2, "ORNumber"), "OR-900303");
     EXPECT_EQ(ReceiptLeft("OR-900303"), -924);
     EXPECT_EQ(ReceiptLeft("OR-900202"), 18000 - 6076 - 9000) << "the moved payment no longer counts on it";
+}
+
+// A Yes to the re-label moves the day's other payments under the receipt: the receipt's balance question
+// weighs them with the new payment, so that no receipt holds more than it was issued for without the clerk
+// being told. OR-900303 (6,076.00) takes 5,500.00 and the 1,000.00 of OR-900202 moved under it.
+TEST_P(PaymentEntryRoad, RelabelledPaymentsCountAgainstTheReceiptsBalance) {
+    Seed("INSERT INTO tbMedPayment (IdNum, PaymentOrder, ORNumber, DatePaid, Amount, Tax, RoomBoardAmt, DrugAmt, "
+         "OthersAmt, ORAmt) VALUES ('24000704', 1, 'OR-900202', '2024-03-15 00:00:00', 1000, 0, 1000, 0, 0, 0)");
+    const std::string warning = "The balance of OR # OR-900303 is 6,076.00. A payment of 5,500.00 and the claim's "
+                                "payments of 1,000.00 moved under it take it below zero. Do you want to post it?";
+    const double left202 = ReceiptLeft("OR-900202");
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            TypeInto(p, p.txtDrugs, "5500");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbYes, "MESSAGE");
+            desk.ExpectMsgBox(warning, ui::vbNo, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            EXPECT_EQ(PaymentCount("24000704"), 1) << "No posts nothing and moves nothing";
+            EXPECT_EQ(Payment("24000704", 1, "ORNumber"), "OR-900202");
+            desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbYes, "MESSAGE");
+            desk.ExpectMsgBox(warning, ui::vbYes, "MESSAGE");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_FALSE(p.IsLoaded());
+        });
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(Payment("24000704", 1, "ORNumber"), "OR-900303");
+    EXPECT_EQ(ReceiptLeft("OR-900303"), -424) << "6,076.00 less 5,500.00 and the 1,000.00 moved";
+    EXPECT_EQ(ReceiptLeft("OR-900202"), left202 + 1000) << "the moved payment no longer uses its old receipt";
 }
 
 TEST_P(PaymentEntryRoad, APaymentBeyondTheReceiptsBalanceIsPostedOnlyWhenConfirmed) {

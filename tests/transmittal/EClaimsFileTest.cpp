@@ -962,7 +962,8 @@ TEST_P(EClaimsFile, GenerateXmlFromTheMainWindowShowsEveryProblem) {
 // from the main window, "Returned to Hospital Claims" on its row, "Medicare Data Entry" and Save, then the
 // transmittal window with "Refiled" ticked (typed the first time, picked the second), its refiled transmittal
 // generated and its eClaims file written and valid. Without "Refiled" the clerk is pointed to the box; once
-// refiled, the claim is not refiled again until it is returned again.
+// refiled, the claim is not refiled again until it is returned again, also when the return is recorded on the
+// day of the refiling.
 TEST_P(EClaimsFile, AReturnedClaimIsCorrectedAndRefiledEachTimeItIsReturned) {
     app::Shared().UserValidated = true;
     shell::RegisterWindows();
@@ -1002,8 +1003,10 @@ TEST_P(EClaimsFile, AReturnedClaimIsCorrectedAndRefiledEachTimeItIsReturned) {
         rt::DateTime returned, refiled;
         bool picked;
     };
+    // The third return is recorded on the day of the second refiling: the return came after it all the same.
     const Round rounds[] = {{rt::DateTime::FromParts(2024, 3, 12), rt::DateTime::FromParts(2024, 3, 15), false},
-                            {rt::DateTime::FromParts(2024, 3, 20), rt::DateTime::FromParts(2024, 3, 22), true}};
+                            {rt::DateTime::FromParts(2024, 3, 20), rt::DateTime::FromParts(2024, 3, 22), true},
+                            {rt::DateTime::FromParts(2024, 3, 22), rt::DateTime::FromParts(2024, 3, 25), false}};
     std::string lastNumber;
     for (const Round& round : rounds) {
         SCOPED_TRACE(rt::UsDate(round.refiled));

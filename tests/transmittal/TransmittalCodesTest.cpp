@@ -142,6 +142,16 @@ TEST(TransmittalCodes, ReadyForRefilingCondition) {
         {"TagTransmittal = 0, TransDate = NULL, PaymentDenied = 0, istagrth = 1, TagRefiled = 0, RefiledDate = NULL, "
          "RTHDate = '2024-01-20 00:00:00'",
          false, true},
+        // The return's own mark decides where the claim has one, whatever the days: returned again on the day
+        // of its refiling, it waits; refiled on a day before the return's typed day, it is done.
+        {sent + "PaymentDenied = 0, istagrth = 1, TagRefiled = 1, RefiledDate = '2024-02-01 00:00:00', RTHDate = "
+                "'2024-02-01 00:00:00', RTHWaiting = 1",
+         true, true},
+        {sent + "PaymentDenied = 0, istagrth = 1, TagRefiled = 1, RefiledDate = '2024-02-01 00:00:00', RTHDate = "
+                "'2024-02-15 00:00:00', RTHWaiting = 0",
+         false, false},
+        {sent + "PaymentDenied = 0, istagrth = 0, TagRefiled = 0, RefiledDate = NULL, RTHDate = NULL, RTHWaiting = 1",
+         false, false},
     };
     auto conn = testsupport::DemoConnection();
     for (const auto& c : cases) {

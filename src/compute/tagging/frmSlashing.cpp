@@ -242,7 +242,10 @@ void frmSlashing::cmdActivate_Click() {
         FormatCompensableGrid();
         LoadCompensableItems();
         MarkCompensableRows();
-        return;
+        // Lines that came since the opening are shown first, for the next Activate to take. A bill with no
+        // lines at all is activated as it is: the clerk closes the window and computes without charges,
+        // never held in a window whose Close stays off.
+        if (hasItems_) return;
     }
     // The lines and the compensable items built from them stand or fall together.
     try {

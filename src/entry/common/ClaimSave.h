@@ -430,7 +430,10 @@ template <class Window> void WriteCodesTagsAndDeath(Window& w) {
     c.Execute("Update Medicare..tbMedForm1 set MemberNumber = " + member + "  where idnum = " + id);
 
     WriteRefiledMark(w);
-    c.Execute("Update Medicare..tbMedPatient set istagrth = " + BoxValue(w.chkRTH) + " where IDNum = " + id);
+    // A claim newly ticked as returned waits to be refiled.
+    c.Execute("Update Medicare..tbMedPatient set RTHWaiting = case when isnull(istagrth, 0) = 0 and " +
+              BoxValue(w.chkRTH) + " = 1 then 1 else RTHWaiting end, istagrth = " + BoxValue(w.chkRTH) +
+              " where IDNum = " + id);
     c.Execute("Update Medicare..tbMedPatient set RTHRemarks = " +
               db::Quote(rt::Trim(w.txtRTHRemarks.Text())) + where);
     c.Execute("Update Medicare..tbMedPatient set RTHDate = " +

@@ -290,16 +290,17 @@ TEST_F(SlashingTest, AFailedActivationTakesNoLine) {
     t.UserClose();
 }
 
-// An admission without lines: ACTIVATE only reloads and Close stays off; the close box still lets the
-// clerk out.
-TEST_F(SlashingTest, AnEmptyListKeepsCloseOffButLetsTheClerkOut) {
+// An admission without lines: ACTIVATE activates the empty bill as it is (nothing to take) and turns Close
+// on, so the clerk leaves by Close, which hands the tagging back, and not only by the close box.
+TEST_F(SlashingTest, AnEmptyListIsActivatedAndClosedLikeAnyOther) {
     frmSlashing& empty = LoadAlone("24990199");
     EXPECT_EQ(empty.grdCompensable.Rows(), 2);
+    EXPECT_FALSE(empty.cmdExit.Enabled()) << "the clerk activates first";
     empty.cmdActivate.UserClick();
-    EXPECT_FALSE(empty.cmdExit.Enabled());
-    EXPECT_TRUE(empty.cmdActivate.Visible());
+    EXPECT_TRUE(empty.cmdExit.Enabled());
+    EXPECT_FALSE(empty.cmdActivate.Visible());
     EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_DumpCompensable WHERE IDNum = '24990199'"), "0");
-    EXPECT_TRUE(empty.UserClose());
+    EXPECT_TRUE(empty.cmdExit.UserClick());
     EXPECT_FALSE(empty.IsLoaded());
 }
 

@@ -1749,3 +1749,9 @@ DROP INDEX IF EXISTS ix_tbMedListed_Confined;
 -- What another program of the suite wrote is followed before a kept list is read: the claims a clerk computed
 -- are found by his code when his name was written, not by reading every computation.
 CREATE INDEX IF NOT EXISTS ix_tbMedActual_UserID ON tbMedActual (UserID);
+-- step 131
+-- Whether a claim returned to the hospital waits to be filed again: 1 from the return recorded until a refiled
+-- transmittal takes the claim, 0 then. The days typed for the return and for the refiled transmittal cannot
+-- tell which came first when they fall on one day, or when the return is dated after the transmittal's day.
+-- Claims returned before this step keep the rule of those days (null).
+ALTER TABLE tbMedPatient ADD COLUMN RTHWaiting BIT;
