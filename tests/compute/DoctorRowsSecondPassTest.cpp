@@ -437,6 +437,46 @@ TEST_P(TheSplitThroughReopenings, AllCaseRateInPatient) {
     });
 }
 
+// The same claim as older saves left it: D001's share of 2,550 stored under A09 and J45.9 without its
+// split (both case columns empty). Reopened, the first case rate shows no more than its professional fee
+// (1,800) and the second the rest (750), and that split, not stored yet, is there to save: a Save asks by
+// it and stores it; the next reopening shows it as stored, with nothing new to save.
+TEST_P(TheSplitThroughReopenings, SavedBeforeTheSplitWasStored) {
+    const SplitCase& c = GetParam();
+    app::Shared().ClientName = c.client;
+    app::Shared().isallowSplitCaserate = c.splitSetting;
+    Reopen([&](frmMedComputationACR& w) {
+        Search(w, 1, "J45.9", "INPATIENT");
+        TypeCaseShare(w, 1, compute::common::colSecondCase, "1350");
+        SaveTellingTheFees(w, "the save that gives the claim its second case rate");
+    });
+    ASSERT_EQ(StoredSplit(), std::vector<std::string>{"1200.00/1350.00 = 2550.00"});
+    Seed("UPDATE tbMedDoctors SET FirstCase = NULL, SecondCase = NULL WHERE IDNum = '24000163'");
+    Seed("UPDATE tbMedActualDoctor SET FirstCase = NULL, SecondCase = NULL WHERE IDNum = '24000163'");
+
+    for (const char* pass : {"reopened as older saves left it", "reopened after the save"}) {
+        SCOPED_TRACE(pass);
+        Reopen([&](frmMedComputationACR& w) {
+            ASSERT_TRUE(w.Model.CaseRateChosen(1));
+            ASSERT_EQ(w.Model.ProfessionalFee(0), rt::Money::FromDouble(1800));
+            EXPECT_EQ(Split(w), "1800.00/750.00 = 2550.00");
+            EXPECT_EQ(w.DoctorFees.CaseShares(0), w.Model.ProfessionalFee(0)) << "no more under A09 than its fee";
+            EXPECT_EQ(w.DoctorFees.Violations(), std::vector<std::string>{});
+            // The question, if any, counts the split shown.
+            EXPECT_EQ(compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w)).find("first case"),
+                      std::string::npos);
+            if (pass == std::string("reopened as older saves left it")) {
+                SaveTellingTheFees(w, pass);
+            } else {
+                EXPECT_FALSE(w.cmdSave.Enabled()) << "the split shown is the one stored";
+                desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+                ASSERT_TRUE(w.cmdCancel.UserClick());
+            }
+        });
+        EXPECT_EQ(StoredSplit(), std::vector<std::string>{"1800.00/750.00 = 2550.00"});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TheSplitThroughReopenings,
                          ::testing::Values(SplitCase{"DEMO", false}, SplitCase{"DEMO", true}, SplitCase{"PWB", false},
                                            SplitCase{"PWB", true}),
