@@ -1,7 +1,8 @@
 // A share typed into a doctor's cell at once after the click that chose the cell: the window system hands
 // the press, the release and the keys over one after another, before anything the click put off has run.
 // What is typed is the clicked cell's, and each way of leaving the cell takes it as Enter does (Esc gives
-// the typing up), whatever had the focus before the click.
+// the typing up), whatever had the focus before the click. Where the doctor's accreditation runs out soon,
+// Enter shows its reminder first and takes the share once the reminder is answered.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -144,6 +145,37 @@ TEST_P(ClickThenType, TheTypedShareIsTheClickedCells) {
         EXPECT_TRUE(saved) << "the click on Save took the share and saved";
         EXPECT_EQ(StoredShare(), "1000.00");
     }
+}
+
+// A doctor whose accreditation runs out within the hospital's days: Enter after the quick typing shows the
+// reminder first (the share waits in its cell, Save still off, until it is answered); its OK lets the Enter
+// go on, and the share is the clicked cell's.
+class ClickThenTypeReminded : public ClickThenType {};
+
+TEST_F(ClickThenTypeReminded, TheShareIsTakenOnceTheReminderIsAnswered) {
+    const std::string expiry = rt::UsDate(rt::Today().AddDays(10));
+    Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + expiry + "' WHERE DoctorID = 'D001'");
+    W& f = Window();
+    f.IdNum("24000163");
+    ShowModal(f, [&](qtui::FormWindow& w) {
+        QCoreApplication::processEvents();
+        QTableWidget* t = qtgrid::TableOf(w, f.geDoctor);
+        ASSERT_NE(t, nullptr);
+        const QPoint at = qtgrid::CellCenter(t, f.geDoctor, 1, colFirstCase);
+        Queue([=] { QTest::mousePress(t->viewport(), Qt::LeftButton, {}, at); });
+        Queue([=] { QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, at); });
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_0, Qt::Key_Return})
+            QueueKey(k);
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("DELA CRUZ, JUAN M. will expired on : " + expiry), std::string::npos)
+            << boxes[0].text;
+        EXPECT_FALSE(f.geDoctor.Editing());
+        EXPECT_EQ(rt::AmountOrZero(f.geDoctor.TextMatrix(1, colFirstCase)), 1000);
+        EXPECT_EQ(f.geDoctor.TextMatrix(1, colPhilHealth), "1000.00");
+        EXPECT_TRUE(f.cmdSave.Enabled());
+    });
 }
 
 std::vector<Case> AllCases() {
