@@ -47,15 +47,17 @@ const std::vector<SqlType> kTotalsTypes{SqlType::Money, SqlType::Money};
 
 // Medicare..Medic_GetDoctorPF(admission number): the claim's doctors as recorded, one row each: DoctorID,
 // DoctorName, Amount (actual fee), Medicare (insurer's share), FirstCase, SecondCase, DocType. Where the
-// split of a share over the two case rates was never recorded (doctors saved by the claim entry), all of
-// it counts as the first case's, so the share stays the sum of the two.
+// split of a share over the two case rates was never recorded (doctors saved by the claim entry, or by a
+// computation before the split was stored) both are null: the computation splits the share by the case
+// rates' fees (DoctorFeeModel::SplitUnrecordedShares); a recorded split gives 0 for a missing part.
 Recordset GetDoctorPF(Engine& e, const ProcArgs& a) {
     return e.Query(
         "SELECT trim(D.DocCode) AS DoctorID, "
         "coalesce(nullif(D.DoctorName, ''), fn_GetDrName(trim(D.DocCode)), '') AS DoctorName, "
         "CAST(coalesce(D.ActualPF, 0) AS NUMERIC) AS Amount, CAST(coalesce(D.MedicarePF, 0) AS NUMERIC) AS "
-        "Medicare, CASE WHEN D.FirstCase IS NULL AND D.SecondCase IS NULL THEN coalesce(D.MedicarePF, 0) "
-        "ELSE coalesce(D.FirstCase, 0) END AS FirstCase, coalesce(D.SecondCase, 0) AS SecondCase, "
+        "Medicare, CASE WHEN D.FirstCase IS NULL AND D.SecondCase IS NULL THEN NULL "
+        "ELSE coalesce(D.FirstCase, 0) END AS FirstCase, CASE WHEN D.FirstCase IS NULL AND D.SecondCase IS NULL "
+        "THEN NULL ELSE coalesce(D.SecondCase, 0) END AS SecondCase, "
         "coalesce(trim(D.DocType), '') AS DocType FROM main.tbMedDoctors D WHERE D.IDNum = ?1 AND "
         "trim(coalesce(D.DocCode, '')) <> '' "
         "ORDER BY " + e.dialect().RowId("D"),

@@ -535,6 +535,120 @@ INSTANTIATE_TEST_SUITE_P(
                           {"1000.00", "0.00"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- A share saved without its split -----------------------------------------------------------------------
+
+// Doctors saved without their split over the case rates (both case cells empty) keep their shares until the
+// case rates are known; then the first case rate takes each share up to what its fee leaves, after the
+// doctors whose split is recorded and the waiting rows before, and the second the rest. Each share stays
+// whole, and never more stands under the first case rate than its fee (what the hospital leaves of it)
+// unless there is no second to take the rest.
+struct UnrecordedSplitCase {
+    const char* name;
+    std::vector<DoctorLine> lines;
+    std::vector<int> waiting; // rows saved without a split
+    double firstFee, secondFee, held;
+    bool firstChosen, secondChosen;
+    std::vector<std::string> splits; // "first/second" per row afterwards
+};
+
+class DoctorShareSavedWithoutItsSplit : public ::testing::TestWithParam<UnrecordedSplitCase> {};
+
+TEST_P(DoctorShareSavedWithoutItsSplit, IsSplitByTheCaseRatesFees) {
+    const UnrecordedSplitCase& c = GetParam();
+    DoctorFeeModel m;
+    for (int r : c.waiting)
+        m.SplitNotRecorded(r, M(rt::AmountOrZero(c.lines[static_cast<std::size_t>(r - 1)].share)));
+    std::vector<DoctorFeeModel::Cells> rows;
+    for (const DoctorLine& l : c.lines)
+        rows.push_back({l.code, std::string("DR. ") + l.code, l.actual, l.share, l.first, l.second, l.role, ""});
+    m.TakeShown(rows);
+    std::vector<std::string> sharesBefore = ColumnOf(m, Cell::Share);
+    m.SetCaseRateChosen(0, c.firstChosen);
+    m.SetCaseRateChosen(1, c.secondChosen);
+    m.SetCaseRateFee(0, M(c.firstFee));
+    m.SetCaseRateFee(1, M(c.secondFee));
+    m.SetFeeHeldByHospital(0, M(c.held));
+    m.SetSharesAreCaseShares(true);
+    // Waiting: each share stands as saved, and breaks no rule.
+    EXPECT_EQ(ColumnOf(m, Cell::Share), sharesBefore);
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    EXPECT_TRUE(m.AnyAwaitingSplit());
+
+    m.SplitUnrecordedShares();
+    EXPECT_FALSE(m.AnyAwaitingSplit());
+    std::vector<std::string> splits;
+    for (int r = 1; r <= m.Rows(); ++r)
+        splits.push_back(rt::Format(m.Amount(r, Cell::FirstCase), "0.00") + "/" +
+                         rt::Format(m.Amount(r, Cell::SecondCase), "0.00"));
+    EXPECT_EQ(splits, c.splits);
+    for (int r : c.waiting)
+        EXPECT_EQ(m.Amount(r, Cell::Share), M(rt::AmountOrZero(sharesBefore[static_cast<std::size_t>(r - 1)])))
+            << "row " << r << ": the share stays whole";
+    if (c.secondChosen) EXPECT_TRUE(m.CaseShares(0) <= m.FeeLeftToDoctors(0)) << "never above the first fee";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+    // Split once: a later call changes nothing.
+    m.SplitUnrecordedShares();
+    std::vector<std::string> again;
+    for (int r = 1; r <= m.Rows(); ++r)
+        again.push_back(rt::Format(m.Amount(r, Cell::FirstCase), "0.00") + "/" +
+                        rt::Format(m.Amount(r, Cell::SecondCase), "0.00"));
+    EXPECT_EQ(again, c.splits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DoctorShareSavedWithoutItsSplit,
+    ::testing::Values(
+        UnrecordedSplitCase{"AboveTheFirstFee", {{"D001", "4000.00", "2550.00", "", "", "P"}}, {1}, 1800, 1350, 0,
+                            true, true, {"1800.00/750.00"}},
+        UnrecordedSplitCase{"WithinTheFirstFee", {{"D001", "4000.00", "1200.00", "", "", "P"}}, {1}, 1800, 1350, 0,
+                            true, true, {"1200.00/0.00"}},
+        UnrecordedSplitCase{"OneCaseRateTakesItWhole", {{"D001", "4000.00", "2550.00", "", "", "P"}}, {1}, 1800, 0,
+                            0, true, false, {"2550.00/0.00"}},
+        UnrecordedSplitCase{"OnlyTheSecondChosen", {{"D001", "4000.00", "900.00", "", "", "P"}}, {1}, 0, 1350, 0,
+                            false, true, {"0.00/900.00"}},
+        UnrecordedSplitCase{"AfterARecordedSplit",
+                            {{"D003", "30000.00", "1500.00", "1000.00", "500.00", "S"},
+                             {"D001", "4000.00", "1500.00", "", "", "P"}},
+                            {2}, 1800, 1350, 0, true, true, {"1000.00/500.00", "800.00/700.00"}},
+        UnrecordedSplitCase{"TwoWaitingInGridOrder",
+                            {{"D003", "30000.00", "1500.00", "", "", "S"}, {"D002", "9000.00", "600.00", "", "", "A"}},
+                            {1, 2}, 1800, 1350, 0, true, true, {"1500.00/0.00", "300.00/300.00"}},
+        UnrecordedSplitCase{"WhatTheHospitalLeaves", {{"D001", "4000.00", "1500.00", "", "", "P"}}, {1}, 1800, 1350,
+                            800, true, true, {"1000.00/500.00"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A share the RVU rule wrote while no case rate was chosen is not what the claim saved: the split is of the
+// saved share (here nothing), as the case shares would have made it.
+TEST(DoctorFeeModelTest, TheSplitIsOfTheSavedShareNotOfOneARuleWroteMeanwhile) {
+    DoctorFeeModel m;
+    m.SplitNotRecorded(1, M(0));
+    m.TakeShown({{"D003", "DR. D003", "30000.00", "0.00", "", "", "S", ""}});
+    m.ApplyRvuShares(4960, RvuShareRules{});
+    ASSERT_EQ(m.CellAt(1, Cell::Share), "4960.00") << "no case rate yet: the RVU share stands";
+    m.SetCaseRateFee(0, M(4500));
+    m.SetCaseRateChosen(1, false);
+    m.SetSharesAreCaseShares(true);
+    m.SplitUnrecordedShares();
+    EXPECT_EQ(m.CellAt(1, Cell::FirstCase) + "/" + m.CellAt(1, Cell::SecondCase) + " = " + m.CellAt(1, Cell::Share),
+              "0.00/0.00 = 0.00");
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
+// A split typed into a waiting row is the clerk's: the case rates do not split it again.
+TEST(DoctorFeeModelTest, ASplitTypedIntoAWaitingRowIsTheClerks) {
+    DoctorFeeModel m = ModelOf({{"D001", "4000.00", "2550.00", "", "", "P"}});
+    m.SplitNotRecorded(1, M(2550));
+    m.SetCaseRateFee(0, M(1800));
+    m.SetCaseRateFee(1, M(1350));
+    m.TypeCell(1, Cell::SecondCase, "1350");
+    EXPECT_FALSE(m.AwaitsSplit(1));
+    m.SetSharesAreCaseShares(true);
+    m.SplitUnrecordedShares();
+    EXPECT_EQ(m.CellAt(1, Cell::FirstCase), "");
+    EXPECT_EQ(m.CellAt(1, Cell::Share), "1350.00") << "the share is the clerk's split";
+    EXPECT_EQ(m.Violations(), std::vector<std::string>{});
+}
+
 // ---- What a save refuses ---------------------------------------------------------------------------------------
 
 struct RefusalCase {

@@ -16,6 +16,7 @@
 #include "app/Shared.h"
 #include "compute/MainWindowRoad.h"
 #include "compute/acr/frmMedComputationACR.h"
+#include "compute/acr/frmMedComputationOPACR.h"
 #include "compute/common/ComputeGrid.h"
 #include "compute/common/DoctorFeeModel.h"
 #include "compute/common/DoctorGrid.h"
@@ -30,6 +31,7 @@ namespace computetest {
 namespace {
 
 using compute::frmMedComputationACR;
+using compute::frmMedComputationOPACR;
 using compute::frmMedComputationNew;
 using compute::frmMedComputationOPNew;
 using compute::common::DoctorFeeModel;
@@ -103,12 +105,27 @@ protected:
     }
 
     // Save, answering Yes to what the save tells of the case rates' fees the shares do not make.
-    void SaveTellingTheFees(frmMedComputationACR& w, const std::string& when) {
+    template <class W> void SaveTellingTheFees(W& w, const std::string& when) {
         std::string told = compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w));
         const std::string above = compute::common::SharesAboveRoleFeesMessage(w.DoctorFees);
         if (!above.empty()) told += (told.empty() ? "" : "\n") + above;
         if (!told.empty()) desk.ExpectMsgBox(told + "\n\nSave the computation as it is?", ui::vbYes, "MESSAGE");
         SaveThroughWindow(w, when);
+    }
+
+    // The clerk types a case share into a doctor's cell and leaves it by Tab.
+    template <class W> static void TypeCaseShare(W& w, int row, int col, const std::string& amount) {
+        ASSERT_TRUE(w.geDoctor.UserClickCell(row, col));
+        w.Type(amount + "\t");
+    }
+
+    // " | " and the columns of a doctor's row a computation window does not show, as stored now.
+    std::string OtherColumns(const std::string& idNum, const std::string& code) {
+        const std::vector<std::string> v = FirstColumnOf(
+            *conn, std::string("SELECT ") + kOtherColumns + " FROM main.tbMedDoctors WHERE IDNum = '" + idNum +
+                       "' AND DocCode = '" + code + "'");
+        EXPECT_EQ(v.size(), 1u) << idNum << " " << code;
+        return v.empty() ? std::string() : " | " + v.front();
     }
 
     // AGUSTIN's 24000163 chosen on the Discharge list, searched again (Enter in the search box: the list
@@ -247,6 +264,40 @@ TEST_P(DoctorRowsKeptByTheSave, AllCaseRateInPatient) {
     }
 }
 
+// 24000530B LOPEZ (all case rates, out-patient), D001 described and paid, D003 added. From the Out-Patient
+// list the clerk chooses 90935 (professional fee 350), types D001's first-case share of 350 (Tab), takes
+// D003 out and saves; from the Computed list, 200 and saved: D001's row keeps every other column.
+TEST_P(DoctorRowsKeptByTheSave, AllCaseRateOutPatient) {
+    app::Shared().ClientName = GetParam();
+    DescribeAndPayTheDoctors("24000530B");
+    const std::string kept = OtherColumns("24000530B", "D001");
+    ASSERT_EQ(ClaimDoctors("24000530B").size(), 2u);
+    ComputeListed<frmMedComputationOPACR>(
+        kOutPatient, "24000530B", "frmMedComputationOPACR",
+        [&](frmMedComputationOPACR& w) {
+            Search(w, 0, "90935", "OUTPATIENT", 2);
+            ASSERT_EQ(RowOf(w, "D001"), 1);
+            TypeCaseShare(w, 1, compute::common::colFirstCase, "350");
+            TakeOut(w, "D003", "REYES, ANA");
+            SaveTellingTheFees(w, "the first save");
+        },
+        false, "LOPEZ");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ClaimDoctors("24000530B"), (std::vector<std::string>{"D001/P 1000.00 350.00" + kept}));
+
+    ComputeListed<frmMedComputationOPACR>(
+        kComputed, "24000530B", "frmMedComputationOPACR",
+        [&](frmMedComputationOPACR& w) {
+            EXPECT_EQ(RowOf(w, "D003"), 0);
+            ASSERT_EQ(RowOf(w, "D001"), 1);
+            TypeCaseShare(w, 1, compute::common::colFirstCase, "200");
+            SaveTellingTheFees(w, "the second save");
+        },
+        true, "LOPEZ");
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(ClaimDoctors("24000530B"), (std::vector<std::string>{"D001/P 1000.00 200.00" + kept}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Clients, DoctorRowsKeptByTheSave, ::testing::ValuesIn(kClients),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -342,11 +393,6 @@ protected:
                                     "|| printf('%.2f', MedicarePF) FROM main.tbMedDoctors WHERE IDNum = '24000163' "
                                     "AND DocCode = 'D001'");
     }
-    // The clerk types a case share and leaves the cell by Tab.
-    static void TypeCaseShare(frmMedComputationACR& w, int col, const std::string& amount) {
-        ASSERT_TRUE(w.geDoctor.UserClickCell(1, col));
-        w.Type(amount + "\t");
-    }
     // The claim from the Discharge list, as the clerk finds it again.
     void Reopen(const std::function<void(frmMedComputationACR&)>& work) {
         ChooseAgustin();
@@ -368,7 +414,7 @@ TEST_P(TheSplitThroughReopenings, AllCaseRateInPatient) {
         ASSERT_EQ(RowOf(w, "D001"), 1);
         Search(w, 1, "J45.9", "INPATIENT");
         ASSERT_TRUE(w.Model.CaseRateChosen(1));
-        TypeCaseShare(w, compute::common::colSecondCase, "1350");
+        TypeCaseShare(w, 1, compute::common::colSecondCase, "1350");
         EXPECT_EQ(Split(w), "1200.00/1350.00 = 2550.00");
         SaveTellingTheFees(w, "the first save");
     });
@@ -377,8 +423,8 @@ TEST_P(TheSplitThroughReopenings, AllCaseRateInPatient) {
     Reopen([&](frmMedComputationACR& w) {
         EXPECT_EQ(Split(w), "1200.00/1350.00 = 2550.00") << "the split as saved";
         EXPECT_LE(w.DoctorFees.CaseShares(0), w.Model.ProfessionalFee(0)) << "no more under A09 than its fee";
-        TypeCaseShare(w, compute::common::colFirstCase, "1000");
-        TypeCaseShare(w, compute::common::colSecondCase, "1550");
+        TypeCaseShare(w, 1, compute::common::colFirstCase, "1000");
+        TypeCaseShare(w, 1, compute::common::colSecondCase, "1550");
         EXPECT_EQ(Split(w), "1000.00/1550.00 = 2550.00");
         SaveTellingTheFees(w, "the split changed");
     });
@@ -389,6 +435,46 @@ TEST_P(TheSplitThroughReopenings, AllCaseRateInPatient) {
         desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
         ASSERT_TRUE(w.cmdCancel.UserClick());
     });
+}
+
+// The same claim as older saves left it: D001's share of 2,550 stored under A09 and J45.9 without its
+// split (both case columns empty). Reopened, the first case rate shows no more than its professional fee
+// (1,800) and the second the rest (750), and that split, not stored yet, is there to save: a Save asks by
+// it and stores it; the next reopening shows it as stored, with nothing new to save.
+TEST_P(TheSplitThroughReopenings, SavedBeforeTheSplitWasStored) {
+    const SplitCase& c = GetParam();
+    app::Shared().ClientName = c.client;
+    app::Shared().isallowSplitCaserate = c.splitSetting;
+    Reopen([&](frmMedComputationACR& w) {
+        Search(w, 1, "J45.9", "INPATIENT");
+        TypeCaseShare(w, 1, compute::common::colSecondCase, "1350");
+        SaveTellingTheFees(w, "the save that gives the claim its second case rate");
+    });
+    ASSERT_EQ(StoredSplit(), std::vector<std::string>{"1200.00/1350.00 = 2550.00"});
+    Seed("UPDATE tbMedDoctors SET FirstCase = NULL, SecondCase = NULL WHERE IDNum = '24000163'");
+    Seed("UPDATE tbMedActualDoctor SET FirstCase = NULL, SecondCase = NULL WHERE IDNum = '24000163'");
+
+    for (const char* pass : {"reopened as older saves left it", "reopened after the save"}) {
+        SCOPED_TRACE(pass);
+        Reopen([&](frmMedComputationACR& w) {
+            ASSERT_TRUE(w.Model.CaseRateChosen(1));
+            ASSERT_EQ(w.Model.ProfessionalFee(0), rt::Money::FromDouble(1800));
+            EXPECT_EQ(Split(w), "1800.00/750.00 = 2550.00");
+            EXPECT_EQ(w.DoctorFees.CaseShares(0), w.Model.ProfessionalFee(0)) << "no more under A09 than its fee";
+            EXPECT_EQ(w.DoctorFees.Violations(), std::vector<std::string>{});
+            // The question, if any, counts the split shown.
+            EXPECT_EQ(compute::common::UngivenFeesMessage(compute::common::DoctorsFromGrid(w)).find("first case"),
+                      std::string::npos);
+            if (pass == std::string("reopened as older saves left it")) {
+                SaveTellingTheFees(w, pass);
+            } else {
+                EXPECT_FALSE(w.cmdSave.Enabled()) << "the split shown is the one stored";
+                desk.ExpectMsgBox("Are you sure to exit this window?", ui::vbYes);
+                ASSERT_TRUE(w.cmdCancel.UserClick());
+            }
+        });
+        EXPECT_EQ(StoredSplit(), std::vector<std::string>{"1800.00/750.00 = 2550.00"});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TheSplitThroughReopenings,

@@ -273,10 +273,11 @@ TEST_F(ComputationProcs, DoctorPFListsTheClaimsDoctorsInTheirOrderWithTheCaseRat
     auto rows = Rows("Medicare..Medic_GetDoctorPF 'C1'");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "D003|SANTOS, ANA|12000|9000|6000|3000|S");
-    // Saved by the claim entry, without the split: the whole share is the first case's.
+    // Saved by the claim entry, without the split: no split is read (the computation splits the share by
+    // its case rates' fees).
     EXPECT_EQ(rows[1].substr(0, 5), "D001|");
     EXPECT_NE(rows[1].find("DELA CRUZ"), std::string::npos) << rows[1];
-    EXPECT_EQ(rows[1].substr(rows[1].find("|5000|")), "|5000|2500|2500|0|P");
+    EXPECT_EQ(rows[1].substr(rows[1].find("|5000|")), "|5000|2500|NULL|NULL|P");
     EXPECT_TRUE(Rows("Medicare..Medic_GetDoctorPF 'C9'").empty());
 }
 
@@ -473,7 +474,7 @@ TEST_F(ComputationProcs, OneDoctorInTwoRolesKeepsEachRolesFee) {
                      "FROM tbMedActualDoctor WHERE IDNum = '24000098' ORDER BY rowid"),
               (std::vector<std::string>{"D001/P 5000 3500", "D001/C 5250 1000"}));
     EXPECT_EQ(Rows("Medicare..Medic_GetDoctorPF '24000098'"),
-              (std::vector<std::string>{"D001||5000|3500|3500|0|P", "D001||5250|1000|1000|0|C"}));
+              (std::vector<std::string>{"D001||5000|3500|NULL|NULL|P", "D001||5250|1000|NULL|NULL|C"}));
     // A doctor the computation does not list yet gets a row of the fee alone; a doctor listed once takes
     // the fee on that row.
     c->Execute("Medic_SaveActualDoctorPF '24000098','D002','700','CLERK'");

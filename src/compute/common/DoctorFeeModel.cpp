@@ -133,11 +133,56 @@ void DoctorFeeModel::TakeShown(const std::vector<Cells>& rows) {
         for (int c = 0; c < kCells; ++c)
             if (row.cells[static_cast<std::size_t>(c)] != rows[r][static_cast<std::size_t>(c)])
                 ShareLeftAsShown(row.source, static_cast<Cell>(c));
+        // A split typed into a row waiting for one is the clerk's.
+        if (row.cells[FirstCase] != rows[r][FirstCase] || row.cells[SecondCase] != rows[r][SecondCase])
+            row.awaitsSplit.reset();
         if (row.cells[Role] != rows[r][Role]) {
             row.roleGiven = false;
             ForgetRoleFee(row.roleFee, row.source);
         }
         row.cells = rows[r];
+    }
+    Derive();
+    Checked();
+}
+
+void DoctorFeeModel::SplitNotRecorded(int row, rt::Money saved) {
+    if (row < 1) return;
+    At(row).awaitsSplit = saved;
+    Derive();
+    Checked();
+}
+
+bool DoctorFeeModel::AwaitsSplit(int row) const {
+    return row >= 1 && row <= Rows() && rows_[static_cast<std::size_t>(row - 1)].awaitsSplit.has_value();
+}
+
+bool DoctorFeeModel::AnyAwaitingSplit() const {
+    for (int r = 1; r <= Rows(); ++r)
+        if (IsDoctor(r) && AwaitsSplit(r)) return true;
+    return false;
+}
+
+void DoctorFeeModel::SplitUnrecordedShares() {
+    if (!SharesAreCaseShares() || !AnyAwaitingSplit()) return;
+    // What the first case rate's fee leaves to the rows waiting: its fee less the recorded first-case parts.
+    rt::Money left = chosen_[0] ? FeeLeftToDoctors(0) : rt::Money();
+    for (int r = 1; r <= Rows(); ++r)
+        if (IsDoctor(r) && !AwaitsSplit(r)) left -= Amount(r, FirstCase);
+    for (int r = 1; r <= Rows(); ++r) {
+        Row& row = rows_[static_cast<std::size_t>(r - 1)];
+        if (!row.awaitsSplit) continue;
+        const rt::Money share = std::max(rt::Money(), Cents(*row.awaitsSplit));
+        row.awaitsSplit.reset();
+        if (!IsDoctor(r)) continue;
+        rt::Money first = share;
+        if (!chosen_[0])
+            first = rt::Money();
+        else if (chosen_[1])
+            first = std::min(share, std::max(rt::Money(), Cents(left)));
+        left -= first;
+        row.cells[FirstCase] = rt::Format(first, kDoctorFeeShown);
+        row.cells[SecondCase] = rt::Format(share - first, kDoctorFeeShown);
     }
     Derive();
     Checked();
@@ -192,6 +237,7 @@ void DoctorFeeModel::FillDoctor(int row, const std::string& code, const std::str
     r.cells[Actual] = actual;
     r.cells[Share] = share;
     r.source = ShareSource::LookedUp;
+    r.awaitsSplit.reset();
     if (copyActual) r.cells[ActualCopy] = actual;
     Derive();
     Checked();
@@ -220,6 +266,7 @@ void DoctorFeeModel::TypeCell(int row, Cell cell, const std::string& text) {
     if (cell == Role && r.cells[Role] != text) ForgetRoleFee(r.roleFee, r.source);
     r.cells[cell] = text;
     if (cell == Role) r.roleGiven = false;
+    if ((cell == FirstCase || cell == SecondCase) && !text.empty()) r.awaitsSplit.reset();
     Derive();
     Checked();
 }
@@ -392,6 +439,8 @@ void DoctorFeeModel::Derive() {
         for (int r = 1; r <= Rows(); ++r) {
             if (!IsDoctor(r)) continue;
             Row& row = rows_[static_cast<std::size_t>(r - 1)];
+            // A share saved without its split stands until the split is made.
+            if (row.awaitsSplit) continue;
             const std::string sum = DoctorCaseSharesSum(row.cells);
             if (row.cells[Share] != sum) row.cells[Share] = sum;
             row.source = ShareSource::CaseShares;
@@ -458,7 +507,8 @@ std::vector<std::string> DoctorFeeModel::Violations() const {
     // Under a chosen case rate every doctor's share is his case shares: no share the case rates do not pay.
     if (SharesAreCaseShares())
         for (int r = 1; r <= Rows(); ++r)
-            if (IsDoctor(r) && Cents(Amount(r, Share)) != Cents(Amount(r, FirstCase) + Amount(r, SecondCase)))
+            if (IsDoctor(r) && !AwaitsSplit(r) &&
+                Cents(Amount(r, Share)) != Cents(Amount(r, FirstCase) + Amount(r, SecondCase)))
                 v.push_back("doctor row " + std::to_string(r) + " (" + CellAt(r, Code) + "): share " +
                             Shown(Amount(r, Share)) + " under a chosen case rate is not its case shares " +
                             Shown(Amount(r, FirstCase) + Amount(r, SecondCase)));

@@ -102,7 +102,23 @@ public:
     void SetSharesAreCaseShares(bool are);
     bool SharesAreCaseShares() const { return sharesAreCaseShares_ && !sharesDivideFirstFee_; }
 
+    // A saved doctor whose share (`saved`) was stored without its split over the case rates (saved by the
+    // claim entry, or by a computation before the split was stored): until the split is made
+    // (SplitUnrecordedShares) the row's share is not summed from its empty case cells. A split typed into
+    // the row, or another doctor in it, ends the wait.
+    void SplitNotRecorded(int row, rt::Money saved);
+    bool AwaitsSplit(int row) const;
+    bool AnyAwaitingSplit() const;
+
     // ---- Gestures -----------------------------------------------------------------------------------------
+
+    // The split of each row waiting for one, once the case rates are chosen and their fees known (the shares
+    // are the case shares): the first case rate takes the saved share up to what its professional fee leaves
+    // (after the doctors whose split is recorded, then the waiting rows in grid order), the second the rest;
+    // without a second case rate the first takes it whole, without a first the second. So a reopened claim
+    // shows never more under the first case rate than its fee, and the share the claim saved stays whole
+    // (a share another rule wrote meanwhile, as the RVU's before any case rate, is not the claim's).
+    void SplitUnrecordedShares();
 
     // A doctor found for the row: code and name, the actual fee and share as the look-up gives them (and the
     // hidden copy of the fee when `copyActual`).
@@ -187,6 +203,7 @@ private:
         ShareSource source = ShareSource::Shown;
         bool roleGiven = false; // the role came from the menu here, not loaded
         std::optional<rt::Money> roleFee; // the fee the hospital pays the role given here
+        std::optional<rt::Money> awaitsSplit; // the share saved without its split (SplitNotRecorded)
     };
     Row& At(int row);
     void Ensure(int row);

@@ -138,6 +138,8 @@ template <class W> rt::Money CaseRateFeeOf(const W& w, int index) {
 
 // The doctors as the grid shows them into the model: the cells written outside a gesture (the clerk's
 // typing, the credit memo, a window's own step) are taken in; the model as it stood otherwise.
+template <class W> void DrawDoctors(W& w);
+
 template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
     const ui::EditGrid& g = w.geDoctor;
     std::vector<DoctorFeeModel::Cells> rows;
@@ -160,6 +162,14 @@ template <class W> DoctorFeeModel& DoctorsFromGrid(W& w) {
         m.SetFeeHeldByHospital(i, w.Model.FeeHeldByHospital(i));
     }
     m.SetSharesAreCaseShares(caseShares && w.Model.AnyCaseRateChosen() && !w.Model.CreditMemoIssued());
+    // A share saved without its split is split once the case rates are known: after the opening (which
+    // splits at its end, SplitSavedShares), at the gesture that chose them.
+    bool opening = false;
+    if constexpr (requires { w.Opening; }) opening = w.Opening;
+    if (!opening && m.SharesAreCaseShares() && m.AnyAwaitingSplit()) {
+        m.SplitUnrecordedShares();
+        DrawDoctors(w);
+    }
     // A share the model derived shows at once: what the grid shows is what a save stores.
     if (m.SharesAreCaseShares()) {
         ui::EditGrid& shown = w.geDoctor;
@@ -183,6 +193,17 @@ template <class W> void DrawDoctors(W& w) {
             const int col = DoctorColumn<W>(c);
             if (g.TextMatrix(r, col) != text) g.TextMatrix(r, col, text);
         }
+}
+
+// The opening's end: the case rates and their fees are known, and each share saved without its split over
+// them is split (DoctorFeeModel::SplitUnrecordedShares), shown as a save would store it. True when a share
+// was split: the split shown is not the one stored.
+template <class W> bool SplitSavedShares(W& w) {
+    DoctorFeeModel& m = DoctorsFromGrid(w);
+    if (!m.SharesAreCaseShares() || !m.AnyAwaitingSplit()) return false;
+    m.SplitUnrecordedShares();
+    DrawDoctors(w);
+    return true;
 }
 
 // A gesture on the doctors' fees: the grid's cells taken in, the gesture, the grid drawn.
@@ -350,6 +371,7 @@ template <class W> void InitGridDoctor(W& w) {
 template <class W> std::vector<std::string> LoadSavedDoctors(W& w) {
     ui::EditGrid& g = w.geDoctor;
     db::Recordset rs = app::Connection().Open("Medicare..Medic_GetDoctorPF " + db::Quote(w.IdNum()));
+    std::vector<std::pair<int, rt::Money>> awaitingSplit; // rows saved without a split (both cells null)
     if (!rs.IsEOF()) {
         const bool mayUpdate = app::Shared().isAllowUpdateDoctorPF;
         g.Rows(1);
@@ -366,6 +388,8 @@ template <class W> std::vector<std::string> LoadSavedDoctors(W& w) {
                 g.TextMatrix(r, DoctorColumn<W>(c),
                              amount ? rt::Format(rs.Fields(fields[c]), kDoctorFeeShown) : rs.Fields(fields[c]).Text());
             }
+            if (DoctorRulesOf<W>().caseShares && rs.Fields("FirstCase").IsNull() && rs.Fields("SecondCase").IsNull())
+                awaitingSplit.emplace_back(r, rt::Money::FromDouble(rt::AmountOrZero(g.TextMatrix(r, colPhilHealth))));
             if (mayUpdate) {
                 const std::string& actual = g.TextMatrix(g.Row(), colActual);
                 if (actual == "0.00" || actual == "0") g.ColLocked(colActual, false);
@@ -387,7 +411,9 @@ template <class W> std::vector<std::string> LoadSavedDoctors(W& w) {
     std::vector<std::string> saved;
     for (int r = 1; r < g.Rows(); ++r)
         saved.push_back(g.TextMatrix(r, colPhilHealth));
-    // The saved doctors are the model's, as shown.
+    // The saved doctors are the model's, as shown; a share saved without its split keeps its amount until
+    // the case rates split it.
+    for (const auto& [r, share] : awaitingSplit) w.DoctorFees.SplitNotRecorded(r, share);
     DoctorsFromGrid(w);
     return saved;
 }

@@ -249,7 +249,9 @@ template <class W> void OpenComputation(W& w) {
 
     // The doctors as the computation opened: under a chosen case rate each share is his case shares. A share
     // saved otherwise is told (below), and what the window shows is there to save (the buttons still follow
-    // the owner and the refusals), so that saved = shown once the clerk saves.
+    // the owner and the refusals), so that saved = shown once the clerk saves. A share saved without its
+    // split is split over the case rates now that their fees are known, and that split is there to save.
+    if (SplitSavedShares(w)) w.Claim.OpensToSave();
     if (DoctorsFromGrid(w).SharesAreCaseShares()) ShowTotalActualPF(w);
     const std::string sharesSavedOtherwise = DoctorSharesShownOtherThanSaved(w, savedShares);
     if (!sharesSavedOtherwise.empty()) w.Claim.OpensToSave();
