@@ -11,6 +11,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
+#include "support/ComputedList.h"
 #include "shell/UserSetting.h"
 #include "support/WindowFixture.h"
 
@@ -27,28 +28,6 @@ protected:
     }
     shell::frmMedicare& Main() { return ui::Forms::Get<shell::frmMedicare>(); }
 
-    // The clerk finds 24000572B on the Computed list's out-patients (all of it) and clicks its row.
-    void SelectTheVisit() {
-        auto& f = Main();
-        ASSERT_TRUE(f.ssTabMed.UserSelectTab(3));
-        if (!f.optInOut(1).Value()) {
-            ASSERT_TRUE(f.optInOut(1).UserClick());
-        }
-        if (f.chkRecent.Value() == ui::vbChecked) {
-            ASSERT_TRUE(f.chkRecent.UserClick());
-        }
-        ASSERT_TRUE(f.txtSearch(3).UserSetText("24000572B"));
-        if (f.cmdSearch(3).Enabled()) {
-            ASSERT_TRUE(f.cmdSearch(3).UserClick());
-        }
-        auto& g = f.flexMSHList(3);
-        int row = -1;
-        for (int r = g.FixedRows(); r < g.Rows(); ++r)
-            if (g.TextMatrix(r, 1) == "24000572B") row = r;
-        ASSERT_GE(row, 0) << "24000572B is not on the Computed list";
-        ASSERT_TRUE(g.UserClickCell(row, 1));
-    }
-
     std::string Stored(const std::string& column) {
         return Scalar("select " + column + " from tbMedClaim where IDNum = '24000572B'");
     }
@@ -61,33 +40,27 @@ TEST_F(ComputedChargesAboveTheBill, TheShareAboveItsChargeIsAskedAndYesStoresThe
     ASSERT_EQ(Scalar("select count(*) from tbMedClaim where IDNum = '24000572B'"), "0") << "never entered";
     for (int pass = 1; pass <= 2; ++pass) {
         SCOPED_TRACE("pass " + std::to_string(pass));
-        SelectTheVisit();
-        if (HasFatalFailure()) return;
         bool opened = false;
-        desk.OnModal<entry::frmEntryACR>("frmEntryACR", [&](entry::frmEntryACR& w) {
-            opened = true;
-            EXPECT_EQ(w.geCharges.TextMatrix(2, 2), "800.00");
-            EXPECT_EQ(w.geCharges.TextMatrix(4, 2), "1450.00");
-            // The member is the patient herself, as the clerk ticks it.
-            if (!w.optRel(0).Value()) {
-                ASSERT_TRUE(w.optRel(0).UserClick());
-            }
-            desk.ExpectMsgBox(kAsked, ui::vbNo, "MESSAGE");
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            EXPECT_TRUE(w.IsLoaded()) << "No closed the window";
-            if (pass == 1) {
-                EXPECT_EQ(Scalar("select count(*) from tbMedClaim where IDNum = '24000572B'"), "0")
-                    << "No stored the claim";
-            }
-            desk.ExpectMsgBox(kAsked, ui::vbYes, "MESSAGE");
-            ASSERT_TRUE(w.cmdSave.UserClick());
-            EXPECT_FALSE(w.IsLoaded()) << "Yes did not save the claim";
-            if (w.IsLoaded()) {
-                w.CloseWithoutAsking = true;
-                w.Unload();
-            }
-        });
-        ASSERT_TRUE(Main().mnuMedicareDataEntry.UserClick());
+        const bool listed = testsupport::OpenFromComputedList<entry::frmEntryACR>(
+            Main(), desk, "frmEntryACR", "24000572B", [&](entry::frmEntryACR& w) {
+                opened = true;
+                EXPECT_EQ(w.geCharges.TextMatrix(2, 2), "800.00");
+                EXPECT_EQ(w.geCharges.TextMatrix(4, 2), "1450.00");
+                // The member is the patient herself, as the clerk ticks it.
+                if (!w.optRel(0).Value()) EXPECT_TRUE(w.optRel(0).UserClick());
+                desk.ExpectMsgBox(kAsked, ui::vbNo, "MESSAGE");
+                EXPECT_TRUE(w.cmdSave.UserClick());
+                EXPECT_TRUE(w.IsLoaded()) << "No closed the window";
+                if (pass == 1) {
+                    EXPECT_EQ(Scalar("select count(*) from tbMedClaim where IDNum = '24000572B'"), "0")
+                        << "No stored the claim";
+                }
+                desk.ExpectMsgBox(kAsked, ui::vbYes, "MESSAGE");
+                EXPECT_TRUE(w.cmdSave.UserClick());
+                EXPECT_FALSE(w.IsLoaded()) << "Yes did not save the claim";
+                testsupport::CloseEntryWithoutAsking(w);
+            });
+        ASSERT_TRUE(listed) << "24000572B is not on the Computed list's out-patients";
         EXPECT_TRUE(opened) << "the entry window was not opened";
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_EQ(Stored("HospitalClaimDrug"), "800");
