@@ -381,10 +381,22 @@ template <class Window> bool AmountsAreValid(Window& w) {
     };
     if (!gridValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol)) return false;
     if (!gridValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 5)) return false;
-    // Money the claim asks for: no amount below zero, and no insurer's share above its charge or fee.
-    if (!AmountLimitsValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol, kHospitalCol,
-                           kActualCol))
+    // Money the claim asks for: no amount below zero, and no insurer's share above its charge or fee. Rows a.
+    // to d. of a computed claim are the computation's and cannot be typed here: a share above its charge
+    // there (an older computation's) is asked about, as the other entry windows ask, instead of refused with
+    // nothing the clerk could change in this window.
+    constexpr int kNoShare = -1;
+    if (w.computedCharges_.locked) {
+        if (!AmountLimitsValid(w.geCharges, kFirstCategoryRow, kLastClaimRow, kActualCol, kPatientCol, kNoShare,
+                               kActualCol) ||
+            !AmountLimitsValid(w.geCharges, kOutsideRow, kOutsideRow, kActualCol, kPatientCol, kHospitalCol,
+                               kActualCol) ||
+            !HospitalClaimsWithinCharges(w))
+            return false;
+    } else if (!AmountLimitsValid(w.geCharges, kFirstCategoryRow, kOutsideRow, kActualCol, kPatientCol,
+                                  kHospitalCol, kActualCol)) {
         return false;
+    }
     if (!AmountLimitsValid(w.geDoctors, 1, w.geDoctors.Rows() - 1, 3, 5, 4, 3)) return false;
     const struct {
         ui::TextBox& box;
