@@ -205,15 +205,16 @@ void frmPayment::Form_Load() {
         if (date.DatePart() > dtPayment.MaxDate().DatePart()) date = dtPayment.MaxDate();
         dtPayment.Value(date);
         // What the claim claims of the hospital, by the claims rule (the computation's shares, or the entry's
-        // claim where no computation holds it), as every other reader of the claim shows it.
-        std::string total = " " + rt::Format(app::ReadClaimMoney(IdNum).HospitalShare, "#########0.00");
+        // claim where no computation holds it), as every other reader of the claim shows it. Where the
+        // hospital claims a package as one amount, a claim on a package of the package file shows the package
+        // as the claim holds it (the hospital's share and the doctors', as the Payment List has it), not the
+        // package file's amount today, which the claim may not have claimed.
+        const claims::ClaimMoney money = app::ReadClaimMoney(IdNum);
+        rt::Money total = money.HospitalShare;
         if (app::profile::ClaimsPackageAmount() && claim.AdmissionDate > s.BenefitsImplementationDate &&
-            app::HasPackage(rt::Trim(IdNum))) {
-            auto rs = app::Connection().Open("Select Amount From medicare..tbMedPackage Where Status = 1 And PackageID = " +
-                                             db::Quote(rt::Trim(app::GetFirstICDRVS(IdNum))));
-            if (!rs.IsEOF()) total = " " + rt::Format(rs.Fields("Amount").ToMoney(), "#########0.00");
-        }
-        lblPayment(0).Caption(total);
+            app::HasPackage(rt::Trim(IdNum)) && app::PackageById(app::SavedPackageOfClaim(rt::Trim(IdNum))))
+            total = claims::Claimed(money);
+        lblPayment(0).Caption(" " + rt::Format(total, "#########0.00"));
         ShowTotalPayments();
     }
     cmdSave.Enabled(claimOpen_ && !rt::Trim(txtPayment.Text()).empty());

@@ -3,6 +3,7 @@
 // split over the charge categories, withholding tax and APV number. Opened by the payment list ("&New",
 // "&Edit"), which it asks to reload after a save.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/db/RecordStamp.h"
@@ -67,9 +68,8 @@ public:
     bool ORExists(const std::string& idNum, const std::string& orNumber);
     // True when the payment being changed is a later one of the claim and the receipt is on the claim.
     bool HasPayment(const std::string& idNum, const std::string& orNumber);
-    // The claim has a payment dated `day` under another receipt than `orNumber` (one the question of the
-    // save would re-label).
-    // What the claim's payments of the day under other receipts come to (none: nothing to re-label).
+    // The claim's payments dated `day` under another receipt than `orNumber` (those the question of the save
+    // would re-label): what they paid, or nothing when there is none.
     std::optional<rt::Money> OtherPaymentsOfTheDay(const rt::DateTime& day, const std::string& orNumber);
     void LoadPaymentDetails();
     void GetPaymentAllocation();
