@@ -264,6 +264,22 @@ protected:
             Main(), desk, [&](transmittal::frmTransmittalReport& t) { OnTheDay(t, c); }, folder, "240620", refusal, xml);
     }
 
+    // "Generate &XML" where the file is to be written: its text, checked against the insurer's definition.
+    std::string WrittenAndValid(const Claim& c) {
+        std::string xml;
+        EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
+        EXPECT_FALSE(xml.empty()) << "no eClaims file was written";
+        if (!xml.empty()) EXPECT_EQ(eclaimstest::Validate(xml), "");
+        return xml;
+    }
+    // The hospital's benefit the file sends: the benefits' total where they cover the charges, else the
+    // hospital's fees' benefit.
+    static std::string SentHospitalBenefit(const std::string& xml) {
+        return AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
+                   ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
+                   : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
+    }
+
     // The clerk finds the claim on the Posted list of its patient type, opens it in "Medicare Data Entry" and
     // saves it as the window shows it.
     void EnterOnThePostedList(const Claim& c, int patientType = 0) {
@@ -377,19 +393,14 @@ void ComputedClaimsOnTheFile::SendTheVisitWithNothingToAllocate() {
     // the clerk saved the claim in "Medicare Data Entry": both send what the computation stored.
     auto sendsTheComputation = [&](const char* when) {
         SCOPED_TRACE(when);
-        std::string xml;
-        EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
-        ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
-        EXPECT_EQ(eclaimstest::Validate(xml), "");
-        const std::string sent = AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
-                                     ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
-                                     : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
-        EXPECT_EQ(sent, stored) << "the file sends the hospital's share the computation stored, not the "
+        const std::string xml = WrittenAndValid(c);
+        if (xml.empty()) return;
+        EXPECT_EQ(SentHospitalBenefit(xml), stored) << "the file sends the hospital's share the computation stored, not the "
                                 << seeded << " of the entry's row, which nobody computed";
         EXPECT_EQ(AttributeOf(xml, "CASERATE", "pRVSCode"), "90935");
         const rt::Money doctors = rt::CCur(
             Saved("select isnull(sum(MedicarePF), 0) from Medicare..tbMedDoctors" + where));
-        EXPECT_LE(rt::CCur(sent) + doctors, rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount")));
+        EXPECT_LE(rt::CCur(SentHospitalBenefit(xml)) + doctors, rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount")));
     };
     sendsTheComputation("computed");
     if (HasFatalFailure()) return;
@@ -553,26 +564,8 @@ TEST_P(ComputedClaimsOnTheFile, AClaimUnderACreditMemoIsSentAsSaved) {
     if (HasFatalFailure()) return;
     std::vector<std::string> asked;
     Compute<compute::frmMedComputationACR>("frmMedComputationACR", [&](compute::frmMedComputationACR& w) {
-        const std::string form = GetParam().slashingForm ? GetParam().slashingForm : "";
-        if (form == "1")
-            desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
-                computetest::TagEveryLineBut(t, {});
-            });
-        else if (form == "2")
-            desk.OnModal<compute::tagging::frmSlashingNew>("frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
-                EXPECT_TRUE(t.cmdActivate.UserClick());
-                EXPECT_TRUE(t.cmdExit.UserClick());
-                if (t.IsLoaded()) t.Unload();
-            });
-        else if (form == "3")
-            desk.OnModal<compute::tagging::frmNewSlashing>("frmNewSlashing", [this](compute::tagging::frmNewSlashing& t) {
-                EXPECT_TRUE(t.cmdActivate.UserClick());
-                desk.ExpectMsgBox("Data saved successfully!", ui::vbOK, "MESSAGE");
-                EXPECT_TRUE(t.cmdSave.UserClick());
-                EXPECT_TRUE(t.cmdExit.UserClick());
-                if (t.IsLoaded()) t.Unload();
-            });
-        if (!form.empty()) ASSERT_TRUE(w.cmdSlashing.UserClick());
+        TagAsTheHospitalDoes(w);
+        if (HasFatalFailure()) return;
         Search(w, 0, c.icd, "INPATIENT");
         ASSERT_TRUE(w.geDoctor.UserClickCell(1, 4));
         w.Type(std::string(c.doctorsShare) + "\r");
@@ -602,14 +595,9 @@ TEST_P(ComputedClaimsOnTheFile, AClaimUnderACreditMemoIsSentAsSaved) {
     if (HasFatalFailure()) return;
     EnterOnThePostedList(c);
     if (HasFatalFailure()) return;
-    std::string xml;
-    EXPECT_EQ(GenerateXml(c, xml, false), std::vector<std::string>{}) << "refused";
-    ASSERT_FALSE(xml.empty()) << "no eClaims file was written";
-    EXPECT_EQ(eclaimstest::Validate(xml), "");
-    const std::string sent = AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
-                                 ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
-                                 : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
-    EXPECT_EQ(sent, rt::Format(hospital, "0.00")) << "the file sends the hospital's share as saved";
+    const std::string xml = WrittenAndValid(c);
+    if (xml.empty()) return;
+    EXPECT_EQ(SentHospitalBenefit(xml), rt::Format(hospital, "0.00")) << "the file sends the hospital's share as saved";
     EXPECT_LE(hospital + doctors, rt::CCur(AttributeOf(xml, "CASERATE", "pCaseRateAmount")));
 }
 
@@ -749,13 +737,6 @@ protected:
     rt::Money StoredHospitalShare(const std::string& id) {
         return rt::CCur(Saved("select MedRoomBoard + MedDrug + MedOthers + MedOR from Medicare..tbMedActual where "
                               "IDNum = '" + id + "'"));
-    }
-    // The hospital's benefit the file sends: the benefits' total where they cover the charges, else the
-    // hospital's fees' benefit.
-    static std::string SentHospitalBenefit(const std::string& xml) {
-        return AttributeOf(xml, "CONSUMPTION", "pEnoughBenefits") == "Y"
-                   ? AttributeOf(xml, "BENEFITS", "pTotalHCIFees")
-                   : AttributeOf(xml, "HCIFEES", "pPhilhealthBenefit");
     }
 };
 
