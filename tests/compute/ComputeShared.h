@@ -425,4 +425,23 @@ inline void PickCaseRate(rates::frmLookUp& p, const std::string& code, int kind 
     ASSERT_TRUE(p.cmdOptions(1).UserClick());
 }
 
+// A hospital as a case of a road that asks the clerk: its client code, its tagging (the first tagging window,
+// or none) and the clerk's answer to the question. The hospitals whose computation windows take another branch
+// on the way (tagging or none, the fee kept plus the share, the save's own procedure, allocation by hand).
+struct HospitalAnswering {
+    const char* client;
+    bool tags;
+    int answer;
+};
+inline const HospitalAnswering kHospitalsAnswering[] = {
+    {"DEMO", true, ui::vbYes},   {"DEMO", true, ui::vbNo},   {"DEMO", false, ui::vbYes}, {"DEMO", false, ui::vbNo},
+    {"FENRAX", true, ui::vbYes}, {"DUQ", false, ui::vbYes},  {"DUQ", true, ui::vbNo},    {"TOLVA", true, ui::vbYes},
+    {"YQB", true, ui::vbYes},    {"YQB", false, ui::vbYes},  {"YQB", false, ui::vbNo},   {"PWB", false, ui::vbYes},
+    {"ZALF", true, ui::vbYes},
+};
+inline std::string HospitalAnsweringName(const ::testing::TestParamInfo<HospitalAnswering>& info) {
+    return std::string(info.param.client) + (info.param.tags ? "_Tagging_" : "_NoTagging_") +
+           (info.param.answer == ui::vbYes ? "Yes" : "No");
+}
+
 } // namespace computetest

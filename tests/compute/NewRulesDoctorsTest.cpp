@@ -496,23 +496,17 @@ namespace {
 // hospital tags, tagged in its own tagging window: Yes stores the share the clerk was told of, No stores
 // nothing and keeps the window. At each hospital whose computation takes another branch (tagging or none;
 // the fee kept plus the share; the save's own procedure; allocation by hand) and under each answer.
-struct PackageWithoutFeeAt {
-    const char* client;
-    const char* taggingForm; // nullptr: the hospital does not tag
-    int answer;
-};
-
 class NewRulesPackageWithoutFee : public NewRulesDoctorsTest,
-                                  public ::testing::WithParamInterface<PackageWithoutFeeAt> {};
+                                  public ::testing::WithParamInterface<HospitalAnswering> {};
 
 TEST_P(NewRulesPackageWithoutFee, ADoctorsShareAboveTheFeeOfNothingIsAsked) {
-    const PackageWithoutFeeAt& c = GetParam();
+    const HospitalAnswering& c = GetParam();
     const bool yes = c.answer == ui::vbYes;
     auto& s = app::Shared();
     s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
     s.ClientName = c.client;
-    s.isAllowSlashing = c.taggingForm != nullptr;
-    s.SlashingForm = c.taggingForm ? c.taggingForm : "";
+    s.isAllowSlashing = c.tags;
+    s.SlashingForm = c.tags ? "1" : "";
     Find(kDischarge, "FAJARDO");
     ASSERT_TRUE(Listed(kDischarge, 3, "13000506"));
     std::vector<std::string> asked;
@@ -526,7 +520,7 @@ TEST_P(NewRulesPackageWithoutFee, ADoctorsShareAboveTheFeeOfNothingIsAsked) {
         ASSERT_TRUE(w.cmbPackage(0).UserSelect(animalBite));
         ExpectSound(w, "ABP chosen");
         EXPECT_EQ(w.Model.ProfessionalFee(0), rt::Money()) << "the package pays its doctors nothing";
-        if (c.taggingForm) {
+        if (c.tags) {
             desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
                 TagEveryLineBut(t, {});
             });
@@ -561,19 +555,8 @@ TEST_P(NewRulesPackageWithoutFee, ADoctorsShareAboveTheFeeOfNothingIsAsked) {
         << "what the clerk was told is what is stored";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, NewRulesPackageWithoutFee,
-    ::testing::Values(PackageWithoutFeeAt{"DEMO", "1", ui::vbYes}, PackageWithoutFeeAt{"DEMO", "1", ui::vbNo},
-                      PackageWithoutFeeAt{"DEMO", nullptr, ui::vbYes},
-                      PackageWithoutFeeAt{"DEMO", nullptr, ui::vbNo}, PackageWithoutFeeAt{"FENRAX", "1", ui::vbYes},
-                      PackageWithoutFeeAt{"DUQ", nullptr, ui::vbYes}, PackageWithoutFeeAt{"DUQ", "1", ui::vbNo},
-                      PackageWithoutFeeAt{"TOLVA", "1", ui::vbYes}, PackageWithoutFeeAt{"YQB", "1", ui::vbYes},
-                      PackageWithoutFeeAt{"YQB", nullptr, ui::vbNo}, PackageWithoutFeeAt{"PWB", nullptr, ui::vbYes},
-                      PackageWithoutFeeAt{"ZALF", "1", ui::vbYes}),
-    [](const auto& info) {
-        std::string form = info.param.taggingForm ? std::string("Form") + info.param.taggingForm : "NoTagging";
-        return std::string(info.param.client) + "_" + form + "_" + (info.param.answer == ui::vbYes ? "Yes" : "No");
-    });
+INSTANTIATE_TEST_SUITE_P(Answers, NewRulesPackageWithoutFee, ::testing::ValuesIn(kHospitalsAnswering),
+                         HospitalAnsweringName);
 
 } // namespace
 } // namespace computetest
