@@ -144,6 +144,10 @@ TYPED_TEST(CreditMemoDoctorsTest, SaveAsksNothingOfTheSharesItStoresAsNothing) {
     EXPECT_EQ(this->Scalar("SELECT MedicarePF + 0 FROM main.tbMedDoctors WHERE IDNum = '" + id +
                            "' AND DocCode = 'D001'"),
               "0");
+    // Nor does a case hold a part of it: the 350.00 typed before the memo is not kept as the first case's.
+    EXPECT_EQ(this->Scalar("SELECT coalesce(FirstCase, 0) + 0 FROM main.tbMedDoctors WHERE IDNum = '" + id +
+                           "' AND DocCode = 'D001'"),
+              "0");
     EXPECT_EQ(this->Scalar("SELECT rtrim(CMNumber) FROM main.tbMedCM WHERE IDNum = '" + id + "'"), "CM-" + id);
 }
 

@@ -176,7 +176,7 @@ std::string ClaimDoctorRowWhere(const std::string& adm, const ClaimDoctorRowKey&
 } // namespace
 
 void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals,
-                  bool splitRows, bool caseShares) {
+                  bool splitRows, bool caseShares, bool memoStands) {
     using Cell = DoctorFeeModel::Cell;
     db::Connection& c = app::Connection();
     const std::string adm = db::Quote(rt::Trim(idNum));
@@ -228,9 +228,11 @@ void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const
         if (caseShares) {
             // An empty case cell stays empty (null): a row with neither shows its whole share as the first
             // case's when the claim is opened again, as before any split was made.
+            // Under a credit memo the case cells still show the split the memo set aside (given back if it
+            // is withdrawn here), but the stored share is nothing and so is each case's part of it.
             auto amount = [&](Cell cell) {
-                return rt::Trim(doctors.CellAt(r, cell)).empty() ? std::string("NULL")
-                                                                 : rt::PlainNumber(doctors.Amount(r, cell));
+                if (rt::Trim(doctors.CellAt(r, cell)).empty()) return std::string("NULL");
+                return memoStands ? std::string("0") : rt::PlainNumber(doctors.Amount(r, cell));
             };
             const std::string set = " set FirstCase = " + amount(Cell::FirstCase) +
                                     ", SecondCase = " + amount(Cell::SecondCase) + " where IDNum = " + adm +

@@ -95,8 +95,9 @@ void WriteCompensableItems(const std::string& idNum);
 struct DoctorTotals {
     std::string TotalActualPF, FirstCasePF, SecondCasePF;
 };
+// `memoStands`: a credit memo stands, the insurer pays no doctor, and no case holds a share of a doctor.
 void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const DoctorTotals& totals,
-                  bool splitRows, bool caseShares);
+                  bool splitRows, bool caseShares, bool memoStands = false);
 // The late-submission rule: false (with a warning) when billing closed the bill before today, false
 // without a warning when the admission is unknown.
 // `procedure` reads the bill's closing date (the out-patient registration's: "Medic_GetBillingDateAndSysDateOP").
@@ -549,7 +550,7 @@ template <class W> void WriteComputation(W& w, const std::string& lateCode) {
     WriteDoctors(w.DoctorFees, w.IdNum(),
                  {rt::Format(w.DoctorFees.TotalShare(), "#######0.00"), rt::PlainNumber(w.Model.ProfessionalFee(0)),
                   rt::PlainNumber(w.Model.ProfessionalFee(1))},
-                 save_detail::SplitsCaseRates<W>(), DoctorRulesOf<W>().caseShares);
+                 save_detail::SplitsCaseRates<W>(), DoctorRulesOf<W>().caseShares, w.Model.CreditMemoIssued());
     // The package statement of this claim's patient, asked here: the main window's selected row may be
     // another admission's, or none (the Discharge list's confinements).
     if (inPatient && !app::PackageOfAdmission(w.IdNum()).empty())
