@@ -449,3 +449,62 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace outpatientateverysetting
 } // namespace computetest
+
+namespace computetest {
+namespace rowwithoutclerk {
+
+using compute::frmMedComputationOPACR;
+
+// A claim saved through "&Direct Filing" before anyone computed it has the computation row its entry started,
+// with no clerk on it: nobody's computation. The tagging window opens in its saving mode (no "Items already been
+// post by ." question naming nobody), and the clerk's tagging, case rate and Save make the computation his, at
+// each tagging window that asks whose the computation is. 24000530B LOPEZ at ZALF.
+class RowWithoutClerk : public MainWindowRoad, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RowWithoutClerk, IsNobodysComputationAndTheClerkComputesTheClaim) {
+    app::Shared().ClientName = "ZALF";
+    TaggingHospital(GetParam());
+    // What the entry's save leaves on a claim nobody computed (the row's payers and outside purchases).
+    Seed("DELETE FROM tbMedActual WHERE IDNum = '24000530B'");
+    Seed("INSERT INTO tbMedActual (IDNum) VALUES ('24000530B')");
+    bool closed = false;
+    ComputeListed<frmMedComputationOPACR>(
+        kOutPatient, "24000530B", "frmMedComputationOPACR",
+        [&](frmMedComputationOPACR& w) {
+            if (std::string(GetParam()) == "2") {
+                desk.OnModal<compute::tagging::frmSlashingNew>(
+                    "frmSlashingNew", [](compute::tagging::frmSlashingNew& t) {
+                        EXPECT_FALSE(t.ViewingOnly);
+                        EXPECT_TRUE(t.cmdActivate.UserClick());
+                        EXPECT_TRUE(t.cmdExit.UserClick());
+                        if (t.IsLoaded()) t.Unload();
+                    });
+            } else {
+                desk.OnModal<compute::tagging::frmSlashing>("frmSlashing", [](compute::tagging::frmSlashing& t) {
+                    EXPECT_FALSE(t.ViewingOnly);
+                    TagEveryLineBut(t, {});
+                });
+            }
+            ASSERT_TRUE(w.cmdSlashing.Enabled());
+            ASSERT_TRUE(w.cmdSlashing.UserClick());
+            ASSERT_TRUE(desk.Done()) << desk.Pending();
+            Search(w, 0, "90935", "OUTPATIENT", 2);
+            ASSERT_TRUE(desk.Done()) << desk.Pending();
+            ASSERT_TRUE(w.cmdSave.Enabled()) << compute::common::Describe(compute::common::ShownButtons(w));
+            ASSERT_TRUE(w.cmdSave.UserClick());
+            closed = !w.IsLoaded();
+            if (!closed) w.UnloadWithoutAsking();
+        },
+        false, "LOPEZ");
+    ASSERT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_TRUE(closed) << "a completed save closes the window";
+    const auto row = ComputationRow(*conn, "24000530B", {"UserID", "FirstICDRVS"});
+    EXPECT_EQ(rt::Trim(row.at("UserID")), "CLERK");
+    EXPECT_EQ(rt::Trim(row.at("FirstICDRVS")), "90935");
+}
+
+INSTANTIATE_TEST_SUITE_P(TaggingForms, RowWithoutClerk, ::testing::Values("1", "2"),
+                         [](const auto& info) { return std::string("Form") + info.param; });
+
+} // namespace rowwithoutclerk
+} // namespace computetest

@@ -1,4 +1,5 @@
 #include "compute/tagging/frmNewSlashing.h"
+#include "compute/common/Save.h"
 
 #include <algorithm>
 
@@ -179,10 +180,12 @@ void frmNewSlashing::Form_Load() {
     LoadLateCharges();
 }
 
+// Whether a clerk's computation holds the claim (a row the claim's entry started, with no clerk on it, is
+// nobody's), and whose.
 bool frmNewSlashing::CheckMedActual() {
-    auto rs = app::Connection().Open("Select * from Medicare..tbMedActual where IDNum = " + db::Quote(IdNum));
-    if (rs.IsEOF()) return false;
-    postedBy_ = rs.Fields("UserID").IsNull() ? "" : rs.Fields("UserID").Text();
+    const std::optional<std::string> owner = common::ComputationSavedBy(IdNum);
+    if (!owner) return false;
+    postedBy_ = *owner;
     return true;
 }
 

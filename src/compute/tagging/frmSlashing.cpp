@@ -1,7 +1,9 @@
 #include "compute/tagging/frmSlashing.h"
+#include "compute/common/Save.h"
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,11 +109,12 @@ std::string frmSlashing::ListUser() const {
     return ViewingOnly ? postedBy_ : app::EmployeeCode();
 }
 
+// Whether a clerk's computation holds the claim (a row the claim's entry started, with no clerk on it, is
+// nobody's), and whose.
 bool frmSlashing::CheckMedActual() {
-    auto rs = app::Connection().Open("Select * from Medicare..tbMedActual where IDNum = " +
-                                     db::Quote(rt::Trim(IdNum)));
-    if (rs.IsEOF()) return false;
-    postedBy_ = rt::Trim(rs.Fields("UserID").Text());
+    const std::optional<std::string> owner = common::ComputationSavedBy(IdNum);
+    if (!owner) return false;
+    postedBy_ = *owner;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "app/Shared.h"
 #include "app/frmTransaction_UserValidation.h"
 #include "compute/common/Opening.h"
+#include "compute/common/Save.h"
 #include "compute/tagging/frmOverMedication.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Quote.h"
@@ -167,11 +168,12 @@ void frmSlashingNew::Form_Load() {
     Refreshed = false;
 }
 
+// Whether a clerk's computation holds the claim (a row the claim's entry started, with no clerk on it, is
+// nobody's), and whose.
 bool frmSlashingNew::CheckMedActual() {
-    auto rs = app::Connection().Open("Select UserID from Medicare..tbMedActual where IDNum = " +
-                                     db::Quote(rt::Trim(IdNum)));
-    if (rs.IsEOF()) return false;
-    PostedBy = rs.Fields("UserID").Text();
+    const std::optional<std::string> owner = common::ComputationSavedBy(IdNum);
+    if (!owner) return false;
+    PostedBy = *owner;
     return true;
 }
 
