@@ -361,12 +361,10 @@ TEST_F(SlashingNewTest, DecliningToViewStillOnlyShowsAnotherUsersPosting) {
     }
 }
 
-// A computation row that names nobody (started by the claim's entry) holds no computation yet: the
-// clerk's No starts the clerk's own tagging.
-TEST_F(SlashingNewTest, DecliningToViewARowOfNobodyStartsTheClerksOwnTagging) {
+// A computation row that names nobody (started by the claim's entry) holds no computation yet: the clerk's
+// own tagging starts, without a question of items posted by nobody.
+TEST_F(SlashingNewTest, ARowOfNobodyStartsTheClerksOwnTaggingWithoutAQuestion) {
     Seed("INSERT INTO tbMedActual (IDNum, UserID) VALUES ('24990901', '')");
-    desk.ExpectMsgBox("Items already been post by " + app::GetUserName("") + ". Do you want to view?", ui::vbNo,
-                      "Notice");
     frmSlashingNew& w = Open();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_FALSE(w.ViewingOnly);
