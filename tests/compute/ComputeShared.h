@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -439,6 +440,15 @@ inline const HospitalAnswering kHospitalsAnswering[] = {
     {"YQB", true, ui::vbYes},    {"YQB", false, ui::vbYes},  {"YQB", false, ui::vbNo},   {"PWB", false, ui::vbYes},
     {"ZALF", true, ui::vbYes},
 };
+// Every question the window asks is kept in `asked`; the one about the doctors' shares and a professional fee
+// gets `answer`, any other Yes.
+inline std::function<std::optional<int>(const std::string&)> AnswerTheFeeQuestion(std::vector<std::string>& asked,
+                                                                                 int answer) {
+    return [&asked, answer](const std::string& text) -> std::optional<int> {
+        asked.push_back(text);
+        return text.find("professional fee") != std::string::npos ? answer : ui::vbYes;
+    };
+}
 inline std::string HospitalAnsweringName(const ::testing::TestParamInfo<HospitalAnswering>& info) {
     return std::string(info.param.client) + (info.param.tags ? "_Tagging_" : "_NoTagging_") +
            (info.param.answer == ui::vbYes ? "Yes" : "No");

@@ -530,10 +530,7 @@ TEST_P(NewRulesPackageWithoutFee, ADoctorsShareAboveTheFeeOfNothingIsAsked) {
         ExpectSound(w, "tagged");
         EXPECT_EQ(rt::Val(DoctorRow(w, 1)[2]), 4500) << "the share stands as the clerk left it";
         ASSERT_TRUE(w.cmdSave.Enabled());
-        desk.answer = [&](const std::string& text) -> std::optional<int> {
-            asked.push_back(text);
-            return text.find("professional fee") != std::string::npos ? c.answer : ui::vbYes;
-        };
+        desk.answer = AnswerTheFeeQuestion(asked, c.answer);
         ASSERT_TRUE(w.cmdSave.UserClick());
         desk.answer = nullptr;
         EXPECT_TRUE(desk.Done()) << desk.Pending();
