@@ -49,16 +49,26 @@ inline ActivitySeen StatementsSeenWhileWaiting(const db::ServerAddress& owner, c
         }
     });
     try {
+        // The view copies a session's statement text when it is first read but its wait live, so a session
+        // that has only just begun to wait can still show the statement before; the waiting text is taken
+        // when two reads in a row show the same session waiting on the same text.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        std::string lastPid, lastText;
         while (seen.waiting.empty() && std::chrono::steady_clock::now() < until) {
-            auto rs = poll.Run("SELECT query, coalesce(wait_event_type, '') FROM pg_stat_activity "
+            auto rs = poll.Run("SELECT query, coalesce(wait_event_type, ''), pid::text FROM pg_stat_activity "
                                "WHERE pid <> pg_backend_pid() AND datname = current_database() AND usename = ?1",
                                {rt::Value(watcher.user)}, nullptr, nullptr);
+            std::string pid, text;
             for (; !rs.IsEOF(); rs.MoveNext()) {
-                const std::string text = rs.Fields(0).Text();
-                seen.statements.push_back(text);
-                if (rs.Fields(1).Text() == "Lock") seen.waiting = text;
+                seen.statements.push_back(rs.Fields(0).Text());
+                if (rs.Fields(1).Text() == "Lock") {
+                    text = rs.Fields(0).Text();
+                    pid = rs.Fields(2).Text();
+                }
             }
+            if (!pid.empty() && pid == lastPid && text == lastText) seen.waiting = text;
+            lastPid = pid;
+            lastText = text;
             if (seen.waiting.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     } catch (const std::exception& e) {
