@@ -533,10 +533,19 @@ void frmPayment::cmdSave_Click() {
     const std::string user = app::EmployeeCode();
     const rt::DateTime date = dtPayment.Value();
     std::int32_t order = PaymentOrder;
+    bool claimAsked = false;
     for (;;) {
         if (question) {
             if (const auto asked = app::ReceiptBalanceQuestion(*question);
                 asked && ui::MsgBox(*asked, ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
+                return;
+        }
+        // Nothing is posted beyond what the claim still owes the hospital without the clerk knowing it (asked
+        // once, after the receipt's question).
+        if (!claimAsked) {
+            claimAsked = true;
+            if (const auto above = app::ClaimBalanceQuestion(IdNum, *payment + *tax, isNew ? 0 : PaymentOrder);
+                above && ui::MsgBox(*above, ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
                 return;
         }
         order = PaymentOrder;

@@ -516,7 +516,10 @@ void frmPaymentBatchEntry::SearchClaim() {
         txtSearch.SetFocus();
         return;
     }
-    // The claim may be purged on another workstation while its payment is typed.
+    // The claim may be purged on another workstation while its payment is typed. What this window read of the
+    // claims it posted before is forgotten: a payment posted again under a key one of them had (deleted
+    // meanwhile from the payment list) is not taken for another workstation's save.
+    stamps_.Forget();
     stamps_.Read(app::Connection(), db::StampedRecord::ListedClaim(number, "claim"));
     if (!takenFromList_ && Check_Patient_Encoded(number, confirmedReceipt_)) {
         ui::MsgBox("Patient you search is already in the list please double check the entry..",
@@ -831,6 +834,11 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         return !asked || ui::MsgBox(*asked, ui::vbYesNo | ui::vbExclamation, "MESSAGE") == ui::vbYes;
     };
     if (!confirmed()) return;
+    // Nothing is posted beyond what the claim still owes the hospital without the cashier knowing it; what the
+    // over-payment box holds is the refund the cashier already knows of.
+    if (const auto above = app::ClaimBalanceQuestion(IdNum, entry + tax - over, updating ? EntryPaymentOrder : 0);
+        above && ui::MsgBox(*above, ui::vbYesNo | ui::vbExclamation, "MESSAGE") != ui::vbYes)
+        return;
     if (ui::MsgBox("Are you sure?", ui::vbYesNo | ui::vbQuestion, "MESSAGE") != ui::vbYes) return;
 
     saving_ = true;

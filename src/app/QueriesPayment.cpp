@@ -140,25 +140,51 @@ void ReceiptBalanceUnmoved(const ReceiptQuestion& q) {
     if (now != q.balance && now - q.payment - q.moved < rt::Money()) throw ReceiptMoved(now);
 }
 
-std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNum, bool withholdsTax,
-                                                         std::optional<rt::Money> left,
-                                                         std::int32_t excludeOrder) {
-    const std::string id = db::Quote(rt::Trim(idNum));
-    // The claim's hospital share per category by the claims rule (the entry's claim where no computation
-    // holds it), as Claim Form 2 and the eClaims file claim it.
-    const std::array<rt::Money, 4> shares = ReadClaimHospitalShares(idNum);
+namespace {
+
+// What the claim's payments allocated per category and their gross (the payment of `excludeOrder` not
+// counted).
+claims::PaidParts ReadPaidParts(const std::string& idNum, std::int32_t excludeOrder) {
     claims::PaidParts paid;
     auto p = Connection().Open(
         "Select isnull(sum(isnull(RoomBoardAmt,0)),0) RA, isnull(sum(isnull(DrugAmt,0)),0) Drug, "
         "isnull(sum(isnull(OthersAmt,0)),0) Others, isnull(sum(isnull(ORAmt,0)),0) ORA, "
         "isnull(sum(isnull(Amount,0) + isnull(Tax,0)),0) Gross from Medicare..tbMedPayment where IdNum = " +
-        id + (excludeOrder > 0 ? " and PaymentOrder <> " + rt::PlainNumber(excludeOrder) : std::string()));
+        db::Quote(rt::Trim(idNum)) +
+        (excludeOrder > 0 ? " and PaymentOrder <> " + rt::PlainNumber(excludeOrder) : std::string()));
     if (!p.IsEOF()) {
         paid.parts = {p.Fields("RA").ToMoney(), p.Fields("Drug").ToMoney(), p.Fields("Others").ToMoney(),
                       p.Fields("ORA").ToMoney()};
         paid.gross = p.Fields("Gross").ToMoney();
     }
-    return claims::ProposePayment(shares, paid, withholdsTax, left);
+    return paid;
+}
+
+} // namespace
+
+std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNum, bool withholdsTax,
+                                                         std::optional<rt::Money> left,
+                                                         std::int32_t excludeOrder) {
+    // The claim's hospital share per category by the claims rule (the entry's claim where no computation
+    // holds it), as Claim Form 2 and the eClaims file claim it.
+    const std::array<rt::Money, 4> shares = ReadClaimHospitalShares(idNum);
+    return claims::ProposePayment(shares, ReadPaidParts(idNum, excludeOrder), withholdsTax, left);
+}
+
+std::optional<std::string> ClaimBalanceQuestion(const std::string& idNum, rt::Money gross,
+                                                std::int32_t excludeOrder) {
+    // A claim purged meanwhile owes nothing to weigh: the save itself refuses it, with its own word.
+    if (Connection()
+            .Open("Select IDNum from Medicare..tbMedPatient where IDNum = " + db::Quote(rt::Trim(idNum)))
+            .IsEOF())
+        return std::nullopt;
+    const rt::Money left =
+        claims::HospitalShareLeft(ReadClaimHospitalShares(idNum), ReadPaidParts(idNum, excludeOrder));
+    if (gross <= left) return std::nullopt;
+    return "The hospital's share of claim " + rt::Trim(idNum) + " has " + rt::Format(left, "###,###,##0.00") +
+           " left to pay. A payment of " + rt::Format(gross, "###,###,##0.00") +
+           " (with its tax) over-pays it by " + rt::Format(gross - left, "###,###,##0.00") +
+           ". Do you want to post it?";
 }
 
 rt::Money GetTotalPayments(const std::string& idNum) {

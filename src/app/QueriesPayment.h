@@ -113,6 +113,13 @@ std::optional<claims::PaymentAllocation> ProposedPayment(const std::string& idNu
                                                          std::optional<rt::Money> left,
                                                          std::int32_t excludeOrder = 0);
 
+// The question a payment window asks before it posts a gross (the payment's amount and its tax) beyond what
+// is left to pay of the claim's hospital shares (the payment of `excludeOrder`, the one being changed, not
+// counted); nothing when the gross is within it. The insurer may pay over the claim (the over-payment is
+// refunded later), so it is asked, never refused.
+std::optional<std::string> ClaimBalanceQuestion(const std::string& idNum, rt::Money gross,
+                                                std::int32_t excludeOrder = 0);
+
 // What the claim's payments under the receipt (any spelling of it) come to, amounts and taxes together (the
 // one of that order alone when an order is given).
 rt::Money GetReceiptPaymentsOfClaim(const std::string& idNum, const std::string& orNumber,

@@ -80,4 +80,12 @@ PaymentAllocation ProposePayment(const std::array<rt::Money, 4>& shares, const P
     return AllocatePayment(UnpaidShares(shares, paid), withholdsTax, left);
 }
 
+rt::Money HospitalShareLeft(const std::array<rt::Money, 4>& shares, const PaidParts& paid) {
+    rt::Money whole;
+    for (rt::Money s : shares)
+        whole += s;
+    const rt::Money left = whole - paid.gross;
+    return left > rt::Money() ? left : rt::Money();
+}
+
 } // namespace claims

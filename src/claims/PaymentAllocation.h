@@ -43,4 +43,8 @@ std::array<rt::Money, 4> UnpaidShares(const std::array<rt::Money, 4>& shares, co
 PaymentAllocation ProposePayment(const std::array<rt::Money, 4>& shares, const PaidParts& paid,
                                  bool withholdsTax, std::optional<rt::Money> left);
 
+// What is left to pay of the hospital's shares: the shares less every gross the claim's payments paid, never
+// below 0.00. A payment whose gross (its amount and its tax) goes beyond it over-pays the hospital's share.
+rt::Money HospitalShareLeft(const std::array<rt::Money, 4>& shares, const PaidParts& paid);
+
 } // namespace claims

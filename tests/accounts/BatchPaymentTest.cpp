@@ -592,6 +592,11 @@ TEST_P(BatchEntryRoad, WhatWasRefundedIsNeverOfferedAgainAndTheRefundStampStaysT
                 TypeInto(w, w.txtOverPayment, c.over, true);
             }
             EXPECT_EQ(rt::AmountOrZero(w.txtEntry.Text()), std::stod(c.posted));
+            // The claim is over-paid already: the 500.00 allocated over-pays its hospital share again (what the
+            // over-payment box holds is the refund the cashier knows of).
+            desk.ExpectMsgBox("The hospital's share of claim 24000703 has 0.00 left to pay. A payment of 500.00 "
+                              "(with its tax) over-pays it by 500.00. Do you want to post it?",
+                              ui::vbYes, "MESSAGE");
             desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
             ASSERT_TRUE(w.cmdSave.UserClick());
         });
@@ -680,6 +685,9 @@ TEST_P(BatchEntryRoad, EachListedClaimsStatusIsItsOwnByTheRule) {
         Confirm(w, "OR-900303");
         FindClaim(w, "24000702");
         Allocate(w, "100", "", "", "");
+        desk.ExpectMsgBox("The hospital's share of claim 24000702 has 0.00 left to pay. A payment of 100.00 (with "
+                          "its tax) over-pays it by 100.00. Do you want to post it?",
+                          ui::vbYes, "MESSAGE");
         desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
         ASSERT_TRUE(w.cmdSave.UserClick());
         ASSERT_EQ(w.flexMSHList.Rows(), 2);

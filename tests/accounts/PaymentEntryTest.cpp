@@ -396,6 +396,11 @@ TEST_P(PaymentEntryRoad, RelabellingWeighsTheDaysOtherPaymentsAgainstTheReceipt)
                 desk.ExpectMsgBox("Do you want to update all payments with date 03/08/2024 to OR # OR-900303",
                                   ui::vbYes, "MESSAGE");
                 desk.ExpectMsgBox(warning, answer, "MESSAGE");
+                // The claim's 5,000.00 paid leave 1,200.00 of its 6,200.00: the 2,000.00 over-pays it.
+                if (answer == ui::vbYes)
+                    desk.ExpectMsgBox("The hospital's share of claim 24000704 has 1,200.00 left to pay. A payment "
+                                      "of 2,000.00 (with its tax) over-pays it by 800.00. Do you want to post it?",
+                                      ui::vbYes, "MESSAGE");
                 ASSERT_TRUE(p.cmdSave.UserClick());
                 EXPECT_EQ(p.IsLoaded(), answer == ui::vbNo) << "No keeps the window and what was typed";
             });
@@ -434,6 +439,9 @@ TEST_P(PaymentEntryRoad, RelabelledPaymentsCountAgainstTheReceiptsBalance) {
             EXPECT_EQ(Payment("24000704", 1, "ORNumber"), "OR-900202");
             desk.ExpectMsgBox(std::string(kRelabel) + "OR-900303", ui::vbYes, "MESSAGE");
             desk.ExpectMsgBox(warning, ui::vbYes, "MESSAGE");
+            desk.ExpectMsgBox("The hospital's share of claim 24000704 has 5,200.00 left to pay. A payment of "
+                              "5,500.00 (with its tax) over-pays it by 300.00. Do you want to post it?",
+                              ui::vbYes, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
             EXPECT_FALSE(p.IsLoaded());
         });
@@ -814,6 +822,9 @@ TEST_P(PaymentEntryRoad, AFurtherPaymentOnARefundedClaimCarriesTheVouchersTotal)
         NewPayment(list, [&](frmPayment& p) {
             TypeInto(p, p.txtPayment, "OR-900303", true);
             TypeInto(p, p.txtDrugs, "500");
+            desk.ExpectMsgBox("The hospital's share of claim 24000703 has 0.00 left to pay. A payment of 500.00 "
+                              "(with its tax) over-pays it by 500.00. Do you want to post it?",
+                              ui::vbYes, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });
@@ -848,8 +859,11 @@ TEST_P(PaymentEntryRoad, APaymentWhoseOverPaymentWasRefundedIsNotChangedToLessTh
                               ui::vbOK, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
             EXPECT_TRUE(p.IsLoaded());
-            // 7,000.00 still leaves 800.00 over-paid.
+            // 7,000.00 still leaves 800.00 over-paid, and the clerk is told so.
             TypeInto(p, p.txtRoomBoard, "7000");
+            desk.ExpectMsgBox("The hospital's share of claim 24000703 has 6,200.00 left to pay. A payment of "
+                              "7,000.00 (with its tax) over-pays it by 800.00. Do you want to post it?",
+                              ui::vbYes, "MESSAGE");
             ASSERT_TRUE(p.cmdSave.UserClick());
         });
     });

@@ -175,6 +175,85 @@ TEST_P(SecondReceiptRoad, BothPaymentWindowsProposeOnlyWhatTheClaimsEarlierPayme
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
+// A second receipt on VALDEZ's claim, partly paid under OR-F9001, in either payment window: the proposal
+// raised by hand (room and board typed 10,000.00, above what is left of it) pays the hospital's share beyond
+// what the claim still owes. Save says so with the figures before anything is posted: No posts nothing and
+// keeps the typing; Yes posts it as shown. At GRUX (no tax) and the demo (2 % withheld). The second hospital
+// takes the same windows again, as the week's next cashier does: the batch window posts under the key its
+// earlier save had, that payment deleted meanwhile, and is not taken for another workstation's save.
+TEST_P(SecondReceiptRoad, APaymentBeyondWhatTheClaimStillOwesIsPostedOnlyWhenConfirmed) {
+    Receipt("OR-F9001", "10000.50");
+    Receipt("OR-F9002", "30000");
+    const auto kept = KeptPayments("24000802");
+    const auto question = [](rt::Money left, rt::Money gross) {
+        return "The hospital's share of claim 24000802 has " + rt::Format(left, "###,###,##0.00") +
+               " left to pay. A payment of " + rt::Format(gross, "###,###,##0.00") +
+               " (with its tax) over-pays it by " + rt::Format(gross - left, "###,###,##0.00") +
+               ". Do you want to post it?";
+    };
+    for (const char* client : {"GRUX", "DEMO"})
+        for (const bool batch : {false, true}) {
+            SCOPED_TRACE(std::string(client) + (batch ? ", batch window" : ", single-claim window"));
+            app::Shared().ClientName = client;
+            PutBack("24000802", kept);
+            FirstPaymentByAutoAllocate("24000802", "OR-F9001");
+            ASSERT_EQ(PaymentCount("24000802"), 1);
+            const rt::Money left = Amount("25590") - StoredGross("24000802");
+            rt::Money gross;
+            if (batch) {
+                BatchPayment([&](frmPaymentBatchEntry& w) {
+                    desk.ExpectMsgBox(
+                        "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+                        ui::vbYes, "Message");
+                    TypeInto(w, w.txtPayment, "OR-F9002", true);
+                    TypeInto(w, w.txtSearch, "24000802", true);
+                    TypeInto(w, w.txtRoomBoard, "10000", true);
+                    gross = BoxAmount(w.txtEntry.Text()) + BoxAmount(w.txtTax.Text()) -
+                            BoxAmount(w.txtOverPayment.Text());
+                    ASSERT_GT(gross, left);
+                    desk.ExpectMsgBox(question(left, gross), ui::vbNo, "MESSAGE");
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                    EXPECT_TRUE(desk.Done()) << desk.Pending();
+                    EXPECT_EQ(PaymentCount("24000802"), 1) << "No posts nothing";
+                    EXPECT_EQ(w.txtRoomBoard.Text(), "10000") << "and keeps what was typed";
+                    desk.ExpectMsgBox(question(left, gross), ui::vbYes, "MESSAGE");
+                    desk.ExpectMsgBox("Are you sure?", ui::vbYes, "MESSAGE");
+                    ASSERT_TRUE(w.cmdSave.UserClick());
+                });
+            } else {
+                PaymentList("24000802", [&](frmPaymentList& list) {
+                    NewPayment(list, [&](frmPayment& p) {
+                        TypeInto(p, p.txtPayment, "OR-F9002", true);
+                        ASSERT_TRUE(p.cmdAutoAllocate.UserClick());
+                        TypeInto(p, p.txtRoomBoard, "10000", true);
+                        gross = BoxAmount(p.txtEntry.Text()) + BoxAmount(p.txtTax.Text());
+                        ASSERT_GT(gross, left);
+                        // The first payment is of the same day: it stays under its own receipt.
+                        const std::string relabel = "Do you want to update all payments with date " +
+                                                    rt::Format(p.dtPayment.Value(), "mm/dd/yyyy") +
+                                                    " to OR # OR-F9002";
+                        desk.ExpectMsgBox(relabel, ui::vbNo, "MESSAGE");
+                        desk.ExpectMsgBox(question(left, gross), ui::vbNo, "MESSAGE");
+                        ASSERT_TRUE(p.cmdSave.UserClick());
+                        EXPECT_TRUE(desk.Done()) << desk.Pending();
+                        EXPECT_TRUE(p.IsLoaded());
+                        EXPECT_EQ(PaymentCount("24000802"), 1) << "No posts nothing";
+                        EXPECT_EQ(p.txtRoomBoard.Text(), "10000") << "and keeps what was typed";
+                        desk.ExpectMsgBox(relabel, ui::vbNo, "MESSAGE");
+                        desk.ExpectMsgBox(question(left, gross), ui::vbYes, "MESSAGE");
+                        ASSERT_TRUE(p.cmdSave.UserClick());
+                    });
+                });
+            }
+            EXPECT_TRUE(desk.Done()) << desk.Pending();
+            ASSERT_EQ(PaymentCount("24000802"), 2) << "Yes posts it";
+            EXPECT_EQ(StoredGross("24000802"), Amount("25590") - left + gross) << "as shown";
+            const claims::ClaimMoney m = app::ReadClaimMoney("24000802");
+            EXPECT_EQ(m.PaymentsAmount + m.PaymentsTax - m.HospitalShare, gross - left)
+                << "the hospital's share over-paid by what the question said";
+        }
+}
+
 // Changing the claim's only payment to another receipt, AutoAllocate does not count that payment as paid:
 // the payment may take the whole shares again.
 TEST_P(SecondReceiptRoad, ChangingAPaymentProposesWhatTheOtherPaymentsLeftUnpaid) {

@@ -226,4 +226,30 @@ TEST(ProposePayment, StaysWithinWhatIsLeftOnTheReceiptNetOfTheTax) {
     EXPECT_EQ(a.tax, claims::PaymentTax(a.parts[1] + a.parts[2], true));
 }
 
+// What is left to pay of the hospital's shares counts every gross paid, whatever it was allocated to: a
+// payment typed whole, or one over-paying one share, pays the others' part too; an over-paid claim has
+// nothing left, never less.
+TEST(HospitalShareLeft, TheSharesLessEveryGrossPaidNeverBelowNothing) {
+    const std::array<rt::Money, 4> shares{M("4800"), M("9500"), M("4100"), M("7190")};
+    struct Case {
+        const char* name;
+        claims::PaidParts paid;
+        const char* left;
+    };
+    const Case cases[] = {
+        {"nothing paid", {}, "25590"},
+        {"a first receipt spread over the shares",
+         {{M("1880.09"), M("3710.19"), M("1600.08"), M("2810.14")}, M("10000.50")},
+         "15589.50"},
+        {"a payment typed whole", {{}, M("5000")}, "20590"},
+        {"room and board over-paid", {{M("10000"), M("0"), M("0"), M("0")}, M("10000")}, "15590"},
+        {"paid in full", {{M("4800"), M("9500"), M("4100"), M("7190")}, M("25590")}, "0"},
+        {"over-paid", {{M("4800"), M("9500"), M("4100"), M("7190")}, M("32670.09")}, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(claims::HospitalShareLeft(shares, c.paid), M(c.left));
+    }
+}
+
 } // namespace

@@ -277,6 +277,9 @@ const char* const kPaymentChanged =
     "your changes again.";
 const char* const kOverReceipt =
     "The balance of OR # OR-900101 is 6,076.00. A payment of 6,176.00 takes it below zero. Do you want to post it?";
+// Room and board raised by 100.00 pays the claim's 6,200.00 hospital share beyond what it owes.
+const char* const kOverClaim = "The hospital's share of claim 24000701 has 6,200.00 left to pay. A payment of 6,300.00 "
+                               "(with its tax) over-pays it by 100.00. Do you want to post it?";
 
 // "Medicare Payment Entry" on the first payment of 24000701 (OR-900101): room and board raised to 3,300.00,
 // or the APV number changed. The later save is refused.
@@ -287,7 +290,10 @@ void EditPaymentGesture(AllSaves& t, Role role, bool raises, const std::function
         else
             AllSaves::TypeInto(p, p.txtAPVNum, "apv-" + std::string(role == Role::First ? "a" : "b"));
         beforeSave();
-        if (raises) t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
+        if (raises) {
+            t.desk.ExpectMsgBox(kOverReceipt, ui::vbYes, "MESSAGE");
+            t.desk.ExpectMsgBox(kOverClaim, ui::vbYes, "MESSAGE");
+        }
         SaveAs(t, role, p, p.cmdSave, kPaymentChanged, "Error");
         if (role == Role::First) return;
         if (raises)
@@ -1000,6 +1006,7 @@ ProbeTally SaveOverAndOver(AllSaves& t, int workstation, int times) {
     t.desk.answer = [&](const std::string& text) -> std::optional<int> {
         if (text.starts_with("Do you want to update all payments")) return ui::vbNo;
         if (text.starts_with("The balance of OR # ")) return ui::vbYes;
+        if (text.starts_with("The hospital's share of claim ")) return ui::vbYes;
         if (text == kPaymentChanged) {
             ++tally.refused;
             return ui::vbOK;
