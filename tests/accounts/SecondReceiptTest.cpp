@@ -48,6 +48,13 @@ protected:
              number + "', '" + revenue + "', '" + payer + "', " + amount + ", " + amount +
              ", '2024-03-20 00:00:00')");
     }
+    // The batch window's receipt typed and confirmed, then the claim found on it.
+    void ClaimOnReceipt(frmPaymentBatchEntry& w, const std::string& receipt, const std::string& idNum) {
+        desk.ExpectMsgBox("Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
+                          ui::vbYes, "Message");
+        TypeInto(w, w.txtPayment, receipt, true);
+        TypeInto(w, w.txtSearch, idNum, true);
+    }
     // The four parts of the payment window's boxes, as amounts.
     static std::array<rt::Money, 4> Parts(ui::TextBox& room, ui::TextBox& drugs, ui::TextBox& others,
                                           ui::TextBox& orAmt) {
@@ -130,11 +137,7 @@ TEST_P(SecondReceiptRoad, BothPaymentWindowsProposeOnlyWhatTheClaimsEarlierPayme
 
         // The batch window's proposal on the same receipt is the same split; posted with its tax.
         BatchPayment([&](frmPaymentBatchEntry& w) {
-            desk.ExpectMsgBox(
-                "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
-                ui::vbYes, "Message");
-            TypeInto(w, w.txtPayment, "OR-F9002", true);
-            TypeInto(w, w.txtSearch, "24000802", true);
+            ClaimOnReceipt(w, "OR-F9002", "24000802");
             EXPECT_EQ(Parts(w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt), single)
                 << "the batch window proposes what the single-claim window proposes";
             ASSERT_TRUE(w.cmdTaxCompute.UserClick());
@@ -202,11 +205,7 @@ TEST_P(SecondReceiptRoad, APaymentBeyondWhatTheClaimStillOwesIsPostedOnlyWhenCon
             rt::Money gross;
             if (batch) {
                 BatchPayment([&](frmPaymentBatchEntry& w) {
-                    desk.ExpectMsgBox(
-                        "Pls make sure that the ORNumber and Date of payment are correct. Do you wish to continue?",
-                        ui::vbYes, "Message");
-                    TypeInto(w, w.txtPayment, "OR-F9002", true);
-                    TypeInto(w, w.txtSearch, "24000802", true);
+                    ClaimOnReceipt(w, "OR-F9002", "24000802");
                     TypeInto(w, w.txtRoomBoard, "10000", true);
                     gross = BoxAmount(w.txtEntry.Text()) + BoxAmount(w.txtTax.Text()) -
                             BoxAmount(w.txtOverPayment.Text());
