@@ -351,10 +351,7 @@ void LoadClaimOrRecord(Window& w, const std::string& idNum, const std::string& p
     // A registration of the out-patient department: "...B", and the "P..." numbers of its other counters.
     const bool outPatient = claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::OutPatient;
     pickers(outPatient);
-    // The birth date picker stands empty until a member record fills it or the clerk gives the date: a date
-    // left from the claim shown before, or the picker's own day, would read as this member's.
-    w.dtpBday.Clear();
-    BirthDateShown(w, "");
+    NoMemberBirthDateYet(w);
     app::ClaimOpened(w.IdNum());
     if (app::ClaimObject().OpenClaim(w.IdNum()))
         saved(outPatient);

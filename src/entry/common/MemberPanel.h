@@ -60,6 +60,13 @@ template <class Window> void ShowBirthDate(Window& w, const rt::DateTime& birthD
         w.dtpBday.Value(birthDate);
 }
 
+// At an opening: the birth date picker stands empty until a member record fills it or the clerk gives the
+// date; a date left from the claim shown before, or the picker's own day, would read as this member's.
+template <class Window> void NoMemberBirthDateYet(Window& w) {
+    w.dtpBday.Clear();
+    BirthDateShown(w, "");
+}
+
 // Whether the birth date shown is the member's: the clerk set it, or the member file gave it for the
 // member number now in the box. A date left from another member or the picker's default is nobody's.
 template <class Window> bool MemberBirthDateKnown(Window& w) {
