@@ -34,7 +34,12 @@ template <> struct MemoClaim<frmMedComputationOPACR> {
 };
 
 template <class W> class CreditMemoDoctorsTest : public testsupport::WindowFixture<W> {
-protected:
+public:
+    // For the save's walk below, shared by the cases of either hospital setting.
+    using testsupport::WindowFixture<W>::Seed;
+    using testsupport::WindowFixture<W>::OpenOn;
+    using testsupport::WindowFixture<W>::Scalar;
+    using testsupport::WindowFixture<W>::desk;
     void SetUp() override {
         testsupport::WindowFixture<W>::SetUp();
         HospitalThatDoesNotTag();
@@ -108,47 +113,70 @@ TYPED_TEST(CreditMemoDoctorsTest, NoFeeRuleWritesAShareUnderTheMemo) {
 
 // Under a memo Save asks nothing of the doctors' shares it stores as nothing, and stores them so: the figures
 // a question would name are not the ones saved. The claim's case rate picked in the real picker, the surgeon
-// given 350.00 of its doctors' fee, then the memo ticked and Save.
-TYPED_TEST(CreditMemoDoctorsTest, SaveAsksNothingOfTheSharesItStoresAsNothing) {
-    const std::string id = MemoClaim<TypeParam>::kIdNum;
-    const std::string code = std::is_same_v<TypeParam, frmMedComputationACR> ? "J18.9" : "A09";
+// given 350.00 of its doctors' fee, then the memo ticked and Save; at a hospital that splits case rates, the
+// split rows too.
+template <class W> void SaveUnderMemo(CreditMemoDoctorsTest<W>& t, bool splitCaseRates) {
+    const std::string id = MemoClaim<W>::kIdNum;
+    const std::string code = std::is_same_v<W, frmMedComputationACR> ? "J18.9" : "A09";
+    app::Shared().isallowSplitCaserate = splitCaseRates;
     // The doctors' accreditation runs well beyond today: no reminder on the way.
-    this->Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
-    auto& w = this->OpenOn(id);
+    t.Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
+    auto& w = t.OpenOn(id);
     w.Show();
-    this->desk.template OnModal<rates::frmLookUp>("frmLookUp", [&code](rates::frmLookUp& p) { PickCaseRate(p, code); });
+    t.desk.template OnModal<rates::frmLookUp>("frmLookUp", [&code](rates::frmLookUp& p) { PickCaseRate(p, code); });
     ASSERT_TRUE(w.cmdLookPackage(0).UserClick());
-    ASSERT_TRUE(this->desk.Done()) << this->desk.Pending();
+    ASSERT_TRUE(t.desk.Done()) << t.desk.Pending();
     ASSERT_EQ(rt::Trim(w.txtIcdCode1.Text()), code);
     ASSERT_TRUE(w.geDoctor.UserEditCell(1, compute::common::colFirstCase, "350"));
     ASSERT_EQ(compute::common::DoctorsFromGrid(w).TotalShare(), rt::CCur("350"));
-    this->desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
+    t.desk.ExpectMsgBox("Are you sure to issue CREDIT MEMO for this patient?", ui::vbYes, "MESSAGE");
     w.chkCM.Value(1);
-    ASSERT_TRUE(this->desk.Done()) << this->desk.Pending();
-    this->ExpectNoShare(w, "the tick");
+    ASSERT_TRUE(t.desk.Done()) << t.desk.Pending();
+    t.ExpectNoShare(w, "the tick");
     w.txtCM.Text("CM-" + id);
     std::vector<std::string> asked;
-    this->desk.answer = [&asked](const std::string& text) -> std::optional<int> {
+    t.desk.answer = [&asked](const std::string& text) -> std::optional<int> {
         asked.push_back(text);
         return ui::vbYes;
     };
     ASSERT_TRUE(w.cmdSave.Enabled()) << compute::common::Describe(compute::common::ShownButtons(w));
     ASSERT_TRUE(w.cmdSave.UserClick());
-    this->desk.answer = nullptr;
+    t.desk.answer = nullptr;
     for (const std::string& text : asked) {
         EXPECT_EQ(text.find("Dr. "), std::string::npos) << text;
         EXPECT_EQ(text.find("350.00"), std::string::npos) << text;
     }
     EXPECT_FALSE(w.IsLoaded()) << "saved, the window closes";
     if (w.IsLoaded()) w.SaveCompleted = true;
-    EXPECT_EQ(this->Scalar("SELECT MedicarePF + 0 FROM main.tbMedDoctors WHERE IDNum = '" + id +
-                           "' AND DocCode = 'D001'"),
+    EXPECT_EQ(t.Scalar("SELECT MedicarePF + 0 FROM main.tbMedDoctors WHERE IDNum = '" + id +
+                       "' AND DocCode = 'D001'"),
               "0");
-    // Nor does a case hold a part of it: the 350.00 typed before the memo is not kept as the first case's.
-    EXPECT_EQ(this->Scalar("SELECT coalesce(FirstCase, 0) + 0 FROM main.tbMedDoctors WHERE IDNum = '" + id +
+    // Nor does a case hold a part of it: the 350.00 typed before the memo is not kept as the first case's,
+    // in any of the rows that keep a doctor's case shares.
+    std::vector<std::string> rows = {"tbMedDoctors WHERE IDNum = '" + id + "' AND DocCode = 'D001'",
+                                     "tbMedActualDoctor WHERE IDNum = '" + id + "' AND DoctorID = 'D001'"};
+    if (splitCaseRates) {
+        rows.push_back("tbMedDoctors_Package WHERE IDNum = '" + id + "' AND DocCode = 'D001'");
+        EXPECT_EQ(t.Scalar("SELECT count(*) FROM main.tbMedDoctors_Package WHERE IDNum = '" + id +
                            "' AND DocCode = 'D001'"),
-              "0");
-    EXPECT_EQ(this->Scalar("SELECT rtrim(CMNumber) FROM main.tbMedCM WHERE IDNum = '" + id + "'"), "CM-" + id);
+                  "1")
+            << "the split row is written";
+        EXPECT_EQ(t.Scalar("SELECT MedicarePF + 0 FROM main.tbMedDoctors_Package WHERE IDNum = '" + id +
+                           "' AND DocCode = 'D001'"),
+                  "0");
+    }
+    for (const std::string& row : rows)
+        EXPECT_EQ(t.Scalar("SELECT coalesce(FirstCase, 0) + coalesce(SecondCase, 0) FROM main." + row), "0")
+            << row;
+    EXPECT_EQ(t.Scalar("SELECT rtrim(CMNumber) FROM main.tbMedCM WHERE IDNum = '" + id + "'"), "CM-" + id);
+}
+
+TYPED_TEST(CreditMemoDoctorsTest, SaveAsksNothingOfTheSharesItStoresAsNothing) {
+    SaveUnderMemo(*this, false);
+}
+
+TYPED_TEST(CreditMemoDoctorsTest, AHospitalThatSplitsCaseRatesKeepsNoCaseShareInItsSplitRows) {
+    SaveUnderMemo(*this, true);
 }
 
 } // namespace

@@ -219,17 +219,20 @@ void WriteDoctors(const DoctorFeeModel& doctors, const std::string& idNum, const
         c.Execute("Medic_SaveDoctorPF " + adm + "," + q + "," + phic + "," + user + "," + spec + "," +
                   actual);
         c.Execute("Medic_SaveActualDoctorPF " + adm + "," + q + "," + actual + "," + user);
+        // Under a credit memo the case cells still show the split the memo set aside (given back if it is
+        // withdrawn here), but the stored share is nothing and so is each case's part of it.
+        auto caseShare = [&](Cell cell) {
+            const std::string& text = doctors.CellAt(r, cell);
+            return memoStands && !rt::Trim(text).empty() ? std::string("0") : text;
+        };
         if (splitRows)
             c.Execute("Medic_SaveDoctorPF_Package " + db::Quote(idNum) + "," + q + "," + phic + "," + user +
                       "," + spec + "," + actual + ", " + db::Quote(totals.TotalActualPF) + ", " +
                       db::Quote(totals.FirstCasePF) + ", " + db::Quote(totals.SecondCasePF) + ", " +
-                      db::Quote(doctors.CellAt(r, Cell::FirstCase)) + "," +
-                      db::Quote(doctors.CellAt(r, Cell::SecondCase)));
+                      db::Quote(caseShare(Cell::FirstCase)) + "," + db::Quote(caseShare(Cell::SecondCase)));
         if (caseShares) {
             // An empty case cell stays empty (null): a row with neither shows its whole share as the first
             // case's when the claim is opened again, as before any split was made.
-            // Under a credit memo the case cells still show the split the memo set aside (given back if it
-            // is withdrawn here), but the stored share is nothing and so is each case's part of it.
             auto amount = [&](Cell cell) {
                 if (rt::Trim(doctors.CellAt(r, cell)).empty()) return std::string("NULL");
                 return memoStands ? std::string("0") : rt::PlainNumber(doctors.Amount(r, cell));

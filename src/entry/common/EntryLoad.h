@@ -351,8 +351,7 @@ void LoadClaimOrRecord(Window& w, const std::string& idNum, const std::string& p
     // A registration of the out-patient department: "...B", and the "P..." numbers of its other counters.
     const bool outPatient = claims::KindOfAdmission(rt::Trim(idNum)) == claims::AdmissionKind::OutPatient;
     pickers(outPatient);
-    // Whatever the birth date picker shows now is no member's until a member record fills it.
-    BirthDateShown(w, "");
+    NoMemberBirthDateYet(w);
     app::ClaimOpened(w.IdNum());
     if (app::ClaimObject().OpenClaim(w.IdNum()))
         saved(outPatient);

@@ -51,6 +51,22 @@ template <class Window> void BirthDateShown(Window& w, const std::string& number
     w.memberBirthShown_ = w.dtpBday.Value();
 }
 
+// The member file's birth date into the picker; a member the file holds no date for leaves it empty (the
+// empty date 01/01/1900 is no one's birthday).
+template <class Window> void ShowBirthDate(Window& w, const rt::DateTime& birthDate) {
+    if (birthDate.IsEmptyDate())
+        w.dtpBday.Clear();
+    else
+        w.dtpBday.Value(birthDate);
+}
+
+// At an opening: the birth date picker stands empty until a member record fills it or the clerk gives the
+// date; a date left from the claim shown before, or the picker's own day, would read as this member's.
+template <class Window> void NoMemberBirthDateYet(Window& w) {
+    w.dtpBday.Clear();
+    BirthDateShown(w, "");
+}
+
 // Whether the birth date shown is the member's: the clerk set it, or the member file gave it for the
 // member number now in the box. A date left from another member or the picker's default is nobody's.
 template <class Window> bool MemberBirthDateKnown(Window& w) {
@@ -75,7 +91,7 @@ template <class Window> void ShowMemberNameAndAddress(Window& w, const suite::Cl
 template <class Window> void FillMember(Window& w, const suite::ClaimMember& m) {
     ShowMemberNameAndAddress(w, m); // the zip code's change handler may already bring the province
     if (Zip().FindZip(m.ZipCode)) w.txtMember(4).Text(Zip().Province);
-    w.dtpBday.Value(m.BirthDate);
+    ShowBirthDate(w, m.BirthDate);
     BirthDateShown(w, m.MemberNumber);
     w.txtEmplrNumber.Text(m.Employer.Number);
     w.txtMember(5).Text(m.Employer.Name);
@@ -488,7 +504,7 @@ void ShowMemberRecord(Window& w, const suite::ClaimMember& member, bool employer
     w.txtMember(5).Text(member.Employer.Name);
     w.txtMember(6).Text(member.Employer.Address);
     if (birthDate) {
-        w.dtpBday.Value(member.BirthDate);
+        ShowBirthDate(w, member.BirthDate);
         BirthDateShown(w, member.MemberNumber);
     }
 }

@@ -52,6 +52,7 @@ void frmDirect::OpenClaim() {
     printedState_.clear();
     memberLookedUp_.clear();
     memberAsLoaded_.clear();
+    common::NoMemberBirthDateYet(*this);
     lblStatus.Caption("");
 
     optWaiver_Click(0);

@@ -98,8 +98,13 @@ TEST_F(DirectLoad, AMemberTheMemberFileDoesNotHoldKeepsTheClaimsMemberData) {
     Seed("DELETE FROM tbMedMember WHERE MemberNumber = '19-000200777-5'");
     frmDirect& w = OpenOn(kClaim);
     EXPECT_EQ(w.txtMemNumber.Text(), "19-000200777-5");
+    // Nobody gave the member's birth date: the box shows none, and none is stored for him.
+    EXPECT_TRUE(w.dtpBday.IsBlank()) << w.dtpBday.Text();
     Save(w);
     EXPECT_EQ(Claim("MemberNumber"), "19-000200777-5");
+    EXPECT_EQ(Scalar("Select isnull(Convert(Varchar(10), BirthDate, 101), 'none') from Medicare..tbMedMember "
+                     "where MemberNumber = '19-000200777-5'"),
+              "none");
     EXPECT_TRUE(desk.Done()) << desk.Pending();
 }
 
