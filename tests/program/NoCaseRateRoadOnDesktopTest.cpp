@@ -220,10 +220,15 @@ protected:
                 ExpectSound(op, "tagged");
             }
             if (!op.cmdSave.Enabled()) return;
+            // What the save would store of the insurer's without a case rate: the hospital's and the doctors'.
+            const bool unpaid = !op.Model.AnyCaseRateChosen() && !op.Model.CreditMemoIssued() &&
+                                (op.Model.TotalInsurer() > rt::Money() ||
+                                 cg::DoctorsFromGrid(op).TotalShare() > rt::Money());
             const Shown atSave = ShownOf(op);
             boxes.clear();
             answerNoCaseRate = false;
             testprogram::ClickDrawn(w, op.cmdSave);
+            EXPECT_EQ(Told(kNoCaseRate), unpaid) << "told of the shares no case rate pays";
             if (Told(kNoCaseRate)) {
                 // No: nothing of the save is kept; the window stays as it was.
                 ASSERT_TRUE(op.IsLoaded() && op.Visible()) << "No keeps the window";

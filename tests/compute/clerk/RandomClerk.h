@@ -1089,6 +1089,9 @@ protected:
         case ui::vbAbortRetryIgnore: answer = ui::vbAbort; break;
         default: answer = ui::vbOK;
         }
+        // A clerk computing a claim without a case rate means to store its shares: the save's word on the
+        // shares no case rate pays is answered Yes, so that the sequences play as they always have.
+        if (text.rfind("No case rate is chosen", 0) == 0) answer = ui::vbYes;
         static const std::map<int, const char*> names = {{ui::vbOK, "OK"},       {ui::vbYes, "Yes"},
                                                          {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
                                                          {ui::vbAbort, "Abort"}};
