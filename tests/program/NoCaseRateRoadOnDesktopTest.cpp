@@ -42,8 +42,6 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Money.h"
 #include "platform/runtime/Text.h"
-#include "shell/UserSetting.h"
-#include "shell/WindowCatalogue.h"
 #include "shell/frmMedicare.h"
 
 namespace nocaseraterroad {
@@ -71,23 +69,26 @@ struct Shown {
     std::map<int, std::string> insurer, patient;
 };
 
-class NoCaseRateRoad : public testprogram::OnDesktop<shell::frmMedicare>,
-                       public ::testing::WithParamInterface<Hospital> {
+class NoCaseRateRoad : public testprogram::MainWindowRoad<Hospital> {
 protected:
+    // The hospital's settings as its row and client code give them: no supervisor's password asked, the
+    // first tagging window where it tags, the patient's share worked out.
+    static void Settle(const Hospital& h) {
+        app::Shared().ClientName = h.client;
+        app::Shared().isAllowSlashing = h.tags;
+        app::Shared().SlashingForm = "1";
+        app::Shared().isAllowUserVerification = false;
+        app::Shared().UserValidated = true;
+        app::Shared().isAllowPatientAutomaticCompute = true;
+        app::Shared().BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
+    }
+
     void SetUp() override {
-        OnDesktop::SetUp();
-        const Hospital& h = GetParam();
-        auto& s = app::Shared();
-        s.ClientName = h.client;
-        s.UserValidated = true;
-        s.isAllowUserVerification = false;
-        s.isAllowSlashing = h.tags;
-        s.SlashingForm = "1";
-        s.isAllowPatientAutomaticCompute = true;
-        s.BenefitsImplementationDate = rt::DateTime::FromParts(2011, 9, 1);
+        MainWindowRoad::SetUp();
+        Settle(GetParam());
         Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
-        shell::RegisterWindows();
-        shell::UserSettings().Load_UserSetting();
+        // The question about the shares no case rate pays is answered as the road says; every other message
+        // by its default.
         qt->MessageHook = [this](QMessageBox& box) -> QAbstractButton* {
             const std::string text = box.text().toStdString();
             boxes.push_back({text, box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton});
@@ -95,55 +96,8 @@ protected:
                 return box.button(answerNoCaseRate ? QMessageBox::Yes : QMessageBox::No);
             return box.defaultButton();
         };
-        qt->ModalHook = [this](ui::Form& f) {
-            shown.push_back(f.Name());
-            qtui::FormWindow* w = Drawn(f);
-            if (!w) return;
-            auto it = inWindow.find(f.Name());
-            if (it != inWindow.end()) it->second(f, *w);
-            else f.Unload(); // a window the road does not use (a notice) is put away
-            QCoreApplication::processEvents();
-            if (f.IsLoaded() && f.Visible()) f.Unload();
-        };
         testprogram::TagEveryLineOnDesktop(inWindow);
-        testprogram::ShowActive(*qt, Window());
-    }
-
-    // The list `tab` (1 Out-Patient's past visits, 3 Computed's out-patients) searched for `search`, the row of
-    // `idNum` clicked, "Automatic Computation".
-    void ComputeFromList(int tab, const std::string& idNum, const std::string& search) {
-        shell::frmMedicare& m = Window();
-        qtui::FormWindow& w = *qt->WindowOf(m);
-        auto* tabs = qobject_cast<QTabWidget*>(w.WidgetFor(m.ssTabMed));
-        ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(m.ssTabMed.Tab(), tab);
-        if (tab == 1) testprogram::ClickDrawn(w, m.optPast);
-        if (tab == 3) testprogram::ClickDrawn(w, m.optInOut(1));
-        const std::string searchText = search;
-        auto* box = qobject_cast<QLineEdit*>(w.WidgetFor(m.txtSearch(tab)));
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton);
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromStdString(searchText));
-        QTest::keyClick(box, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        auto* list = qobject_cast<QTableView*>(w.WidgetFor(m.flexMSHList(tab)));
-        ASSERT_NE(list, nullptr);
-        QModelIndex at;
-        for (int r = 0; r < list->model()->rowCount() && !at.isValid(); ++r)
-            for (int c = 0; c < list->model()->columnCount() && !at.isValid(); ++c)
-                if (list->model()->index(r, c).data().toString().trimmed().toStdString() == idNum)
-                    at = list->model()->index(r, c);
-        ASSERT_TRUE(at.isValid()) << idNum << " is not on list " << tab;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(at).center());
-        QCoreApplication::processEvents();
-        QAction* compute = w.ActionFor(m.mnuAutomaticComputation);
-        ASSERT_NE(compute, nullptr);
-        ASSERT_TRUE(compute->isEnabled());
-        compute->trigger();
-        QCoreApplication::processEvents();
+        StartRoad();
     }
 
     // The money rules of the window as it shows them.
@@ -254,8 +208,6 @@ protected:
         return saved;
     }
 
-    testprogram::InWindow inWindow;
-    std::vector<std::string> shown;
     bool answerNoCaseRate = false;
 };
 
