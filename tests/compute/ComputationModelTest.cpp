@@ -498,6 +498,37 @@ TEST(ComputationModelTest, NothingTaggedWhereNobodyTagsIsTheBill) {
     }
 }
 
+// A claim paid by its case rates (the all-case-rate rules): without a case rate only what was tagged counts
+// within the ceilings, at a hospital that tags or not; nobody's bill is paid for want of a tagging. A case
+// rate chosen is spread over the bills as anywhere, and taken away the tagged amounts hold again.
+// Same claim: bills 6,000 / 3,000 / 1,000 / O.R. 500; tagged drugs 800 only; ceilings 1,500 / 2,000 / 1,500 /
+// 1,200; a case rate of 4,200 spread in proportion to the bills (total 10,500).
+TEST(ComputationModelTest, PaidByCaseRatesNothingTaggedPaysNothingWithoutOne) {
+    for (bool tags : {true, false}) {
+        ComputationModel m(true);
+        m.SetTagsCharges(tags);
+        m.SetPaidByCaseRates(true);
+        const double bills[] = {6000, 3000, 1000, 500}, ceilings[] = {1500, 2000, 1500, 1200};
+        for (int c = 1; c <= 4; ++c) {
+            m.SetBill(c, M(bills[c - 1]));
+            m.SetCeiling(c, M(ceilings[c - 1]));
+        }
+        m.TaggedAmountsChanged({std::nullopt, M(800), std::nullopt, std::nullopt});
+        EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"0.00", "800.00", "0.00", "0.00"})) << "tags " << tags;
+        EXPECT_EQ(m.CompensableUnderCeiling(3), Money()) << "tags " << tags;
+        // The clerk's 900 in others comes down to what was tagged there (nothing) as the grid is left.
+        m.TypeInsurer(3, M(900));
+        EXPECT_TRUE(m.HoldWithinCeiling(3));
+        EXPECT_EQ(m.Insurer(3), Money()) << "tags " << tags;
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{}) << "tags " << tags;
+        m.ChooseCaseRate(0, Rate("A09", "102", 4200));
+        EXPECT_EQ(m.TotalInsurer(), M(4200)) << "the case rate is spread over the bills, tagged or not";
+        m.RemoveCaseRate(0);
+        EXPECT_EQ(Shares(m, true), (std::vector<std::string>{"0.00", "800.00", "0.00", "0.00"})) << "tags " << tags;
+        EXPECT_EQ(m.Violations(), std::vector<std::string>{}) << "tags " << tags;
+    }
+}
+
 TEST(ComputationModelTest, TheAllocatableAmount) {
     ComputationModel m = InPatient();
     m.ChooseCaseRate(0, Rate("TSTS", "909", 9000));

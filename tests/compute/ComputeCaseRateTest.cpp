@@ -285,9 +285,9 @@ TEST_P(SpreadTest, SpreadsTheFirstCaseRateOverTheCategories) {
     EXPECT_FALSE(w.fraCompute(0).Enabled()) << "no case-type ceilings while a case rate is chosen";
 }
 
-// NONE: no case rate is spread; the Ordinary ceilings hold again, within the bills since at this hospital
-// nobody tags: room and board 3 days x 1,000 = 3,000 of 6,000, drugs 3,000 and others 1,000 (ceilings 5,000
-// and 4,000).
+// NONE: no case rate is spread and the case type is free again. Without a case rate the all-case-rate rules
+// pay only what was tagged within the Ordinary ceilings; at this hospital nobody tags, so the insurer pays
+// nothing of the bill (room and board 6,000, drugs 3,000, others 1,000) and the patient all of it.
 TEST_F(CaseRateTest, NoCaseRateGivesTheCeilingsBackAndFreesTheCaseType) {
     auto& w = Open();
     Bills(w, {"6000.00", "3000.00", "1000.00", "0.00"});
@@ -297,7 +297,8 @@ TEST_F(CaseRateTest, NoCaseRateGivesTheCeilingsBackAndFreesTheCaseType) {
     // "NONE" is package 1: the picker passes 0.
     w.ComputePackage(0, "0");
     EXPECT_EQ(w.cmbPackageID(0).Text(), "1");
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"3000.00", "3000.00", "1000.00", "0.00"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"6000.00", "3000.00", "1000.00", "0.00"}));
     EXPECT_EQ(w.lblPackageAmount.Caption(), "0.00");
     EXPECT_TRUE(w.fraCompute(0).Enabled());
 }

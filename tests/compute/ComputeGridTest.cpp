@@ -1139,6 +1139,7 @@ TEST_F(GridTest, TaggingHandsTheFirstMemberTypeWithoutChoosingIt) {
         // The save leaves the claim's member type as it stands.
         testsupport::ProcSpy memberType("Medic_UpdateMemberType");
         win.optPTB(1).Value(true);
+        ExpectNoCaseRateQuestion(desk, win); // the tagged charges, and no case rate paying them
         win.cmdSave_Click();
         EXPECT_TRUE(desk.Done()) << desk.Pending();
         EXPECT_TRUE(win.SavedEntry());

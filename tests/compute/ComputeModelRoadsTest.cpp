@@ -334,6 +334,8 @@ TEST_F(ModelRoadsTest, SaveStoresNoOtherShareThanTheOneShown) {
     EXPECT_EQ(Grid(2)[1], "2000.00");
     ExpectSoundGrid("after the refused click");
 
+    // No case rate pays the tagged shares: the clerk is told, and says Yes.
+    ExpectNoCaseRateQuestion(desk, w);
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Scalar("Select MedDrug from Medicare..tbMedActual where IDNum = '24990101'"), "2000");
@@ -352,6 +354,7 @@ TEST_F(ModelRoadsTest, ASharePastTheCeilingWithinTheCompensableIsSavedAsShown) {
         ASSERT_TRUE(w.geCompute.UserEditCell(2, 2, typed));
         ExpectSoundGrid(typed);
     }
+    ExpectNoCaseRateQuestion(desk, w);
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     EXPECT_EQ(Grid(2)[1], "3000.00");

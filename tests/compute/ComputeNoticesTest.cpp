@@ -152,6 +152,7 @@ TEST_P(InPatientClosing, AsksWhenAnythingChangedSinceTheSave) {
     const ClosingCase& c = GetParam();
     frmMedComputationACR& w = OpenAllowed();
     desk.OnModal("frmPHICAmountNew", [](ui::Form& f) { f.Unload(); });
+    ExpectNoCaseRateQuestion(desk, w); // Distribute saves first: the tagged charges, no case rate paying them
     w.cmdDistribute_Click();
     EXPECT_TRUE(desk.Done()) << desk.Pending();
     ASSERT_EQ(Stored(), "1");

@@ -36,14 +36,14 @@ TEST_F(OutPatientTest, OpeningShowsTheRegistrationAndItsBillWithoutRoomAndBoard)
                                         w.geCompute.TextMatrix(3, 0), w.geCompute.TextMatrix(4, 0)}),
               (std::vector<std::string>{"Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
     EXPECT_EQ(Column(1), (std::vector<std::string>{"4000.00", "2500.00", "1500.00", "8000.00"}));
-    // No case rate saved: the ordinary ceilings (2024: drugs 5,000, others 4,000; no RUV, no O.R. ceiling)
-    // capped by the bills, since at this hospital nobody tags (a blank "Actual" is the whole bill
-    // compensable); the patient pays the rest, and nothing prints.
+    // No case rate saved: the all-case-rate rules pay a visit by its case rates, and without one only what
+    // was tagged within the ordinary ceilings (2024: drugs 5,000, others 4,000); at this hospital nobody
+    // tags, so the insurer pays nothing and the patient the whole bill, and nothing prints.
     EXPECT_EQ(w.lblCaseRates(0).Caption(), "NONE");
     EXPECT_EQ(w.cmbPackageID(0).Text(), "1"); // no case rate says so: the second list stays closed
     EXPECT_FALSE(w.cmbPackage(1).Enabled());
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"4000.00", "2500.00", "0.00", "6500.00"}));
-    EXPECT_EQ(Column(3), (std::vector<std::string>{"0.00", "0.00", "1500.00", "1500.00"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"4000.00", "2500.00", "1500.00", "8000.00"}));
     EXPECT_FALSE(w.cmdPrint34.Enabled());
     // Closing asks first; "No" keeps the window.
     EXPECT_FALSE(w.Unload());

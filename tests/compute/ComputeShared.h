@@ -70,6 +70,20 @@ inline std::string YearlyDaysName(const ::testing::TestParamInfo<YearlyDaysCase>
 
 // What every gesture of a computation window's case ends with: the grid and the computation agree, and
 // the computation and the claim's state break none of their rules.
+// The save's word when an all-case-rate claim is saved without a case rate while the insurer's shares hold
+// something (what was tagged within the ceilings, a doctor's share): the amounts as the question names them.
+inline std::string NoCaseRateQuestion(const std::string& hospital, const std::string& doctors = "0.00") {
+    return "No case rate is chosen: the hospital's share of " + hospital + " and the doctors' shares of " + doctors +
+           " are paid by no case rate, and the eClaims file will refuse this claim until a case rate is chosen in "
+           "this window.\n\nSave the computation as it is?";
+}
+
+// The next message box is that question on window `w`'s shares as they stand (the doctors' none), answered
+// `answer`.
+template <class W> void ExpectNoCaseRateQuestion(ui::ScriptedDesktop& desk, W& w, int answer = ui::vbYes) {
+    desk.ExpectMsgBox(NoCaseRateQuestion(rt::Format(w.Model.TotalInsurer(), "###,###,##0.00")), answer, "MESSAGE");
+}
+
 template <class W> void ExpectComputationSound(W& w, const std::string& after) {
     const std::vector<std::string> broken = compute::common::GridViolations(w);
     EXPECT_TRUE(broken.empty()) << after << ": " << (broken.empty() ? "" : broken.front());

@@ -331,6 +331,8 @@ TEST_F(JourneyTest, OutPatientORFollowsTheTaggingAndTheRvsPicked) {
         EXPECT_EQ(compute::common::GridViolations(w), std::vector<std::string>{});
         shown = Shown(w);
         ASSERT_TRUE(w.cmdSave.Enabled());
+        // No case rate pays the tagged shares: the clerk is told, and says Yes.
+        ExpectNoCaseRateQuestion(desk, w);
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_FALSE(w.IsLoaded());
     });

@@ -115,6 +115,7 @@ protected:
             Retag(w, 1000);
         else if (gesture == "save") {
             w.CloseAfterSave = false; // saved as "&Distribute" saves: the window stays open
+            ExpectNoCaseRateQuestion(desk, w); // the tagged charges, and no case rate paying them
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_TRUE(w.SavedEntry()) << desk.Pending();
             ASSERT_TRUE(w.IsLoaded());
@@ -140,8 +141,9 @@ TEST_P(ORCeilingRoads, TheORShareFollowsTheRuvAndTheTagging) {
         Play(w, step.gesture);
         ExpectOR(w, step.insurer, step.gesture);
     }
-    // What the window shows is what the save stores.
+    // What the window shows is what the save stores, once the clerk is told no case rate pays it.
     ASSERT_TRUE(w.cmdSave.Enabled());
+    if (w.Model.TotalInsurer() > rt::Money()) ExpectNoCaseRateQuestion(desk, w);
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_TRUE(w.SavedEntry()) << desk.Pending();
     EXPECT_EQ(rt::CCur(Scalar("SELECT MedOR FROM tbMedActual WHERE IDNum = '24000570B'")),

@@ -72,10 +72,13 @@ TEST_P(PatientPartWithoutAutomaticCompute, ATypedShareShowsThePatientsPartAtOnce
         EXPECT_EQ(GridMoney(g, t.row, kPatient), GridMoney(g, t.row, kActualHB) - GridMoney(g, t.row, kMedicare))
             << "the patient's part of the typed share, before the grid is left";
         ExpectPartsMakeTheBill(w, "the typed share");
-        const std::string patientShown = g.TextMatrix(t.row, kPatient);
-        // The clerk leaves the grid: what the save would store is what was shown.
-        ASSERT_TRUE(w.txtDays.UserClick());
-        EXPECT_EQ(g.TextMatrix(t.row, kPatient), patientShown);
+        // The clerk leaves the grid: without a case rate the all-case-rate rules pay only what was tagged
+        // within the ceilings, and at this hospital nobody tags, so the typed share comes down to nothing (the
+        // clerk is told, and the click that left goes to the message); the patient's part follows at once,
+        // and what the save would store is what is shown.
+        w.txtDays.UserClick();
+        EXPECT_EQ(GridMoney(g, t.row, kMedicare), rt::Money());
+        EXPECT_EQ(GridMoney(g, t.row, kPatient), GridMoney(g, t.row, kActualHB));
         ExpectPartsMakeTheBill(w, "the grid left");
         w.UnloadWithoutAsking();
     });

@@ -77,6 +77,8 @@ TYPED_TEST(CataractNoTest, NoAtAHospitalThatDoesNotTagMayBeSaved) {
     w.optCataract(1).Value(true);
     EXPECT_TRUE(w.cmdSave.Enabled());
     this->ExpectShown(w, "Yes, then No");
+    // The saved shares stand without a case rate: the clerk is told no case rate pays them.
+    if (w.Model.TotalInsurer() > rt::Money()) computetest::ExpectNoCaseRateQuestion(this->desk, w);
     ASSERT_TRUE(w.cmdSave.UserClick());
     EXPECT_TRUE(this->desk.Done()) << this->desk.Pending();
     EXPECT_TRUE(w.SaveCompleted);

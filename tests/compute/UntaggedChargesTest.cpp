@@ -10,8 +10,9 @@
 //     drugs 1,500 -> 1,500; others 800 + 400 = 1,200 -> 1,200; O.R. 3,000 -> 1,000
 //   New-rules in-patient 13000990, 4 days in 2013 (New rules 2013 "O": 800 a day, drugs 4,200, others 3,200):
 //     room 3,200 -> 3,200; drugs 5,200 -> 4,200; others 1,800 -> 1,800; no O.R.
-//   all-case-rate out-patient 24000570B in 2024 (New rules 2024 "O": drugs 5,000, others 4,000; no RUV, so no
-//     O.R. bracket holds it): drugs 4,000 -> 4,000; others 1,700 + 800 = 2,500 -> 2,500; O.R. 1,500 -> 0
+//   all-case-rate out-patient 24000570B in 2024 (drugs 4,000, others 1,700 + 800 = 2,500, O.R. 1,500): the
+//     all-case-rate rules pay a bill by its case rates, so without one the untagged bill pays nothing,
+//     whatever the ceilings (New rules 2024 "O": drugs 5,000, others 4,000)
 #include <gtest/gtest.h>
 
 #include <map>
@@ -70,7 +71,7 @@ struct AllCaseRateOutPatientClaim {
     static constexpr const char* kClaim = "24000570B";
     static std::vector<std::string> Seeds() { return {}; }
     static std::vector<double> Bills() { return {0, 4000, 2500, 1500}; }
-    static std::vector<double> Capped() { return {0, 4000, 2500, 0}; }
+    static std::vector<double> Capped() { return {0, 0, 0, 0}; }
 };
 
 } // namespace untagged_charges

@@ -124,11 +124,10 @@ constexpr const char* kIncomplete = "Unable to save succesfully! Please distribu
 constexpr const char* kSaved = "Successfully saved! Do you want to exit?";
 constexpr const char* kNotAnAmount = "Invalid amount! Please enter a number.";
 
-class DistributionRoad : public testprogram::OnDesktop<shell::frmMedicare>,
-                         public ::testing::WithParamInterface<Hospital> {
+class DistributionRoad : public testprogram::MainWindowRoad<Hospital> {
 protected:
     void SetUp() override {
-        OnDesktop::SetUp();
+        MainWindowRoad::SetUp();
         const Hospital& h = GetParam();
         auto& s = app::Shared();
         s.ClientName = h.client;
@@ -144,24 +143,12 @@ protected:
         s.ServerDate = rt::DateTime::FromParts(2014, 2, 3, 9, 0, 0);
         Seed("UPDATE tbcoDoctor SET PHICExpireDate = '" + rt::UsDate(rt::Today().AddDays(400)) + "'");
         print::frmView::SetProgramFolder(MEDICARE_SOURCE_DIR);
-        shell::RegisterWindows();
-        shell::UserSettings().Load_UserSetting();
         // The clerk answers the save's question to close the distribution, and every other by its default.
         qt->MessageHook = [this](QMessageBox& box) -> QAbstractButton* {
             const std::string text = box.text().toStdString();
             boxes.push_back({text, box.defaultButton() ? box.standardButton(box.defaultButton()) : QMessageBox::NoButton});
             if (text == kSaved && box.button(QMessageBox::Yes)) return box.button(QMessageBox::Yes);
             return box.defaultButton();
-        };
-        qt->ModalHook = [this](ui::Form& f) {
-            shown.push_back(f.Name());
-            qtui::FormWindow* w = Drawn(f);
-            if (!w) return;
-            auto it = inWindow.find(f.Name());
-            if (it != inWindow.end()) it->second(f, *w);
-            else ADD_FAILURE() << f.Name() << " opened on the way";
-            QCoreApplication::processEvents();
-            if (f.IsLoaded() && f.Visible()) f.Unload();
         };
         inWindow["frmView"] = [](ui::Form& f, qtui::FormWindow&) { f.Unload(); };
         inWindow["frmTransaction_UserValidation"] = [](ui::Form&, qtui::FormWindow&) {
@@ -171,48 +158,17 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         };
         TaggingWindows();
-        testprogram::ShowActive(*qt, Window());
+        StartRoad();
     }
     void TearDown() override {
         print::frmView::SetProgramFolder("");
-        OnDesktop::TearDown();
+        MainWindowRoad::TearDown();
     }
 
     static void Click(qtui::FormWindow& w, const ui::Control& c) { testprogram::ClickDrawn(w, c); }
 
     // Each tagging window: every charge line taken, all of them compensable, and left.
     void TaggingWindows() { testprogram::TagEveryLineOnDesktop(inWindow); }
-
-    // The Out-Patient list's past visits searched for `idNum`, its row clicked, "Automatic Computation".
-    void ComputeFromTheMainWindow(const std::string& idNum) {
-        shell::frmMedicare& m = Window();
-        qtui::FormWindow& w = *qt->WindowOf(m);
-        auto* tabs = qobject_cast<QTabWidget*>(w.WidgetFor(m.ssTabMed));
-        ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(1).center());
-        QCoreApplication::processEvents();
-        ASSERT_EQ(m.ssTabMed.Tab(), 1);
-        Click(w, m.optPast);
-        auto* search = qobject_cast<QLineEdit*>(w.WidgetFor(m.txtSearch(1)));
-        ASSERT_NE(search, nullptr);
-        QTest::mouseClick(search, Qt::LeftButton);
-        QTest::keyClicks(search, QString::fromStdString(idNum));
-        QTest::keyClick(search, Qt::Key_Return);
-        QCoreApplication::processEvents();
-        auto* list = qobject_cast<QTableView*>(w.WidgetFor(m.flexMSHList(1)));
-        ASSERT_NE(list, nullptr);
-        int row = -1;
-        for (int r = 0; r < list->model()->rowCount(); ++r)
-            if (list->model()->index(r, 1).data().toString().trimmed().toStdString() == idNum) row = r;
-        ASSERT_GE(row, 0) << idNum << " is not on the Out-Patient list";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 1)).center());
-        QCoreApplication::processEvents();
-        QAction* compute = w.ActionFor(m.mnuAutomaticComputation);
-        ASSERT_NE(compute, nullptr);
-        ASSERT_TRUE(compute->isEnabled());
-        compute->trigger();
-        QCoreApplication::processEvents();
-    }
 
     static rt::Money OpCell(const frmMedComputationOPNew& op, int category, int col) {
         return cg::GridMoney(op.geCompute, cg::Row<frmMedComputationOPNew>(category), col);
@@ -270,8 +226,6 @@ protected:
                       item + "'");
     }
 
-    testprogram::InWindow inWindow;
-    std::vector<std::string> shown;
 };
 
 // A claim on the road: the share of X-ray, laboratory and others the clerk types in the out-patient window
@@ -410,7 +364,7 @@ TEST_P(DistributionRoad, AnAmountTypedIsTakenHoweverTheBoxIsLeftAndSavedAsShown)
                 op.SaveCompleted = true;
                 op.Unload();
             };
-            ComputeFromTheMainWindow(kVisit);
+            ComputeFromList(1, kVisit, kVisit);
             if (HasFatalFailure()) return;
             ASSERT_TRUE(distributed) << "the distribution was not saved; windows: " << testing::PrintToString(shown);
             if (!GetParam().distributes) {
@@ -483,7 +437,7 @@ TEST_P(DistributionReached, AfterAClickOnACellThatTakesNoTypingTheNextAmountReac
         op.SaveCompleted = true;
         op.Unload();
     };
-    ComputeFromTheMainWindow(kVisit);
+    ComputeFromList(1, kVisit, kVisit);
     EXPECT_TRUE(reached);
     EXPECT_TRUE(boxes.empty()) << boxes.front().text;
 }
@@ -568,7 +522,7 @@ TEST_P(DistributionRoad, ABadAmountIsRefusedHoweverTheBoxIsLeft) {
                 op.SaveCompleted = true;
                 op.Unload();
             };
-            ComputeFromTheMainWindow(kVisit);
+            ComputeFromList(1, kVisit, kVisit);
             if (HasFatalFailure()) return;
             ASSERT_TRUE(reached);
             EXPECT_EQ(Scalar("SELECT count(*) FROM Medic_Compensable WHERE IDNum = '" + std::string(kVisit) +
@@ -671,7 +625,7 @@ TEST_P(DistributionRoad, AnAllowanceTypedOverItsCellIsKeptHoweverTheBoxIsLeft) {
             op.SaveCompleted = true;
             op.Unload();
         };
-        ComputeFromTheMainWindow(kVisit);
+        ComputeFromList(1, kVisit, kVisit);
         if (HasFatalFailure()) return;
         EXPECT_EQ(CellMoney(rt::Replace(cellAfter, ",", "")), CellMoney("600")) << "the amount typed is in its cell";
         EXPECT_EQ(CellMoney(Scalar("SELECT AmountAllowed FROM Medic_DumpCompensable WHERE IDNum = '" + std::string(kVisit) +

@@ -183,6 +183,8 @@ TEST_P(TwoClerksTagging, TheSavedItemsAreTheSavingClerksTaggingOneRowPerCharge) 
             ASSERT_TRUE(s.cmdExit.UserClick());
         });
         ASSERT_TRUE(w.cmdSave.Enabled());
+        // Computed without a case rate: no case rate pays the tagged charges, and the clerk says Yes.
+        computetest::ExpectNoCaseRateQuestion(desk, w);
         ASSERT_TRUE(w.cmdSave.UserClick());
         EXPECT_FALSE(w.IsLoaded()) << "the save did not go through";
     });
@@ -210,6 +212,7 @@ TEST_P(TwoClerksTagging, TheClerkWhoseTagTheSaveLeftOutIsTold) {
                 EXPECT_EQ(Tag(s, "MED0162"), "1");
                 ASSERT_TRUE(s.cmdExit.UserClick());
             });
+            computetest::ExpectNoCaseRateQuestion(desk, w);
             ASSERT_TRUE(w.cmdSave.UserClick());
             EXPECT_FALSE(w.IsLoaded()) << "the other clerk's save did not go through";
         });

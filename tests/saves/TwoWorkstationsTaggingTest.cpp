@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "SavesFixture.h"
+#include "compute/ComputeShared.h"
 #include "compute/acr/frmMedComputationACR.h"
 #include "compute/common/TaggingHandOff.h"
 #include "compute/tagging/OverMedicationGrid.h"
@@ -297,6 +298,9 @@ TwoWorkstationCase ComputationCase() {
                     const std::string others = w.geCompute.TextMatrix(3, 1);
                     beforeSave();
                     ASSERT_TRUE(w.cmdSave.Enabled());
+                    // Computed without a case rate: the clerk is told no case rate pays the tagged charges and
+                    // says Yes; the save is then refused for the tagging changed meanwhile.
+                    computetest::ExpectNoCaseRateQuestion(t.desk, w);
                     t.desk.ExpectMsgBox(kTaggingChanged, ui::vbOK);
                     ASSERT_TRUE(w.cmdSave.UserClick());
                     EXPECT_TRUE(w.IsLoaded()) << "the refused window closed";

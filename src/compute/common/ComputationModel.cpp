@@ -36,6 +36,7 @@ void ComputationModel::Reset(bool roomAndBoard) {
     allocatesManually_ = false;
     manualRoom_ = rt::Money();
     tagsCharges_ = true;
+    paidByCaseRates_ = false;
     caseType_.clear();
     memberType_ = 0;
     saved_.reset();
@@ -138,6 +139,16 @@ rt::Money ComputationModel::CompensableForShares(int category) const {
     if (!Shares(category)) return {};
     if (const auto& tagged = tagged_[Index(category)]) return *tagged;
     return tagsCharges_ ? rt::Money() : std::max(rt::Money(), Bill(category));
+}
+
+void ComputationModel::SetPaidByCaseRates(bool byCaseRates) {
+    paidByCaseRates_ = byCaseRates;
+}
+
+rt::Money ComputationModel::CompensableUnderCeiling(int category) const {
+    if (!Shares(category)) return {};
+    if (paidByCaseRates_) return tagged_[Index(category)].value_or(rt::Money());
+    return CompensableForShares(category);
 }
 
 void ComputationModel::ChooseCaseRate(int index, const CaseRate& rate) {
@@ -259,7 +270,7 @@ bool ComputationModel::HoldWithinCeiling(int category) {
     unchecked_[Index(category)] = false;
     // A share not above what is compensable stays, above the ceiling too; one above it comes down to the
     // lower of the ceiling and the compensable amount.
-    const rt::Money compensable = CompensableForShares(category);
+    const rt::Money compensable = CompensableUnderCeiling(category);
     if (Insurer(category) <= compensable) return false;
     const rt::Money limit = std::clamp(claims::WithinCeiling(*ceiling, compensable), rt::Money(),
                                        std::max(rt::Money(), Bill(category)));
@@ -449,7 +460,7 @@ void ComputationModel::Derive() {
         for (int c = first; c <= kCategories; ++c) {
             const auto& ceiling = ceilings_[Index(c)];
             if (!ceiling) continue;
-            const rt::Money share = claims::WithinCeiling(*ceiling, CompensableForShares(c));
+            const rt::Money share = claims::WithinCeiling(*ceiling, CompensableUnderCeiling(c));
             derived_[Index(c)] = {std::clamp(share, rt::Money(), std::max(rt::Money(), Bill(c))), {},
                                   Source::Ceiling};
         }
@@ -498,7 +509,7 @@ std::vector<std::string> ComputationModel::Violations() const {
             ceiling && !caseRates && d.source != Source::ActualBill && d.insurer > *ceiling &&
             (d.source != Source::SetByClerk ||
              (CeilingHoldsTyped(c) && !overCase_[Index(c)] && !unchecked_[Index(c)] &&
-              d.insurer > CompensableForShares(c))))
+              d.insurer > CompensableUnderCeiling(c))))
             v.push_back(name + ": insurer share " + Amount(d.insurer) + " above the ceiling " + Amount(*ceiling));
         if (d.insurer + d.patient != Bill(c))
             v.push_back(name + ": insurer " + Amount(d.insurer) + " and patient " + Amount(d.patient) +

@@ -96,6 +96,11 @@ public:
     // category is compensable for its whole bill. Set at each opening from the hospital's setting.
     void SetTagsCharges(bool tags);
     bool TagsCharges() const { return tagsCharges_; }
+    // The claim is paid by its case rates (the all-case-rate rules): without one, the ceilings pay only what
+    // was tagged, and a category nobody tagged pays nothing, also where the hospital does not tag (its bill
+    // is no amount the insurer pays without a case rate). Set at each opening from the generation.
+    void SetPaidByCaseRates(bool byCaseRates);
+    bool PaidByCaseRates() const { return paidByCaseRates_; }
 
     // ---- Gestures ---------------------------------------------------------------------------------------
 
@@ -171,6 +176,9 @@ public:
     // What the rules take as compensable in a category: the tagged amount; with nothing tagged, nothing at
     // a hospital that tags and the bill at one that does not.
     rt::Money CompensableForShares(int category) const;
+    // What the ceilings pay a category from without a case rate: what is compensable there, or where the
+    // claim is paid by its case rates, the tagged amount alone.
+    rt::Money CompensableUnderCeiling(int category) const;
     std::optional<rt::Money> Ceiling(int category) const { return ceilings_[Index(category)]; }
     std::optional<rt::Money> Typed(int category) const { return typed_[Index(category)]; }
     rt::Money TotalBill() const;
@@ -278,6 +286,7 @@ private:
     bool allocatesManually_ = false;
     rt::Money manualRoom_; // room and board's insurer share while allocated by hand
     bool tagsCharges_ = true;
+    bool paidByCaseRates_ = false;
     std::string caseType_;
     int memberType_ = 0;
     std::optional<Stored> saved_;

@@ -844,7 +844,7 @@ template <class W> void LoadTempAmounts(W& w, bool RoomOnly) {
         const rt::Money stood = GridMoney(g, Row<W>(category), kMedicare);
         limit[static_cast<std::size_t>(category - 1)] = stood;
         if (category == kOR) m.SetCeiling(kOR, std::nullopt);
-        m.TypeInsurer(category, std::min(stood, m.CompensableForShares(category)));
+        m.TypeInsurer(category, std::min(stood, m.CompensableUnderCeiling(category)));
     }
     const bool roomBillReplaced = W::kGeneration.RoomAndBoard && W::kGeneration.TaggedRoomReplacesBill &&
                                   m.RoomBoardBillAsCompensable(limit[kRoomBoard - 1]);

@@ -145,6 +145,13 @@ struct Generation {
     bool SaveOpenByTaggingState = false;
 };
 
+// The claim is paid by its case rates (the all-case-rate windows, with their two): without one, only what
+// was tagged counts under the ceilings (ComputationModel::SetPaidByCaseRates), and a save that stores an
+// insurer's share no case rate pays tells the clerk first.
+constexpr bool PaidByCaseRates(const Generation& g) {
+    return g.CaseRateFrames == 2;
+}
+
 // The rows of a generation's computation grid: its charge categories from `first` to `last`, then the
 // totals. The categories keep the codes of the tagged amounts (kRoomBoard "1" to kOR "4"); a generation
 // without room and board starts its grid with drugs.

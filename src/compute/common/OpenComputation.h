@@ -51,6 +51,8 @@ template <class W> void ResetComputationState(W& w) {
     w.Model.Reset(W::kGeneration.RoomAndBoard); // the computation of this claim only
     // Where the hospital does not tag, nothing tagged is no reason to pay nothing.
     w.Model.SetTagsCharges(app::Shared().isAllowSlashing);
+    // Under the all-case-rate rules the bill nobody tagged is paid by the case rates or not at all.
+    w.Model.SetPaidByCaseRates(PaidByCaseRates(W::kGeneration));
     w.Claim.Reset();                            // its owner, its filing, what was done to it
     w.IsMaximize = w.IsCataract = false;
     w.SavedComputationFound = w.SavedComputationLoaded = w.SavedAmountsLoaded = false;

@@ -168,20 +168,26 @@ template <class W> bool HandAllocationMayBeSaved(W& w) {
 }
 
 // Where the claim goes to the insurer by its case rates, the eClaims file refuses one whose hospital's and
-// doctors' shares come to more than the case rates claimed: the clerk is told so by the save that would
-// store it, in words; "" when the file takes it (or the claim is no case-rate claim, or a credit memo holds
-// every share).
+// doctors' shares come to more than the case rates claimed (nothing, where no case rate is chosen): the
+// clerk is told so by the save that would store it, in words; "" when the file takes it (or the generation
+// files no case rates, or a credit memo holds every share).
 template <class W> std::string RefusedByEClaimsFile(W& w) {
     if constexpr (!W::kGeneration.AllCaseRateSave) {
         return {};
     } else {
         const ComputationModel& m = w.Model;
-        if (!m.AnyCaseRateChosen() || m.CreditMemoIssued()) return {};
-        // The case rates as claimed: their hospital parts and their doctors' parts.
+        if (m.CreditMemoIssued() || (!m.AnyCaseRateChosen() && !PaidByCaseRates(W::kGeneration))) return {};
+        // The case rates as claimed: their hospital parts and their doctors' parts (nothing without one).
         const rt::Money hospital = m.TotalInsurer(), doctors = DoctorsFromGrid(w).TotalShare(),
                         claimed = m.TotalCaseRateAmount() + m.TotalProfessionalFee();
         if (!claims::BenefitsAboveCaseRates(hospital, doctors, claimed)) return {};
         auto amount = [](rt::Money a) { return rt::Format(a, "###,###,##0.00"); };
+        // Without a case rate no share is paid: the shares would be stored as the insurer's all the same.
+        if (!m.AnyCaseRateChosen())
+            return "No case rate is chosen: the hospital's share of " + amount(hospital) +
+                   " and the doctors' shares of " + amount(doctors) +
+                   " are paid by no case rate, and the eClaims file will refuse this claim until a case rate is "
+                   "chosen in this window.";
         return "The hospital's share of " + amount(hospital) + " and the doctors' shares of " + amount(doctors) +
                " come to " + amount(hospital + doctors) + ", more than the case rates claimed come to (" +
                amount(claimed) + "): the eClaims file will refuse this claim until the shares are lowered in this "

@@ -1089,6 +1089,9 @@ protected:
         case ui::vbAbortRetryIgnore: answer = ui::vbAbort; break;
         default: answer = ui::vbOK;
         }
+        // A clerk computing a claim without a case rate means to store its shares: the save's word on the
+        // shares no case rate pays is answered Yes, so that the sequences play as they always have.
+        if (text.rfind("No case rate is chosen", 0) == 0) answer = ui::vbYes;
         static const std::map<int, const char*> names = {{ui::vbOK, "OK"},       {ui::vbYes, "Yes"},
                                                          {ui::vbNo, "No"},       {ui::vbCancel, "Cancel"},
                                                          {ui::vbAbort, "Abort"}};
@@ -2637,9 +2640,10 @@ private:
         const auto taken = w.Model.Ceiling(4);
         const int r = kInPatient ? 3 : 2;
         // What is compensable: the tagged amount, or where the hospital does not tag (nobody ever will) the
-        // whole bill.
-        const rt::Money untagged =
-            w.Model.TagsCharges() ? rt::Money() : std::max(rt::Money(), w.Model.Bill(4));
+        // whole bill; a claim paid by its case rates pays nothing nobody tagged.
+        const rt::Money untagged = w.Model.TagsCharges() || w.Model.PaidByCaseRates()
+                                       ? rt::Money()
+                                       : std::max(rt::Money(), w.Model.Bill(4));
         const double expected = std::min(ceiling, w.Model.Compensable(4).value_or(untagged).ToDouble());
         // Only a share above the bracket is reported: the opening loads the claim's RUV after the case
         // type's ceilings, so the computation may still hold the case type's O.R. amount below it.
@@ -2652,16 +2656,19 @@ private:
     }
 
     // Where the hospital does not tag, nobody tags: a share the ceiling gives is the lowest of the ceiling
-    // and the bill, not of the ceiling and a tagging that never comes.
+    // and the bill, not of the ceiling and a tagging that never comes; under the all-case-rate rules, which
+    // pay a claim by its case rates, it is nothing.
     void CheckUntaggedShare(W& w, int category, const Row& row, double ceiling, const std::string& name) {
         using Source = compute::common::ComputationModel::Source;
         // (What was tagged before the hospital stopped tagging still caps the share, as anywhere.)
         if (app::Shared().isAllowSlashing || w.Model.Typed(category) || w.Model.Compensable(category) ||
             w.Model.SourceOf(category) != Source::Ceiling)
             return;
-        const double expected = std::max(0.0, std::min(ceiling, row.bill));
+        const double expected = w.Model.PaidByCaseRates() ? 0.0 : std::max(0.0, std::min(ceiling, row.bill));
         if (std::fabs(row.insurer - expected) > kCent)
-            Record("at a hospital that does not tag, a share is not the lowest of ceiling and bill",
+            Record(w.Model.PaidByCaseRates()
+                       ? "without a case rate, an all-case-rate share pays a bill nobody tagged"
+                       : "at a hospital that does not tag, a share is not the lowest of ceiling and bill",
                    name + ": ceiling " + Money(ceiling) + ", bill " + Money(row.bill) + ", insurer " +
                        Money(row.insurer));
     }
