@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/db/Busy.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Schema.h"
 
@@ -69,8 +70,16 @@ Engine& Connection::engine() {
 
 void Connection::refuseWhenUndone(std::string_view statement) {
     if (!saving_ || engine_->InTransaction()) return;
-    throw Error(undoneBy_.empty() ? std::string("The save's transaction was undone by the database.") : undoneBy_,
-                std::string(statement));
+    throw Error(UndoneSaveCause(), std::string(statement));
+}
+
+// Why the engine undid the save: the failure that undid it, or, when no statement of the save failed, the
+// connection found gone between two statements (a server restart read among the server's notices) or the
+// database itself.
+std::string Connection::UndoneSaveCause() const {
+    if (!undoneBy_.empty()) return undoneBy_;
+    if (engine_ && engine_->ConnectionLost()) return LostConnectionMessage;
+    return "The save's transaction was undone by the database.";
 }
 
 void Connection::noteWhetherUndone(const Error& e) {
@@ -220,11 +229,10 @@ void Connection::CommitTrans() {
         // Undone by the engine: the save failed, and what was to follow its commit goes with it.
         onCommit_.clear();
         e.ForgetLostSave();
-        const std::string cause = undoneBy_;
+        const std::string cause = UndoneSaveCause();
         saving_ = false;
         undoneBy_.clear();
-        throw Error(cause.empty() ? std::string("The save's transaction was undone by the database.") : cause,
-                    "COMMIT");
+        throw Error(cause, "COMMIT");
     }
     if (!InTransaction()) throw Error("No transaction is active.", "COMMIT");
     std::vector<std::string> locked;

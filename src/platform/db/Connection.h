@@ -107,6 +107,7 @@ private:
     void refuseWhenUndone(std::string_view statement);
     // Notes the failure `e` when it undid the open save's transaction.
     void noteWhetherUndone(const Error& e);
+    std::string UndoneSaveCause() const;
     std::unique_ptr<Engine> engine_;
     std::string defaultDatabase_ = "Medicare";
     std::string connectionString_;

@@ -1425,6 +1425,10 @@ void Engine::ForgetLostSave() {
     if (server_) server_->ForgetLostSave();
 }
 
+bool Engine::ConnectionLost() const {
+    return server_ && server_->ConnectionLost();
+}
+
 void Engine::ActionEnded() {
     if (server_) server_->ActionEnded();
 }

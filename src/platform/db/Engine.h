@@ -110,6 +110,9 @@ public:
     // On the server: the program has ended the save a lost connection undid; the next statement connects
     // again. Nothing on the embedded engine.
     void ForgetLostSave();
+    // On the server: the connection is gone (a restart, a network fault), whether or not a statement has
+    // found it yet. Never on the embedded engine.
+    bool ConnectionLost() const;
     // The clerk's action is over (see Connection::ActionEnded); nothing on the embedded engine, whose
     // connection cannot be lost.
     void ActionEnded();

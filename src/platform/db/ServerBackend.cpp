@@ -734,6 +734,10 @@ void ServerBackend::ensureConnected() {
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) connect();
 }
 
+bool ServerBackend::ConnectionLost() const {
+    return lostSave_ || !conn_ || PQstatus(conn_) != CONNECTION_OK;
+}
+
 bool ServerBackend::InTransaction() const {
     return !cursorTransaction_ && rawInTransaction();
 }

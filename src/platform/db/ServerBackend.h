@@ -88,6 +88,9 @@ public:
     void BeginRead();
     // The program has ended the save the lost connection undid: the next statement may reconnect.
     void ForgetLostSave() { lostSave_ = false; }
+    // The connection is gone: a statement found it lost inside a save, or the client library found it closed
+    // (also while reading the server's notices between statements).
+    bool ConnectionLost() const;
     // The clerk's action is over. Once the program tells where its actions end, a reading lost after the
     // action's last save (a transaction of the program's, or a write of its own) was acknowledged as committed
     // is told as a reading after a save kept (LostAfterSaveMessage).

@@ -186,6 +186,21 @@ TEST_P(ServerSaves, AConnectionLostInTheMiddleOfASaveLeavesNothingAndTheNextActi
     EXPECT_EQ(Count(*other), 4);
 }
 
+// The loss found by a statement the connection does not run itself (a cursor's page, the engine's own
+// statement): what follows inside the undone save, and its end, are told as the connection lost, not as a save
+// the database undid for no reason given.
+TEST_P(ServerSaves, ALossFoundBelowTheConnectionIsToldAsTheConnectionLostUpToTheSavesEnd) {
+    const auto pid = c->engine().Query("SELECT pg_backend_pid()").Fields(0).ToDouble();
+    c->BeginTrans();
+    Add(*c, "DELTA");
+    Kill(pid);
+    EXPECT_EQ(Failure([&] { c->engine().Exec("UPDATE tbPeople SET Visits = 5"); }), db::LostConnectionMessage);
+    EXPECT_EQ(Failure([&] { Add(*c, "ECHO"); }), db::LostConnectionMessage);
+    EXPECT_EQ(Failure([&] { c->CommitTrans(); }), db::LostConnectionMessage);
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_EQ(Count(), 3) << "nothing of the save was kept, and the next action connects again";
+}
+
 // The server ends the connection while the save is being committed (here a check the commit runs ends it,
 // so the server keeps nothing): the clerk is told the save may have been kept, not that nothing was, and the
 // next action connects again. A single write outside a save, committed on its own, is told so too.
