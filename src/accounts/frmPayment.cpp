@@ -282,13 +282,16 @@ void frmPayment::LoadORAmount(rt::Money listed) {
     orBalance_ = app::ReceiptBalance(receipt, txtPayment.Text(), changing ? IdNum : std::string(),
                                      changing ? PaymentOrder : 0);
     txtORAmount.Text(rt::Format(orBalance_ - BoxAmount(txtEntry.Text()), kAmountPattern));
-    if (orBalance_ == rt::Money() || rt::Trim(txtPayment.Text()).empty()) LockAmounts();
+    // A receipt with nothing left closes the amounts; another one with money left, chosen instead, opens
+    // them again for typing.
+    const bool closed = orBalance_ == rt::Money() || rt::Trim(txtPayment.Text()).empty();
+    if (closed) cmdAutoAllocate.Enabled(false);
+    LockAmounts(closed);
 }
 
-void frmPayment::LockAmounts() {
-    cmdAutoAllocate.Enabled(false);
+void frmPayment::LockAmounts(bool locked) {
     for (ui::TextBox* b : {&txtRoomBoard, &txtDrugs, &txtOthers, &txtORAmt, &txtEntry})
-        b->Locked(true);
+        b->Locked(locked);
 }
 
 void frmPayment::txtPayment_KeyPress(int& KeyAscii) {

@@ -100,7 +100,8 @@ private:
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdDoctorsPayment_Click();
-    void LockAmounts();
+    // Closes (or opens again) the payment's amounts to typing.
+    void LockAmounts(bool locked);
     void ApplyLayout();
 
     rt::Money orBalance_;

@@ -598,6 +598,35 @@ TEST_P(PaymentEntryRoad, APickedReceiptWithNothingLeftClosesTheAmounts) {
     EXPECT_EQ(PaymentCount("24000704"), 0);
 }
 
+// A receipt with nothing left closes the amounts; the clerk who then types (or picks) a receipt with money
+// left types the payment into them again, and what was typed is posted.
+TEST_P(PaymentEntryRoad, AReceiptWithMoneyLeftAfterOneWithNothingLeftOpensTheAmountsAgain) {
+    PaymentList("24000704", [&](frmPaymentList& list) {
+        NewPayment(list, [&](frmPayment& p) {
+            // OR-884512 went to PASCUAL's claim and CASTRO's surgeon.
+            TypeInto(p, p.txtPayment, "OR-884512", true);
+            EXPECT_EQ(p.txtORAmount.Text(), "0.00");
+            EXPECT_TRUE(p.txtRoomBoard.Locked());
+            EXPECT_FALSE(p.cmdAutoAllocate.Enabled());
+            TypeInto(p, p.txtPayment, "OR-900303", true);
+            EXPECT_EQ(p.txtORAmount.Text(), "6076.00");
+            for (ui::TextBox* b : {&p.txtRoomBoard, &p.txtDrugs, &p.txtOthers, &p.txtORAmt, &p.txtEntry})
+                EXPECT_FALSE(b->Locked());
+            EXPECT_TRUE(p.cmdAutoAllocate.Enabled());
+            TypeInto(p, p.txtRoomBoard, "3000", true);
+            EXPECT_EQ(p.txtRoomBoard.Text(), "3000");
+            EXPECT_EQ(p.txtEntry.Text(), "3000.00");
+            ASSERT_TRUE(p.cmdSave.UserClick());
+            EXPECT_FALSE(p.IsLoaded());
+        });
+        ASSERT_EQ(list.lvPayment.Count(), 1);
+        EXPECT_EQ(list.lvPayment.ListItems(1).Text(), "OR-900303");
+    });
+    EXPECT_TRUE(desk.Done()) << desk.Pending();
+    EXPECT_EQ(PaymentCount("24000704"), 1);
+    EXPECT_EQ(Payment("24000704", 1, "RoomBoardAmt"), "3000");
+}
+
 // The receipt list describes itself: its period and its rows, no search box; "no search result" only
 // while the period has no receipt.
 TEST_P(PaymentEntryRoad, TheReceiptListsHintsDescribeTheWindow) {
