@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "claims/ClaimMoney.h"
 #include "claims/Spread.h"
 
 namespace claims {
@@ -58,15 +59,13 @@ PaymentAllocation AllocatePayment(const std::array<rt::Money, 4>& shares, bool w
 
 std::array<rt::Money, 4> UnpaidShares(const std::array<rt::Money, 4>& shares, const PaidParts& paid) {
     std::array<rt::Money, 4> unpaid;
-    rt::Money whole, left;
+    rt::Money left;
     for (std::size_t i = 0; i < shares.size(); ++i) {
-        whole += shares[i];
-        const rt::Money rest = shares[i] - paid.parts[i];
-        unpaid[i] = rest > rt::Money() ? rest : rt::Money();
+        unpaid[i] = NotBelowZero(shares[i] - paid.parts[i]);
         left += unpaid[i];
     }
-    rt::Money cap = whole - paid.gross;
-    if (cap < rt::Money()) cap = rt::Money();
+    // What the payments' gross leaves of the whole share caps the categories' own remainders.
+    const rt::Money cap = HospitalShareLeft(shares, paid);
     if (left <= cap) return unpaid;
     const std::vector<rt::Money> spread =
         SpreadOverBills(cap, std::vector<rt::Money>(unpaid.begin(), unpaid.end()));
@@ -84,8 +83,7 @@ rt::Money HospitalShareLeft(const std::array<rt::Money, 4>& shares, const PaidPa
     rt::Money whole;
     for (rt::Money s : shares)
         whole += s;
-    const rt::Money left = whole - paid.gross;
-    return left > rt::Money() ? left : rt::Money();
+    return NotBelowZero(whole - paid.gross);
 }
 
 } // namespace claims
